@@ -1,0 +1,51 @@
+#pragma once
+// The one log sink of the program. Lines go to stderr unless a sink is installed
+// (tests capture lines this way). Callers never pass secrets here.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+class Log {
+public:
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+
+    static void write(LogLevel level, std::string_view text);
+    static void debug(std::string_view text) { write(LogLevel::Debug, text); }
+    static void info(std::string_view text) { write(LogLevel::Info, text); }
+    static void warning(std::string_view text) { write(LogLevel::Warning, text); }
+    static void error(std::string_view text) { write(LogLevel::Error, text); }
+
+    // Logs the text only the first time this key is seen (for example a missing file
+    // asked for every frame).
+    static void once(std::string_view key, std::string_view text);
+    static void clearOnce();
+
+    // Replaces the sink; an empty sink restores stderr. Returns the previous sink.
+    static Sink setSink(Sink sink);
+    // Lines below this level are dropped.
+    static void setMinLevel(LogLevel level);
+};
+
+// Collects log lines while it lives; used by tests to assert on what was logged.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const std::vector<std::string>& lines() const { return _lines; }
+    bool contains(std::string_view part) const;
+    size_t count(std::string_view part) const;
+    void clear() { _lines.clear(); }
+
+private:
+    std::vector<std::string> _lines;
+    Log::Sink _previous;
+};
+
+}  // namespace platform

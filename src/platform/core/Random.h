@@ -1,0 +1,29 @@
+#pragma once
+// The program's one random generator. Seeded once at start; tests seed it or
+// install their own sequence so that draws are repeatable.
+#include <cstdint>
+#include <functional>
+#include <random>
+
+namespace platform {
+
+class Random {
+public:
+    static Random& instance();
+
+    void seed(uint64_t seed);
+    // Integer in [a, b], both ends included (a and b may come in either order).
+    int64_t random(int64_t a, int64_t b);
+    // Real in [0, 1).
+    double random();
+
+    // Tests may replace the source of reals in [0, 1); integers are drawn from it too.
+    // An empty function restores the seeded generator.
+    void setSource(std::function<double()> source);
+
+private:
+    std::mt19937_64 _engine{0x5eed};
+    std::function<double()> _source;
+};
+
+}  // namespace platform

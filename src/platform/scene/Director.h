@@ -1,0 +1,128 @@
+#pragma once
+// The director runs the game's one main loop: it owns the scheduler, the action manager,
+// the event dispatcher and the renderer, knows the screen and design sizes, and holds
+// the running scene (with a stack for pushed scenes).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+
+namespace platform {
+
+class Scene;
+class Scheduler;
+class ActionManager;
+class EventDispatcher;
+class Renderer;
+class Clock;
+
+// Scaling policies, numbered as the game passes them.
+enum class ResolutionPolicy { EXACT_FIT = 0, NO_BORDER = 1, SHOW_ALL = 2, FIXED_HEIGHT = 3, FIXED_WIDTH = 4, FILL_ALL = 5, UNKNOWN = 6 };
+
+// Undoes a registration when it is destroyed or reset.
+class PollerHandle {
+public:
+    PollerHandle() = default;
+    explicit PollerHandle(std::function<void()> undo) : _undo(std::move(undo)) {}
+    PollerHandle(PollerHandle&& o) noexcept : _undo(std::move(o._undo)) { o._undo = nullptr; }
+    PollerHandle& operator=(PollerHandle&& o) noexcept {
+        if (this != &o) { reset(); _undo = std::move(o._undo); o._undo = nullptr; }
+        return *this;
+    }
+    ~PollerHandle() { reset(); }
+    void reset() { if (_undo) { auto u = std::move(_undo); _undo = nullptr; u(); } }
+
+private:
+    std::function<void()> _undo;
+};
+
+class Director {
+public:
+    static Director& getInstance();
+    // Drops the running scenes and every schedule, action and listener, and starts a
+    // fresh director (used by tests and by a full restart).
+    static void reset();
+
+    Director();
+    ~Director();
+
+    Scheduler& getScheduler();
+    ActionManager& getActionManager();
+    EventDispatcher& getEventDispatcher();
+    Renderer& getRenderer();
+    void setRenderer(std::unique_ptr<Renderer> renderer);
+
+    // ---- screen ----
+    void setFrameSize(Size pixels);
+    Size getFrameSize() const { return _frameSize; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return _designSize; }
+    ResolutionPolicy getResolutionPolicy() const { return _policy; }
+    // The window in design units (the design size once one is set).
+    Size getWinSize() const;
+    // The part of the design area that is on the screen, and where it starts.
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+
+    // ---- scenes ----
+    void runWithScene(const std::shared_ptr<Scene>& scene);
+    // Replaces the running scene (no transition): the old scene exits, then the new enters.
+    void replaceScene(const std::shared_ptr<Scene>& scene);
+    void pushScene(const std::shared_ptr<Scene>& scene);
+    void popScene();
+    std::shared_ptr<Scene> getRunningScene() const;
+
+    // ---- time ----
+    // Pausing stops schedules and actions (input and polling go on).
+    void pause();
+    void resume();
+    bool isPaused() const { return _paused; }
+    // Multiplies every dt the scheduler and the actions see.
+    void setTimeScale(float scale);
+    float getTimeScale() const;
+    uint64_t getTotalFrames() const { return _totalFrames; }
+    // The dt of the frame being run.
+    float getDeltaTime() const { return _deltaTime; }
+
+    // ---- application ----
+    // Raise the custom events "APP_ENTER_BACKGROUND" and "APP_ENTER_FOREGROUND".
+    void applicationDidEnterBackground();
+    void applicationWillEnterForeground();
+
+    // One frame: input, the scheduler, the actions, the pollers (network), drawing.
+    void mainLoop(float dt);
+    // Something polled once per frame after the actions (HTTP, WebSocket).
+    PollerHandle addPoller(std::function<void()> poll);
+
+    static constexpr const char* EVENT_APP_ENTER_BACKGROUND = "APP_ENTER_BACKGROUND";
+    static constexpr const char* EVENT_APP_ENTER_FOREGROUND = "APP_ENTER_FOREGROUND";
+
+private:
+    void setNextScene();
+
+    std::unique_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ActionManager> _actionManager;
+    std::unique_ptr<EventDispatcher> _eventDispatcher;
+    std::unique_ptr<Renderer> _renderer;
+
+    Size _frameSize{640, 960};
+    Size _designSize{640, 960};
+    ResolutionPolicy _policy = ResolutionPolicy::SHOW_ALL;
+    float _scaleX = 1, _scaleY = 1;
+
+    std::vector<std::shared_ptr<Scene>> _sceneStack;
+    std::shared_ptr<Scene> _nextScene;
+    bool _sendCleanupToScene = false;
+    bool _paused = false;
+    uint64_t _totalFrames = 0;
+    float _deltaTime = 0;
+
+    struct Poller { uint64_t id; std::function<void()> poll; };
+    std::vector<Poller> _pollers;
+    uint64_t _nextPollerId = 1;
+};
+
+}  // namespace platform
