@@ -1,0 +1,259 @@
+#include "platform/fs/FileUtils.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<FileUtils>& instanceSlot() {
+    static std::unique_ptr<FileUtils> instance;
+    return instance;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Writes every byte, retrying on interruption and short writes.
+bool writeAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A rename is only durable once the folder that holds the name is flushed too.
+void syncParentFolder(const std::string& path) {
+    std::string parent = fs::path(path).parent_path().string();
+    if (parent.empty()) parent = ".";
+    int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
+}
+
+std::string defaultWritableFolder() {
+    if (const char* env = std::getenv("PETCLIENT_WRITABLE_PATH"); env && *env) return env;
+    // The data-home variable only counts when absolute, as the desktop convention says.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+        return FileUtils::withTrailingSlash(xdg) + "petclient/";
+    std::string home = homeFolder();
+    if (!home.empty()) return FileUtils::withTrailingSlash(home) + ".local/share/petclient/";
+    return "petclient-data/";
+}
+
+}  // namespace
+
+FileUtils& FileUtils::getInstance() {
+    auto& slot = instanceSlot();
+    if (!slot) slot.reset(new FileUtils());
+    return *slot;
+}
+
+void FileUtils::destroyInstance() { instanceSlot().reset(); }
+
+FileUtils::FileUtils() {
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    _resourceRoot = ec ? std::string("./") : withTrailingSlash(cwd.string());
+    _searchPaths = {_resourceRoot};
+}
+
+bool FileUtils::isAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }
+
+std::string FileUtils::withTrailingSlash(std::string path) {
+    if (path.empty() || path.back() != '/') path.push_back('/');
+    return path;
+}
+
+std::string FileUtils::normaliseSearchPath(const std::string& path) const {
+    if (isAbsolutePath(path)) return withTrailingSlash(path);
+    if (path.empty()) return _resourceRoot;
+    return withTrailingSlash(_resourceRoot + path);
+}
+
+void FileUtils::setResourceRoot(const std::string& folder) {
+    std::string old = _resourceRoot;
+    _resourceRoot = withTrailingSlash(folder.empty() ? std::string("./") : folder);
+    // The root is searched as a path of its own; keep it in step with the new root.
+    std::replace(_searchPaths.begin(), _searchPaths.end(), old, _resourceRoot);
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths.clear();
+    for (const auto& p : paths) {
+        std::string full = normaliseSearchPath(p);
+        if (std::find(_searchPaths.begin(), _searchPaths.end(), full) == _searchPaths.end())
+            _searchPaths.push_back(std::move(full));
+    }
+    if (std::find(_searchPaths.begin(), _searchPaths.end(), _resourceRoot) == _searchPaths.end())
+        _searchPaths.push_back(_resourceRoot);
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::string full = normaliseSearchPath(path);
+    auto it = std::find(_searchPaths.begin(), _searchPaths.end(), full);
+    if (it != _searchPaths.end()) {
+        if (!front) return;
+        _searchPaths.erase(it);
+    }
+    if (front)
+        _searchPaths.insert(_searchPaths.begin(), std::move(full));
+    else
+        _searchPaths.push_back(std::move(full));
+}
+
+void FileUtils::setFilenameLookupDictionary(std::map<std::string, std::string> dictionary) {
+    _lookup = std::move(dictionary);
+}
+
+std::optional<std::string> FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return std::nullopt;
+    const std::string* wanted = &name;
+    if (auto it = _lookup.find(name); it != _lookup.end() && !it->second.empty()) wanted = &it->second;
+    if (isAbsolutePath(*wanted)) {
+        if (isRegularFile(*wanted)) return *wanted;
+        return std::nullopt;
+    }
+    for (const auto& folder : _searchPaths) {
+        std::string candidate = folder + *wanted;
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return fullPathForFilename(name).has_value(); }
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    if (path.empty()) return false;
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> FileUtils::readBytes(const std::string& name) const {
+    auto full = fullPathForFilename(name);
+    if (!full) return std::nullopt;
+    int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string data;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        data.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return data;
+}
+
+std::optional<std::string> FileUtils::readText(const std::string& name) const {
+    auto data = readBytes(name);
+    if (data && data->compare(0, 3, "\xEF\xBB\xBF") == 0) data->erase(0, 3);
+    return data;
+}
+
+bool FileUtils::writeFile(const std::string& path, std::string_view data) {
+    if (path.empty() || path.back() == '/') return false;
+    const std::string temp = path + ".tmp";
+    // A temporary left by an earlier crash is simply replaced.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        Log::warning("FileUtils: cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        Log::warning("FileUtils: writing " + path + " failed: " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (_beforeRename && !_beforeRename(temp, path)) return false;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::warning("FileUtils: cannot replace " + path + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncParentFolder(path);
+    return true;
+}
+
+bool FileUtils::createDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return isDirectoryExist(path);
+}
+
+bool FileUtils::removeDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    auto status = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(status)) return true;
+    if (!fs::is_directory(status)) return false;  // a file or a link is not a folder
+    fs::remove_all(path, ec);
+    return !fs::exists(fs::symlink_status(path, ec));
+}
+
+bool FileUtils::removeFile(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    auto status = fs::symlink_status(path, ec);
+    if (ec || !fs::exists(status)) return true;
+    if (fs::is_directory(status)) return false;
+    return ::unlink(path.c_str()) == 0;
+}
+
+std::string FileUtils::getWritablePath() {
+    std::string folder = _writableOverride.empty() ? defaultWritableFolder() : _writableOverride;
+    // Absolute, so that files kept there resolve the same whatever the search paths are.
+    std::error_code ec;
+    if (auto absolute = fs::absolute(folder, ec); !ec) folder = absolute.lexically_normal().string();
+    folder = withTrailingSlash(folder);
+    if (folder != _writableCreated) {
+        if (createDirectory(folder))
+            _writableCreated = folder;
+        else
+            Log::warning("FileUtils: cannot create the writable folder " + folder);
+    }
+    return folder;
+}
+
+void FileUtils::setWritablePath(const std::string& folder) { _writableOverride = folder; }
+
+}  // namespace platform

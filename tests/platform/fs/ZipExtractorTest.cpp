@@ -1,0 +1,205 @@
+#include "platform/fs/ZipExtractor.h"
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+#include "TempFolder.h"
+
+using namespace platform;
+using platform::testing::TempFolder;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// Writes a real archive with libzip; a name ending in '/' is a folder entry. Entries
+// are stored uncompressed so that a test can damage their bytes in place.
+bool writeZip(const std::string& path, const Entries& entries) {
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) return false;
+    for (const auto& [name, content] : entries) {
+        zip_int64_t index;
+        if (!name.empty() && name.back() == '/') {
+            index = zip_dir_add(z, name.c_str(), ZIP_FL_ENC_UTF_8);
+        } else {
+            zip_source_t* src = zip_source_buffer(z, content.data(), content.size(), 0);
+            index = zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8);
+            if (index < 0) zip_source_free(src);
+            else zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        }
+        if (index < 0) {
+            zip_discard(z);
+            return false;
+        }
+    }
+    return zip_close(z) == 0;
+}
+
+// Every path below `folder`, relative and sorted.
+std::vector<std::string> listing(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); it != fs::recursive_directory_iterator(); ++it)
+        out.push_back(fs::relative(it->path(), folder).string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+TEST(ZipExtractor, UnpacksFilesAndFoldersReplacingWhatWasThere) {
+    TempFolder tmp;
+    std::string archive = tmp / "pkg.zip";
+    ASSERT_TRUE(writeZip(archive, {{"version.json", "{\"version\":10200005}"},
+                                   {"config/", ""},
+                                   {"config/tables/item.json", "[1,2]"},
+                                   {"./ui/./a//b.png", "png"},
+                                   {"empty/", ""},
+                                   {"nothing.txt", ""}}));
+    std::string dest = tmp / "upd";
+    tmp.write("upd/version.json", "{\"version\":10200003}");
+    tmp.write("upd/keep.txt", "untouched");
+
+    auto result = ZipExtractor::extract(archive, dest);
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(result.filesWritten, 4);
+    EXPECT_EQ(TempFolder::read(dest + "/version.json"), "{\"version\":10200005}");
+    EXPECT_EQ(TempFolder::read(dest + "/config/tables/item.json"), "[1,2]");
+    EXPECT_EQ(TempFolder::read(dest + "/ui/a/b.png"), "png");
+    EXPECT_EQ(TempFolder::read(dest + "/keep.txt"), "untouched");
+    std::vector<std::string> expected = {"config",   "config/tables", "config/tables/item.json", "empty",
+                                         "keep.txt", "nothing.txt",   "ui",
+                                         "ui/a",     "ui/a/b.png",    "version.json"};
+    EXPECT_EQ(listing(dest), expected);  // no staging folder left behind
+}
+
+TEST(ZipExtractor, ANameThatLeavesTheFolderRefusesTheWholeArchive) {
+    TempFolder tmp;
+    const std::string absTarget = tmp / "abs-target";
+    const std::vector<std::string> badNames = {
+        "../escape", "/abs", "/abs/escape", absTarget, "a/../../escape", "ok/../../escape", "..", "C:/escape", "c:escape", "a\\..\\..\\escape",
+    };
+    for (const auto& bad : badNames) {
+        SCOPED_TRACE(bad);
+        std::string archive = tmp / "bad.zip";
+        ASSERT_TRUE(writeZip(archive, {{"first.txt", "good"}, {bad, "evil"}, {"last.txt", "good"}}));
+        std::string dest = tmp / "out/upd";
+        auto result = ZipExtractor::extract(archive, dest);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find("refused entry"), std::string::npos) << result.error;
+        EXPECT_FALSE(fs::exists(dest));  // nothing written, not even the folder
+        EXPECT_FALSE(fs::exists(tmp / "out/escape"));
+        EXPECT_FALSE(fs::exists(tmp / "escape"));
+        EXPECT_FALSE(fs::exists(absTarget));
+    }
+    std::vector<std::string> expected = {"bad.zip"};
+    EXPECT_EQ(listing(tmp.path()), expected);
+}
+
+TEST(ZipExtractor, EntryNamesAreNormalisedBelowTheDestination) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"a/b.txt", "a/b.txt"},     {"a/./b//c", "a/b/c"}, {"a/../b", "b"},    {"dir/", "dir/"},
+        {"./", ""},                 {"a/..", std::nullopt}, {"", std::nullopt}, {"/abs", std::nullopt},
+        {"../x", std::nullopt},     {"a/../../x", std::nullopt}, {"D:x", std::nullopt},
+        {"a\\b", std::nullopt},     {"..a/b..", "..a/b.."},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(ZipExtractor::safeEntryPath(name), expected) << name;
+}
+
+TEST(ZipExtractor, BadArchivesFailWithAReasonAndWriteNothing) {
+    TempFolder tmp;
+    std::string good = tmp / "good.zip";
+    ASSERT_TRUE(writeZip(good, {{"a.txt", std::string(5000, 'a')}, {"b.txt", "b"}}));
+    std::string whole = TempFolder::read(good);
+    std::string truncated = tmp.write("truncated.zip", whole.substr(0, whole.size() / 2));
+    std::string notZip = tmp.write("text.zip", "this is not an archive");
+    std::string empty = tmp.write("empty.zip", "");
+
+    for (const auto& archive : {tmp / "missing.zip", truncated, notZip, empty}) {
+        SCOPED_TRACE(archive);
+        auto result = ZipExtractor::extract(archive, tmp / "dest");
+        EXPECT_FALSE(result);
+        EXPECT_FALSE(result.error.empty());
+        EXPECT_FALSE(fs::exists(tmp / "dest"));
+    }
+    EXPECT_FALSE(ZipExtractor::extract(good, ""));
+    tmp.write("plainfile", "x");
+    EXPECT_FALSE(ZipExtractor::extract(good, tmp / "plainfile"));
+    EXPECT_EQ(TempFolder::read(tmp / "plainfile"), "x");
+}
+
+TEST(ZipExtractor, ADamagedEntryPutsTheFolderBackAsItWas) {
+    TempFolder tmp;
+    std::string archive = tmp / "pkg.zip";
+    ASSERT_TRUE(writeZip(archive, {{"version.json", "new version"},
+                                   {"new/folder/file.txt", "new file"},
+                                   {"config/item.json", "MARKER-CONTENT-OF-THE-LAST-ENTRY"}}));
+    // Damage the stored bytes of the last entry: its checksum no longer matches.
+    std::string bytes = TempFolder::read(archive);
+    size_t at = bytes.find("MARKER-CONTENT");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'X';
+    tmp.write("pkg.zip", bytes);
+
+    tmp.write("upd/version.json", "old version");
+    tmp.write("upd/config/item.json", "old item");
+    auto before = listing(tmp / "upd");
+
+    auto result = ZipExtractor::extract(archive, tmp / "upd");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("config/item.json"), std::string::npos) << result.error;
+    EXPECT_EQ(listing(tmp / "upd"), before);
+    EXPECT_EQ(TempFolder::read(tmp / "upd/version.json"), "old version");
+    EXPECT_EQ(TempFolder::read(tmp / "upd/config/item.json"), "old item");
+}
+
+TEST(ZipExtractor, RefusesArchivesThatWouldWriteThroughALinkOrClash) {
+    TempFolder tmp;
+    tmp.write("outside/secret.txt", "outside");
+    tmp.write("upd/version.json", "old");
+    fs::create_directory_symlink(tmp / "outside", tmp / "upd/link");
+    fs::create_symlink(tmp / "outside/secret.txt", tmp / "upd/file-link");
+
+    const std::vector<Entries> archives = {
+        {{"ok.txt", "x"}, {"link/secret.txt", "overwritten"}},
+        {{"ok.txt", "x"}, {"file-link", "overwritten"}},
+        {{"ok.txt", "x"}, {"version.json/inner", "a file where a folder must go"}},
+        {{"ok.txt", "x"}, {"same.txt", "1"}, {"./same.txt", "2"}},
+        {{"ok.txt", "x"}, {"a", "file"}, {"a/b", "under a file"}},
+    };
+    for (size_t i = 0; i < archives.size(); ++i) {
+        SCOPED_TRACE(i);
+        std::string archive = tmp / "pkg.zip";
+        ASSERT_TRUE(writeZip(archive, archives[i]));
+        EXPECT_FALSE(ZipExtractor::extract(archive, tmp / "upd"));
+        EXPECT_FALSE(fs::exists(tmp / "upd/ok.txt"));
+        EXPECT_EQ(TempFolder::read(tmp / "outside/secret.txt"), "outside");
+        EXPECT_EQ(TempFolder::read(tmp / "upd/version.json"), "old");
+    }
+}
+
+TEST(ZipExtractor, AFailureWhilePlacingFilesPutsBackWhatWasReplaced) {
+    TempFolder tmp;
+    // The last name is longer than a file name may be: unpacking succeeds, placing it
+    // fails after the first files are already in place.
+    std::string archive = tmp / "pkg.zip";
+    ASSERT_TRUE(writeZip(archive, {{"version.json", "new version"},
+                                   {"new/folder/file.txt", "new file"},
+                                   {"config/" + std::string(300, 'x'), "cannot be placed"}}));
+    tmp.write("upd/version.json", "old version");
+    tmp.write("upd/config/item.json", "old item");
+    auto before = listing(tmp / "upd");
+
+    auto result = ZipExtractor::extract(archive, tmp / "upd");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("cannot place"), std::string::npos) << result.error;
+    EXPECT_EQ(listing(tmp / "upd"), before);
+    EXPECT_EQ(TempFolder::read(tmp / "upd/version.json"), "old version");
+}
