@@ -43,6 +43,9 @@ public:
     // Drops the running scenes and every schedule, action and listener, and starts a
     // fresh director (used by tests and by a full restart).
     static void reset();
+    // The director if one exists and is not being torn down; never creates one. Code that
+    // runs from destructors uses this.
+    static Director* current();
 
     Director();
     ~Director();
@@ -68,6 +71,8 @@ public:
     float getScaleY() const { return _scaleY; }
 
     // ---- scenes ----
+    // Starts the first scene at once; when a scene already runs, the same as replaceScene.
+    // Replace, push and pop take effect at the end of the frame, before drawing.
     void runWithScene(const std::shared_ptr<Scene>& scene);
     // Replaces the running scene (no transition): the old scene exits, then the new enters.
     void replaceScene(const std::shared_ptr<Scene>& scene);
@@ -96,12 +101,21 @@ public:
     void mainLoop(float dt);
     // Something polled once per frame after the actions (HTTP, WebSocket).
     PollerHandle addPoller(std::function<void()> poll);
+    // Something polled at the start of every frame that feeds input (the window backend).
+    PollerHandle addInputPoller(std::function<void()> poll);
 
     static constexpr const char* EVENT_APP_ENTER_BACKGROUND = "APP_ENTER_BACKGROUND";
     static constexpr const char* EVENT_APP_ENTER_FOREGROUND = "APP_ENTER_FOREGROUND";
 
 private:
+    struct Poller { uint64_t id; std::function<void()> poll; bool alive = true; };
+    using PollerList = std::vector<std::shared_ptr<Poller>>;
+
     void setNextScene();
+    void shutdown();
+    void computeScale();
+    PollerHandle addTo(PollerList& list, std::function<void()> poll);
+    static void runPollers(const PollerList& list);
 
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
@@ -114,15 +128,19 @@ private:
     float _scaleX = 1, _scaleY = 1;
 
     std::vector<std::shared_ptr<Scene>> _sceneStack;
+    std::shared_ptr<Scene> _runningScene;
     std::shared_ptr<Scene> _nextScene;
     bool _sendCleanupToScene = false;
     bool _paused = false;
     uint64_t _totalFrames = 0;
     float _deltaTime = 0;
 
-    struct Poller { uint64_t id; std::function<void()> poll; };
-    std::vector<Poller> _pollers;
+    PollerList _pollers, _inputPollers;
     uint64_t _nextPollerId = 1;
+    bool _shutDown = false;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+
+    friend struct DirectorHolder;
 };
 
 }  // namespace platform

@@ -122,6 +122,8 @@ public:
     // The same, relative to the anchor point.
     Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
     Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
+    // Whether a world point falls in the content rectangle (the hit test of touch listeners).
+    bool hitTest(Vec2 worldPoint) const;
 
     // ---- look ----
     virtual void setVisible(bool v) { _visible = v; }
@@ -143,11 +145,13 @@ public:
     Program getProgram() const { return _program; }
 
     // ---- lifecycle ----
+    // Order: onEnter runs for a parent before its children (a child sees its parent
+    // running); onExit runs for the children first, then the parent.
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
     virtual void onExitTransitionDidStart();
     virtual void onExit();
-    // Stops this node's actions and schedules, and those of its descendants.
+    // Stops this node's actions, schedules and event listeners, and those of its descendants.
     virtual void cleanup();
     bool isRunning() const { return _running; }
     // Callbacks the game attaches to a node's enter and exit (node events).
@@ -175,9 +179,11 @@ public:
     void stopAllActionsByTag(int tag);
     Action* getActionByTag(int tag) const;
     size_t getNumberOfRunningActions() const;
-    // Pauses and resumes this node's schedules and actions.
+    // Pauses and resumes this node's schedules and actions. A paused node stays paused
+    // when it leaves and re-enters the stage.
     void pause();
     void resume();
+    bool isPaused() const { return _paused; }
 
     // ---- drawing ----
     // Drawing happens in the renderer, which walks the tree; a node only describes itself.
@@ -224,6 +230,8 @@ private:
     mutable bool _childrenDirty = false;
     uint64_t _arrival = 0;  // order of arrival among siblings
     static uint64_t s_arrivalCounter;
+
+    bool canAdopt(const Node* child) const;
 
     friend class Director;
     friend class Scheduler;
