@@ -33,35 +33,36 @@ void ProgressTimer::setMidpoint(Vec2 midpoint) { _midpoint = Vec2(clamp01(midpoi
 
 void ProgressTimer::setBarChangeRate(Vec2 rate) { _rate = Vec2(clamp01(rate.x), clamp01(rate.y)); }
 
+namespace {
+
+// One axis of the shown part over a length of `size`: along an axis that changes, the
+// bar is the percentage of it long around the midpoint; along one that does not, it is
+// whole. A bar that would stick out at one end is pushed back inside, so a midpoint at
+// an end grows from that end. Worked in units of `size` so that whole percentages of
+// whole sizes come out exact.
+void visibleAxis(float size, float mid, float rate, float percentage, float& lo, float& length) {
+    length = size * (1.0f - rate) + size * rate * percentage / 100.0f;
+    lo = mid * size - length / 2;
+    if (lo < 0) lo = 0;
+    if (lo + length > size) lo = size - length;
+    if (lo < 0) lo = 0;
+}
+
+}  // namespace
+
 Rect ProgressTimer::getVisibleFraction() const {
-    float alpha = _percentage / 100.0f;
-    // Along an axis that changes, the bar is `alpha` long around the midpoint; along one
-    // that does not, it is whole. A bar that would stick out at one end is pushed back
-    // inside, so a midpoint at an end grows from that end.
-    auto axis = [alpha](float mid, float rate, float& lo, float& hi) {
-        float half = ((1.0f - rate) + alpha * rate) / 2;
-        lo = mid - half;
-        hi = mid + half;
-        if (lo < 0) {
-            hi -= lo;
-            lo = 0;
-        }
-        if (hi > 1) {
-            lo -= hi - 1;
-            hi = 1;
-        }
-        lo = std::max(lo, 0.0f);
-    };
-    float x0, x1, y0, y1;
-    axis(_midpoint.x, _rate.x, x0, x1);
-    axis(_midpoint.y, _rate.y, y0, y1);
-    return Rect(x0, y0, x1 - x0, y1 - y0);
+    float x, w, y, h;
+    visibleAxis(1, _midpoint.x, _rate.x, _percentage, x, w);
+    visibleAxis(1, _midpoint.y, _rate.y, _percentage, y, h);
+    return Rect(x, y, w, h);
 }
 
 Rect ProgressTimer::getVisibleRect() const {
-    Rect f = getVisibleFraction();
     Size s = getContentSize();
-    return Rect(f.origin.x * s.width, f.origin.y * s.height, f.size.width * s.width, f.size.height * s.height);
+    float x, w, y, h;
+    visibleAxis(s.width, _midpoint.x, _rate.x, _percentage, x, w);
+    visibleAxis(s.height, _midpoint.y, _rate.y, _percentage, y, h);
+    return Rect(x, y, w, h);
 }
 
 }  // namespace platform

@@ -1,0 +1,119 @@
+#include "engine/Context.h"
+
+#include <charconv>
+#include <optional>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+using platform::Json;
+
+std::shared_ptr<Context> g_gameContext;
+
+namespace {
+
+// The number of a handle text; nothing for a text that no registration gave out.
+std::optional<uint64_t> handleNumber(const std::string& handle) {
+    uint64_t number = 0;
+    auto [end, ec] = std::from_chars(handle.data(), handle.data() + handle.size(), number);
+    if (ec != std::errc() || end != handle.data() + handle.size()) return std::nullopt;
+    if (std::to_string(number) != handle) return std::nullopt;  // "01" is not "1"
+    return number;
+}
+
+// The event name as text: a missing name reads as "nil", as a name of another kind as
+// its JSON text.
+std::string nameText(const Json& event) {
+    if (!event.is_object()) return "nil";
+    auto it = event.find("name");
+    if (it == event.end() || it->is_null()) return "nil";
+    if (it->is_string()) return it->get<std::string>();
+    return it->dump();
+}
+
+}  // namespace
+
+Context::Context() = default;
+Context::~Context() = default;
+
+std::string Context::upper(std::string_view name) {
+    std::string out(name);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+std::string Context::addEvt(const std::string& name, Listener listener) {
+    if (name.empty()) {
+        platform::Log::error("event bus: a listener needs an event name; nothing registered");
+        return "";
+    }
+    if (!listener) {
+        platform::Log::error("event bus: no listener given for " + name + "; nothing registered");
+        return "";
+    }
+    std::string key = upper(name);
+    uint64_t handle = ++_counter;
+    _registry[key].emplace(handle, Entry{std::make_shared<Listener>(std::move(listener)), ""});
+    _nameOfHandle.emplace(handle, key);
+    return std::to_string(handle);
+}
+
+void Context::removeEvt(const std::string& handle) {
+    auto number = handleNumber(handle);
+    if (!number) return;
+    auto named = _nameOfHandle.find(*number);
+    if (named == _nameOfHandle.end()) return;
+    auto listeners = _registry.find(named->second);
+    if (listeners != _registry.end()) {
+        listeners->second.erase(*number);
+        if (listeners->second.empty()) _registry.erase(listeners);
+    }
+    _nameOfHandle.erase(named);
+}
+
+void Context::removeEvtByName(const std::string& name) {
+    auto listeners = _registry.find(upper(name));
+    if (listeners == _registry.end()) return;
+    for (auto& [handle, entry] : listeners->second) _nameOfHandle.erase(handle);
+    _registry.erase(listeners);
+}
+
+size_t Context::listenerCount(const std::string& name) const {
+    auto listeners = _registry.find(upper(name));
+    return listeners == _registry.end() ? 0 : listeners->second.size();
+}
+
+void Context::stop(Json& event) {
+    if (event.is_object()) event[std::string(STOP_FIELD)] = true;
+}
+
+void Context::dispatchEvt(Json&& event) { dispatchEvt(event); }
+
+void Context::dispatchEvt(Json& event) {
+    std::string name = upper(nameText(event));
+    if (!event.is_object()) event = Json::object();
+    event["name"] = name;
+    auto listeners = _registry.find(name);
+    if (listeners == _registry.end()) return;
+    event[std::string(STOP_FIELD)] = false;
+
+    // The listeners as the dispatch began. Each is looked up again before its turn, so
+    // one removed meanwhile is skipped and one added meanwhile waits for the next event.
+    std::vector<uint64_t> handles;
+    handles.reserve(listeners->second.size());
+    for (auto& [handle, entry] : listeners->second) handles.push_back(handle);
+
+    for (uint64_t handle : handles) {
+        auto current = _registry.find(name);
+        if (current == _registry.end()) return;
+        auto entry = current->second.find(handle);
+        if (entry == current->second.end()) continue;
+        std::shared_ptr<Listener> listener = entry->second.listener;
+        (*listener)(event);
+        if (!event.is_object()) return;  // a listener replaced the whole event
+        auto flag = event.find(std::string(STOP_FIELD));
+        if (flag != event.end() && flag->is_boolean() && flag->get<bool>()) return;
+    }
+}

@@ -1,0 +1,53 @@
+#include "launcher/LauncherJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "launcher/LauncherConfig.h"
+#include "platform/core/Log.h"
+#include "platform/fs/FileUtils.h"
+
+using platform::Json;
+
+std::optional<std::string> LauncherJson::encode(const Json& value) {
+    try {
+        return value.dump();
+    } catch (const std::exception& e) {
+        if (g_launcherConfig.DEBUG > 1)
+            platform::Log::warning(std::string("json.encode() - encoding failed: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> LauncherJson::decode(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const std::exception& e) {
+        if (g_launcherConfig.DEBUG > 1)
+            platform::Log::warning(std::string("json.decode() - decoding failed: ") + e.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> LauncherJson::loadJsonFromFile(const std::string& path) {
+    auto text = platform::FileUtils::getInstance().readText(path);
+    if (!text) return std::nullopt;
+    return decode(*text);
+}
+
+std::optional<LauncherJsonTable> LauncherJson::loadJsonConfig(const std::string& path, const std::string& key) {
+    auto content = loadJsonFromFile(path);
+    if (!content) return std::nullopt;
+    std::string keyField = key;
+    if (keyField.empty() && content->is_array() && !content->empty() && content->front().is_object()) {
+        const Json& first = content->front();
+        for (const char* candidate : {"id", "ID", "Id"}) {
+            if (first.contains(candidate)) {
+                keyField = candidate;
+                break;
+            }
+        }
+    }
+    return LauncherJsonTable(*content, keyField);
+}
+
+Json LauncherJson::null() { return Json(nullptr); }

@@ -1,0 +1,74 @@
+#include "launcher/Settings.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/fs/FileUtils.h"
+
+namespace {
+
+std::optional<std::string> fromEnvironment(std::string_view name) {
+    std::string variable = std::string(Settings::ENV_PREFIX) + std::string(name);
+    const char* value = std::getenv(variable.c_str());
+    if (!value) return std::nullopt;
+    return std::string(value);
+}
+
+std::optional<std::string> fromFile(std::string_view name) {
+    auto& files = platform::FileUtils::getInstance();
+    std::string path = files.getWritablePath() + std::string(Settings::FILE_NAME);
+    if (!files.isFileExist(path)) return std::nullopt;
+    auto text = files.readText(path);
+    if (!text) return std::nullopt;
+    platform::Json settings = platform::Json::parse(*text, nullptr, false);
+    if (!settings.is_object()) {
+        platform::Log::once("settings-file-malformed", "settings: " + path + " is not a JSON object; it is ignored");
+        return std::nullopt;
+    }
+    auto it = settings.find(std::string(name));
+    if (it == settings.end()) return std::nullopt;
+    if (!it->is_string()) {
+        platform::Log::warning("settings: " + std::string(name) + " in " + path + " is not a text; it is ignored");
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+}  // namespace
+
+std::string Settings::get(std::string_view name, std::string_view buildDefault, bool (*valid)(std::string_view)) {
+    struct Source {
+        const char* where;
+        std::optional<std::string> value;
+    };
+    for (Source source : {Source{"the environment", fromEnvironment(name)}, Source{"the settings file", fromFile(name)}}) {
+        if (!source.value) continue;
+        if (valid && !valid(*source.value)) {
+            platform::Log::warning("settings: " + std::string(name) + " from " + source.where +
+                                   " does not have the required form; it is ignored");
+            continue;
+        }
+        return *source.value;
+    }
+    return std::string(buildDefault);
+}
+
+bool Settings::isGameKey(std::string_view value) {
+    if (value.size() != 32) return false;
+    for (char c : value)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+bool Settings::isSaveFileKey(std::string_view value) {
+    return value.size() == 2 && value[0] >= 'a' && value[0] <= 'z' && value[1] >= 'a' && value[1] <= 'z';
+}
+
+std::string Settings::gameKey() { return get("GAME_KEY", PETCLIENT_DEFAULT_GAME_KEY, &isGameKey); }
+
+std::string Settings::saveFileKey() {
+    return get("SAVE_FILE_KEY", PETCLIENT_DEFAULT_SAVE_FILE_KEY, &isSaveFileKey);
+}

@@ -1,0 +1,168 @@
+#include "engine/Context.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/EvtHandle.h"
+#include "platform/core/Log.h"
+#include "serviceModel/EventNames.h"
+
+namespace {
+
+using platform::Json;
+
+TEST(ContextTest, HandlesCountFromOneAcrossNames) {
+    Context bus;
+    EXPECT_EQ(bus.addEvt("a", [](Json&) {}), "1");
+    EXPECT_EQ(bus.addEvt("b", [](Json&) {}), "2");
+    bus.removeEvt("2");
+    EXPECT_EQ(bus.addEvt("b", [](Json&) {}), "3");  // never reused
+}
+
+TEST(ContextTest, NamesAreComparedUpperCased) {
+    Context bus;
+    int calls = 0;
+    bus.addEvt(CITY_MSG::RED_POINT, [&](Json& e) {
+        ++calls;
+        EXPECT_EQ(e["name"], "REDPOINT");
+    });
+    bus.dispatchEvt(Json{{"name", "REDPOINT"}});
+    bus.dispatchEvt(Json{{"name", "redpoint"}});
+    bus.dispatchEvt(Json{{"name", "redPoint"}, {"sysID", 1800}});
+    EXPECT_EQ(calls, 3);
+
+    // A listener of the table constant hears the plain text.
+    bus.addEvt(MODIFY_MSG::MODIFY_MSG_, [&](Json&) { ++calls; });
+    bus.dispatchEvt(Json{{"name", "modify_msg_"}});
+    EXPECT_EQ(calls, 4);
+}
+
+TEST(ContextTest, DispatchWithoutListenersOnlyUpperCasesTheName) {
+    Context bus;
+    Json event{{"name", "nobody_hears"}, {"data", 1}};
+    bus.dispatchEvt(event);
+    EXPECT_EQ(event, (Json{{"name", "NOBODY_HEARS"}, {"data", 1}}));
+
+    Json unnamed = Json::object();
+    bus.dispatchEvt(unnamed);
+    EXPECT_EQ(unnamed["name"], "NIL");
+}
+
+TEST(ContextTest, DuplicateRegistrationsAreCalledOncePerHandle) {
+    Context bus;
+    int calls = 0;
+    auto listener = [&](Json&) { ++calls; };
+    std::string first = bus.addEvt("x", listener);
+    std::string second = bus.addEvt("x", listener);
+    EXPECT_NE(first, second);
+    bus.dispatchEvt(Json{{"name", "x"}});
+    EXPECT_EQ(calls, 2);
+
+    bus.removeEvt(first);
+    bus.removeEvt(first);  // a second remove does nothing
+    bus.removeEvt("nonsense");
+    bus.removeEvt("02");
+    bus.dispatchEvt(Json{{"name", "x"}});
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(bus.listenerCount(), 1u);
+}
+
+TEST(ContextTest, RemoveByNameDropsEveryListenerOfThatName) {
+    Context bus;
+    int calls = 0;
+    bus.addEvt(TEAM_MSG::PETADDTOTEAM, [&](Json&) { ++calls; });
+    bus.addEvt("TEAMPETADD", [&](Json&) { ++calls; });
+    std::string other = bus.addEvt("other", [&](Json&) { ++calls; });
+    bus.removeEvtByName("teampetadd");
+    bus.dispatchEvt(Json{{"name", TEAM_MSG::PETADDTOTEAM}});
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(bus.listenerCount(), 1u);
+    bus.removeEvt(other);
+    EXPECT_EQ(bus.listenerCount(), 0u);
+}
+
+TEST(ContextTest, StopKeepsLaterListenersFromTheEvent) {
+    Context bus;
+    std::vector<int> order;
+    bus.addEvt("e", [&](Json& e) {
+        order.push_back(1);
+        EXPECT_EQ(e[std::string(Context::STOP_FIELD)], false);
+    });
+    bus.addEvt("e", [&](Json& e) {
+        order.push_back(2);
+        Context::stop(e);
+    });
+    bus.addEvt("e", [&](Json&) { order.push_back(3); });
+    bus.dispatchEvt(Json{{"name", "e"}});
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    // The flag starts cleared at every dispatch.
+    order.clear();
+    Json again{{"name", "e"}, {std::string(Context::STOP_FIELD), true}};
+    bus.dispatchEvt(again);
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+TEST(ContextTest, ListenersMayChangeTheRegistryDuringADispatch) {
+    Context bus;
+    std::vector<std::string> calls;
+    std::string self, victim, late;
+    self = bus.addEvt("e", [&](Json&) {
+        calls.push_back("self");
+        bus.removeEvt(self);  // removes itself while it runs
+        bus.removeEvt(victim);
+        late = bus.addEvt("e", [&](Json&) { calls.push_back("late"); });
+        bus.dispatchEvt(Json{{"name", "nested"}});
+    });
+    victim = bus.addEvt("e", [&](Json&) { calls.push_back("victim"); });
+    bus.addEvt("nested", [&](Json&) { calls.push_back("nested"); });
+    bus.addEvt("e", [&](Json&) { calls.push_back("last"); });
+
+    bus.dispatchEvt(Json{{"name", "e"}});
+    // The removed listener is skipped; the one added meanwhile waits for the next event.
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "nested", "last"}));
+
+    calls.clear();
+    bus.dispatchEvt(Json{{"name", "e"}});
+    EXPECT_EQ(calls, (std::vector<std::string>{"last", "late"}));
+}
+
+TEST(ContextTest, RemovingEveryListenerOfTheNameMidDispatchEndsIt) {
+    Context bus;
+    int later = 0;
+    bus.addEvt("e", [&](Json&) { bus.removeEvtByName("E"); });
+    bus.addEvt("e", [&](Json&) { ++later; });
+    bus.dispatchEvt(Json{{"name", "e"}});
+    EXPECT_EQ(later, 0);
+}
+
+TEST(ContextTest, EmptyNameOrListenerIsRefused) {
+    Context bus;
+    platform::LogCapture log;
+    EXPECT_EQ(bus.addEvt("", [](Json&) {}), "");
+    EXPECT_EQ(bus.addEvt("x", nullptr), "");
+    EXPECT_EQ(bus.listenerCount(), 0u);
+    EXPECT_EQ(log.count("event bus"), 2u);
+    EXPECT_EQ(bus.addEvt("x", [](Json&) {}), "1");  // refusals used no handle
+}
+
+TEST(ContextTest, EvtHandleRemovesItsListenerAndOutlivesTheBus) {
+    auto bus = std::make_shared<Context>();
+    int calls = 0;
+    {
+        EvtHandle handle = EvtHandle::add(bus, "e", [&](Json&) { ++calls; });
+        EXPECT_EQ(handle.handle(), "1");
+        bus->dispatchEvt(Json{{"name", "e"}});
+        EvtHandle moved = std::move(handle);
+        bus->dispatchEvt(Json{{"name", "e"}});
+    }
+    bus->dispatchEvt(Json{{"name", "e"}});
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(bus->listenerCount(), 0u);
+
+    EvtHandle orphan = EvtHandle::add(bus, "e", [](Json&) {});
+    bus.reset();
+    orphan.reset();  // the bus is gone: nothing to do, nothing breaks
+}
+
+}  // namespace

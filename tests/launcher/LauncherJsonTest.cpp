@@ -1,0 +1,104 @@
+#include "launcher/LauncherJson.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "launcher/LauncherConfig.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Json;
+
+class LauncherJsonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _dir = fs::temp_directory_path() / ("petclient-launcherjson-" + std::to_string(::getpid()));
+        fs::create_directories(_dir);
+    }
+    void TearDown() override {
+        g_launcherConfig.DEBUG = 1;
+        fs::remove_all(_dir);
+    }
+    std::string write(const std::string& name, const std::string& text) {
+        fs::path p = _dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    fs::path _dir;
+};
+
+TEST_F(LauncherJsonTest, DecodeFailureIsReportedOnlyAboveDebugLevelOne) {
+    {
+        platform::LogCapture log;
+        EXPECT_FALSE(LauncherJson::decode("{oops"));
+        EXPECT_TRUE(log.lines().empty());
+    }
+    g_launcherConfig.DEBUG = 2;
+    platform::LogCapture log;
+    EXPECT_FALSE(LauncherJson::decode("{oops"));
+    EXPECT_FALSE(LauncherJson::encode(Json(std::string("\xff\xfe"))));  // not UTF-8
+    EXPECT_TRUE(log.contains("json.decode() - decoding failed: "));
+    EXPECT_TRUE(log.contains("json.encode() - encoding failed: "));
+    EXPECT_EQ(LauncherJson::decode(R"({"a":[1,null]})")->at("a")[1], LauncherJson::null());
+}
+
+TEST_F(LauncherJsonTest, LoadJsonConfigChoosesTheKeyField) {
+    // `ID` without `id` indexes by `ID`.
+    auto byUpper = LauncherJson::loadJsonConfig(write("upper.json", R"([{"ID":3,"v":"c"},{"ID":4,"v":"d"}])"));
+    ASSERT_TRUE(byUpper);
+    EXPECT_EQ(byUpper->keyField(), "ID");
+    ASSERT_TRUE(byUpper->findById(4));
+    EXPECT_EQ(byUpper->findById(4)->at("v"), "d");
+
+    // `id` comes first when a row has several; a given key wins over both.
+    auto path = write("both.json", R"([{"id":1,"Id":9,"code":"x"}])");
+    EXPECT_EQ(LauncherJson::loadJsonConfig(path)->keyField(), "id");
+    auto byCode = LauncherJson::loadJsonConfig(path, "code");
+    EXPECT_EQ(byCode->keyField(), "code");
+    EXPECT_TRUE(byCode->findById("x"));
+
+    // No key field in the first row: the content as it came.
+    auto plain = LauncherJson::loadJsonConfig(write("nokey.json", R"([{"fileName":"a.png"}])"));
+    EXPECT_FALSE(plain->isIndexed());
+    EXPECT_EQ(plain->content()[0]["fileName"], "a.png");
+}
+
+TEST_F(LauncherJsonTest, LoadJsonConfigKeepsOtherContentAsItCame) {
+    auto empty = LauncherJson::loadJsonConfig(write("empty.json", "[]"));
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(empty->isIndexed());
+    EXPECT_EQ(empty->content(), Json::array());
+
+    auto object = LauncherJson::loadJsonConfig(write("object.json", R"({"id":5,"a":1})"));
+    EXPECT_FALSE(object->isIndexed());
+    EXPECT_EQ(object->content()["a"], 1);
+    EXPECT_EQ(object->findById(5), nullptr);
+
+    EXPECT_FALSE(LauncherJson::loadJsonConfig((_dir / "absent.json").string()));
+    EXPECT_FALSE(LauncherJson::loadJsonConfig(write("broken.json", "[{")));
+}
+
+TEST_F(LauncherJsonTest, NumericKeyTextsBecomeNumbersExceptForName) {
+    auto texts = LauncherJson::loadJsonConfig(
+        write("texts.json", R"([{"id":"100009","value":"Retry"},{"id":7.0,"value":"seven"},{"id":"abc","value":"x"},
+                                {"value":"no id"},{"id":100009,"value":"again"}])"));
+    ASSERT_TRUE(texts);
+    EXPECT_EQ(texts->size(), 3u);  // the row without an id is left out
+    EXPECT_EQ(texts->findById(100009)->at("value"), "again");  // a later row replaces an earlier one
+    EXPECT_EQ(texts->findById(7)->at("value"), "seven");        // 7 and 7.0 are one key
+    EXPECT_EQ(texts->findById("abc")->at("value"), "x");
+    EXPECT_EQ(texts->findById("100009"), nullptr);
+
+    auto names = LauncherJson::loadJsonConfig(write("names.json", R"([{"name":"12","v":1}])"), "name");
+    EXPECT_TRUE(names->findById("12"));
+    EXPECT_EQ(names->findById(12), nullptr);
+}
+
+}  // namespace
