@@ -36,7 +36,8 @@ inline constexpr int BATTLE_TIP_MODE = 1;
 // Factor on the configured sizes of skill effects.
 inline constexpr double SKILL_SCALE = 1.2;
 // File extension of armature files: the armature N is "animation/N/N" + this.
-inline constexpr std::string_view ANIMATION_TYPE = ".csb";
+// Armature files are our own JSON description (see docs/armature-format.md).
+inline constexpr std::string_view ANIMATION_TYPE = ".json";
 // The head-card kind of pet icon of the battle interface.
 inline constexpr std::string_view SPR_HEAD = "headcard";
 inline constexpr std::string_view FIGHT_TIME_KEY = "fight_time_key";

@@ -1,0 +1,152 @@
+#include "platform/anim/ArmatureData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "platform/anim/FieldReader.h"
+
+namespace platform {
+namespace {
+
+// Frame counts and rates beyond these are typing errors, not animations.
+constexpr int64_t kMaxFrames = 1'000'000;
+constexpr double kMaxFps = 1000;
+
+// The file's "loop": true repeats without end, false plays once, n >= 1 plays n passes.
+int readPasses(FieldReader& reader) {
+    const Json* loop = reader.optional("loop");
+    if (!loop) return 1;
+    if (loop->is_boolean()) return loop->get<bool>() ? ArmatureData::kForever : 1;
+    if (loop->is_number_integer() && loop->get<int64_t>() >= 1 && loop->get<int64_t>() <= kMaxFrames) {
+        return static_cast<int>(loop->get<int64_t>());
+    }
+    reader.fail("loop", "expected true, false or a whole number of passes from 1");
+}
+
+ArmatureData read(const Json& doc, const std::string& fileName) {
+    FieldReader top(doc, "");
+    ArmatureData data;
+    data.name = top.text("name");
+    data.fps = top.numberIn("fps", 1, kMaxFps);
+    if (auto texture = top.optionalText("texture")) {
+        auto resolved = ArmatureData::resolveSibling(fileName, *texture);
+        if (!resolved) top.fail("texture", "must name a file in the armature's folder");
+        data.texture = *resolved;
+    }
+
+    const Json& bones = top.array("bones");
+    std::set<std::string> boneNames;
+    for (size_t i = 0; i < bones.size(); ++i) {
+        FieldReader b(bones[i], top.item("bones", i));
+        ArmatureData::BoneData bone;
+        bone.name = b.text("name");
+        bone.frame = b.optionalText("frame").value_or("");
+        b.finish();
+        if (!boneNames.insert(bone.name).second) b.fail("name", "a second bone named \"" + bone.name + "\"");
+        data.bones.push_back(std::move(bone));
+    }
+
+    const Json& movements = top.array("movements");
+    if (movements.empty()) top.fail("movements", "an armature needs at least one movement");
+    std::set<std::string> movementNames;
+    for (size_t i = 0; i < movements.size(); ++i) {
+        FieldReader m(movements[i], top.item("movements", i));
+        ArmatureData::MovementData movement;
+        movement.name = m.text("name");
+        if (!movementNames.insert(movement.name).second) {
+            m.fail("name", "a second movement named \"" + movement.name + "\"");
+        }
+        movement.durationFrames = static_cast<int>(m.whole("duration", 1, kMaxFrames));
+        movement.duration = movement.durationFrames / data.fps;
+        movement.passes = readPasses(m);
+        if (const Json* events = m.optionalArray("frameEvents")) {
+            for (size_t k = 0; k < events->size(); ++k) {
+                FieldReader e((*events)[k], m.item("frameEvents", k));
+                ArmatureData::FrameEvent event;
+                event.frame = static_cast<int>(e.whole("frame", 0, movement.durationFrames));
+                event.time = event.frame / data.fps;
+                event.name = e.text("name");
+                event.bone = e.optionalText("bone").value_or("");
+                if (!event.bone.empty() && !boneNames.count(event.bone)) {
+                    e.fail("bone", "no bone named \"" + event.bone + "\"");
+                }
+                e.finish();
+                movement.frameEvents.push_back(std::move(event));
+            }
+        }
+        m.finish();
+        data.movements.push_back(std::move(movement));
+    }
+    top.finish();
+    data.sortFrameEvents();
+    return data;
+}
+
+}  // namespace
+
+std::optional<ArmatureData> ArmatureData::fromJson(std::string_view text, const std::string& fileName,
+                                                   std::string& error) {
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return std::nullopt;
+    }
+    try {
+        return read(doc, fileName);
+    } catch (const FieldReader::Error& e) {
+        error = e.message;
+    }
+    return std::nullopt;
+}
+
+const ArmatureData::MovementData* ArmatureData::findMovement(const std::string& movementName) const {
+    for (auto& m : movements)
+        if (m.name == movementName) return &m;
+    return nullptr;
+}
+
+const ArmatureData::MovementData* ArmatureData::movementAt(int index) const {
+    if (index < 0 || static_cast<size_t>(index) >= movements.size()) return nullptr;
+    return &movements[static_cast<size_t>(index)];
+}
+
+int ArmatureData::movementIndex(const std::string& movementName) const {
+    for (size_t i = 0; i < movements.size(); ++i)
+        if (movements[i].name == movementName) return static_cast<int>(i);
+    return -1;
+}
+
+const ArmatureData::BoneData* ArmatureData::findBone(const std::string& boneName) const {
+    for (auto& b : bones)
+        if (b.name == boneName) return &b;
+    return nullptr;
+}
+
+std::optional<std::string> ArmatureData::resolveSibling(const std::string& fileName, const std::string& sibling) {
+    if (sibling.empty() || sibling.front() == '/' || sibling.find('\\') != std::string::npos ||
+        sibling.find(':') != std::string::npos) {
+        return std::nullopt;
+    }
+    // Every segment must be a plain name: "..", "." and empty segments are refused.
+    size_t start = 0;
+    while (start <= sibling.size()) {
+        size_t slash = sibling.find('/', start);
+        std::string segment = sibling.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    size_t cut = fileName.find_last_of('/');
+    return cut == std::string::npos ? sibling : fileName.substr(0, cut + 1) + sibling;
+}
+
+void ArmatureData::sortFrameEvents() {
+    for (auto& m : movements) {
+        std::stable_sort(m.frameEvents.begin(), m.frameEvents.end(),
+                         [](const FrameEvent& a, const FrameEvent& b) { return a.time < b.time; });
+    }
+}
+
+}  // namespace platform

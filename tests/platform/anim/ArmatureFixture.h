@@ -1,0 +1,44 @@
+#pragma once
+// Armature tests: a headless director on the virtual clock, the fixture folder on the
+// search paths (tests/fixtures/animation/...), fresh caches, and the log captured.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/anim/ArmatureDataManager.h"
+#include "platform/core/Log.h"
+#include "platform/fs/FileUtils.h"
+#include "platform/scene/SpriteFrameCache.h"
+#include "platform/scene/TextureSource.h"
+#include "support/Harness.h"
+
+namespace platform::test {
+
+inline std::string fixtureRoot() {
+    const char* root = std::getenv("PETCLIENT_SOURCE_DIR");
+    return std::string(root ? root : ".") + "/tests/fixtures/";
+}
+
+class ArmatureFixture : public ::testing::Test {
+protected:
+    ArmatureFixture() {
+        FileUtils::destroyInstance();
+        FileUtils::getInstance().addSearchPath(fixtureRoot(), true);
+        TextureSource::setSearchRoots({fixtureRoot()});
+        Log::clearOnce();
+    }
+    ~ArmatureFixture() override {
+        ArmatureDataManager::destroyInstance();
+        SpriteFrameCache::destroyInstance();
+        TextureSource::reset();
+        FileUtils::destroyInstance();
+        Log::clearOnce();
+    }
+    ArmatureDataManager& manager() { return ArmatureDataManager::getInstance(); }
+
+    LogCapture log;
+    Harness h;
+};
+
+}  // namespace platform::test
