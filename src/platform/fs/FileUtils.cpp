@@ -1,4 +1,5 @@
 #include "platform/fs/FileUtils.h"
+#include "platform/scene/TextureSource.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -76,11 +77,19 @@ std::string defaultWritableFolder() {
 
 FileUtils& FileUtils::getInstance() {
     auto& slot = instanceSlot();
-    if (!slot) slot.reset(new FileUtils());
+    if (!slot) {
+        slot.reset(new FileUtils());
+        // Images, sheets and fonts that nodes load are found through these search paths.
+        TextureSource::setResolver([](const std::string& name) { return getInstance().fullPathForFilename(name); });
+        TextureSource::setReader([](const std::string& name) { return getInstance().readBytes(name); });
+    }
     return *slot;
 }
 
-void FileUtils::destroyInstance() { instanceSlot().reset(); }
+void FileUtils::destroyInstance() {
+    TextureSource::reset();
+    instanceSlot().reset();
+}
 
 FileUtils::FileUtils() {
     std::error_code ec;

@@ -1,8 +1,10 @@
 #pragma once
 // Plays an animation on a sprite: the sprite shows each frame for its share of the
 // duration (all loops together), the last frame at the end. When the animation asks to
-// restore the original frame, the sprite gets back the frame it showed before when
-// the action stops, finished or not. On a node that is not a sprite it does nothing.
+// restore the original frame, the sprite gets back the frame it showed before when the
+// action is stopped (the action manager stops it at its end; an action removed early is
+// not stopped and leaves the frame it had reached). On a node that is not a sprite it
+// does nothing.
 #include <memory>
 
 #include "platform/scene/ActionInterval.h"

@@ -1,6 +1,5 @@
 #include "platform/scene/Sprite.h"
 
-#include "platform/core/Log.h"
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/Texture.h"
 

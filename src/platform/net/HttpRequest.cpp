@@ -1,0 +1,40 @@
+#include "platform/net/HttpRequest.h"
+
+#include <cmath>
+
+#include "platform/net/HttpClient.h"
+
+namespace platform {
+
+HttpRequest::HttpRequest(std::string url, Listener listener) : _url(std::move(url)), _listener(std::move(listener)) {}
+
+HttpRequest::~HttpRequest() = default;
+
+std::shared_ptr<HttpRequest> HttpRequest::create(std::string url, Listener listener) {
+    return std::shared_ptr<HttpRequest>(new HttpRequest(std::move(url), std::move(listener)));
+}
+
+const char* HttpRequest::eventName(HttpEvent event) { return event == HttpEvent::completed ? "completed" : "failed"; }
+
+void HttpRequest::setTimeout(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0) _timeout = seconds;
+}
+
+void HttpRequest::setOwner(std::weak_ptr<const void> owner) {
+    _owner = std::move(owner);
+    _hasOwner = true;
+}
+
+bool HttpRequest::start() { return start(HttpClient::getInstance()); }
+
+bool HttpRequest::start(HttpClient& client) { return client.send(shared_from_this()); }
+
+void HttpRequest::cancel() {
+    if (_client) {
+        _client->cancel(*this);
+        return;
+    }
+    if (_state == State::idle || _state == State::running) _state = State::cancelled;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+// One HTTP GET: the address, a time-out, where the body goes, and the listeners that
+// hear how it ends. Made with create(), configured, then start()ed; the client keeps
+// it alive until its last event, so a caller may let go of it after start().
+//
+// Events (all on the game thread, from the client's poll):
+// - "completed": a reply arrived, whatever its status (a 500 is a completed request);
+// - "failed": the transport failed: refused, dropped, timed out, or the body could not
+//   be stored. The response carries the transport error code.
+// Exactly one of them ends every started request, unless it is cancelled first or its
+// owner is gone. Progress reports (bytes received, announced total) come before it.
+//
+// The time-out runs on the program's clock (the virtual clock in tests): a request
+// still open when that much time has passed since start() fails with code 28.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/net/HttpResponse.h"
+
+namespace platform {
+
+class HttpClient;
+
+enum class HttpEvent { completed, failed };
+
+class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
+public:
+    using Listener = std::function<void(HttpEvent event, const HttpResponse& response)>;
+    using ProgressListener = std::function<void(int64_t received, int64_t total)>;
+
+    enum class State { idle, running, completed, failed, cancelled };
+
+    static constexpr double DEFAULT_TIMEOUT = 15.0;
+    // The transport code of a request that ran out of time.
+    static constexpr int TIMEOUT_ERROR = 28;
+
+    // The address as the caller built it, unencoded (see HttpUrl for the transport form).
+    static std::shared_ptr<HttpRequest> create(std::string url, Listener listener = {});
+    ~HttpRequest();
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    // The name of an event: "completed" or "failed".
+    static const char* eventName(HttpEvent event);
+
+    const std::string& getUrl() const { return _url; }
+
+    // Seconds; a value that is not a positive number is ignored. Default 15 s.
+    void setTimeout(double seconds);
+    double getTimeout() const { return _timeout; }
+
+    void setListener(Listener listener) { _listener = std::move(listener); }
+    void setProgressListener(ProgressListener listener) { _progress = std::move(listener); }
+
+    // Streams the body to this file: written to a temporary file next to it and renamed
+    // over it when a reply with a status in 200..299 has fully arrived; the temporary
+    // file is removed on any failure, and the target keeps what it had. The folder must
+    // exist.
+    void setResponseFile(std::string path) { _responseFile = std::move(path); }
+    const std::string& getResponseFile() const { return _responseFile; }
+
+    // Events are delivered only while the owner lives; once it is gone the request is
+    // dropped silently (a reply that arrives after its view left is harmless).
+    void setOwner(std::weak_ptr<const void> owner);
+
+    // Hands the request to the client (the program's client by default). False when it
+    // cannot be made (not idle, an address that is not http or https, a response file
+    // that cannot be created): then no event will ever come.
+    bool start();
+    bool start(HttpClient& client);
+    // Stops the request; no event comes after this. Harmless when it already ended.
+    void cancel();
+
+    State getState() const { return _state; }
+    const HttpResponse& getResponse() const { return _response; }
+    int getErrorCode() const { return _response.errorCode; }
+    long getResponseStatusCode() const { return _response.statusCode; }
+    const std::string& getResponseString() const { return _response.body; }
+
+private:
+    friend class HttpClient;
+    HttpRequest(std::string url, Listener listener);
+    bool ownerGone() const { return _hasOwner && _owner.expired(); }
+
+    std::string _url;
+    double _timeout = DEFAULT_TIMEOUT;
+    Listener _listener;
+    ProgressListener _progress;
+    std::string _responseFile;
+    std::weak_ptr<const void> _owner;
+    bool _hasOwner = false;
+
+    State _state = State::idle;
+    HttpResponse _response;
+    HttpClient* _client = nullptr;  // set while the client holds the request
+};
+
+}  // namespace platform

@@ -1,0 +1,307 @@
+#include "platform/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "../fs/TempFolder.h"
+#include "platform/core/Log.h"
+#include "platform/net/HttpRequest.h"
+#include "support/DevServerFixture.h"
+
+using namespace platform;
+using devserver::Reply;
+using platform::test::DevServerFixture;
+using platform::testing::TempFolder;
+
+namespace {
+
+// A port on 127.0.0.1 that nothing listens on: bound once, then released.
+int closedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+// What the listeners of one request heard.
+struct Heard {
+    std::vector<HttpEvent> events;
+    std::vector<std::pair<int64_t, int64_t>> progress;
+    HttpResponse response;
+    double at = -1;  // virtual time of the ending event
+
+    std::shared_ptr<HttpRequest> request(const std::string& url, double timeout = HttpRequest::DEFAULT_TIMEOUT) {
+        auto r = HttpRequest::create(url, [this](HttpEvent e, const HttpResponse& resp) {
+            events.push_back(e);
+            response = resp;
+            at = SystemClock::get().now();
+        });
+        r->setTimeout(timeout);
+        r->setProgressListener([this](int64_t got, int64_t total) { progress.emplace_back(got, total); });
+        return r;
+    }
+    bool ended() const { return !events.empty(); }
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(world.started()); }
+    DevServerFixture world;
+    HttpClient& client = HttpClient::getInstance();
+};
+
+}  // namespace
+
+TEST_F(HttpClientTest, AGetCompletesWithStatusAndBody) {
+    Heard heard;
+    ASSERT_TRUE(heard.request(world.server().worldInfoUrl() + "ver=1&platform=&channel=1000000")->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }));
+
+    ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::completed});
+    EXPECT_EQ(heard.response.errorCode, 0);
+    EXPECT_EQ(heard.response.statusCode, 200);
+    auto body = Json::parse(heard.response.body);
+    EXPECT_EQ(body["code"], "success");
+    EXPECT_EQ(body["data"]["worldInfo"], world.server().serverListUrl());
+    EXPECT_EQ(world.server().lastRequest()->value("channel"), "1000000");
+    EXPECT_EQ(client.getActiveCount(), 0u);
+}
+
+TEST_F(HttpClientTest, AServerErrorIsACompletedRequestWithItsStatus) {
+    world.server().onRoute("/broken", [](const devserver::Request&) { return Reply::raw("not json at all", 500); });
+    Heard heard;
+    auto request = heard.request(world.server().baseUrl() + "/broken");
+    ASSERT_TRUE(request->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }));
+
+    ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::completed});
+    EXPECT_EQ(heard.response.errorCode, 0);
+    EXPECT_EQ(heard.response.statusCode, 500);
+    EXPECT_EQ(heard.response.body, "not json at all");
+    EXPECT_EQ(request->getState(), HttpRequest::State::completed);
+    EXPECT_EQ(request->getResponseStatusCode(), 500);
+}
+
+TEST_F(HttpClientTest, TransportFailuresEndInFailedWithTheirCode) {
+    // A refused connection, and a server that closes the connection without a reply.
+    world.server().setCannedReply("roleInfo", [] {
+        Reply r = Reply::success();
+        r.dropConnection = true;
+        return r;
+    }());
+    struct Case {
+        std::string url;
+        int code;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:" + std::to_string(closedPort()) + "/worldinfo?ver=1", 7},
+        {world.signedGameUrl(R"({"act":"roleInfo","mod":"Player"})"), 52},
+    };
+    for (const auto& c : cases) {
+        Heard heard;
+        ASSERT_TRUE(heard.request(c.url)->start()) << c.url;
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); })) << c.url;
+        ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::failed}) << c.url;
+        EXPECT_EQ(heard.response.errorCode, c.code) << c.url;
+        EXPECT_FALSE(heard.response.errorMessage.empty());
+    }
+}
+
+TEST_F(HttpClientTest, AServerThatNeverAnswersTimesOutAtTheGivenTimeOnTheVirtualClock) {
+    world.server().setCannedReply("roleInfo", [] {
+        Reply r = Reply::success();
+        r.neverAnswer = true;
+        return r;
+    }());
+    Heard heard;
+    const double startedAt = world.clock().now();
+    ASSERT_TRUE(heard.request(world.signedGameUrl(R"({"act":"roleInfo","mod":"Player"})"), 2.0)->start());
+
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }, 10.0));
+    ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::failed});
+    EXPECT_EQ(heard.response.errorCode, HttpRequest::TIMEOUT_ERROR);
+    EXPECT_EQ(heard.response.statusCode, 0);
+    EXPECT_GE(heard.at - startedAt, 2.0 - 1e-6);
+    EXPECT_LE(heard.at - startedAt, 2.0 + 2 * test::Harness::kFrame);
+    EXPECT_EQ(world.server().requests().size(), 1u);  // it did reach the server
+}
+
+TEST_F(HttpClientTest, APatchStreamsToItsFileWithProgress) {
+    TempFolder folder;
+    std::string patch(1 << 20, '\0');
+    for (size_t i = 0; i < patch.size(); ++i) patch[i] = static_cast<char>((i * 7919) >> 3);
+    world.server().addPatch("patch_10200003.zip", patch);
+
+    Heard heard;
+    auto request = heard.request(world.server().patchUrl("patch_10200003.zip"), 3600);
+    request->setResponseFile(folder / "pkg.zip");
+    ASSERT_TRUE(request->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }));
+
+    ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::completed});
+    EXPECT_EQ(heard.response.statusCode, 200);
+    EXPECT_EQ(heard.response.savedPath, folder / "pkg.zip");
+    EXPECT_TRUE(heard.response.body.empty());
+    EXPECT_TRUE(TempFolder::read(folder / "pkg.zip") == patch);
+    EXPECT_FALSE(std::filesystem::exists(folder / "pkg.zip.part"));
+
+    ASSERT_FALSE(heard.progress.empty());
+    for (size_t i = 1; i < heard.progress.size(); ++i) EXPECT_GT(heard.progress[i].first, heard.progress[i - 1].first);
+    EXPECT_EQ(heard.progress.back().first, 1 << 20);
+    EXPECT_EQ(heard.progress.back().second, 1 << 20);
+}
+
+TEST_F(HttpClientTest, AFailedDownloadLeavesTheTargetAsItWas) {
+    TempFolder folder;
+    const std::string target = folder.write("pkg.zip", "the previous patch");
+    world.server().onRoute("/update/cut.zip", [](const devserver::Request&) {
+        Reply r = Reply::raw(std::string(4096, 'x'));
+        r.dropConnection = true;
+        return r;
+    });
+    struct Case {
+        std::string file;
+        HttpEvent event;
+        long status;
+    };
+    const Case cases[] = {
+        {"missing.zip", HttpEvent::completed, 404},  // the error page is kept as text, not saved
+        {"cut.zip", HttpEvent::failed, 0},
+    };
+    for (const auto& c : cases) {
+        Heard heard;
+        auto request = heard.request(world.server().patchUrl(c.file), 3600);
+        request->setResponseFile(target);
+        ASSERT_TRUE(request->start());
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); })) << c.file;
+        ASSERT_EQ(heard.events, std::vector<HttpEvent>{c.event}) << c.file;
+        EXPECT_EQ(heard.response.statusCode, c.status) << c.file;
+        EXPECT_TRUE(heard.response.savedPath.empty());
+        EXPECT_EQ(TempFolder::read(target), "the previous patch") << c.file;
+        EXPECT_FALSE(std::filesystem::exists(target + ".part")) << c.file;
+    }
+}
+
+TEST_F(HttpClientTest, TheServerReceivesExactlyTheTextTheCallerBuilt) {
+    world.server().onAct("modifyRoleName", [](const Json&, const devserver::Request&) { return Reply::success(); });
+    const std::string params =
+        "{\"act\":\"modifyRoleName\",\"mod\":\"Player\",\"name\":\"Tom and \\\"Jerry\\\" 1+1=2 100% #1 "
+        "\xE5\xAE\xA0\xE7\x89\xA9\",\"list\":[1, {\"k\":\"v\"}],\"enc\":\"%E4%BD%A0\"}";
+    Heard heard;
+    ASSERT_TRUE(heard.request(world.signedGameUrl(params, "u-42", "1767225600", "tok+en/="))->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }));
+
+    auto received = world.server().lastRequest("modifyRoleName");
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->paramsText, params);
+    EXPECT_EQ(received->value("uuid"), "u-42");
+    EXPECT_EQ(received->value("token"), "tok+en/=");
+    EXPECT_TRUE(received->signatureValid);
+    EXPECT_EQ(Json::parse(heard.response.body)["code"], "success");
+    // On the wire nothing of the JSON went raw.
+    EXPECT_EQ(received->rawQuery.find_first_of("{}\" +#"), std::string::npos) << received->rawQuery;
+}
+
+TEST_F(HttpClientTest, NoEventReachesACancelledRequestOrOneWhoseOwnerLeft) {
+    // Both requests reach the server, which holds its replies until the two are dropped.
+    world.server().setCannedReply("roleInfo", [] {
+        Reply r = Reply::success();
+        r.neverAnswer = true;
+        return r;
+    }());
+    const std::string url = world.signedGameUrl(R"({"act":"roleInfo","mod":"Player"})");
+    Heard cancelled, orphaned;
+    auto first = cancelled.request(url);
+    auto second = orphaned.request(url);
+    auto owner = std::make_shared<int>(1);
+    second->setOwner(owner);
+    ASSERT_TRUE(first->start());
+    ASSERT_TRUE(second->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return world.server().requests().size() == 2; }));
+
+    first->cancel();
+    owner.reset();
+    world.server().releaseHeld();
+    world.pumpFor(1.0);
+
+    EXPECT_TRUE(cancelled.events.empty());
+    EXPECT_TRUE(orphaned.events.empty());
+    EXPECT_EQ(first->getState(), HttpRequest::State::cancelled);
+    EXPECT_EQ(second->getState(), HttpRequest::State::cancelled);
+    EXPECT_EQ(client.getActiveCount(), 0u);
+    first->cancel();  // harmless once ended
+}
+
+TEST_F(HttpClientTest, AListenerMayStartTheNextRequestAndDropItsOwn) {
+    // The launcher's chain: world information, then the version file, from the listener.
+    Heard versionFile;
+    std::shared_ptr<HttpRequest> worldInfo = HttpRequest::create(world.server().worldInfoUrl());
+    worldInfo->setListener([&](HttpEvent e, const HttpResponse& r) {
+        ASSERT_EQ(e, HttpEvent::completed);
+        auto url = Json::parse(r.body)["data"]["updateServerList"][0]["update_url"].get<std::string>();
+        worldInfo.reset();  // the caller lets go of the request being delivered
+        EXPECT_TRUE(versionFile.request(url)->start());
+    });
+    ASSERT_TRUE(worldInfo->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return versionFile.ended(); }));
+    EXPECT_EQ(versionFile.events, std::vector<HttpEvent>{HttpEvent::completed});
+    EXPECT_TRUE(Json::parse(versionFile.response.body).contains("android"));
+}
+
+TEST_F(HttpClientTest, RequestsThatCannotBeMadeAreRefusedAtStart) {
+    TempFolder folder;
+    auto wrongScheme = HttpRequest::create("ftp://127.0.0.1/file");
+    auto noAddress = HttpRequest::create("not an address");
+    auto noFolder = HttpRequest::create(world.server().patchUrl("a.zip"));
+    noFolder->setResponseFile(folder / "missing/pkg.zip");
+    for (auto& request : {wrongScheme, noAddress, noFolder}) {
+        EXPECT_FALSE(request->start()) << request->getUrl();
+        EXPECT_EQ(request->getState(), HttpRequest::State::idle);
+    }
+    EXPECT_EQ(client.getActiveCount(), 0u);
+
+    Heard heard;
+    auto once = heard.request(world.server().worldInfoUrl());
+    ASSERT_TRUE(once->start());
+    EXPECT_FALSE(once->start());  // a request runs once
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }));
+    EXPECT_EQ(heard.events.size(), 1u);
+}
+
+TEST(HttpRequestSettings, KeepsOnlyUsableTimeouts) {
+    auto request = HttpRequest::create("http://127.0.0.1/");
+    EXPECT_EQ(request->getTimeout(), 15.0);
+    for (double bad : {0.0, -3.0, std::nan(""), HUGE_VAL}) request->setTimeout(bad);
+    EXPECT_EQ(request->getTimeout(), 15.0);
+    request->setTimeout(3600);
+    EXPECT_EQ(request->getTimeout(), 3600.0);
+    EXPECT_STREQ(HttpRequest::eventName(HttpEvent::completed), "completed");
+    EXPECT_STREQ(HttpRequest::eventName(HttpEvent::failed), "failed");
+}
+
+TEST_F(HttpClientTest, AListenerThatThrowsDoesNotStallTheOtherRequests) {
+    LogCapture log;
+    Heard second, later;
+    auto throwing = HttpRequest::create(
+        world.server().worldInfoUrl(), [](HttpEvent, const HttpResponse&) { throw std::runtime_error("broken view"); });
+    ASSERT_TRUE(throwing->start());
+    ASSERT_TRUE(second.request(world.server().worldInfoUrl())->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return throwing->getState() != HttpRequest::State::running && second.ended(); }));
+    EXPECT_TRUE(log.contains("broken view"));
+
+    ASSERT_TRUE(later.request(world.server().versionFileUrl())->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return later.ended(); }));
+    EXPECT_EQ(later.events, std::vector<HttpEvent>{HttpEvent::completed});
+}

@@ -1,0 +1,150 @@
+#include "platform/net/WebSocketClient.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/DevServerFixture.h"
+
+using namespace platform;
+using platform::test::DevServerFixture;
+
+namespace {
+
+// Everything a client's listener heard, in order: "open", "message:<text>", "close",
+// "error".
+struct Transcript {
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;
+
+    WebSocketClient::Listener listener() {
+        WebSocketClient::Listener l;
+        l.onOpen = [this] { lines.push_back("open"); };
+        l.onMessage = [this](const std::string& text) {
+            lines.push_back("message");
+            messages.push_back(text);
+        };
+        l.onClose = [this] { lines.push_back("close"); };
+        l.onError = [this](const std::string&) { lines.push_back("error"); };
+        return l;
+    }
+    bool has(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+};
+
+class WebSocketClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(world.started()); }
+    DevServerFixture world;
+};
+
+}  // namespace
+
+TEST_F(WebSocketClientTest, ExchangesTextMessagesAndSeesTheServerClose) {
+    WebSocketClient socket;
+    Transcript heard;
+    ASSERT_TRUE(socket.open(world.server().chatUrl(), heard.listener()));
+    EXPECT_EQ(socket.getReadyState(), WebSocketClient::State::connecting);
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.has("open"); }));
+    EXPECT_EQ(socket.getReadyState(), WebSocketClient::State::open);
+
+    const std::string frame = R"({"senderID":7,"recvID":0,"msgType":1,"message":"hi [1] \u4f60","time":5,"sign":""})";
+    ASSERT_TRUE(socket.send(frame));
+    ASSERT_TRUE(socket.send("not json"));  // recorded, not relayed
+    ASSERT_TRUE(
+        world.pumpUntil([&] { return heard.messages.size() == 1 && world.server().chat().received().size() == 2; }));
+    EXPECT_EQ(world.server().chat().received(), (std::vector<std::string>{frame, "not json"}));
+    auto relayed = Json::parse(heard.messages[0]);
+    EXPECT_EQ(relayed["code"], "success");
+    EXPECT_EQ(relayed["data"], Json::parse(frame));
+
+    world.server().chat().broadcast("system notice");
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.messages.size() == 2; }));
+    EXPECT_EQ(heard.messages[1], "system notice");
+
+    world.server().chat().closeAll();
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.has("close"); }));
+    world.pumpFor(0.2);
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"open", "message", "message", "close"}));
+    EXPECT_EQ(socket.getReadyState(), WebSocketClient::State::closed);
+    EXPECT_FALSE(socket.send("too late"));
+}
+
+TEST_F(WebSocketClientTest, ClosingFromTheClientGivesOneCloseEvent) {
+    WebSocketClient socket;
+    Transcript heard;
+    ASSERT_TRUE(socket.open(world.server().chatUrl(), heard.listener()));
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.has("open"); }));
+    socket.close();
+    socket.close();
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.has("close"); }));
+    world.pumpFor(0.2);
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"open", "close"}));
+    EXPECT_TRUE(world.pumpUntil([&] { return world.server().chat().clientCount() == 0; }));
+
+    // A closed client may open again.
+    Transcript again;
+    ASSERT_TRUE(socket.open(world.server().chatUrl(), again.listener()));
+    ASSERT_TRUE(world.pumpUntil([&] { return again.has("open"); }));
+}
+
+TEST_F(WebSocketClientTest, AddressesThatCannotBeReachedGiveAnErrorThenAClose) {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    const std::string refused = "ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/chat";
+
+    struct Case {
+        std::string url;
+        bool opens;  // whether open() starts a connection at all
+    };
+    const Case cases[] = {
+        {"wss://127.0.0.1:" + std::to_string(world.server().chatPort()) + "/chat", false},
+        {"http://127.0.0.1/chat", false},
+        {"no address", false},
+        {refused, true},
+        // An HTTP server is not a WebSocket server: the handshake fails.
+        {"ws://127.0.0.1:" + std::to_string(world.server().port()) + "/chat", true},
+    };
+    for (const auto& c : cases) {
+        WebSocketClient socket;
+        Transcript heard;
+        EXPECT_EQ(socket.open(c.url, heard.listener()), c.opens) << c.url;
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.has("close"); })) << c.url;
+        world.pumpFor(0.1);
+        EXPECT_EQ(heard.lines, (std::vector<std::string>{"error", "close"})) << c.url;
+        EXPECT_EQ(socket.getReadyState(), WebSocketClient::State::closed);
+    }
+}
+
+TEST_F(WebSocketClientTest, AClientDestroyedByItsOwnListenerIsHarmless) {
+    // The chat manager forgets its socket on close; here it goes on the first message.
+    auto socket = std::make_unique<WebSocketClient>();
+    int messages = 0;
+    WebSocketClient::Listener listener;
+    listener.onOpen = [&] { socket->send(R"({"msgType":1})"); };
+    listener.onMessage = [&](const std::string&) {
+        ++messages;
+        socket.reset();
+    };
+    listener.onClose = [&] { ADD_FAILURE() << "no event after the client is gone"; };
+    ASSERT_TRUE(socket->open(world.server().chatUrl(), listener));
+    ASSERT_TRUE(world.pumpUntil([&] { return socket == nullptr; }));
+    world.server().chat().broadcast("after");
+    world.pumpFor(0.3);
+    EXPECT_EQ(messages, 1);
+    EXPECT_TRUE(world.pumpUntil([&] { return world.server().chat().clientCount() == 0; }));
+
+    // A second open while one is under way is refused; destroying mid-connect is quiet.
+    WebSocketClient busy;
+    Transcript heard;
+    ASSERT_TRUE(busy.open(world.server().chatUrl(), heard.listener()));
+    EXPECT_FALSE(busy.open(world.server().chatUrl(), heard.listener()));
+}

@@ -1,0 +1,66 @@
+#include "support/DevServerFixture.h"
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "devserver/RequestSigning.h"
+#include "platform/net/HttpClient.h"
+#include "platform/net/WebSocketClient.h"
+
+namespace platform::test {
+
+DevServerFixture::DevServerFixture(devserver::DevServer::Options options) : _gameKey(options.gameKey) {
+    _server = std::make_unique<devserver::DevServer>(std::move(options));
+    _started = _server->start();
+}
+
+DevServerFixture::~DevServerFixture() {
+    HttpClient::getInstance().cancelAll();
+    _server->stop();
+}
+
+void DevServerFixture::pump() {
+    _harness.step();
+    HttpClient& http = HttpClient::getInstance();
+    bool httpWork = http.getActiveCount() > 0;
+    bool socketWork = WebSocketClient::hasWork();
+    if (httpWork) http.waitForActivity(0.005);
+    if (socketWork) WebSocketClient::waitForActivity(httpWork ? 0.001 : 0.005);
+    if (!httpWork && !socketWork) std::this_thread::yield();
+}
+
+bool DevServerFixture::pumpUntil(const std::function<bool()>& condition, double virtualSeconds) {
+    const double deadline = clock().now() + virtualSeconds;
+    const auto realCap = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealTimeCapSeconds);
+    while (!condition()) {
+        if (clock().now() + 1e-9 >= deadline) return false;
+        if (std::chrono::steady_clock::now() > realCap) return false;
+        pump();
+    }
+    return true;
+}
+
+void DevServerFixture::pumpFor(double virtualSeconds) {
+    pumpUntil([] { return false; }, virtualSeconds);
+}
+
+bool DevServerFixture::writeVersionFile(const std::string& folder, const std::string& version) const {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path.push_back('/');
+    path += "version.json";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Json::array({{{"version", version}, {"url", _server->worldInfoUrl()}}}).dump();
+    return static_cast<bool>(out.flush());
+}
+
+std::string DevServerFixture::signedGameUrl(const std::string& paramsText, const std::string& uuid,
+                                            const std::string& tm, const std::string& token,
+                                            const std::string& ver) const {
+    std::string sign = devserver::RequestSigning::requestSign(_gameKey, uuid, tm, paramsText);
+    return _server->gameServerUrl() + "?params=" + paramsText + "&uuid=" + uuid + "&token=" + token + "&tm=" + tm +
+           "&ver=" + ver + "&sign=" + sign;
+}
+
+}  // namespace platform::test

@@ -1,0 +1,58 @@
+#pragma once
+// A local world for a test: a devserver on free ports of 127.0.0.1 in the test process,
+// a headless director on the virtual clock (the Harness), and a pump that runs frames
+// until a condition holds or a virtual deadline passes.
+//
+// Each frame advances the virtual clock by 1/60 s and runs the main loop (which polls
+// HTTP and WebSocket), then waits briefly on the network's sockets so the server threads
+// can answer. No test sleeps: virtual time only moves frame by frame, and a real-time
+// cap ends a loop that would otherwise hang, as a failure.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "devserver/DevServer.h"
+#include "support/Harness.h"
+
+namespace platform::test {
+
+class DevServerFixture {
+public:
+    static constexpr double kRealTimeCapSeconds = 30.0;
+
+    explicit DevServerFixture(devserver::DevServer::Options options = {});
+    // Drops the client's open requests, stops the server (releasing held requests) and
+    // resets the director and the clock.
+    ~DevServerFixture();
+    DevServerFixture(const DevServerFixture&) = delete;
+    DevServerFixture& operator=(const DevServerFixture&) = delete;
+
+    bool started() const { return _started; }
+    devserver::DevServer& server() { return *_server; }
+    Harness& harness() { return _harness; }
+    VirtualClock& clock() { return _harness.clock(); }
+
+    // One frame, then a short wait for network activity.
+    void pump();
+    // Frames until `condition` holds (true) or `virtualSeconds` have passed (false).
+    bool pumpUntil(const std::function<bool()>& condition, double virtualSeconds = 30.0);
+    // Frames for `virtualSeconds`.
+    void pumpFor(double virtualSeconds);
+
+    // Points a client at this world: writes "version.json" ([{"version", "url"}]) into
+    // the folder, its `url` being the world-information address. False when it cannot.
+    bool writeVersionFile(const std::string& folder, const std::string& version = "v_1_0_0") const;
+    // A game request address as the client builds it (nothing encoded), signed with the
+    // server's key: <game server>?params=<paramsText>&uuid=..&token=..&tm=..&ver=..&sign=..
+    std::string signedGameUrl(const std::string& paramsText, const std::string& uuid = "",
+                              const std::string& tm = "1767225600", const std::string& token = "",
+                              const std::string& ver = "10000000") const;
+
+private:
+    Harness _harness;
+    std::string _gameKey;
+    std::unique_ptr<devserver::DevServer> _server;
+    bool _started = false;
+};
+
+}  // namespace platform::test

@@ -1,0 +1,58 @@
+#include "devserver/AccountBook.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/crypto/Md5.h"
+
+namespace devserver {
+
+namespace {
+
+std::string textOf(const platform::Json& params, const char* name) {
+    auto it = params.find(name);
+    if (it == params.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number()) return it->dump();
+    return {};
+}
+
+}  // namespace
+
+std::string AccountBook::accountIdFor(const std::string& name) { return platform::Md5::hex("devserver/" + name); }
+
+Reply AccountBook::accountReply(const std::string& name, const Account& account) {
+    return Reply::success(
+        {{"accountDB", {{"aUUID", account.aUUID}, {"aname", name}, {"loginTrack", platform::Json::array()}}}});
+}
+
+Reply AccountBook::registerAccount(const platform::Json& params) {
+    std::string name = textOf(params, "aname");
+    std::string passwd = textOf(params, "passwd");
+    if (name.empty() || passwd.empty()) return Reply::error("common_game_praram");
+    std::lock_guard lock(_mutex);
+    if (_accounts.count(name)) return Reply::error("account_name_exist");
+    Account& account = _accounts[name];
+    account.passwd = passwd;
+    account.aUUID = accountIdFor(name);
+    return accountReply(name, account);
+}
+
+Reply AccountBook::login(const platform::Json& params) {
+    std::string userId = textOf(params, "userId");
+    std::lock_guard lock(_mutex);
+    if (!userId.empty()) {
+        std::string name = "channel/" + textOf(params, "channel") + "/" + userId;
+        Account& account = _accounts[name];
+        if (account.aUUID.empty()) account.aUUID = accountIdFor(name);
+        return accountReply(name, account);
+    }
+    std::string name = textOf(params, "aname");
+    std::string passwd = textOf(params, "passwd");
+    if (name.empty() || passwd.empty()) return Reply::error("common_game_praram");
+    auto it = _accounts.find(name);
+    if (it == _accounts.end()) return Reply::error("account_not_exist");
+    if (it->second.passwd != passwd) return Reply::error("account_passwd_error");
+    return accountReply(name, it->second);
+}
+
+}  // namespace devserver

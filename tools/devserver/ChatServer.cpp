@@ -1,0 +1,218 @@
+#include "devserver/ChatServer.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/core/Log.h"
+
+namespace devserver {
+
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+namespace {
+
+void relay(ChatServer& server, int, const std::string& text) {
+    auto frame = nlohmann::json::parse(text, nullptr, false);
+    if (!frame.is_object()) return;
+    server.broadcast(nlohmann::json{{"code", "success"}, {"data", frame}}.dump());
+}
+
+}  // namespace
+
+struct ChatServer::Impl {
+    struct Session : std::enable_shared_from_this<Session> {
+        Session(Impl& owner, int id, tcp::socket socket) : owner(owner), id(id), ws(std::move(socket)) {}
+
+        Impl& owner;
+        int id;
+        websocket::stream<beast::tcp_stream> ws;
+        beast::flat_buffer buffer;
+        std::deque<std::string> outbox;
+        bool open = false;
+        bool closing = false;
+
+        void begin() {
+            ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+            auto self = shared_from_this();
+            ws.async_accept([self](beast::error_code ec) {
+                if (ec) return self->owner.forget(self->id);
+                self->open = true;
+                self->owner.recount();
+                self->read();
+            });
+        }
+
+        void read() {
+            auto self = shared_from_this();
+            ws.async_read(buffer, [self](beast::error_code ec, size_t) {
+                if (ec) return self->owner.forget(self->id);
+                std::string text = beast::buffers_to_string(self->buffer.data());
+                self->buffer.consume(self->buffer.size());
+                self->owner.onFrame(self->id, text);
+                self->read();
+            });
+        }
+
+        void send(std::string text) {
+            if (!open || closing) return;
+            outbox.push_back(std::move(text));
+            if (outbox.size() == 1) writeNext();
+        }
+
+        void writeNext() {
+            auto self = shared_from_this();
+            ws.text(true);
+            ws.async_write(asio::buffer(outbox.front()), [self](beast::error_code ec, size_t) {
+                if (ec) return self->owner.forget(self->id);
+                self->outbox.pop_front();
+                if (!self->outbox.empty()) self->writeNext();
+            });
+        }
+
+        void close() {
+            if (!open || closing) return;
+            closing = true;
+            auto self = shared_from_this();
+            ws.async_close(websocket::close_code::normal, [self](beast::error_code) { self->owner.forget(self->id); });
+        }
+    };
+
+    ChatServer* outer = nullptr;
+    asio::io_context io;
+    tcp::acceptor acceptor{io};
+    std::thread thread;
+    int boundPort = 0;
+    int nextId = 1;
+    std::map<int, std::shared_ptr<Session>> sessions;  // io thread only
+
+    mutable std::mutex mutex;  // guards what other threads read or set
+    Handler handler;
+    std::vector<std::string> frames;
+    size_t connected = 0;
+
+    void accept() {
+        acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+            if (ec) return;  // the acceptor was closed
+            int id = nextId++;
+            auto session = std::make_shared<Session>(*this, id, std::move(socket));
+            sessions[id] = session;
+            session->begin();
+            accept();
+        });
+    }
+
+    void forget(int id) {
+        sessions.erase(id);
+        recount();
+    }
+
+    // Connections whose handshake is done and that are not closed yet.
+    void recount() {
+        size_t open = 0;
+        for (auto& [id, session] : sessions) open += session->open ? 1 : 0;
+        std::lock_guard lock(mutex);
+        connected = open;
+    }
+
+    void onFrame(int id, const std::string& text) {
+        Handler h;
+        {
+            std::lock_guard lock(mutex);
+            frames.push_back(text);
+            h = handler;
+        }
+        if (h)
+            h(*outer, id, text);
+        else
+            relay(*outer, id, text);
+    }
+};
+
+ChatServer::ChatServer() : _impl(std::make_unique<Impl>()) { _impl->outer = this; }
+
+ChatServer::~ChatServer() { stop(); }
+
+bool ChatServer::start(int port) {
+    if (_impl->thread.joinable()) return true;
+    beast::error_code ec;
+    tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port));
+    auto& acceptor = _impl->acceptor;
+    acceptor.open(endpoint.protocol(), ec);
+    if (!ec) acceptor.set_option(asio::socket_base::reuse_address(true), ec);
+    if (!ec) acceptor.bind(endpoint, ec);
+    if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+    if (ec) {
+        platform::Log::error("devserver: the chat endpoint cannot listen on port " + std::to_string(port) + ": " +
+                             ec.message());
+        acceptor.close(ec);
+        return false;
+    }
+    _impl->boundPort = acceptor.local_endpoint().port();
+    _impl->accept();
+    _impl->thread = std::thread([impl = _impl.get()] { impl->io.run(); });
+    return true;
+}
+
+void ChatServer::stop() {
+    if (!_impl->thread.joinable()) return;
+    asio::post(_impl->io, [impl = _impl.get()] {
+        beast::error_code ec;
+        impl->acceptor.close(ec);
+        for (auto& [id, session] : impl->sessions) beast::get_lowest_layer(session->ws).socket().close(ec);
+        impl->sessions.clear();
+        impl->io.stop();
+    });
+    _impl->thread.join();
+    std::lock_guard lock(_impl->mutex);
+    _impl->connected = 0;
+}
+
+int ChatServer::port() const { return _impl->boundPort; }
+
+void ChatServer::setHandler(Handler handler) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->handler = std::move(handler);
+}
+
+void ChatServer::broadcast(const std::string& text) {
+    asio::post(_impl->io, [impl = _impl.get(), text] {
+        for (auto& [id, session] : impl->sessions) session->send(text);
+    });
+}
+
+void ChatServer::sendTo(int client, const std::string& text) {
+    asio::post(_impl->io, [impl = _impl.get(), client, text] {
+        auto it = impl->sessions.find(client);
+        if (it != impl->sessions.end()) it->second->send(text);
+    });
+}
+
+void ChatServer::closeAll() {
+    asio::post(_impl->io, [impl = _impl.get()] {
+        auto sessions = impl->sessions;  // a close may finish at once and forget the session
+        for (auto& [id, session] : sessions) session->close();
+    });
+}
+
+size_t ChatServer::clientCount() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->connected;
+}
+
+std::vector<std::string> ChatServer::received() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->frames;
+}
+
+}  // namespace devserver

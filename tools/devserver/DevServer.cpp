@@ -1,0 +1,422 @@
+#include "devserver/DevServer.h"
+
+#include <dirent.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+
+#include <httplib.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "devserver/AccountBook.h"
+#include "devserver/DevServerRoutes.h"
+#include "devserver/WorldFolder.h"
+#include "platform/core/Log.h"
+
+namespace devserver {
+
+namespace {
+
+using Json = platform::Json;
+
+int portOf(const sockaddr_storage& address) {
+    if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return -1;
+}
+
+// The HTTP library gives a handler no way to close its connection without a reply, nor
+// a way to end idle kept-alive connections when it stops, so connections are found by
+// their ports among the process's sockets and shut down; the library then fails to read
+// or write and closes them. `remotePort` -1 takes every connection of the local port.
+int shutdownConnections(int localPort, int remotePort) {
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return 0;
+    int done = 0;
+    while (dirent* entry = readdir(dir)) {
+        char* end = nullptr;
+        long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == dirfd(dir)) continue;
+        struct stat st {};
+        if (fstat(static_cast<int>(fd), &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t localLength = sizeof local, peerLength = sizeof peer;
+        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localLength) != 0) continue;
+        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
+        if (portOf(local) != localPort || (remotePort != -1 && portOf(peer) != remotePort)) continue;
+        ::shutdown(static_cast<int>(fd), SHUT_RDWR);
+        ++done;
+        if (remotePort != -1) break;
+    }
+    closedir(dir);
+    return done;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void tamper(std::string& body) {
+    // The last digit of the signature: body ends with `<digit>"}`.
+    if (body.size() < RequestSigning::SIGN_TAIL_LENGTH) return;
+    char& digit = body[body.size() - 3];
+    digit = digit == '0' ? '1' : '0';
+}
+
+}  // namespace
+
+struct DevServer::Impl {
+    Options options;
+    WorldFolder world;
+    AccountBook accounts;
+    ChatServer chat;
+    httplib::Server http;
+    std::thread thread;
+    int boundPort = 0;
+    std::atomic<bool> running{false};
+    std::atomic<bool> listenReturned{false};
+
+    mutable std::mutex mutex;  // guards everything below
+    std::condition_variable wake;
+    bool stopping = false;
+    uint64_t releaseGeneration = 0;
+    std::map<std::string, ActHandler> acts;
+    std::map<std::string, RouteHandler> routes;
+    std::map<std::string, std::string> patches;
+    double delay = 0;
+    std::optional<int64_t> serverTime;
+    std::vector<Request> log;
+
+    WorldFolder::Addresses addresses() const {
+        WorldFolder::Addresses a;
+        a.port = boundPort;
+        a.chatPort = chat.port();
+        return a;
+    }
+
+    int64_t now() const {
+        std::lock_guard lock(mutex);
+        return serverTime.value_or(static_cast<int64_t>(std::time(nullptr)));
+    }
+
+    static Request toRequest(const httplib::Request& h) {
+        Request r;
+        r.path = h.path;
+        r.target = h.target;
+        size_t question = h.target.find('?');
+        if (question != std::string::npos) r.rawQuery = h.target.substr(question + 1);
+        for (const auto& [name, value] : h.params) r.query.emplace(name, value);  // keeps the first
+        return r;
+    }
+
+    // A file of the world folder as it stands, or the built-in value.
+    Reply worldJson(const char* name, const Json& fallback) const {
+        if (auto text = world.file(name, addresses())) return Reply::raw(*text);
+        return Reply::raw(fallback.dump());
+    }
+
+    Reply answerGame(Request& request) {
+        if (!request.has("params")) return Reply::error("common_game_praram");
+        request.paramsText = request.value("params");
+        Json params = Json::parse(request.paramsText, nullptr, false);
+        if (params.is_object()) {
+            if (auto it = params.find("mod"); it != params.end() && it->is_string())
+                request.mod = it->get<std::string>();
+            if (auto it = params.find("act"); it != params.end() && it->is_string())
+                request.act = it->get<std::string>();
+        }
+        request.signatureValid = RequestSigning::checkRequest(
+            options.gameKey, request.value("uuid"), request.value("tm"), request.paramsText, request.value("sign"));
+        if (options.requireSignature && !request.signatureValid) return Reply::error("common_sign_error");
+        if (!params.is_object() || request.act.empty()) return Reply::error("common_game_praram");
+
+        ActHandler handler;
+        {
+            std::lock_guard lock(mutex);
+            auto it = acts.find(request.mod + "." + request.act);
+            if (it == acts.end()) it = acts.find(request.act);
+            if (it != acts.end()) handler = it->second;
+        }
+        if (handler) return handler(params, request);
+        if (request.act == "register") return accounts.registerAccount(params);
+        if (request.act == "login") return accounts.login(params);
+        if (auto text = world.actFile(request.mod, request.act, addresses())) {
+            if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) return *canned;
+            return Reply::error("common_act_unknown")
+                .withMessage("devserver: the canned reply of " + request.act + " is not a reply object");
+        }
+        return Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + request.act);
+    }
+
+    Reply answer(Request& request) {
+        RouteHandler route;
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = routes.find(request.path); it != routes.end()) route = it->second;
+        }
+        if (route) return route(request);
+
+        const std::string& path = request.path;
+        const std::string updateDir(DevServerRoutes::UPDATE_DIR);
+        if (path == DevServerRoutes::WORLD_INFO)
+            return worldJson("worldinfo.json", WorldFolder::defaultWorldInfo(addresses()));
+        if (path == DevServerRoutes::SERVER_LIST)
+            return worldJson("serverlist.json", WorldFolder::defaultServerList(addresses()));
+        if (path == updateDir + std::string(DevServerRoutes::VERSION_FILE))
+            return worldJson("gameVer.json", WorldFolder::defaultVersionFile());
+        if (path.rfind(updateDir, 0) == 0) {
+            std::string name = path.substr(updateDir.size());
+            Reply reply = Reply::raw("", 404);
+            {
+                std::lock_guard lock(mutex);
+                if (auto it = patches.find(name); it != patches.end()) reply = Reply::raw(it->second);
+            }
+            if (reply.status == 404)
+                if (auto file = world.patchPath(name)) reply = Reply::raw(readFile(*file));
+            if (reply.status != 404) reply.contentType = "application/zip";
+            return reply;
+        }
+        if (path == DevServerRoutes::NOTICE) {
+            Reply reply = Reply::raw("<html><body><p>Welcome to the local world.</p></body></html>");
+            if (auto page = world.file("notice.html", addresses())) reply.rawBody = *page;
+            reply.contentType = "text/html; charset=utf-8";
+            return reply;
+        }
+        const std::string_view suffix = DevServerRoutes::SCRIPT_SUFFIX;
+        if (path.size() > suffix.size() + 1 && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
+            return answerGame(request);
+        return Reply::raw("", 404);
+    }
+
+    // Waits `seconds` of real time, or until the server stops. False when it stopped.
+    bool waitReal(double seconds) {
+        if (!(seconds > 0)) return true;
+        std::unique_lock lock(mutex);
+        return !wake.wait_for(lock, std::chrono::duration<double>(seconds), [&] { return stopping; });
+    }
+
+    void hold() {
+        std::unique_lock lock(mutex);
+        uint64_t generation = releaseGeneration;
+        wake.wait(lock, [&] { return stopping || releaseGeneration != generation; });
+    }
+
+    void handle(const httplib::Request& h, httplib::Response& response) {
+        Request request = toRequest(h);
+        Reply reply = answer(request);
+        double wait = 0;
+        {
+            std::lock_guard lock(mutex);
+            log.push_back(request);
+            wait = delay;
+        }
+        wait += reply.delaySeconds;
+        waitReal(wait);
+        if (reply.neverAnswer) hold();
+        if (reply.dropConnection) {
+            shutdownConnections(boundPort, h.remote_port);
+            response.status = 500;
+            return;
+        }
+
+        std::string body;
+        if (reply.rawBody) {
+            body = *reply.rawBody;
+        } else {
+            std::string text = reply.unsignedText(now());
+            if (reply.sign) {
+                std::string account = RequestSigning::replyAccount(request.act, request.value("uuid"));
+                body = RequestSigning::signReply(options.gameKey, text, account).value_or(text);
+            } else {
+                body = text;
+            }
+        }
+        if (reply.tamperSignature) tamper(body);
+        response.status = reply.status;
+        response.set_content(body, reply.contentType.c_str());
+    }
+};
+
+DevServer::DevServer() : DevServer(Options{}) {}
+
+DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
+    _impl->options = std::move(options);
+    _impl->world = WorldFolder(_impl->options.worldDir);
+}
+
+DevServer::~DevServer() { stop(); }
+
+bool DevServer::start() {
+    Impl& impl = *_impl;
+    if (impl.running) return true;
+    std::signal(SIGPIPE, SIG_IGN);
+    {
+        std::lock_guard lock(impl.mutex);
+        impl.stopping = false;
+    }
+    if (!impl.chat.start(impl.options.chatPort)) return false;
+
+    impl.http.Get(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
+        impl.handle(request, response);
+    });
+    impl.http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+        response.status = 500;
+        response.set_content("{\"code\":\"common_server_error\"}", "application/json");
+    });
+    bool bound = false;
+    if (impl.options.port == 0) {
+        int port = impl.http.bind_to_any_port("127.0.0.1");
+        bound = port > 0;
+        impl.boundPort = port;
+    } else {
+        bound = impl.http.bind_to_port("127.0.0.1", impl.options.port);
+        impl.boundPort = impl.options.port;
+    }
+    if (!bound) {
+        platform::Log::error("devserver: cannot listen on 127.0.0.1:" + std::to_string(impl.options.port));
+        impl.chat.stop();
+        impl.boundPort = 0;
+        return false;
+    }
+    impl.listenReturned = false;
+    impl.thread = std::thread([&impl] {
+        impl.http.listen_after_bind();
+        impl.listenReturned = true;
+    });
+    // stop() only reaches a server that has begun to listen.
+    while (!impl.http.is_running() && !impl.listenReturned) std::this_thread::yield();
+    impl.running = true;
+    return true;
+}
+
+void DevServer::stop() {
+    Impl& impl = *_impl;
+    if (!impl.running) return;
+    {
+        std::lock_guard lock(impl.mutex);
+        impl.stopping = true;
+    }
+    impl.wake.notify_all();
+    impl.http.stop();
+    shutdownConnections(impl.boundPort, -1);  // kept-alive connections would hold the workers
+    if (impl.thread.joinable()) impl.thread.join();
+    impl.chat.stop();
+    impl.running = false;
+}
+
+bool DevServer::isRunning() const { return _impl->running; }
+int DevServer::port() const { return _impl->boundPort; }
+int DevServer::chatPort() const { return _impl->chat.port(); }
+std::string DevServer::baseUrl() const { return _impl->addresses().base(); }
+std::string DevServer::worldInfoUrl() const { return baseUrl() + std::string(DevServerRoutes::WORLD_INFO) + "?"; }
+std::string DevServer::versionFileUrl() const { return patchUrl(std::string(DevServerRoutes::VERSION_FILE)); }
+std::string DevServer::patchUrl(const std::string& fileName) const {
+    return baseUrl() + std::string(DevServerRoutes::UPDATE_DIR) + fileName;
+}
+std::string DevServer::serverListUrl() const { return baseUrl() + std::string(DevServerRoutes::SERVER_LIST); }
+std::string DevServer::gameServerUrl() const {
+    return baseUrl() + "/" + std::string(DevServerRoutes::GAME_DIR) + std::string(DevServerRoutes::SCRIPT_SUFFIX);
+}
+std::string DevServer::accountServerUrl() const {
+    return baseUrl() + "/" + std::string(DevServerRoutes::ACCOUNT_DIR) + std::string(DevServerRoutes::SCRIPT_SUFFIX);
+}
+std::string DevServer::chatUrl() const { return _impl->addresses().chat(); }
+
+void DevServer::onAct(const std::string& act, ActHandler handler) {
+    std::lock_guard lock(_impl->mutex);
+    if (handler)
+        _impl->acts[act] = std::move(handler);
+    else
+        _impl->acts.erase(act);
+}
+
+void DevServer::setCannedReply(const std::string& act, Reply reply) {
+    onAct(act, [reply](const platform::Json&, const Request&) { return reply; });
+}
+
+void DevServer::clearActs() {
+    std::lock_guard lock(_impl->mutex);
+    _impl->acts.clear();
+}
+
+void DevServer::onRoute(const std::string& path, RouteHandler handler) {
+    std::lock_guard lock(_impl->mutex);
+    if (handler)
+        _impl->routes[path] = std::move(handler);
+    else
+        _impl->routes.erase(path);
+}
+
+void DevServer::setWorldInfo(const platform::Json& reply) {
+    Reply canned = Reply::raw(reply.dump());
+    onRoute(std::string(DevServerRoutes::WORLD_INFO), [canned](const Request&) { return canned; });
+}
+
+void DevServer::setVersionFile(const platform::Json& file) {
+    Reply canned = Reply::raw(file.dump());
+    onRoute(std::string(DevServerRoutes::UPDATE_DIR) + std::string(DevServerRoutes::VERSION_FILE),
+            [canned](const Request&) { return canned; });
+}
+
+void DevServer::setServerList(const platform::Json& reply) {
+    Reply canned = Reply::raw(reply.dump());
+    onRoute(std::string(DevServerRoutes::SERVER_LIST), [canned](const Request&) { return canned; });
+}
+
+void DevServer::addPatch(const std::string& fileName, std::string bytes) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->patches[fileName] = std::move(bytes);
+}
+
+void DevServer::setDelay(double seconds) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->delay = seconds > 0 ? seconds : 0;
+}
+
+void DevServer::setServerTime(std::optional<int64_t> seconds) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->serverTime = seconds;
+}
+
+void DevServer::releaseHeld() {
+    {
+        std::lock_guard lock(_impl->mutex);
+        ++_impl->releaseGeneration;
+    }
+    _impl->wake.notify_all();
+}
+
+std::vector<Request> DevServer::requests() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->log;
+}
+
+std::optional<Request> DevServer::lastRequest(const std::string& act) const {
+    std::lock_guard lock(_impl->mutex);
+    for (auto it = _impl->log.rbegin(); it != _impl->log.rend(); ++it)
+        if (act.empty() || it->act == act) return *it;
+    return std::nullopt;
+}
+
+void DevServer::clearRequests() {
+    std::lock_guard lock(_impl->mutex);
+    _impl->log.clear();
+}
+
+ChatServer& DevServer::chat() { return _impl->chat; }
+
+}  // namespace devserver

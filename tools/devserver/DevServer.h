@@ -1,0 +1,108 @@
+#pragma once
+// The local game world that tests (and a player, by hand) talk to over real HTTP and
+// WebSocket on 127.0.0.1: the update service (world information, version file, patch
+// archives), the server list, the account server, the game server and the chat
+// endpoint. It is a test peer, not a game server: beyond registration and login it
+// knows no game rules; every other answer is scripted by a test or canned in a world
+// folder.
+//
+// Game and account requests ("/<dir>.php?params=<json>&uuid=..&tm=..&sign=..") have
+// their `params` decoded and their signature checked as RequestSigning describes; a
+// request with a wrong or missing signature is answered with the code
+// "common_sign_error", one whose `params` is not a JSON object with an `act` with
+// "common_game_praram". Every game reply is signed, with `sign` as its last member.
+// An action is answered, in this order, by: a handler or canned reply set for
+// "<mod>.<act>", then for "<act>"; the built-in account server (login, register); the
+// world folder's acts/; otherwise the code "common_act_unknown" with a message.
+//
+// The server runs on threads of its own: handlers are called there, so they must only
+// touch what is safe to share. Everything else may be called from any thread. Starting
+// the server makes the process ignore SIGPIPE (a client that went away must not end it).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/ChatServer.h"
+#include "devserver/Reply.h"
+#include "devserver/Request.h"
+#include "devserver/RequestSigning.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class DevServer {
+public:
+    struct Options {
+        int port = 0;      // HTTP port; 0 chooses a free one
+        int chatPort = 0;  // chat port; 0 chooses a free one
+        // The signing key: a secret setting, never logged.
+        std::string gameKey = std::string(RequestSigning::DEFAULT_KEY);
+        std::string worldDir;  // a sample world folder; empty: the built-in world
+        bool requireSignature = true;
+    };
+
+    using ActHandler = std::function<Reply(const platform::Json& params, const Request& request)>;
+    using RouteHandler = std::function<Reply(const Request& request)>;
+
+    DevServer();
+    explicit DevServer(Options options);
+    // Stops the server (releasing any held request).
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    // Binds both ports on 127.0.0.1 and starts serving. False (with a log line) when a
+    // port cannot be bound.
+    bool start();
+    // Releases held and delayed requests, then stops both servers.
+    void stop();
+    bool isRunning() const;
+
+    int port() const;
+    int chatPort() const;
+    std::string baseUrl() const;         // http://127.0.0.1:<port>
+    std::string worldInfoUrl() const;    // the version file's `url`: base + "/worldinfo?"
+    std::string versionFileUrl() const;  // the update service's gameVer.json
+    std::string patchUrl(const std::string& fileName) const;
+    std::string serverListUrl() const;
+    std::string gameServerUrl() const;     // base + "/game.php"
+    std::string accountServerUrl() const;  // base + "/account.php"
+    std::string chatUrl() const;           // ws://127.0.0.1:<chat port>/chat
+
+    // ---- scripting ----
+    // `act` is an action name, or "<mod>.<act>" for one module's action.
+    void onAct(const std::string& act, ActHandler handler);
+    void setCannedReply(const std::string& act, Reply reply);
+    void clearActs();
+    // Answers a path (world information, version file, server list, a patch, anything)
+    // with the handler instead of the built-in answer.
+    void onRoute(const std::string& path, RouteHandler handler);
+    void setWorldInfo(const platform::Json& reply);
+    void setVersionFile(const platform::Json& file);
+    void setServerList(const platform::Json& reply);
+    // A patch archive served under /update/<fileName>, ahead of the world folder's.
+    void addPatch(const std::string& fileName, std::string bytes);
+    // Real seconds every answer waits (cut short by stop).
+    void setDelay(double seconds);
+    // The `serverTime` of game replies; nothing returns to the server's clock.
+    void setServerTime(std::optional<int64_t> seconds);
+    // Lets go of requests held by a reply with `neverAnswer` (they answer as scripted).
+    void releaseHeld();
+
+    // Every request received so far, in order of arrival.
+    std::vector<Request> requests() const;
+    // The last request of the action (any request when `act` is empty).
+    std::optional<Request> lastRequest(const std::string& act = "") const;
+    void clearRequests();
+
+    ChatServer& chat();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace devserver

@@ -1,0 +1,78 @@
+#include "devserver/Reply.h"
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+namespace {
+// Text that is not valid UTF-8 is replaced rather than refused: a test peer answers.
+std::string dumpJson(const platform::Json& value) {
+    return value.dump(-1, ' ', false, platform::Json::error_handler_t::replace);
+}
+}  // namespace
+
+Reply Reply::success(const platform::Json& data) {
+    Reply r;
+    r.dataText = dumpJson(data);
+    return r;
+}
+
+Reply Reply::success() { return Reply{}; }
+
+Reply Reply::error(std::string code) {
+    Reply r;
+    r.code = std::move(code);
+    return r;
+}
+
+Reply Reply::raw(std::string body, int status) {
+    Reply r;
+    r.rawBody = std::move(body);
+    r.status = status;
+    r.sign = false;
+    return r;
+}
+
+std::optional<Reply> Reply::fromJson(const platform::Json& value) {
+    if (!value.is_object()) return std::nullopt;
+    Reply r;
+    if (auto it = value.find("code"); it != value.end()) {
+        if (!it->is_string()) return std::nullopt;
+        r.code = it->get<std::string>();
+    }
+    if (auto it = value.find("data"); it != value.end()) r.dataText = dumpJson(*it);
+    if (auto it = value.find("message"); it != value.end() && it->is_string()) r.message = it->get<std::string>();
+    if (auto it = value.find("token"); it != value.end() && it->is_string()) r.token = it->get<std::string>();
+    if (auto it = value.find("serverTime"); it != value.end() && it->is_number_integer())
+        r.serverTime = it->get<int64_t>();
+    if (auto it = value.find("status"); it != value.end() && it->is_number_integer()) r.status = it->get<int>();
+    return r;
+}
+
+Reply& Reply::withMessage(std::string text) {
+    message = std::move(text);
+    return *this;
+}
+
+Reply& Reply::withToken(std::string text) {
+    token = std::move(text);
+    return *this;
+}
+
+Reply& Reply::withStatus(int value) {
+    status = value;
+    return *this;
+}
+
+std::string Reply::unsignedText(int64_t now) const {
+    // Built by hand so the member order is fixed and the signature can go last.
+    std::string text = "{\"code\":" + dumpJson(code);
+    if (!dataText.empty()) text += ",\"data\":" + dataText;
+    text += ",\"serverTime\":" + std::to_string(serverTime.value_or(now));
+    if (message) text += ",\"message\":" + dumpJson(*message);
+    if (token) text += ",\"token\":" + dumpJson(*token);
+    text += "}";
+    return text;
+}
+
+}  // namespace devserver

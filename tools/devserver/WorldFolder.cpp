@@ -1,0 +1,123 @@
+#include "devserver/WorldFolder.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "devserver/DevServerRoutes.h"
+
+namespace devserver {
+
+namespace {
+
+void replaceAll(std::string& text, std::string_view from, const std::string& to) {
+    size_t pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+}
+
+}  // namespace
+
+std::string WorldFolder::Addresses::base() const { return "http://" + host + ":" + std::to_string(port); }
+
+std::string WorldFolder::Addresses::chat() const {
+    return "ws://" + host + ":" + std::to_string(chatPort) + std::string(DevServerRoutes::CHAT);
+}
+
+WorldFolder::WorldFolder(std::string dir) : _dir(std::move(dir)) {
+    if (!_dir.empty() && _dir.back() != '/') _dir.push_back('/');
+}
+
+bool WorldFolder::isPlainFileName(std::string_view name) {
+    if (name.empty() || name.front() == '.' || name.size() > 200) return false;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
+                  c == '-';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string WorldFolder::substitute(std::string text, const Addresses& addresses) {
+    replaceAll(text, "{{base}}", addresses.base());
+    replaceAll(text, "{{host}}", addresses.host);
+    replaceAll(text, "{{port}}", std::to_string(addresses.port));
+    replaceAll(text, "{{chat}}", addresses.chat());
+    return text;
+}
+
+std::optional<std::string> WorldFolder::readRaw(const std::string& path) const {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::optional<std::string> WorldFolder::file(std::string_view name, const Addresses& addresses) const {
+    if (!isSet() || !isPlainFileName(name)) return std::nullopt;
+    auto text = readRaw(_dir + std::string(name));
+    if (!text) return std::nullopt;
+    return substitute(std::move(*text), addresses);
+}
+
+std::optional<std::string> WorldFolder::actFile(std::string_view mod, std::string_view act,
+                                                const Addresses& addresses) const {
+    if (!isSet() || !isPlainFileName(act)) return std::nullopt;
+    std::vector<std::string> names;
+    if (!mod.empty() && isPlainFileName(mod)) names.push_back(std::string(mod) + "." + std::string(act) + ".json");
+    names.push_back(std::string(act) + ".json");
+    for (const auto& name : names)
+        if (auto text = readRaw(_dir + "acts/" + name)) return substitute(std::move(*text), addresses);
+    return std::nullopt;
+}
+
+std::optional<std::string> WorldFolder::patchPath(std::string_view name) const {
+    if (!isSet() || !isPlainFileName(name)) return std::nullopt;
+    std::string path = _dir + "patches/" + std::string(name);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    return path;
+}
+
+platform::Json WorldFolder::defaultWorldInfo(const Addresses& a) {
+    std::string update =
+        a.base() + std::string(DevServerRoutes::UPDATE_DIR) + std::string(DevServerRoutes::VERSION_FILE);
+    return {
+        {"code", "success"},
+        {"data",
+         {{"updateServerList",
+           platform::Json::array({{{"update_url", update}, {"updateType", 0}, {"force_update_url", a.base() + "/"}}})},
+          {"worldInfo", a.base() + std::string(DevServerRoutes::SERVER_LIST)}}}};
+}
+
+platform::Json WorldFolder::defaultVersionFile() {
+    platform::Json entry = {{"curVersion", "v_1_0_0"}, {"update", platform::Json::object()}};
+    return {{"android", entry}, {"ios", entry}};
+}
+
+platform::Json WorldFolder::defaultServerList(const Addresses& a) {
+    platform::Json server = {{"gameID", 1},
+                             {"name", "Local"},
+                             {"host", a.host},
+                             {"port", a.port},
+                             {"dir", std::string(DevServerRoutes::GAME_DIR)},
+                             {"state", 1},
+                             {"onlineTime", "2026-01-01 00:00:00"}};
+    return {
+        {"code", "success"},
+        {"data",
+         {{"registerServer", {{"host", a.host}, {"port", a.port}, {"dir", std::string(DevServerRoutes::ACCOUNT_DIR)}}},
+          {"gameServerList", platform::Json::array({server})},
+          {"noticeList",
+           {{"notice_url", a.base() + std::string(DevServerRoutes::NOTICE)}, {"forum_url", ""}, {"customer_qq", ""}}},
+          {"chatSvrList", {{"chat_svr_url", a.chat()}}},
+          {"zoneID", 1}}}};
+}
+
+}  // namespace devserver

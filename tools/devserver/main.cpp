@@ -1,0 +1,92 @@
+// The local game world, run by hand: serves the built-in world or a world folder on
+// 127.0.0.1 until it is interrupted.
+//
+//   devserver [--port 8000] [--chat-port 8001] [--world tools/devserver/world] [--unsigned]
+//
+// The signing key is the client's setting: the environment variable PETCLIENT_GAME_KEY,
+// else the build default.
+#include <pthread.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "devserver/DevServer.h"
+
+namespace {
+
+bool isKey(const std::string& value) {
+    if (value.size() != 32) return false;
+    for (char c : value)
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+    return true;
+}
+
+bool readPort(const char* text, int& port) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 65535) return false;
+    port = static_cast<int>(value);
+    return true;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    devserver::DevServer::Options options;
+    bool chatPortGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        bool hasValue = i + 1 < argc;
+        if (arg == "--port" && hasValue) {
+            if (!readPort(argv[++i], options.port)) return usage();
+        } else if (arg == "--chat-port" && hasValue) {
+            if (!readPort(argv[++i], options.chatPort)) return usage();
+            chatPortGiven = true;
+        } else if (arg == "--world" && hasValue) {
+            options.worldDir = argv[++i];
+        } else if (arg == "--unsigned") {
+            options.requireSignature = false;
+        } else {
+            return usage();
+        }
+    }
+    if (!chatPortGiven && options.port != 0 && options.port < 65535) options.chatPort = options.port + 1;
+    if (const char* key = std::getenv("PETCLIENT_GAME_KEY")) {
+        if (isKey(key))
+            options.gameKey = key;
+        else
+            std::fprintf(stderr,
+                         "devserver: PETCLIENT_GAME_KEY does not have the required form; the default is used\n");
+    }
+
+    // The signals are taken by this thread alone, so the server threads never see them.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    devserver::DevServer server(options);
+    if (!server.start()) return 1;
+    std::printf("devserver: world information  %s\n", server.worldInfoUrl().c_str());
+    std::printf("devserver: version file       %s\n", server.versionFileUrl().c_str());
+    std::printf("devserver: server list        %s\n", server.serverListUrl().c_str());
+    std::printf("devserver: game server        %s\n", server.gameServerUrl().c_str());
+    std::printf("devserver: chat               %s\n", server.chatUrl().c_str());
+    if (!options.worldDir.empty()) std::printf("devserver: world folder       %s\n", options.worldDir.c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&signals, &received);
+    std::printf("devserver: stopping\n");
+    server.stop();
+    return 0;
+}
