@@ -1,0 +1,37 @@
+#pragma once
+// Loads our layout files (JSON under res/ccs/, described in docs/layout-format.md) into
+// widget trees.
+//
+// A path is resolved through the file search paths. A node may reference another layout
+// file (`ref`), which is loaded in its place keeping the outer node's name and transform.
+// Every problem — a missing file, text that is not JSON, an unknown kind or property, a
+// value of the wrong type, a `ref` cycle, nesting deeper than the caps — refuses the
+// whole file: one log line names the file (and the referenced file at fault) and the
+// result is null, which callers test. Loading never recurses without bound.
+#include <memory>
+#include <string>
+
+#include "platform/ui/Widget.h"
+
+namespace platform::ui {
+
+class LayoutReader {
+public:
+    // How many layouts may reference each other in a chain.
+    static constexpr int kMaxRefDepth = 16;
+    // How deeply nodes may nest in one file (and across references).
+    static constexpr int kMaxNodeDepth = 64;
+
+    // The layout's root widget, or null (logged).
+    static WidgetPtr load(const std::string& path);
+
+    // The first node of that name below the root, depth-first pre-order (the root itself
+    // counts). Null and a log line when there is none.
+    static NodePtr find(const NodePtr& root, const std::string& name);
+    template <class T>
+    static std::shared_ptr<T> findAs(const NodePtr& root, const std::string& name) {
+        return std::dynamic_pointer_cast<T>(find(root, name));
+    }
+};
+
+}  // namespace platform::ui
