@@ -88,17 +88,9 @@ ArmatureData read(const Json& doc, const std::string& fileName) {
 
 std::optional<ArmatureData> ArmatureData::fromJson(std::string_view text, const std::string& fileName,
                                                    std::string& error) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
-    try {
-        return read(doc, fileName);
-    } catch (const FieldReader::Error& e) {
-        error = e.message;
-    }
-    return std::nullopt;
+    std::optional<ArmatureData> data;
+    if (!FieldReader::parseDocument(text, error, [&](const Json& doc) { data = read(doc, fileName); })) return std::nullopt;
+    return data;
 }
 
 const ArmatureData::MovementData* ArmatureData::findMovement(const std::string& movementName) const {

@@ -105,4 +105,20 @@ void FieldReader::finish() const {
     }
 }
 
+bool FieldReader::parseDocument(std::string_view text, std::string& error,
+                                const std::function<void(const Json&)>& read) {
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    try {
+        read(doc);
+        return true;
+    } catch (const FieldReader::Error& e) {
+        error = e.message;
+    }
+    return false;
+}
+
 }  // namespace platform

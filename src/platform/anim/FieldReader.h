@@ -7,9 +7,11 @@
 // ("movements[1].duration: ..."). The error never leaves the loaders, which catch it where
 // the file's text enters and turn it into a refused file and one log line.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Json.h"
 
@@ -20,6 +22,10 @@ public:
     struct Error {
         std::string message;
     };
+
+    // Parses a file's text and hands the document to `read`. False, with `error` set, when
+    // the text is not JSON or `read` found a fault; nothing escapes.
+    static bool parseDocument(std::string_view text, std::string& error, const std::function<void(const Json&)>& read);
 
     // `where` names the object for error texts ("" for the top of the file).
     FieldReader(const Json& object, std::string where);

@@ -79,17 +79,9 @@ ArmatureData read(const Json& doc, const std::string& atlasFile) {
 
 std::optional<ArmatureData> SkeletonData::fromJson(std::string_view text, const std::string& atlasFile,
                                                    std::string& error) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
-        return std::nullopt;
-    }
-    try {
-        return read(doc, atlasFile);
-    } catch (const FieldReader::Error& e) {
-        error = e.message;
-    }
-    return std::nullopt;
+    std::optional<ArmatureData> data;
+    if (!FieldReader::parseDocument(text, error, [&](const Json& doc) { data = read(doc, atlasFile); })) return std::nullopt;
+    return data;
 }
 
 }  // namespace platform
