@@ -31,21 +31,6 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Writes every byte, retrying on interruption and short writes.
-bool writeAll(int fd, std::string_view data) {
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // A rename is only durable once the folder that holds the name is flushed too.
 void syncParentFolder(const std::string& path) {
@@ -96,6 +81,21 @@ FileUtils::FileUtils() {
     fs::path cwd = fs::current_path(ec);
     _resourceRoot = ec ? std::string("./") : withTrailingSlash(cwd.string());
     _searchPaths = {_resourceRoot};
+}
+
+bool FileUtils::writeAll(int fd, std::string_view data) {
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
 }
 
 bool FileUtils::isAbsolutePath(std::string_view path) { return !path.empty() && path.front() == '/'; }

@@ -87,6 +87,8 @@ public:
 
     // Text helpers on paths.
     static bool isAbsolutePath(std::string_view path);
+    // Writes every byte to an open descriptor, retrying on interruption and short writes.
+    static bool writeAll(int fd, std::string_view data);
     static std::string withTrailingSlash(std::string path);
 
 private:

@@ -75,19 +75,6 @@ ZipExtractResult failure(std::string error) {
     return r;
 }
 
-bool writeAll(int fd, const char* p, size_t left) {
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // Unpacks one entry into `file`; false on a read error, a CRC mismatch or a size
 // that differs from the one the archive declares.
 bool unpackEntry(zip_t* archive, const Entry& entry, const std::string& file, std::string& error) {
@@ -114,7 +101,7 @@ bool unpackEntry(zip_t* archive, const Entry& entry, const std::string& file, st
         }
         if (n == 0) break;
         total += static_cast<zip_uint64_t>(n);
-        if (!writeAll(fd, buffer, static_cast<size_t>(n))) {
+        if (!FileUtils::writeAll(fd, std::string_view(buffer, static_cast<size_t>(n)))) {
             error = "cannot write \"" + entry.path + "\": " + std::strerror(errno);
             ok = false;
             break;
