@@ -1,0 +1,31 @@
+#include "data/BaseData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/ClientDB.h"
+
+using platform::Json;
+
+BaseData::BaseData() : _myData(std::make_unique<Json>(Json{{"count", 0}, {"id", 0}})) {}
+BaseData::~BaseData() = default;
+
+void BaseData::setCount(int64_t count) { (*_myData)["count"] = count; }
+
+int64_t BaseData::getCount() const {
+    auto it = _myData->find("count");
+    return it != _myData->end() && it->is_number() ? it->get<int64_t>() : 0;
+}
+
+void BaseData::takeBase(const char* table, int64_t id) {
+    _base.reset();
+    if (!g_clientDB) return;
+    if (auto row = g_clientDB->getBaseVoById(table, id)) _base = std::make_unique<Json>(std::move(*row));
+}
+
+void BaseData::setBase(Json row) { _base = std::make_unique<Json>(std::move(row)); }
+
+std::shared_ptr<BaseData> BaseData::fromRow(Json row) {
+    auto record = std::make_shared<BaseData>();
+    record->setBase(std::move(row));
+    return record;
+}

@@ -1,0 +1,16 @@
+#include "data/EquipFragment.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/ClientDB.h"
+
+EquipFragment::EquipFragment(int64_t id) : _equipId(ClientDB::kindOf(id) == 5 ? id % 10000 + 30000 : id) {
+    *_myData = {{"count", 0}};
+    _isFragment = true;
+    takeBase("equip", _equipId);
+}
+
+int64_t EquipFragment::getID() const {
+    int64_t equipId = _base && _base->contains("ID") && (*_base)["ID"].is_number() ? (*_base)["ID"].get<int64_t>() : _equipId;
+    return equipId + 20000;
+}

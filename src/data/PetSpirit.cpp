@@ -1,0 +1,16 @@
+#include "data/PetSpirit.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/ClientDB.h"
+
+PetSpirit::PetSpirit(int64_t id) : _petId(ClientDB::kindOf(id) == 2 ? id % 10000 + 10000 : id) {
+    *_myData = {{"count", 0}};
+    _isFragment = true;
+    takeBase("pet", _petId);
+}
+
+int64_t PetSpirit::getID() const {
+    int64_t petId = _base && _base->contains("ID") && (*_base)["ID"].is_number() ? (*_base)["ID"].get<int64_t>() : _petId;
+    return petId + 10000;
+}

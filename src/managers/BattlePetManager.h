@@ -1,0 +1,40 @@
+#pragma once
+// The battle pets the player owns and their fragments, `g_battlePetManager`. This is the
+// part the reward routing calls so far: creating, adding and deleting single battle pets
+// (with the album of kinds owned), and the fragments. Loading from the server, skills and
+// the battle-pet screens arrive with the battle-pet subsystem.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class BattlePet;
+class BattlePetFragment;
+
+class BattlePetManager {
+public:
+    BattlePetManager();
+    ~BattlePetManager();
+
+    std::shared_ptr<BattlePet> createBattlePet(int64_t animalID) const;
+    // Appends the record and adds its row id to the album when not there.
+    void addBattlePet(std::shared_ptr<BattlePet> pet);
+    // Removes the first battle pet with that server id.
+    void deleteBattlePet(int64_t serverID);
+    std::shared_ptr<BattlePet> getPet(int64_t serverID) const;
+    const std::vector<std::shared_ptr<BattlePet>>& getPetList() const { return _pets; }
+    // The battle-pet ids the player has owned.
+    const std::vector<int64_t>& getAlbumDB() const { return _album; }
+
+    // The held fragment, or a new one (not added).
+    std::shared_ptr<BattlePetFragment> getBattlePetFragment(int64_t fragmentID) const;
+    // Adds the count to the held fragment, or appends a new one with that count.
+    void updateFragment(int64_t fragmentID, int64_t count);
+    const std::vector<std::shared_ptr<BattlePetFragment>>& getFragmentList() const { return _fragments; }
+
+private:
+    std::vector<std::shared_ptr<BattlePet>> _pets;
+    std::vector<std::shared_ptr<BattlePetFragment>> _fragments;
+    std::vector<int64_t> _album;
+};
+
+extern std::unique_ptr<BattlePetManager> g_battlePetManager;

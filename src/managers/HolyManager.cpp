@@ -1,0 +1,66 @@
+#include "managers/HolyManager.h"
+
+#include <algorithm>
+
+#include "config/ClientDB.h"
+#include "data/Holy.h"
+#include "data/HolyFragment.h"
+#include "managers/SystemFuncsManager.h"
+#include "platform/core/Log.h"
+
+std::unique_ptr<HolyManager> g_holyManager;
+
+HolyManager::HolyManager() = default;
+HolyManager::~HolyManager() = default;
+
+std::shared_ptr<Holy> HolyManager::createHolyByID(int64_t typeID) const { return std::make_shared<Holy>(typeID); }
+
+void HolyManager::addHoly(std::shared_ptr<Holy> holy) {
+    if (!holy) return;
+    _holys.push_back(std::move(holy));
+    if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
+}
+
+void HolyManager::addHolyBySvrID(int64_t serverID, int64_t typeID) {
+    auto holy = createHolyByID(typeID);
+    holy->setID(serverID);
+    addHoly(std::move(holy));
+}
+
+void HolyManager::delHoly(int64_t serverID) {
+    auto it = std::find_if(_holys.begin(), _holys.end(), [&](const auto& h) { return h->getID() == serverID; });
+    if (it != _holys.end()) _holys.erase(it);
+    if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
+}
+
+std::shared_ptr<Holy> HolyManager::getHoly(int64_t serverID) const {
+    for (const auto& holy : _holys)
+        if (holy->getID() == serverID) return holy;
+    return nullptr;
+}
+
+std::shared_ptr<HolyFragment> HolyManager::getHolyFragmentByID(int64_t fragmentID) const {
+    for (const auto& fragment : _fragments)
+        if (fragment->getID() == fragmentID) return fragment;
+    return std::make_shared<HolyFragment>(fragmentID, 0);
+}
+
+void HolyManager::updHolyFragment(int64_t fragmentID, int64_t delta) {
+    auto it = std::find_if(_fragments.begin(), _fragments.end(),
+                           [&](const auto& f) { return f->getID() == fragmentID; });
+    int64_t held = it == _fragments.end() ? 0 : (*it)->getCount();
+    if (held > 0) {
+        if (held + delta > 0) {
+            (*it)->setCount(held + delta);
+        } else {
+            _fragments.erase(it);
+        }
+    } else if (held == 0) {
+        // A loss of fragments that are not held leaves nothing behind: a record of a
+        // negative count would block every later change of that kind.
+        if (it != _fragments.end()) _fragments.erase(it);
+        if (delta > 0) _fragments.push_back(std::make_shared<HolyFragment>(fragmentID, delta));
+    } else {
+        platform::Log::info(g_clientDB ? g_clientDB->getTextByID(103010) : std::string("relic fragment count below 0"));
+    }
+}

@@ -1,0 +1,54 @@
+#include "managers/ItemManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/GlobalConstants.h"
+#include "data/Item.h"
+#include "engine/Context.h"
+#include "managers/SystemFuncsManager.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+
+std::unique_ptr<ItemManager> g_itemManager;
+
+ItemManager::ItemManager() = default;
+ItemManager::~ItemManager() = default;
+
+namespace {
+int64_t rowId(const Item& item) {
+    const Json* base = item.getBase();
+    return base && base->contains("ID") && (*base)["ID"].is_number() ? (*base)["ID"].get<int64_t>() : -1;
+}
+}  // namespace
+
+std::shared_ptr<Item> ItemManager::getMyItemByTypeID(int64_t typeID) const {
+    for (const auto& item : _items)
+        if (rowId(*item) == typeID) return item;
+    return nullptr;
+}
+
+std::shared_ptr<Item> ItemManager::getItem(int64_t typeID) const {
+    if (auto held = getMyItemByTypeID(typeID)) return held;
+    return createItemByTypeID(typeID);
+}
+
+std::shared_ptr<Item> ItemManager::createItemByTypeID(int64_t typeID) const { return std::make_shared<Item>(typeID); }
+
+std::shared_ptr<Item> ItemManager::addItemByID(int64_t typeID, int64_t n) {
+    auto item = getMyItemByTypeID(typeID);
+    if (item) {
+        item->AddCount(n);
+    } else {
+        auto created = createItemByTypeID(typeID);
+        if (created->getBase()) {
+            created->AddCount(n);
+            _items.push_back(created);
+            item = created;
+        }
+    }
+    if (typeID == ITEM_CONSTELLATE_STAR && g_systemModelManager) g_systemModelManager->dispathRedPoint("constellation");
+    if ((typeID == ITEM_JUNIOR_CALL || typeID == ITEM_MEDIUM_CALL) && g_gameContext)
+        g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::RED_POINT}, {"sysID", 700}});
+    return item;
+}

@@ -1,0 +1,109 @@
+#include "managers/PetManager.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "config/ClientDB.h"
+#include "data/Pet.h"
+#include "data/PetSpirit.h"
+#include "engine/Context.h"
+#include "managers/SystemFuncsManager.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+
+std::unique_ptr<PetManager> g_petManager;
+
+namespace {
+int64_t maxOf(const char* table, const char* column) {
+    int64_t best = 0;
+    if (!g_clientDB) return best;
+    g_clientDB->table(table).forEachRow([&](const Json& row) {
+        auto it = row.find(column);
+        if (it != row.end() && it->is_number()) best = std::max(best, it->get<int64_t>());
+    });
+    return best;
+}
+
+void redPoint(int64_t id) {
+    if (g_systemModelManager) g_systemModelManager->dispathRedPoint(id);
+}
+void redPoint(const char* key) {
+    if (g_systemModelManager) g_systemModelManager->dispathRedPoint(key);
+}
+
+int64_t rowId(const Json* base) {
+    return base && base->contains("ID") && (*base)["ID"].is_number() ? (*base)["ID"].get<int64_t>() : 0;
+}
+}  // namespace
+
+PetManager::PetManager() : _maxPetLevel(maxOf("petlevel", "level")), maxUpgradeLevel(maxOf("petadvance", "advanceTime")) {}
+PetManager::~PetManager() = default;
+
+std::shared_ptr<Pet> PetManager::createPetByTypeID(int64_t typeID) const { return std::make_shared<Pet>(typeID); }
+
+void PetManager::addPet(std::shared_ptr<Pet> pet) {
+    if (!pet) return;
+    _pets.push_back(std::move(pet));
+    redPoint(500);
+}
+
+void PetManager::deletePet(int64_t serverID) {
+    auto it = std::find_if(_pets.begin(), _pets.end(), [&](const auto& pet) { return pet->getID() == serverID; });
+    if (it != _pets.end()) _pets.erase(it);
+    redPoint(500);
+}
+
+std::shared_ptr<Pet> PetManager::getPetByID(int64_t serverID) const {
+    for (const auto& pet : _pets)
+        if (pet->getID() == serverID) return pet;
+    return nullptr;
+}
+
+void PetManager::updateTeamPets() {
+    _team.clear();
+    _allies.clear();
+    _standby.clear();
+    for (const auto& pet : _pets) {
+        if (pet->getTeamPos() > 0) {
+            _team.push_back(pet);
+        } else if (pet->getAllyPos() > 0) {
+            _allies.push_back(pet);
+        } else if (pet->getStandbyPos() > 0) {
+            _standby.push_back(pet);
+        }
+    }
+    auto by = [](int64_t (Pet::*pos)() const) {
+        return [pos](const auto& a, const auto& b) { return ((*a).*pos)() < ((*b).*pos)(); };
+    };
+    std::stable_sort(_team.begin(), _team.end(), by(&Pet::getTeamPos));
+    std::stable_sort(_allies.begin(), _allies.end(), by(&Pet::getAllyPos));
+    std::stable_sort(_standby.begin(), _standby.end(), by(&Pet::getStandbyPos));
+    redPoint("team");
+}
+
+std::shared_ptr<PetSpirit> PetManager::getPetSpirite(int64_t stoneID) const {
+    for (const auto& stone : _stones)
+        if (stone->getID() == stoneID) return stone;
+    return std::make_shared<PetSpirit>(stoneID);
+}
+
+void PetManager::updateSpirite(int64_t stoneID, int64_t delta) {
+    int64_t petType = stoneID % 10000 + 10000;
+    bool found = false;
+    for (auto it = _stones.begin(); it != _stones.end(); ++it) {
+        if (rowId((*it)->getBase()) != petType) continue;
+        (*it)->AddCount(delta);
+        if ((*it)->getCount() <= 0) _stones.erase(it);
+        if (g_gameContext)
+            g_gameContext->dispatchEvt(Json{{"name", MODIFY_MSG::STONE}, {"petID", petType}, {"addcount", delta}});
+        found = true;
+        break;
+    }
+    if (!found) {
+        auto stone = std::make_shared<PetSpirit>(petType);
+        stone->setCount(delta);
+        _stones.push_back(std::move(stone));
+    }
+    redPoint("petList");
+}

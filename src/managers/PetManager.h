@@ -1,0 +1,53 @@
+#pragma once
+// The pets the player owns and their soul stones, `g_petManager`. This is the part that
+// the reward routing calls so far: the highest pet and advance levels, the roster with
+// adding and deleting single pets, the team, ally and standby lists rebuilt from the
+// pets' positions, and the soul stones. Loading the roster from the server, fates,
+// attributes and the development checks arrive with the pet subsystem.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Pet;
+class PetSpirit;
+
+class PetManager {
+public:
+    // Reads the highest `level` of petlevel and `advanceTime` of petadvance.
+    PetManager();
+    ~PetManager();
+
+    int64_t _maxPetLevel = 0;
+    int64_t maxUpgradeLevel = 0;
+
+    // A new pet record of that type, not added to the roster.
+    std::shared_ptr<Pet> createPetByTypeID(int64_t typeID) const;
+    // Appends the record; red point 500.
+    void addPet(std::shared_ptr<Pet> pet);
+    // Removes the first pet with that server id; red point 500 in every case.
+    void deletePet(int64_t serverID);
+    std::shared_ptr<Pet> getPetByID(int64_t serverID) const;
+    const std::vector<std::shared_ptr<Pet>>& getPetList() const { return _pets; }
+
+    // Rebuilds the team (team position above 0), ally (else ally position above 0) and
+    // standby (else standby position above 0) lists, each by its position; red point
+    // "team".
+    void updateTeamPets();
+    const std::vector<std::shared_ptr<Pet>>& getTeamPetList() const { return _team; }
+    const std::vector<std::shared_ptr<Pet>>& getAllyPetList() const { return _allies; }
+    const std::vector<std::shared_ptr<Pet>>& getStandbyPetList() const { return _standby; }
+
+    // The held soul stones of `stoneID`, or a new record with count 0 (not added).
+    std::shared_ptr<PetSpirit> getPetSpirite(int64_t stoneID) const;
+    // Adds `delta` stones of a kind: a held kind changes (and leaves at 0 or below) with
+    // MODIFY_MSG.STONE; a kind not held is appended with that count, without the event;
+    // red point "petList" in every case.
+    void updateSpirite(int64_t stoneID, int64_t delta);
+    const std::vector<std::shared_ptr<PetSpirit>>& getSpiriteList() const { return _stones; }
+
+private:
+    std::vector<std::shared_ptr<Pet>> _pets, _team, _allies, _standby;
+    std::vector<std::shared_ptr<PetSpirit>> _stones;
+};
+
+extern std::unique_ptr<PetManager> g_petManager;

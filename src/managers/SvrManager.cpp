@@ -1,0 +1,26 @@
+#include "managers/SvrManager.h"
+
+#include <cmath>
+
+#include "platform/core/Clock.h"
+
+std::unique_ptr<SvrManager> g_svrManager;
+
+SvrManager::SvrManager() = default;
+SvrManager::~SvrManager() = default;
+
+void SvrManager::setServerTime(int64_t serverTime) {
+    _lastServerTime = serverTime;
+    _localTimestamp = platform::SystemClock::get().epochSeconds();
+}
+
+int64_t SvrManager::getLastServerTime() const {
+    if (_lastServerTime) return *_lastServerTime;
+    return static_cast<int64_t>(std::floor(platform::SystemClock::get().epochSeconds()));
+}
+
+int64_t SvrManager::getNowServerTime() const {
+    double now = platform::SystemClock::get().epochSeconds();
+    if (!_lastServerTime) return static_cast<int64_t>(std::floor(now));
+    return *_lastServerTime + static_cast<int64_t>(std::floor(now - _localTimestamp));
+}
