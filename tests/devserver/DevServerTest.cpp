@@ -11,6 +11,7 @@
 #include "devserver/RequestSigning.h"
 #include "platform/net/HttpRequest.h"
 #include "support/DevServerFixture.h"
+#include "support/SourceTree.h"
 
 using namespace platform;
 using devserver::DevServer;
@@ -46,11 +47,6 @@ std::string replaceOnce(std::string text, const std::string& from, const std::st
     size_t at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
-}
-
-std::string sourceDir() {
-    const char* dir = std::getenv("PETCLIENT_SOURCE_DIR");
-    return dir ? dir : ".";
 }
 
 }  // namespace
@@ -278,7 +274,7 @@ TEST(DevServer, TheFixtureWritesAVersionFileThatLeadsToTheWorld) {
 
 TEST(DevServer, ServesASampleWorldFolderAndNothingOutsideIt) {
     DevServer::Options options;
-    options.worldDir = sourceDir() + "/tools/devserver/world";
+    options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
     DevServerFixture world(options);
     ASSERT_TRUE(world.started());
     DevServer& server = world.server();

@@ -9,14 +9,11 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextField.h"
+#include "support/SourceTree.h"
 
 namespace platform::test {
 
-std::string LayoutHelper::fixturesFolder() {
-    const char* source = std::getenv("PETCLIENT_SOURCE_DIR");
-    std::string root = source && *source ? std::string(source) + "/" : std::string();
-    return root + "tests/fixtures/";
-}
+std::string LayoutHelper::fixturesFolder() { return platform::test::fixturesFolder(); }
 
 LayoutHelper::LayoutHelper(Harness& harness) : _harness(harness) {
     auto& files = FileUtils::getInstance();

@@ -12,13 +12,11 @@
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/TextureSource.h"
 #include "support/Harness.h"
+#include "support/SourceTree.h"
 
 namespace platform::test {
 
-inline std::string fixtureRoot() {
-    const char* root = std::getenv("PETCLIENT_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/fixtures/";
-}
+inline std::string fixtureRoot() { return platform::test::fixturesFolder(); }
 
 class ArmatureFixture : public ::testing::Test {
 protected:

@@ -16,15 +16,13 @@
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/TextureSource.h"
 #include "support/Harness.h"
+#include "support/SourceTree.h"
 
 using namespace platform;
 
 namespace {
 
-std::string fixtures() {
-    const char* root = std::getenv("PETCLIENT_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/fixtures/";
-}
+std::string fixtures() { return platform::test::fixturesFolder(); }
 
 class AnimateOnClock : public ::testing::Test {
 protected:

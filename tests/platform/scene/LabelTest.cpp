@@ -16,15 +16,13 @@
 #include "platform/scene/TextLayout.h"
 #include "platform/scene/TextureSource.h"
 #include "platform/scene/Utf8.h"
+#include "support/SourceTree.h"
 
 using namespace platform;
 
 namespace {
 
-std::string fixtures() {
-    const char* root = std::getenv("PETCLIENT_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/fixtures/";
-}
+std::string fixtures() { return platform::test::fixturesFolder(); }
 
 std::vector<std::string> lineTexts(const Label& label) {
     std::vector<std::string> out;

@@ -22,28 +22,14 @@
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/TextureSource.h"
 #include "support/Harness.h"
+#include "support/SourceTree.h"
+#include "FixtureImages.h"
 
 using namespace platform;
 
 namespace {
 
-std::string fixtures() {
-    const char* root = std::getenv("PETCLIENT_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/fixtures/";
-}
-
-class NodeKinds : public ::testing::Test {
-protected:
-    void SetUp() override {
-        TextureSource::setSearchRoots({fixtures()});
-        Log::clearOnce();
-    }
-    void TearDown() override {
-        SpriteFrameCache::destroyInstance();
-        TextureSource::reset();
-        Log::clearOnce();
-    }
-};
+class NodeKinds : public FixtureImages {};
 
 }  // namespace
 

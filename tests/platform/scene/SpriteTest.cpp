@@ -12,27 +12,17 @@
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/Texture.h"
 #include "platform/scene/TextureSource.h"
+#include "support/SourceTree.h"
+#include "FixtureImages.h"
 
 using namespace platform;
 
 namespace {
 
-std::string fixtures() {
-    const char* root = std::getenv("PETCLIENT_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/fixtures/";
-}
+std::string fixtures() { return platform::test::fixturesFolder(); }
 
-class SpriteKinds : public ::testing::Test {
+class SpriteKinds : public FixtureImages {
 protected:
-    void SetUp() override {
-        TextureSource::setSearchRoots({fixtures()});
-        Log::clearOnce();
-    }
-    void TearDown() override {
-        SpriteFrameCache::destroyInstance();
-        TextureSource::reset();
-        Log::clearOnce();
-    }
     SpriteFrameCache& cache() { return SpriteFrameCache::getInstance(); }
 };
 
