@@ -10,6 +10,7 @@
 #include "../platform/fs/TempFolder.h"
 #include "devserver/RequestSigning.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/net/WebSocketClient.h"
 #include "support/DevServerFixture.h"
 #include "support/SourceTree.h"
 
@@ -306,4 +307,24 @@ TEST(DevServer, ServesASampleWorldFolderAndNothingOutsideIt) {
         ASSERT_TRUE(result) << path;
         EXPECT_EQ(result->status, 404) << path;
     }
+}
+
+TEST(DevServer, AStoppedServerServesAgainWhenStartedAgain) {
+    DevServerFixture world;
+    ASSERT_TRUE(world.started());
+    DevServer& server = world.server();
+    server.stop();
+    ASSERT_FALSE(server.isRunning());
+    ASSERT_TRUE(server.start());
+
+    EXPECT_EQ(get(world, server.worldInfoUrl() + "ver=1").body()["code"], "success");
+    WebSocketClient socket;
+    bool opened = false, closed = false;
+    WebSocketClient::Listener listener;
+    listener.onOpen = [&] { opened = true; };
+    listener.onClose = [&] { closed = true; };
+    ASSERT_TRUE(socket.open(server.chatUrl(), listener));
+    ASSERT_TRUE(world.pumpUntil([&] { return opened || closed; }));
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(world.pumpUntil([&] { return server.chat().clientCount() == 1; }));
 }

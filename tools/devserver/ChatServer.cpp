@@ -159,6 +159,8 @@ bool ChatServer::start(int port) {
         return false;
     }
     _impl->boundPort = acceptor.local_endpoint().port();
+    // A loop that an earlier stop() ended runs nothing until it is restarted.
+    _impl->io.restart();
     _impl->accept();
     _impl->thread = std::thread([impl = _impl.get()] { impl->io.run(); });
     return true;
