@@ -92,6 +92,9 @@ void Context::stop(Json& event) {
 void Context::dispatchEvt(Json&& event) { dispatchEvt(event); }
 
 void Context::dispatchEvt(Json& event) {
+    // A listener may let go of the last owner of the bus (a restart re-creates it); the
+    // bus stays alive until this dispatch has finished with it.
+    std::shared_ptr<Context> keepAlive = weak_from_this().lock();
     std::string name = upper(nameText(event));
     if (!event.is_object()) event = Json::object();
     event["name"] = name;

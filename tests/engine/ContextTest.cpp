@@ -136,6 +136,22 @@ TEST(ContextTest, RemovingEveryListenerOfTheNameMidDispatchEndsIt) {
     EXPECT_EQ(later, 0);
 }
 
+TEST(ContextTest, AListenerMayDropTheLastOwnerOfTheBus) {
+    // A restart re-creates the bus; when that happens inside a dispatch, the dispatch
+    // still finishes on the bus it began with.
+    auto bus = std::make_shared<Context>();
+    std::vector<std::string> calls;
+    bus->addEvt("restart", [&](Json&) {
+        calls.push_back("drop");
+        bus.reset();
+    });
+    bus->addEvt("restart", [&](Json&) { calls.push_back("later"); });
+    Context* running = bus.get();
+    running->dispatchEvt(Json{{"name", "restart"}});
+    EXPECT_EQ(calls, (std::vector<std::string>{"drop", "later"}));
+    EXPECT_FALSE(bus);
+}
+
 TEST(ContextTest, EmptyNameOrListenerIsRefused) {
     Context bus;
     platform::LogCapture log;
