@@ -1,7 +1,9 @@
 // The local game world, run by hand: serves the built-in world or a world folder on
 // 127.0.0.1 until it is interrupted.
 //
-//   devserver [--port 8000] [--chat-port 8001] [--world tools/devserver/world] [--unsigned]
+//   devserver [--port 18080] [--chat-port 18081] [--world tools/devserver/world] [--unsigned]
+//
+// The default port is the one the shipped res/version.json names, so the client finds it.
 //
 // The signing key is the client's setting: the environment variable PETCLIENT_GAME_KEY,
 // else the build default.
@@ -41,6 +43,7 @@ int usage() {
 
 int main(int argc, char** argv) {
     devserver::DevServer::Options options;
+    options.port = 18080;
     bool chatPortGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
