@@ -36,12 +36,26 @@ namespace {
 
 constexpr int64_t kSacredScore = 43558;
 
+// Ids and counts come from server replies. A number beyond 2^53 (past which a reply's
+// numbers are no longer exact) is refused: held as a whole number it would wrap or
+// overflow into a different amount, or turn a gain into a removal.
+constexpr int64_t kLargestWhole = int64_t(1) << 53;
+
 std::optional<int64_t> number(const Json& value) {
-    if (value.is_number_integer()) return value.get<int64_t>();
+    if (value.is_number_unsigned()) {
+        uint64_t n = value.get<uint64_t>();
+        if (n > static_cast<uint64_t>(kLargestWhole)) return std::nullopt;
+        return static_cast<int64_t>(n);
+    }
+    if (value.is_number_integer()) {
+        int64_t n = value.get<int64_t>();
+        if (n > kLargestWhole || n < -kLargestWhole) return std::nullopt;
+        return n;
+    }
     std::optional<double> n;
     if (value.is_number()) n = value.get<double>();
     if (value.is_string()) n = TextFormat::readNumber(value.get_ref<const std::string&>());
-    if (!n || !std::isfinite(*n)) return std::nullopt;
+    if (!n || !std::isfinite(*n) || std::fabs(*n) > static_cast<double>(kLargestWhole)) return std::nullopt;
     return static_cast<int64_t>(std::trunc(*n));
 }
 

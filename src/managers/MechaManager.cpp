@@ -1,5 +1,6 @@
 #include "managers/MechaManager.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
@@ -19,7 +20,19 @@ void MechaManager::setMechaDB(const Json& mechaDB) {
     for (const auto& record : mechaDB) {
         if (!record.is_object() || !record.contains("mechaID")) continue;
         const Json& id = record["mechaID"];
-        std::string key = id.is_string() ? id.get<std::string>() : std::to_string(id.get<int64_t>());
+        // The server's list: an outfit id that is neither a whole number nor a text names
+        // no outfit and is left out.
+        std::string key;
+        if (id.is_string()) {
+            key = id.get<std::string>();
+        } else if (id.is_number_integer()) {
+            key = id.is_number_unsigned() ? std::to_string(id.get<uint64_t>()) : std::to_string(id.get<int64_t>());
+        } else if (id.is_number_float() && std::fabs(id.get<double>()) < 9.0e15 &&
+                   id.get<double>() == std::floor(id.get<double>())) {
+            key = std::to_string(static_cast<int64_t>(id.get<double>()));
+        } else {
+            continue;
+        }
         (*_mechaDB)[key] = record;
     }
 }

@@ -1,5 +1,7 @@
 #include "config/ItemRouter.h"
 
+#include <limits>
+
 #include "ConfigFixture.h"
 #include "config/GlobalConstants.h"
 #include "data/AwakeItem.h"
@@ -93,6 +95,29 @@ TEST_F(ItemRouterTest, CurrenciesGoToThePlayerModelAndNeverBelowZero) {
 
     g_clientDB->updateItem(ITEM_EXP, 1000);  // experience drops change nothing by themselves
     EXPECT_TRUE(g_itemManager->getItemList().empty());
+}
+
+TEST_F(ItemRouterTest, NumbersBeyondWhatARewardCanHoldAreRefused) {
+    // Each would wrap, overflow or saturate into a different amount: nothing changes.
+    const std::vector<Json> counts = {Json(std::numeric_limits<uint64_t>::max()),
+                                      Json(std::numeric_limits<int64_t>::max()),
+                                      Json(std::numeric_limits<int64_t>::min()), Json(1e30), Json("1e30"),
+                                      Json(-1e30)};
+    for (const Json& count : counts) {
+        g_clientDB->updateItem(43001, count, nullptr, "201010");
+        EXPECT_EQ(g_selfModel->getGold(), 300) << count.dump();
+        g_clientDB->updateItem(40531, count);
+        EXPECT_EQ(g_itemManager->getItem(40531)->getCount(), 0) << count.dump();
+    }
+    g_clientDB->updateItem(10005, 1, 77);
+    g_clientDB->updateItem(10005, Json(std::numeric_limits<uint64_t>::max()), 77);  // not a removal
+    EXPECT_EQ(g_petManager->getPetList().size(), 1u);
+    g_clientDB->updateItem(Json(1e30), 1);  // a type id of no kind
+    EXPECT_EQ(g_selfModel->getGold(), 300);
+
+    // The largest exact amount still counts.
+    g_clientDB->updateItem(43001, Json(int64_t(1) << 53));
+    EXPECT_EQ(g_selfModel->getGold(), 300 + (int64_t(1) << 53));
 }
 
 TEST_F(ItemRouterTest, ItemsGoToTheBag) {
@@ -197,6 +222,14 @@ TEST_F(ItemRouterTest, AnOutfitIsOwnedWhateverTheCount) {
     EXPECT_EQ((*row)["name"], "Walker");
     EXPECT_EQ((*row)["level"], 1);
     EXPECT_EQ((*row)["state"], 1);
+}
+
+TEST_F(ItemRouterTest, TheServersOutfitListSkipsRecordsWithoutAUsableId) {
+    EXPECT_NO_THROW(g_mechaManager->setMechaDB(Json::parse(R"([{"mechaID": null}, {"mechaID": [1]},
+        {"mechaID": true}, {"mechaID": 1e30}, {"mechaID": 100001.0, "level": 4}, {"mechaID": "100002"}])")));
+    EXPECT_TRUE(g_mechaManager->hasGetMecha(100001));
+    EXPECT_TRUE(g_mechaManager->hasGetMecha(100002));
+    EXPECT_EQ((*g_clientDB->getDataByID(100001)->getBase())["level"], 4);
 }
 
 TEST_F(ItemRouterTest, RecordsOfEveryKindAndNoneOutsideTheRouting) {

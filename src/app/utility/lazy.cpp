@@ -8,6 +8,7 @@
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "engine/DebugLog.h"
+#include "managers/SvrManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/LocalTime.h"
 #include "platform/scene/ActionComposite.h"
@@ -176,6 +177,7 @@ void lazy::setServerTimeSource(ServerTimeSource source) { serverTimeSource() = s
 
 int64_t lazy::nowServerTime() {
     if (const auto& source = serverTimeSource()) return source();
+    if (g_svrManager) return g_svrManager->getNowServerTime();
     return static_cast<int64_t>(std::floor(platform::SystemClock::get().epochSeconds()));
 }
 

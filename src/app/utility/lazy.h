@@ -87,9 +87,9 @@ public:
     // (with minutes and seconds as a fraction) lies in [fromHour, toHour].
     static bool isInTodayTimeSlot(int64_t t, double fromHour, double toHour);
 
-    // The server's now, in seconds. The server link installs its clock (the last
-    // reported server time plus the local seconds since); until it does, and after an
-    // empty source, the local clock.
+    // The server's now, in seconds: an installed source when there is one, else the
+    // server link's clock (the last reported server time plus the local seconds since),
+    // else, before the server link exists, the local clock.
     using ServerTimeSource = std::function<int64_t()>;
     static void setServerTimeSource(ServerTimeSource source);
     static int64_t nowServerTime();

@@ -12,6 +12,7 @@
 
 #include "config/ClientDB.h"
 #include "config/ConfigTable.h"
+#include "managers/SvrManager.h"
 #include "platform/core/LocalTime.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
@@ -54,6 +55,7 @@ protected:
     }
     void TearDown() override {
         lazy::setServerTimeSource(nullptr);
+        g_svrManager.reset();
         g_clientDB.reset();
     }
     platform::test::Harness harness;
@@ -247,6 +249,17 @@ TEST_F(LazyTest, GuildTimesCountDownFromTheServerClock) {
     EXPECT_EQ(lazy::getGuildShowLeftTime(), (std::pair<int64_t, int64_t>(-3600, 3600)));
     now = LocalTime::toEpoch(2026, 5, 11, 0, 0, 0);
     EXPECT_EQ(lazy::getGuildShowLeftTime(), (std::pair<int64_t, int64_t>(79200, 86400)));
+}
+
+TEST_F(LazyTest, WithoutAnInstalledSourceTheServerLinksClockIsNow) {
+    PinnedZone zone("CST-8");
+    g_svrManager = std::make_unique<SvrManager>();
+    const int64_t serverNow = LocalTime::toEpoch(2031, 7, 4, 21, 0, 0);
+    g_svrManager->setServerTime(serverNow);
+    EXPECT_EQ(lazy::nowServerTime(), serverNow);
+    EXPECT_EQ(lazy::getGuildShowLeftTime(), (std::pair<int64_t, int64_t>(3600, 10800)));
+    EXPECT_TRUE(lazy::isInTodayTimeSlot(LocalTime::toEpoch(2031, 7, 4, 8, 0, 0), 0, 24));
+    EXPECT_FALSE(lazy::isInTodayTimeSlot(LocalTime::toEpoch(2031, 7, 3, 8, 0, 0), 0, 24));
 }
 
 TEST_F(LazyTest, TodayTimeSlots) {
