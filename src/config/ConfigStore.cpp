@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigLoader.h"
@@ -73,10 +74,15 @@ double ConfigStore::toNumber(const Json& value, double fallback) {
 }
 
 int64_t ConfigStore::toInt(const Json& value, int64_t fallback) {
+    // A number a whole-number field cannot hold reads like one that is no number at all.
+    if (value.is_number_unsigned())
+        return value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX) ? fallback : value.get<int64_t>();
     if (value.is_number_integer()) return value.get<int64_t>();
     double number = toNumber(value, std::nan(""));
     if (!std::isfinite(number)) return fallback;
-    return static_cast<int64_t>(std::floor(number));
+    number = std::floor(number);
+    if (number < -9.2233720368547758e18 || number >= 9.2233720368547758e18) return fallback;
+    return static_cast<int64_t>(number);
 }
 
 int64_t ConfigStore::intField(const Json* row, const std::string& field, int64_t fallback) {

@@ -1,4 +1,5 @@
 #include "config/ConfigRules.h"
+#include "config/ConfigStore.h"
 
 #include "ConfigFixture.h"
 #include "platform/core/Random.h"
@@ -258,3 +259,22 @@ TEST_F(ConfigRulesTest, DialogsOfTheMapAndTheCity) {
 }
 
 }  // namespace
+
+// Reads numbers the way every table lookup does.
+struct TableNumbers : ConfigStore {
+    using ConfigStore::toInt;
+};
+
+TEST(ConfigStoreNumbers, WholeNumbersBeyondRangeReadAsNoNumber) {
+    struct Case { platform::Json value; int64_t expected; };
+    for (const auto& c : std::vector<Case>{{platform::Json(42), 42},
+                                           {platform::Json(7.9), 7},
+                                           {platform::Json("12"), 12},
+                                           {platform::Json(-3.5), -4},
+                                           {platform::Json(1e300), -1},
+                                           {platform::Json(-1e300), -1},
+                                           {platform::Json(18446744073709551615ull), -1},
+                                           {platform::Json("abc"), -1}}) {
+        EXPECT_EQ(TableNumbers::toInt(c.value, -1), c.expected) << c.value.dump();
+    }
+}
