@@ -29,18 +29,30 @@ void LayerColor::setColor4B(const Color4B& color) {
 }
 
 void LayerColor::setTouchable(bool touchable) {
-    if (touchable == isTouchable()) return;
-    EventDispatcher& dispatcher = Director::getInstance().getEventDispatcher();
-    if (!touchable) {
-        dispatcher.removeEventListener(_listener);
-        _listener.reset();
+    _touchable = touchable;
+    if (touchable) {
+        registerListener();
         return;
     }
-    _listener = EventListenerTouch::create();
-    _listener->setSwallowTouches(true);
-    // The listener dies with this node, so the raw pointer never outlives it.
-    _listener->onTouchBegan = [this](const Touch& touch, Event&) { return hitTest(touch.getLocation()); };
-    dispatcher.addEventListenerWithSceneGraphPriority(_listener, this);
+    if (_listener) Director::getInstance().getEventDispatcher().removeEventListener(_listener);
+    _listener.reset();
+}
+
+void LayerColor::registerListener() {
+    if (!_listener) {
+        _listener = EventListenerTouch::create();
+        _listener->setSwallowTouches(true);
+        // The listener dies with this node, so the raw pointer never outlives it.
+        _listener->onTouchBegan = [this](const Touch& touch, Event&) { return hitTest(touch.getLocation()); };
+    }
+    if (!_listener->isRegistered())
+        Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(_listener, this);
+}
+
+void LayerColor::onEnter() {
+    Layer::onEnter();
+    // A cleanup (removal with cleanup) drops the node's listeners; the setting stays.
+    if (_touchable) registerListener();
 }
 
 }  // namespace platform

@@ -22,10 +22,16 @@ public:
     void setColor4B(const Color4B& color);
     Color4B getColor4B() const { return Color4B(getColor(), getOpacity()); }
 
+    // A touchable layer stays touchable when it is removed with cleanup and added again.
     void setTouchable(bool touchable);
     bool isTouchable() const { return _listener && _listener->isRegistered(); }
 
+    void onEnter() override;
+
 private:
+    void registerListener();
+
+    bool _touchable = false;
     std::shared_ptr<EventListenerTouch> _listener;
 };
 

@@ -89,9 +89,11 @@ ScheduleId Scheduler::add(std::unique_ptr<Entry> entry, bool paused) {
     Entry* e = entry.get();
     _byId[e->id] = e;
     if (e->target) {
-        Target& t = _targets[e->target];
-        t.paused = paused;
-        t.entries.push_back(e);
+        // A target that already has entries keeps its pause state: it follows the node
+        // (pauseTarget, resumeTarget), and one new entry must not wake or stop the others.
+        auto [it, fresh] = _targets.try_emplace(e->target);
+        if (fresh) it->second.paused = paused;
+        it->second.entries.push_back(e);
     }
     if (_updating) {
         _pending.push_back(std::move(entry));

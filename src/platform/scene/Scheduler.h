@@ -81,7 +81,9 @@ public:
     bool isScheduled(ScheduleId id) const;
 
     // ---- bound to a node ----
-    // A non-empty key replaces the target's earlier entry of the same key.
+    // `paused` is the node's state when it has no entries yet; a node that has some keeps
+    // the state they share. A non-empty key replaces the target's earlier entry of the
+    // same key.
     ScheduleId schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
                         int repeat, float delay, bool paused);
     // Runs the callback once after `delay` unless the node goes first or it is cancelled.

@@ -55,6 +55,8 @@ void ListView::insertCustomItem(const WidgetPtr& item, int index) {
     }
     size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), _items.size());
     _items.insert(_items.begin() + static_cast<std::ptrdiff_t>(at), item);
+    // The selected index keeps naming the item that was selected.
+    if (_selected >= 0 && static_cast<size_t>(_selected) >= at) ++_selected;
     getInnerContainer()->addChild(item);
     adopt(item);
     doLayout();
@@ -64,7 +66,10 @@ void ListView::removeItem(int index) {
     if (index < 0 || static_cast<size_t>(index) >= _items.size()) return;
     WidgetPtr item = _items[static_cast<size_t>(index)];
     _items.erase(_items.begin() + index);
-    if (_selected == index) _selected = -1;
+    if (_selected == index)
+        _selected = -1;
+    else if (_selected > index)
+        --_selected;
     release(item);
     doLayout();
 }

@@ -308,6 +308,9 @@ void ScrollView::onTouchCancelled(const Touch& touch) {
 }
 
 void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, const Touch& touch) {
+    // A handler run from here (an item chosen, a page turned) may close the view while
+    // the touch of a widget inside is still being handled.
+    auto keep = weak_from_this().lock();
     if (isEnabled() && isTouchEnabled()) {
         switch (event) {
             case TouchEventType::BEGAN: handlePress(touch, sender); break;

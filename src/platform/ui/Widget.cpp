@@ -179,6 +179,7 @@ void Widget::propagateTouchEvent(TouchEventType event, const Touch& touch) {
 
 void Widget::interceptTouchEvent(TouchEventType event, Widget* sender, const Touch& touch) {
     if (!_propagateTouchEvents) return;
+    auto keep = weak_from_this().lock();  // the parents' handlers may drop us
     if (Widget* parent = getWidgetParent()) parent->interceptTouchEvent(event, sender, touch);
 }
 

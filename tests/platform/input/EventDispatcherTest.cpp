@@ -251,6 +251,15 @@ TEST_F(TouchTest, ATouchableColourLayerSwallowsWhatLandsInIt) {
     h.tap({50, 50});
     EXPECT_EQ(log, (Log{"below began", "below ended"}));
     EXPECT_EQ(mask->getColor4B(), Color4B(0, 0, 0, 150));
+
+    // A mask taken away (with cleanup) and shown again still swallows.
+    mask->setTouchable(true);
+    mask->removeFromParent();
+    scene->addChild(mask, 10);
+    EXPECT_TRUE(mask->isTouchable());
+    log.clear();
+    EXPECT_TRUE(h.tap({50, 50}));
+    EXPECT_TRUE(log.empty());
 }
 
 TEST_F(TouchTest, HarnessTapsANodeAtItsWorldCentre) {

@@ -321,6 +321,31 @@ TEST_F(SchedulerTest, ANodeDelayDoesNotRunWhenTheNodeGoesFirst) {
     EXPECT_EQ(ran, 0);
 }
 
+TEST_F(SchedulerTest, ANewEntryKeepsThePauseStateOfItsNode) {
+    // The node's earlier entries are paused with it; an entry added as running must not
+    // wake them, nor must an entry added as paused stop a node on the stage.
+    auto scene = h.runScene();
+    auto offStage = Node::create();
+    int ticks = 0, ran = 0;
+    offStage->schedule([&](float) { ++ticks; }, 0, "tick");
+    scheduler().performWithDelay(offStage.get(), [&] { ++ran; }, 0, false);
+    h.frames(3);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(ran, 0);
+    scene->addChild(offStage);
+    h.frames(2);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(ran, 1);
+
+    auto onStage = Node::create();
+    scene->addChild(onStage);
+    int onTicks = 0;
+    onStage->schedule([&](float) { ++onTicks; }, 0, "tick");
+    scheduler().performWithDelay(onStage.get(), [] {}, 10, true);
+    h.frames(2);
+    EXPECT_EQ(onTicks, 2);
+}
+
 TEST_F(SchedulerTest, AGlobalCallbackSeesAFreedNodeAsGone) {
     auto scene = h.runScene();
     auto node = Node::create();

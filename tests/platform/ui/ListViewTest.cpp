@@ -114,6 +114,23 @@ TEST_F(ListViewTest, ATapOnAnItemReportsItsIndexAndPoint) {
     EXPECT_EQ(index, -1);
 }
 
+TEST_F(ListViewTest, AnItemHandlerMayCloseTheListOnATapThatBeganOnAButton) {
+    // A picker closes itself when an item is chosen: the list goes while the button's
+    // touch is still being handled.
+    std::weak_ptr<ListView> weak = list;
+    int chosen = -1;
+    list->addEventListener([this, &chosen](ListView* l, ListView::EventType, int index, Vec2) {
+        chosen = index;
+        l->removeFromParent();
+        list.reset();
+    });
+    auto button = buttonOf(2);
+    harness.tap(*button);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(clicked, std::vector<int>{2}) << "the button still gets its click";
+}
+
 TEST_F(ListViewTest, AResizedItemReLaysTheList) {
     list->getItem(2)->setContentSize(Size(600, 250));
     EXPECT_EQ(list->getInnerContainerSize(), Size(600, 2340));
@@ -147,6 +164,25 @@ TEST_F(ListViewTest, InsertingAndRemovingItemsReLaysTheList) {
     EXPECT_EQ(list->getInnerContainerSize(), Size(600, 500));
     EXPECT_FALSE(list->getItem(0));
     list->removeItem(3);  // out of range: nothing
+}
+
+TEST_F(ListViewTest, TheSelectedIndexFollowsItsItemThroughInsertsAndRemovals) {
+    harness.tap(list->convertToWorldSpace(Vec2(100, 390 - 50)));
+    ASSERT_EQ(list->getCurSelectedIndex(), 1);
+    auto selected = list->getItem(1);
+
+    auto extra = Layout::create();
+    extra->setContentSize(Size(600, 40));
+    list->insertCustomItem(extra, 0);  // before it
+    EXPECT_EQ(list->getItem(list->getCurSelectedIndex()), selected);
+    list->insertCustomItem(Layout::create(), 5);  // after it
+    EXPECT_EQ(list->getItem(list->getCurSelectedIndex()), selected);
+    list->removeItem(0);  // before it
+    EXPECT_EQ(list->getItem(list->getCurSelectedIndex()), selected);
+    list->removeItem(4);  // after it
+    EXPECT_EQ(list->getItem(list->getCurSelectedIndex()), selected);
+    list->removeItem(list->getCurSelectedIndex());  // itself
+    EXPECT_EQ(list->getCurSelectedIndex(), -1);
 }
 
 TEST_F(ListViewTest, AHorizontalListLaysItemsFromTheLeft) {

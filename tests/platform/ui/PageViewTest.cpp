@@ -165,5 +165,23 @@ TEST_F(PageViewTest, ADragThatStartsOnAButtonInAPageTurnsAndDoesNotClick) {
     EXPECT_EQ(pages->getCurrentPageIndex(), 1);
 }
 
+TEST_F(PageViewTest, AHandlerMayCloseTheViewWhenADragThatBeganOnAButtonTurnsIt) {
+    // A guide that closes itself on its first turn: the view goes while the button's
+    // touch is still being handled.
+    auto button = Button::create();
+    button->setContentSize(Size(200, 100));
+    button->setPosition(320, 150);
+    pages->getPage(0)->addChild(button);
+    std::weak_ptr<PageView> weak = pages;
+    slide = harness.director().getEventDispatcher().addCustomEventListener(PageView::kSlideSoundEvent,
+                                                                          [this](EventCustom&) {
+                                                                              pages->removeFromParent();
+                                                                              pages.reset();
+                                                                          });
+    harness.drag(*button, Vec2(-400, 0), 40);
+    EXPECT_TRUE(weak.expired());
+    settle();
+}
+
 }  // namespace
 }  // namespace platform::ui
