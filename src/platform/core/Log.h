@@ -1,6 +1,8 @@
 #pragma once
 // The one log sink of the program. Lines go to stderr unless a sink is installed
 // (tests capture lines this way). Callers never pass secrets here.
+#include <fmt/format.h>
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,29 @@ public:
     static void info(std::string_view text) { write(LogLevel::Info, text); }
     static void warning(std::string_view text) { write(LogLevel::Warning, text); }
     static void error(std::string_view text) { write(LogLevel::Error, text); }
+
+    // Formatted lines: `Log::warning("http: cannot create {}", path)`. The prefix before the
+    // first colon names the facility that speaks.
+    template <typename... Args>
+        requires(sizeof...(Args) > 0)
+    static void debug(fmt::format_string<Args...> format, Args&&... args) {
+        write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+        requires(sizeof...(Args) > 0)
+    static void info(fmt::format_string<Args...> format, Args&&... args) {
+        write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+        requires(sizeof...(Args) > 0)
+    static void warning(fmt::format_string<Args...> format, Args&&... args) {
+        write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+        requires(sizeof...(Args) > 0)
+    static void error(fmt::format_string<Args...> format, Args&&... args) {
+        write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+    }
 
     // Logs the text only the first time this key is seen (for example a missing file
     // asked for every frame).

@@ -162,7 +162,7 @@ struct HttpClient::Impl {
                     p.event = HttpEvent::failed;
                     p.response.errorCode = CURLE_WRITE_ERROR;
                     p.response.errorMessage = "the body could not be moved to its file";
-                    Log::warning("http: could not move a download into " + target + ": " + ec.message());
+                    Log::warning("http: could not move a download into {}: {}", target, ec.message());
                 } else {
                     p.response.savedPath = target;
                 }
