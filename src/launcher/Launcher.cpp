@@ -1,5 +1,6 @@
 #include "launcher/Launcher.h"
 
+#include <climits>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -27,6 +28,14 @@ std::unique_ptr<Launcher> g_launcher;
 namespace {
 
 constexpr const char* kTextSignature = "()Ljava/lang/String;";
+
+// The app's version code as the native side answers it: a whole number an int holds.
+std::optional<int> versionCode(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    auto code = platform::JsonField::whole(value);
+    if (!code || *code < INT_MIN || *code > INT_MAX) return std::nullopt;
+    return static_cast<int>(*code);
+}
 
 std::string textOf(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
@@ -209,10 +218,10 @@ void Launcher::initPlatform(std::function<void(const std::string&)> callback) co
 int Launcher::getAppVersionCode() const {
     if (isAndroid() && androidBridge) {
         auto result = androidBridge->callStaticMethod(javaClassName, "getAppVersionCode", Json::array(), "()I");
-        if (result.ok && result.result().is_number_integer()) return result.result().get<int>();
+        if (auto code = result.ok ? versionCode(result.result()) : std::nullopt) return *code;
     } else if (isIos() && iosBridge) {
         auto result = iosBridge->callStaticMethod(std::string(IOS_VOICE_SDK), "getAppVersionCode", Json::object());
-        if (result.ok() && result.result().is_number_integer()) return result.result().get<int>();
+        if (auto code = result.ok() ? versionCode(result.result()) : std::nullopt) return *code;
     }
     return 1;
 }
