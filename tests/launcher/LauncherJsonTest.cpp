@@ -101,4 +101,15 @@ TEST_F(LauncherJsonTest, NumericKeyTextsBecomeNumbersExceptForName) {
     EXPECT_EQ(names->findById(12), nullptr);
 }
 
+TEST_F(LauncherJsonTest, RowsWithoutAUsableKeyAreLeftOutWithALogLine) {
+    platform::LogCapture log;
+    auto table = LauncherJson::loadJsonConfig(
+        write("keys.json", R"([{"id":1,"value":"one"},{"id":true},{"id":null},"not a row",{"id":[2]},{"id":"3"}])"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->size(), 2u);
+    EXPECT_EQ(table->findById(1)->at("value"), "one");
+    EXPECT_TRUE(table->findById(3));
+    for (int row : {2, 3, 4, 5}) EXPECT_TRUE(log.contains("launcher table: row " + std::to_string(row) + " has no id")) << row;
+}
+
 }  // namespace
