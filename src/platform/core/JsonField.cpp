@@ -111,6 +111,11 @@ std::optional<int64_t> JsonField::wholeAt(const Json* object, std::string_view k
     return object ? wholeAt(*object, key) : std::nullopt;
 }
 
+std::optional<std::string> JsonField::textAt(const Json& object, std::string_view key) {
+    const Json* field = find(object, key);
+    return field ? text(*field) : std::nullopt;
+}
+
 int64_t JsonField::wholeOr(const Json& object, std::string_view key, int64_t fallback) {
     return wholeAt(object, key).value_or(fallback);
 }

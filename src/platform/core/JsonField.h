@@ -40,6 +40,8 @@ public:
     // (or null), the field is absent or it is not a whole number.
     static std::optional<int64_t> wholeAt(const Json& object, std::string_view key);
     static std::optional<int64_t> wholeAt(const Json* object, std::string_view key);
+    // Field `key` of `object` as a text; nothing when absent or of another kind.
+    static std::optional<std::string> textAt(const Json& object, std::string_view key);
 
     // Field `key` of `object`, or `fallback` when `object` is not an object (or null), the
     // field is absent, or it does not read as the kind asked for.

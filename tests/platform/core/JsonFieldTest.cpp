@@ -123,6 +123,9 @@ TEST(JsonField, FieldsFallBackWhenAbsentOfTheWrongKindOrNotInAnObject) {
     EXPECT_EQ(JsonField::textOr(row, "id", "?"), "?");  // a number is not a text
     EXPECT_EQ(JsonField::textOr(row, "missing", "?"), "?");
     EXPECT_EQ(JsonField::textOr(Json(nullptr), "name", "?"), "?");
+    EXPECT_EQ(JsonField::textAt(row, "name"), "Ann");
+    EXPECT_EQ(JsonField::textAt(row, "id"), std::nullopt);
+    EXPECT_EQ(JsonField::textAt(row, "missing"), std::nullopt);
 }
 
 TEST(JsonField, WholeAtTellsAMissingFieldFromAZero) {
