@@ -122,7 +122,9 @@ std::string TextFormat::numberText(double value) {
     return cFormat("%.14g", value);
 }
 
-std::optional<double> TextFormat::readNumber(std::string_view text) { return platform::JsonField::numberFromText(text); }
+std::optional<double> TextFormat::readNumber(std::string_view text) {
+    return platform::JsonField::numberFromText(text);
+}
 
 TextArg TextFormat::toArg(const platform::Json& value) {
     if (value.is_number_integer()) return TextArg(value.get<int64_t>());

@@ -166,15 +166,16 @@ std::optional<Json> SystemFuncsManager::getSystemState(std::string_view key) con
     const Json& entry = *it;
     int64_t L = roleLevel();
     Json levelJson = levelValue(entry.value("teamLv", Json()));
+    int64_t systemId = platform::JsonField::wholeOr(entry, "id", 0);
     int64_t level = levelJson.is_number() ? platform::JsonField::whole(levelJson).value_or(0)
-                                          : getSystemOpenTeamLv(platform::JsonField::wholeOr(entry, "id", 0)).value_or(0);
+                                          : getSystemOpenTeamLv(systemId).value_or(0);
     Json state = {{"level", level}, {"open", level <= L}, {"entries", Json::array()}};
     // Without an object: experience flag 0, quality 1, object level 1.
     const int64_t objectQuality = 1, objectLevel = 1;
     const Json& subs = entry["subs"];
     for (size_t i = 0; i < subs.size(); ++i) {
         const Json& sub = subs[i];
-        int64_t id = platform::JsonField::wholeOr(entry, "id", 0) + static_cast<int64_t>(i) + 1;
+        int64_t id = systemId + static_cast<int64_t>(i) + 1;
         Json subTeamLv = getSystemOpenTeamLv(id) ? Json(*getSystemOpenTeamLv(id)) : levelValue(sub.value("teamLv", Json()));
         Json subLevel = levelValue(sub.value("level", Json()));
         int64_t teamLv = platform::JsonField::whole(subTeamLv).value_or(0);

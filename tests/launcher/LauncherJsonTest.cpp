@@ -109,7 +109,8 @@ TEST_F(LauncherJsonTest, RowsWithoutAUsableKeyAreLeftOutWithALogLine) {
     EXPECT_EQ(table->size(), 2u);
     EXPECT_EQ(table->findById(1)->at("value"), "one");
     EXPECT_TRUE(table->findById(3));
-    for (int row : {2, 3, 4, 5}) EXPECT_TRUE(log.contains("launcher table: row " + std::to_string(row) + " has no id")) << row;
+    for (int row : {2, 3, 4, 5})
+        EXPECT_TRUE(log.contains("launcher table: row " + std::to_string(row) + " has no id")) << row;
 }
 
 }  // namespace

@@ -47,8 +47,9 @@ std::string Base64::encode(std::string_view bytes) {
         std::string_view piece = bytes.substr(at, kBlock);
         size_t start = out.size();
         out.resize(start + (piece.size() + 2) / 3 * 4 + 1);  // the encoder writes a closing NUL
-        int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + start),
-                                      reinterpret_cast<const unsigned char*>(piece.data()), static_cast<int>(piece.size()));
+        auto* to = reinterpret_cast<unsigned char*>(out.data() + start);
+        auto* from = reinterpret_cast<const unsigned char*>(piece.data());
+        int written = EVP_EncodeBlock(to, from, static_cast<int>(piece.size()));
         out.resize(start + static_cast<size_t>(written));
     }
     return out;
@@ -65,8 +66,9 @@ std::optional<std::string> Base64::decode(std::string_view text) {
         std::string_view piece = text.substr(at, kBlock);
         size_t start = out.size();
         out.resize(start + piece.size() / 4 * 3);
-        int written = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data() + start),
-                                      reinterpret_cast<const unsigned char*>(piece.data()), static_cast<int>(piece.size()));
+        auto* to = reinterpret_cast<unsigned char*>(out.data() + start);
+        auto* from = reinterpret_cast<const unsigned char*>(piece.data());
+        int written = EVP_DecodeBlock(to, from, static_cast<int>(piece.size()));
         if (written < 0 || static_cast<size_t>(written) != piece.size() / 4 * 3) return std::nullopt;
     }
     // The block decoder writes the padding as zero bytes.
