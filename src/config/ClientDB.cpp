@@ -10,6 +10,7 @@
 #include "config/ItemRouter.h"
 #include "data/BaseData.h"
 #include "engine/DebugLog.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 #include "serviceModel/SelfModel.h"
@@ -199,9 +200,7 @@ void ClientDB::reloadTable(std::string_view file) {
 
 std::optional<Json> ClientDB::getBaseVoById(std::string_view tableName, const Json& id,
                                             std::source_location caller) const {
-    std::optional<double> number;
-    if (id.is_number()) number = id.get<double>();
-    if (id.is_string()) number = TextFormat::readNumber(id.get_ref<const std::string&>());
+    std::optional<double> number = platform::JsonField::number(id);
 
     const ConfigTable* source = findTableAnyCase(tableName);
     const Json* row = source && number ? source->findById(ConfigKey::fromNumber(*number)) : nullptr;

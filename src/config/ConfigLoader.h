@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ConfigTable.h"
+#include "engine/ConfigTable.h"
 #include "config/TextFormat.h"
 #include "platform/core/Json.h"
 

@@ -8,6 +8,7 @@
 #include "engine/DebugLog.h"
 #include "managers/LevelManager.h"
 #include "managers/PetManager.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "serviceModel/SelfModel.h"
@@ -190,10 +191,7 @@ const Json* ConfigRules::getCtrlCfgBtName(const std::string& name) const {
 std::optional<double> ConfigRules::getCtrlNumber(const std::string& name) const {
     const Json* row = getCtrlCfgBtName(name);
     if (!row || !row->contains("value")) return std::nullopt;
-    const Json& value = (*row)["value"];
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return TextFormat::readNumber(value.get_ref<const std::string&>());
-    return std::nullopt;
+    return platform::JsonField::number((*row)["value"]);
 }
 
 namespace {

@@ -1,12 +1,10 @@
 #include "config/ConfigStore.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigLoader.h"
-#include "config/TextFormat.h"
+#include "platform/core/JsonField.h"
 
 using platform::Json;
 
@@ -68,25 +66,15 @@ std::vector<std::string> ConfigStore::fieldNames() const {
 }
 
 double ConfigStore::toNumber(const Json& value, double fallback) {
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return TextFormat::readNumber(value.get_ref<const std::string&>()).value_or(fallback);
-    return fallback;
+    return platform::JsonField::number(value).value_or(fallback);
 }
 
 int64_t ConfigStore::toInt(const Json& value, int64_t fallback) {
-    // A number a whole-number field cannot hold reads like one that is no number at all.
-    if (value.is_number_unsigned())
-        return value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX) ? fallback : value.get<int64_t>();
-    if (value.is_number_integer()) return value.get<int64_t>();
-    double number = toNumber(value, std::nan(""));
-    if (!std::isfinite(number)) return fallback;
-    number = std::floor(number);
-    if (number < -9.2233720368547758e18 || number >= 9.2233720368547758e18) return fallback;
-    return static_cast<int64_t>(number);
+    return platform::JsonField::wholeRoundedDown(value).value_or(fallback);
 }
 
 int64_t ConfigStore::intField(const Json* row, const std::string& field, int64_t fallback) {
-    if (!row || !row->is_object()) return fallback;
-    auto it = row->find(field);
-    return it == row->end() ? fallback : toInt(*it, fallback);
+    if (!row) return fallback;
+    const Json* value = platform::JsonField::find(*row, field);
+    return value ? toInt(*value, fallback) : fallback;
 }

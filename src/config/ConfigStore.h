@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "config/ConfigTable.h"
+#include "engine/ConfigTable.h"
 #include "platform/core/Json.h"
 
 class ConfigStore {
@@ -37,6 +37,7 @@ public:
     std::vector<std::string> fieldNames() const;
 
 protected:
+    // The rules read rows through the one field reader; these keep their calls short.
     static int64_t toInt(const platform::Json& value, int64_t fallback = 0);
     static double toNumber(const platform::Json& value, double fallback = 0);
     // A field of a row as a whole number; `fallback` when the row or field is missing.

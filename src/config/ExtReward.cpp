@@ -10,6 +10,7 @@
 #include "managers/LevelManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
 #include "platform/scene/Director.h"
 
@@ -26,10 +27,7 @@ int64_t nowServerTime() {
 std::optional<double> listNumber(const Json& event, const char* field, size_t i) {
     auto it = event.find(field);
     if (it == event.end() || !it->is_array() || it->size() < i) return std::nullopt;
-    const Json& v = (*it)[i - 1];
-    if (v.is_number()) return v.get<double>();
-    if (v.is_string()) return TextFormat::readNumber(v.get_ref<const std::string&>());
-    return std::nullopt;
+    return platform::JsonField::number((*it)[i - 1]);
 }
 
 Json listValue(const Json& event, const char* field, size_t i) {
@@ -101,18 +99,13 @@ void ExtReward::apply(ClientDB& db, const std::optional<Json>& events) {
             if (at > 0 && at < nextChange) nextChange = at;
         if (!(start <= now && now <= end)) continue;
 
-        Json typeValue = event.value("type", Json());
-        double type = typeValue.is_number()   ? typeValue.get<double>()
-                      : typeValue.is_string() ? TextFormat::readNumber(typeValue.get<std::string>()).value_or(0)
-                                              : 0;
+        double type = platform::JsonField::numberOr(event, "type", 0);
         if (type == 1) {
             auto mapType = listNumber(event, "param", 1);
             ConfigTable* mapdata = db.findTable("mapdata");
             if (!mapType || !mapdata) continue;
             mapdata->forEachRow([&](Json& row) {
-                if (!row.is_object() || !row.contains("type") || !row["type"].is_number() ||
-                    row["type"].get<double>() != *mapType)
-                    return;
+                if (platform::JsonField::number(row.value("type", Json())) != *mapType) return;
                 addCircleReward(row, "circleRewardShowIcon", listValue(event, "ObjId", 1));
                 addCircleReward(row, "circleRewardShowCount", listValue(event, "ObjNum", 1));
             });
@@ -133,9 +126,7 @@ void ExtReward::apply(ClientDB& db, const std::optional<Json>& events) {
             if (!groupId || !slot || !groups) continue;
             std::string prefix = "startReward" + TextFormat::numberText(*slot);
             groups->forEachRow([&](Json& row) {
-                if (!row.is_object() || !row.contains("ID") || !row["ID"].is_number() ||
-                    row["ID"].get<double>() != *groupId)
-                    return;
+                if (platform::JsonField::number(row.value("ID", Json())) != *groupId) return;
                 appendTo(row, prefix + "ShowIcon", listValue(event, "ObjId", 1));
                 appendTo(row, prefix + "ShowCount", listValue(event, "ObjNum", 1));
             });

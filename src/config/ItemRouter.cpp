@@ -1,12 +1,10 @@
 #include "config/ItemRouter.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
-#include "config/TextFormat.h"
 #include "data/AwakeItem.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
@@ -27,6 +25,7 @@
 #include "managers/PetManager.h"
 #include "managers/SacredManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "serviceModel/SelfModel.h"
 
@@ -36,34 +35,9 @@ namespace {
 
 constexpr int64_t kSacredScore = 43558;
 
-// Ids and counts come from server replies. A number beyond 2^53 (past which a reply's
-// numbers are no longer exact) is refused: held as a whole number it would wrap or
-// overflow into a different amount, or turn a gain into a removal.
-constexpr int64_t kLargestWhole = int64_t(1) << 53;
-
-std::optional<int64_t> number(const Json& value) {
-    if (value.is_number_unsigned()) {
-        uint64_t n = value.get<uint64_t>();
-        if (n > static_cast<uint64_t>(kLargestWhole)) return std::nullopt;
-        return static_cast<int64_t>(n);
-    }
-    if (value.is_number_integer()) {
-        int64_t n = value.get<int64_t>();
-        if (n > kLargestWhole || n < -kLargestWhole) return std::nullopt;
-        return n;
-    }
-    std::optional<double> n;
-    if (value.is_number()) n = value.get<double>();
-    if (value.is_string()) n = TextFormat::readNumber(value.get_ref<const std::string&>());
-    if (!n || !std::isfinite(*n) || std::fabs(*n) > static_cast<double>(kLargestWhole)) return std::nullopt;
-    return static_cast<int64_t>(std::trunc(*n));
-}
-
 int64_t guildHonor() {
     if (!g_guildManager) return 0;
-    const Json& info = g_guildManager->getSelfInfo();
-    auto it = info.find("honor");
-    return it != info.end() && it->is_number() ? it->get<int64_t>() : 0;
+    return platform::JsonField::wholeOr(g_guildManager->getSelfInfo(), "honor", 0);
 }
 
 // The item record of a kind-4 id, with the player's amount for the currencies.
@@ -156,18 +130,18 @@ std::shared_ptr<BaseData> ItemRouter::getDataByID(int64_t typeID) {
 
 void ItemRouter::updateItem(const Json& typeIDValue, const Json& countValue, const Json& serverIDValue,
                             const std::string& reason) {
-    auto typeID = number(typeIDValue);
+    auto typeID = platform::JsonField::whole(typeIDValue);
     if (!typeID) {
         platform::Log::warning("updateItem: type id " + typeIDValue.dump() + " is not a number");
         return;
     }
-    std::optional<int64_t> count = countValue.is_null() ? std::nullopt : number(countValue);
+    std::optional<int64_t> count = countValue.is_null() ? std::nullopt : platform::JsonField::whole(countValue);
     if (!countValue.is_null() && !count) {
         platform::Log::warning("updateItem " + std::to_string(*typeID) + ": count " + countValue.dump() +
                                " is not a number");
         return;
     }
-    int64_t serverID = number(serverIDValue).value_or(0);
+    int64_t serverID = platform::JsonField::whole(serverIDValue).value_or(0);
     bool creates = !count || *count >= 0;  // the one-object kinds: create, else remove
     int kind = ClientDB::kindOf(*typeID);
 
@@ -229,7 +203,7 @@ void ItemRouter::updateItem(const Json& typeIDValue, const Json& countValue, con
             if (g_systemModelManager && g_selfModel) {
                 auto state = g_systemModelManager->getSystemState("genius");
                 if (state && (*state)["entries"].size() >= 5 &&
-                    g_selfModel->getLevel() >= (*state)["entries"][4]["level"].get<int64_t>())
+                    g_selfModel->getLevel() >= platform::JsonField::wholeOr((*state)["entries"][4], "level", 0))
                     g_systemModelManager->dispathRedPoint(500);
             }
             return;

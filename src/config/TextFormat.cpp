@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/core/JsonField.h"
+
 namespace {
 
 constexpr int kMaxWidth = 512;
@@ -121,23 +123,7 @@ std::string TextFormat::numberText(double value) {
 }
 
 std::optional<double> TextFormat::readNumber(std::string_view text) {
-    size_t begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string_view::npos) return std::nullopt;
-    size_t end = text.find_last_not_of(" \t\r\n") + 1;
-    std::string core(text.substr(begin, end - begin));
-    bool digit = false;
-    for (char c : core) {
-        if (std::isdigit(static_cast<unsigned char>(c))) {
-            digit = true;
-        } else if (c != '+' && c != '-' && c != '.' && c != 'e' && c != 'E') {
-            return std::nullopt;
-        }
-    }
-    if (!digit) return std::nullopt;
-    char* stop = nullptr;
-    double value = std::strtod(core.c_str(), &stop);
-    if (stop != core.c_str() + core.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    return platform::JsonField::numberFromText(text);
 }
 
 TextArg TextFormat::toArg(const platform::Json& value) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "platform/core/JsonField.h"
 
 using platform::Json;
 
@@ -12,8 +13,7 @@ BaseData::~BaseData() = default;
 void BaseData::setCount(int64_t count) { (*_myData)["count"] = count; }
 
 int64_t BaseData::getCount() const {
-    auto it = _myData->find("count");
-    return it != _myData->end() && it->is_number() ? it->get<int64_t>() : 0;
+    return platform::JsonField::wholeOr(*_myData, "count", 0);
 }
 
 void BaseData::takeBase(const char* table, int64_t id) {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonField.h"
+
 using platform::Json;
 
 BattlePet::BattlePet(int64_t animalID) {
@@ -15,14 +17,12 @@ BattlePet::BattlePet(int64_t animalID) {
 void BattlePet::setData(const Json& record) { *_myData = record; }
 
 int64_t BattlePet::getID() const {
-    auto it = _myData->find("battle_pet_id");
-    return it != _myData->end() && it->is_number() ? it->get<int64_t>() : 0;
+    return platform::JsonField::wholeOr(*_myData, "battle_pet_id", 0);
 }
 
 void BattlePet::setID(int64_t id) { (*_myData)["battle_pet_id"] = id; }
 void BattlePet::setToPetID(int64_t petID) { (*_myData)["ally"] = petID; }
 
 int64_t BattlePet::getLevel() const {
-    auto it = _myData->find("level");
-    return it != _myData->end() && it->is_number() ? it->get<int64_t>() : 0;
+    return platform::JsonField::wholeOr(*_myData, "level", 0);
 }

@@ -4,6 +4,7 @@
 // 0), the server state it is given and the id accessors; the values, stars and prices
 // arrive with the equipment subsystem.
 #include "data/BaseData.h"
+#include "data/UpgradeState.h"
 
 class Equip : public BaseData {
 public:
@@ -14,12 +15,13 @@ public:
     void setData(int64_t serverId, const platform::Json& piece);
     void setID(int64_t id) { _id = id; }
     int64_t getID() const { return _id; }
-    int64_t getEnhance() const { return _enhance; }
-    int64_t getLevel() const { return _enhance; }
-    int64_t getRefine() const { return _refine; }
-    int64_t getExp() const { return _exp; }
-    int64_t getOwner() const { return _owner; }
+    int64_t getEnhance() const { return _state.enhance; }
+    int64_t getLevel() const { return _state.enhance; }
+    int64_t getRefine() const { return _state.refine; }
+    int64_t getExp() const { return _state.exp; }
+    int64_t getOwner() const { return _state.owner; }
 
 private:
-    int64_t _id = 0, _enhance = 1, _refine = 0, _exp = 0, _owner = 0;
+    int64_t _id = 0;
+    UpgradeState _state;
 };

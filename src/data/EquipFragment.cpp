@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "platform/core/JsonField.h"
 
 EquipFragment::EquipFragment(int64_t id) : _equipId(ClientDB::kindOf(id) == 5 ? id % 10000 + 30000 : id) {
     *_myData = {{"count", 0}};
@@ -11,6 +12,6 @@ EquipFragment::EquipFragment(int64_t id) : _equipId(ClientDB::kindOf(id) == 5 ? 
 }
 
 int64_t EquipFragment::getID() const {
-    int64_t equipId = _base && _base->contains("ID") && (*_base)["ID"].is_number() ? (*_base)["ID"].get<int64_t>() : _equipId;
+    int64_t equipId = platform::JsonField::wholeOr(_base.get(), "ID", _equipId);
     return equipId + 20000;
 }

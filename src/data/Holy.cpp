@@ -4,13 +4,6 @@
 
 using platform::Json;
 
-namespace {
-int64_t intOr(const Json& relic, const char* field, int64_t fallback) {
-    auto it = relic.find(field);
-    return it != relic.end() && it->is_number() ? it->get<int64_t>() : fallback;
-}
-}  // namespace
-
 Holy::Holy(int64_t configId) {
     *_myData = {{"feeds", {{"gold", 0}, {"item", Json::array()}}}};
     takeBase("holy", configId);
@@ -18,9 +11,6 @@ Holy::Holy(int64_t configId) {
 
 void Holy::setData(int64_t serverId, const Json& relic) {
     if (!relic.is_object()) return;
-    _enhance = intOr(relic, "enhance", 1);
-    _refine = intOr(relic, "refine", 0);
-    _owner = intOr(relic, "owner", 0);
-    _exp = intOr(relic, "exp", 0);
+    _state = UpgradeState::fromServer(relic);
     _id = serverId;
 }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonField.h"
+
 Item::Item(int64_t typeId) {
     *_myData = {{"count", 0}};
     takeBase("item", typeId);
@@ -10,6 +12,5 @@ Item::Item(int64_t typeId) {
 void Item::setData(const platform::Json& drop) {
     if (!drop.is_object()) return;
     if (drop.contains("dropType")) (*_myData)["typeID"] = drop["dropType"];
-    if (drop.contains("objectCount") && drop["objectCount"].is_number())
-        (*_myData)["count"] = drop["objectCount"].get<int64_t>();
+    if (auto count = platform::JsonField::wholeAt(drop, "objectCount")) (*_myData)["count"] = *count;
 }

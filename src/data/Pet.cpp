@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonField.h"
+
 using platform::Json;
 
 Pet::Pet(int64_t configId) {
@@ -28,8 +30,7 @@ Pet::Pet(int64_t configId) {
 }
 
 int64_t Pet::intOf(const char* field) const {
-    auto it = _myData->find(field);
-    return it != _myData->end() && it->is_number() ? it->get<int64_t>() : 0;
+    return platform::JsonField::wholeOr(*_myData, field, 0);
 }
 
 void Pet::setID(int64_t id) { (*_myData)["id"] = id; }

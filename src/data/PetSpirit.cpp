@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "platform/core/JsonField.h"
 
 PetSpirit::PetSpirit(int64_t id) : _petId(ClientDB::kindOf(id) == 2 ? id % 10000 + 10000 : id) {
     *_myData = {{"count", 0}};
@@ -11,6 +12,6 @@ PetSpirit::PetSpirit(int64_t id) : _petId(ClientDB::kindOf(id) == 2 ? id % 10000
 }
 
 int64_t PetSpirit::getID() const {
-    int64_t petId = _base && _base->contains("ID") && (*_base)["ID"].is_number() ? (*_base)["ID"].get<int64_t>() : _petId;
+    int64_t petId = platform::JsonField::wholeOr(_base.get(), "ID", _petId);
     return petId + 10000;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 
+#include "platform/crypto/Hex.h"
+
 namespace {
 
 int hexValue(char c) {
@@ -21,13 +23,10 @@ std::string lower(std::string_view text) {
 }  // namespace
 
 std::string StringHelper::tohex(std::string_view text, std::string_view separator) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * (2 + separator.size()));
     for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        out += kDigits[byte >> 4];
-        out += kDigits[byte & 0x0F];
+        platform::Hex::appendByte(out, static_cast<unsigned char>(c), platform::Hex::Case::Upper);
         out += separator;
     }
     return out;

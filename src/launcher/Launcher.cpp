@@ -1,6 +1,6 @@
 #include "launcher/Launcher.h"
 
-#include <charconv>
+#include <climits>
 #include <fmt/format.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,7 +10,9 @@
 #include "launcher/NetErrorDialog.h"
 #include "launcher/PlatformDefaults.h"
 #include "launcher/ScreenSetup.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
+#include "platform/crypto/Hex.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/UriCodec.h"
 #include "platform/device/NativeBridge.h"
@@ -27,15 +29,12 @@ namespace {
 
 constexpr const char* kTextSignature = "()Ljava/lang/String;";
 
-// A JSON value as a number, when it is one or is a text that is wholly one.
-std::optional<double> asNumber(const Json& value) {
-    if (value.is_number()) return value.get<double>();
-    if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    double number = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return number;
+// The app's version code as the native side answers it: a whole number an int holds.
+std::optional<int> versionCode(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    auto code = platform::JsonField::whole(value);
+    if (!code || *code < INT_MIN || *code > INT_MAX) return std::nullopt;
+    return static_cast<int>(*code);
 }
 
 std::string textOf(const Json& value) {
@@ -219,10 +218,10 @@ void Launcher::initPlatform(std::function<void(const std::string&)> callback) co
 int Launcher::getAppVersionCode() const {
     if (isAndroid() && androidBridge) {
         auto result = androidBridge->callStaticMethod(javaClassName, "getAppVersionCode", Json::array(), "()I");
-        if (result.ok && result.result().is_number_integer()) return result.result().get<int>();
+        if (auto code = result.ok ? versionCode(result.result()) : std::nullopt) return *code;
     } else if (isIos() && iosBridge) {
         auto result = iosBridge->callStaticMethod(std::string(IOS_VOICE_SDK), "getAppVersionCode", Json::object());
-        if (result.ok() && result.result().is_number_integer()) return result.result().get<int>();
+        if (auto code = result.ok() ? versionCode(result.result()) : std::nullopt) return *code;
     }
     return 1;
 }
@@ -253,17 +252,7 @@ std::string Launcher::getLoginBgResPath() const {
 
 // ---------------------------------------------------------------- files
 
-std::string Launcher::hex(std::string_view bytes) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        out.push_back(digits[b >> 4]);
-        out.push_back(digits[b & 0x0F]);
-    }
-    return out;
-}
+std::string Launcher::hex(std::string_view bytes) { return platform::Hex::encode(bytes, platform::Hex::Case::Upper); }
 
 bool Launcher::fileExists(const std::string& path) { return platform::FileUtils::getInstance().isFileExist(path); }
 
@@ -353,9 +342,8 @@ std::shared_ptr<platform::Node> Launcher::showNetErrorDialog(std::function<void(
 std::string Launcher::getServerName(int64_t gameID) const {
     if (!_gameSvrList->is_array()) return "";
     for (const Json& entry : *_gameSvrList) {
-        if (!entry.is_object() || !entry.contains("gameID")) continue;
-        auto id = asNumber(entry["gameID"]);
-        if (!id || *id != static_cast<double>(gameID)) continue;
+        const Json* idValue = platform::JsonField::find(entry, "gameID");
+        if (!idValue || platform::JsonField::whole(*idValue) != gameID) continue;
         return fmt::format("S{}.{}", gameID, entry.contains("name") ? textOf(entry["name"]) : std::string());
     }
     return "";

@@ -21,9 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ConfigTable.h"
 #include "launcher/AndroidBridge.h"
 #include "launcher/IosBridge.h"
-#include "launcher/LauncherJsonTable.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Scheduler.h"
@@ -178,7 +178,7 @@ private:
 
     std::shared_ptr<platform::NativeBridge> _bridge;
     std::unique_ptr<platform::Json> _gameSvrList;
-    std::optional<LauncherJsonTable> _textNode;  // the text table, read on first use
+    std::optional<ConfigTable> _textNode;  // the text table, read on first use
 };
 
 // The launcher of the run; rebuilt at every launcher start.

@@ -1,10 +1,10 @@
 #include "launcher/LauncherConfig.h"
 
-#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "launcher/LauncherJson.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
 LauncherConfig g_launcherConfig;
@@ -16,12 +16,7 @@ constexpr int64_t kVersionWeights[] = {10'000'000, 100'000, 1};
 
 // A version piece as a whole decimal number; nothing for anything else (an empty piece
 // included), so a malformed version never turns into a wrong number silently.
-std::optional<int64_t> versionPiece(std::string_view piece) {
-    int64_t value = 0;
-    auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (ec != std::errc() || end != piece.data() + piece.size() || piece.empty()) return std::nullopt;
-    return value;
-}
+std::optional<int64_t> versionPiece(std::string_view piece) { return platform::JsonField::wholeFromText(piece); }
 
 }  // namespace
 

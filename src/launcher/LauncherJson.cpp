@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "launcher/LauncherConfig.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 
@@ -34,7 +35,7 @@ std::optional<Json> LauncherJson::loadJsonFromFile(const std::string& path) {
     return decode(*text);
 }
 
-std::optional<LauncherJsonTable> LauncherJson::loadJsonConfig(const std::string& path, const std::string& key) {
+std::optional<ConfigTable> LauncherJson::loadJsonConfig(const std::string& path, const std::string& key) {
     auto content = loadJsonFromFile(path);
     if (!content) return std::nullopt;
     std::string keyField = key;
@@ -47,7 +48,19 @@ std::optional<LauncherJsonTable> LauncherJson::loadJsonConfig(const std::string&
             }
         }
     }
-    return LauncherJsonTable(*content, keyField);
+    if (!content->is_array() || content->empty() || keyField.empty()) return ConfigTable::raw(std::move(*content));
+    ConfigTable table = ConfigTable::keyed(keyField);
+    for (size_t i = 0; i < content->size(); ++i) {
+        Json& row = (*content)[i];
+        const Json* value = platform::JsonField::find(row, keyField);
+        auto rowKey = value ? ConfigKey::fromJson(*value, /*textStaysText=*/keyField == "name") : std::nullopt;
+        if (!rowKey) {
+            platform::Log::warning("launcher table: row {} has no {}", i + 1, keyField);
+            continue;
+        }
+        table.put(*rowKey, std::move(row));
+    }
+    return table;
 }
 
 Json LauncherJson::null() { return Json(nullptr); }

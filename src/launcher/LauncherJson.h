@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/LauncherJsonTable.h"
+#include "engine/ConfigTable.h"
 #include "platform/core/Json.h"
 
 class LauncherJson {
@@ -19,10 +19,12 @@ public:
     // The decoded content of the file the search paths find for `path`; nothing when
     // there is no such file or it is not JSON.
     static std::optional<platform::Json> loadJsonFromFile(const std::string& path);
-    // The file's content, indexed by its key field when it is a non-empty array (see
-    // LauncherJsonTable). `key` empty: the first of "id", "ID", "Id" that the first row
-    // has. Nothing when the file is missing or not JSON.
-    static std::optional<LauncherJsonTable> loadJsonConfig(const std::string& path, const std::string& key = "");
+    // The file's content as a keyed table when it is a non-empty array and a key field is
+    // known, else as a raw table of the content as it came. `key` empty: the first of
+    // "id", "ID", "Id" that the first row has. A key value that reads as a number is that
+    // number, except under the key field "name"; a row without a usable key is left out
+    // and logged. Nothing when the file is missing or not JSON.
+    static std::optional<ConfigTable> loadJsonConfig(const std::string& path, const std::string& key = "");
     // The JSON null marker.
     static platform::Json null();
 };

@@ -5,6 +5,7 @@
 
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
+#include "platform/core/JsonField.h"
 
 std::unique_ptr<BattlePetManager> g_battlePetManager;
 
@@ -17,10 +18,8 @@ std::shared_ptr<BattlePet> BattlePetManager::createBattlePet(int64_t animalID) c
 
 void BattlePetManager::addBattlePet(std::shared_ptr<BattlePet> pet) {
     if (!pet) return;
-    const auto* base = pet->getBase();
-    if (base && base->contains("ID") && (*base)["ID"].is_number()) {
-        int64_t id = (*base)["ID"].get<int64_t>();
-        if (std::find(_album.begin(), _album.end(), id) == _album.end()) _album.push_back(id);
+    if (auto id = platform::JsonField::wholeAt(pet->getBase(), "ID")) {
+        if (std::find(_album.begin(), _album.end(), *id) == _album.end()) _album.push_back(*id);
     }
     _pets.push_back(std::move(pet));
 }

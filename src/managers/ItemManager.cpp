@@ -6,6 +6,7 @@
 #include "data/Item.h"
 #include "engine/Context.h"
 #include "managers/SystemFuncsManager.h"
+#include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -17,8 +18,7 @@ ItemManager::~ItemManager() = default;
 
 namespace {
 int64_t rowId(const Item& item) {
-    const Json* base = item.getBase();
-    return base && base->contains("ID") && (*base)["ID"].is_number() ? (*base)["ID"].get<int64_t>() : -1;
+    return platform::JsonField::wholeOr(item.getBase(), "ID", -1);
 }
 }  // namespace
 

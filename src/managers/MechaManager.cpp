@@ -1,10 +1,10 @@
 #include "managers/MechaManager.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
 #include "engine/Context.h"
+#include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -25,11 +25,8 @@ void MechaManager::setMechaDB(const Json& mechaDB) {
         std::string key;
         if (id.is_string()) {
             key = id.get<std::string>();
-        } else if (id.is_number_integer()) {
-            key = id.is_number_unsigned() ? std::to_string(id.get<uint64_t>()) : std::to_string(id.get<int64_t>());
-        } else if (id.is_number_float() && std::fabs(id.get<double>()) < 9.0e15 &&
-                   id.get<double>() == std::floor(id.get<double>())) {
-            key = std::to_string(static_cast<int64_t>(id.get<double>()));
+        } else if (auto number = platform::JsonField::whole(id)) {
+            key = std::to_string(*number);
         } else {
             continue;
         }

@@ -8,6 +8,7 @@
 #include "data/PetSpirit.h"
 #include "engine/Context.h"
 #include "managers/SystemFuncsManager.h"
+#include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -18,10 +19,8 @@ namespace {
 int64_t maxOf(const char* table, const char* column) {
     int64_t best = 0;
     if (!g_clientDB) return best;
-    g_clientDB->table(table).forEachRow([&](const Json& row) {
-        auto it = row.find(column);
-        if (it != row.end() && it->is_number()) best = std::max(best, it->get<int64_t>());
-    });
+    g_clientDB->table(table).forEachRow(
+        [&](const Json& row) { best = std::max(best, platform::JsonField::wholeOr(row, column, best)); });
     return best;
 }
 
@@ -33,7 +32,7 @@ void redPoint(const char* key) {
 }
 
 int64_t rowId(const Json* base) {
-    return base && base->contains("ID") && (*base)["ID"].is_number() ? (*base)["ID"].get<int64_t>() : 0;
+    return platform::JsonField::wholeOr(base, "ID", 0);
 }
 }  // namespace
 

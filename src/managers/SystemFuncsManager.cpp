@@ -7,6 +7,7 @@
 #include "config/ClientDB.h"
 #include "engine/Context.h"
 #include "engine/DebugLog.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -124,7 +125,7 @@ std::optional<Json> SystemFuncsManager::getSystemByID(int64_t id) const {
     int64_t base = id / 10 * 10;
     const Json* entry = nullptr;
     for (auto& [key, value] : _systemModel->items())
-        if (value["id"].get<int64_t>() == base) entry = &value;
+        if (platform::JsonField::wholeAt(value, "id") == base) entry = &value;
     if (!entry) {
         DebugLog::log("-----------------error system ID:" + std::to_string(id));
         return std::nullopt;
@@ -153,7 +154,7 @@ std::optional<bool> SystemFuncsManager::isSystemOpen(int64_t id) const {
     auto record = getSystemByID(id);
     if (!record) return std::nullopt;
     bool answer = true;
-    int64_t teamLv = (*record)["teamLv"].get<int64_t>();
+    int64_t teamLv = platform::JsonField::wholeOr(*record, "teamLv", 0);
     if (teamLv && roleLevel() < teamLv) answer = false;
     if (record->contains("open") && (*record)["open"].is_boolean()) answer = (*record)["open"].get<bool>();
     return answer;
@@ -165,23 +166,24 @@ std::optional<Json> SystemFuncsManager::getSystemState(std::string_view key) con
     const Json& entry = *it;
     int64_t L = roleLevel();
     Json levelJson = levelValue(entry.value("teamLv", Json()));
-    int64_t level = levelJson.is_number() ? levelJson.get<int64_t>()
-                                          : getSystemOpenTeamLv(entry["id"].get<int64_t>()).value_or(0);
+    int64_t systemId = platform::JsonField::wholeOr(entry, "id", 0);
+    int64_t level = levelJson.is_number() ? platform::JsonField::whole(levelJson).value_or(0)
+                                          : getSystemOpenTeamLv(systemId).value_or(0);
     Json state = {{"level", level}, {"open", level <= L}, {"entries", Json::array()}};
     // Without an object: experience flag 0, quality 1, object level 1.
     const int64_t objectQuality = 1, objectLevel = 1;
     const Json& subs = entry["subs"];
     for (size_t i = 0; i < subs.size(); ++i) {
         const Json& sub = subs[i];
-        int64_t id = entry["id"].get<int64_t>() + static_cast<int64_t>(i) + 1;
+        int64_t id = systemId + static_cast<int64_t>(i) + 1;
         Json subTeamLv = getSystemOpenTeamLv(id) ? Json(*getSystemOpenTeamLv(id)) : levelValue(sub.value("teamLv", Json()));
         Json subLevel = levelValue(sub.value("level", Json()));
-        int64_t teamLv = subTeamLv.is_number() ? subTeamLv.get<int64_t>() : 0;
-        int64_t needLevel = subLevel.is_number() ? subLevel.get<int64_t>() : 0;
-        std::string sysName = sub["sys"].is_number() && g_clientDB ? g_clientDB->getTextByID(sub["sys"].get<int64_t>())
-                                                                   : sub["sys"].dump();
+        int64_t teamLv = platform::JsonField::whole(subTeamLv).value_or(0);
+        int64_t needLevel = platform::JsonField::whole(subLevel).value_or(0);
+        auto sysText = sub["sys"].is_number() ? platform::JsonField::whole(sub["sys"]) : std::nullopt;
+        std::string sysName = sysText && g_clientDB ? g_clientDB->getTextByID(*sysText) : sub["sys"].dump();
         Json row = {{"sys", sysName}, {"teamLv", teamLv}, {"level", needLevel}, {"open", false}, {"can", true}};
-        int64_t quality = sub.value("quality", int64_t(0));
+        int64_t quality = platform::JsonField::wholeOr(sub, "quality", 0);
         if (quality <= objectQuality) {
             row["message"] = (g_clientDB ? g_clientDB->getTextByID(200161) : std::string()) + sysName;
             row["can"] = false;

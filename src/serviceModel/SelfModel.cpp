@@ -8,6 +8,7 @@
 #include "engine/Context.h"
 #include "managers/SdkManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -17,8 +18,7 @@ std::unique_ptr<SelfModel> g_selfModel;
 SelfModel::SelfModel() : _roleData(std::make_unique<Json>(Json::object())), _vipDB(std::make_unique<Json>(Json::object())) {
     if (g_clientDB) {
         g_clientDB->table("exp").forEachRow([&](const Json& row) {
-            if (row.contains("LV") && row["LV"].is_number())
-                _maxRoleLevel = std::max(_maxRoleLevel, row["LV"].get<int64_t>());
+            _maxRoleLevel = std::max(_maxRoleLevel, platform::JsonField::wholeOr(row, "LV", _maxRoleLevel));
         });
     }
 }
@@ -26,8 +26,11 @@ SelfModel::SelfModel() : _roleData(std::make_unique<Json>(Json::object())), _vip
 SelfModel::~SelfModel() = default;
 
 int64_t SelfModel::field(const char* name) const {
+    // The role's amounts are sums this client keeps: stored as whole numbers, they may pass
+    // 2^53 and are read back exactly. Anything else in their place reads as a server value.
     auto it = _roleData->find(name);
-    return it != _roleData->end() && it->is_number() ? it->get<int64_t>() : 0;
+    if (it != _roleData->end() && it->is_number_integer() && !it->is_number_unsigned()) return it->get<int64_t>();
+    return platform::JsonField::wholeOr(*_roleData, name, 0);
 }
 
 void SelfModel::change(const char* name, int64_t delta, bool floorAtZero) {
@@ -44,7 +47,7 @@ bool SelfModel::isHaveBuyVipGift(int64_t id) const {
     auto it = _vipDB->find("package");
     if (it == _vipDB->end() || !it->is_array()) return false;
     for (const auto& entry : *it) {
-        if (entry.is_number() && entry.get<int64_t>() == id) return true;
+        if (entry.is_number() && platform::JsonField::whole(entry) == id) return true;
         if (entry.is_string() && entry.get<std::string>() == std::to_string(id)) return true;
     }
     return false;
@@ -82,7 +85,7 @@ void SelfModel::addGold(int64_t delta, const std::string& reason, bool anim) {
     if (g_systemModelManager) {
         if (auto state = g_systemModelManager->getSystemState("genius")) {
             const Json& entries = (*state)["entries"];
-            if (entries.size() >= 5 && getLevel() >= entries[4]["level"].get<int64_t>())
+            if (entries.size() >= 5 && getLevel() >= platform::JsonField::wholeOr(entries[4], "level", 0))
                 g_systemModelManager->dispathRedPoint(500);
         }
     }

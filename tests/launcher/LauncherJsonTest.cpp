@@ -62,23 +62,23 @@ TEST_F(LauncherJsonTest, LoadJsonConfigChoosesTheKeyField) {
     EXPECT_EQ(LauncherJson::loadJsonConfig(path)->keyField(), "id");
     auto byCode = LauncherJson::loadJsonConfig(path, "code");
     EXPECT_EQ(byCode->keyField(), "code");
-    EXPECT_TRUE(byCode->findById("x"));
+    EXPECT_TRUE(byCode->findByJsonKey("x"));
 
     // No key field in the first row: the content as it came.
     auto plain = LauncherJson::loadJsonConfig(write("nokey.json", R"([{"fileName":"a.png"}])"));
-    EXPECT_FALSE(plain->isIndexed());
-    EXPECT_EQ(plain->content()[0]["fileName"], "a.png");
+    EXPECT_FALSE(plain->isKeyed());
+    EXPECT_EQ(plain->rawValue()[0]["fileName"], "a.png");
 }
 
 TEST_F(LauncherJsonTest, LoadJsonConfigKeepsOtherContentAsItCame) {
     auto empty = LauncherJson::loadJsonConfig(write("empty.json", "[]"));
     ASSERT_TRUE(empty);
-    EXPECT_FALSE(empty->isIndexed());
-    EXPECT_EQ(empty->content(), Json::array());
+    EXPECT_FALSE(empty->isKeyed());
+    EXPECT_EQ(empty->rawValue(), Json::array());
 
     auto object = LauncherJson::loadJsonConfig(write("object.json", R"({"id":5,"a":1})"));
-    EXPECT_FALSE(object->isIndexed());
-    EXPECT_EQ(object->content()["a"], 1);
+    EXPECT_FALSE(object->isKeyed());
+    EXPECT_EQ(object->rawValue()["a"], 1);
     EXPECT_EQ(object->findById(5), nullptr);
 
     EXPECT_FALSE(LauncherJson::loadJsonConfig((_dir / "absent.json").string()));
@@ -93,12 +93,24 @@ TEST_F(LauncherJsonTest, NumericKeyTextsBecomeNumbersExceptForName) {
     EXPECT_EQ(texts->size(), 3u);  // the row without an id is left out
     EXPECT_EQ(texts->findById(100009)->at("value"), "again");  // a later row replaces an earlier one
     EXPECT_EQ(texts->findById(7)->at("value"), "seven");        // 7 and 7.0 are one key
-    EXPECT_EQ(texts->findById("abc")->at("value"), "x");
-    EXPECT_EQ(texts->findById("100009"), nullptr);
+    EXPECT_EQ(texts->findByJsonKey("abc")->at("value"), "x");
+    EXPECT_EQ(texts->findByJsonKey("100009"), nullptr);
 
     auto names = LauncherJson::loadJsonConfig(write("names.json", R"([{"name":"12","v":1}])"), "name");
-    EXPECT_TRUE(names->findById("12"));
+    EXPECT_TRUE(names->findByJsonKey("12"));
     EXPECT_EQ(names->findById(12), nullptr);
+}
+
+TEST_F(LauncherJsonTest, RowsWithoutAUsableKeyAreLeftOutWithALogLine) {
+    platform::LogCapture log;
+    auto table = LauncherJson::loadJsonConfig(
+        write("keys.json", R"([{"id":1,"value":"one"},{"id":true},{"id":null},"not a row",{"id":[2]},{"id":"3"}])"));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->size(), 2u);
+    EXPECT_EQ(table->findById(1)->at("value"), "one");
+    EXPECT_TRUE(table->findById(3));
+    for (int row : {2, 3, 4, 5})
+        EXPECT_TRUE(log.contains("launcher table: row " + std::to_string(row) + " has no id")) << row;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "devserver/AccountBook.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/WorldFolder.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
 namespace devserver {
@@ -133,12 +134,8 @@ struct DevServer::Impl {
         if (!request.has("params")) return Reply::error("common_game_praram");
         request.paramsText = request.value("params");
         Json params = Json::parse(request.paramsText, nullptr, false);
-        if (params.is_object()) {
-            if (auto it = params.find("mod"); it != params.end() && it->is_string())
-                request.mod = it->get<std::string>();
-            if (auto it = params.find("act"); it != params.end() && it->is_string())
-                request.act = it->get<std::string>();
-        }
+        request.mod = platform::JsonField::textOr(params, "mod", request.mod);
+        request.act = platform::JsonField::textOr(params, "act", request.act);
         request.signatureValid = RequestSigning::checkRequest(
             options.gameKey, request.value("uuid"), request.value("tm"), request.paramsText, request.value("sign"));
         if (options.requireSignature && !request.signatureValid) return Reply::error("common_sign_error");

@@ -1,6 +1,9 @@
 #include "devserver/Reply.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
+
+#include "platform/core/JsonField.h"
 
 namespace devserver {
 
@@ -41,11 +44,11 @@ std::optional<Reply> Reply::fromJson(const platform::Json& value) {
         r.code = it->get<std::string>();
     }
     if (auto it = value.find("data"); it != value.end()) r.dataText = dumpJson(*it);
-    if (auto it = value.find("message"); it != value.end() && it->is_string()) r.message = it->get<std::string>();
-    if (auto it = value.find("token"); it != value.end() && it->is_string()) r.token = it->get<std::string>();
-    if (auto it = value.find("serverTime"); it != value.end() && it->is_number_integer())
-        r.serverTime = it->get<int64_t>();
-    if (auto it = value.find("status"); it != value.end() && it->is_number_integer()) r.status = it->get<int>();
+    if (auto message = platform::JsonField::textAt(value, "message")) r.message = std::move(message);
+    if (auto token = platform::JsonField::textAt(value, "token")) r.token = std::move(token);
+    if (auto serverTime = platform::JsonField::wholeAt(value, "serverTime")) r.serverTime = *serverTime;
+    if (auto status = platform::JsonField::wholeAt(value, "status"); status && *status >= INT_MIN && *status <= INT_MAX)
+        r.status = static_cast<int>(*status);
     return r;
 }
 

@@ -1,78 +1,78 @@
 #include "platform/crypto/Base64.h"
 
-#include <array>
+#include <openssl/evp.h>
+
 #include <cstdint>
 
 namespace platform {
 namespace {
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-constexpr std::array<int8_t, 256> makeTable() {
-    std::array<int8_t, 256> t{};
-    for (auto& v : t) v = -1;
-    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
-    return t;
+int digitOf(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
 }
-constexpr auto kTable = makeTable();
+
+// How many '=' end `text` when it is canonical Base64; nothing otherwise. OpenSSL's block
+// decoder is lenient (it skips blanks around the text and reads the padding as zero
+// bits), so the checks that make a text canonical are ours and come first.
+std::optional<size_t> canonicalPadding(std::string_view text) {
+    if (text.size() % 4 != 0) return std::nullopt;
+    size_t padding = 0;
+    if (!text.empty() && text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    for (size_t i = 0; i < text.size() - padding; ++i)
+        if (digitOf(text[i]) < 0) return std::nullopt;
+    if (padding > 0) {
+        // The bits of the last digit that fall into the padding must be zero.
+        int last = digitOf(text[text.size() - padding - 1]);
+        int unused = padding == 2 ? 0x0F : 0x03;
+        if (last & unused) return std::nullopt;
+    }
+    return padding;
+}
 
 }  // namespace
 
 std::string Base64::encode(std::string_view bytes) {
     std::string out;
+    if (bytes.empty()) return out;
+    // EVP_EncodeBlock takes an int length; long inputs go block by block (a multiple of
+    // three bytes, so no padding falls inside).
+    constexpr size_t kBlock = size_t(3) << 20;
     out.reserve((bytes.size() + 2) / 3 * 4);
-    size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        uint32_t v = (uint32_t(uint8_t(bytes[i])) << 16) | (uint32_t(uint8_t(bytes[i + 1])) << 8) | uint8_t(bytes[i + 2]);
-        out.push_back(kAlphabet[(v >> 18) & 63]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out.push_back(kAlphabet[(v >> 6) & 63]);
-        out.push_back(kAlphabet[v & 63]);
-    }
-    size_t rest = bytes.size() - i;
-    if (rest > 0) {
-        uint32_t v = uint32_t(uint8_t(bytes[i])) << 16;
-        if (rest == 2) v |= uint32_t(uint8_t(bytes[i + 1])) << 8;
-        out.push_back(kAlphabet[(v >> 18) & 63]);
-        out.push_back(kAlphabet[(v >> 12) & 63]);
-        out.push_back(rest == 2 ? kAlphabet[(v >> 6) & 63] : '=');
-        out.push_back('=');
+    for (size_t at = 0; at < bytes.size(); at += kBlock) {
+        std::string_view piece = bytes.substr(at, kBlock);
+        size_t start = out.size();
+        out.resize(start + (piece.size() + 2) / 3 * 4 + 1);  // the encoder writes a closing NUL
+        auto* to = reinterpret_cast<unsigned char*>(out.data() + start);
+        auto* from = reinterpret_cast<const unsigned char*>(piece.data());
+        int written = EVP_EncodeBlock(to, from, static_cast<int>(piece.size()));
+        out.resize(start + static_cast<size_t>(written));
     }
     return out;
 }
 
 std::optional<std::string> Base64::decode(std::string_view text) {
-    if (text.size() % 4 != 0) return std::nullopt;
-    size_t padding = 0;
-    if (!text.empty() && text.back() == '=') padding = (text.size() >= 2 && text[text.size() - 2] == '=') ? 2 : 1;
+    auto padding = canonicalPadding(text);
+    if (!padding) return std::nullopt;
     std::string out;
+    if (text.empty()) return out;
+    constexpr size_t kBlock = size_t(4) << 20;  // whole groups of four digits
     out.reserve(text.size() / 4 * 3);
-    for (size_t i = 0; i < text.size(); i += 4) {
-        bool lastGroup = i + 4 == text.size();
-        uint32_t v = 0;
-        for (size_t j = 0; j < 4; ++j) {
-            char c = text[i + j];
-            int8_t d;
-            if (lastGroup && j >= 4 - padding) {
-                d = 0;  // the padding positions checked above
-            } else {
-                d = kTable[static_cast<unsigned char>(c)];
-                if (d < 0) return std::nullopt;
-            }
-            v = (v << 6) | static_cast<uint32_t>(d);
-        }
-        out.push_back(static_cast<char>((v >> 16) & 0xFF));
-        if (lastGroup && padding == 2) {
-            if (v & 0xFFFF) return std::nullopt;
-            break;
-        }
-        out.push_back(static_cast<char>((v >> 8) & 0xFF));
-        if (lastGroup && padding == 1) {
-            if (v & 0xFF) return std::nullopt;
-            break;
-        }
-        out.push_back(static_cast<char>(v & 0xFF));
+    for (size_t at = 0; at < text.size(); at += kBlock) {
+        std::string_view piece = text.substr(at, kBlock);
+        size_t start = out.size();
+        out.resize(start + piece.size() / 4 * 3);
+        auto* to = reinterpret_cast<unsigned char*>(out.data() + start);
+        auto* from = reinterpret_cast<const unsigned char*>(piece.data());
+        int written = EVP_DecodeBlock(to, from, static_cast<int>(piece.size()));
+        if (written < 0 || static_cast<size_t>(written) != piece.size() / 4 * 3) return std::nullopt;
     }
+    // The block decoder writes the padding as zero bytes.
+    out.resize(out.size() - *padding);
     return out;
 }
 

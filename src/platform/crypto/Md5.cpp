@@ -1,5 +1,7 @@
 #include "platform/crypto/Md5.h"
 
+#include "platform/crypto/Hex.h"
+
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <unistd.h>
@@ -15,14 +17,7 @@ struct ContextFree {
 };
 
 std::string toHex(const unsigned char* digest, unsigned int length, bool upper) {
-    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string out;
-    out.reserve(length * 2);
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(digits[digest[i] >> 4]);
-        out.push_back(digits[digest[i] & 0x0F]);
-    }
-    return out;
+    return Hex::encode(digest, length, upper ? Hex::Case::Upper : Hex::Case::Lower);
 }
 
 }  // namespace

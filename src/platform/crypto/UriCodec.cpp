@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/crypto/Hex.h"
+
 namespace platform {
 namespace {
 
@@ -20,7 +22,6 @@ int hexValue(char c) {
 }  // namespace
 
 std::string UriCodec::encode(std::string_view text) {
-    static const char digits[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(text.size() * 3);
     for (char ch : text) {
@@ -29,8 +30,7 @@ std::string UriCodec::encode(std::string_view text) {
             out.push_back(ch);
         } else {
             out.push_back('%');
-            out.push_back(digits[c >> 4]);
-            out.push_back(digits[c & 0x0F]);
+            Hex::appendByte(out, c, Hex::Case::Upper);
         }
     }
     return out;

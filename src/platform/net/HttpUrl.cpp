@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstring>
 
+#include "platform/crypto/Hex.h"
+
 namespace platform {
 namespace {
-
-constexpr char kHex[] = "0123456789ABCDEF";
 
 bool isUnreserved(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
@@ -20,8 +20,7 @@ bool isPathChar(unsigned char c) {
 
 void appendEscaped(std::string& out, unsigned char c) {
     out.push_back('%');
-    out.push_back(kHex[c >> 4]);
-    out.push_back(kHex[c & 0x0F]);
+    Hex::appendByte(out, c, Hex::Case::Upper);
 }
 
 void appendQueryPart(std::string& out, std::string_view part) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "config/ClientDB.h"
-#include "config/ConfigTable.h"
+#include "engine/ConfigTable.h"
 #include "managers/SvrManager.h"
 #include "platform/core/LocalTime.h"
 #include "platform/scene/Node.h"

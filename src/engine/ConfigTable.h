@@ -1,5 +1,6 @@
 #pragma once
-// One loaded configuration table, in one of three forms:
+// One loaded configuration table (the configuration store's tables and the launcher's
+// own, read before the store exists), in one of three forms:
 // - keyed: rows stored under the value of their key field, a number where that value
 //   reads as a number (the text "10001" and the number 10001 give the same key), else
 //   the text itself; a later row with an equal key replaces the earlier one. Lookups go

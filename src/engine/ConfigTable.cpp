@@ -1,9 +1,11 @@
-#include "config/ConfigTable.h"
+#include "engine/ConfigTable.h"
 
 #include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "config/TextFormat.h"
+#include "platform/core/JsonField.h"
 
 using platform::Json;
 
@@ -14,12 +16,15 @@ ConfigKey ConfigKey::fromNumber(double number) {
 }
 
 std::optional<ConfigKey> ConfigKey::fromJson(const Json& value, bool textStaysText) {
+    // An unsigned number past the signed range would wrap into a different key.
+    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return fromNumber(value.get<double>());
     if (value.is_number_integer()) return ConfigKey(value.get<int64_t>());
     if (value.is_number()) return fromNumber(value.get<double>());
     if (value.is_string()) {
         const auto& text = value.get_ref<const std::string&>();
         if (!textStaysText) {
-            if (auto number = TextFormat::readNumber(text)) return fromNumber(*number);
+            if (auto number = platform::JsonField::numberFromText(text)) return fromNumber(*number);
         }
         return ConfigKey(text);
     }

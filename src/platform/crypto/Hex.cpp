@@ -1,0 +1,22 @@
+#include "platform/crypto/Hex.h"
+
+namespace platform {
+
+void Hex::appendByte(std::string& out, unsigned char byte, Case letters) {
+    const char* digits = letters == Case::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    out.push_back(digits[byte >> 4]);
+    out.push_back(digits[byte & 0x0F]);
+}
+
+std::string Hex::encode(const unsigned char* bytes, size_t length, Case letters) {
+    std::string out;
+    out.reserve(length * 2);
+    for (size_t i = 0; i < length; ++i) appendByte(out, bytes[i], letters);
+    return out;
+}
+
+std::string Hex::encode(std::string_view bytes, Case letters) {
+    return encode(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), letters);
+}
+
+}  // namespace platform
