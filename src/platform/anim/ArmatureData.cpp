@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/anim/FieldReader.h"
+#include "platform/core/ResourceName.h"
 
 namespace platform {
 namespace {
@@ -32,7 +33,7 @@ ArmatureData read(const Json& doc, const std::string& fileName) {
     data.fps = top.numberIn("fps", 1, kMaxFps);
     if (auto texture = top.optionalText("texture")) {
         auto resolved = ArmatureData::resolveSibling(fileName, *texture);
-        if (!resolved) top.fail("texture", "must name a file in the armature's folder");
+        if (!resolved) top.fail("texture", "'" + *texture + "' must name a file in the armature's folder");
         data.texture = *resolved;
     }
 
@@ -117,19 +118,7 @@ const ArmatureData::BoneData* ArmatureData::findBone(const std::string& boneName
 }
 
 std::optional<std::string> ArmatureData::resolveSibling(const std::string& fileName, const std::string& sibling) {
-    if (sibling.empty() || sibling.front() == '/' || sibling.find('\\') != std::string::npos ||
-        sibling.find(':') != std::string::npos) {
-        return std::nullopt;
-    }
-    // Every segment must be a plain name: "..", "." and empty segments are refused.
-    size_t start = 0;
-    while (start <= sibling.size()) {
-        size_t slash = sibling.find('/', start);
-        std::string segment = sibling.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    if (!ResourceName::isConfined(sibling)) return std::nullopt;
     size_t cut = fileName.find_last_of('/');
     return cut == std::string::npos ? sibling : fileName.substr(0, cut + 1) + sibling;
 }

@@ -131,8 +131,8 @@ TEST(ArmatureDataFormat, RefusesMalformedDescriptionsWithTheReason) {
         {"misspelt field", [](Json& j) { j["movements"][0]["frameEvent"] = Json::array(); },
          "movements[0].frameEvent: unknown field"},
         {"unknown top field", [](Json& j) { j["speed"] = 2; }, "speed: unknown field"},
-        {"sheet out of the folder", [](Json& j) { j["texture"] = "../../config/x.json"; }, "texture"},
-        {"sheet by absolute path", [](Json& j) { j["texture"] = "/etc/passwd"; }, "texture"},
+        {"sheet out of the folder", [](Json& j) { j["texture"] = "../../config/x.json"; }, "texture: '../../config/x.json'"},
+        {"sheet by absolute path", [](Json& j) { j["texture"] = "/etc/passwd"; }, "texture: '/etc/passwd'"},
         {"not an object", [](Json& j) { j = Json::array({1, 2}); }, "expected an object"},
     };
     for (const auto& c : cases) {
