@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/anim/FieldReader.h"
+#include "platform/anim/FrameEventReader.h"
 #include "platform/core/ResourceName.h"
 
 namespace platform {
@@ -62,21 +63,8 @@ ArmatureData read(const Json& doc, const std::string& fileName) {
         movement.durationFrames = static_cast<int>(m.whole("duration", 1, kMaxFrames));
         movement.duration = movement.durationFrames / data.fps;
         movement.passes = readPasses(m);
-        if (const Json* events = m.optionalArray("frameEvents")) {
-            for (size_t k = 0; k < events->size(); ++k) {
-                FieldReader e((*events)[k], m.item("frameEvents", k));
-                ArmatureData::FrameEvent event;
-                event.frame = static_cast<int>(e.whole("frame", 0, movement.durationFrames));
-                event.time = event.frame / data.fps;
-                event.name = e.text("name");
-                event.bone = e.optionalText("bone").value_or("");
-                if (!event.bone.empty() && !boneNames.count(event.bone)) {
-                    e.fail("bone", "no bone named \"" + event.bone + "\"");
-                }
-                e.finish();
-                movement.frameEvents.push_back(std::move(event));
-            }
-        }
+        movement.frameEvents = FrameEventReader::read(m, "frameEvents", FrameEventReader::Timing::Frame, movement,
+                                                      data.fps, boneNames);
         m.finish();
         data.movements.push_back(std::move(movement));
     }

@@ -166,6 +166,8 @@ TEST(ArmatureDataFormat, RefusesMalformedSkeletons) {
         {"loop a count", [](Json& j) { j["animations"][0]["loop"] = 2; }, "animations[0].loop"},
         {"event after the end", [](Json& j) { j["animations"][0]["events"][0]["time"] = 1.5; }, "events[0].time"},
         {"event on a missing bone", [](Json& j) { j["animations"][0]["events"][0]["bone"] = "x"; }, "no bone"},
+        {"misspelt event field", [](Json& j) { j["animations"][0]["events"][0]["frame"] = 3; },
+         "animations[0].events[0].frame: unknown field"},
         {"unknown field", [](Json& j) { j["skins"] = Json::object(); }, "skins: unknown field"},
     };
     for (const auto& c : cases) {
