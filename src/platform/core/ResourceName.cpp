@@ -8,7 +8,8 @@ bool ResourceName::isConfined(std::string_view name) {
     size_t start = 0;
     while (true) {
         size_t slash = name.find('/', start);
-        std::string_view segment = name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        size_t length = slash == std::string_view::npos ? std::string_view::npos : slash - start;
+        std::string_view segment = name.substr(start, length);
         if (segment.empty() || segment == "." || segment == "..") return false;
         if (slash == std::string_view::npos) return true;
         start = slash + 1;

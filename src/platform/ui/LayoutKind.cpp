@@ -171,11 +171,13 @@ void applyText(Text& t, const LayoutFields& f) {
         t.enableOutline(c, width);
     }
     if (f.has("hAlign"))
-        t.setTextHorizontalAlignment(f.choice<TextHAlignment>(
-            "hAlign", {{"left", TextHAlignment::Left}, {"center", TextHAlignment::Center}, {"right", TextHAlignment::Right}}));
+        t.setTextHorizontalAlignment(f.choice<TextHAlignment>("hAlign", {{"left", TextHAlignment::Left},
+                                                                         {"center", TextHAlignment::Center},
+                                                                         {"right", TextHAlignment::Right}}));
     if (f.has("vAlign"))
-        t.setTextVerticalAlignment(f.choice<TextVAlignment>(
-            "vAlign", {{"top", TextVAlignment::Top}, {"center", TextVAlignment::Center}, {"bottom", TextVAlignment::Bottom}}));
+        t.setTextVerticalAlignment(f.choice<TextVAlignment>("vAlign", {{"top", TextVAlignment::Top},
+                                                                       {"center", TextVAlignment::Center},
+                                                                       {"bottom", TextVAlignment::Bottom}}));
     if (f.has("text")) t.setString(f.text("text"));
 }
 
@@ -237,8 +239,8 @@ const std::vector<LayoutKind>& kinds() {
         row<Sprite>("Sprite", {"image"}, nullptr, nullptr, makeSprite),
         row<Layout>("Layout", kPanelKeys, applyPanel),
         row<Layout>("Panel", kPanelKeys, applyPanel),
-        row<ScrollView>("ScrollView", with(kPanelKeys, {"direction", "innerSize", "bounce", "inertia"}), applyScrollView,
-                        adoptScrolled),
+        row<ScrollView>("ScrollView", with(kPanelKeys, {"direction", "innerSize", "bounce", "inertia"}),
+                        applyScrollView, adoptScrolled),
         row<ListView>("ListView", with(kPanelKeys, {"direction", "itemsMargin", "gravity", "bounce", "inertia"}),
                       applyListView, adoptListItem),
         row<PageView>("PageView", with(kPanelKeys, {"circular", "threshold"}), applyPageView, adoptPage),

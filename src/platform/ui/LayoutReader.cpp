@@ -46,8 +46,9 @@ private:
         int z = 0;
     };
 
-    // A problem of the file that names `path` (the one being read, when it is the top).
-    [[noreturn]] void refuseName(const std::string& path, const std::string& message) {
+    // A fault of the name `path` itself: it belongs to the file that gave the name (whose
+    // loadFile adds it), or to `path` when it is the top file, named by the caller.
+    [[noreturn]] void refuseNamed(const std::string& path, const std::string& message) {
         if (_files.empty()) throw LayoutError{path, message};
         throw LayoutFields::Error{message};
     }
@@ -55,14 +56,15 @@ private:
     Built loadFile(const std::string& path, int depth) {
         FileUtils& files = FileUtils::getInstance();
         auto full = files.fullPathForFilename(path);
-        if (!full) refuseName(path, _files.empty() ? "file not found" : "referenced layout not found: " + path);
+        if (!full) refuseNamed(path, _files.empty() ? "file not found" : "referenced layout not found: " + path);
         if (std::find(_stack.begin(), _stack.end(), *full) != _stack.end()) {
             std::string chain;
             for (auto& f : _files) chain += f + " -> ";
-            refuseName(path, "ref cycle: " + chain + path);
+            refuseNamed(path, "ref cycle: " + chain + path);
         }
         if (static_cast<int>(_stack.size()) >= LayoutReader::kMaxRefDepth)
-            refuseName(path, "references nest deeper than " + std::to_string(LayoutReader::kMaxRefDepth) + " files at " + path);
+            refuseNamed(path, "references nest deeper than " + std::to_string(LayoutReader::kMaxRefDepth) +
+                                 " files at " + path);
         auto text = files.readText(*full);
         if (!text) throw LayoutError{path, "cannot be read"};
         Json json = Json::parse(*text, nullptr, false);

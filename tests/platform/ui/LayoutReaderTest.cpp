@@ -238,7 +238,8 @@ struct LookupRecorder {
         });
     }
     ~LookupRecorder() {
-        TextureSource::setResolver([](const std::string& name) { return FileUtils::getInstance().fullPathForFilename(name); });
+        TextureSource::setResolver(
+            [](const std::string& name) { return FileUtils::getInstance().fullPathForFilename(name); });
         TextureSource::setReader([](const std::string& name) { return FileUtils::getInstance().readBytes(name); });
     }
 };
@@ -292,7 +293,8 @@ TEST_F(LayoutReaderTest, NamesLeavingTheResourceFoldersRefuseTheLayoutUnread) {
     }
 
     // The same widgets with names inside the folders load.
-    temp.write("res/inside.json", inPanel(R"({"kind": "ImageView", "image": "ui/x.png"}, {"kind": "Text", "font": "Arial"})"));
+    temp.write("res/inside.json",
+               inPanel(R"({"kind": "ImageView", "image": "ui/x.png"}, {"kind": "Text", "font": "Arial"})"));
     EXPECT_TRUE(LayoutReader::load("inside.json"));
     EXPECT_NE(std::find(asked.begin(), asked.end(), "ui/x.png"), asked.end());
 }
