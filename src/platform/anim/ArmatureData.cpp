@@ -6,6 +6,8 @@
 #include <set>
 
 #include "platform/anim/FieldReader.h"
+#include "platform/anim/FrameEventReader.h"
+#include "platform/core/ResourceName.h"
 
 namespace platform {
 namespace {
@@ -32,7 +34,7 @@ ArmatureData read(const Json& doc, const std::string& fileName) {
     data.fps = top.numberIn("fps", 1, kMaxFps);
     if (auto texture = top.optionalText("texture")) {
         auto resolved = ArmatureData::resolveSibling(fileName, *texture);
-        if (!resolved) top.fail("texture", "must name a file in the armature's folder");
+        if (!resolved) top.fail("texture", "'" + *texture + "' must name a file in the armature's folder");
         data.texture = *resolved;
     }
 
@@ -61,21 +63,8 @@ ArmatureData read(const Json& doc, const std::string& fileName) {
         movement.durationFrames = static_cast<int>(m.whole("duration", 1, kMaxFrames));
         movement.duration = movement.durationFrames / data.fps;
         movement.passes = readPasses(m);
-        if (const Json* events = m.optionalArray("frameEvents")) {
-            for (size_t k = 0; k < events->size(); ++k) {
-                FieldReader e((*events)[k], m.item("frameEvents", k));
-                ArmatureData::FrameEvent event;
-                event.frame = static_cast<int>(e.whole("frame", 0, movement.durationFrames));
-                event.time = event.frame / data.fps;
-                event.name = e.text("name");
-                event.bone = e.optionalText("bone").value_or("");
-                if (!event.bone.empty() && !boneNames.count(event.bone)) {
-                    e.fail("bone", "no bone named \"" + event.bone + "\"");
-                }
-                e.finish();
-                movement.frameEvents.push_back(std::move(event));
-            }
-        }
+        movement.frameEvents = FrameEventReader::read(m, "frameEvents", FrameEventReader::Timing::Frame, movement,
+                                                      data.fps, boneNames);
         m.finish();
         data.movements.push_back(std::move(movement));
     }
@@ -117,19 +106,7 @@ const ArmatureData::BoneData* ArmatureData::findBone(const std::string& boneName
 }
 
 std::optional<std::string> ArmatureData::resolveSibling(const std::string& fileName, const std::string& sibling) {
-    if (sibling.empty() || sibling.front() == '/' || sibling.find('\\') != std::string::npos ||
-        sibling.find(':') != std::string::npos) {
-        return std::nullopt;
-    }
-    // Every segment must be a plain name: "..", "." and empty segments are refused.
-    size_t start = 0;
-    while (start <= sibling.size()) {
-        size_t slash = sibling.find('/', start);
-        std::string segment = sibling.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (segment.empty() || segment == "." || segment == "..") return std::nullopt;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
+    if (!ResourceName::isConfined(sibling)) return std::nullopt;
     size_t cut = fileName.find_last_of('/');
     return cut == std::string::npos ? sibling : fileName.substr(0, cut + 1) + sibling;
 }

@@ -1,18 +1,17 @@
 #include "platform/anim/SkeletonData.h"
 
-#include <cmath>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/anim/FieldReader.h"
+#include "platform/anim/FrameEventReader.h"
 
 namespace platform {
 namespace {
 
 constexpr double kMaxSeconds = 3600;
 constexpr double kMaxFps = 1000;
-
-int frameAt(double seconds, double fps) { return static_cast<int>(std::lround(seconds * fps)); }
 
 ArmatureData read(const Json& doc, const std::string& atlasFile) {
     FieldReader top(doc, "");
@@ -47,26 +46,13 @@ ArmatureData read(const Json& doc, const std::string& atlasFile) {
         movement.name = a.text("name");
         if (!names.insert(movement.name).second) a.fail("name", "a second animation named \"" + movement.name + "\"");
         movement.duration = a.numberIn("duration", 1e-3, kMaxSeconds);
-        movement.durationFrames = std::max(1, frameAt(movement.duration, data.fps));
+        movement.durationFrames = std::max(1, FrameEventReader::frameAt(movement.duration, data.fps));
         if (const Json* loop = a.optional("loop")) {
             if (!loop->is_boolean()) a.fail("loop", "expected true or false");
             movement.passes = loop->get<bool>() ? ArmatureData::kForever : 1;
         }
-        if (const Json* events = a.optionalArray("events")) {
-            for (size_t k = 0; k < events->size(); ++k) {
-                FieldReader e((*events)[k], a.item("events", k));
-                ArmatureData::FrameEvent event;
-                event.time = e.numberIn("time", 0, movement.duration);
-                event.frame = frameAt(event.time, data.fps);
-                event.name = e.text("name");
-                event.bone = e.optionalText("bone").value_or("");
-                if (!event.bone.empty() && !boneNames.count(event.bone)) {
-                    e.fail("bone", "no bone named \"" + event.bone + "\"");
-                }
-                e.finish();
-                movement.frameEvents.push_back(std::move(event));
-            }
-        }
+        movement.frameEvents = FrameEventReader::read(a, "events", FrameEventReader::Timing::Seconds, movement,
+                                                      data.fps, boneNames);
         a.finish();
         data.movements.push_back(std::move(movement));
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/ResourceName.h"
 #include "platform/scene/TextureSource.h"
 
 namespace platform {
@@ -50,6 +51,10 @@ std::optional<std::vector<ParsedFrame>> parseSheet(const std::string& text, cons
             return std::nullopt;
         }
         texture = t->get<std::string>();
+        if (!ResourceName::isConfined(texture)) {
+            error = "the texture '" + texture + "' is not a name inside the resource folders";
+            return std::nullopt;
+        }
     }
     auto frames = doc.find("frames");
     if (frames == doc.end() || !frames->is_object()) {
@@ -62,6 +67,12 @@ std::optional<std::vector<ParsedFrame>> parseSheet(const std::string& text, cons
         const auto& f = it.value();
         if (name.empty() || !f.is_object()) {
             error = "frame '" + name + "' is not an object with a name";
+            return std::nullopt;
+        }
+        // A frame name reads like a file name ("item/item001_b.png") and is kept to the
+        // same rule, so that no frame can stand for a file elsewhere.
+        if (!ResourceName::isConfined(name)) {
+            error = "the frame name '" + name + "' is not a name inside the resource folders";
             return std::nullopt;
         }
         auto x = numberField(f, "x", std::nullopt, false), y = numberField(f, "y", std::nullopt, false);
@@ -116,7 +127,7 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& sheetText, con
     std::string error;
     auto parsed = parseSheet(sheetText, textureFile, error);
     if (!parsed) {
-        Log::warning("SpriteFrameCache: sheet '" + sheetName + "' is malformed (" + error + "); no frame added");
+        Log::warning("SpriteFrameCache: sheet '{}' is malformed ({}); no frame added", sheetName, error);
         return false;
     }
     auto& names = _framesBySheet[sheetName];

@@ -1,13 +1,14 @@
 #pragma once
 // Loads our layout files (JSON under res/ccs/, described in docs/layout-format.md) into
-// widget trees.
+// widget trees. The kinds a file may name and their keys are the rows of LayoutKind.
 //
 // A path is resolved through the file search paths. A node may reference another layout
 // file (`ref`), which is loaded in its place keeping the outer node's name and transform.
 // Every problem — a missing file, text that is not JSON, an unknown kind or property, a
-// value of the wrong type, a `ref` cycle, nesting deeper than the caps — refuses the
-// whole file: one log line names the file (and the referenced file at fault) and the
-// result is null, which callers test. Loading never recurses without bound.
+// value of the wrong type, a picture, font or `ref` name that leaves the resource folders,
+// a `ref` cycle, nesting deeper than the caps — refuses the whole file: one log line
+// names the file (and the referenced file at fault) and the result is null, which callers
+// test. Loading never recurses without bound.
 #include <memory>
 #include <string>
 

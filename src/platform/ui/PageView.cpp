@@ -204,40 +204,21 @@ bool PageView::shouldTurn(float offset, float speed) const {
     return false;
 }
 
-void PageView::handlePress(const Touch& touch, Widget* sender) {
-    if (touch.getId() == _touchId) return;
+void PageView::onDragPressed() {
     if (_turning) finishSlide();  // a new touch lands the turn at once
-    _touchId = touch.getId();
-    _dragged = false;
-    _viaChild = sender != nullptr;
-    _pressSender = sender ? sender->weak_from_this() : std::weak_ptr<Node>();
-    _pressPoint = touch.getLocation();
-    _lastPoint = _pressPoint;
     _offset = 0;
     _speed = 0;
     _neighbour = -1;
 }
 
-void PageView::handleMove(const Touch& touch) {
-    if (touch.getId() != _touchId) return;
-    Vec2 at = touch.getLocation();
-    float dx = at.x - _lastPoint.x;
-    _lastPoint = at;
-    if (!_dragged && at.distance(_pressPoint) > kClickCancelDistance) _dragged = true;
-    if (_dragged)
-        if (auto node = _pressSender.lock()) static_cast<Widget*>(node.get())->cancelClick();
-    if (_viaChild && !_dragged) return;
-    if (dx == 0) return;
-    _speed = dx;
-    _offset += dx;
+void PageView::onDragMoved(Vec2 delta) {
+    if (delta.x == 0) return;
+    _speed = delta.x;
+    _offset += delta.x;
     placePages();
 }
 
-void PageView::handleRelease(const Touch& touch, bool cancelled) {
-    if (touch.getId() != _touchId) return;
-    if (!cancelled) handleMove(touch);
-    _touchId = 0;
-    _pressSender.reset();
+void PageView::onDragReleased(const Touch&, bool cancelled, bool, Widget*) {
     if (_offset == 0) return;  // nothing moved: nothing to settle
     float width = getContentSize().width;
     bool turn = !cancelled && shouldTurn(_offset, _speed);
@@ -246,42 +227,6 @@ void PageView::handleRelease(const Touch& touch, bool cancelled) {
         startSlide(_offset > 0 ? width : -width, beside, beside, true);
     else
         startSlide(0, beside, _current, false);
-}
-
-bool PageView::onTouchBegan(const Touch& touch) {
-    if (!Widget::onTouchBegan(touch)) return false;
-    handlePress(touch, nullptr);
-    return true;
-}
-
-void PageView::onTouchMoved(const Touch& touch) {
-    Widget::onTouchMoved(touch);
-    handleMove(touch);
-}
-
-void PageView::onTouchEnded(const Touch& touch) {
-    Widget::onTouchEnded(touch);
-    handleRelease(touch, false);
-}
-
-void PageView::onTouchCancelled(const Touch& touch) {
-    Widget::onTouchCancelled(touch);
-    handleRelease(touch, true);
-}
-
-void PageView::interceptTouchEvent(TouchEventType event, Widget* sender, const Touch& touch) {
-    // A handler run from here (an item chosen, a page turned) may close the view while
-    // the touch of a widget inside is still being handled.
-    auto keep = weak_from_this().lock();
-    if (isEnabled() && isTouchEnabled()) {
-        switch (event) {
-            case TouchEventType::BEGAN: handlePress(touch, sender); break;
-            case TouchEventType::MOVED: handleMove(touch); break;
-            case TouchEventType::ENDED: handleRelease(touch, false); break;
-            case TouchEventType::CANCELED: handleRelease(touch, true); break;
-        }
-    }
-    Widget::interceptTouchEvent(event, sender, touch);
 }
 
 }  // namespace platform::ui

@@ -14,12 +14,13 @@
 // By default a drag turns past the scroll threshold (half the view's width unless set)
 // or with a flick faster than kFlickSpeed the same way. Pages are numbered from 0; a page
 // of no size takes the view's size when added. A touch that begins on a widget in a page
-// turns the pages once it is a drag, and that widget loses its click.
+// turns the pages once it is a drag, and that widget loses its click (the routine of
+// DragLayout).
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/DragLayout.h"
 
 namespace platform {
 class ClippingNode;
@@ -28,7 +29,7 @@ class DrawNode;
 
 namespace platform::ui {
 
-class PageView : public Layout {
+class PageView : public DragLayout {
 public:
     static constexpr const char* kSlideSoundEvent = "SOUND.SLIDE_EVENT";
     static constexpr float kTurnDuration = 0.3f;
@@ -72,17 +73,15 @@ public:
     bool hasNextPage() const { return nextIndex() >= 0; }
 
     void addEventListener(Callback callback) { _callback = std::move(callback); }
-    void interceptTouchEvent(TouchEventType event, Widget* sender, const Touch& touch) override;
 
 protected:
     // Whether the drag that just ended turns the page: towards the previous page when the
     // offset is positive, else towards the next. A turn without such a page springs back.
     virtual bool shouldTurn(float offset, float speed) const;
 
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch& touch) override;
+    void onDragPressed() override;
+    void onDragMoved(Vec2 delta) override;
+    void onDragReleased(const Touch& touch, bool cancelled, bool tap, Widget* sender) override;
     void onSizeChanged() override;
 
 private:
@@ -90,9 +89,6 @@ private:
     int nextIndex() const;
     void placePages();
     void place(const WidgetPtr& page, float x);
-    void handlePress(const Touch& touch, Widget* sender);
-    void handleMove(const Touch& touch);
-    void handleRelease(const Touch& touch, bool cancelled);
     void startSlide(float target, int neighbour, int newCurrent, bool sound);
     void stepSlide(float dt);
     void finishSlide();
@@ -110,12 +106,6 @@ private:
     float _offset = 0;
     float _speed = 0;
     int _neighbour = -1;  // the page beside the current one during a slide (-1: by the offset's sign)
-
-    uint64_t _touchId = 0;
-    bool _dragged = false;
-    bool _viaChild = false;
-    std::weak_ptr<Node> _pressSender;
-    Vec2 _pressPoint, _lastPoint;
 
     bool _turning = false;
     float _slideFrom = 0, _slideTo = 0, _slideElapsed = 0;

@@ -205,50 +205,21 @@ void ScrollView::dragBy(Vec2 delta) {
     moveContainerTo(next);
 }
 
-void ScrollView::handlePress(const Touch& touch, Widget* sender) {
-    if (touch.getId() == _touchId) return;  // heard already through a child
+void ScrollView::onDragPressed() {
     stopAutoScroll();
-    _touchId = touch.getId();
-    _dragged = false;
-    _viaChild = sender != nullptr;
-    _pressSender = sender ? sender->weak_from_this() : std::weak_ptr<Node>();
-    _pressPoint = touch.getLocation();
-    _lastPoint = _pressPoint;
     _samples.clear();
     _samples.push_back({SystemClock::get().now(), Vec2()});
 }
 
-void ScrollView::handleMove(const Touch& touch, Widget*) {
-    if (touch.getId() != _touchId) return;
-    Vec2 at = touch.getLocation();
-    Vec2 delta = at - _lastPoint;
-    _lastPoint = at;
-    if (!_dragged && at.distance(_pressPoint) > kClickCancelDistance) _dragged = true;
-    if (_dragged) {
-        // The widget the touch began on loses its click for good.
-        if (auto node = _pressSender.lock()) static_cast<Widget*>(node.get())->cancelClick();
-    }
-    // A touch on the view itself scrolls at once; one that began on a widget inside
-    // scrolls only once it is a drag.
-    if (_viaChild && !_dragged) return;
-    if (delta == Vec2()) return;
+void ScrollView::onDragMoved(Vec2 delta) {
     _samples.push_back({SystemClock::get().now(), delta});
     dragBy(delta);
 }
 
-void ScrollView::handleRelease(const Touch& touch, bool cancelled) {
-    if (touch.getId() != _touchId) return;
-    if (!cancelled) handleMove(touch, nullptr);
-    _touchId = 0;
-    Widget* sender = nullptr;
-    auto senderNode = _pressSender.lock();
-    if (senderNode) sender = static_cast<Widget*>(senderNode.get());
-    _pressSender.reset();
-    Vec2 at = touch.getLocation();
-    bool tap = !cancelled && !_dragged && at.distance(_pressPoint) <= kClickCancelDistance;
+void ScrollView::onDragReleased(const Touch& touch, bool, bool tap, Widget* sender) {
     if (tap) {
-        _clickedPosition = at;
-        onTap(at, sender);
+        _clickedPosition = touch.getLocation();
+        onTap(_clickedPosition, sender);
     }
     releaseMotion();
 }
@@ -264,7 +235,7 @@ void ScrollView::releaseMotion() {
         startAutoScroll(inBounds, kBounceBackDuration, true);
         return;
     }
-    if (!_inertia || !_dragged || _samples.empty()) return;
+    if (!_inertia || !hasDragged() || _samples.empty()) return;
     // The release speed over the last moves.
     double now = SystemClock::get().now();
     size_t first = _samples.size();
@@ -284,42 +255,6 @@ void ScrollView::releaseMotion() {
     Vec2 target = clampInnerContainerPosition(pos + velocity * (time / 3));
     if (target == pos) return;
     startAutoScroll(target, time, true);
-}
-
-bool ScrollView::onTouchBegan(const Touch& touch) {
-    if (!Widget::onTouchBegan(touch)) return false;
-    handlePress(touch, nullptr);
-    return true;
-}
-
-void ScrollView::onTouchMoved(const Touch& touch) {
-    Widget::onTouchMoved(touch);
-    handleMove(touch, nullptr);
-}
-
-void ScrollView::onTouchEnded(const Touch& touch) {
-    Widget::onTouchEnded(touch);
-    handleRelease(touch, false);
-}
-
-void ScrollView::onTouchCancelled(const Touch& touch) {
-    Widget::onTouchCancelled(touch);
-    handleRelease(touch, true);
-}
-
-void ScrollView::interceptTouchEvent(TouchEventType event, Widget* sender, const Touch& touch) {
-    // A handler run from here (an item chosen, a page turned) may close the view while
-    // the touch of a widget inside is still being handled.
-    auto keep = weak_from_this().lock();
-    if (isEnabled() && isTouchEnabled()) {
-        switch (event) {
-            case TouchEventType::BEGAN: handlePress(touch, sender); break;
-            case TouchEventType::MOVED: handleMove(touch, sender); break;
-            case TouchEventType::ENDED: handleRelease(touch, false); break;
-            case TouchEventType::CANCELED: handleRelease(touch, true); break;
-        }
-    }
-    Widget::interceptTouchEvent(event, sender, touch);
 }
 
 void ScrollView::onTap(Vec2, Widget*) { notify(EventType::CLICKED); }

@@ -7,11 +7,10 @@
 // (view height - inner height) to 0; the top of the content shows at the lowest y.
 // Children that scroll go into getInnerContainer().
 //
-// Touches: a drag on the view moves the container with the finger. A touch that starts
-// on a widget inside (a button in a list item) reaches the view through
-// interceptTouchEvent: once it moves farther than Widget::kClickCancelDistance the view
-// scrolls and the widget loses its click. A touch that ends without such a drag is a tap:
-// the CLICKED event.
+// Touches (the routine of DragLayout): a drag on the view moves the container with the
+// finger. A touch that starts on a widget inside (a button in a list item) scrolls the view
+// once it moves farther than Widget::kClickCancelDistance, and the widget loses its click.
+// A touch that ends without such a drag is a tap: the CLICKED event.
 //
 // On release, with bounce on, a container dragged out of bounds springs back in
 // kBounceBackDuration (BOUNCE_* tells which edge); with inertia on, a fast release keeps
@@ -21,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/DragLayout.h"
 
 namespace platform {
 class ClippingNode;
@@ -30,7 +29,7 @@ class DrawNode;
 
 namespace platform::ui {
 
-class ScrollView : public Layout {
+class ScrollView : public DragLayout {
 public:
     enum class Direction { NONE, VERTICAL, HORIZONTAL, BOTH };
     enum class EventType { SCROLLING, BOUNCE_TOP, BOUNCE_BOTTOM, BOUNCE_LEFT, BOUNCE_RIGHT, CLICKED };
@@ -82,8 +81,6 @@ public:
     void scrollToInnerContainerPosition(Vec2 position, float time, bool attenuated = true);
     void stopAutoScroll();
     bool isAutoScrolling() const;
-    // A finger is down and has dragged the container.
-    bool isDragging() const { return _touchId != 0 && _dragged; }
 
     void setBounceEnabled(bool enabled) { _bounce = enabled; }
     bool isBounceEnabled() const { return _bounce; }
@@ -95,13 +92,10 @@ public:
     // Where the last tap (CLICKED) was, in world space.
     Vec2 getClickedPosition() const { return _clickedPosition; }
 
-    void interceptTouchEvent(TouchEventType event, Widget* sender, const Touch& touch) override;
-
 protected:
-    bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override;
-    void onTouchEnded(const Touch& touch) override;
-    void onTouchCancelled(const Touch& touch) override;
+    void onDragPressed() override;
+    void onDragMoved(Vec2 delta) override;
+    void onDragReleased(const Touch& touch, bool cancelled, bool tap, Widget* sender) override;
     void onSizeChanged() override;
 
     // A touch that ended without a drag; `sender` is the widget inside that it began on
@@ -112,9 +106,6 @@ protected:
     void dragBy(Vec2 delta);
 
 private:
-    void handlePress(const Touch& touch, Widget* sender);
-    void handleMove(const Touch& touch, Widget* sender);
-    void handleRelease(const Touch& touch, bool cancelled);
     void releaseMotion();
     void startAutoScroll(Vec2 target, float time, bool attenuated);
     void stepAutoScroll(float dt);
@@ -130,12 +121,7 @@ private:
     bool _inertia = true;
     Callback _callback;
 
-    // The touch being followed (0: none), whether it has become a drag.
-    uint64_t _touchId = 0;
-    bool _dragged = false;
-    bool _viaChild = false;            // the touch began on a widget inside
-    std::weak_ptr<Node> _pressSender;  // that widget
-    Vec2 _pressPoint, _lastPoint;
+    // The drag steps of the touch, for the release speed.
     struct Sample {
         double time;
         Vec2 delta;

@@ -131,8 +131,8 @@ TEST(ArmatureDataFormat, RefusesMalformedDescriptionsWithTheReason) {
         {"misspelt field", [](Json& j) { j["movements"][0]["frameEvent"] = Json::array(); },
          "movements[0].frameEvent: unknown field"},
         {"unknown top field", [](Json& j) { j["speed"] = 2; }, "speed: unknown field"},
-        {"sheet out of the folder", [](Json& j) { j["texture"] = "../../config/x.json"; }, "texture"},
-        {"sheet by absolute path", [](Json& j) { j["texture"] = "/etc/passwd"; }, "texture"},
+        {"sheet out of the folder", [](Json& j) { j["texture"] = "../../config/x.json"; }, "texture: '../../config/x.json'"},
+        {"sheet by absolute path", [](Json& j) { j["texture"] = "/etc/passwd"; }, "texture: '/etc/passwd'"},
         {"not an object", [](Json& j) { j = Json::array({1, 2}); }, "expected an object"},
     };
     for (const auto& c : cases) {
@@ -166,6 +166,8 @@ TEST(ArmatureDataFormat, RefusesMalformedSkeletons) {
         {"loop a count", [](Json& j) { j["animations"][0]["loop"] = 2; }, "animations[0].loop"},
         {"event after the end", [](Json& j) { j["animations"][0]["events"][0]["time"] = 1.5; }, "events[0].time"},
         {"event on a missing bone", [](Json& j) { j["animations"][0]["events"][0]["bone"] = "x"; }, "no bone"},
+        {"misspelt event field", [](Json& j) { j["animations"][0]["events"][0]["frame"] = 3; },
+         "animations[0].events[0].frame: unknown field"},
         {"unknown field", [](Json& j) { j["skins"] = Json::object(); }, "skins: unknown field"},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,45 @@ TEST_F(SpriteKinds, AMalformedSheetIsLoggedAndAddsNothing) {
     // The texture named by the caller replaces a missing one in the sheet.
     EXPECT_TRUE(cache().addSpriteFramesWithText(texts[1], "inline.json", "sheets/panel.png"));
     EXPECT_EQ(cache().getSpriteFrameByName("a.png")->getTextureName(), "sheets/panel.png");
+}
+
+// A sheet may come with an update: the image it names and its frame names stay inside the
+// resource folders. A sheet naming anything else adds nothing, logs one line naming the sheet
+// and the name, and the image it names is never looked up.
+TEST_F(SpriteKinds, ASheetNamingAFileOutsideTheResourceFoldersAddsNothing) {
+    std::vector<std::string> asked;
+    TextureSource::setResolver([&](const std::string& name) -> std::optional<std::string> {
+        asked.push_back(name);
+        return fixtures() + name;
+    });
+    // Relative to the fixtures, this climbs out and back in to a real image.
+    const std::string climbing = "../fixtures/sheets/item.png";
+    const std::string absolute = std::filesystem::absolute(fixtures() + "sheets/item.png").string();
+    auto sheet = [](const std::string& texture, const std::string& frame) {
+        return R"({"texture": ")" + texture + R"(", "frames": {")" + frame + R"(": {"x": 0, "y": 0, "w": 8, "h": 8}}})";
+    };
+    struct Case {
+        std::string text, refused;
+    };
+    const std::vector<Case> cases = {
+        {sheet(climbing, "icon.png"), climbing},
+        {sheet(absolute, "icon.png"), absolute},
+        {sheet("sheets/item.png", "../icon.png"), "../icon.png"},
+        {sheet("sheets/item.png", "/icon.png"), "/icon.png"},
+    };
+    for (const auto& c : cases) {
+        asked.clear();
+        LogCapture log;
+        EXPECT_FALSE(cache().addSpriteFramesWithText(c.text, "sheets/update.json")) << c.text;
+        EXPECT_EQ(cache().getSpriteFrameCount(), 0u) << c.text;
+        ASSERT_EQ(log.lines().size(), 1u) << c.text;
+        EXPECT_TRUE(log.contains("sheets/update.json")) << log.lines().front();
+        EXPECT_TRUE(log.contains("'" + c.refused + "'")) << log.lines().front();
+        EXPECT_TRUE(Sprite::create("#icon.png")->isPlaceholder());
+        EXPECT_TRUE(asked.empty()) << asked.front();
+    }
+    EXPECT_TRUE(cache().addSpriteFramesWithText(sheet("sheets/item.png", "item/icon.png"), "sheets/update.json"));
+    EXPECT_FALSE(Sprite::create("#item/icon.png")->isPlaceholder());
 }
 
 TEST_F(SpriteKinds, ImageSizesComeFromThePngHeaderOrTheDefault) {

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/fs/TempFolder.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/TextureSource.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditBox.h"
@@ -216,6 +221,82 @@ TEST_F(LayoutReaderTest, DeepNestingAndLongRefChainsStopAtTheirCaps) {
     EXPECT_TRUE(log.contains("nest deeper than"));
     EXPECT_FALSE(LayoutReader::load("chain0.json"));
     EXPECT_TRUE(log.contains("references nest deeper than"));
+}
+
+// Records the names pictures and fonts are looked up by, while it lives, and still finds
+// them through the search paths.
+struct LookupRecorder {
+    std::vector<std::string> asked;
+    LookupRecorder() {
+        TextureSource::setResolver([this](const std::string& name) {
+            asked.push_back(name);
+            return FileUtils::getInstance().fullPathForFilename(name);
+        });
+        TextureSource::setReader([this](const std::string& name) {
+            asked.push_back(name);
+            return FileUtils::getInstance().readBytes(name);
+        });
+    }
+    ~LookupRecorder() {
+        TextureSource::setResolver(
+            [](const std::string& name) { return FileUtils::getInstance().fullPathForFilename(name); });
+        TextureSource::setReader([](const std::string& name) { return FileUtils::getInstance().readBytes(name); });
+    }
+};
+
+// A layout may come with an update; the names it gives are looked up only inside the
+// resource folders. One naming a file elsewhere refuses the layout before anything of that
+// name is opened, with one line naming the layout and the name.
+TEST_F(LayoutReaderTest, NamesLeavingTheResourceFoldersRefuseTheLayoutUnread) {
+    platform::testing::TempFolder temp;
+    FileUtils::getInstance().addSearchPath(temp.path() + "res/", true);
+    // A well-formed layout, picture and font just outside the searched folder.
+    const std::string outsideLayout = temp.write("outside.json", R"({"kind": "Layout", "name": "outside"})");
+    const std::string outsidePicture = temp.write("outside.png", "not a picture");
+    const std::string outsideFont = temp.write("outside.ttf", "not a font");
+
+    // Every name pictures and fonts are looked up by while the cases load.
+    LookupRecorder lookups;
+    std::vector<std::string>& asked = lookups.asked;
+
+    auto inPanel = [](const std::string& child) { return R"({"kind": "Layout", "children": [)" + child + "]}"; };
+    auto quoted = [](const std::string& s) { return Json(s).dump(); };
+    struct Case {
+        std::string file, content, refused;
+    };
+    const std::vector<Case> cases = {
+        {"climbing_ref.json", inPanel(R"({"ref": "../outside.json"})"), "../outside.json"},
+        {"deep_climbing_ref.json", inPanel(R"({"ref": "ccs/../../outside.json"})"), "ccs/../../outside.json"},
+        {"absolute_ref.json", inPanel(R"({"ref": )" + quoted(outsideLayout) + "}"), outsideLayout},
+        {"absolute_image.json", inPanel(R"({"kind": "ImageView", "image": )" + quoted(outsidePicture) + "}"),
+         outsidePicture},
+        {"climbing_sprite.json", inPanel(R"({"kind": "Sprite", "image": "../outside.png"})"), "../outside.png"},
+        {"climbing_button.json", inPanel(R"({"kind": "Button", "normal": "ui/b.png", "pressed": "../outside.png"})"),
+         "../outside.png"},
+        {"climbing_background.json", R"({"kind": "Layout", "backgroundImage": "../outside.png"})", "../outside.png"},
+        {"backslash_bar.json", inPanel(R"({"kind": "LoadingBar", "image": "..\\outside.png"})"), "..\\outside.png"},
+        {"drive_check_box.json", inPanel(R"({"kind": "CheckBox", "cross": "c:/outside.png"})"), "c:/outside.png"},
+        {"climbing_frame.json", inPanel(R"({"kind": "ImageView", "image": "#../outside.png"})"), "#../outside.png"},
+        {"absolute_font.json", inPanel(R"({"kind": "Text", "font": )" + quoted(outsideFont) + "}"), outsideFont},
+        {"climbing_edit_box.json", inPanel(R"({"kind": "EditBox", "background": "../outside.png"})"), "../outside.png"},
+    };
+    for (const auto& c : cases) {
+        temp.write("res/" + c.file, c.content);
+        asked.clear();
+        LogCapture log;
+        EXPECT_FALSE(LayoutReader::load(c.file)) << c.file;
+        ASSERT_EQ(log.lines().size(), 1u) << c.file;
+        EXPECT_TRUE(log.contains(c.file + " refused")) << log.lines().front();
+        EXPECT_TRUE(log.contains("\"" + c.refused + "\"")) << log.lines().front();
+        std::string bare = c.refused[0] == '#' ? c.refused.substr(1) : c.refused;
+        for (const auto& name : asked) EXPECT_EQ(name.find(bare), std::string::npos) << c.file << " looked up " << name;
+    }
+
+    // The same widgets with names inside the folders load.
+    temp.write("res/inside.json",
+               inPanel(R"({"kind": "ImageView", "image": "ui/x.png"}, {"kind": "Text", "font": "Arial"})"));
+    EXPECT_TRUE(LayoutReader::load("inside.json"));
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "ui/x.png"), asked.end());
 }
 
 TEST_F(LayoutReaderTest, TheHelperTapsANamedWidgetAndReadsANamedLabel) {

@@ -8,6 +8,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
 #include "support/Harness.h"
 
 namespace platform::ui {
@@ -163,6 +164,38 @@ TEST_F(PageViewTest, ADragThatStartsOnAButtonInAPageTurnsAndDoesNotClick) {
     settle();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+}
+
+// A drag that begins on a button of a list inside a page reaches the list and the pages
+// alike: each takes the motion along its own direction, and the button clicks for neither.
+TEST_F(PageViewTest, ADragOverAListInAPageScrollsTheListOrTurnsThePage) {
+    auto list = ListView::create();
+    list->setContentSize(Size(640, 300));
+    list->setInertiaScrollEnabled(false);
+    int clicks = 0;
+    for (int i = 0; i < 4; ++i) {
+        auto item = Button::create();
+        item->setContentSize(Size(640, 150));
+        item->addClickEventListener([&](Widget*) { ++clicks; });
+        list->pushBackCustomItem(item);
+    }
+    pages->getPage(0)->addChild(list);
+    const Vec2 top = list->getInnerContainerPosition();
+
+    // Upwards: the list scrolls, the pages stay.
+    harness.drag(*list->getItem(0), Vec2(0, 100), 20);
+    settle();
+    const Vec2 scrolled = list->getInnerContainerPosition();
+    EXPECT_GT(scrolled.y, top.y + 50);
+    EXPECT_EQ(pages->getCurrentPageIndex(), 0);
+    EXPECT_TRUE(reported.empty());
+
+    // Sideways on the item now in the middle: the page turns, the list stays.
+    harness.drag(*list->getItem(1), Vec2(-400, 0), 40);
+    settle();
+    EXPECT_EQ(pages->getCurrentPageIndex(), 1);
+    EXPECT_EQ(list->getInnerContainerPosition(), scrolled);
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(PageViewTest, AHandlerMayCloseTheViewWhenADragThatBeganOnAButtonTurnsIt) {
