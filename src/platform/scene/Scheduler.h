@@ -1,6 +1,7 @@
 #pragma once
 // Runs timed callbacks on the main loop's clock: global schedules (owned by their
-// registration, or named by an id to cancel them), schedules and per-frame updates bound to a node, and one-shot delays.
+// registration, or named by an id to cancel them), schedules and per-frame updates
+// bound to a node, and one-shot delays.
 //
 // Rules:
 // - A schedule with interval i and delay d first fires after d seconds (after i when d

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
 #include "support/DevServerFixture.h"
 
 using namespace platform;
@@ -238,7 +239,7 @@ TEST_F(HttpClientTest, NoEventReachesACancelledRequestOrOneWhoseOwnerLeft) {
     Heard cancelled, orphaned;
     auto first = cancelled.request(url);
     auto second = orphaned.request(url);
-    auto owner = std::make_shared<int>(1);
+    auto owner = Node::create();  // the view that asked; it leaves before the reply
     second->setOwner(owner);
     ASSERT_TRUE(first->start());
     ASSERT_TRUE(second->start());
