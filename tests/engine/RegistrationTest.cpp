@@ -207,4 +207,22 @@ TEST(RegistrationTest, AnEntryWhoseCallbackOwnsItsRegistrationCanBeUndone) {
     }
 }
 
+TEST(RegistrationTest, UndoingAnEntryWhoseCallbackOwnsAnotherRegistrationUndoesBoth) {
+    // A view held only by its listener owns its other registrations: removing the
+    // listener frees the view, and the view's registrations go while the first removal
+    // is still under way.
+    for (const Kind& kind : kinds()) {
+        SCOPED_TRACE(kind.name);
+        auto registry = kind.make();
+        int calls = 0;
+        auto view = std::make_shared<Registration>();
+        Registration outer = registry->add([view] {});
+        *view = registry->add([&] { ++calls; });  // made after the entry that owns it
+        view.reset();
+        outer.reset();
+        registry->fire();
+        EXPECT_EQ(calls, 0);
+    }
+}
+
 }  // namespace
