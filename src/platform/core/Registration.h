@@ -45,7 +45,6 @@ public:
     void release();
     // The registry is alive and still has the entry.
     bool isRegistered() const;
-    explicit operator bool() const { return isRegistered(); }
 
 private:
     std::weak_ptr<Core> _core;
