@@ -65,10 +65,11 @@ void BM_MainLoopStep(benchmark::State& state) {
 
     int fired = 0;
     Scheduler& scheduler = director.getScheduler();
+    std::vector<Registration> globalSchedules;
     for (int i = 0; i < kSchedules; ++i) {
         const float interval = (i % 4 == 0) ? 0.0f : 0.01f * static_cast<float>(1 + i % 50);
         if (i % 2 == 0)
-            scheduler.schedule([&fired](float) { ++fired; }, interval);
+            globalSchedules.push_back(scheduler.schedule([&fired](float) { ++fired; }, interval));
         else
             nodes[static_cast<size_t>(i) * 7 % nodes.size()]->schedule([&fired](float) { ++fired; }, interval,
                                                                        "bench" + std::to_string(i));

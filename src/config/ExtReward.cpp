@@ -13,6 +13,7 @@
 #include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 
 using platform::Json;
 
@@ -139,8 +140,7 @@ void ExtReward::apply(ClientDB& db, const std::optional<Json>& events) {
         auto& scheduler = platform::Director::getInstance().getScheduler();
         ClientDB* store = &db;
         float seconds = static_cast<float>(nextChange);
-        _pending = scheduler.handle(scheduler.performWithDelayGlobal([this, store] { apply(*store, std::nullopt); },
-                                                                     seconds));
+        _pending = scheduler.performWithDelayGlobal([this, store] { apply(*store, std::nullopt); }, seconds);
     }
 
     resetMapData();

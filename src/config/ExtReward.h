@@ -23,7 +23,7 @@
 #include <optional>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Scheduler.h"
+#include "platform/core/Registration.h"
 
 class ClientDB;
 
@@ -42,5 +42,5 @@ public:
 
 private:
     std::unique_ptr<platform::Json> _events;
-    platform::ScheduleHandle _pending;
+    platform::Registration _pending;
 };

@@ -34,8 +34,17 @@ std::string nameText(const Json& event) {
 
 }  // namespace
 
-Context::Context() = default;
-Context::~Context() = default;
+Context::Context()
+    : _registrations(platform::Registration::makeCore(
+          [this](uint64_t handle) {
+              // Removing may free what the listener captured; a bus whose last owner goes
+              // with it stays alive until the removal is done.
+              std::shared_ptr<Context> keepAlive = weak_from_this().lock();
+              remove(handle);
+          },
+          [this](uint64_t handle) { return _nameOfHandle.count(handle) != 0; })) {}
+
+Context::~Context() { _registrations.reset(); }
 
 std::string Context::upper(std::string_view name) {
     std::string out(name);
@@ -44,30 +53,49 @@ std::string Context::upper(std::string_view name) {
     return out;
 }
 
-std::string Context::addEvt(const std::string& name, Listener listener) {
+uint64_t Context::add(const std::string& name, Listener listener) {
     if (name.empty()) {
         platform::Log::error("event bus: a listener needs an event name; nothing registered");
-        return "";
+        return 0;
     }
     if (!listener) {
-        platform::Log::error("event bus: no listener given for " + name + "; nothing registered");
-        return "";
+        platform::Log::error("event bus: no listener given for {}; nothing registered", name);
+        return 0;
     }
     std::string key = upper(name);
     uint64_t handle = ++_counter;
     _registry[key].emplace(handle, Entry{std::make_shared<Listener>(std::move(listener)), ""});
     _nameOfHandle.emplace(handle, key);
-    return std::to_string(handle);
+    return handle;
+}
+
+platform::Registration Context::addEvt(const std::string& name, Listener listener) {
+    uint64_t handle = add(name, std::move(listener));
+    return handle ? platform::Registration(_registrations, handle) : platform::Registration();
+}
+
+std::string Context::addEvtWithHandle(const std::string& name, Listener listener) {
+    uint64_t handle = add(name, std::move(listener));
+    return handle ? std::to_string(handle) : "";
 }
 
 void Context::removeEvt(const std::string& handle) {
-    auto number = handleNumber(handle);
-    if (!number) return;
-    auto named = _nameOfHandle.find(*number);
+    if (auto number = handleNumber(handle)) remove(*number);
+}
+
+void Context::remove(uint64_t handle) {
+    auto named = _nameOfHandle.find(handle);
     if (named == _nameOfHandle.end()) return;
+    // The listener is let go of last, once the tables are settled: what it captured may
+    // register or remove listeners as it is freed.
+    std::shared_ptr<Listener> gone;
     auto listeners = _registry.find(named->second);
     if (listeners != _registry.end()) {
-        listeners->second.erase(*number);
+        auto entry = listeners->second.find(handle);
+        if (entry != listeners->second.end()) {
+            gone = std::move(entry->second.listener);
+            listeners->second.erase(entry);
+        }
         if (listeners->second.empty()) _registry.erase(listeners);
     }
     _nameOfHandle.erase(named);
@@ -76,8 +104,9 @@ void Context::removeEvt(const std::string& handle) {
 void Context::removeEvtByName(const std::string& name) {
     auto listeners = _registry.find(upper(name));
     if (listeners == _registry.end()) return;
-    for (auto& [handle, entry] : listeners->second) _nameOfHandle.erase(handle);
+    auto gone = std::move(listeners->second);  // freed once the tables are settled
     _registry.erase(listeners);
+    for (auto& [handle, entry] : gone) _nameOfHandle.erase(handle);
 }
 
 size_t Context::listenerCount(const std::string& name) const {

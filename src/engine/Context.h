@@ -9,6 +9,9 @@
 // - Every registration gets a new handle "1", "2", ...: unique across all names for the
 //   life of the bus, never reused. A registration with an empty name is refused (an
 //   error line and the empty handle, which removes nothing).
+// - addEvt hands the registration over to its caller: the listener stays while the
+//   returned Registration lives, and the bus may go first. addEvtWithHandle keeps the
+//   game's handle text instead, for callers that remove by handle with removeEvt.
 // - Dispatch is synchronous. The event's "name" is replaced by its upper-cased form;
 //   when the name has listeners the event also gets the stop flag "stopped" (false),
 //   and a listener that calls stop(event) keeps every later listener from it.
@@ -24,6 +27,7 @@
 #include <string_view>
 
 #include "platform/core/Json.h"
+#include "platform/core/Registration.h"
 
 class Context : public std::enable_shared_from_this<Context> {
 public:
@@ -35,8 +39,10 @@ public:
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
 
-    // Registers `listener` for the event `name`; returns the new handle.
-    std::string addEvt(const std::string& name, Listener listener);
+    // Registers `listener` for the event `name` while the returned registration lives.
+    platform::Registration addEvt(const std::string& name, Listener listener);
+    // Registers `listener` for the event `name` until removeEvt of the returned handle.
+    [[nodiscard]] std::string addEvtWithHandle(const std::string& name, Listener listener);
     // Removes the listener of `handle`, whatever its name; an unknown handle does nothing.
     void removeEvt(const std::string& handle);
     // Removes every listener of `name`.
@@ -56,6 +62,10 @@ public:
     static std::string upper(std::string_view name);
 
 private:
+    // The handle number of a new registration; 0 when it is refused.
+    uint64_t add(const std::string& name, Listener listener);
+    void remove(uint64_t handle);
+
     struct Entry {
         std::shared_ptr<Listener> listener;  // shared so a listener removing itself keeps running
         std::string tag;                      // always empty
@@ -64,6 +74,7 @@ private:
     std::map<std::string, std::map<uint64_t, Entry>> _registry;  // name -> handle -> entry
     std::map<uint64_t, std::string> _nameOfHandle;
     uint64_t _counter = 0;
+    std::shared_ptr<platform::Registration::Core> _registrations;
 };
 
 // The bus of the run, created in the loader's second step.

@@ -312,8 +312,8 @@ bool Launcher::checkFileWithMd5(const std::string& path, const std::optional<std
 
 // ---------------------------------------------------------------- running
 
-platform::ScheduleId Launcher::performWithDelayGlobal(std::function<void()> callback, float seconds) {
-    return platform::Director::getInstance().getScheduler().performWithDelayGlobal(std::move(callback), seconds);
+void Launcher::performWithDelayGlobal(std::function<void()> callback, float seconds) {
+    platform::Director::getInstance().getScheduler().performWithDelayGlobal(std::move(callback), seconds).release();
 }
 
 void Launcher::runWithScene(const std::shared_ptr<platform::Scene>& scene) {

@@ -26,7 +26,6 @@
 #include "launcher/IosBridge.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
-#include "platform/scene/Scheduler.h"
 
 namespace platform {
 class NativeBridge;
@@ -148,8 +147,9 @@ public:
     static bool checkFileWithMd5(const std::string& path, const std::optional<std::string>& digest);
 
     // ---- running ----
-    // A one-shot timer on the global scheduler.
-    static platform::ScheduleId performWithDelayGlobal(std::function<void()> callback, float seconds);
+    // A one-shot timer on the global scheduler; it cannot be cancelled, and it runs
+    // unless the director is replaced first.
+    static void performWithDelayGlobal(std::function<void()> callback, float seconds);
     // Replaces the running scene, or runs the first one.
     static void runWithScene(const std::shared_ptr<platform::Scene>& scene);
     // Opens the network-error dialog over the running scene; its button closes it and

@@ -43,10 +43,12 @@ protected:
         for (auto [field, file] : tables) db.loadTable(field, file);
         makeManagers();
         g_selfModel->getRoleVo() = {{"level", 20}, {"gold", 300}, {"diamond", 10}};
-        g_gameContext->addEvt(CITY_MSG::RED_POINT, [this](Json& e) { redPoints.push_back(e["sysID"]); });
-        g_gameContext->addEvt(MODIFY_MSG::STONE, [this](Json& e) { stoneEvents.push_back(e); });
-        g_gameContext->addEvt(MODIFY_MSG::FRAGMENT, [this](Json& e) { fragmentEvents.push_back(e); });
-        g_gameContext->addEvt(MODIFY_MSG::MODIFY_MSG_, [this](Json&) { ++modifyEvents; });
+        listening.push_back(
+            g_gameContext->addEvt(CITY_MSG::RED_POINT, [this](Json& e) { redPoints.push_back(e["sysID"]); }));
+        listening.push_back(g_gameContext->addEvt(MODIFY_MSG::STONE, [this](Json& e) { stoneEvents.push_back(e); }));
+        listening.push_back(
+            g_gameContext->addEvt(MODIFY_MSG::FRAGMENT, [this](Json& e) { fragmentEvents.push_back(e); }));
+        listening.push_back(g_gameContext->addEvt(MODIFY_MSG::MODIFY_MSG_, [this](Json&) { ++modifyEvents; }));
     }
     bool sawRedPoint(const Json& sysID) const {
         return std::find(redPoints.begin(), redPoints.end(), sysID) != redPoints.end();
@@ -54,6 +56,7 @@ protected:
 
     std::vector<Json> redPoints, stoneEvents, fragmentEvents;
     int modifyEvents = 0;
+    std::vector<platform::Registration> listening;
 };
 
 TEST_F(ItemRouterTest, APetLineCreatesExactlyOnePetWhateverItsCount) {

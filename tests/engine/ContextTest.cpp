@@ -4,26 +4,29 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/EvtHandle.h"
 #include "platform/core/Log.h"
 #include "serviceModel/EventNames.h"
 
 namespace {
 
 using platform::Json;
+using platform::Registration;
 
 TEST(ContextTest, HandlesCountFromOneAcrossNames) {
     Context bus;
-    EXPECT_EQ(bus.addEvt("a", [](Json&) {}), "1");
-    EXPECT_EQ(bus.addEvt("b", [](Json&) {}), "2");
+    EXPECT_EQ(bus.addEvtWithHandle("a", [](Json&) {}), "1");
+    EXPECT_EQ(bus.addEvtWithHandle("b", [](Json&) {}), "2");
     bus.removeEvt("2");
-    EXPECT_EQ(bus.addEvt("b", [](Json&) {}), "3");  // never reused
+    {
+        Registration owned = bus.addEvt("b", [](Json&) {});  // takes a number too
+    }
+    EXPECT_EQ(bus.addEvtWithHandle("b", [](Json&) {}), "4");  // never reused
 }
 
 TEST(ContextTest, NamesAreComparedUpperCased) {
     Context bus;
     int calls = 0;
-    bus.addEvt(CITY_MSG::RED_POINT, [&](Json& e) {
+    Registration redPoint = bus.addEvt(CITY_MSG::RED_POINT, [&](Json& e) {
         ++calls;
         EXPECT_EQ(e["name"], "REDPOINT");
     });
@@ -33,7 +36,7 @@ TEST(ContextTest, NamesAreComparedUpperCased) {
     EXPECT_EQ(calls, 3);
 
     // A listener of the table constant hears the plain text.
-    bus.addEvt(MODIFY_MSG::MODIFY_MSG_, [&](Json&) { ++calls; });
+    Registration modify = bus.addEvt(MODIFY_MSG::MODIFY_MSG_, [&](Json&) { ++calls; });
     bus.dispatchEvt(Json{{"name", "modify_msg_"}});
     EXPECT_EQ(calls, 4);
 }
@@ -53,8 +56,8 @@ TEST(ContextTest, DuplicateRegistrationsAreCalledOncePerHandle) {
     Context bus;
     int calls = 0;
     auto listener = [&](Json&) { ++calls; };
-    std::string first = bus.addEvt("x", listener);
-    std::string second = bus.addEvt("x", listener);
+    std::string first = bus.addEvtWithHandle("x", listener);
+    std::string second = bus.addEvtWithHandle("x", listener);
     EXPECT_NE(first, second);
     bus.dispatchEvt(Json{{"name", "x"}});
     EXPECT_EQ(calls, 2);
@@ -71,13 +74,15 @@ TEST(ContextTest, DuplicateRegistrationsAreCalledOncePerHandle) {
 TEST(ContextTest, RemoveByNameDropsEveryListenerOfThatName) {
     Context bus;
     int calls = 0;
-    bus.addEvt(TEAM_MSG::PETADDTOTEAM, [&](Json&) { ++calls; });
-    bus.addEvt("TEAMPETADD", [&](Json&) { ++calls; });
-    std::string other = bus.addEvt("other", [&](Json&) { ++calls; });
+    Registration pick = bus.addEvt(TEAM_MSG::PETADDTOTEAM, [&](Json&) { ++calls; });
+    std::string again = bus.addEvtWithHandle("TEAMPETADD", [&](Json&) { ++calls; });
+    std::string other = bus.addEvtWithHandle("other", [&](Json&) { ++calls; });
     bus.removeEvtByName("teampetadd");
     bus.dispatchEvt(Json{{"name", TEAM_MSG::PETADDTOTEAM}});
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(bus.listenerCount(), 1u);
+    EXPECT_FALSE(pick.isRegistered());
+    pick.reset();  // already gone: removes nothing else
     bus.removeEvt(other);
     EXPECT_EQ(bus.listenerCount(), 0u);
 }
@@ -85,15 +90,15 @@ TEST(ContextTest, RemoveByNameDropsEveryListenerOfThatName) {
 TEST(ContextTest, StopKeepsLaterListenersFromTheEvent) {
     Context bus;
     std::vector<int> order;
-    bus.addEvt("e", [&](Json& e) {
+    Registration first = bus.addEvt("e", [&](Json& e) {
         order.push_back(1);
         EXPECT_EQ(e[std::string(Context::STOP_FIELD)], false);
     });
-    bus.addEvt("e", [&](Json& e) {
+    Registration second = bus.addEvt("e", [&](Json& e) {
         order.push_back(2);
         Context::stop(e);
     });
-    bus.addEvt("e", [&](Json&) { order.push_back(3); });
+    Registration third = bus.addEvt("e", [&](Json&) { order.push_back(3); });
     bus.dispatchEvt(Json{{"name", "e"}});
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
     // The flag starts cleared at every dispatch.
@@ -107,16 +112,16 @@ TEST(ContextTest, ListenersMayChangeTheRegistryDuringADispatch) {
     Context bus;
     std::vector<std::string> calls;
     std::string self, victim, late;
-    self = bus.addEvt("e", [&](Json&) {
+    self = bus.addEvtWithHandle("e", [&](Json&) {
         calls.push_back("self");
         bus.removeEvt(self);  // removes itself while it runs
         bus.removeEvt(victim);
-        late = bus.addEvt("e", [&](Json&) { calls.push_back("late"); });
+        late = bus.addEvtWithHandle("e", [&](Json&) { calls.push_back("late"); });
         bus.dispatchEvt(Json{{"name", "nested"}});
     });
-    victim = bus.addEvt("e", [&](Json&) { calls.push_back("victim"); });
-    bus.addEvt("nested", [&](Json&) { calls.push_back("nested"); });
-    bus.addEvt("e", [&](Json&) { calls.push_back("last"); });
+    victim = bus.addEvtWithHandle("e", [&](Json&) { calls.push_back("victim"); });
+    Registration nested = bus.addEvt("nested", [&](Json&) { calls.push_back("nested"); });
+    Registration last = bus.addEvt("e", [&](Json&) { calls.push_back("last"); });
 
     bus.dispatchEvt(Json{{"name", "e"}});
     // The removed listener is skipped; the one added meanwhile waits for the next event.
@@ -130,8 +135,8 @@ TEST(ContextTest, ListenersMayChangeTheRegistryDuringADispatch) {
 TEST(ContextTest, RemovingEveryListenerOfTheNameMidDispatchEndsIt) {
     Context bus;
     int later = 0;
-    bus.addEvt("e", [&](Json&) { bus.removeEvtByName("E"); });
-    bus.addEvt("e", [&](Json&) { ++later; });
+    Registration remover = bus.addEvt("e", [&](Json&) { bus.removeEvtByName("E"); });
+    Registration after = bus.addEvt("e", [&](Json&) { ++later; });
     bus.dispatchEvt(Json{{"name", "e"}});
     EXPECT_EQ(later, 0);
 }
@@ -141,11 +146,11 @@ TEST(ContextTest, AListenerMayDropTheLastOwnerOfTheBus) {
     // still finishes on the bus it began with.
     auto bus = std::make_shared<Context>();
     std::vector<std::string> calls;
-    bus->addEvt("restart", [&](Json&) {
+    Registration drop = bus->addEvt("restart", [&](Json&) {
         calls.push_back("drop");
         bus.reset();
     });
-    bus->addEvt("restart", [&](Json&) { calls.push_back("later"); });
+    Registration later = bus->addEvt("restart", [&](Json&) { calls.push_back("later"); });
     Context* running = bus.get();
     running->dispatchEvt(Json{{"name", "restart"}});
     EXPECT_EQ(calls, (std::vector<std::string>{"drop", "later"}));
@@ -155,28 +160,30 @@ TEST(ContextTest, AListenerMayDropTheLastOwnerOfTheBus) {
 TEST(ContextTest, EmptyNameOrListenerIsRefused) {
     Context bus;
     platform::LogCapture log;
-    EXPECT_EQ(bus.addEvt("", [](Json&) {}), "");
-    EXPECT_EQ(bus.addEvt("x", nullptr), "");
+    EXPECT_EQ(bus.addEvtWithHandle("", [](Json&) {}), "");
+    EXPECT_EQ(bus.addEvtWithHandle("x", nullptr), "");
+    EXPECT_FALSE(bus.addEvt("", [](Json&) {}).isRegistered());
+    EXPECT_FALSE(bus.addEvt("x", nullptr).isRegistered());
     EXPECT_EQ(bus.listenerCount(), 0u);
-    EXPECT_EQ(log.count("event bus"), 2u);
-    EXPECT_EQ(bus.addEvt("x", [](Json&) {}), "1");  // refusals used no handle
+    EXPECT_EQ(log.count("event bus"), 4u);
+    EXPECT_EQ(bus.addEvtWithHandle("x", [](Json&) {}), "1");  // refusals used no handle
 }
 
-TEST(ContextTest, EvtHandleRemovesItsListenerAndOutlivesTheBus) {
+TEST(ContextTest, ARegistrationRemovesItsListenerAndOutlivesTheBus) {
     auto bus = std::make_shared<Context>();
     int calls = 0;
     {
-        EvtHandle handle = EvtHandle::add(bus, "e", [&](Json&) { ++calls; });
-        EXPECT_EQ(handle.handle(), "1");
+        Registration entry = bus->addEvt("e", [&](Json&) { ++calls; });
         bus->dispatchEvt(Json{{"name", "e"}});
-        EvtHandle moved = std::move(handle);
+        Registration moved = std::move(entry);
+        EXPECT_FALSE(entry.isRegistered());
         bus->dispatchEvt(Json{{"name", "e"}});
     }
     bus->dispatchEvt(Json{{"name", "e"}});
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(bus->listenerCount(), 0u);
 
-    EvtHandle orphan = EvtHandle::add(bus, "e", [](Json&) {});
+    Registration orphan = bus->addEvt("e", [](Json&) {});
     bus.reset();
     orphan.reset();  // the bus is gone: nothing to do, nothing breaks
 }

@@ -5,6 +5,7 @@
 
 #include "engine/DebugLog.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 
 std::shared_ptr<Clock> g_clock;
 
@@ -14,8 +15,7 @@ Clock::Table& Clock::table() {
 }
 
 Clock::Clock() {
-    auto& scheduler = platform::Director::getInstance().getScheduler();
-    _tick = scheduler.handle(scheduler.schedule([](float) { tick(); }, 1.0f));
+    _tick = platform::Director::getInstance().getScheduler().schedule([](float) { tick(); }, 1.0f);
 }
 
 Clock::~Clock() = default;

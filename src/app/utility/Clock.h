@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/Scheduler.h"
+#include "platform/core/Registration.h"
 
 class Clock {
 public:
@@ -48,7 +48,7 @@ private:
     using Table = std::map<std::string, std::shared_ptr<TimeFunc>, std::less<>>;
     static Table& table();
 
-    platform::ScheduleHandle _tick;
+    platform::Registration _tick;
 };
 
 // The ticker of the run, made in the loader's last step.

@@ -53,7 +53,7 @@ platform::ScheduleId lazy::delayCall(double delay, std::function<void()> fn) {
     }
     if (!fn) return 0;
     auto& scheduler = platform::Director::getInstance().getScheduler();
-    return scheduler.performWithDelayGlobal(std::move(fn), static_cast<float>(delay));
+    return scheduler.performWithDelayGlobalEntry(std::move(fn), static_cast<float>(delay));
 }
 
 void lazy::unDelayCall(platform::ScheduleId handle) {

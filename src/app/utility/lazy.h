@@ -35,7 +35,7 @@ public:
     // entry of the scheduler (it belongs to no node, so it also runs after the view that
     // asked for it has gone, unless cancelled) and returns the entry's handle. Otherwise
     // runs `fn` at once, before returning, and returns 0 (no handle).
-    static platform::ScheduleId delayCall(double delay, std::function<void()> fn);
+    [[nodiscard]] static platform::ScheduleId delayCall(double delay, std::function<void()> fn);
     // Cancels a delay; 0 and the handle of an entry that already ran do nothing. Callers
     // keep the handle of a delay that may outlive them and cancel it when they leave.
     static void unDelayCall(platform::ScheduleId handle);

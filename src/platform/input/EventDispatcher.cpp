@@ -13,28 +13,14 @@
 
 namespace platform {
 
-// ---------------------------------------------------------------- handle
-
-void EventListenerHandle::reset() {
-    if (_dispatcher && !_alive.expired())
-        if (auto l = _listener.lock()) _dispatcher->removeEventListener(l);
-    _dispatcher = nullptr;
-    _alive.reset();
-    _listener.reset();
-}
-
-std::shared_ptr<EventListener> EventListenerHandle::get() const {
-    if (_alive.expired()) return nullptr;
-    auto l = _listener.lock();
-    return l && l->isRegistered() ? l : nullptr;
-}
-
 // ---------------------------------------------------------------- registration
 
-EventDispatcher::EventDispatcher() = default;
+EventDispatcher::EventDispatcher()
+    : _registrations(Registration::makeCore([this](uint64_t order) { unregister(findByOrder(order)); },
+                                            [this](uint64_t order) { return findByOrder(order) != nullptr; })) {}
 
 EventDispatcher::~EventDispatcher() {
-    _alive.reset();
+    _registrations.reset();
     removeAllEventListeners();
 }
 
@@ -60,8 +46,15 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(const EventListener
     addListener(listener);
 }
 
-EventListenerHandle EventDispatcher::addEventListenerWithFixedPriority(const EventListenerPtr& listener,
-                                                                      int priority) {
+EventListener* EventDispatcher::findByOrder(uint64_t order) const {
+    // A listener registered again after a removal has a new number: the old registration
+    // does not reach it.
+    auto it = std::find_if(_listeners.begin(), _listeners.end(),
+                           [order](const EventListenerPtr& l) { return l->_order == order; });
+    return it == _listeners.end() ? nullptr : it->get();
+}
+
+Registration EventDispatcher::addEventListenerWithFixedPriority(const EventListenerPtr& listener, int priority) {
     if (!listener) {
         Log::error("EventDispatcher - the listener is null");
         return {};
@@ -73,12 +66,11 @@ EventListenerHandle EventDispatcher::addEventListenerWithFixedPriority(const Eve
     listener->_node = nullptr;
     listener->_fixedPriority = priority;
     addListener(listener);
-    return EventListenerHandle(*this, _alive, listener);
+    return Registration(_registrations, listener->_order);
 }
 
-EventListenerHandle EventDispatcher::addCustomEventListener(const std::string& name,
-                                                           std::function<void(EventCustom&)> callback,
-                                                           int priority) {
+Registration EventDispatcher::addCustomEventListener(const std::string& name, std::function<void(EventCustom&)> callback,
+                                                     int priority) {
     return addEventListenerWithFixedPriority(EventListenerCustom::create(name, std::move(callback)), priority);
 }
 

@@ -23,10 +23,10 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Registration.h"
 #include "platform/input/EventCustom.h"
 #include "platform/input/EventKeyboard.h"
 #include "platform/input/EventListener.h"
-#include "platform/input/EventListenerHandle.h"
 #include "platform/input/Touch.h"
 
 namespace platform {
@@ -44,14 +44,13 @@ public:
     // ---- registration ----
     // Bound to the node: lives until the node is cleaned up or destroyed, or until removed.
     void addEventListenerWithSceneGraphPriority(const EventListenerPtr& listener, Node* node);
-    // Lives while the returned handle lives (or until removed). Priority < 0: before the
-    // scene graph; >= 0: after it.
-    [[nodiscard]] EventListenerHandle addEventListenerWithFixedPriority(const EventListenerPtr& listener, int priority);
+    // Lives while the returned registration lives (or until removed). Priority < 0:
+    // before the scene graph; >= 0: after it.
+    Registration addEventListenerWithFixedPriority(const EventListenerPtr& listener, int priority);
     // A fixed-priority listener for the custom events of one name (priority 1 by default,
     // after the scene graph).
-    [[nodiscard]] EventListenerHandle addCustomEventListener(const std::string& name,
-                                                             std::function<void(EventCustom&)> callback,
-                                                             int priority = 1);
+    Registration addCustomEventListener(const std::string& name, std::function<void(EventCustom&)> callback,
+                                        int priority = 1);
     void removeEventListener(const EventListenerPtr& listener);
     void removeEventListener(EventListener* listener);
     void removeEventListenersForTarget(Node* node, bool recursive = false);
@@ -88,6 +87,8 @@ public:
 private:
     void addListener(const EventListenerPtr& listener);
     void unregister(EventListener* listener);
+    // The registered listener of a registration number (its order of arrival).
+    EventListener* findByOrder(uint64_t order) const;
     std::vector<EventListenerPtr> ordered(EventListener::Type type, const std::string* customName);
     bool acceptsNow(const EventListener& listener, bool forTouch) const;
     bool touchesAllowed() const;
@@ -106,7 +107,7 @@ private:
     uint64_t _nextTouchId = 1;
     std::vector<EventListenerPtr> _claimants;  // in claiming order
 
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::shared_ptr<Registration::Core> _registrations;
 };
 
 }  // namespace platform

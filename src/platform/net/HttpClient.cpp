@@ -77,9 +77,7 @@ struct HttpClient::Impl {
     CURLM* multi = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers;
     bool polling = false;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
-    std::weak_ptr<int> registration;  // lives as long as the director keeps our poller
-    PollerHandle pollerHandle;
+    Registration poller;  // with the director of the run; inert once that director went
 
     static size_t onWrite(char* data, size_t size, size_t count, void* user) {
         auto* t = static_cast<Transfer*>(user);
@@ -183,7 +181,7 @@ HttpClient& HttpClient::getInstance() {
     return instance;
 }
 
-HttpClient::HttpClient() : _impl(std::make_unique<Impl>()) {
+HttpClient::HttpClient() : _impl(std::make_shared<Impl>()) {
     initCurlOnce();
     _impl->multi = curl_multi_init();
     if (!_impl->multi) Log::error("http: the transfer engine could not be created; requests will not start");
@@ -191,19 +189,17 @@ HttpClient::HttpClient() : _impl(std::make_unique<Impl>()) {
 
 HttpClient::~HttpClient() {
     cancelAll();
-    _impl->pollerHandle.reset();
+    _impl->poller.reset();
     if (_impl->multi) curl_multi_cleanup(_impl->multi);
 }
 
 void HttpClient::ensurePolled() {
-    if (!_impl->registration.expired()) return;
+    // A replaced director dropped our poller with the rest of its registrations: the next
+    // request registers again.
+    if (_impl->poller.isRegistered()) return;
     Director* director = Director::current();
     if (!director) return;
-    // The token dies with the poller when the director drops it (a director reset), so
-    // the next request registers again.
-    auto token = std::make_shared<int>(0);
-    _impl->registration = token;
-    _impl->pollerHandle = director->addPoller([this, token] { poll(); });
+    _impl->poller = director->addPoller([this] { poll(); });
 }
 
 bool HttpClient::send(const std::shared_ptr<HttpRequest>& request) {
@@ -302,12 +298,11 @@ void HttpClient::poll() {
     impl.polling = true;
     // Cleared however the call ends, unless a listener destroyed the client.
     struct Guard {
-        Impl* impl;
-        std::weak_ptr<int> alive;
+        std::weak_ptr<Impl> impl;
         ~Guard() {
-            if (!alive.expired()) impl->polling = false;
+            if (auto live = impl.lock()) live->polling = false;
         }
-    } guard{&impl, impl.alive};
+    } guard{_impl};
     std::vector<Impl::Pending> pending;
 
     // Requests whose owner left are dropped before any work is done for them.
@@ -371,7 +366,7 @@ void HttpClient::poll() {
     // Listeners may start, cancel or drop requests; each event is checked against the
     // request's state just before it is delivered. A listener that throws is logged and
     // the others are still served, so no request is left without its end.
-    std::weak_ptr<int> alive = impl.alive;
+    std::weak_ptr<Impl> alive = _impl;
     for (auto& p : pending) {
         HttpRequest& req = *p.request;
         if (req._state != HttpRequest::State::running) continue;

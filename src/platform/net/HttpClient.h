@@ -45,7 +45,9 @@ public:
 private:
     struct Impl;
     void ensurePolled();
-    std::unique_ptr<Impl> _impl;
+    // Shared so that poll() can tell, through a weak reference, whether a listener
+    // destroyed the client while it was being served.
+    std::shared_ptr<Impl> _impl;
 };
 
 }  // namespace platform

@@ -29,8 +29,7 @@ struct WebSocketClient::Service {
     asio::io_context io;
     std::vector<std::weak_ptr<Core>> cores;
     bool polling = false;
-    std::weak_ptr<int> registration;
-    PollerHandle pollerHandle;
+    Registration poller;  // with the director of the run; inert once that director went
 
     static Service& get() {
         static Service service;
@@ -38,12 +37,12 @@ struct WebSocketClient::Service {
     }
 
     void ensurePolled() {
-        if (!registration.expired()) return;
+        // A replaced director dropped our poller with the rest of its registrations: the
+        // next connection registers again.
+        if (poller.isRegistered()) return;
         Director* director = Director::current();
         if (!director) return;
-        auto token = std::make_shared<int>(0);
-        registration = token;
-        pollerHandle = director->addPoller([token] { WebSocketClient::pollAll(); });
+        poller = director->addPoller([] { WebSocketClient::pollAll(); });
     }
 
     void runReady() {

@@ -68,14 +68,16 @@ Director::Director()
     : _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
       _eventDispatcher(std::make_unique<EventDispatcher>()),
-      _renderer(std::make_unique<NullRenderer>()) {}
+      _renderer(std::make_unique<NullRenderer>()),
+      _pollerRegistrations(Registration::makeCore([this](uint64_t id) { removePoller(id); },
+                                                  [this](uint64_t id) { return hasPoller(id); })) {}
 
 Director::~Director() { shutdown(); }
 
 void Director::shutdown() {
     if (_shutDown) return;
     _shutDown = true;
-    _alive.reset();
+    _pollerRegistrations.reset();
 
     // 1. Scenes leave the stage and are cleaned up while every manager still works, so
     //    their nodes unregister as they normally do.
@@ -297,27 +299,35 @@ void Director::mainLoop(float dt) {
     _renderer->render(_runningScene.get());
 }
 
-PollerHandle Director::addPoller(std::function<void()> poll) { return addTo(_pollers, std::move(poll)); }
+Registration Director::addPoller(std::function<void()> poll) { return addTo(_pollers, std::move(poll)); }
 
-PollerHandle Director::addInputPoller(std::function<void()> poll) { return addTo(_inputPollers, std::move(poll)); }
+Registration Director::addInputPoller(std::function<void()> poll) { return addTo(_inputPollers, std::move(poll)); }
 
-PollerHandle Director::addTo(PollerList& list, std::function<void()> poll) {
+Registration Director::addTo(PollerList& list, std::function<void()> poll) {
     if (!poll) return {};
     auto p = std::make_shared<Poller>();
     p->id = _nextPollerId++;
     p->poll = std::move(poll);
     list.push_back(p);
-    std::weak_ptr<int> alive = _alive;
-    std::weak_ptr<Poller> weak = p;
-    PollerList* where = &list;
-    return PollerHandle([alive, weak, where] {
-        if (alive.expired()) return;
-        auto p = weak.lock();
-        if (!p) return;
-        p->alive = false;
-        auto it = std::find(where->begin(), where->end(), p);
-        if (it != where->end()) where->erase(it);
-    });
+    return Registration(_pollerRegistrations, p->id);
+}
+
+void Director::removePoller(uint64_t id) {
+    for (PollerList* list : {&_pollers, &_inputPollers}) {
+        auto it = std::find_if(list->begin(), list->end(), [id](const auto& p) { return p->id == id; });
+        if (it == list->end()) continue;
+        // Held until the lists are settled: dropping the poll may free what it captured.
+        std::shared_ptr<Poller> gone = *it;
+        gone->alive = false;
+        list->erase(it);
+        return;
+    }
+}
+
+bool Director::hasPoller(uint64_t id) const {
+    for (const PollerList* list : {&_pollers, &_inputPollers})
+        if (std::any_of(list->begin(), list->end(), [id](const auto& p) { return p->id == id; })) return true;
+    return false;
 }
 
 void Director::runPollers(const PollerList& list) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Registration.h"
 
 namespace platform {
 
@@ -19,23 +20,6 @@ class Clock;
 
 // Scaling policies, numbered as the game passes them.
 enum class ResolutionPolicy { EXACT_FIT = 0, NO_BORDER = 1, SHOW_ALL = 2, FIXED_HEIGHT = 3, FIXED_WIDTH = 4, FILL_ALL = 5, UNKNOWN = 6 };
-
-// Undoes a registration when it is destroyed or reset.
-class PollerHandle {
-public:
-    PollerHandle() = default;
-    explicit PollerHandle(std::function<void()> undo) : _undo(std::move(undo)) {}
-    PollerHandle(PollerHandle&& o) noexcept : _undo(std::move(o._undo)) { o._undo = nullptr; }
-    PollerHandle& operator=(PollerHandle&& o) noexcept {
-        if (this != &o) { reset(); _undo = std::move(o._undo); o._undo = nullptr; }
-        return *this;
-    }
-    ~PollerHandle() { reset(); }
-    void reset() { if (_undo) { auto u = std::move(_undo); _undo = nullptr; u(); } }
-
-private:
-    std::function<void()> _undo;
-};
 
 class Director {
 public:
@@ -99,10 +83,11 @@ public:
 
     // One frame: input, the scheduler, the actions, the pollers (network), drawing.
     void mainLoop(float dt);
-    // Something polled once per frame after the actions (HTTP, WebSocket).
-    PollerHandle addPoller(std::function<void()> poll);
+    // Something polled once per frame after the actions (HTTP, WebSocket), while the
+    // registration lives.
+    Registration addPoller(std::function<void()> poll);
     // Something polled at the start of every frame that feeds input (the window backend).
-    PollerHandle addInputPoller(std::function<void()> poll);
+    Registration addInputPoller(std::function<void()> poll);
 
     static constexpr const char* EVENT_APP_ENTER_BACKGROUND = "APP_ENTER_BACKGROUND";
     static constexpr const char* EVENT_APP_ENTER_FOREGROUND = "APP_ENTER_FOREGROUND";
@@ -114,7 +99,9 @@ private:
     void setNextScene();
     void shutdown();
     void computeScale();
-    PollerHandle addTo(PollerList& list, std::function<void()> poll);
+    Registration addTo(PollerList& list, std::function<void()> poll);
+    void removePoller(uint64_t id);
+    bool hasPoller(uint64_t id) const;
     static void runPollers(const PollerList& list);
 
     std::unique_ptr<Scheduler> _scheduler;
@@ -138,7 +125,7 @@ private:
     PollerList _pollers, _inputPollers;
     uint64_t _nextPollerId = 1;
     bool _shutDown = false;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    std::shared_ptr<Registration::Core> _pollerRegistrations;
 
     friend struct DirectorHolder;
 };

@@ -37,46 +37,14 @@ struct Scheduler::Entry {
     bool removed = false;
 };
 
-// ---------------------------------------------------------------- handle
-
-ScheduleHandle::ScheduleHandle(Scheduler& scheduler, ScheduleId id)
-    : _scheduler(&scheduler), _alive(scheduler._alive), _id(id) {}
-
-ScheduleHandle& ScheduleHandle::operator=(ScheduleHandle&& o) noexcept {
-    if (this != &o) {
-        reset();
-        _scheduler = o._scheduler;
-        _alive = std::move(o._alive);
-        _id = o._id;
-        o._scheduler = nullptr;
-        o._id = 0;
-    }
-    return *this;
-}
-
-void ScheduleHandle::reset() {
-    if (_id && !_alive.expired()) _scheduler->unschedule(_id);
-    _scheduler = nullptr;
-    _alive.reset();
-    _id = 0;
-}
-
-ScheduleId ScheduleHandle::release() {
-    ScheduleId id = _id;
-    _scheduler = nullptr;
-    _alive.reset();
-    _id = 0;
-    return id;
-}
-
-bool ScheduleHandle::isScheduled() const { return _id && !_alive.expired() && _scheduler->isScheduled(_id); }
-
 // ---------------------------------------------------------------- scheduler
 
-Scheduler::Scheduler() = default;
+Scheduler::Scheduler()
+    : _registrations(Registration::makeCore([this](uint64_t id) { unschedule(id); },
+                                            [this](uint64_t id) { return isScheduled(id); })) {}
 
 Scheduler::~Scheduler() {
-    _alive.reset();
+    _registrations.reset();
     // Callbacks may hold nodes; dropping them may run node destructors that call back in.
     // Settle our own state first, then let the callbacks go.
     unscheduleAll();
@@ -211,8 +179,19 @@ void Scheduler::tick(Entry& e, float dt) {
 
 // ---------------------------------------------------------------- global
 
-ScheduleId Scheduler::schedule(std::function<void(float)> callback, float interval, int repeat, float delay,
-                               bool catchUp) {
+Registration Scheduler::schedule(std::function<void(float)> callback, float interval, int repeat, float delay,
+                                 bool catchUp) {
+    ScheduleId id = scheduleEntry(std::move(callback), interval, repeat, delay, catchUp);
+    return id ? Registration(_registrations, id) : Registration();
+}
+
+Registration Scheduler::performWithDelayGlobal(std::function<void()> callback, float seconds) {
+    ScheduleId id = performWithDelayGlobalEntry(std::move(callback), seconds);
+    return id ? Registration(_registrations, id) : Registration();
+}
+
+ScheduleId Scheduler::scheduleEntry(std::function<void(float)> callback, float interval, int repeat, float delay,
+                                    bool catchUp) {
     if (!callback) return 0;
     auto e = std::make_unique<Entry>();
     e->callback = std::move(callback);
@@ -223,9 +202,9 @@ ScheduleId Scheduler::schedule(std::function<void(float)> callback, float interv
     return add(std::move(e), false);
 }
 
-ScheduleId Scheduler::performWithDelayGlobal(std::function<void()> callback, float delay) {
+ScheduleId Scheduler::performWithDelayGlobalEntry(std::function<void()> callback, float delay) {
     if (!callback) return 0;
-    return schedule([cb = std::move(callback)](float) { cb(); }, 0, 0, delay);
+    return scheduleEntry([cb = std::move(callback)](float) { cb(); }, 0, 0, delay);
 }
 
 void Scheduler::unschedule(ScheduleId id) {

@@ -1,6 +1,7 @@
 #pragma once
-// Runs timed callbacks on the main loop's clock: global schedules (with an id to cancel
-// them), schedules and per-frame updates bound to a node, and one-shot delays.
+// Runs timed callbacks on the main loop's clock: global schedules (owned by their
+// registration, or named by an id to cancel them), schedules and per-frame updates
+// bound to a node, and one-shot delays.
 //
 // Rules:
 // - A schedule with interval i and delay d first fires after d seconds (after i when d
@@ -25,36 +26,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Registration.h"
+
 namespace platform {
 
 class Node;
 class Scheduler;
 
 using ScheduleId = uint64_t;  // 0 is no schedule
-
-// Unschedules its entry when destroyed or reset; harmless after the entry ran out or the
-// scheduler has gone.
-class ScheduleHandle {
-public:
-    ScheduleHandle() = default;
-    ScheduleHandle(Scheduler& scheduler, ScheduleId id);
-    ScheduleHandle(ScheduleHandle&& o) noexcept { *this = std::move(o); }
-    ScheduleHandle& operator=(ScheduleHandle&& o) noexcept;
-    ScheduleHandle(const ScheduleHandle&) = delete;
-    ScheduleHandle& operator=(const ScheduleHandle&) = delete;
-    ~ScheduleHandle() { reset(); }
-
-    void reset();
-    // Forgets the entry without cancelling it.
-    ScheduleId release();
-    ScheduleId id() const { return _id; }
-    bool isScheduled() const;
-
-private:
-    Scheduler* _scheduler = nullptr;
-    std::weak_ptr<int> _alive;
-    ScheduleId _id = 0;
-};
 
 class Scheduler {
 public:
@@ -72,11 +51,16 @@ public:
     float getTimeScale() const { return _timeScale; }
 
     // ---- global ----
-    ScheduleId schedule(std::function<void(float)> callback, float interval, int repeat = REPEAT_FOREVER,
-                        float delay = 0, bool catchUp = false);
+    // Global entries live while their registration does (or until they run out).
+    Registration schedule(std::function<void(float)> callback, float interval, int repeat = REPEAT_FOREVER,
+                          float delay = 0, bool catchUp = false);
     // Runs the callback once after `seconds`; the entry is gone before the callback runs.
-    ScheduleId performWithDelayGlobal(std::function<void()> callback, float seconds);
-    [[nodiscard]] ScheduleHandle handle(ScheduleId id) { return ScheduleHandle(*this, id); }
+    Registration performWithDelayGlobal(std::function<void()> callback, float seconds);
+    // The same entries named by their id, for callers that hand the id on and cancel
+    // with unschedule(id); they stay until they run out or are cancelled.
+    [[nodiscard]] ScheduleId scheduleEntry(std::function<void(float)> callback, float interval,
+                                           int repeat = REPEAT_FOREVER, float delay = 0, bool catchUp = false);
+    [[nodiscard]] ScheduleId performWithDelayGlobalEntry(std::function<void()> callback, float seconds);
     void unschedule(ScheduleId id);
     bool isScheduled(ScheduleId id) const;
 
@@ -125,9 +109,7 @@ private:
     bool _needsPurge = false;
     int _batch = 0;  // inside a batch removal: entries are only marked
     float _timeScale = 1;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
-
-    friend class ScheduleHandle;
+    std::shared_ptr<Registration::Core> _registrations;
 };
 
 }  // namespace platform

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/input/EventListenerHandle.h"
+#include "platform/core/Registration.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
@@ -116,7 +116,7 @@ private:
     bool _attached = false;
     std::shared_ptr<Label> _label;
     Callback _callback;
-    EventListenerHandle _inputListener, _deleteListener;
+    Registration _inputListener, _deleteListener;
 };
 
 }  // namespace platform::ui

@@ -74,7 +74,7 @@ TEST_F(LazyTest, ANonPositiveDelayRunsAtOnceAndGivesNoHandle) {
 
 TEST_F(LazyTest, DelaysRunOnceOnTheSchedulerInTheirOrder) {
     std::vector<int> ran;
-    for (int i = 1; i <= 4; ++i) lazy::delayCall((i - 1) * 0.05, [&ran, i] { ran.push_back(i); });
+    for (int i = 1; i <= 4; ++i) (void)lazy::delayCall((i - 1) * 0.05, [&ran, i] { ran.push_back(i); });
     EXPECT_EQ(ran, std::vector<int>{1});  // the first entry runs at once
     harness.advance(0.06);
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));

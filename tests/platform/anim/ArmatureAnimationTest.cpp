@@ -131,8 +131,9 @@ TEST_F(ArmaturePlayback, APlayFromInsideAFrameStartsWithTheNextFrame) {
             calledAt = h.clock().now();
             a->getAnimation().play("attack");
         };
+        Registration delay;
         if (early) caller->call = play;
-        else h.director().getScheduler().performWithDelayGlobal(play, 0);
+        else delay = h.director().getScheduler().performWithDelayGlobal(play, 0);
         h.advance(1.0);
         ASSERT_GT(calledAt, 0);
         EXPECT_NEAR(rec.timeOf("start") - calledAt, early ? 0 : Harness::kFrame, 1e-6);

@@ -334,8 +334,8 @@ TEST_F(TouchTest, CustomListenersBoundToANodeGoWithIt) {
     input().addEventListenerWithSceneGraphPriority(EventListenerCustom::create("click", [&](EventCustom&) { ++heard; }),
                                                    view.get());
     // A listener that removes itself and adds another while the event is dispatched.
-    EventListenerHandle selfRemoving;
-    EventListenerHandle added;
+    Registration selfRemoving;
+    Registration added;
     selfRemoving = input().addCustomEventListener("click", [&](EventCustom&) {
         selfRemoving.reset();
         added = input().addCustomEventListener("click", [&](EventCustom&) { heard += 100; });

@@ -13,6 +13,8 @@
 #include "../fs/TempFolder.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
 #include "support/DevServerFixture.h"
 
 using namespace platform;
@@ -77,6 +79,18 @@ TEST_F(HttpClientTest, AGetCompletesWithStatusAndBody) {
     EXPECT_EQ(body["data"]["worldInfo"], world.server().serverListUrl());
     EXPECT_EQ(world.server().lastRequest()->value("channel"), "1000000");
     EXPECT_EQ(client.getActiveCount(), 0u);
+}
+
+TEST_F(HttpClientTest, AfterTheDirectorIsReplacedTheNextRequestIsPolledByTheNewOne) {
+    // A restart drops the director with the client's poller; requests must not hang.
+    Heard before;
+    ASSERT_TRUE(before.request(world.server().worldInfoUrl() + "ver=1&platform=&channel=1")->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return before.ended(); }));
+    Director::reset();
+    Heard after;
+    ASSERT_TRUE(after.request(world.server().worldInfoUrl() + "ver=1&platform=&channel=2")->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return after.ended(); }));
+    EXPECT_EQ(after.events, std::vector<HttpEvent>{HttpEvent::completed});
 }
 
 TEST_F(HttpClientTest, AServerErrorIsACompletedRequestWithItsStatus) {
@@ -225,7 +239,7 @@ TEST_F(HttpClientTest, NoEventReachesACancelledRequestOrOneWhoseOwnerLeft) {
     Heard cancelled, orphaned;
     auto first = cancelled.request(url);
     auto second = orphaned.request(url);
-    auto owner = std::make_shared<int>(1);
+    auto owner = Node::create();  // the view that asked; it leaves before the reply
     second->setOwner(owner);
     ASSERT_TRUE(first->start());
     ASSERT_TRUE(second->start());

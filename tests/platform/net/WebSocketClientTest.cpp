@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/scene/Director.h"
 #include "support/DevServerFixture.h"
 
 using namespace platform;
@@ -70,6 +71,25 @@ TEST_F(WebSocketClientTest, ExchangesTextMessagesAndSeesTheServerClose) {
     EXPECT_EQ(heard.lines, (std::vector<std::string>{"open", "message", "message", "close"}));
     EXPECT_EQ(socket.getReadyState(), WebSocketClient::State::closed);
     EXPECT_FALSE(socket.send("too late"));
+}
+
+TEST_F(WebSocketClientTest, AfterTheDirectorIsReplacedTheNextConnectionIsPolledByTheNewOne) {
+    // A restart drops the director with the clients' poller; a new connection must open.
+    {
+        WebSocketClient socket;
+        Transcript heard;
+        ASSERT_TRUE(socket.open(world.server().chatUrl(), heard.listener()));
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.has("open"); }));
+        socket.close();
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.has("close"); }));
+    }
+    Director::reset();
+    WebSocketClient socket;
+    Transcript heard;
+    ASSERT_TRUE(socket.open(world.server().chatUrl(), heard.listener()));
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.has("open"); }));
+    socket.close();
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.has("close"); }));
 }
 
 TEST_F(WebSocketClientTest, ClosingFromTheClientGivesOneCloseEvent) {

@@ -105,9 +105,9 @@ TEST(DirectorLoopTest, AFrameRunsInputSchedulerActionsPollersThenDrawing) {
     Director& d = h.director();
     d.setRenderer(std::make_unique<RecordingRenderer>(log));
     auto scene = h.runScene(Scene::create("Main"));
-    PollerHandle input = d.addInputPoller([&] { log.push_back("input"); });
-    PollerHandle net = d.addPoller([&] { log.push_back("poll"); });
-    ScheduleId tick = d.getScheduler().schedule([&](float) { log.push_back("schedule"); }, 0);
+    Registration input = d.addInputPoller([&] { log.push_back("input"); });
+    Registration net = d.addPoller([&] { log.push_back("poll"); });
+    Registration tick = d.getScheduler().schedule([&](float) { log.push_back("schedule"); }, 0);
     auto actor = Node::create();
     scene->addChild(actor);
     actor->runAction(CallFunc::create([&] { log.push_back("action"); }));
@@ -123,7 +123,7 @@ TEST(DirectorLoopTest, AFrameRunsInputSchedulerActionsPollersThenDrawing) {
     d.resume();
     log.clear();
     net.reset();
-    d.getScheduler().unschedule(tick);
+    tick.reset();
     h.step();
     EXPECT_EQ(log, (std::vector<std::string>{"input", "action", "draw Main"}));
     EXPECT_EQ(d.getTotalFrames(), 3u);
@@ -133,7 +133,7 @@ TEST(DirectorLoopTest, BadFrameTimesCountAsZero) {
     Harness h;
     Director& d = h.director();
     float seen = -1;
-    d.getScheduler().schedule([&](float dt) { seen = dt; }, 0);
+    Registration entry = d.getScheduler().schedule([&](float dt) { seen = dt; }, 0);
     for (float bad : {-1.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         d.mainLoop(bad);
         EXPECT_EQ(seen, 0.f);
@@ -145,8 +145,8 @@ TEST(DirectorLoopTest, PollersMayRemoveThemselvesAndOthersWhilePolling) {
     Harness h;
     Director& d = h.director();
     int a = 0, b = 0;
-    PollerHandle second;
-    PollerHandle first = d.addPoller([&] {
+    Registration second;
+    Registration first = d.addPoller([&] {
         ++a;
         second.reset();
         first.reset();
@@ -219,12 +219,12 @@ TEST(DirectorApplicationTest, BackgroundAndForegroundRaiseTheirEvents) {
     EXPECT_EQ(seen, (std::vector<std::string>{"APP_ENTER_BACKGROUND", "APP_ENTER_FOREGROUND"}));
 }
 
-TEST(DirectorResetTest, ResetTearsEverythingDownAndLeftoverHandlesAreHarmless) {
+TEST(DirectorResetTest, ResetTearsEverythingDownAndLeftoverRegistrationsAreHarmless) {
     Harness h;
     std::shared_ptr<Node> held;
-    PollerHandle poller;
-    EventListenerHandle listener;
-    ScheduleHandle schedule;
+    Registration poller;
+    Registration listener;
+    Registration schedule;
     int calls = 0;
     {
         Director& d = h.director();
@@ -236,10 +236,10 @@ TEST(DirectorResetTest, ResetTearsEverythingDownAndLeftoverHandlesAreHarmless) {
         scene->addChild(owned);
         held->runAction(CallFunc::create([owned, &calls] { ++calls; }));
         held->schedule([owned, &calls](float) { ++calls; }, 1.0f, "t");
-        d.getScheduler().performWithDelayGlobal([owned, &calls] { ++calls; }, 1.0f);
+        d.getScheduler().performWithDelayGlobal([owned, &calls] { ++calls; }, 1.0f).release();
         poller = d.addPoller([&calls] { ++calls; });
         listener = d.getEventDispatcher().addCustomEventListener("e", [&calls](EventCustom&) { ++calls; });
-        schedule = d.getScheduler().handle(d.getScheduler().schedule([&calls](float) { ++calls; }, 1.0f));
+        schedule = d.getScheduler().schedule([&calls](float) { ++calls; }, 1.0f);
     }
     Director::reset();
     EXPECT_FALSE(held->isRunning());
@@ -258,7 +258,7 @@ TEST(HarnessTest, AdvanceStepsWholeFramesThenTheRemainderAndTheRealClockComesBac
         Harness h;
         EXPECT_NE(dynamic_cast<VirtualClock*>(&SystemClock::get()), nullptr);
         std::vector<float> dts;
-        h.director().getScheduler().schedule([&](float dt) { dts.push_back(dt); }, 0);
+        Registration entry = h.director().getScheduler().schedule([&](float dt) { dts.push_back(dt); }, 0);
         h.advance(0.04);
         ASSERT_EQ(dts.size(), 3u);
         EXPECT_FLOAT_EQ(dts[0], static_cast<float>(Harness::kFrame));

@@ -404,11 +404,14 @@ TEST(NodeLifecycleTest, ANodeFreedWithPendingWorkLeavesNothingBehind) {
         n->runAction(MoveBy::create(1.0f, {10, 0}));
         std::weak_ptr<Node> weak = n;
         // A global delay that refers to the node through a weak pointer.
-        h.director().getScheduler().performWithDelayGlobal(
-            [weak, &ran] {
-                if (auto alive = weak.lock()) ++ran;
-            },
-            0.2f);
+        h.director()
+            .getScheduler()
+            .performWithDelayGlobal(
+                [weak, &ran] {
+                    if (auto alive = weak.lock()) ++ran;
+                },
+                0.2f)
+            .release();
         n->removeFromParent();
     }
     EXPECT_EQ(h.director().getActionManager().getNumberOfRunningActions(), 0u);

@@ -49,8 +49,8 @@ TEST(SchedulerTimingTest, GlobalSchedulesFireAtTheirIntervalsDelaysAndRepeatCoun
     for (const auto& c : cases) {
         Harness local;
         std::vector<double> times;
-        local.director().getScheduler().schedule([&](float) { times.push_back(local.clock().now()); }, c.interval,
-                                                 c.repeat, c.delay);
+        Registration entry = local.director().getScheduler().schedule(
+            [&](float) { times.push_back(local.clock().now()); }, c.interval, c.repeat, c.delay);
         local.advance(2.0);
         SCOPED_TRACE(testing::Message() << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay);
         expectTimes(times, c.times);
@@ -59,7 +59,7 @@ TEST(SchedulerTimingTest, GlobalSchedulesFireAtTheirIntervalsDelaysAndRepeatCoun
 
 TEST_F(SchedulerTest, IntervalZeroFiresEveryFrameWithTheFrameTime) {
     std::vector<float> dts;
-    scheduler().schedule([&](float dt) { dts.push_back(dt); }, 0);
+    Registration entry = scheduler().schedule([&](float dt) { dts.push_back(dt); }, 0);
     h.frames(3);
     ASSERT_EQ(dts.size(), 3u);
     for (float dt : dts) EXPECT_FLOAT_EQ(dt, static_cast<float>(Harness::kFrame));
@@ -67,8 +67,9 @@ TEST_F(SchedulerTest, IntervalZeroFiresEveryFrameWithTheFrameTime) {
 
 TEST_F(SchedulerTest, FiresAtMostOncePerFrameUnlessItCatchesUp) {
     int plain = 0, catching = 0;
-    scheduler().schedule([&](float) { ++plain; }, 0.01f);
-    scheduler().schedule([&](float) { ++catching; }, 0.01f, Scheduler::REPEAT_FOREVER, 0, true);
+    Registration plainEntry = scheduler().schedule([&](float) { ++plain; }, 0.01f);
+    Registration catchingEntry =
+        scheduler().schedule([&](float) { ++catching; }, 0.01f, Scheduler::REPEAT_FOREVER, 0, true);
     h.frames(60);
     EXPECT_EQ(plain, 60);
     EXPECT_EQ(catching, 100);
@@ -76,7 +77,7 @@ TEST_F(SchedulerTest, FiresAtMostOncePerFrameUnlessItCatchesUp) {
 
 TEST_F(SchedulerTest, ALateFrameFiresOnceAndKeepsThePhase) {
     std::vector<double> times;
-    scheduler().schedule(recorder(times), 0.25f);
+    Registration entry = scheduler().schedule(recorder(times), 0.25f);
     h.clock().advance(1.1);
     h.director().mainLoop(1.1f);  // one long frame: one firing, not four
     EXPECT_EQ(times.size(), 1u);
@@ -85,21 +86,21 @@ TEST_F(SchedulerTest, ALateFrameFiresOnceAndKeepsThePhase) {
     EXPECT_EQ(times.size(), 2u);
 }
 
-TEST_F(SchedulerTest, UnscheduleByIdAndByHandleStopsFiring) {
-    int byId = 0, byHandle = 0, released = 0;
-    ScheduleId id = scheduler().schedule([&](float) { ++byId; }, 0.1f);
+TEST_F(SchedulerTest, UnscheduleByIdAndByRegistrationStopsFiring) {
+    int byId = 0, byRegistration = 0, released = 0;
+    ScheduleId id = scheduler().scheduleEntry([&](float) { ++byId; }, 0.1f);
     {
-        ScheduleHandle handle = scheduler().handle(scheduler().schedule([&](float) { ++byHandle; }, 0.1f));
-        ScheduleHandle kept = scheduler().handle(scheduler().schedule([&](float) { ++released; }, 0.1f));
+        Registration entry = scheduler().schedule([&](float) { ++byRegistration; }, 0.1f);
+        Registration kept = scheduler().schedule([&](float) { ++released; }, 0.1f);
         kept.release();
         h.advance(0.2);
-        EXPECT_TRUE(handle.isScheduled());
+        EXPECT_TRUE(entry.isRegistered());
     }
     scheduler().unschedule(id);
     EXPECT_FALSE(scheduler().isScheduled(id));
     h.advance(1.0);
     EXPECT_EQ(byId, 2);
-    EXPECT_EQ(byHandle, 2);
+    EXPECT_EQ(byRegistration, 2);
     EXPECT_EQ(released, 12);
     scheduler().unschedule(id);  // twice is harmless
     scheduler().unschedule(0);
@@ -108,15 +109,15 @@ TEST_F(SchedulerTest, UnscheduleByIdAndByHandleStopsFiring) {
 TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesOthersAndAddNewEntries) {
     int self = 0, other = 0, added = 0;
     ScheduleId otherId = 0, selfId = 0;
-    selfId = scheduler().schedule(
+    selfId = scheduler().scheduleEntry(
         [&](float) {
             ++self;
             scheduler().unschedule(selfId);
             scheduler().unschedule(otherId);  // later in the same frame: must not run
-            scheduler().schedule([&](float) { ++added; }, 0, 0);
+            (void)scheduler().scheduleEntry([&](float) { ++added; }, 0, 0);
         },
         0);
-    otherId = scheduler().schedule([&](float) { ++other; }, 0);
+    otherId = scheduler().scheduleEntry([&](float) { ++other; }, 0);
     h.step();
     EXPECT_EQ(self, 1);
     EXPECT_EQ(other, 0);
@@ -130,7 +131,7 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesOthersAndAddNewEntries) {
 
 TEST_F(SchedulerTest, ADelayOfZeroRunsOnTheNextFrame) {
     int runs = 0;
-    ScheduleId id = scheduler().performWithDelayGlobal([&] { ++runs; }, 0);
+    ScheduleId id = scheduler().performWithDelayGlobalEntry([&] { ++runs; }, 0);
     EXPECT_EQ(runs, 0) << "never inside the call that made it";
     h.step();
     EXPECT_EQ(runs, 1);
@@ -140,7 +141,8 @@ TEST_F(SchedulerTest, ADelayOfZeroRunsOnTheNextFrame) {
 
     // Made inside a tick, it runs in the following tick.
     int inner = 0;
-    scheduler().performWithDelayGlobal([&] { scheduler().performWithDelayGlobal([&] { ++inner; }, 0); }, 0);
+    scheduler().performWithDelayGlobal([&] { scheduler().performWithDelayGlobal([&] { ++inner; }, 0).release(); }, 0)
+        .release();
     h.step();
     EXPECT_EQ(inner, 0);
     h.step();
@@ -151,7 +153,7 @@ TEST_F(SchedulerTest, PerformWithDelayGlobalRunsOnceAfterTheDelayAndIsGoneBefore
     std::vector<double> times;
     bool stillScheduled = true;
     ScheduleId id = 0;
-    id = scheduler().performWithDelayGlobal(
+    id = scheduler().performWithDelayGlobalEntry(
         [&] {
             times.push_back(h.clock().now());
             stillScheduled = scheduler().isScheduled(id);
@@ -165,7 +167,7 @@ TEST_F(SchedulerTest, PerformWithDelayGlobalRunsOnceAfterTheDelayAndIsGoneBefore
     EXPECT_FALSE(stillScheduled);
 
     int cancelled = 0;
-    ScheduleId gone = scheduler().performWithDelayGlobal([&] { ++cancelled; }, 0.2f);
+    ScheduleId gone = scheduler().performWithDelayGlobalEntry([&] { ++cancelled; }, 0.2f);
     scheduler().unschedule(gone);
     h.advance(1.0);
     EXPECT_EQ(cancelled, 0);
@@ -174,10 +176,12 @@ TEST_F(SchedulerTest, PerformWithDelayGlobalRunsOnceAfterTheDelayAndIsGoneBefore
 TEST_F(SchedulerTest, NegativeOrNaNIntervalsAndDelaysCountAsZero) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     int negInterval = 0, nanInterval = 0, negDelay = 0, nanDelay = 0;
-    scheduler().schedule([&](float) { ++negInterval; }, -1.0f);
-    scheduler().schedule([&](float) { ++nanInterval; }, nan);
-    scheduler().performWithDelayGlobal([&] { ++negDelay; }, -3.0f);
-    scheduler().performWithDelayGlobal([&] { ++nanDelay; }, nan);
+    Registration entries[] = {
+        scheduler().schedule([&](float) { ++negInterval; }, -1.0f),
+        scheduler().schedule([&](float) { ++nanInterval; }, nan),
+        scheduler().performWithDelayGlobal([&] { ++negDelay; }, -3.0f),
+        scheduler().performWithDelayGlobal([&] { ++nanDelay; }, nan),
+    };
     h.frames(2);
     EXPECT_EQ(negInterval, 2);
     EXPECT_EQ(nanInterval, 2);
@@ -187,7 +191,7 @@ TEST_F(SchedulerTest, NegativeOrNaNIntervalsAndDelaysCountAsZero) {
 
 TEST_F(SchedulerTest, TimeScaleMultipliesTheTimeSchedulesSee) {
     std::vector<double> times;
-    scheduler().schedule(recorder(times), 0.5f);
+    Registration entry = scheduler().schedule(recorder(times), 0.5f);
     h.director().setTimeScale(2);
     h.advance(1.0);
     expectTimes(times, {0.25, 0.5, 0.75, 1.0});
@@ -202,7 +206,7 @@ TEST_F(SchedulerTest, TimeScaleMultipliesTheTimeSchedulesSee) {
     }
     h.director().setTimeScale(1);
     float seen = 0;
-    scheduler().schedule([&](float dt) { seen = dt; }, 0, 0);
+    Registration once = scheduler().schedule([&](float dt) { seen = dt; }, 0, 0);
     h.director().setTimeScale(0.5f);
     h.step();
     EXPECT_FLOAT_EQ(seen, static_cast<float>(Harness::kFrame) * 0.5f);
@@ -210,7 +214,7 @@ TEST_F(SchedulerTest, TimeScaleMultipliesTheTimeSchedulesSee) {
 
 TEST_F(SchedulerTest, DirectorPauseStopsSchedulesAndResumeGoesOn) {
     int fired = 0;
-    scheduler().schedule([&](float) { ++fired; }, 0);
+    Registration entry = scheduler().schedule([&](float) { ++fired; }, 0);
     h.director().pause();
     h.frames(3);
     EXPECT_EQ(fired, 0);
@@ -298,7 +302,7 @@ TEST_F(SchedulerTest, PerUpdateRunsByPriorityBeforeTimedEntries) {
         n->scheduleUpdate(priority);
         return n;
     };
-    scheduler().schedule([&](float) { order.push_back("timer"); }, 0);
+    Registration timer = scheduler().schedule([&](float) { order.push_back("timer"); }, 0);
     auto b = make("b", 5), a = make("a", -5), c = make("c", 5);
     h.step();
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "c", "timer"}));
@@ -352,7 +356,7 @@ TEST_F(SchedulerTest, AGlobalCallbackSeesAFreedNodeAsGone) {
     scene->addChild(node);
     std::weak_ptr<Node> weak = node;
     bool sawGone = false;
-    scheduler().performWithDelayGlobal([weak, &sawGone] { sawGone = weak.expired(); }, 0.1f);
+    Registration delay = scheduler().performWithDelayGlobal([weak, &sawGone] { sawGone = weak.expired(); }, 0.1f);
     node->removeFromParent();
     node.reset();
     h.advance(0.2);
@@ -385,11 +389,11 @@ TEST_F(SchedulerTest, ANodeFreedFromInsideACallbackIsSafe) {
     EXPECT_EQ(victimTicks, 0);
 }
 
-TEST_F(SchedulerTest, HandlesOutlivingTheirSchedulerAreHarmless) {
-    ScheduleHandle handle = scheduler().handle(scheduler().schedule([](float) {}, 1.0f));
+TEST_F(SchedulerTest, RegistrationsOutlivingTheirSchedulerAreHarmless) {
+    Registration entry = scheduler().schedule([](float) {}, 1.0f);
     Director::reset();
-    EXPECT_FALSE(handle.isScheduled());
-    handle.reset();
+    EXPECT_FALSE(entry.isRegistered());
+    entry.reset();
 }
 
 }  // namespace

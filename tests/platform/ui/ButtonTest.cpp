@@ -51,7 +51,7 @@ protected:
     std::shared_ptr<Scene> scene;
     std::shared_ptr<Button> button;
     std::vector<std::string> log;
-    EventListenerHandle sound;
+    Registration sound;
 };
 
 TEST_F(ButtonTest, ATapClicksOnceWithTheSoundFirst) {

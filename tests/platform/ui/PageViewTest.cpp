@@ -60,7 +60,7 @@ protected:
     std::shared_ptr<RecordingPageView> pages;
     std::vector<int> reported;
     int slides = 0;
-    EventListenerHandle slide;
+    Registration slide;
 };
 
 TEST_F(PageViewTest, ADragTurnsPastTheThresholdAndNotBelowIt) {
