@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigLoader.h"
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 
 using platform::Json;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 
 using platform::Json;
 

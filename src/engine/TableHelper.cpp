@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 #include "engine/DebugLog.h"
 
 using platform::Json;

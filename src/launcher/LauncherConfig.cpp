@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/DebugLevel.h"
 #include "launcher/LauncherJson.h"
 #include "platform/core/Log.h"
 
@@ -27,6 +28,7 @@ std::optional<int64_t> versionPiece(std::string_view piece) {
 
 void LauncherConfig::load(double width, double height) {
     DEBUG = 1;
+    DebugLevel::set(DEBUG);
     GAME_VERSION = 0;
     if (auto shipped = getUpdateJsonConfig(std::string(SHIPPED_VERSION_FILE))) {
         if (auto version = splitVersion(shipped->version)) {

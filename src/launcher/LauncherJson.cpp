@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "launcher/LauncherConfig.h"
+#include "engine/DebugLevel.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 
@@ -12,7 +12,7 @@ std::optional<std::string> LauncherJson::encode(const Json& value) {
     try {
         return value.dump();
     } catch (const std::exception& e) {
-        if (g_launcherConfig.DEBUG > 1)
+        if (DebugLevel::get() > 1)
             platform::Log::warning(std::string("json.encode() - encoding failed: ") + e.what());
         return std::nullopt;
     }
@@ -22,7 +22,7 @@ std::optional<Json> LauncherJson::decode(std::string_view text) {
     try {
         return Json::parse(text);
     } catch (const std::exception& e) {
-        if (g_launcherConfig.DEBUG > 1)
+        if (DebugLevel::get() > 1)
             platform::Log::warning(std::string("json.decode() - decoding failed: ") + e.what());
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <fmt/printf.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -18,14 +18,15 @@ struct Spec {
     char kind = 0;
 };
 
+// One placeholder the scanner below has already checked (known kind, bounded width and
+// precision, flags the kind allows), with exactly one argument of the matching type.
 template <class V>
 std::string cFormat(const std::string& spec, V value) {
-    int size = std::snprintf(nullptr, 0, spec.c_str(), value);
-    if (size < 0) return {};
-    std::string out(static_cast<size_t>(size) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
-    out.resize(static_cast<size_t>(size));
-    return out;
+    try {
+        return fmt::sprintf(spec, value);
+    } catch (const fmt::format_error&) {
+        return {};
+    }
 }
 
 // The C form of a placeholder, keeping only the flags the C library defines for its kind.

@@ -1,8 +1,8 @@
-#include "config/ItemRouter.h"
+#include "managers/ItemRouter.h"
 
 #include <limits>
 
-#include "ConfigFixture.h"
+#include "config/ConfigFixture.h"
 #include "config/GlobalConstants.h"
 #include "data/AwakeItem.h"
 #include "data/BattlePet.h"

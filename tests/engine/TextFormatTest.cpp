@@ -1,4 +1,4 @@
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "config/ItemRouter.h"
+#include "managers/ItemRouter.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -6,7 +6,6 @@
 
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
-#include "config/TextFormat.h"
 #include "data/AwakeItem.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
@@ -17,12 +16,14 @@
 #include "data/Item.h"
 #include "data/Pet.h"
 #include "data/PetSpirit.h"
+#include "engine/TextFormat.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
 #include "managers/EquipManager.h"
 #include "managers/GuildManager.h"
 #include "managers/HolyManager.h"
 #include "managers/ItemManager.h"
+#include "managers/LevelManager.h"
 #include "managers/MechaManager.h"
 #include "managers/PetManager.h"
 #include "managers/SacredManager.h"
@@ -257,4 +258,8 @@ void ItemRouter::updateItem(const Json& typeIDValue, const Json& countValue, con
         default:
             return;
     }
+}
+
+void ItemRouter::mapDataChanged() {
+    if (g_levelManager) g_levelManager->resetMapData();
 }
