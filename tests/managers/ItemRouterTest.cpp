@@ -258,4 +258,17 @@ TEST_F(ItemRouterTest, ACountedLineWithoutACountChangesNothing) {
     EXPECT_EQ(log.count("updateItem"), 4u);
 }
 
+TEST_F(ItemRouterTest, WithoutTheModelInstalledTheStoreRoutesNothing) {
+    ModelBinding::uninstall();
+    platform::LogCapture log;
+    g_clientDB->updateItem(43001, 50);
+    EXPECT_EQ(g_selfModel->getGold(), 300);
+    EXPECT_TRUE(log.contains("updateItem 43001: no owner of the player's objects is installed"));
+    EXPECT_EQ(g_clientDB->getDataByID(10005), nullptr);
+
+    ModelBinding::install();
+    g_clientDB->updateItem(43001, 50);
+    EXPECT_EQ(g_selfModel->getGold(), 350);
+}
+
 }  // namespace
