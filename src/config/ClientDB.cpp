@@ -7,13 +7,12 @@
 #include "config/ConfigDigestTable.h"
 #include "config/ConfigLoader.h"
 #include "config/ExtReward.h"
-#include "config/ItemRouter.h"
-#include "data/BaseData.h"
+#include "config/ItemSink.h"
+#include "config/PlayerFacts.h"
 #include "engine/DebugLog.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
-#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 
@@ -219,7 +218,8 @@ std::optional<Json> ClientDB::getBaseVoById(std::string_view tableName, const Js
     std::string lowered(tableName);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     if (lowered == "pet" && *number == 18006 && copy.contains("instruction") && copy["instruction"].is_string()) {
-        int64_t teamLevel = g_selfModel ? g_selfModel->getLevel() : 0;
+        auto facts = PlayerFacts::current();
+        int64_t teamLevel = facts ? facts->level() : 0;
         int64_t bonus = 100 + 100 * (teamLevel / 10);
         copy["instruction"] = TextFormat::sprintf(copy["instruction"].get<std::string>(), bonus);
     }
@@ -249,10 +249,18 @@ std::pair<std::optional<Json>, int> ClientDB::getBaseDataByID(int64_t typeID) co
     }
 }
 
-std::shared_ptr<BaseData> ClientDB::getDataByID(int64_t typeID) const { return ItemRouter::getDataByID(typeID); }
+std::shared_ptr<BaseData> ClientDB::getDataByID(int64_t typeID) const {
+    auto sink = ItemSink::current();
+    return sink ? sink->getDataByID(typeID) : nullptr;
+}
 
 void ClientDB::updateItem(const Json& typeID, const Json& count, const Json& serverID, const std::string& reason) {
-    ItemRouter::updateItem(typeID, count, serverID, reason);
+    auto sink = ItemSink::current();
+    if (!sink) {
+        platform::Log::warning("updateItem {}: no owner of the player's objects is installed", typeID.dump());
+        return;
+    }
+    sink->updateItem(typeID, count, serverID, reason);
 }
 
 // ---- texts ----

@@ -3,7 +3,7 @@
 // levels, costs, rewards, texts...) loaded from "config/" in twenty groups, one group per
 // tick of the start-up loader, and kept for the whole run. It answers lookups by table
 // name and id, by an object's type id alone, texts by id, and applies a line of reward or
-// cost to the managers that own the player's objects (see ItemRouter).
+// cost to the managers that own the player's objects (through the installed ItemSink).
 //
 // The rule lookups are those of ConfigRules; the tables themselves those of ConfigStore.
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "config/ConfigRules.h"
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 
 class BaseData;
 class ExtReward;
@@ -74,7 +74,8 @@ public:
                                                 std::source_location caller = std::source_location::current()) const;
     // The configuration row of any object by its type id, and the object kind.
     std::pair<std::optional<platform::Json>, int> getBaseDataByID(int64_t typeID) const;
-    // A record for any type id (see ItemRouter); null for kinds outside the routing.
+    // A record for any type id (see ItemRouter); null for kinds outside the routing and
+    // before the model installs its ItemSink.
     std::shared_ptr<BaseData> getDataByID(int64_t typeID) const;
     // Applies one line of reward or cost (see ItemRouter). `count` missing: a line that
     // creates one object.

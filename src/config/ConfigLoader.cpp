@@ -4,10 +4,10 @@
 
 #include "config/ConfigDigestTable.h"
 #include "config/GlobalConstants.h"
+#include "config/PlayerFacts.h"
 #include "engine/DebugLog.h"
 #include "engine/ProtectedNumber.h"
 #include "launcher/PlatformDefaults.h"
-#include "managers/SdkManager.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
 #include "platform/fs/FileUtils.h"
@@ -78,9 +78,9 @@ std::string ConfigLoader::expandLineBreaks(std::string text) {
 std::string ConfigLoader::digestKey(const std::string& path) {
     std::string platformName(g_PlatformName);
     std::string channel(g_ChannelID);
-    if (g_sdkManager) {
-        platformName = g_sdkManager->getPlatformName();
-        channel = g_sdkManager->getChannel();
+    if (auto facts = PlayerFacts::current()) {
+        platformName = facts->platformName().value_or(platformName);
+        channel = facts->channel().value_or(channel);
     }
     if (!usableFolderName(platformName)) return path;
     auto& files = platform::FileUtils::getInstance();

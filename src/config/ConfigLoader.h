@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/ConfigTable.h"
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 #include "platform/core/Json.h"
 
 class ConfigLoader {

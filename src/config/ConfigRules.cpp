@@ -4,14 +4,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "config/TextFormat.h"
+#include "config/PlayerFacts.h"
 #include "engine/DebugLog.h"
-#include "managers/LevelManager.h"
-#include "managers/PetManager.h"
+#include "engine/TextFormat.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 
@@ -56,14 +54,14 @@ const Json* ConfigRules::findRow(std::string_view field, const std::function<boo
 }
 
 int64_t ConfigRules::maxPetLevel() const {
-    if (g_petManager) return g_petManager->_maxPetLevel;
     int64_t best = 0;
     table("petlevel").forEachRow([&](const Json& row) { best = std::max(best, intField(&row, "level")); });
     return best;
 }
 
 int64_t ConfigRules::maxRoleLevel() const {
-    if (g_selfModel) return g_selfModel->getMaxRoleLevel();
+    auto facts = PlayerFacts::current();
+    if (auto held = facts ? facts->maxRoleLevel() : std::nullopt) return *held;
     int64_t best = 0;
     table("exp").forEachRow([&](const Json& row) { best = std::max(best, intField(&row, "LV")); });
     return best;
@@ -320,10 +318,11 @@ Json ConfigRules::getGiftRewardByTypeId(int64_t typeId) const {
 
 Json ConfigRules::getGiftList(bool sorted) const {
     Json out = Json::array();
+    auto facts = PlayerFacts::current();
     table("jdVipPackage").forEachRow([&](const Json& row) {
         if (!row.is_object()) return;
         int64_t itemId = intField(&row, "itemId");
-        if (g_selfModel && g_selfModel->isHaveBuyVipGift(itemId)) return;
+        if (facts && facts->hasBoughtVipGift(itemId)) return;
         out.push_back(row);
     });
     if (sorted) {
@@ -387,10 +386,12 @@ Json ConfigRules::getMapRewardTenData() {
     Json out = Json::array();
     ConfigTable* mapdata = findTable("mapdata");
     if (!mapdata) return out;
+    auto facts = PlayerFacts::current();
     for (const auto& key : _mapRewardKeys) {
         Json* row = mapdata->findById(key);
         if (!row) continue;
-        int status = g_levelManager ? g_levelManager->levelBoxStatus(intField(row, "mapdataID")) : 3;
+        int status = 3;  // before the campaign model every box is "not yet reached"
+        if (facts) status = facts->levelBoxStatus(intField(row, "mapdataID")).value_or(3);
         if (status == 1) continue;
         (*row)["rewardBoxStatu"] = status;
         out.push_back(*row);
@@ -416,7 +417,8 @@ const Json* ConfigRules::getPassChapterDialog(int64_t chapter) const {
 const Json* ConfigRules::getRandActorDialog() const {
     const ConfigTable& dialogs = table("actorDialog");
     int64_t count = static_cast<int64_t>(dialogs.size());
-    int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+    auto facts = PlayerFacts::current();
+    int64_t level = facts ? facts->level() : 0;
     // The draw only repeats while some row can end it; with none, the row that opens
     // first stands in, so the main view always has a dialog to show.
     const Json* lowest = nullptr;

@@ -143,8 +143,9 @@ public:
     const ConfigTable* getTempleTaskConfig() const { return nullptr; }
 
 protected:
-    // The highest pet level (the pet manager's `_maxPetLevel`) and role level (the player
-    // model's); taken from the tables when those singletons do not exist yet.
+    // The highest pet level, the largest `level` of petlevel (the pet manager reads the same
+    // maximum), and the highest role level: the player model's, or the largest `LV` of exp
+    // before the player model exists.
     int64_t maxPetLevel() const;
     int64_t maxRoleLevel() const;
     // The first row of `field` for which `match` holds, in row order.

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigLoader.h"
+#include "engine/TextFormat.h"
 #include "platform/core/JsonField.h"
 
 using platform::Json;

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
-#include "config/TextFormat.h"
-#include "managers/LevelManager.h"
-#include "managers/SvrManager.h"
+#include "config/ItemSink.h"
+#include "config/PlayerFacts.h"
+#include "engine/TextFormat.h"
 #include "platform/core/Clock.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
@@ -20,7 +20,8 @@ using platform::Json;
 namespace {
 
 int64_t nowServerTime() {
-    if (g_svrManager) return g_svrManager->getNowServerTime();
+    auto facts = PlayerFacts::current();
+    if (auto now = facts ? facts->nowServerTime() : std::nullopt) return *now;
     return static_cast<int64_t>(std::floor(platform::SystemClock::get().epochSeconds()));
 }
 
@@ -55,7 +56,7 @@ void appendTo(Json& row, const std::string& field, const Json& value) {
 }
 
 void resetMapData() {
-    if (g_levelManager) g_levelManager->resetMapData();
+    if (auto sink = ItemSink::current()) sink->mapDataChanged();
 }
 
 }  // namespace

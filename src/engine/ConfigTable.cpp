@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 #include "platform/core/JsonField.h"
 
 using platform::Json;

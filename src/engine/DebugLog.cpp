@@ -2,11 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DebugLevel.h"
 #include "engine/TableHelper.h"
-#include "launcher/LauncherConfig.h"
 #include "platform/core/Log.h"
 
-bool DebugLog::enabled() { return g_launcherConfig.DEBUG > 0; }
+bool DebugLog::enabled() { return DebugLevel::get() > 0; }
 
 void DebugLog::logt(const platform::Json& value) {
     if (!enabled()) return;

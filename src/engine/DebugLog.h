@@ -1,7 +1,8 @@
 #pragma once
-// The game's three logging calls. They print while the launcher's DEBUG level is above 0
-// and do nothing at 0, so release builds pay only for the test of the level. Lines go to
-// the program's log sink (stderr unless a test captures them).
+// The game's three logging calls. They print while the debug level (DebugLevel, which the
+// launcher sets from its DEBUG value) is above 0 and do nothing at 0, so release builds pay
+// only for the test of the level. Lines go to the program's log sink (stderr unless a test
+// captures them).
 //
 // Callers never pass a password, token, signing key or signature.
 #include <string>
@@ -9,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 #include "platform/core/Json.h"
 
 class DebugLog {
 public:
-    // Whether printing is on (DEBUG above 0).
+    // Whether printing is on (the debug level above 0).
     static bool enabled();
 
     // The arguments as text, separated by tabs.

@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "config/TextFormat.h"
-#include "engine/DebugLog.h"
+#include "engine/DebugLevel.h"
+#include "engine/TextFormat.h"
+#include "platform/core/Log.h"
 
 using platform::Json;
 
@@ -41,7 +42,9 @@ std::string TableHelper::tostring(const Json& table, const std::string& indent) 
     static const Json kEmpty = Json::object();
     const Json* shown = &table;
     if (table.is_null()) {
-        DebugLog::log("logt的数据为空");
+        // The line DebugLog would print; written here so that the dump, which DebugLog's
+        // table form calls, does not call back into DebugLog.
+        if (DebugLevel::get() > 0) platform::Log::debug("logt的数据为空");
         shown = &kEmpty;
     }
     const std::string inner = indent + "  ";

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/DebugLevel.h"
 #include "launcher/LauncherJson.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -22,6 +23,7 @@ std::optional<int64_t> versionPiece(std::string_view piece) { return platform::J
 
 void LauncherConfig::load(double width, double height) {
     DEBUG = 1;
+    DebugLevel::set(DEBUG);
     GAME_VERSION = 0;
     if (auto shipped = getUpdateJsonConfig(std::string(SHIPPED_VERSION_FILE))) {
         if (auto version = splitVersion(shipped->version)) {

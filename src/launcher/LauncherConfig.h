@@ -102,7 +102,8 @@ struct ScreenAdaptation {
 class LauncherConfig {
 public:
     // Debug level: 0 silences printing and dumps; above 1 the launcher's JSON reader
-    // reports failed encodes and decodes.
+    // reports failed encodes and decodes. load() hands it to DebugLevel, which is what the
+    // logging helpers and the JSON reader test.
     int DEBUG = 1;
     // The running version number: the shipped one after load(), raised by the launcher
     // to a newer downloaded version and after each applied patch.

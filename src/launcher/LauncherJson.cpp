@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DebugLevel.h"
 #include "launcher/LauncherConfig.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -13,7 +14,7 @@ std::optional<std::string> LauncherJson::encode(const Json& value) {
     try {
         return value.dump();
     } catch (const std::exception& e) {
-        if (g_launcherConfig.DEBUG > 1)
+        if (DebugLevel::get() > 1)
             platform::Log::warning(std::string("json.encode() - encoding failed: ") + e.what());
         return std::nullopt;
     }
@@ -23,7 +24,7 @@ std::optional<Json> LauncherJson::decode(std::string_view text) {
     try {
         return Json::parse(text);
     } catch (const std::exception& e) {
-        if (g_launcherConfig.DEBUG > 1)
+        if (DebugLevel::get() > 1)
             platform::Log::warning(std::string("json.decode() - decoding failed: ") + e.what());
         return std::nullopt;
     }

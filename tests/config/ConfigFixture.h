@@ -26,6 +26,7 @@
 #include "managers/ItemManager.h"
 #include "managers/LevelManager.h"
 #include "managers/MechaManager.h"
+#include "managers/ModelBinding.h"
 #include "managers/PetManager.h"
 #include "managers/SacredManager.h"
 #include "managers/SdkManager.h"
@@ -49,9 +50,11 @@ protected:
         platform::FileUtils::destroyInstance();
         platform::FileUtils::getInstance().setResourceRoot(_root.string());
         _harness = std::make_unique<platform::test::Harness>();
+        ModelBinding::install();  // the store reaches the model below through what it installs
     }
 
     void TearDown() override {
+        ModelBinding::uninstall();
         resetSingletons();
         platform::NativeBridge::setCurrent(nullptr);
         _harness.reset();

@@ -55,6 +55,13 @@ TEST_F(ConfigRulesTest, PetExperienceIsClampedBelowTheHighestLevel) {
     EXPECT_FALSE(g_clientDB->getTrainCoefficient(6));
 }
 
+TEST_F(ConfigRulesTest, TheHighestPetLevelIsTheTablesWhenTheManagerCameFirst) {
+    g_petManager = std::make_unique<PetManager>();  // made before petlevel: it holds 0
+    petLevels(5);
+    EXPECT_EQ(g_clientDB->getNeedExp(9, 3), 50);
+    EXPECT_EQ(g_clientDB->getNeedExp(4, 3), 50);
+}
+
 TEST_F(ConfigRulesTest, RoleLevelRowsAreClampedAtTheHighestRoleLevel) {
     table("exp", "exp.json", Json::parse(R"([
         {"LV": 1, "Exp": 100, "awardPhysical": 10, "awardSpirit": 5, "mapEliteRewardExp": 100, "mapEliteRewardGold": 3},

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "launcher/LauncherConfig.h"
+#include "engine/DebugLevel.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -13,20 +13,20 @@ using platform::Json;
 
 class DebugLogTest : public ::testing::Test {
 protected:
-    void TearDown() override { g_launcherConfig.DEBUG = saved; }
-    int saved = g_launcherConfig.DEBUG;
+    void TearDown() override { DebugLevel::set(saved); }
+    int saved = DebugLevel::get();
     platform::LogCapture capture;
 };
 
 TEST_F(DebugLogTest, LogJoinsItsArgumentsWithTabs) {
-    g_launcherConfig.DEBUG = 1;
+    DebugLevel::set(1);
     DebugLog::log("key", 7, 1.5, 2.0, true, std::string("x"));
     ASSERT_EQ(capture.lines().size(), 1u);
     EXPECT_EQ(capture.lines()[0], "key\t7\t1.5\t2\ttrue\tx");
 }
 
 TEST_F(DebugLogTest, LogfFormatsSafelyWhateverTheFormat) {
-    g_launcherConfig.DEBUG = 1;
+    DebugLevel::set(1);
     DebugLog::logf("%d pets, %s", 3, "ok");
     DebugLog::logf("%d of %d: %s%n", 5);  // more placeholders than arguments, and a %n
     DebugLog::logf("100%");
@@ -37,7 +37,7 @@ TEST_F(DebugLogTest, LogfFormatsSafelyWhateverTheFormat) {
 }
 
 TEST_F(DebugLogTest, LogtDumpsTablesAndPrintsOtherValues) {
-    g_launcherConfig.DEBUG = 1;
+    DebugLevel::set(1);
     DebugLog::logt(Json{{"a", 1}});
     DebugLog::logt(Json(12));
     DebugLog::logt(Json("text"));
@@ -48,7 +48,7 @@ TEST_F(DebugLogTest, LogtDumpsTablesAndPrintsOtherValues) {
 }
 
 TEST_F(DebugLogTest, NothingPrintsAtDebugZero) {
-    g_launcherConfig.DEBUG = 0;
+    DebugLevel::set(0);
     DebugLog::log("a");
     DebugLog::logt(Json{{"a", 1}});
     DebugLog::logt(Json());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/DebugLevel.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 
@@ -116,9 +117,11 @@ TEST_F(VersionFileTest, LoadTakesTheShippedVersionAndTheWindow) {
     LauncherConfig config;
     config.GAME_VERSION = 99;  // a raised version of an earlier run
     config.DEBUG = 0;
+    DebugLevel::set(0);
     config.load(1080, 1920);
     EXPECT_EQ(config.GAME_VERSION, 10'200'005);
     EXPECT_EQ(config.DEBUG, 1);
+    EXPECT_EQ(DebugLevel::get(), 1);  // the level the logging helpers test follows DEBUG
     EXPECT_NEAR(config.ADPAT_SUB_HEIGHT, 177.78, 0.005);
     EXPECT_EQ(config.ADPAT_OFFSET_X, 0);
 

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "launcher/LauncherConfig.h"
+#include "engine/DebugLevel.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
         fs::create_directories(_dir);
     }
     void TearDown() override {
-        g_launcherConfig.DEBUG = 1;
+        DebugLevel::set(1);
         fs::remove_all(_dir);
     }
     std::string write(const std::string& name, const std::string& text) {
@@ -40,7 +40,7 @@ TEST_F(LauncherJsonTest, DecodeFailureIsReportedOnlyAboveDebugLevelOne) {
         EXPECT_FALSE(LauncherJson::decode("{oops"));
         EXPECT_TRUE(log.lines().empty());
     }
-    g_launcherConfig.DEBUG = 2;
+    DebugLevel::set(2);
     platform::LogCapture log;
     EXPECT_FALSE(LauncherJson::decode("{oops"));
     EXPECT_FALSE(LauncherJson::encode(Json(std::string("\xff\xfe"))));  // not UTF-8

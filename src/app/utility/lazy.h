@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 #include "platform/scene/Scheduler.h"
 
 namespace platform {

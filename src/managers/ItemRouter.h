@@ -23,20 +23,26 @@
 //
 // A line of a counted kind (stones, fragments, items, currencies, awake items) without a
 // count changes nothing and is logged; a line that creates one object may leave it out.
+//
+// The router is the configuration store's ItemSink: ModelBinding installs it, and the
+// store's getDataByID and updateItem come here.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "config/ItemSink.h"
 #include "platform/core/Json.h"
 
 class BaseData;
 
-class ItemRouter {
+class ItemRouter : public ItemSink {
 public:
-    static std::shared_ptr<BaseData> getDataByID(int64_t typeID);
+    std::shared_ptr<BaseData> getDataByID(int64_t typeID) override;
     // `typeID` and `count` are numbers or texts of digits; `serverID` the server's id of
     // the one object created or removed; `reason` goes with currency changes to the
     // analytics report.
-    static void updateItem(const platform::Json& typeID, const platform::Json& count, const platform::Json& serverID,
-                           const std::string& reason);
+    void updateItem(const platform::Json& typeID, const platform::Json& count, const platform::Json& serverID,
+                    const std::string& reason) override;
+    // The campaign model takes its map data again.
+    void mapDataChanged() override;
 };

@@ -1,4 +1,4 @@
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,25 @@ TEST(TextFormatTest, FormatsPlaceholdersThatMatchTheirArguments) {
         {"%d", {std::string("many")}, "many"},          // any other text is written as it is
         {"%.3s", {std::string("abcdef")}, "abc"},
         {"%.2s", {std::string("t\xC3\xA9x")}, "t"},      // never half a UTF-8 character
+    };
+    for (const auto& c : cases) EXPECT_EQ(TextFormat::format(c.text, c.args), c.expected) << c.text;
+}
+
+// The corners where C's printf and fmt's printf disagree; the text keeps C's reading.
+TEST(TextFormatTest, CornersOfThePrintfRulesReadAsInC) {
+    const Case cases[] = {
+        {"[%.0d]", {int64_t(0)}, "[]"},        // a zero at precision 0 has no digits
+        {"[%+.0d]", {int64_t(0)}, "[+]"},
+        {"[% .d]", {int64_t(0)}, "[ ]"},
+        {"[%-4.0x]", {int64_t(0)}, "[    ]"},
+        {"[%#.0o]", {int64_t(0)}, "[0]"},       // except the one zero of %#o
+        {"[%.0d]", {int64_t(7)}, "[7]"},
+        {"%#.1g", {1.5}, "2."},                 // %#g keeps the point without a digit more
+        {"%#.3g", {100.0}, "100."},
+        {"%#g", {2.0}, "2.00000"},
+        {"%#G", {1e-7}, "1.00000E-07"},
+        {"[%#8.2g]", {-0.5}, "[   -0.50]"},
+        {"%#g", {std::string("inf")}, "inf"},   // a text that reads as no number is written as it is
     };
     for (const auto& c : cases) EXPECT_EQ(TextFormat::format(c.text, c.args), c.expected) << c.text;
 }

@@ -1,8 +1,8 @@
-#include "config/ItemRouter.h"
+#include "managers/ItemRouter.h"
 
 #include <limits>
 
-#include "ConfigFixture.h"
+#include "config/ConfigFixture.h"
 #include "config/GlobalConstants.h"
 #include "data/AwakeItem.h"
 #include "data/BattlePet.h"
@@ -259,6 +259,19 @@ TEST_F(ItemRouterTest, ACountedLineWithoutACountChangesNothing) {
     EXPECT_TRUE(g_petManager->getSpiriteList().empty());
     EXPECT_EQ(g_selfModel->getGold(), 300);
     EXPECT_EQ(log.count("updateItem"), 4u);
+}
+
+TEST_F(ItemRouterTest, WithoutTheModelInstalledTheStoreRoutesNothing) {
+    ModelBinding::uninstall();
+    platform::LogCapture log;
+    g_clientDB->updateItem(43001, 50);
+    EXPECT_EQ(g_selfModel->getGold(), 300);
+    EXPECT_TRUE(log.contains("updateItem 43001: no owner of the player's objects is installed"));
+    EXPECT_EQ(g_clientDB->getDataByID(10005), nullptr);
+
+    ModelBinding::install();
+    g_clientDB->updateItem(43001, 50);
+    EXPECT_EQ(g_selfModel->getGold(), 350);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <fmt/printf.h>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -20,14 +20,15 @@ struct Spec {
     char kind = 0;
 };
 
+// One placeholder the scanner below has already checked (known kind, bounded width and
+// precision, flags the kind allows), with exactly one argument of the matching type.
 template <class V>
 std::string cFormat(const std::string& spec, V value) {
-    int size = std::snprintf(nullptr, 0, spec.c_str(), value);
-    if (size < 0) return {};
-    std::string out(static_cast<size_t>(size) + 1, '\0');
-    std::snprintf(out.data(), out.size(), spec.c_str(), value);
-    out.resize(static_cast<size_t>(size));
-    return out;
+    try {
+        return fmt::sprintf(spec, value);
+    } catch (const fmt::format_error&) {
+        return {};
+    }
 }
 
 // The C form of a placeholder, keeping only the flags the C library defines for its kind.
@@ -80,6 +81,39 @@ std::optional<double> argNumber(const TextArg& arg) {
     return TextFormat::readNumber(std::get<std::string>(arg));
 }
 
+bool hasFlag(const Spec& spec, char flag) { return spec.flags.find(flag) != std::string::npos; }
+
+// A zero at precision 0 has no digits in C's printf: only the sign flag of %d and the one
+// zero of %#o remain. fmt writes the digit, so this case is written here.
+std::string zeroWithoutDigits(const Spec& spec) {
+    std::string body;
+    if (spec.kind == 'd' || spec.kind == 'i') {
+        if (hasFlag(spec, '+')) body = "+";
+        else if (hasFlag(spec, ' ')) body = " ";
+    }
+    if (spec.kind == 'o' && hasFlag(spec, '#')) body = "0";
+    return padded(Spec{spec.flags, spec.width, -1, 's'}, body);
+}
+
+// %#g keeps its trailing zeros and the point, and C chooses its style from the exponent of
+// the e form: f with precision P-1-X when P > X >= -4, else e with precision P-1. fmt's
+// %#g writes one digit more when the digits fill the precision ("2." comes out "2.0"),
+// so the style is chosen here and fmt writes the e or f form, which it writes as C does.
+std::string alternateGeneral(const Spec& spec, double value) {
+    const int p = spec.precision < 0 ? 6 : spec.precision == 0 ? 1 : spec.precision;
+    const std::string e = cFormat("%." + std::to_string(p - 1) + "e", value);
+    const size_t mark = e.find_last_of('e');
+    const int x = mark == std::string::npos ? 0 : std::atoi(e.c_str() + mark + 1);
+    Spec shown = spec;
+    const bool upper = spec.kind == 'G';
+    if (p > x && x >= -4) {
+        shown.precision = p - 1 - x;
+        return cFormat(specText(shown, "", upper ? 'F' : 'f'), value);
+    }
+    shown.precision = p - 1;
+    return cFormat(specText(shown, "", upper ? 'E' : 'e'), value);
+}
+
 std::string formatOne(const Spec& spec, const TextArg& arg) {
     switch (spec.kind) {
         case 's':
@@ -102,6 +136,7 @@ std::string formatOne(const Spec& spec, const TextArg& arg) {
                 whole = static_cast<int64_t>(std::trunc(*number));
             }
             if (spec.kind == 'c') return padded(Spec{spec.flags, spec.width, -1, 's'}, std::string(1, char(whole & 0xFF)));
+            if (whole == 0 && spec.precision == 0) return zeroWithoutDigits(spec);
             if (spec.kind == 'd' || spec.kind == 'i')
                 return cFormat(specText(spec, "ll", spec.kind), static_cast<long long>(whole));
             return cFormat(specText(spec, "ll", spec.kind), static_cast<unsigned long long>(whole));
@@ -109,6 +144,8 @@ std::string formatOne(const Spec& spec, const TextArg& arg) {
         default: {  // e E f F g G
             auto number = argNumber(arg);
             if (!number) return padded(Spec{spec.flags, spec.width, -1, 's'}, argText(arg));
+            if ((spec.kind == 'g' || spec.kind == 'G') && hasFlag(spec, '#') && std::isfinite(*number))
+                return alternateGeneral(spec, *number);
             return cFormat(specText(spec, "", spec.kind), *number);
         }
     }

@@ -1,4 +1,4 @@
-#include "config/ItemRouter.h"
+#include "managers/ItemRouter.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -15,12 +15,14 @@
 #include "data/Item.h"
 #include "data/Pet.h"
 #include "data/PetSpirit.h"
+#include "engine/TextFormat.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
 #include "managers/EquipManager.h"
 #include "managers/GuildManager.h"
 #include "managers/HolyManager.h"
 #include "managers/ItemManager.h"
+#include "managers/LevelManager.h"
 #include "managers/MechaManager.h"
 #include "managers/PetManager.h"
 #include "managers/SacredManager.h"
@@ -231,4 +233,8 @@ void ItemRouter::updateItem(const Json& typeIDValue, const Json& countValue, con
         default:
             return;
     }
+}
+
+void ItemRouter::mapDataChanged() {
+    if (g_levelManager) g_levelManager->resetMapData();
 }
