@@ -16,7 +16,7 @@
 //
 // Text that players wrote (chat, names, notices) must never be read as markup: pass it
 // through escapePlayerText before it goes into a label's text, on its own or formatted
-// into a markup string.
+// into a run of a markup string (as shown text, never as a tag's value).
 #include <cstddef>
 #include <map>
 #include <memory>
