@@ -1,0 +1,434 @@
+#include "app/components/RichLabel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "engine/Utf8Text.h"
+#include "platform/core/Log.h"
+#include "platform/core/ResourceName.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Animate.h"
+#include "platform/scene/Animation.h"
+#include "platform/scene/AnimationCache.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Layer.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrameCache.h"
+
+using platform::Color3B;
+using platform::Color4B;
+using platform::NodePtr;
+using platform::Size;
+
+namespace {
+
+// Stand for the brackets of player text: private-use characters no text of ours holds, so
+// the reader passes them by like any letter and the label shows the brackets in their place.
+constexpr std::string_view kEscapedOpen = "\xEE\x81\x9B";   // U+E05B
+constexpr std::string_view kEscapedClose = "\xEE\x81\x9D";  // U+E05D
+
+constexpr const char* kFadeKey = "RichLabel.fadeIn";
+
+// A markup value read as a number the way the texts write them: an optional sign, digits,
+// a fraction or an exponent, blanks around it. Anything else, and infinities, read as nothing.
+std::optional<double> readNumber(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    if (s.empty()) return std::nullopt;
+    double value = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+float clampTo(double value, float low, float high) {
+    if (!(value >= low)) return low;  // also NaN
+    return value > high ? high : static_cast<float>(value);
+}
+
+std::optional<double> keyNumber(const RichLabel::Segment& segment, const std::string& key) {
+    auto it = segment.keys.find(key);
+    if (it == segment.keys.end()) return std::nullopt;
+    return readNumber(it->second);
+}
+
+const std::string* keyValue(const RichLabel::Segment& segment, const std::string& key) {
+    auto it = segment.keys.find(key);
+    return it == segment.keys.end() ? nullptr : &it->second;
+}
+
+std::optional<uint8_t> hexPair(std::string_view pair) {
+    if (pair.empty()) return std::nullopt;
+    unsigned value = 0;
+    auto [end, ec] = std::from_chars(pair.data(), pair.data() + pair.size(), value, 16);
+    if (ec != std::errc() || end != pair.data() + pair.size()) return std::nullopt;
+    return static_cast<uint8_t>(value);
+}
+
+}  // namespace
+
+std::shared_ptr<RichLabel> RichLabel::create() { return create(Params{}); }
+
+std::shared_ptr<RichLabel> RichLabel::create(const Params& params) {
+    auto label = std::make_shared<RichLabel>();
+    label->_fontName = params.fontName;
+    label->_fontSize = clampTo(params.fontSize, kMinFontSize, kMaxFontSize);
+    label->_fontColor = params.fontColor;
+    label->setDimensions(params.dimensions);
+    // Before the text, so that the first characters have it too.
+    if (params.outline) label->enableLabelOutline(Color4B(0, 0, 0, 255), 1);
+    if (params.text) label->setLabelString(*params.text);
+    return label;
+}
+
+RichLabel::RichLabel() {
+    // A plain layer has no touch listener: the characters never take a touch.
+    _containLayer = platform::Layer::create();
+    addChild(_containLayer);
+}
+
+void RichLabel::setLabelString(const std::string& text) {
+    if (_textStr && *_textStr == text) return;
+    if (_textStr) {
+        _spriteArray.clear();
+        _containLayer->removeAllChildren();
+    }
+    _labelStatus = Idle;
+    stopFadeUpdate();
+    _textStr = text;
+    auto segments = parseString_(text);
+    formatString_(segments);
+    createSprite_(segments);
+    adjustPosition_();
+}
+
+void RichLabel::setLabelString(double number) {
+    if (std::trunc(number) == number && std::fabs(number) < 1e15)
+        setLabelString(fmt::format("{}", static_cast<long long>(number)));
+    else
+        setLabelString(fmt::format("{:.14g}", number));
+}
+
+void RichLabel::enableLabelOutline(const Color4B& color, int size) {
+    isEnableOutline = true;
+    labOutlineColor = color;
+    labOutlineSize = std::clamp(size, 0, kMaxOutlineWidth);
+}
+
+void RichLabel::setDimensions(const Size& size) {
+    _dimensions = size;
+    _containLayer->setContentSize(size);
+    adjustPosition_();
+}
+
+// ---- the markup reader ----
+
+std::vector<RichLabel::Segment> RichLabel::parseString_(std::string_view text) {
+    std::vector<Segment> segments;
+    auto plain = [&](std::string_view piece) {
+        if (!piece.empty()) segments.push_back({std::string(piece), {}, {}});
+    };
+    size_t p = 0;
+    while (p < text.size()) {
+        // The first opening tag: a "[" and at least one character that is no "[", up to
+        // the last "]" before the next "[".
+        size_t open = std::string_view::npos, close = std::string_view::npos;
+        for (size_t i = text.find('[', p); i != std::string_view::npos; i = text.find('[', i + 1)) {
+            size_t next = text.find('[', i + 1);
+            std::string_view body = text.substr(i + 1, (next == std::string_view::npos ? text.size() : next) - i - 1);
+            size_t last = body.rfind(']');
+            if (last != std::string_view::npos && last > 0) {
+                open = i;
+                close = i + 1 + last;
+                break;
+            }
+        }
+        if (open == std::string_view::npos) {
+            plain(text.substr(p));
+            break;
+        }
+        plain(text.substr(p, open - p));
+
+        // Words at every single space, each "key=value" (a second "=" ends the value).
+        std::string_view inside = text.substr(open + 1, close - open - 1);
+        std::string name;
+        std::map<std::string, std::string> keys;
+        bool first = true;
+        for (size_t start = 0;;) {
+            size_t space = inside.find(' ', start);
+            std::string_view word = inside.substr(start, space == std::string_view::npos ? inside.npos : space - start);
+            size_t eq = word.find('=');
+            std::string key(word.substr(0, eq));
+            if (first) name = key;
+            first = false;
+            if (eq != std::string_view::npos) {
+                std::string_view rest = word.substr(eq + 1);
+                keys[key] = std::string(rest.substr(0, rest.find('=')));
+            }
+            if (space == std::string_view::npos) break;
+            start = space + 1;
+        }
+
+        std::string closing = "[/" + name + "]";
+        size_t end = text.find(closing, close + 1);
+        if (end == std::string_view::npos) {
+            plain(text.substr(open, close - open + 1));
+            p = close + 1;
+            continue;
+        }
+        segments.push_back({std::string(text.substr(close + 1, end - close - 1)), std::move(keys), {}});
+        p = end + closing.size();
+    }
+    return segments;
+}
+
+Color3B RichLabel::convertColor_(std::string_view value, const Color3B& fallback) {
+    // The pair ending `fromEnd` characters before the end; what is left of it in a short value.
+    auto pair = [&](size_t fromEnd) -> std::string_view {
+        if (value.size() <= fromEnd) return {};
+        size_t stop = value.size() - fromEnd;
+        size_t start = stop >= 2 ? stop - 2 : 0;
+        return value.substr(start, stop - start);
+    };
+    return {hexPair(pair(4)).value_or(fallback.r), hexPair(pair(2)).value_or(fallback.g),
+            hexPair(pair(0)).value_or(fallback.b)};
+}
+
+std::pair<std::vector<std::string>, size_t> RichLabel::stringToChar_(std::string_view text) {
+    return Utf8Text::fixStrLen(text);
+}
+
+std::string RichLabel::escapePlayerText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '[')
+            out += kEscapedOpen;
+        else if (c == ']')
+            out += kEscapedClose;
+        else
+            out += c;
+    }
+    return out;
+}
+
+void RichLabel::formatString_(std::vector<Segment>& segments) const {
+    for (auto& segment : segments) {
+        segment.textArray = stringToChar_(segment.text).first;
+        for (auto& ch : segment.textArray) {
+            if (ch == kEscapedOpen)
+                ch = "[";
+            else if (ch == kEscapedClose)
+                ch = "]";
+        }
+    }
+}
+
+// ---- building the nodes ----
+
+void RichLabel::createSprite_(const std::vector<Segment>& segments) {
+    for (const auto& segment : segments) {
+        bool image = segment.keys.count("image") > 0, emoji = segment.keys.count("emoji") > 0;
+        if (!segment.textArray.empty() || (!image && !emoji)) {
+            createTextRun(segment);
+            continue;
+        }
+        // A picture that cannot be made leaves its place empty; the rest of the text shows.
+        NodePtr node = image ? createImage(segment) : createEmoji(segment);
+        if (!node) continue;
+        _containLayer->addChild(node);
+        _spriteArray.push_back(node);
+    }
+}
+
+void RichLabel::createTextRun(const Segment& segment) {
+    std::string fontName = _fontName;
+    if (auto* value = keyValue(segment, "fontName")) {
+        if (platform::ResourceName::isConfined(*value))
+            fontName = *value;
+        else
+            platform::Log::warning("richlabel: font name outside the resources: {}", *value);
+    }
+    float fontSize = _fontSize;
+    if (auto size = keyNumber(segment, "fontSize")) fontSize = clampTo(*size, kMinFontSize, kMaxFontSize);
+    Color3B color = _fontColor;
+    if (auto* value = keyValue(segment, "fontColor")) color = convertColor_(*value, _fontColor);
+    std::optional<int> runOutline;
+    if (segment.keys.count("fontOutline"))
+        runOutline = static_cast<int>(clampTo(keyNumber(segment, "fontOutline").value_or(1), 0, kMaxOutlineWidth));
+
+    for (const auto& ch : segment.textArray) {
+        auto label = platform::Label::createWithSystemFont(ch, fontName, fontSize);
+        label->setTextColor(Color4B(color.r, color.g, color.b, 255));
+        if (isEnableOutline) label->enableOutline(labOutlineColor, labOutlineSize);
+        if (runOutline) label->enableOutline(isEnableOutline ? labOutlineColor : Color4B(0, 0, 0, 255), *runOutline);
+        _containLayer->addChild(label);
+        _spriteArray.push_back(label);
+    }
+}
+
+NodePtr RichLabel::createImage(const Segment& segment) const {
+    const std::string& path = segment.keys.at("image");
+    std::string_view name = path;
+    if (!name.empty() && name.front() == '#') name.remove_prefix(1);
+    // Texts may come with an update: a picture is only ever one of the game's own.
+    if (!platform::ResourceName::isConfined(name)) {
+        platform::Log::warning("richlabel: image outside the resources: {}", path);
+        return nullptr;
+    }
+    auto sprite = platform::Sprite::create(path);
+    sprite->setScale(clampTo(keyNumber(segment, "scale").value_or(1), kMinScale, kMaxScale));
+    return sprite;
+}
+
+NodePtr RichLabel::createEmoji(const Segment& segment) const {
+    auto number = keyNumber(segment, "emoji");
+    if (!number || *number < 0 || *number >= kMaxEmojiNumber + 1) {
+        platform::Log::warning("richlabel: not an emoji number: {}", segment.keys.at("emoji"));
+        return nullptr;
+    }
+    int n = static_cast<int>(*number);
+    std::string name = fmt::format("emoji{:02d}", n);
+    auto& animations = platform::AnimationCache::getInstance();
+    auto animation = animations.getAnimation(name);
+    if (!animation) {
+        // Built once per number: the frame count of the first use holds for later ones.
+        int count = static_cast<int>(
+            clampTo(keyNumber(segment, "frames").value_or(1), kMinEmojiFrames, kMaxEmojiFrames));
+        std::vector<platform::SpriteFramePtr> frames;
+        for (int i = 1; i <= count; ++i) {
+            auto frame = platform::SpriteFrameCache::getInstance().getSpriteFrameByName(
+                fmt::format("emoji/emoji{:02d}_{:02d}.png", n, i));
+            if (frame) frames.push_back(frame);
+        }
+        // Without a loaded frame nothing is cached, so a sheet loaded later still plays.
+        if (!frames.empty()) {
+            animation = platform::Animation::createWithSpriteFrames(frames, 1.0f / static_cast<float>(count));
+            animations.addAnimation(animation, name);
+        }
+    }
+    auto sprite = platform::Sprite::create(fmt::format("#emoji/emoji{:02d}_01.png", n));
+    sprite->setScale(clampTo(keyNumber(segment, "scale").value_or(0.5), kMinScale, kMaxScale));
+    if (animation) sprite->runAction(platform::RepeatForever::create(platform::Animate::create(animation)));
+    return sprite;
+}
+
+// ---- layout ----
+
+void RichLabel::adjustPosition_() {
+    struct Item {
+        size_t line;
+        float centreX;
+        Size size;
+    };
+    const float wrap = _dimensions.width;
+    std::vector<Item> items;
+    std::vector<float> lineWidths{0}, lineHeights{0};
+    float x = 0;
+    bool lineUsed = false, breakAfter = false;
+    for (const auto& node : _spriteArray) {
+        Size size = node->getBoundingBox().size;
+        float w = size.width;
+        if (breakAfter) {
+            lineWidths.push_back(0);
+            lineHeights.push_back(0);
+            x = 0;
+            lineUsed = breakAfter = false;
+        }
+        float centre;
+        if (wrap == 0 || x + w <= wrap) {
+            centre = x + w / 2;
+            x += w;
+        } else if (lineUsed) {
+            lineWidths.push_back(0);
+            lineHeights.push_back(0);
+            centre = w / 2;
+            x = w;
+        } else {
+            // Wider than the box on an empty line: it stands alone.
+            centre = w / 2;
+            breakAfter = true;
+        }
+        lineUsed = true;
+        size_t line = lineWidths.size() - 1;
+        lineWidths[line] += w;
+        lineHeights[line] = std::max(lineHeights[line], size.height);
+        items.push_back({line, centre, size});
+    }
+
+    std::vector<float> lineTops(lineHeights.size(), 0);
+    float total = 0;
+    for (size_t i = 0; i < lineHeights.size(); ++i) {
+        lineTops[i] = total;
+        total += lineHeights[i];
+    }
+    _maxWidth = *std::max_element(lineWidths.begin(), lineWidths.end());
+    _maxHeight = total;
+
+    for (size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        platform::Vec2 target(item.centreX, -(lineTops[item.line] + lineHeights[item.line] / 2));
+        // Moves the node so that its box (whatever its anchor) is centred there.
+        auto& node = _spriteArray[i];
+        platform::Rect box = node->getBoundingBox();
+        platform::Vec2 centre(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+        node->setPosition(node->getPosition() + (target - centre));
+    }
+}
+
+// ---- fade-in ----
+
+void RichLabel::playFadeInAnim(float speed) {
+    if (!_textStr) return;
+    if (_labelStatus == FadingIn) playEnded();
+    _labelStatus = FadingIn;
+    size_t n = _spriteArray.size();
+    if (n == 0) {
+        _labelStatus = FadeFinished;
+        return;
+    }
+    if (!(speed > 0)) speed = kDefaultFadeSpeed;
+    for (auto& node : _spriteArray) node->setOpacity(0);
+    _fadeTotal = static_cast<double>(n) / speed;
+    _fadeElapsed = 0;
+    _fadeNext = 0;
+    _fadeScheduled = true;
+    // Bound to this node: it stops when the label leaves and dies with it.
+    schedule([this](float dt) { fadeStep(dt); }, 0, kFadeKey);
+}
+
+void RichLabel::fadeStep(float dt) {
+    size_t n = _spriteArray.size();
+    _fadeElapsed += dt;
+    auto k = static_cast<size_t>(std::floor(static_cast<double>(n - 1) * _fadeElapsed / _fadeTotal + 1));
+    if (k >= n) {
+        _labelStatus = FadeFinished;
+        stopFadeUpdate();
+    }
+    for (size_t upTo = std::min(k, n); _fadeNext < upTo; ++_fadeNext) {
+        auto fade = platform::FadeIn::create(kFadeDuration);
+        fade->setTag(kFadeActionTag);
+        _spriteArray[_fadeNext]->runAction(fade);
+    }
+}
+
+void RichLabel::playEnded() {
+    stopFadeUpdate();
+    _labelStatus = FadeFinished;
+    for (auto& node : _spriteArray) {
+        node->stopActionByTag(kFadeActionTag);
+        node->setOpacity(255);
+    }
+}
+
+void RichLabel::stopFadeUpdate() {
+    if (!_fadeScheduled) return;
+    _fadeScheduled = false;
+    unschedule(kFadeKey);
+}
