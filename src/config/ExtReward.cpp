@@ -19,7 +19,7 @@ namespace {
 
 int64_t nowServerTime() {
     if (g_svrManager) return g_svrManager->getNowServerTime();
-    return static_cast<int64_t>(std::floor(platform::SystemClock::get().epochSeconds()));
+    return static_cast<int64_t>(std::floor(platform::SystemClock::current().epochSeconds()));
 }
 
 // Entry i (from 1) of a list field of an event, as a number.

@@ -215,7 +215,7 @@ void ScrollView::handlePress(const Touch& touch, Widget* sender) {
     _pressPoint = touch.getLocation();
     _lastPoint = _pressPoint;
     _samples.clear();
-    _samples.push_back({SystemClock::get().now(), Vec2()});
+    _samples.push_back({SystemClock::current().now(), Vec2()});
 }
 
 void ScrollView::handleMove(const Touch& touch, Widget*) {
@@ -232,7 +232,7 @@ void ScrollView::handleMove(const Touch& touch, Widget*) {
     // scrolls only once it is a drag.
     if (_viaChild && !_dragged) return;
     if (delta == Vec2()) return;
-    _samples.push_back({SystemClock::get().now(), delta});
+    _samples.push_back({SystemClock::current().now(), delta});
     dragBy(delta);
 }
 
@@ -266,7 +266,7 @@ void ScrollView::releaseMotion() {
     }
     if (!_inertia || !_dragged || _samples.empty()) return;
     // The release speed over the last moves.
-    double now = SystemClock::get().now();
+    double now = SystemClock::current().now();
     size_t first = _samples.size();
     while (first > 0 && _samples[first - 1].time >= now - kVelocityWindow) --first;
     if (first == _samples.size()) return;  // the finger rested before letting go

@@ -32,7 +32,7 @@ struct Heard {
         auto r = HttpRequest::create(url, [this](HttpEvent e, const HttpResponse& resp) {
             events.push_back(e);
             response = resp;
-            at = SystemClock::get().now();
+            at = SystemClock::current().now();
         });
         r->setTimeout(timeout);
         r->setProgressListener([this](int64_t got, int64_t total) { progress.emplace_back(got, total); });
