@@ -25,7 +25,7 @@ constexpr float kFrame = 1.0f / 60;
 
 void BM_MainLoopStep(benchmark::State& state) {
     auto clock = std::make_shared<VirtualClock>();
-    SystemClock::set(clock);
+    SystemClock::setCurrent(clock);
     Director::reset();
     Director& director = Director::getInstance();
 
@@ -89,7 +89,7 @@ void BM_MainLoopStep(benchmark::State& state) {
     nodes.clear();
     scene.reset();
     Director::reset();
-    SystemClock::set(nullptr);
+    SystemClock::setCurrent(nullptr);
 }
 
 BENCHMARK(BM_MainLoopStep)->Unit(benchmark::kMicrosecond);

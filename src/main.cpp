@@ -35,13 +35,13 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, onSignal);
     const long frameBudget = framesFromArgs(argc, argv);
 
-    platform::Random::instance().seed(static_cast<uint64_t>(platform::SystemClock::get().epochSeconds()));
+    platform::Random::current().seed(static_cast<uint64_t>(platform::SystemClock::current().epochSeconds()));
     platform::FileUtils::getInstance().addSearchPath("res/");
 
     StartScript::run(Launcher::buildTarget(), [] { Launcher::load(); });
 
     auto& director = platform::Director::getInstance();
-    auto& clock = platform::SystemClock::get();
+    auto& clock = platform::SystemClock::current();
     constexpr double frameTime = 1.0 / 60.0;
     double last = clock.now();
     for (long frame = 0; frameBudget < 0 || frame < frameBudget; ++frame) {

@@ -430,7 +430,7 @@ const Json* ConfigRules::getRandActorDialog() const {
         if (!lowest || intField(row, "openLv") < intField(lowest, "openLv")) lowest = row;
     }
     if (!anyQualifies) return lowest;
-    auto& random = platform::Random::instance();
+    auto& random = platform::Random::current();
     while (true) {
         const Json* row = dialogs.findById(random.random(1, count));
         if (row && intField(row, "openLv") < level) return row;

@@ -22,7 +22,7 @@ namespace {
 int64_t nowServerTime() {
     auto facts = PlayerFacts::current();
     if (auto now = facts ? facts->nowServerTime() : std::nullopt) return *now;
-    return static_cast<int64_t>(std::floor(platform::SystemClock::get().epochSeconds()));
+    return static_cast<int64_t>(std::floor(platform::SystemClock::current().epochSeconds()));
 }
 
 // Entry i (from 1) of a list field of an event, as a number.

@@ -11,16 +11,16 @@ SvrManager::~SvrManager() = default;
 
 void SvrManager::setServerTime(int64_t serverTime) {
     _lastServerTime = serverTime;
-    _localTimestamp = platform::SystemClock::get().epochSeconds();
+    _localTimestamp = platform::SystemClock::current().epochSeconds();
 }
 
 int64_t SvrManager::getLastServerTime() const {
     if (_lastServerTime) return *_lastServerTime;
-    return static_cast<int64_t>(std::floor(platform::SystemClock::get().epochSeconds()));
+    return static_cast<int64_t>(std::floor(platform::SystemClock::current().epochSeconds()));
 }
 
 int64_t SvrManager::getNowServerTime() const {
-    double now = platform::SystemClock::get().epochSeconds();
+    double now = platform::SystemClock::current().epochSeconds();
     if (!_lastServerTime) return static_cast<int64_t>(std::floor(now));
     return *_lastServerTime + static_cast<int64_t>(std::floor(now - _localTimestamp));
 }

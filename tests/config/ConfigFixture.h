@@ -4,13 +4,12 @@
 // res/ folder, and a clean slate of every singleton the store reaches, before and after.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "config/ClientDB.h"
@@ -37,6 +36,8 @@
 #include "platform/fs/FileUtils.h"
 #include "serviceModel/SelfModel.h"
 #include "support/Harness.h"
+#include "support/SingletonScope.h"
+#include "support/TempDir.h"
 
 class ConfigFixture : public ::testing::Test {
 protected:
@@ -46,8 +47,7 @@ protected:
         namespace fs = std::filesystem;
         const char* source = std::getenv("PETCLIENT_SOURCE_DIR");
         _root = source ? fs::path(source) : fs::current_path();
-        resetSingletons();
-        platform::FileUtils::destroyInstance();
+        _singletons.emplace();
         platform::FileUtils::getInstance().setResourceRoot(_root.string());
         _harness = std::make_unique<platform::test::Harness>();
         ModelBinding::install();  // the store reaches the model below through what it installs
@@ -55,33 +55,10 @@ protected:
 
     void TearDown() override {
         ModelBinding::uninstall();
-        resetSingletons();
+        _singletons.reset();
         platform::NativeBridge::setCurrent(nullptr);
         _harness.reset();
-        platform::FileUtils::destroyInstance();
-        if (!_temp.empty()) std::filesystem::remove_all(_temp);
-    }
-
-    static void resetSingletons() {
-        g_clientDB.reset();
-        g_selfModel.reset();
-        g_petManager.reset();
-        g_equipManager.reset();
-        g_holyManager.reset();
-        g_itemManager.reset();
-        g_awakeItemManager.reset();
-        g_mechaManager.reset();
-        g_battlePetManager.reset();
-        g_guildManager.reset();
-        g_sacredManager.reset();
-        g_levelManager.reset();
-        g_svrManager.reset();
-        g_systemModelManager.reset();
-        g_sdkManager.reset();
-        g_gameContext.reset();
-        g_launcher.reset();
-        confgMd5.reset();
-        ConfigLoader::resetConfigTextNode();
+        _temp.reset();
     }
 
     // The folder searched first: a fixture folder of the repository, or the temp folder.
@@ -92,42 +69,30 @@ protected:
 
     // A fresh temp folder searched first; tables are written into its config/ folder.
     void useTempFolder() {
-        namespace fs = std::filesystem;
-        _temp = fs::temp_directory_path() / ("petclient-config-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_temp);
-        fs::create_directories(_temp / "config");
-        searchFirst(_temp.string() + "/");
+        _temp.emplace();
+        std::filesystem::create_directories(_temp->path() + "config");
+        searchFirst(_temp->path());
     }
     void writeTable(const std::string& file, const Json& rows) const {
-        std::ofstream(_temp / "config" / file, std::ios::binary) << rows.dump();
+        _temp->write("config/" + file, rows.dump());
     }
 
     ClientDB& makeStore() {
-        g_clientDB = std::make_unique<ClientDB>();
+        _singletons->create({&g_clientDB});
         return *g_clientDB;
     }
 
     // Every manager the reward routing reaches, and the event bus.
     void makeManagers() {
-        g_gameContext = std::make_shared<Context>();
-        g_selfModel = std::make_unique<SelfModel>();
-        g_systemModelManager = std::make_unique<SystemFuncsManager>();
-        g_itemManager = std::make_unique<ItemManager>();
-        g_petManager = std::make_unique<PetManager>();
-        g_equipManager = std::make_unique<EquipManager>();
-        g_holyManager = std::make_unique<HolyManager>();
-        g_awakeItemManager = std::make_unique<AwakeItemManager>();
-        g_mechaManager = std::make_unique<MechaManager>();
-        g_battlePetManager = std::make_unique<BattlePetManager>();
-        g_guildManager = std::make_unique<GuildManager>();
-        g_sacredManager = std::make_unique<SacredManager>();
-        g_levelManager = std::make_unique<LevelManager>();
+        _singletons->create({&g_gameContext, &g_selfModel, &g_systemModelManager, &g_itemManager, &g_petManager,
+                             &g_equipManager, &g_holyManager, &g_awakeItemManager, &g_mechaManager,
+                             &g_battlePetManager, &g_guildManager, &g_sacredManager, &g_levelManager});
     }
 
     platform::test::Harness& harness() { return *_harness; }
 
     std::filesystem::path _root;
-    std::filesystem::path _temp;
+    std::optional<platform::test::SingletonScope> _singletons;
+    std::optional<platform::test::TempDir> _temp;
     std::unique_ptr<platform::test::Harness> _harness;
 };

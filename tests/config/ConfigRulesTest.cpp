@@ -14,7 +14,7 @@ protected:
         makeStore();
     }
     void TearDown() override {
-        platform::Random::instance().setSource(nullptr);
+        platform::Random::current().setSource(nullptr);
         ConfigFixture::TearDown();
     }
     // Writes a table and loads it into `field`.
@@ -260,7 +260,7 @@ TEST_F(ConfigRulesTest, DialogsOfTheMapAndTheCity) {
     g_selfModel->getRoleVo()["level"] = 20;
     std::vector<double> draws = {0.0, 0.99, 0.5};  // rows 1 (too high), 3, then 2
     size_t next = 0;
-    platform::Random::instance().setSource([&] { return draws[next++ % draws.size()]; });
+    platform::Random::current().setSource([&] { return draws[next++ % draws.size()]; });
     EXPECT_EQ((*g_clientDB->getRandActorDialog())["dialog"], "first");
     EXPECT_EQ((*g_clientDB->getRandActorDialog())["dialog"], "early");
 }

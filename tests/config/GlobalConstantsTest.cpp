@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ConfigFixture.h"
+
 namespace {
 
 TEST(GlobalConstantsTest, CurrencyIdsFallInTheItemKind) {
@@ -26,12 +28,42 @@ TEST(GlobalConstantsTest, ItemNamesGiveTheNameTextIds) {
     static_assert(ITEM_NAMES.find(ITEM_SPIRIT) == 200118);
 }
 
-TEST(GlobalConstantsTest, AttributeAndConditionNumbers) {
+// The attributes a player grows are described by the shipped attribute table, and the
+// code that shows a change reads the row of the attribute's number: a misnumbered
+// constant lands on another row (or none) and shows the wrong text or form.
+class ShippedAttributeTable : public ConfigFixture {
+protected:
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        makeStore().loadAll();
+    }
+};
+
+TEST_F(ShippedAttributeTable, GrownAttributesShowInTheirOwnForm) {
+    struct Case {
+        int type;
+        bool percent;
+    };
+    const Case cases[] = {
+        {TYP_ATK, false},     {TYP_HP, false},        {TYP_DEF1, false},     {TYP_DEF2, false},
+        {TYP_DEF, false},     {TYP_SPEED, false},     {TYP_ATKPER, true},    {TYP_HPPER, true},
+        {TYP_DEF1PER, true},  {TYP_DEF2PER, true},    {TYP_DEFPER, true},    {TYP_EXACT, true},
+        {TYP_DODGE, true},    {TYP_CRIT, true},       {TYP_UNCRIT, true},    {TYP_SUBHURT, true},
+        {TYP_ADDHURT, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(g_clientDB->getAttrChangeStr(c.type, 1550), c.percent ? "15.5%" : "1550") << c.type;
+        EXPECT_TRUE(g_clientDB->getEffectTypeStr(c.type)) << c.type;
+    }
+}
+
+// These numbers arrive only in the server's records (task conditions, battle states) and
+// are compared there, so their values are the agreement itself.
+TEST(GlobalConstantsTest, ServerConditionAndStateNumbers) {
     const std::pair<int, int> rows[] = {
-        {TYP_ATK, 1},       {TYP_DEF, 5},          {TYP_ATKPER, 51},      {TYP_SPEED, 56},
-        {TYP_EXACT, 101},   {TYP_ADDHURT, 106},    {TYP_SUBCURE, 167},    {TYP_DIZZ, 301},
-        {TYP_MAXHP, 317},   {T_DODGE, 1000},       {T_CRIT, 1001},        {T_EUIQP_PURIFY_CNT, 602},
-        {T_NOR_BARRIRER, 103}, {T_PET_AWAKE, 715}, {T_LOGIN, 1201},       {T_ELITE_CHALLENGE, 1503},
+        {TYP_SUBCURE, 167},    {TYP_DIZZ, 301},       {TYP_MAXHP, 317},      {T_DODGE, 1000},
+        {T_CRIT, 1001},        {T_EUIQP_PURIFY_CNT, 602}, {T_NOR_BARRIRER, 103}, {T_PET_AWAKE, 715},
+        {T_LOGIN, 1201},       {T_ELITE_CHALLENGE, 1503},
     };
     for (auto [constant, value] : rows) EXPECT_EQ(constant, value);
 }

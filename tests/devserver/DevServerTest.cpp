@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "../platform/fs/TempFolder.h"
+#include "support/TempDir.h"
 #include "devserver/RequestSigning.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/net/WebSocketClient.h"
@@ -261,9 +261,9 @@ TEST(DevServer, TheBuiltInWorldPointsEveryAddressAtItself) {
 TEST(DevServer, TheFixtureWritesAVersionFileThatLeadsToTheWorld) {
     DevServerFixture world;
     ASSERT_TRUE(world.started());
-    platform::testing::TempFolder folder;
+    platform::test::TempDir folder;
     ASSERT_TRUE(world.writeVersionFile(folder.path(), "v_1_2_3"));
-    Json file = Json::parse(platform::testing::TempFolder::read(folder / "version.json"));
+    Json file = Json::parse(platform::test::TempDir::read(folder / "version.json"));
     ASSERT_TRUE(file.is_array());
     EXPECT_EQ(file[0]["version"], "v_1_2_3");
     // The client appends the query straight to `url`.

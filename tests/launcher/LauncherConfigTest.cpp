@@ -10,6 +10,8 @@
 #include "engine/DebugLevel.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
+#include "support/SingletonScope.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -70,20 +72,15 @@ TEST(LauncherConfigTest, AdaptationValuesForWindowShapes) {
 
 class VersionFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("petclient-launcherconfig-" + std::to_string(::getpid()));
-        fs::create_directories(_dir / "res");
-    }
-    void TearDown() override {
-        platform::FileUtils::destroyInstance();
-        fs::remove_all(_dir);
-    }
+    void SetUp() override { fs::create_directories(_dir / "res"); }
     std::string write(const std::string& name, const std::string& text) {
         fs::path p = _dir / name;
         std::ofstream(p) << text;
         return p.string();
     }
-    fs::path _dir;
+    platform::test::SingletonScope _singletons;
+    platform::test::TempDir _tmp;
+    fs::path _dir{_tmp.path()};
 };
 
 TEST_F(VersionFileTest, ReadsVersionAndAddressFromTheFirstObject) {

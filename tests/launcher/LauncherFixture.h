@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "launcher/Launcher.h"
@@ -18,6 +18,8 @@
 #include "platform/device/ScriptedNativeBridge.h"
 #include "platform/fs/FileUtils.h"
 #include "support/Harness.h"
+#include "support/SingletonScope.h"
+#include "support/TempDir.h"
 
 class LauncherFixture : public ::testing::Test {
 protected:
@@ -25,28 +27,19 @@ protected:
         namespace fs = std::filesystem;
         const char* source = std::getenv("PETCLIENT_SOURCE_DIR");
         _root = source ? fs::path(source) : fs::current_path();
-        _writable = fs::temp_directory_path() /
-                    ("petclient-launcher-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(_writable);
-        fs::create_directories(_writable);
-        platform::FileUtils::destroyInstance();
+        _singletons.emplace();
+        _writable = fs::path(_tmp.path()).parent_path();  // without the separator, as a user sets it
         auto& files = platform::FileUtils::getInstance();
         files.setResourceRoot(_root.string());
         files.addSearchPath("res/");
         files.setWritablePath(_writable.string());
         _harness = std::make_unique<platform::test::Harness>();
-        g_launcher.reset();
-        g_launcherConfig = LauncherConfig();
     }
 
     void TearDown() override {
-        g_launcher.reset();
-        g_launcherConfig = LauncherConfig();
+        _singletons.reset();
         platform::NativeBridge::setCurrent(nullptr);
         _harness.reset();
-        platform::FileUtils::destroyInstance();
-        std::filesystem::remove_all(_writable);
     }
 
     // A launcher for `target` over `bridge` (the desktop bridge when none is given).
@@ -65,6 +58,8 @@ protected:
     platform::test::Harness& harness() { return *_harness; }
 
     std::filesystem::path _root;
+    platform::test::TempDir _tmp;
     std::filesystem::path _writable;
+    std::optional<platform::test::SingletonScope> _singletons;
     std::unique_ptr<platform::test::Harness> _harness;
 };

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/DebugLevel.h"
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -18,20 +17,14 @@ using platform::Json;
 
 class LauncherJsonTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _dir = fs::temp_directory_path() / ("petclient-launcherjson-" + std::to_string(::getpid()));
-        fs::create_directories(_dir);
-    }
-    void TearDown() override {
-        DebugLevel::set(1);
-        fs::remove_all(_dir);
-    }
+    void TearDown() override { DebugLevel::set(1); }
     std::string write(const std::string& name, const std::string& text) {
         fs::path p = _dir / name;
         std::ofstream(p) << text;
         return p.string();
     }
-    fs::path _dir;
+    platform::test::TempDir _tmp;
+    fs::path _dir{_tmp.path()};
 };
 
 TEST_F(LauncherJsonTest, DecodeFailureIsReportedOnlyAboveDebugLevelOne) {

@@ -10,6 +10,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
+#include "support/SingletonScope.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -18,8 +20,6 @@ namespace fs = std::filesystem;
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _dir = fs::temp_directory_path() / ("petclient-settings-" + std::to_string(::getpid()));
-        fs::create_directories(_dir);
         platform::FileUtils::getInstance().setWritablePath(_dir.string());
         ::unsetenv("PETCLIENT_GAME_KEY");
         ::unsetenv("PETCLIENT_SAVE_FILE_KEY");
@@ -27,11 +27,11 @@ protected:
     void TearDown() override {
         ::unsetenv("PETCLIENT_GAME_KEY");
         ::unsetenv("PETCLIENT_SAVE_FILE_KEY");
-        platform::FileUtils::destroyInstance();
-        fs::remove_all(_dir);
     }
     void writeSettings(const std::string& text) { std::ofstream(_dir / "settings.json") << text; }
-    fs::path _dir;
+    platform::test::SingletonScope _singletons;
+    platform::test::TempDir _tmp;
+    fs::path _dir{_tmp.path()};
 };
 
 constexpr const char* kFileKey = "FEDCBA9876543210FEDCBA9876543210";

@@ -2,38 +2,62 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
+
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "engine/Context.h"
+#include "managers/ItemManager.h"
+#include "managers/SdkManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "serviceModel/SelfModel.h"
+#include "support/SingletonScope.h"
 
 namespace {
 
-// A few rows of each kind of table, the irregular names above all: listeners and
-// senders meet only if the text is exactly this.
-TEST(EventNamesTest, ConstantsResolveToTheirEventNames) {
-    const std::pair<const char*, const char*> rows[] = {
-        {TOPUP_MSG::TOPUP_GIFT_UPDATE, "topup_gift_updata"},
-        {GUILD_MSG::UPDATE_GUILD_ITEM_COUNT, "updata_guild_item_count"},
-        {TITLE_MSG::USE_TITLE, "user_title"},
-        {MODIFY_MSG::BATTLENUM, "modify_BATTLENUM"},
-        {MODIFY_MSG::STAR, "modify_STAR"},
-        {MODIFY_MSG::MODIFY_MSG_, "modify_msg_"},
-        {MODIFY_MSG::FIGHTVALUE, "modify_fightvar"},
-        {BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT, "update_auto_next_round"},
-        {BATTLE_MSG::ENEMY_ENTRANCE_EVT, "enemy_entrance"},
-        {CITY_MSG::NEW_CHANGE_VIEW, "newChangeView"},
-        {CITY_MSG::SETHFCMD, "setheadfoot"},
-        {TEAM_MSG::PETADDTOTEAM, "teamPetAdd"},
-        {NETWORK_MSG::ERRORTIP, "netmsg_errortip"},
-        {AWARD_CENTER::GET_DATA, "AwardCenterGetData"},
-        {FIGHT_INFO::UPDATEFIGHTPOINT, "fightRedPoint"},
-        {CLOCK_MSG::CLOCK_MALL, "clock_mall_msg_"},
-        {SELETE_PET::SET_IDEX, "set_pet_idex"},
-        {CHAT_MSG::MESSAGE, "chat_message"},
-        {ENERGY::REVENGE_NUM, "energy_revenge_num"},
+using platform::Json;
+
+// The game's senders dispatch on the event bus under the names of the tables, and the
+// views listen under the same names: each row runs a real sender and listens where a view
+// would, so a name that a sender and its listeners spell differently loses the event.
+class EventNamesTest : public ::testing::Test {
+protected:
+    platform::test::SingletonScope singletons{&g_sdkManager, &g_gameContext, &g_clientDB, &g_selfModel,
+                                              &g_systemModelManager, &g_itemManager};
+};
+
+TEST_F(EventNamesTest, SendersReachTheListenersOfTheirName) {
+    struct Case {
+        const char* listenedName;
+        std::function<void()> send;
+        const char* field;  // a field the listener reads
+        Json value;
     };
-    for (auto [constant, text] : rows) EXPECT_STREQ(constant, text);
+    const std::vector<Case> cases = {
+        {MODIFY_MSG::MODIFY_MSG_, [] { g_selfModel->addDiamond(5); }, "isAnim", false},
+        {MODIFY_MSG::MODIFY_MSG_, [] { g_selfModel->addGold(5, "test", true); }, "isAnim", true},
+        {CITY_MSG::RED_POINT, [] { g_systemModelManager->dispathRedPoint("team"); }, "sysID", 500},
+        {CITY_MSG::RED_POINT, [] { g_itemManager->addItemByID(ITEM_CONSTELLATE_STAR, 1); }, "sysID", 1000},
+        {CITY_MSG::RED_POINT, [] { g_itemManager->addItemByID(ITEM_JUNIOR_CALL, 1); }, "sysID", 700},
+    };
+    for (const auto& c : cases) {
+        std::vector<Json> heard;
+        auto listening = g_gameContext->addEvt(c.listenedName, [&](Json& event) { heard.push_back(event); });
+        c.send();
+        ASSERT_EQ(heard.size(), 1u) << c.listenedName;
+        EXPECT_EQ(heard[0][c.field], c.value) << c.listenedName;
+        g_gameContext->removeEvtByName(c.listenedName);
+    }
 }
 
-TEST(EventNamesTest, EnumerationsHaveTheirNumbers) {
+// The network error tip is raised by name through the platform's custom events as well
+// as the bus, so its text is agreed outside these tables.
+TEST(EventNameTextTest, TheErrorTipKeepsThePlatformsName) { EXPECT_STREQ(NETWORK_MSG::ERRORTIP, "netmsg_errortip"); }
+
+TEST(EventNameTextTest, EnumerationsHaveTheirNumbers) {
     EXPECT_EQ(Arrange_PetToType::Formation, 1);
     EXPECT_EQ(Arrange_PetToType::BattlePet, 4);
     EXPECT_EQ(Handup_BarrierStatus::Finding, 1);

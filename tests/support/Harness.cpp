@@ -9,13 +9,13 @@
 namespace platform::test {
 
 Harness::Harness() : _clock(std::make_shared<VirtualClock>()) {
-    SystemClock::set(_clock);
+    SystemClock::setCurrent(_clock);
     Director::reset();
 }
 
 Harness::~Harness() {
     Director::reset();
-    SystemClock::set(nullptr);
+    SystemClock::setCurrent(nullptr);
 }
 
 Director& Harness::director() const { return Director::getInstance(); }

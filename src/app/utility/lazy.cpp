@@ -178,7 +178,7 @@ void lazy::setServerTimeSource(ServerTimeSource source) { serverTimeSource() = s
 int64_t lazy::nowServerTime() {
     if (const auto& source = serverTimeSource()) return source();
     if (g_svrManager) return g_svrManager->getNowServerTime();
-    return static_cast<int64_t>(std::floor(platform::SystemClock::get().epochSeconds()));
+    return static_cast<int64_t>(std::floor(platform::SystemClock::current().epochSeconds()));
 }
 
 // ---------------------------------------------------------------- numbers

@@ -1,21 +1,20 @@
 #include "platform/audio/AudioEngine.h"
 
 #include "platform/audio/NullAudioEngine.h"
+#include "platform/core/ServiceSlot.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<AudioEngine>& currentSlot() {
-    static std::shared_ptr<AudioEngine> engine = std::make_shared<NullAudioEngine>();
-    return engine;
+ServiceSlot<AudioEngine, NullAudioEngine>& slot() {
+    static ServiceSlot<AudioEngine, NullAudioEngine> slot;
+    return slot;
 }
 
 }  // namespace
 
-AudioEngine& AudioEngine::current() { return *currentSlot(); }
+AudioEngine& AudioEngine::current() { return slot().get(); }
 
-void AudioEngine::setCurrent(std::shared_ptr<AudioEngine> engine) {
-    currentSlot() = engine ? std::move(engine) : std::make_shared<NullAudioEngine>();
-}
+void AudioEngine::setCurrent(std::shared_ptr<AudioEngine> engine) { slot().set(std::move(engine)); }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/core/ServiceSlot.h"
+
 namespace platform {
 
 double RealClock::now() const {
@@ -15,16 +17,14 @@ double RealClock::epochSeconds() const {
 }
 
 namespace {
-std::shared_ptr<Clock>& current() {
-    static std::shared_ptr<Clock> c = std::make_shared<RealClock>();
-    return c;
+ServiceSlot<Clock, RealClock>& slot() {
+    static ServiceSlot<Clock, RealClock> slot;
+    return slot;
 }
 }  // namespace
 
-Clock& SystemClock::get() { return *current(); }
+Clock& SystemClock::current() { return slot().get(); }
 
-void SystemClock::set(std::shared_ptr<Clock> clock) {
-    current() = clock ? std::move(clock) : std::make_shared<RealClock>();
-}
+void SystemClock::setCurrent(std::shared_ptr<Clock> clock) { slot().set(std::move(clock)); }
 
 }  // namespace platform

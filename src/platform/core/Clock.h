@@ -40,8 +40,8 @@ private:
 // The clock the program reads. Defaults to a RealClock; tests install a VirtualClock.
 class SystemClock {
 public:
-    static Clock& get();
-    static void set(std::shared_ptr<Clock> clock);  // null restores the real clock
+    static Clock& current();
+    static void setCurrent(std::shared_ptr<Clock> clock);  // null restores the real clock
 };
 
 }  // namespace platform

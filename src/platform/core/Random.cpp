@@ -5,7 +5,7 @@
 
 namespace platform {
 
-Random& Random::instance() {
+Random& Random::current() {
     static Random r;
     return r;
 }

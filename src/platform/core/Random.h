@@ -9,7 +9,7 @@ namespace platform {
 
 class Random {
 public:
-    static Random& instance();
+    static Random& current();
 
     void seed(uint64_t seed);
     // Integer in [a, b], both ends included (a and b may come in either order).

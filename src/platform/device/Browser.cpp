@@ -2,14 +2,15 @@
 
 #include <cctype>
 
+#include "platform/core/ServiceSlot.h"
 #include "platform/device/DesktopBrowser.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<Browser>& currentSlot() {
-    static std::shared_ptr<Browser> browser = std::make_shared<DesktopBrowser>();
-    return browser;
+ServiceSlot<Browser, DesktopBrowser>& slot() {
+    static ServiceSlot<Browser, DesktopBrowser> slot;
+    return slot;
 }
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -21,11 +22,9 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-Browser& Browser::current() { return *currentSlot(); }
+Browser& Browser::current() { return slot().get(); }
 
-void Browser::setCurrent(std::shared_ptr<Browser> browser) {
-    currentSlot() = browser ? std::move(browser) : std::make_shared<DesktopBrowser>();
-}
+void Browser::setCurrent(std::shared_ptr<Browser> browser) { slot().set(std::move(browser)); }
 
 bool Browser::isWebUrl(std::string_view url) {
     size_t rest;

@@ -1,21 +1,20 @@
 #include "platform/device/Clipboard.h"
 
+#include "platform/core/ServiceSlot.h"
 #include "platform/device/DesktopClipboard.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<Clipboard>& currentSlot() {
-    static std::shared_ptr<Clipboard> clipboard = std::make_shared<DesktopClipboard>();
-    return clipboard;
+ServiceSlot<Clipboard, DesktopClipboard>& slot() {
+    static ServiceSlot<Clipboard, DesktopClipboard> slot;
+    return slot;
 }
 
 }  // namespace
 
-Clipboard& Clipboard::current() { return *currentSlot(); }
+Clipboard& Clipboard::current() { return slot().get(); }
 
-void Clipboard::setCurrent(std::shared_ptr<Clipboard> clipboard) {
-    currentSlot() = clipboard ? std::move(clipboard) : std::make_shared<DesktopClipboard>();
-}
+void Clipboard::setCurrent(std::shared_ptr<Clipboard> clipboard) { slot().set(std::move(clipboard)); }
 
 }  // namespace platform

@@ -2,14 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ServiceSlot.h"
 #include "platform/device/DesktopNativeBridge.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<NativeBridge>& currentSlot() {
-    static std::shared_ptr<NativeBridge> bridge = std::make_shared<DesktopNativeBridge>();
-    return bridge;
+ServiceSlot<NativeBridge, DesktopNativeBridge>& slot() {
+    static ServiceSlot<NativeBridge, DesktopNativeBridge> slot;
+    return slot;
 }
 
 const Json& nullJson() {
@@ -22,12 +23,10 @@ const Json& nullJson() {
 const Json& AndroidCallResult::result() const { return value ? *value : nullJson(); }
 const Json& IosCallResult::result() const { return value ? *value : nullJson(); }
 
-NativeBridge& NativeBridge::current() { return *currentSlot(); }
-std::shared_ptr<NativeBridge> NativeBridge::currentShared() { return currentSlot(); }
+NativeBridge& NativeBridge::current() { return slot().get(); }
+std::shared_ptr<NativeBridge> NativeBridge::currentShared() { return slot().shared(); }
 
-void NativeBridge::setCurrent(std::shared_ptr<NativeBridge> bridge) {
-    currentSlot() = bridge ? std::move(bridge) : std::make_shared<DesktopNativeBridge>();
-}
+void NativeBridge::setCurrent(std::shared_ptr<NativeBridge> bridge) { slot().set(std::move(bridge)); }
 
 int NativeBridge::registerCallback(Callback callback) {
     int handle = _nextHandle++;

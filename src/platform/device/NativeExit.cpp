@@ -1,21 +1,20 @@
 #include "platform/device/NativeExit.h"
 
+#include "platform/core/ServiceSlot.h"
 #include "platform/device/DesktopNativeExit.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<NativeExit>& currentSlot() {
-    static std::shared_ptr<NativeExit> exit = std::make_shared<DesktopNativeExit>();
-    return exit;
+ServiceSlot<NativeExit, DesktopNativeExit>& slot() {
+    static ServiceSlot<NativeExit, DesktopNativeExit> slot;
+    return slot;
 }
 
 }  // namespace
 
-NativeExit& NativeExit::current() { return *currentSlot(); }
+NativeExit& NativeExit::current() { return slot().get(); }
 
-void NativeExit::setCurrent(std::shared_ptr<NativeExit> exit) {
-    currentSlot() = exit ? std::move(exit) : std::make_shared<DesktopNativeExit>();
-}
+void NativeExit::setCurrent(std::shared_ptr<NativeExit> exit) { slot().set(std::move(exit)); }
 
 }  // namespace platform

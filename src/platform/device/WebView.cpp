@@ -19,6 +19,6 @@ std::shared_ptr<WebView> WebView::create() {
     return std::make_shared<DesktopWebView>();
 }
 
-void WebView::setFactory(Factory factory) { factorySlot() = std::move(factory); }
+void WebView::setCurrent(Factory factory) { factorySlot() = std::move(factory); }
 
 }  // namespace platform

@@ -19,7 +19,7 @@ public:
     // A new web view from the installed factory; a DesktopWebView by default.
     static std::shared_ptr<WebView> create();
     // Installs the factory; an empty one goes back to DesktopWebView.
-    static void setFactory(Factory factory);
+    static void setCurrent(Factory factory);
 
     // Lower-left corner and size in screen points.
     virtual void setPosition(Vec2 position) = 0;

@@ -252,7 +252,7 @@ bool HttpClient::send(const std::shared_ptr<HttpRequest>& request) {
         return false;
     }
 
-    t->startedAt = SystemClock::get().now();
+    t->startedAt = SystemClock::current().now();
     request->_response = HttpResponse{};
     request->_state = HttpRequest::State::running;
     request->_client = this;
@@ -344,7 +344,7 @@ void HttpClient::poll() {
         pending.push_back(impl.finish(*owned, result));
     }
 
-    const double now = SystemClock::get().now();
+    const double now = SystemClock::current().now();
     for (size_t i = 0; i < impl.transfers.size();) {
         Impl::Transfer& t = *impl.transfers[i];
         if (now - t.startedAt + 1e-9 < t.request->_timeout) {

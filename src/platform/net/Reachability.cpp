@@ -18,7 +18,7 @@ bool Reachability::isReachable() {
     return hasActiveInterface();
 }
 
-void Reachability::setProbe(Probe p) { probe() = std::move(p); }
+void Reachability::setCurrent(Probe p) { probe() = std::move(p); }
 
 bool Reachability::hasActiveInterface() {
     ifaddrs* list = nullptr;

@@ -13,7 +13,7 @@ public:
     // The installed probe's answer (the interface check by default).
     static bool isReachable();
     // Replaces the probe; an empty function restores the interface check.
-    static void setProbe(Probe probe);
+    static void setCurrent(Probe probe);
     // True when an interface other than loopback is up and running.
     static bool hasActiveInterface();
 };

@@ -1,23 +1,22 @@
 #include "platform/scene/FontMetrics.h"
 
+#include "platform/core/ServiceSlot.h"
 #include "platform/scene/HeadlessFontMetrics.h"
 
 namespace platform {
 namespace {
 
-std::shared_ptr<const FontMetrics>& slot() {
-    static std::shared_ptr<const FontMetrics> s = std::make_shared<HeadlessFontMetrics>();
-    return s;
+ServiceSlot<const FontMetrics, HeadlessFontMetrics>& slot() {
+    static ServiceSlot<const FontMetrics, HeadlessFontMetrics> slot;
+    return slot;
 }
 
 }  // namespace
 
-const FontMetrics& FontMetrics::current() { return *slot(); }
+const FontMetrics& FontMetrics::current() { return slot().get(); }
 
-std::shared_ptr<const FontMetrics> FontMetrics::install(std::shared_ptr<const FontMetrics> metrics) {
-    auto previous = slot();
-    slot() = metrics ? std::move(metrics) : std::make_shared<HeadlessFontMetrics>();
-    return previous;
+std::shared_ptr<const FontMetrics> FontMetrics::setCurrent(std::shared_ptr<const FontMetrics> metrics) {
+    return slot().set(std::move(metrics));
 }
 
 }  // namespace platform

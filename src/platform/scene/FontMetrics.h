@@ -20,7 +20,7 @@ public:
     // The metrics labels measure with.
     static const FontMetrics& current();
     // Installs metrics (null: back to the headless ones); returns the previous ones.
-    static std::shared_ptr<const FontMetrics> install(std::shared_ptr<const FontMetrics> metrics);
+    static std::shared_ptr<const FontMetrics> setCurrent(std::shared_ptr<const FontMetrics> metrics);
 };
 
 }  // namespace platform

@@ -28,7 +28,7 @@ void ScreenShake::update(float t) {
         _target->setPosition(_origin);
         return;
     }
-    auto& random = Random::instance();
+    auto& random = Random::current();
     float dx = static_cast<float>(random.random() * 2 - 1) * _strength;
     float dy = static_cast<float>(random.random() * 2 - 1) * _strength;
     _target->setPosition(_origin + Vec2(dx, dy));

@@ -208,11 +208,11 @@ void ScrollView::dragBy(Vec2 delta) {
 void ScrollView::onDragPressed() {
     stopAutoScroll();
     _samples.clear();
-    _samples.push_back({SystemClock::get().now(), Vec2()});
+    _samples.push_back({SystemClock::current().now(), Vec2()});
 }
 
 void ScrollView::onDragMoved(Vec2 delta) {
-    _samples.push_back({SystemClock::get().now(), delta});
+    _samples.push_back({SystemClock::current().now(), delta});
     dragBy(delta);
 }
 
@@ -237,7 +237,7 @@ void ScrollView::releaseMotion() {
     }
     if (!_inertia || !hasDragged() || _samples.empty()) return;
     // The release speed over the last moves.
-    double now = SystemClock::get().now();
+    double now = SystemClock::current().now();
     size_t first = _samples.size();
     while (first > 0 && _samples[first - 1].time >= now - kVelocityWindow) --first;
     if (first == _samples.size()) return;  // the finger rested before letting go

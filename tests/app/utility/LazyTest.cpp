@@ -17,6 +17,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
+#include "support/SingletonScope.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ private:
 class LazyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_clientDB = std::make_unique<ClientDB>();
+        singletons.create({&g_clientDB});
         ConfigTable texts = ConfigTable::keyed("id");
         const std::vector<std::pair<int, const char*>> rows = {
             {200079, "%d min %d s"},      {200080, "%d h %d min %d s"}, {200081, "%d d %d h %d min %d s"},
@@ -55,10 +56,9 @@ protected:
     }
     void TearDown() override {
         lazy::setServerTimeSource(nullptr);
-        g_svrManager.reset();
-        g_clientDB.reset();
     }
     platform::test::Harness harness;
+    platform::test::SingletonScope singletons;
 };
 
 // ---------------------------------------------------------------- delays

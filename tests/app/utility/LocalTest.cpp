@@ -8,29 +8,26 @@
 #include <string>
 #include <vector>
 
-#include "../../platform/fs/TempFolder.h"
+#include "support/TempDir.h"
 #include "launcher/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/Xxtea.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/store/KeyValueStore.h"
+#include "support/SingletonScope.h"
 
 namespace {
 
 using platform::FileUtils;
 using platform::Json;
-using platform::testing::TempFolder;
+using platform::test::TempDir;
 
 constexpr const char* kKey = "pk";
 
 class LocalTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FileUtils::destroyInstance();
-        FileUtils::getInstance().setWritablePath(tmp.path());
-    }
-    void TearDown() override { FileUtils::destroyInstance(); }
+    void SetUp() override { FileUtils::getInstance().setWritablePath(tmp.path()); }
 
     std::unique_ptr<Local> open(const std::string& key = kKey) { return std::make_unique<Local>("data.txt", key); }
 
@@ -47,11 +44,12 @@ protected:
         auto text = platform::Xxtea::decrypt(*data, kKey);
         return text ? Json::parse(*text, nullptr, false) : Json();
     }
-    std::string fileBytes() { return TempFolder::read(tmp / "data.txt"); }
+    std::string fileBytes() { return TempDir::read(tmp / "data.txt"); }
 
     static std::string digest(const std::string& password) { return platform::Md5::hex(password, true); }
 
-    TempFolder tmp;
+    platform::test::SingletonScope singletons;
+    TempDir tmp;
 };
 
 TEST_F(LocalTest, AFirstStartHasNothing) {

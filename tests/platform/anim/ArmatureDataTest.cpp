@@ -10,7 +10,7 @@
 #include "platform/anim/Armature.h"
 #include "platform/anim/ArmatureAnimation.h"
 #include "platform/anim/SkeletonData.h"
-#include "platform/fs/TempFolder.h"
+#include "support/TempDir.h"
 #include "platform/scene/Scene.h"
 
 namespace platform {
@@ -194,7 +194,7 @@ TEST(ArmatureDataFormat, ASheetIsFoundOnlyInsideTheArmaturesFolder) {
 }
 
 TEST_F(ArmatureFiles, AMalformedFileIsRefusedWithALogLineNamingItAndRegistersNothing) {
-    platform::testing::TempFolder tmp;
+    platform::test::TempDir tmp;
     const std::string badJson = tmp.write("animation/bad/bad.json", "{\"name\": \"bad\", \"fps\": ");
     const std::string badType = tmp.write("animation/worse/worse.json",
                                           R"({"name": "worse", "fps": 30, "bones": [], "movements": 3})");

@@ -13,6 +13,7 @@
 #include "platform/scene/TextureSource.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "support/SingletonScope.h"
 
 namespace platform::test {
 
@@ -21,20 +22,17 @@ inline std::string fixtureRoot() { return platform::test::fixturesFolder(); }
 class ArmatureFixture : public ::testing::Test {
 protected:
     ArmatureFixture() {
-        FileUtils::destroyInstance();
         FileUtils::getInstance().addSearchPath(fixtureRoot(), true);
         TextureSource::setSearchRoots({fixtureRoot()});
         Log::clearOnce();
     }
     ~ArmatureFixture() override {
-        ArmatureDataManager::destroyInstance();
-        SpriteFrameCache::destroyInstance();
         TextureSource::reset();
-        FileUtils::destroyInstance();
         Log::clearOnce();
     }
     ArmatureDataManager& manager() { return ArmatureDataManager::getInstance(); }
 
+    SingletonScope singletons;
     LogCapture log;
     Harness h;
 };

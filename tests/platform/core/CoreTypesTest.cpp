@@ -20,7 +20,7 @@ TEST(AffineTransform, InverseUndoesRotationScaleAndTranslation) {
 }
 
 TEST(Random, SameSeedGivesSameSequenceAndIntegersStayInRange) {
-    auto& r = Random::instance();
+    auto& r = Random::current();
     r.seed(42);
     std::vector<int64_t> first;
     for (int i = 0; i < 50; ++i) first.push_back(r.random(3, 7));

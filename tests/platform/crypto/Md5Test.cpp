@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../fs/TempFolder.h"
+#include "support/TempDir.h"
 
 using namespace platform;
 
@@ -22,7 +22,7 @@ TEST(Md5, HexDigestsMatchTheStandardSuiteInTheCaseAsked) {
 }
 
 TEST(Md5, FileDigestReadsTheWholeFileOrGivesNothing) {
-    platform::testing::TempFolder tmp;
+    platform::test::TempDir tmp;
     std::string big(300 * 1024 + 7, '\0');  // more than one read
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 31);
     std::string path = tmp.write("big.bin", big);

@@ -68,9 +68,9 @@ TEST(WebView, TheDesktopViewKeepsPlaceSizeAndOnlyWebAddresses) {
     EXPECT_FALSE(view->loadUrl("https://notice.example.com/other"));
 
     std::shared_ptr<WebView> made;
-    WebView::setFactory([&] { return made = std::make_shared<DesktopWebView>(); });
+    WebView::setCurrent([&] { return made = std::make_shared<DesktopWebView>(); });
     EXPECT_EQ(WebView::create(), made);
-    WebView::setFactory(nullptr);
+    WebView::setCurrent(nullptr);
     EXPECT_NE(WebView::create(), made);
 }
 

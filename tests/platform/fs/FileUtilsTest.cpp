@@ -7,19 +7,19 @@
 #include <filesystem>
 #include <optional>
 
-#include "TempFolder.h"
+#include "support/TempDir.h"
+#include "support/SingletonScope.h"
 
 using namespace platform;
-using platform::testing::TempFolder;
+using platform::test::TempDir;
 
 namespace {
 
 class FileUtilsTest : public ::testing::Test {
 protected:
-    void SetUp() override { FileUtils::destroyInstance(); }
-    void TearDown() override { FileUtils::destroyInstance(); }
     FileUtils& files() { return FileUtils::getInstance(); }
-    TempFolder tmp;
+    platform::test::SingletonScope singletons;
+    TempDir tmp;
 };
 
 // Sets an environment variable for one test and puts the old value back.
@@ -126,7 +126,7 @@ TEST_F(FileUtilsTest, WriteFileReplacesTheWholeFileAndFailsCleanly) {
     std::string path = tmp / "save.json";
     ASSERT_TRUE(files().writeFile(path, "first version, rather long"));
     ASSERT_TRUE(files().writeFile(path, "second"));
-    EXPECT_EQ(TempFolder::read(path), "second");
+    EXPECT_EQ(TempDir::read(path), "second");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 
     // The folder must exist; nothing is made on the way.
@@ -138,7 +138,7 @@ TEST_F(FileUtilsTest, WriteFileReplacesTheWholeFileAndFailsCleanly) {
     std::filesystem::create_directory(tmp / "taken");
     tmp.write("taken/inside", "kept");
     EXPECT_FALSE(files().writeFile(tmp / "taken", "x"));
-    EXPECT_EQ(TempFolder::read(tmp / "taken/inside"), "kept");
+    EXPECT_EQ(TempDir::read(tmp / "taken/inside"), "kept");
     EXPECT_FALSE(std::filesystem::exists(tmp / "taken.tmp"));
 }
 
@@ -147,13 +147,13 @@ TEST_F(FileUtilsTest, ACrashBeforeTheRenameLeavesTheOldFileWhole) {
     ASSERT_TRUE(files().writeFile(path, "old and whole"));
     files().setBeforeRenameHook([](const std::string&, const std::string&) { return false; });
     EXPECT_FALSE(files().writeFile(path, "new"));
-    EXPECT_EQ(TempFolder::read(path), "old and whole");
-    EXPECT_EQ(TempFolder::read(path + ".tmp"), "new");  // what a crash leaves
+    EXPECT_EQ(TempDir::read(path), "old and whole");
+    EXPECT_EQ(TempDir::read(path + ".tmp"), "new");  // what a crash leaves
 
     // The next run's write replaces the stray temporary and the file.
     files().setBeforeRenameHook(nullptr);
     EXPECT_TRUE(files().writeFile(path, "newer"));
-    EXPECT_EQ(TempFolder::read(path), "newer");
+    EXPECT_EQ(TempDir::read(path), "newer");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
@@ -173,7 +173,7 @@ TEST_F(FileUtilsTest, FoldersAreMadeWithParentsAndRemovedWithEverythingInThem) {
     EXPECT_FALSE(files().removeDirectory(tmp / "upd/top"));  // not a folder
     EXPECT_TRUE(files().removeDirectory(tmp / "upd"));
     EXPECT_FALSE(std::filesystem::exists(tmp / "upd"));
-    EXPECT_EQ(TempFolder::read(tmp / "outside/keep.txt"), "keep");
+    EXPECT_EQ(TempDir::read(tmp / "outside/keep.txt"), "keep");
     EXPECT_TRUE(files().removeDirectory(tmp / "upd"));  // nothing there is fine
 
     tmp.write("f", "z");

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/TempDir.h"
 
 using namespace platform;
-using platform::testing::TempFolder;
+using platform::test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -55,7 +55,7 @@ std::vector<std::string> listing(const std::string& folder) {
 }  // namespace
 
 TEST(ZipExtractor, UnpacksFilesAndFoldersReplacingWhatWasThere) {
-    TempFolder tmp;
+    TempDir tmp;
     std::string archive = tmp / "pkg.zip";
     ASSERT_TRUE(writeZip(archive, {{"version.json", "{\"version\":10200005}"},
                                    {"config/", ""},
@@ -70,10 +70,10 @@ TEST(ZipExtractor, UnpacksFilesAndFoldersReplacingWhatWasThere) {
     auto result = ZipExtractor::extract(archive, dest);
     ASSERT_TRUE(result) << result.error;
     EXPECT_EQ(result.filesWritten, 4);
-    EXPECT_EQ(TempFolder::read(dest + "/version.json"), "{\"version\":10200005}");
-    EXPECT_EQ(TempFolder::read(dest + "/config/tables/item.json"), "[1,2]");
-    EXPECT_EQ(TempFolder::read(dest + "/ui/a/b.png"), "png");
-    EXPECT_EQ(TempFolder::read(dest + "/keep.txt"), "untouched");
+    EXPECT_EQ(TempDir::read(dest + "/version.json"), "{\"version\":10200005}");
+    EXPECT_EQ(TempDir::read(dest + "/config/tables/item.json"), "[1,2]");
+    EXPECT_EQ(TempDir::read(dest + "/ui/a/b.png"), "png");
+    EXPECT_EQ(TempDir::read(dest + "/keep.txt"), "untouched");
     std::vector<std::string> expected = {"config",   "config/tables", "config/tables/item.json", "empty",
                                          "keep.txt", "nothing.txt",   "ui",
                                          "ui/a",     "ui/a/b.png",    "version.json"};
@@ -81,7 +81,7 @@ TEST(ZipExtractor, UnpacksFilesAndFoldersReplacingWhatWasThere) {
 }
 
 TEST(ZipExtractor, ANameThatLeavesTheFolderRefusesTheWholeArchive) {
-    TempFolder tmp;
+    TempDir tmp;
     const std::string absTarget = tmp / "abs-target";
     const std::vector<std::string> badNames = {
         "../escape", "/abs", "/abs/escape", absTarget, "a/../../escape", "ok/../../escape", "..", "C:/escape", "c:escape", "a\\..\\..\\escape",
@@ -114,10 +114,10 @@ TEST(ZipExtractor, EntryNamesAreNormalisedBelowTheDestination) {
 }
 
 TEST(ZipExtractor, BadArchivesFailWithAReasonAndWriteNothing) {
-    TempFolder tmp;
+    TempDir tmp;
     std::string good = tmp / "good.zip";
     ASSERT_TRUE(writeZip(good, {{"a.txt", std::string(5000, 'a')}, {"b.txt", "b"}}));
-    std::string whole = TempFolder::read(good);
+    std::string whole = TempDir::read(good);
     std::string truncated = tmp.write("truncated.zip", whole.substr(0, whole.size() / 2));
     std::string notZip = tmp.write("text.zip", "this is not an archive");
     std::string empty = tmp.write("empty.zip", "");
@@ -132,17 +132,17 @@ TEST(ZipExtractor, BadArchivesFailWithAReasonAndWriteNothing) {
     EXPECT_FALSE(ZipExtractor::extract(good, ""));
     tmp.write("plainfile", "x");
     EXPECT_FALSE(ZipExtractor::extract(good, tmp / "plainfile"));
-    EXPECT_EQ(TempFolder::read(tmp / "plainfile"), "x");
+    EXPECT_EQ(TempDir::read(tmp / "plainfile"), "x");
 }
 
 TEST(ZipExtractor, ADamagedEntryPutsTheFolderBackAsItWas) {
-    TempFolder tmp;
+    TempDir tmp;
     std::string archive = tmp / "pkg.zip";
     ASSERT_TRUE(writeZip(archive, {{"version.json", "new version"},
                                    {"new/folder/file.txt", "new file"},
                                    {"config/item.json", "MARKER-CONTENT-OF-THE-LAST-ENTRY"}}));
     // Damage the stored bytes of the last entry: its checksum no longer matches.
-    std::string bytes = TempFolder::read(archive);
+    std::string bytes = TempDir::read(archive);
     size_t at = bytes.find("MARKER-CONTENT");
     ASSERT_NE(at, std::string::npos);
     bytes[at] = 'X';
@@ -156,12 +156,12 @@ TEST(ZipExtractor, ADamagedEntryPutsTheFolderBackAsItWas) {
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("config/item.json"), std::string::npos) << result.error;
     EXPECT_EQ(listing(tmp / "upd"), before);
-    EXPECT_EQ(TempFolder::read(tmp / "upd/version.json"), "old version");
-    EXPECT_EQ(TempFolder::read(tmp / "upd/config/item.json"), "old item");
+    EXPECT_EQ(TempDir::read(tmp / "upd/version.json"), "old version");
+    EXPECT_EQ(TempDir::read(tmp / "upd/config/item.json"), "old item");
 }
 
 TEST(ZipExtractor, RefusesArchivesThatWouldWriteThroughALinkOrClash) {
-    TempFolder tmp;
+    TempDir tmp;
     tmp.write("outside/secret.txt", "outside");
     tmp.write("upd/version.json", "old");
     fs::create_directory_symlink(tmp / "outside", tmp / "upd/link");
@@ -180,13 +180,13 @@ TEST(ZipExtractor, RefusesArchivesThatWouldWriteThroughALinkOrClash) {
         ASSERT_TRUE(writeZip(archive, archives[i]));
         EXPECT_FALSE(ZipExtractor::extract(archive, tmp / "upd"));
         EXPECT_FALSE(fs::exists(tmp / "upd/ok.txt"));
-        EXPECT_EQ(TempFolder::read(tmp / "outside/secret.txt"), "outside");
-        EXPECT_EQ(TempFolder::read(tmp / "upd/version.json"), "old");
+        EXPECT_EQ(TempDir::read(tmp / "outside/secret.txt"), "outside");
+        EXPECT_EQ(TempDir::read(tmp / "upd/version.json"), "old");
     }
 }
 
 TEST(ZipExtractor, AFailureWhilePlacingFilesPutsBackWhatWasReplaced) {
-    TempFolder tmp;
+    TempDir tmp;
     // The last name is longer than a file name may be: unpacking succeeds, placing it
     // fails after the first files are already in place.
     std::string archive = tmp / "pkg.zip";
@@ -201,5 +201,5 @@ TEST(ZipExtractor, AFailureWhilePlacingFilesPutsBackWhatWasReplaced) {
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("cannot place"), std::string::npos) << result.error;
     EXPECT_EQ(listing(tmp / "upd"), before);
-    EXPECT_EQ(TempFolder::read(tmp / "upd/version.json"), "old version");
+    EXPECT_EQ(TempDir::read(tmp / "upd/version.json"), "old version");
 }

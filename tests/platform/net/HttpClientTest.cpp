@@ -1,41 +1,27 @@
 #include "platform/net/HttpClient.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "../fs/TempFolder.h"
+#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpRequest.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
+#include "support/ClosedPort.h"
 #include "support/DevServerFixture.h"
 
 using namespace platform;
 using devserver::Reply;
+using platform::test::closedPort;
 using platform::test::DevServerFixture;
-using platform::testing::TempFolder;
+using platform::test::TempDir;
 
 namespace {
-
-// A port on 127.0.0.1 that nothing listens on: bound once, then released.
-int closedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 // What the listeners of one request heard.
 struct Heard {
@@ -48,7 +34,7 @@ struct Heard {
         auto r = HttpRequest::create(url, [this](HttpEvent e, const HttpResponse& resp) {
             events.push_back(e);
             response = resp;
-            at = SystemClock::get().now();
+            at = SystemClock::current().now();
         });
         r->setTimeout(timeout);
         r->setProgressListener([this](int64_t got, int64_t total) { progress.emplace_back(got, total); });
@@ -153,7 +139,7 @@ TEST_F(HttpClientTest, AServerThatNeverAnswersTimesOutAtTheGivenTimeOnTheVirtual
 }
 
 TEST_F(HttpClientTest, APatchStreamsToItsFileWithProgress) {
-    TempFolder folder;
+    TempDir folder;
     std::string patch(1 << 20, '\0');
     for (size_t i = 0; i < patch.size(); ++i) patch[i] = static_cast<char>((i * 7919) >> 3);
     world.server().addPatch("patch_10200003.zip", patch);
@@ -168,7 +154,7 @@ TEST_F(HttpClientTest, APatchStreamsToItsFileWithProgress) {
     EXPECT_EQ(heard.response.statusCode, 200);
     EXPECT_EQ(heard.response.savedPath, folder / "pkg.zip");
     EXPECT_TRUE(heard.response.body.empty());
-    EXPECT_TRUE(TempFolder::read(folder / "pkg.zip") == patch);
+    EXPECT_TRUE(TempDir::read(folder / "pkg.zip") == patch);
     EXPECT_FALSE(std::filesystem::exists(folder / "pkg.zip.part"));
 
     ASSERT_FALSE(heard.progress.empty());
@@ -178,7 +164,7 @@ TEST_F(HttpClientTest, APatchStreamsToItsFileWithProgress) {
 }
 
 TEST_F(HttpClientTest, AFailedDownloadLeavesTheTargetAsItWas) {
-    TempFolder folder;
+    TempDir folder;
     const std::string target = folder.write("pkg.zip", "the previous patch");
     world.server().onRoute("/update/cut.zip", [](const devserver::Request&) {
         Reply r = Reply::raw(std::string(4096, 'x'));
@@ -203,7 +189,7 @@ TEST_F(HttpClientTest, AFailedDownloadLeavesTheTargetAsItWas) {
         ASSERT_EQ(heard.events, std::vector<HttpEvent>{c.event}) << c.file;
         EXPECT_EQ(heard.response.statusCode, c.status) << c.file;
         EXPECT_TRUE(heard.response.savedPath.empty());
-        EXPECT_EQ(TempFolder::read(target), "the previous patch") << c.file;
+        EXPECT_EQ(TempDir::read(target), "the previous patch") << c.file;
         EXPECT_FALSE(std::filesystem::exists(target + ".part")) << c.file;
     }
 }
@@ -275,7 +261,7 @@ TEST_F(HttpClientTest, AListenerMayStartTheNextRequestAndDropItsOwn) {
 }
 
 TEST_F(HttpClientTest, RequestsThatCannotBeMadeAreRefusedAtStart) {
-    TempFolder folder;
+    TempDir folder;
     auto wrongScheme = HttpRequest::create("ftp://127.0.0.1/file");
     auto noAddress = HttpRequest::create("not an address");
     auto noFolder = HttpRequest::create(world.server().patchUrl("a.zip"));

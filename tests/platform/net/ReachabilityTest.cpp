@@ -5,10 +5,10 @@
 using namespace platform;
 
 TEST(Reachability, AnswersWithTheInstalledProbeAndFallsBackToTheInterfaces) {
-    Reachability::setProbe([] { return false; });
+    Reachability::setCurrent([] { return false; });
     EXPECT_FALSE(Reachability::isReachable());
-    Reachability::setProbe([] { return true; });
+    Reachability::setCurrent([] { return true; });
     EXPECT_TRUE(Reachability::isReachable());
-    Reachability::setProbe({});
+    Reachability::setCurrent({});
     EXPECT_EQ(Reachability::isReachable(), Reachability::hasActiveInterface());
 }

@@ -1,13 +1,11 @@
 #include "platform/net/WebSocketClient.h"
 
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/Director.h"
+#include "support/ClosedPort.h"
 #include "support/DevServerFixture.h"
 
 using namespace platform;
@@ -111,15 +109,7 @@ TEST_F(WebSocketClientTest, ClosingFromTheClientGivesOneCloseEvent) {
 }
 
 TEST_F(WebSocketClientTest, AddressesThatCannotBeReachedGiveAnErrorThenAClose) {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    const std::string refused = "ws://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/chat";
+    const std::string refused = "ws://127.0.0.1:" + std::to_string(test::closedPort()) + "/chat";
 
     struct Case {
         std::string url;

@@ -311,9 +311,9 @@ TEST_F(ActionLifecycle, ScreenShakeJumpsAroundItsStartAndEndsExactlyThere) {
         }
         return path;
     };
-    Random::instance().seed(7);
+    Random::current().seed(7);
     auto first = shakeOnce();
-    Random::instance().seed(7);
+    Random::current().seed(7);
     auto second = shakeOnce();
     EXPECT_EQ(first, second);  // the seeded generator repeats the shake
     EXPECT_EQ(first.back(), Vec2(100, 200));  // 0.1 s: six frames, back on the start

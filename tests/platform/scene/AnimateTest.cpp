@@ -17,6 +17,7 @@
 #include "platform/scene/TextureSource.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "support/SingletonScope.h"
 
 using namespace platform;
 
@@ -34,8 +35,6 @@ protected:
         scene->addChild(sprite);
     }
     void TearDown() override {
-        AnimationCache::destroyInstance();
-        SpriteFrameCache::destroyInstance();
         TextureSource::reset();
         Log::clearOnce();
     }
@@ -48,6 +47,7 @@ protected:
         return Animation::createWithSpriteFrames({frame(1), frame(2), frame(3)}, 1.0f / 3, loops);
     }
 
+    test::SingletonScope singletons;
     test::Harness h;
     std::shared_ptr<Scene> scene;
     std::shared_ptr<Sprite> sprite;

@@ -256,7 +256,7 @@ TEST(DirectorResetTest, ResetTearsEverythingDownAndLeftoverRegistrationsAreHarml
 TEST(HarnessTest, AdvanceStepsWholeFramesThenTheRemainderAndTheRealClockComesBack) {
     {
         Harness h;
-        EXPECT_NE(dynamic_cast<VirtualClock*>(&SystemClock::get()), nullptr);
+        EXPECT_NE(dynamic_cast<VirtualClock*>(&SystemClock::current()), nullptr);
         std::vector<float> dts;
         Registration entry = h.director().getScheduler().schedule([&](float dt) { dts.push_back(dt); }, 0);
         h.advance(0.04);
@@ -270,7 +270,7 @@ TEST(HarnessTest, AdvanceStepsWholeFramesThenTheRemainderAndTheRealClockComesBac
         EXPECT_EQ(dts.size(), 3u);
         EXPECT_EQ(h.find("anything"), nullptr) << "no scene runs";
     }
-    EXPECT_EQ(dynamic_cast<VirtualClock*>(&SystemClock::get()), nullptr);
+    EXPECT_EQ(dynamic_cast<VirtualClock*>(&SystemClock::current()), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/TextureSource.h"
 #include "support/SourceTree.h"
+#include "support/SingletonScope.h"
 
 class FixtureImages : public ::testing::Test {
 protected:
@@ -15,8 +16,8 @@ protected:
         platform::Log::clearOnce();
     }
     void TearDown() override {
-        platform::SpriteFrameCache::destroyInstance();
         platform::TextureSource::reset();
         platform::Log::clearOnce();
     }
+    platform::test::SingletonScope singletons;
 };

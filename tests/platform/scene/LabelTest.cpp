@@ -39,7 +39,7 @@ protected:
     void TearDown() override {
         TextureSource::reset();
         FontMap::getInstance().reset();
-        FontMetrics::install(nullptr);
+        FontMetrics::setCurrent(nullptr);
         Log::clearOnce();
     }
 };
@@ -222,10 +222,10 @@ TEST_F(Text, InstalledMetricsReplaceTheHeadlessOnes) {
         float advance(const std::string&, char32_t, float) const override { return 7; }
         float lineHeight(const std::string&, float) const override { return 9; }
     };
-    auto previous = FontMetrics::install(std::make_shared<Fixed>());
+    auto previous = FontMetrics::setCurrent(std::make_shared<Fixed>());
     auto label = Label::createWithSystemFont("abc\nd", "Arial", 20);
     EXPECT_EQ(label->getContentSize(), Size(21, 18));
-    FontMetrics::install(previous);
+    FontMetrics::setCurrent(previous);
     label->updateContent();
     EXPECT_EQ(label->getContentSize(), Size(30, 48));
 }

@@ -4,23 +4,21 @@
 
 #include <filesystem>
 
-#include "../fs/TempFolder.h"
+#include "support/TempDir.h"
 #include "platform/fs/FileUtils.h"
+#include "support/SingletonScope.h"
 
 using namespace platform;
-using platform::testing::TempFolder;
+using platform::test::TempDir;
 namespace fs = std::filesystem;
 
 namespace {
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        FileUtils::destroyInstance();
-        FileUtils::getInstance().setWritablePath(tmp.path());
-    }
-    void TearDown() override { FileUtils::destroyInstance(); }
-    TempFolder tmp;
+    void SetUp() override { FileUtils::getInstance().setWritablePath(tmp.path()); }
+    platform::test::SingletonScope singletons;
+    TempDir tmp;
 };
 
 }  // namespace
@@ -59,7 +57,7 @@ TEST_F(KeyValueStoreTest, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
         KeyValueStore store("data.txt");
         ASSERT_TRUE(store.set("cur_account", "old"));
     }
-    std::string before = TempFolder::read(tmp / "data.txt");
+    std::string before = TempDir::read(tmp / "data.txt");
     {
         KeyValueStore store("data.txt");
         // The process "dies" after the new content is on disk but before the rename.
@@ -68,7 +66,7 @@ TEST_F(KeyValueStoreTest, ACrashBetweenWriteAndRenameLeavesTheOldFileWhole) {
         EXPECT_EQ(store.get("cur_account"), "new");  // the run goes on with the new value
         FileUtils::getInstance().setBeforeRenameHook(nullptr);
     }
-    EXPECT_EQ(TempFolder::read(tmp / "data.txt"), before);
+    EXPECT_EQ(TempDir::read(tmp / "data.txt"), before);
     EXPECT_TRUE(fs::exists(tmp / "data.txt.tmp"));
 
     KeyValueStore restarted("data.txt");
@@ -93,7 +91,7 @@ TEST_F(KeyValueStoreTest, ASecretEnciphersTheFileAndAnotherSecretReadsNothing) {
         KeyValueStore store("data.txt", "sv");
         ASSERT_TRUE(store.set("cur_account", "player-one"));
     }
-    std::string file = TempFolder::read(tmp / "data.txt");
+    std::string file = TempDir::read(tmp / "data.txt");
     EXPECT_EQ(file.find("cur_account"), std::string::npos);
     EXPECT_EQ(KeyValueStore("data.txt", "sv").get("cur_account"), "player-one");
 
@@ -102,7 +100,7 @@ TEST_F(KeyValueStoreTest, ASecretEnciphersTheFileAndAnotherSecretReadsNothing) {
         EXPECT_TRUE(wrong.loadFailed()) << other;
         EXPECT_TRUE(wrong.keys().empty()) << other;
     }
-    EXPECT_EQ(TempFolder::read(tmp / "data.txt"), file);  // reading never rewrites
+    EXPECT_EQ(TempDir::read(tmp / "data.txt"), file);  // reading never rewrites
 }
 
 TEST_F(KeyValueStoreTest, ADamagedFileLoadsEmptyAndBadKeysAreRefused) {

@@ -8,7 +8,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
-#include "platform/fs/TempFolder.h"
+#include "support/TempDir.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/TextureSource.h"
 #include "platform/ui/Button.h"
@@ -191,7 +191,7 @@ TEST_F(LayoutReaderTest, AFaultInAReferencedFileNamesThatFileToo) {
 }
 
 TEST_F(LayoutReaderTest, DeepNestingAndLongRefChainsStopAtTheirCaps) {
-    platform::testing::TempFolder temp;
+    platform::test::TempDir temp;
     FileUtils::getInstance().addSearchPath(temp.path(), true);
 
     // Nodes nested one level deeper than allowed, in one file.

@@ -1,26 +1,29 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with everything in it
-// when the test ends.
+// A fresh folder under the system's temporary folder, made with a unique name (tests of
+// several executables run at once) and removed with everything in it when the test ends.
 #include <stdlib.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-namespace platform::testing {
+namespace platform::test {
 
-class TempFolder {
+class TempDir {
 public:
-    TempFolder() {
+    TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "petclient-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) _path = pattern + "/";
+        if (_path.empty()) throw std::filesystem::filesystem_error("cannot make a temporary folder", std::error_code(errno, std::generic_category()));
     }
-    ~TempFolder() {
+    ~TempDir() {
         std::error_code ec;
         if (!_path.empty()) std::filesystem::remove_all(_path, ec);
     }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
 
     // Ends with '/'.
     const std::string& path() const { return _path; }
@@ -42,4 +45,4 @@ private:
     std::string _path;
 };
 
-}  // namespace platform::testing
+}  // namespace platform::test

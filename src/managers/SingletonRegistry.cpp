@@ -1,0 +1,134 @@
+#include "managers/SingletonRegistry.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <ranges>
+
+#include "app/utility/Clock.h"
+#include "app/utility/Local.h"
+#include "config/ClientDB.h"
+#include "config/ConfigDigestTable.h"
+#include "engine/Context.h"
+#include "launcher/Launcher.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/AwakeItemManager.h"
+#include "managers/BattlePetManager.h"
+#include "managers/EquipManager.h"
+#include "managers/GuildManager.h"
+#include "managers/HolyManager.h"
+#include "managers/ItemManager.h"
+#include "managers/LevelManager.h"
+#include "managers/MechaManager.h"
+#include "managers/PetManager.h"
+#include "managers/SacredManager.h"
+#include "managers/SdkManager.h"
+#include "managers/SvrManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "platform/anim/ArmatureDataManager.h"
+#include "platform/core/Log.h"
+#include "platform/fs/FileUtils.h"
+#include "platform/scene/AnimationCache.h"
+#include "platform/scene/FontMap.h"
+#include "platform/scene/SpriteFrameCache.h"
+#include "serviceModel/SelfModel.h"
+
+namespace {
+
+using Stage = SingletonRegistry::Stage;
+using Entry = SingletonRegistry::Entry;
+
+template <class T>
+void makeOne(std::unique_ptr<T>& global) {
+    global = std::make_unique<T>();
+}
+template <class T>
+void makeOne(std::shared_ptr<T>& global) {
+    global = std::make_shared<T>();
+}
+
+// A global held by a smart pointer and made without arguments.
+template <auto* Global>
+constexpr Entry owned(std::string_view name, Stage stage) {
+    return {name, stage, Global, [] { makeOne(*Global); }, [] { Global->reset(); }};
+}
+
+// The loader's order. The SDK bridge comes before the store, which asks it for the
+// channel's files; the save file before the managers that read the player's options;
+// every configuration group before the last stage, whose constructors read the tables.
+constexpr std::array kEntries{
+    // The launcher reads its settings and is made with the options of its platform.
+    Entry{"g_launcherConfig", Stage::Launcher, &g_launcherConfig, nullptr, [] { g_launcherConfig = LauncherConfig(); }},
+    Entry{"g_launcher", Stage::Launcher, &g_launcher, nullptr, [] { g_launcher.reset(); }},
+
+    owned<&g_svrManager>("g_svrManager", Stage::Base),
+    owned<&g_sdkManager>("g_sdkManager", Stage::Base),
+    owned<&g_localShare>("g_localShare", Stage::Base),
+    owned<&g_gameContext>("g_gameContext", Stage::Base),
+
+    // The digest table is read on the store's first check, from the store's search paths.
+    Entry{"confgMd5", Stage::Store, &confgMd5, [] {}, [] { confgMd5.reset(); }},
+    owned<&g_clientDB>("g_clientDB", Stage::Store),
+
+    owned<&g_selfModel>("g_selfModel", Stage::Models),
+    owned<&g_clock>("g_clock", Stage::Models),
+    owned<&g_systemModelManager>("g_systemModelManager", Stage::Models),
+    owned<&g_itemManager>("g_itemManager", Stage::Models),
+    owned<&g_petManager>("g_petManager", Stage::Models),
+    owned<&g_equipManager>("g_equipManager", Stage::Models),
+    owned<&g_holyManager>("g_holyManager", Stage::Models),
+    owned<&g_levelManager>("g_levelManager", Stage::Models),
+    owned<&g_guildManager>("g_guildManager", Stage::Models),
+    owned<&g_awakeItemManager>("g_awakeItemManager", Stage::Models),
+    owned<&g_mechaManager>("g_mechaManager", Stage::Models),
+    owned<&g_battlePetManager>("g_battlePetManager", Stage::Models),
+    owned<&g_sacredManager>("g_sacredManager", Stage::Models),
+};
+
+}  // namespace
+
+std::span<const Entry> SingletonRegistry::entries() { return kEntries; }
+
+void SingletonRegistry::createStage(Stage stage) {
+    for (const auto& entry : kEntries) {
+        if (entry.stage == stage && entry.create) entry.create();
+    }
+}
+
+void SingletonRegistry::createAll() {
+    for (const auto& entry : kEntries) {
+        if (entry.create) entry.create();
+    }
+}
+
+bool SingletonRegistry::create(std::initializer_list<const void*> globals) {
+    bool ok = true;
+    for (const void* global : globals) {
+        auto it = std::ranges::find(kEntries, global, &Entry::global);
+        if (it == kEntries.end()) {
+            platform::Log::warning("singletons: a global asked for is not in the table");
+            ok = false;
+        } else if (!it->create) {
+            platform::Log::warning("singletons: {} is made by its owner, not here", it->name);
+            ok = false;
+        }
+    }
+    for (const auto& entry : kEntries) {
+        if (entry.create && std::ranges::find(globals, entry.global) != globals.end()) entry.create();
+    }
+    return ok;
+}
+
+void SingletonRegistry::resetAll() {
+    for (const auto& entry : kEntries | std::views::reverse) entry.reset();
+    resetPlatformCaches();
+}
+
+void SingletonRegistry::resetPlatformCaches() {
+    // Descriptions and frames first: they were read through the file paths dropped last.
+    platform::ArmatureDataManager::destroyInstance();
+    platform::AnimationCache::destroyInstance();
+    platform::SpriteFrameCache::destroyInstance();
+    platform::FontMap::getInstance().reset();
+    platform::FileUtils::destroyInstance();
+}
