@@ -248,7 +248,7 @@ struct LookupRecorder {
 // resource folders. One naming a file elsewhere refuses the layout before anything of that
 // name is opened, with one line naming the layout and the name.
 TEST_F(LayoutReaderTest, NamesLeavingTheResourceFoldersRefuseTheLayoutUnread) {
-    platform::testing::TempFolder temp;
+    platform::test::TempDir temp;
     FileUtils::getInstance().addSearchPath(temp.path() + "res/", true);
     // A well-formed layout, picture and font just outside the searched folder.
     const std::string outsideLayout = temp.write("outside.json", R"({"kind": "Layout", "name": "outside"})");
