@@ -22,11 +22,19 @@
 #include <vector>
 
 #include "engine/TextFormat.h"
+#include "platform/core/Geometry.h"
 #include "platform/scene/Scheduler.h"
 
 namespace platform {
 class Node;
-}
+class Label;
+class LabelAtlas;
+class Sprite;
+class FiniteTimeAction;
+namespace ui {
+class Widget;
+}  // namespace ui
+}  // namespace platform
 
 class lazy {
 public:
@@ -104,6 +112,112 @@ public:
     // the name of ten (with any tens), the name of the units (unless 0). 0 gives the
     // empty text, and so does a number outside 0 to 99.
     static std::string intToChineseNumeral(int64_t n);
+
+    // ---- labels and buttons ----
+    // A plain text label in the default font.
+    static std::shared_ptr<platform::Label> newLabel(const std::string& text, float size = 21);
+    // Outlines `label` and returns it; a null label gives null.
+    static std::shared_ptr<platform::Label> lineq(const std::shared_ptr<platform::Label>& label,
+                                                  platform::Color4B color = {0, 0, 0, 255}, int width = 1);
+    // The button stands at `normalScale` at once, at `pressedScale` while held and back
+    // at `normalScale` on release (most buttons grow to 1.1 while held).
+    static void scaleBtn(const std::shared_ptr<platform::ui::Widget>& button, float pressedScale = 0.95f,
+                         float normalScale = 1);
+
+    // ---- floating texts ----
+    // The rich label stands above this layer; it installs the maker of a laid-out rich
+    // text in an area (its content size the laid-out size). Without one a banner's rich
+    // text falls back to the plain banner label.
+    using RichTextMaker =
+        std::function<std::shared_ptr<platform::Node>(const std::string& text, platform::Size area)>;
+    static void setRichTextMaker(RichTextMaker maker);
+    // The message banner: pops up at (x, y) of `parent`, drawn at order 100, and unless
+    // `stay` goes away after `hold` seconds at full size. Returns its background.
+    static std::shared_ptr<platform::Sprite> flyTxt(const std::shared_ptr<platform::Node>& parent,
+                                                    const std::string& text, float x, float y,
+                                                    std::optional<platform::Size> richSize = std::nullopt,
+                                                    bool stay = false, double hold = 1.5);
+    // The counter "first / second" that slides in from the left, shows its three parts one
+    // after the other and slides out to the right, removing itself.
+    static std::shared_ptr<platform::Sprite> flyBatTxt(const std::shared_ptr<platform::Node>& parent,
+                                                       const std::string& first, const std::string& second,
+                                                       float x, float y);
+    // A damage (value >= 0, red) or healing (negative, green) number floating up from
+    // (x, y) of `unit`, moved by a random -10..10 on each axis; a unit of side 1 shifts it
+    // by 20 minus half its width. The critical kind T_CRIT shows a positive value in
+    // yellow with a badge, a negative one with the second badge, 0 without. The number
+    // and the badge draw above everything (global order kFlyGlobalZ). Returns the number.
+    static constexpr float kFlyGlobalZ = 100001;
+    static std::shared_ptr<platform::LabelAtlas> flyNumberAtlas(const std::shared_ptr<platform::Node>& unit,
+                                                                int side, double value, float x, float y,
+                                                                int kind);
+    // The steps, in order, that carry an attribute-change label to (x1, y1), hold it and
+    // send it shrinking and fading to (x2, y2), where it removes itself.
+    static std::vector<std::shared_ptr<platform::FiniteTimeAction>> flyAttrLabel(float x1, float y1, float x2,
+                                                                                   float y2);
+
+    // ---- rolling number ----
+    // Rolls the text of `label` (a Label, Text or LabelAtlas) from `from` to `to` in at
+    // most 50 global ticks of 0.01 s, with the rolling sound on the first tick and every
+    // tenth after it. Each text is prefix + shown value + suffix, the shown value being
+    // value / divisor, plain when `raw`, else through intToString. The tick holds the
+    // label weakly: a label removed mid-roll is left alone and the tick runs to its end.
+    // Returns the tick's handle (cancel it on the scheduler to stop early); 0 when
+    // nothing was scheduled (no label, or from == to, which shows `from` at once).
+    struct RollOptions {
+        std::string prefix;
+        std::string suffix;
+        double divisor = 1;
+        bool raw = false;
+        bool checkViews = true;
+        bool pop = false;
+    };
+    static platform::ScheduleId schLabel(const std::shared_ptr<platform::Node>& label, double from, double to,
+                                         RollOptions options);
+    static platform::ScheduleId schLabel(const std::shared_ptr<platform::Node>& label, double from = 0,
+                                         double to = 0);
+
+    // ---- endless effects ----
+    static void fadeEver(const std::shared_ptr<platform::Node>& node, float t = 1);
+    static void moveEver(const std::shared_ptr<platform::Node>& node, float t = 0.8f, float d = 5);
+    static void moveFadeEver(const std::shared_ptr<platform::Node>& node, float t = 0.8f);
+
+    // ---- layout nodes ----
+    // Without `node`: loads `file`, puts its root at (0, 0) anchored at its bottom-left
+    // corner into `owner`, gives `owner` the layout's size and returns the root (null when
+    // the layout is refused). With `node`: loads nothing, puts `owner` beside `node` under
+    // the same parent (so that a class takes over a node its parent layout already
+    // holds) and returns `node`.
+    static std::shared_ptr<platform::Node> initCCSNodeWithJson(const std::shared_ptr<platform::Node>& owner,
+                                                               const std::shared_ptr<platform::Node>& node,
+                                                               const std::string& file);
+    // Makes a class that adopts a node of a loaded layout: with `childName`, the node of
+    // that name below `root` (null when none, so the class loads its own layout) goes to
+    // `make`; without it `make` gets null and its object is added to `root`.
+    using NodeMaker = std::function<std::shared_ptr<platform::Node>(const std::shared_ptr<platform::Node>& adopted)>;
+    static std::shared_ptr<platform::Node> createCCSNode(const std::shared_ptr<platform::Node>& root,
+                                                         const NodeMaker& make,
+                                                         const std::string& childName = {});
+    // The node named `name` below `root`, or null; with `outline` its text is outlined.
+    static std::shared_ptr<platform::Node> seekCCSNode(const std::shared_ptr<platform::Node>& root,
+                                                       const std::string& name, bool outline = false,
+                                                       platform::Color4B color = {0, 0, 0, 255}, int width = 2);
+    // Moves `node` under `newParent` keeping its place on the screen; returns it.
+    static std::shared_ptr<platform::Node> nodeChangeParent(const std::shared_ptr<platform::Node>& node,
+                                                            const std::shared_ptr<platform::Node>& newParent);
+    // The hidden red dot that marks something new, added to `parent` at `position`.
+    static std::shared_ptr<platform::Sprite> addRedPoint(const std::shared_ptr<platform::Node>& parent,
+                                                         platform::Vec2 position, int order = 0);
+    // Logs the name of every node below `node`, each before its children.
+    static void logCCSChildrenName(const std::shared_ptr<platform::Node>& node);
+
+    // ---- text for URLs ----
+    // Every byte but ASCII letters, digits, '.', '-' and blanks as "%XX" (upper case),
+    // then blanks as '+'.
+    static std::string encodeURI(std::string_view text);
+    // Every '%' with two hexadecimal digits (either case) as that byte; '+' and a '%'
+    // without two digits after it stay as they are.
+    static std::string decodeURI(std::string_view text);
 
 private:
     // The text `id` of the configuration store formatted with `args`; "" without a store.
