@@ -27,6 +27,8 @@
 #include "managers/SystemFuncsManager.h"
 #include "platform/anim/ArmatureDataManager.h"
 #include "platform/core/Log.h"
+#include "managers/GAudioManager.h"
+#include "managers/SceneManager.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/AnimationCache.h"
 #include "platform/scene/FontMap.h"
@@ -72,6 +74,8 @@ constexpr std::array kEntries{
 
     owned<&g_selfModel>("g_selfModel", Stage::Models),
     owned<&g_clock>("g_clock", Stage::Models),
+    owned<&g_sceneManager>("g_sceneManager", Stage::Models),
+    owned<&g_audioManager>("g_audioManager", Stage::Models),
     owned<&g_systemModelManager>("g_systemModelManager", Stage::Models),
     owned<&g_itemManager>("g_itemManager", Stage::Models),
     owned<&g_petManager>("g_petManager", Stage::Models),

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../platform/fs/TempFolder.h"
 #include "app/utility/Local.h"
 #include "managers/SceneManager.h"
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/fs/FileUtils.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
         g_localShare.reset();
         FileUtils::destroyInstance();
     }
-    platform::testing::TempFolder tmp;
+    platform::test::TempDir tmp;
     std::shared_ptr<platform::RecordingAudioEngine> engine = std::make_shared<platform::RecordingAudioEngine>();
     GAudioManager audio;
 };

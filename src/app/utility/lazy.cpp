@@ -403,7 +403,7 @@ std::shared_ptr<platform::LabelAtlas> lazy::flyNumberAtlas(const std::shared_ptr
         badge = "pic/battle/buffer/crit2.png";
     }
 
-    auto& random = platform::Random::instance();
+    auto& random = platform::Random::current();
     x += static_cast<float>(random.random(-10, 10));
     y += static_cast<float>(random.random(-10, 10));
     if (side == 1) x += -unit->getContentSize().width / 2 + 20;
@@ -480,7 +480,7 @@ platform::ScheduleId lazy::schLabel(const std::shared_ptr<platform::Node>& label
     };
     auto roll = std::make_shared<Roll>(Roll{label, std::move(options), from, to, step});
     auto& scheduler = platform::Director::getInstance().getScheduler();
-    roll->id = scheduler.schedule(
+    roll->id = scheduler.scheduleEntry(
         [roll](float) {
             const RollOptions& o = roll->options;
             roll->current = std::ceil(roll->current + roll->step);

@@ -47,7 +47,7 @@ protected:
         scene = harness.runScene();
     }
     void TearDown() override {
-        platform::Random::instance().setSource(nullptr);
+        platform::Random::current().setSource(nullptr);
         lazy::setRichTextMaker(nullptr);
         g_clientDB.reset();
     }
@@ -217,7 +217,7 @@ TEST_F(LazyFeedbackTest, DamageNumbersPickTheirDigitsAndBadgeByValueAndKind) {
         {-120, T_CRIT, "ui/numbers/num_g.png", "pic/battle/buffer/crit2.png", ":120"},
         {0, T_CRIT, "ui/numbers/num_r.png", "", ":0"},
     };
-    platform::Random::instance().setSource([] { return 0.5; });  // no jitter
+    platform::Random::current().setSource([] { return 0.5; });  // no jitter
     for (const Case& c : cases) {
         auto unit = Node::create();
         scene->addChild(unit);
@@ -249,7 +249,7 @@ TEST_F(LazyFeedbackTest, DamageNumbersPickTheirDigitsAndBadgeByValueAndKind) {
 TEST_F(LazyFeedbackTest, DamageNumberJittersShiftsForTheRightSideAndFloatsAway) {
     std::vector<double> draws = {0.0, 0.999};  // -10 on x, +10 on y
     size_t next = 0;
-    platform::Random::instance().setSource([&] { return draws[next++ % draws.size()]; });
+    platform::Random::current().setSource([&] { return draws[next++ % draws.size()]; });
     auto unit = Node::create();
     unit->setContentSize({200, 150});
     scene->addChild(unit);
