@@ -347,21 +347,31 @@ void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, con
     std::u32string text = Utf8::decode(baseName(name));
     if (text.empty()) return;
     const std::string font = FontMap::kDefaultRegular;
-    float width = 0;
-    for (char32_t c : text) width += FontMetrics::current().advance(font, c, kPlaceholderFontSize);
-    float lineH = FontMetrics::current().lineHeight(font, kPlaceholderFontSize);
+    auto widthAt = [&](float size) {
+        float w = 0;
+        for (char32_t c : text) w += FontMetrics::current().advance(font, c, size);
+        return w;
+    };
+    // The name shrinks to fit the frame, down to a size that still reads.
+    float size = kPlaceholderFontSize;
+    float width = widthAt(size);
+    if (width > s.width - 2 * b - 4 && width > 0) {
+        size = std::max(6.0f, std::floor(size * (s.width - 2 * b - 4) / width));
+        width = widthAt(size);
+    }
+    float lineH = FontMetrics::current().lineHeight(font, size);
     float pen = (s.width - width) / 2;
     float top = (s.height + lineH) / 2;
     Rect inside(b, b, s.width - 2 * b, s.height - 2 * b);
     Shade shade{n.getProgram(), Color4B(255, 255, 255, 230), Color3B::white(), n.getDisplayedOpacity()};
     for (char32_t c : text) {
-        if (const Image* g = _fonts->glyph(font, kPlaceholderFontSize, 0, c)) {
+        if (const Image* g = _fonts->glyph(font, size, 0, c)) {
             Rect dest(pen, top - static_cast<float>(g->height()), static_cast<float>(g->width()),
                       static_cast<float>(g->height()));
             TexturedQuad q{g, Rect(0, 0, dest.size.width, dest.size.height), false, dest, false, false, world, inside};
             _canvas.drawQuad(q, shade, mask);
         }
-        pen += FontMetrics::current().advance(font, c, kPlaceholderFontSize);
+        pen += FontMetrics::current().advance(font, c, size);
     }
 }
 

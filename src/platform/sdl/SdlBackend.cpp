@@ -52,11 +52,10 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const Options& options) {
     b->_mode = options.mode;
     if (options.mode == Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::warning("window: cannot start video: {}", SDL_GetError());
         return nullptr;
     }
-    b->_videoStarted = true;
 
     Director& director = Director::getInstance();
     Size design = director.getDesignResolutionSize();
@@ -99,7 +98,9 @@ SdlBackend::~SdlBackend() {
     _canvas.reset();
     _window.reset();
     _fonts.reset();
-    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL's video stays up for the rest of the process once started: shutting it down
+    // unloads the system's GL libraries, which leak on unload, and a backend opened again
+    // (a restart, the next test) reuses it.
 }
 
 const Image& SdlBackend::frame() const { return _canvas->frame(); }

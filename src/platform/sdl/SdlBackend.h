@@ -54,7 +54,6 @@ private:
     std::shared_ptr<SdlInput> _input;
     std::unique_ptr<Installed> _installed;
     bool _audio = false;
-    bool _videoStarted = false;
 };
 
 }  // namespace platform::sdl

@@ -11,6 +11,9 @@
 namespace platform::sdl {
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, bool hidden) {
+    // The picture is drawn on the CPU: the window's surface needs no GL behind it (and
+    // loading the system's GL only to drop it again costs time and leaks).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     Uint32 flags = SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     w->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
