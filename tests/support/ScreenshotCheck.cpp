@@ -20,6 +20,13 @@ ScreenshotCheck::~ScreenshotCheck() = default;
 
 const sdl::Image& ScreenshotCheck::take() {
     Director::getInstance().mainLoop(1.0f / 60.0f);
+    const char* dir = std::getenv("PETCLIENT_SCREENSHOT_DIR");
+    if (dir && *dir) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "frame";
+        std::filesystem::create_directories(dir);
+        _backend->frame().writePng(std::string(dir) + "/" + name + "-" + std::to_string(++_taken) + ".png");
+    }
     return _backend->frame();
 }
 

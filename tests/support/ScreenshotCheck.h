@@ -13,7 +13,9 @@
 // `maxDifferentFraction` of the pixels differ. On a mismatch (or a missing stored
 // picture) the new picture is written beside the stored one as "<name>.new.png" and the
 // failure names both files, for a person to look at. With PETCLIENT_UPDATE_SCREENSHOTS=1
-// in the environment the stored picture is (re)written instead.
+// in the environment the stored picture is (re)written instead. With
+// PETCLIENT_SCREENSHOT_DIR=<folder> every frame taken is also written there, named after
+// the test and numbered, for a person to look through.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,6 +47,7 @@ public:
 
 private:
     std::unique_ptr<sdl::SdlBackend> _backend;
+    int _taken = 0;
 };
 
 }  // namespace platform::test

@@ -269,11 +269,16 @@ void CanvasRenderer::drawShapes(const DrawNode& d, const AffineTransform& world,
         }
         return pts;
     };
-    // A straight band of the given half-thickness between two points.
-    auto band = [&](Vec2 a, Vec2 b, float half) {
+    // A straight band of the given half-thickness between two points; `cap` lengthens it
+    // by the half-thickness at both ends, so that a polygon's border edges meet at corners.
+    auto band = [&](Vec2 a, Vec2 b, float half, bool cap = false) {
         Vec2 dir = b - a;
         float len = dir.length();
         if (len <= 0) return std::vector<Vec2>{};
+        if (cap) {
+            a -= dir / len * half;
+            b += dir / len * half;
+        }
         Vec2 n = Vec2(-dir.y, dir.x) / len * half;
         return std::vector<Vec2>{world.apply(a + n), world.apply(b + n), world.apply(b - n), world.apply(a - n)};
     };
@@ -286,7 +291,7 @@ void CanvasRenderer::drawShapes(const DrawNode& d, const AffineTransform& world,
                 _canvas.fillPolygon(pts, colorOf(p.fill), mask);
                 if (p.borderWidth > 0)
                     for (size_t k = 0; k < p.points.size(); ++k)
-                        _canvas.fillPolygon(band(p.points[k], p.points[(k + 1) % p.points.size()], p.borderWidth / 2),
+                        _canvas.fillPolygon(band(p.points[k], p.points[(k + 1) % p.points.size()], p.borderWidth / 2, true),
                                             colorOf(p.border), mask);
                 break;
             }
