@@ -97,6 +97,8 @@ void Canvas::stampPolygon(ClipMask& mask, const std::vector<Vec2>& world) const 
 }
 
 // Calls fn(column, row, texel) for each canvas pixel whose centre falls in the quad.
+// The texel coordinates are affine in the canvas pixel, so each row is walked by
+// adding constant steps, over just the run of columns whose centres fall inside.
 template <class Fn>
 void Canvas::forEachQuadTexel(const TexturedQuad& q, Fn&& fn) const {
     if (!q.image || q.image->empty()) return;
@@ -107,50 +109,88 @@ void Canvas::forEachQuadTexel(const TexturedQuad& q, Fn&& fn) const {
         if (x1 <= x0 || y1 <= y0) return;
         area = Rect(x0, y0, x1 - x0, y1 - y0);
     }
-    if (area.size.width <= 0 || area.size.height <= 0 || q.destination.size.width <= 0 ||
-        q.destination.size.height <= 0)
-        return;
+    const Rect& d = q.destination;
+    if (area.size.width <= 0 || area.size.height <= 0 || d.size.width <= 0 || d.size.height <= 0) return;
     std::vector<Vec2> corners = {q.toWorld.apply({area.getMinX(), area.getMinY()}),
                                  q.toWorld.apply({area.getMaxX(), area.getMinY()}),
                                  q.toWorld.apply({area.getMaxX(), area.getMaxY()}),
                                  q.toWorld.apply({area.getMinX(), area.getMaxY()})};
     PixelBox box = boxOf(corners);
     if (box.empty()) return;
-    AffineTransform inv = q.toWorld.inverse();
+    const AffineTransform inv = q.toWorld.inverse();
     const float h = static_cast<float>(height());
-    const Rect& d = q.destination;
     const Image& img = *q.image;
     const int iw = img.width(), ih = img.height();
+
+    // Node space of a canvas pixel centre (x + 0.5, row): p = inv(x + 0.5, h - row - 0.5).
+    // Per column step: (inv.a, inv.b) in node space.
+    const float stepX = inv.a, stepY = inv.b;
+    // The node-space point maps to texel coordinates through u, v (0..1 over the destination).
+    auto texel = [&](float px, float py, float& tx, float& ty) {
+        float u = (px - d.origin.x) / d.size.width, v = (py - d.origin.y) / d.size.height;
+        if (q.flipX) u = 1 - u;
+        if (q.flipY) v = 1 - v;
+        if (q.rotated) {
+            tx = q.source.origin.x + v * q.source.size.height;
+            ty = q.source.origin.y + u * q.source.size.width;
+        } else {
+            tx = q.source.origin.x + u * q.source.size.width;
+            ty = q.source.origin.y + (1 - v) * q.source.size.height;
+        }
+    };
+    float t0x, t0y, t1x, t1y, t2x, t2y;
+    texel(0, 0, t0x, t0y);
+    texel(1, 0, t1x, t1y);
+    texel(0, 1, t2x, t2y);
+    // Texel steps per unit of node x and node y, then per canvas column.
+    const float tdx = (t1x - t0x) * stepX + (t2x - t0x) * stepY;
+    const float tdy = (t1y - t0y) * stepX + (t2y - t0y) * stepY;
+
+    // The columns of a row whose centres fall in [lo, hi) along one node axis.
+    auto clampRun = [](float start, float step, float lo, float hi, float& first, float& last) {
+        // start + step * k in [lo, hi) for k in [first, last)
+        if (step == 0) {
+            if (start < lo || start >= hi) last = first;  // empty
+            return;
+        }
+        float k0 = (lo - start) / step, k1 = (hi - start) / step;
+        if (k0 > k1) std::swap(k0, k1);
+        first = std::max(first, std::ceil(k0 - 1e-4f));
+        last = std::min(last, std::ceil(k1 - 1e-4f));
+    };
     for (int row = box.y0; row < box.y1; ++row) {
-        float wy = h - (static_cast<float>(row) + 0.5f);
-        for (int x = box.x0; x < box.x1; ++x) {
-            Vec2 p = inv.apply({static_cast<float>(x) + 0.5f, wy});
-            if (p.x < area.getMinX() || p.x >= area.getMaxX() || p.y < area.getMinY() || p.y >= area.getMaxY())
-                continue;
-            float u = (p.x - d.origin.x) / d.size.width;   // 0 left .. 1 right
-            float v = (p.y - d.origin.y) / d.size.height;  // 0 bottom .. 1 top
-            if (q.flipX) u = 1 - u;
-            if (q.flipY) v = 1 - v;
-            float tx, ty;
-            if (q.rotated) {
-                tx = q.source.origin.x + v * q.source.size.height;
-                ty = q.source.origin.y + u * q.source.size.width;
-            } else {
-                tx = q.source.origin.x + u * q.source.size.width;
-                ty = q.source.origin.y + (1 - v) * q.source.size.height;
-            }
-            int ix = std::clamp(static_cast<int>(std::floor(tx)), 0, iw - 1);
-            int iy = std::clamp(static_cast<int>(std::floor(ty)), 0, ih - 1);
-            fn(x, row, img.at(ix, iy));
+        const float wy = h - (static_cast<float>(row) + 0.5f);
+        const Vec2 p0 = inv.apply({static_cast<float>(box.x0) + 0.5f, wy});
+        float first = 0, last = static_cast<float>(box.x1 - box.x0);
+        clampRun(p0.x, stepX, area.getMinX(), area.getMaxX(), first, last);
+        clampRun(p0.y, stepY, area.getMinY(), area.getMaxY(), first, last);
+        if (last <= first) continue;
+        const int k0 = static_cast<int>(first), k1 = static_cast<int>(last);
+        float tx, ty;
+        texel(p0.x + stepX * static_cast<float>(k0), p0.y + stepY * static_cast<float>(k0), tx, ty);
+        for (int k = k0; k < k1; ++k, tx += tdx, ty += tdy) {
+            int ix = static_cast<int>(tx), iy = static_cast<int>(ty);
+            ix = ix < 0 ? 0 : (ix >= iw ? iw - 1 : ix);
+            iy = iy < 0 ? 0 : (iy >= ih ? ih - 1 : iy);
+            fn(box.x0 + k, row, img.row(iy)[ix]);
         }
     }
 }
 
 void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* mask) {
+    // Most pictures draw untinted, unfaded and unclipped: that case skips the shading.
+    const bool plain = shade.content == Color4B(255, 255, 255, 255) && shade.program == Program::Normal &&
+                       shade.color == Color3B::white() && shade.opacity == 255;
+    if (plain && !mask) {
+        forEachQuadTexel(quad, [&](int x, int row, Color4B texel) {
+            if (texel.a) blend(_image.row(row)[x], texel, 255);
+        });
+        return;
+    }
     forEachQuadTexel(quad, [&](int x, int row, Color4B texel) {
         uint8_t cov = mask ? mask->at(x, row) : 255;
         if (!cov || texel.a == 0) return;
-        blend(_image.row(row)[x], shadeTexel(shade, texel), cov);
+        blend(_image.row(row)[x], plain ? texel : shadeTexel(shade, texel), cov);
     });
 }
 

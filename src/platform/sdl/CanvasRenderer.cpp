@@ -331,53 +331,80 @@ void CanvasRenderer::drawProgress(const ProgressTimer& p, const AffineTransform&
     _canvas.drawQuad(q, shadeOf(p), mask);
 }
 
+namespace {
+
+// Straight-alpha "over", for composing a picture with transparent parts.
+void over(Color4B& d, Color4B src) {
+    float sa = src.a / 255.0f, da = d.a / 255.0f;
+    float oa = sa + da * (1 - sa);
+    if (oa <= 0) return;
+    auto mix = [&](uint8_t sc, uint8_t dc) {
+        return static_cast<uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
+    };
+    d = Color4B(mix(src.r, d.r), mix(src.g, d.g), mix(src.b, d.b), static_cast<uint8_t>(std::lround(oa * 255)));
+}
+
+}  // namespace
+
+// The placeholder's picture at a size: a translucent tinted field in an opaque tinted
+// frame with the name across it, made once per name and size.
+const Image* CanvasRenderer::placeholderPicture(const std::string& name, int w, int h) {
+    auto key = std::make_tuple(name, w, h);
+    if (auto it = _placeholders.find(key); it != _placeholders.end()) return it->second.get();
+    if (_placeholders.size() > 1024) _placeholders.clear();
+    Color3B tint = tintFor(name);
+    auto img = std::make_unique<Image>(w, h, Color4B(tint, 110));
+    const int b = std::min({2, w / 2, h / 2});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < b || y < b || x >= w - b || y >= h - b) img->set(x, y, Color4B(tint, 255));
+
+    std::u32string text = Utf8::decode(baseName(name));
+    const std::string font = FontMap::kDefaultRegular;
+    auto widthAt = [&](float size) {
+        float width = 0;
+        for (char32_t c : text) width += FontMetrics::current().advance(font, c, size);
+        return width;
+    };
+    // The name shrinks to fit the frame, down to a size that still reads.
+    const float room = static_cast<float>(w - 2 * b - 4);
+    float size = kPlaceholderFontSize;
+    float width = widthAt(size);
+    if (width > room && width > 0) {
+        size = std::max(6.0f, std::floor(size * room / width));
+        width = widthAt(size);
+    }
+    float pen = (static_cast<float>(w) - width) / 2;
+    const int top = static_cast<int>(std::lround((static_cast<float>(h) - FontMetrics::current().lineHeight(font, size)) / 2));
+    for (char32_t c : text) {
+        if (const Image* g = _fonts->glyph(font, size, 0, c)) {
+            const int gx = static_cast<int>(std::lround(pen));
+            for (int y = 0; y < g->height(); ++y)
+                for (int x = 0; x < g->width(); ++x) {
+                    int px = gx + x, py = top + y;
+                    if (px < b || py < b || px >= w - b || py >= h - b) continue;
+                    Color4B t = g->at(x, y);
+                    over(img->row(py)[px], Color4B(255, 255, 255, static_cast<uint8_t>(t.a * 230 / 255)));
+                }
+        }
+        pen += FontMetrics::current().advance(font, c, size);
+    }
+    const Image* out = img.get();
+    _placeholders[key] = std::move(img);
+    return out;
+}
+
 void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, const AffineTransform& world,
                                      const ClipMask* mask) {
     Size s = n.getContentSize();
     if (s.width <= 0 || s.height <= 0) return;
-    Color3B tint = tintFor(name);
-    auto look = [&](Color4B c) {
-        Color4B t = ProgramMath::shade(n.getProgram(), c, n.getDisplayedColor(), n.getDisplayedOpacity());
-        return t;
-    };
-    fillRect(Rect(0, 0, s.width, s.height), world, look(Color4B(tint, 110)), mask);
-    const float b = std::min({2.0f, s.width / 2, s.height / 2});
-    Color4B edge = look(Color4B(tint, 255));
-    fillRect(Rect(0, 0, s.width, b), world, edge, mask);
-    fillRect(Rect(0, s.height - b, s.width, b), world, edge, mask);
-    fillRect(Rect(0, b, b, s.height - 2 * b), world, edge, mask);
-    fillRect(Rect(s.width - b, b, b, s.height - 2 * b), world, edge, mask);
-
-    // The name, centred and cut at the frame's edges.
-    std::u32string text = Utf8::decode(baseName(name));
-    if (text.empty()) return;
-    const std::string font = FontMap::kDefaultRegular;
-    auto widthAt = [&](float size) {
-        float w = 0;
-        for (char32_t c : text) w += FontMetrics::current().advance(font, c, size);
-        return w;
-    };
-    // The name shrinks to fit the frame, down to a size that still reads.
-    float size = kPlaceholderFontSize;
-    float width = widthAt(size);
-    if (width > s.width - 2 * b - 4 && width > 0) {
-        size = std::max(6.0f, std::floor(size * (s.width - 2 * b - 4) / width));
-        width = widthAt(size);
-    }
-    float lineH = FontMetrics::current().lineHeight(font, size);
-    float pen = (s.width - width) / 2;
-    float top = (s.height + lineH) / 2;
-    Rect inside(b, b, s.width - 2 * b, s.height - 2 * b);
-    Shade shade{n.getProgram(), Color4B(255, 255, 255, 230), Color3B::white(), n.getDisplayedOpacity()};
-    for (char32_t c : text) {
-        if (const Image* g = _fonts->glyph(font, size, 0, c)) {
-            Rect dest(pen, top - static_cast<float>(g->height()), static_cast<float>(g->width()),
-                      static_cast<float>(g->height()));
-            TexturedQuad q{g, Rect(0, 0, dest.size.width, dest.size.height), false, dest, false, false, world, inside};
-            _canvas.drawQuad(q, shade, mask);
-        }
-        pen += FontMetrics::current().advance(font, c, size);
-    }
+    constexpr float kLargest = 2048;
+    int w = static_cast<int>(std::ceil(std::min(s.width, kLargest)));
+    int h = static_cast<int>(std::ceil(std::min(s.height, kLargest)));
+    const Image* picture = placeholderPicture(name, w, h);
+    TexturedQuad q{picture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), false,
+                   Rect(0, 0, s.width, s.height), false, false, world, {}};
+    _canvas.drawQuad(q, shadeOf(n), mask);
 }
 
 }  // namespace platform::sdl

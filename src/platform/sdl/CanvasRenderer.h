@@ -6,7 +6,10 @@
 // numbers, guide layers) come out on top wherever they sit in the tree. A command keeps
 // the clipping of the clipping nodes and clipped panels above it.
 #include <deque>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -62,6 +65,7 @@ private:
     void drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask);
     void drawShapes(const DrawNode& d, const AffineTransform& world, const ClipMask* mask);
     void drawProgress(const ProgressTimer& p, const AffineTransform& world, const ClipMask* mask);
+    const Image* placeholderPicture(const std::string& name, int width, int height);
     void drawPlaceholder(const Node& n, const std::string& name, const AffineTransform& world, const ClipMask* mask);
     void fillRect(const Rect& r, const AffineTransform& world, Color4B color, const ClipMask* mask);
 
@@ -70,6 +74,7 @@ private:
     ImageCache _images;
     std::vector<Command> _commands;
     std::deque<ClipMask> _masks;
+    std::map<std::tuple<std::string, int, int>, std::unique_ptr<Image>> _placeholders;
     int _framesDrawn = 0;
 };
 

@@ -9,25 +9,36 @@ PixelBox PixelBox::intersect(const PixelBox& o) const {
 }
 
 ClipMask::ClipMask(int width, int height)
-    : _width(width), _height(height), _coverage(static_cast<size_t>(width) * height, 0) {}
+    : _width(width), _height(height), _coverage(static_cast<size_t>(width) * height, 0),
+      _touched{width, height, 0, 0} {}
 
 void ClipMask::invert() {
     for (auto& c : _coverage) c = static_cast<uint8_t>(255 - c);
+    _touched = {0, 0, _width, _height};
     recompute();
 }
 
 void ClipMask::intersect(const ClipMask& other) {
-    size_t n = std::min(_coverage.size(), other._coverage.size());
-    for (size_t i = 0; i < n; ++i) _coverage[i] = std::min(_coverage[i], other._coverage[i]);
+    if (other._width != _width || other._height != _height) return;
+    // Outside the touched box this mask is hidden already; inside, outside the other's
+    // shown box, it becomes hidden.
+    PixelBox keep = _touched.intersect(other._bounds);
+    for (int y = _touched.y0; y < _touched.y1; ++y) {
+        uint8_t* row = _coverage.data() + static_cast<size_t>(y) * _width;
+        const uint8_t* theirs = other._coverage.data() + static_cast<size_t>(y) * _width;
+        for (int x = _touched.x0; x < _touched.x1; ++x)
+            row[x] = (y >= keep.y0 && y < keep.y1 && x >= keep.x0 && x < keep.x1) ? std::min(row[x], theirs[x]) : 0;
+    }
+    _touched = keep.empty() ? PixelBox{_width, _height, 0, 0} : keep;
     recompute();
 }
 
 void ClipMask::recompute() {
     PixelBox b{_width, _height, 0, 0};
-    for (int y = 0; y < _height; ++y) {
+    for (int y = std::max(0, _touched.y0); y < std::min(_height, _touched.y1); ++y) {
         const uint8_t* row = _coverage.data() + static_cast<size_t>(y) * _width;
         int first = -1, last = -1;
-        for (int x = 0; x < _width; ++x)
+        for (int x = std::max(0, _touched.x0); x < std::min(_width, _touched.x1); ++x)
             if (row[x]) { if (first < 0) first = x; last = x; }
         if (first < 0) continue;
         b.x0 = std::min(b.x0, first);

@@ -21,7 +21,13 @@ public:
     int width() const { return _width; }
     int height() const { return _height; }
     uint8_t at(int x, int y) const { return _coverage[static_cast<size_t>(y) * _width + x]; }
-    void set(int x, int y, uint8_t v) { _coverage[static_cast<size_t>(y) * _width + x] = v; }
+    void set(int x, int y, uint8_t v) {
+        _coverage[static_cast<size_t>(y) * _width + x] = v;
+        if (x < _touched.x0) _touched.x0 = x;
+        if (x >= _touched.x1) _touched.x1 = x + 1;
+        if (y < _touched.y0) _touched.y0 = y;
+        if (y >= _touched.y1) _touched.y1 = y + 1;
+    }
     // The smallest box holding every shown pixel (after recompute()).
     const PixelBox& bounds() const { return _bounds; }
 
@@ -35,6 +41,8 @@ private:
     int _width, _height;
     std::vector<uint8_t> _coverage;
     PixelBox _bounds;
+    // Everything outside this box is hidden, so scans stay inside it.
+    PixelBox _touched;
 };
 
 }  // namespace platform::sdl
