@@ -66,14 +66,16 @@ int main(int argc, char** argv) {
     platform::Random::instance().seed(static_cast<uint64_t>(platform::SystemClock::get().epochSeconds()));
     platform::FileUtils::getInstance().addSearchPath("res/");
 
-    StartScript::run(Launcher::buildTarget(), [] { Launcher::load(); });
-
+    // The backend opens first, so that everything the start sequence lays out is measured
+    // with the font that draws it.
     auto backend = openBackend(shot.frame >= 0);
     if (shot.frame >= 0 && !backend) {
         platform::Log::error("screenshot: nothing can draw here");
         return EXIT_FAILURE;
     }
     int status = EXIT_SUCCESS;
+
+    StartScript::run(Launcher::buildTarget(), [] { Launcher::load(); });
 
     auto& director = platform::Director::getInstance();
     auto& clock = platform::SystemClock::get();

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/scene/ClippingNode.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/DrawNode.h"
 #include "platform/scene/FontMap.h"
 #include "platform/scene/FontMetrics.h"
@@ -77,6 +78,12 @@ CanvasRenderer::CanvasRenderer(Size designSize, std::shared_ptr<FontCache> fonts
 CanvasRenderer::~CanvasRenderer() = default;
 
 void CanvasRenderer::render(Scene* scene) {
+    // The picture follows the design size, which the game may set after the window opened.
+    if (Director* d = Director::current()) {
+        Size design = d->getDesignResolutionSize();
+        int w = static_cast<int>(std::lround(design.width)), h = static_cast<int>(std::lround(design.height));
+        if (w > 0 && h > 0 && (w != _canvas.width() || h != _canvas.height())) _canvas = Canvas(w, h);
+    }
     _canvas.clear(kBackground);
     _commands.clear();
     _masks.clear();

@@ -9,6 +9,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/FontMetrics.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
 #include "platform/sdl/CanvasRenderer.h"
 #include "platform/sdl/FontCache.h"
 #include "platform/sdl/SdlAudioEngine.h"
@@ -18,6 +20,18 @@
 
 namespace platform::sdl {
 namespace {
+
+// Labels measured with other metrics measure again, so that what is laid out matches
+// what is drawn.
+void remeasure(Node& node) {
+    if (auto label = dynamic_cast<Label*>(&node)) label->updateContent();
+    for (auto& child : node.getChildren()) remeasure(*child);
+}
+
+void remeasureRunningScene() {
+    if (Director* d = Director::current())
+        if (auto scene = d->getRunningScene()) remeasure(*scene);
+}
 
 // What the director draws with: the canvas, then the window shows it.
 class PresentingRenderer : public Renderer {
@@ -65,6 +79,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const Options& options) {
 
     b->_fonts = std::make_shared<FontCache>();
     FontMetrics::install(std::make_shared<TtfFontMetrics>(b->_fonts));
+    remeasureRunningScene();
     b->_canvas = std::make_shared<CanvasRenderer>(design, b->_fonts);
     director.setRenderer(std::make_unique<PresentingRenderer>(b->_canvas, b->_window));
 
@@ -93,7 +108,10 @@ SdlBackend::~SdlBackend() {
     }
     _installed.reset();
     if (_audio) AudioEngine::setCurrent(nullptr);
-    if (_fonts) FontMetrics::install(nullptr);
+    if (_fonts) {
+        FontMetrics::install(nullptr);
+        remeasureRunningScene();
+    }
     _input.reset();
     _canvas.reset();
     _window.reset();

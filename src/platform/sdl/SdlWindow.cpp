@@ -15,6 +15,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, Size size, 
     // loading the system's GL only to drop it again costs time and leaks).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    // A screen smaller than the design gets the largest window of the design's shape it holds.
+    SDL_Rect usable;
+    if (!hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        float fit = std::min({1.0f, static_cast<float>(usable.w) / size.width, static_cast<float>(usable.h) / size.height});
+        size = Size(std::floor(size.width * fit), std::floor(size.height * fit));
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
     w->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   static_cast<int>(size.width), static_cast<int>(size.height), flags);

@@ -102,6 +102,20 @@ TEST_F(Drawing, ColourLayerFillsItsRectangleOnly) {
     EXPECT_TRUE(isColor(shots->at(60, 60), {100, 20, 20, 255}, 2));
 }
 
+TEST_F(Drawing, LabelsOnStageMeasureWithTheFontOnceTheBackendOpensAndCloses) {
+    shots.reset();  // headless
+    auto label = Label::createWithSystemFont("Measured wide", "Arial", 30);
+    scene->addChild(label);
+    const float headless = label->getContentSize().width;
+    shots = std::make_unique<test::ScreenshotCheck>();
+    const float drawn = Label::createWithSystemFont("Measured wide", "Arial", 30)->getContentSize().width;
+    EXPECT_NE(drawn, headless);
+    EXPECT_FLOAT_EQ(label->getContentSize().width, drawn);
+    shots.reset();
+    EXPECT_FLOAT_EQ(label->getContentSize().width, headless);
+    shots = std::make_unique<test::ScreenshotCheck>();
+}
+
 TEST_F(Drawing, TtfLabelWithOutlineDrawsInsideItsBox) {
     scene->addChild(LayerColor::create(Color4B(128, 128, 128, 255)));
     auto label = Label::createWithSystemFont("Hello", "Arial", 32);
