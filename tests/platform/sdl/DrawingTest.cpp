@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/anim/Armature.h"
 #include "platform/anim/ArmatureAnimation.h"
@@ -21,6 +22,7 @@
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrame.h"
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/TextureSource.h"
 #include "platform/sdl/Image.h"
@@ -216,6 +218,39 @@ TEST_F(Drawing, SpritesAndPlaceholders) {
     EXPECT_FALSE(near(shots->at(box.getMinX() + 0.5f, box.getMidY()), kBlack, 20));
     EXPECT_FALSE(near(shots->at(box.getMidX(), box.getMidY() + 20), kBlack, 5));
     EXPECT_TRUE(isColor(shots->at(box.getMaxX() + 2, box.getMidY()), kBlack));
+}
+
+// A sheet may store a frame turned a quarter clockwise; drawn, it stands upright again.
+// The texture here is 3 by 2 texels, each its own colour; the frame it holds is 2 wide
+// and 3 tall: its bottom row is the texture's left column, read downwards.
+TEST_F(Drawing, RotatedAndFlippedFramesShowUpright) {
+    const Color4B c[2][3] = {{{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}},
+                             {{255, 255, 0, 255}, {0, 255, 255, 255}, {255, 0, 255, 255}}};
+    sdl::Image texture(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) texture.set(x, y, c[y][x]);
+    const std::string file = ::testing::TempDir() + "rotated_frame.png";
+    ASSERT_TRUE(texture.writePng(file));
+    auto frame = SpriteFrame::create(file, Rect(0, 0, 2, 3), true);
+    struct Case { bool flipX; Color4B bottomLeft, bottomRight, topLeft; };
+    const Case cases[] = {
+        {false, c[0][0], c[1][0], c[0][2]},
+        {true, c[1][0], c[0][0], c[1][2]},
+    };
+    for (const auto& k : cases) {
+        scene->removeAllChildren();
+        auto sprite = Sprite::createWithSpriteFrame(frame);
+        sprite->setAnchorPoint(Vec2(0, 0));
+        sprite->setPosition(100, 100);
+        sprite->setScale(10);  // 20 by 30 on screen
+        sprite->setFlippedX(k.flipX);
+        scene->addChild(sprite);
+        shots->take();
+        EXPECT_TRUE(isColor(shots->at(105, 105), k.bottomLeft)) << "flip " << k.flipX;
+        EXPECT_TRUE(isColor(shots->at(115, 105), k.bottomRight)) << "flip " << k.flipX;
+        EXPECT_TRUE(isColor(shots->at(105, 125), k.topLeft)) << "flip " << k.flipX;
+    }
+    std::filesystem::remove(file);
 }
 
 TEST_F(Drawing, NineSliceKeepsCornersAndStretchesTheMiddle) {
