@@ -1,11 +1,17 @@
 // The client's entry point. It makes the start sequence (the launcher's folder on the
 // search paths, the launcher), then runs the main loop on the real clock until the game
-// asks to exit, a signal arrives, or the optional frame budget (--frames N) is spent.
-// Each frame runs guarded: an uncaught error is reported and the game goes on.
+// asks to exit, the window is closed, a signal arrives, or the optional frame budget
+// (--frames N) is spent. Each frame runs guarded: an uncaught error is reported and the
+// game goes on.
+//
+// With a display (DISPLAY or WAYLAND_DISPLAY) the client opens its window; without one it
+// runs headless. --screenshot N FILE writes frame N as a PNG and ends the run (drawn
+// offscreen when there is no display).
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -18,6 +24,7 @@
 #include "platform/device/NativeExit.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/Director.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -28,15 +35,45 @@ long framesFromArgs(int argc, char** argv) {
         if (std::strcmp(argv[i], "--frames") == 0) return std::strtol(argv[i + 1], nullptr, 10);
     return -1;
 }
+
+struct ScreenshotRequest {
+    long frame = -1;
+    std::string path;
+};
+
+ScreenshotRequest screenshotFromArgs(int argc, char** argv) {
+    for (int i = 1; i + 2 < argc; ++i)
+        if (std::strcmp(argv[i], "--screenshot") == 0) return {std::strtol(argv[i + 1], nullptr, 10), argv[i + 2]};
+    return {};
+}
+
+std::unique_ptr<platform::sdl::SdlBackend> openBackend(bool screenshot) {
+    using platform::sdl::SdlBackend;
+    if (SdlBackend::displayAvailable())
+        if (auto window = SdlBackend::open({SdlBackend::Mode::Window, "Pet", true})) return window;
+    if (screenshot) return SdlBackend::open({SdlBackend::Mode::Offscreen, "Pet", false});
+    platform::Log::info("no display: running headless");
+    return nullptr;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     const long frameBudget = framesFromArgs(argc, argv);
+    const ScreenshotRequest shot = screenshotFromArgs(argc, argv);
 
     platform::Random::current().seed(static_cast<uint64_t>(platform::SystemClock::current().epochSeconds()));
     platform::FileUtils::getInstance().addSearchPath("res/");
+
+    // The backend opens first, so that everything the start sequence lays out is measured
+    // with the font that draws it.
+    auto backend = openBackend(shot.frame >= 0);
+    if (shot.frame >= 0 && !backend) {
+        platform::Log::error("screenshot: nothing can draw here");
+        return EXIT_FAILURE;
+    }
+    int status = EXIT_SUCCESS;
 
     StartScript::run(Launcher::buildTarget(), [] { Launcher::load(); });
 
@@ -45,15 +82,20 @@ int main(int argc, char** argv) {
     constexpr double frameTime = 1.0 / 60.0;
     double last = clock.now();
     for (long frame = 0; frameBudget < 0 || frame < frameBudget; ++frame) {
-        if (g_stop || platform::NativeExit::current().exitRequested()) break;
+        if (g_stop || platform::NativeExit::current().exitRequested() || (backend && backend->quitRequested())) break;
         double now = clock.now();
         float dt = static_cast<float>(std::min(now - last, 0.25));
         last = now;
         ErrorHandler::runFrameGuarded([&] { director.mainLoop(dt); });
+        if (backend && frame == shot.frame) {
+            if (!backend->writeScreenshot(shot.path)) status = EXIT_FAILURE;
+            break;
+        }
         double spent = clock.now() - now;
         if (spent < frameTime) std::this_thread::sleep_for(std::chrono::duration<double>(frameTime - spent));
     }
     platform::Log::info("client stopped");
+    backend.reset();
     platform::Director::reset();
-    return EXIT_SUCCESS;
+    return status;
 }

@@ -1,5 +1,11 @@
 #include "managers/GAudioManager.h"
 
+#include "platform/ui/Button.h"
+
+#include "platform/scene/Director.h"
+
+#include "platform/input/EventDispatcher.h"
+
 #include <nlohmann/json.hpp>
 
 #include "app/utility/Local.h"
@@ -36,4 +42,9 @@ std::optional<GAudioManager::Handle> GAudioManager::playRollNumSound(bool loop, 
         if (auto viewId = g_sceneManager->getCurrentViewID(); viewId && rollSilentIn(*viewId)) return std::nullopt;
     }
     return playEffect(ROLL_NUM_SOUND, loop);
+}
+
+void GAudioManager::dispatchClickSoundEvent(platform::Node* sender) {
+    platform::Director::getInstance().getEventDispatcher().dispatchCustomEvent(platform::ui::Button::kClickSoundEvent,
+                                                                               sender);
 }

@@ -1,0 +1,417 @@
+#include "platform/sdl/CanvasRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/scene/ClippingNode.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/DrawNode.h"
+#include "platform/scene/FontMap.h"
+#include "platform/scene/FontMetrics.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/LabelAtlas.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/scene/ProgramMath.h"
+#include "platform/scene/ProgressTimer.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/SpriteFrame.h"
+#include "platform/scene/Texture.h"
+#include "platform/scene/Utf8.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/ui/Widget.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr float kPlaceholderFontSize = 14;
+
+std::vector<Vec2> worldRect(const Rect& r, const AffineTransform& t) {
+    return {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
+            t.apply({r.getMaxX(), r.getMaxY()}), t.apply({r.getMinX(), r.getMaxY()})};
+}
+
+// A shape or layer colour under the node's program and opacity.
+Color4B shaded(const Node& n, Color4B color) {
+    return ProgramMath::shade(n.getProgram(), color, Color3B::white(), n.getDisplayedOpacity());
+}
+
+Shade shadeOf(const Node& n) {
+    return {n.getProgram(), Color4B(255, 255, 255, 255), n.getDisplayedColor(), n.getDisplayedOpacity()};
+}
+
+// What a placeholder is called on screen: the file's base name or the frame's name.
+std::string baseName(const std::string& name) {
+    std::string s = !name.empty() && name[0] == '#' ? name.substr(1) : name;
+    auto slash = s.find_last_of('/');
+    return slash == std::string::npos ? s : s.substr(slash + 1);
+}
+
+// A tint that stays the same for a name from run to run, so a screen reads the same.
+Color3B tintFor(const std::string& name) {
+    static constexpr Color3B kTints[] = {{220, 90, 90}, {90, 170, 220}, {110, 200, 110}, {220, 180, 70},
+                                         {170, 110, 220}, {70, 200, 190}, {230, 130, 60}, {200, 100, 170}};
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    return kTints[h % std::size(kTints)];
+}
+
+Rect frameDestination(const SpriteFrame& f, Size base) {
+    Size r = f.getRect().size;
+    Vec2 off = f.getOffset();
+    return Rect((base.width - r.width) / 2 + off.x, (base.height - r.height) / 2 + off.y, r.width, r.height);
+}
+
+const ui::Widget* clippingWidget(const Node& n) {
+    auto w = dynamic_cast<const ui::Widget*>(&n);
+    return w && w->isClippingEnabled() ? w : nullptr;
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer(Size designSize, std::shared_ptr<FontCache> fonts)
+    : _canvas(static_cast<int>(std::lround(designSize.width)), static_cast<int>(std::lround(designSize.height))),
+      _fonts(std::move(fonts)) {}
+
+CanvasRenderer::~CanvasRenderer() = default;
+
+void CanvasRenderer::render(Scene* scene) {
+    // The picture follows the design size, which the game may set after the window opened.
+    if (Director* d = Director::current()) {
+        Size design = d->getDesignResolutionSize();
+        int w = static_cast<int>(std::lround(design.width)), h = static_cast<int>(std::lround(design.height));
+        if (w > 0 && h > 0 && (w != _canvas.width() || h != _canvas.height())) _canvas = Canvas(w, h);
+    }
+    _canvas.clear(kBackground);
+    _commands.clear();
+    _masks.clear();
+    if (scene) visit(*scene, AffineTransform::identity(), nullptr);
+    std::stable_sort(_commands.begin(), _commands.end(),
+                     [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+    for (auto& c : _commands) draw(c);
+    _commands.clear();
+    ++_framesDrawn;
+}
+
+void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask) {
+    if (!node.isVisible()) return;
+    AffineTransform world = parentWorld.concat(node.getNodeToParentTransform());
+    const ClipMask* inner = clipFor(node, world, mask);
+    if (inner && inner->bounds().empty()) {
+        // Everything below is clipped away; the node itself may still draw (a panel's own look).
+        _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask});
+        return;
+    }
+    const auto& children = node.getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(*children[i], world, inner);
+    _commands.push_back({node.getGlobalZOrder(), _commands.size(), &node, world, mask});
+    for (; i < children.size(); ++i) visit(*children[i], world, inner);
+}
+
+// The mask the node's children draw under: its own clipping (a clipping node's stencil,
+// or a clipped panel's rectangle) within the one it is under.
+const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask) {
+    auto clip = dynamic_cast<const ClippingNode*>(&node);
+    const ui::Widget* panel = clip ? nullptr : clippingWidget(node);
+    if (!clip && !panel) return mask;
+    ClipMask& m = _masks.emplace_back(_canvas.makeMask());
+    if (clip) {
+        if (clip->getStencil()) stamp(m, *clip->getStencil(), world, clip->getAlphaThreshold());
+        if (clip->isInverted()) m.invert();
+    } else {
+        Size s = node.getContentSize();
+        _canvas.stampPolygon(m, worldRect(Rect(0, 0, s.width, s.height), world));
+    }
+    if (mask) m.intersect(*mask);
+    else m.recompute();
+    return &m;
+}
+
+void CanvasRenderer::stamp(ClipMask& out, const Node& stencil, const AffineTransform& parentWorld, float threshold) {
+    if (!stencil.isVisible()) return;
+    AffineTransform world = parentWorld.concat(stencil.getNodeToParentTransform());
+    const uint8_t opacity = stencil.getDisplayedOpacity();
+    if (auto d = dynamic_cast<const DrawNode*>(&stencil)) {
+        for (auto& p : d->getPrimitives()) {
+            float alpha = p.fill.a * static_cast<float>(opacity) / 255.0f;
+            if (threshold < 1 && !(alpha > threshold)) continue;
+            std::vector<Vec2> pts;
+            if (p.kind == DrawNode::Primitive::Kind::Polygon) {
+                for (auto& q : p.points) pts.push_back(world.apply(q));
+            } else if (p.kind == DrawNode::Primitive::Kind::Dot && !p.points.empty()) {
+                for (int k = 0; k < 48; ++k) {
+                    float a = static_cast<float>(k) * 2 * std::numbers::pi_v<float> / 48;
+                    pts.push_back(world.apply(p.points[0] + Vec2(std::cos(a), std::sin(a)) * p.radius));
+                }
+            }
+            _canvas.stampPolygon(out, pts);
+        }
+    } else if (auto s = dynamic_cast<const Sprite*>(&stencil); s && !s->isPlaceholder() && s->getSpriteFrame()) {
+        const auto& f = *s->getSpriteFrame();
+        if (auto tex = f.getTexture(); tex && _images.get(tex->getName())) {
+            TexturedQuad q{_images.get(tex->getName()), f.getRect(), f.isRotated(),
+                           frameDestination(f, f.getOriginalSize()), s->isFlippedX(), s->isFlippedY(), world, {}};
+            _canvas.stampQuad(out, q, opacity, threshold);
+        } else {
+            Size cs = stencil.getContentSize();
+            _canvas.stampPolygon(out, worldRect(Rect(0, 0, cs.width, cs.height), world));
+        }
+    } else {
+        Size cs = stencil.getContentSize();
+        if (cs.width > 0 && cs.height > 0) _canvas.stampPolygon(out, worldRect(Rect(0, 0, cs.width, cs.height), world));
+    }
+    for (auto& child : stencil.getChildren()) stamp(out, *child, world, threshold);
+}
+
+void CanvasRenderer::draw(const Command& c) {
+    const Node& n = *c.node;
+    if (auto s = dynamic_cast<const Sprite*>(&n)) return drawSprite(*s, c.world, c.mask);
+    if (auto s9 = dynamic_cast<const Scale9Sprite*>(&n)) return drawScale9(*s9, c.world, c.mask);
+    if (auto l = dynamic_cast<const Label*>(&n)) return drawLabel(*l, c.world, c.mask);
+    if (auto a = dynamic_cast<const LabelAtlas*>(&n)) return drawAtlas(*a, c.world, c.mask);
+    if (auto d = dynamic_cast<const DrawNode*>(&n)) return drawShapes(*d, c.world, c.mask);
+    if (auto p = dynamic_cast<const ProgressTimer*>(&n)) return drawProgress(*p, c.world, c.mask);
+    if (dynamic_cast<const LayerColor*>(&n)) {
+        Size s = n.getContentSize();
+        return fillRect(Rect(0, 0, s.width, s.height), c.world,
+                        shaded(n, Color4B(n.getDisplayedColor(), 255)), c.mask);
+    }
+}
+
+void CanvasRenderer::fillRect(const Rect& r, const AffineTransform& world, Color4B color, const ClipMask* mask) {
+    _canvas.fillPolygon(worldRect(r, world), color, mask);
+}
+
+void CanvasRenderer::drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
+                                const std::optional<Rect>& nodeClip) {
+    const auto& frame = s.getSpriteFrame();
+    if (!frame && !s.isPlaceholder()) return;
+    const Image* image = nullptr;
+    if (frame && !s.isPlaceholder())
+        if (auto tex = frame->getTexture()) image = _images.get(tex->getName());
+    if (!image) return drawPlaceholder(s, s.getResourceName(), world, mask);
+    TexturedQuad q{image, frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
+                   s.isFlippedX(), s.isFlippedY(), world, nodeClip};
+    _canvas.drawQuad(q, shadeOf(s), mask);
+}
+
+void CanvasRenderer::drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask) {
+    const auto& frame = s.getSpriteFrame();
+    const Image* image = nullptr;
+    if (frame && !s.isPlaceholder())
+        if (auto tex = frame->getTexture()) image = _images.get(tex->getName());
+    if (!image) return drawPlaceholder(s, s.getResourceName(), world, mask);
+    const Rect fr = frame->getRect();
+    for (const auto& slice : s.getSlices()) {
+        if (slice.destination.size.width <= 0 || slice.destination.size.height <= 0) continue;
+        TexturedQuad q{image, {}, frame->isRotated(), slice.destination, false, false, world, {}};
+        const Rect& src = slice.source;
+        if (frame->isRotated())
+            // The frame lies turned in its sheet: its top edge runs down the sheet's right side.
+            q.source = Rect(fr.origin.x + fr.size.height - src.origin.y - src.size.height, fr.origin.y + src.origin.x,
+                            src.size.width, src.size.height);
+        else
+            q.source = Rect(fr.origin.x + src.origin.x, fr.origin.y + src.origin.y, src.size.width, src.size.height);
+        _canvas.drawQuad(q, shadeOf(s), mask);
+    }
+}
+
+void CanvasRenderer::drawLabel(const Label& l, const AffineTransform& world, const ClipMask* mask) {
+    if (l.getLines().empty()) return;
+    const std::string& file = l.getFontFile();
+    const float size = l.getFontSize();
+    const float lineHeight = l.getLineHeight();
+    const uint8_t opacity = l.getDisplayedOpacity();
+    auto pass = [&](Color4B color, int outline, Vec2 shift) {
+        if (color.a == 0) return;
+        // The glyph pictures are white: the colour goes on their texels before the program.
+        Shade shade{l.getProgram(), color, Color3B::white(), 255};
+        for (const auto& line : l.getLines()) {
+            std::u32string text = Utf8::decode(line.text);
+            float pen = line.x + shift.x;
+            const float top = line.y + lineHeight + shift.y;
+            for (size_t k = 0; k < text.size(); ++k) {
+                if (k > 0) pen += l.getAdditionalKerning() + FontMetrics::current().kerning(file, text[k - 1], text[k], size);
+                if (const Image* g = _fonts->glyph(file, size, outline, text[k])) {
+                    const float gw = static_cast<float>(g->width()), gh = static_cast<float>(g->height());
+                    Rect dest(pen - static_cast<float>(outline), top + static_cast<float>(outline) - gh, gw, gh);
+                    TexturedQuad q{g, Rect(0, 0, gw, gh), false, dest, false, false, world, {}};
+                    _canvas.drawQuad(q, shade, mask);
+                }
+                pen += FontMetrics::current().advance(file, text[k], size);
+            }
+        }
+    };
+    Color4B text = l.getDisplayedTextColor();
+    auto faded = [&](Color4B c) { return Color4B(c.r, c.g, c.b, static_cast<uint8_t>((c.a * opacity + 127) / 255)); };
+    if (l.isShadowEnabled())
+        pass(faded(l.getShadowColor()), l.getOutlineSize(), Vec2(l.getShadowOffset().width, l.getShadowOffset().height));
+    if (l.isOutlined()) pass(faded(l.getOutlineColor()), l.getOutlineSize(), {});
+    pass(text, 0, {});
+}
+
+void CanvasRenderer::drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask) {
+    const Image* image = l.getTexture() ? _images.get(l.getTexture()->getName()) : nullptr;
+    if (!image) {
+        if (!l.getGlyphs().empty()) drawPlaceholder(l, l.getCharMapFile(), world, mask);
+        return;
+    }
+    for (const auto& g : l.getGlyphs()) {
+        TexturedQuad q{image, g.textureRect, false, Rect(g.position, g.textureRect.size), false, false, world, {}};
+        _canvas.drawQuad(q, shadeOf(l), mask);
+    }
+}
+
+void CanvasRenderer::drawShapes(const DrawNode& d, const AffineTransform& world, const ClipMask* mask) {
+    auto colorOf = [&](const Color4F& c) { return shaded(d, c.toColor4B()); };
+    auto circle = [&](Vec2 centre, float radius) {
+        std::vector<Vec2> pts;
+        int n = std::clamp(static_cast<int>(radius * 2), 12, 64);
+        for (int k = 0; k < n; ++k) {
+            float a = static_cast<float>(k) * 2 * std::numbers::pi_v<float> / static_cast<float>(n);
+            pts.push_back(world.apply(centre + Vec2(std::cos(a), std::sin(a)) * radius));
+        }
+        return pts;
+    };
+    // A straight band of the given half-thickness between two points; `cap` lengthens it
+    // by the half-thickness at both ends, so that a polygon's border edges meet at corners.
+    auto band = [&](Vec2 a, Vec2 b, float half, bool cap = false) {
+        Vec2 dir = b - a;
+        float len = dir.length();
+        if (len <= 0) return std::vector<Vec2>{};
+        if (cap) {
+            a -= dir / len * half;
+            b += dir / len * half;
+        }
+        Vec2 n = Vec2(-dir.y, dir.x) / len * half;
+        return std::vector<Vec2>{world.apply(a + n), world.apply(b + n), world.apply(b - n), world.apply(a - n)};
+    };
+    for (const auto& p : d.getPrimitives()) {
+        using Kind = DrawNode::Primitive::Kind;
+        switch (p.kind) {
+            case Kind::Polygon: {
+                std::vector<Vec2> pts;
+                for (auto& q : p.points) pts.push_back(world.apply(q));
+                _canvas.fillPolygon(pts, colorOf(p.fill), mask);
+                if (p.borderWidth > 0)
+                    for (size_t k = 0; k < p.points.size(); ++k)
+                        _canvas.fillPolygon(band(p.points[k], p.points[(k + 1) % p.points.size()], p.borderWidth / 2, true),
+                                            colorOf(p.border), mask);
+                break;
+            }
+            case Kind::Dot:
+                if (!p.points.empty()) _canvas.fillPolygon(circle(p.points[0], p.radius), colorOf(p.fill), mask);
+                break;
+            case Kind::Line:
+                if (p.points.size() >= 2) _canvas.fillPolygon(band(p.points[0], p.points[1], 0.5f), colorOf(p.fill), mask);
+                break;
+            case Kind::Segment:
+                if (p.points.size() >= 2) {
+                    _canvas.fillPolygon(band(p.points[0], p.points[1], p.radius), colorOf(p.fill), mask);
+                    _canvas.fillPolygon(circle(p.points[0], p.radius), colorOf(p.fill), mask);
+                    _canvas.fillPolygon(circle(p.points[1], p.radius), colorOf(p.fill), mask);
+                }
+                break;
+        }
+    }
+}
+
+void CanvasRenderer::drawProgress(const ProgressTimer& p, const AffineTransform& world, const ClipMask* mask) {
+    const auto& sprite = p.getSprite();
+    if (!sprite) return;
+    Rect shown = p.getVisibleRect();
+    if (shown.size.width <= 0 || shown.size.height <= 0) return;
+    if (sprite->isPlaceholder()) {
+        // The part shown of a missing bar image, as a tinted strip.
+        Color3B tint = tintFor(sprite->getResourceName());
+        return fillRect(shown, world, shaded(p, Color4B(tint, 200)), mask);
+    }
+    // The bar's own colour and opacity come from the timer, which stands in for its sprite.
+    const auto& frame = sprite->getSpriteFrame();
+    const Image* image = frame && frame->getTexture() ? _images.get(frame->getTexture()->getName()) : nullptr;
+    if (!image) return;
+    TexturedQuad q{image, frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
+                   sprite->isFlippedX(), sprite->isFlippedY(), world, shown};
+    _canvas.drawQuad(q, shadeOf(p), mask);
+}
+
+namespace {
+
+// Straight-alpha "over", for composing a picture with transparent parts.
+void over(Color4B& d, Color4B src) {
+    float sa = src.a / 255.0f, da = d.a / 255.0f;
+    float oa = sa + da * (1 - sa);
+    if (oa <= 0) return;
+    auto mix = [&](uint8_t sc, uint8_t dc) {
+        return static_cast<uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
+    };
+    d = Color4B(mix(src.r, d.r), mix(src.g, d.g), mix(src.b, d.b), static_cast<uint8_t>(std::lround(oa * 255)));
+}
+
+}  // namespace
+
+// The placeholder's picture at a size: a translucent tinted field in an opaque tinted
+// frame with the name across it, made once per name and size.
+const Image* CanvasRenderer::placeholderPicture(const std::string& name, int w, int h) {
+    auto key = std::make_tuple(name, w, h);
+    if (auto it = _placeholders.find(key); it != _placeholders.end()) return it->second.get();
+    if (_placeholders.size() > 1024) _placeholders.clear();
+    Color3B tint = tintFor(name);
+    auto img = std::make_unique<Image>(w, h, Color4B(tint, 110));
+    const int b = std::min({2, w / 2, h / 2});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < b || y < b || x >= w - b || y >= h - b) img->set(x, y, Color4B(tint, 255));
+
+    std::u32string text = Utf8::decode(baseName(name));
+    const std::string font = FontMap::kDefaultRegular;
+    auto widthAt = [&](float size) {
+        float width = 0;
+        for (char32_t c : text) width += FontMetrics::current().advance(font, c, size);
+        return width;
+    };
+    // The name shrinks to fit the frame, down to a size that still reads.
+    const float room = static_cast<float>(w - 2 * b - 4);
+    float size = kPlaceholderFontSize;
+    float width = widthAt(size);
+    if (width > room && width > 0) {
+        size = std::max(6.0f, std::floor(size * room / width));
+        width = widthAt(size);
+    }
+    float pen = (static_cast<float>(w) - width) / 2;
+    const int top = static_cast<int>(std::lround((static_cast<float>(h) - FontMetrics::current().lineHeight(font, size)) / 2));
+    for (char32_t c : text) {
+        if (const Image* g = _fonts->glyph(font, size, 0, c)) {
+            const int gx = static_cast<int>(std::lround(pen));
+            for (int y = 0; y < g->height(); ++y)
+                for (int x = 0; x < g->width(); ++x) {
+                    int px = gx + x, py = top + y;
+                    if (px < b || py < b || px >= w - b || py >= h - b) continue;
+                    Color4B t = g->at(x, y);
+                    over(img->row(py)[px], Color4B(255, 255, 255, static_cast<uint8_t>(t.a * 230 / 255)));
+                }
+        }
+        pen += FontMetrics::current().advance(font, c, size);
+    }
+    const Image* out = img.get();
+    _placeholders[key] = std::move(img);
+    return out;
+}
+
+void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, const AffineTransform& world,
+                                     const ClipMask* mask) {
+    Size s = n.getContentSize();
+    if (s.width <= 0 || s.height <= 0) return;
+    constexpr float kLargest = 2048;
+    int w = static_cast<int>(std::ceil(std::min(s.width, kLargest)));
+    int h = static_cast<int>(std::ceil(std::min(s.height, kLargest)));
+    const Image* picture = placeholderPicture(name, w, h);
+    TexturedQuad q{picture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), false,
+                   Rect(0, 0, s.width, s.height), false, false, world, {}};
+    _canvas.drawQuad(q, shadeOf(n), mask);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,81 @@
+#pragma once
+// Draws the running scene into a canvas of the design size. It reads the node tree and
+// never changes it. Each node that shows something becomes one drawing command, taken
+// in tree order (children below local z 0 first, then the node, then the others) and
+// then ordered by global z, so that nodes lifted to a high global z (side lines, battle
+// numbers, guide layers) come out on top wherever they sit in the tree. A command keeps
+// the clipping of the clipping nodes and clipped panels above it.
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/core/Geometry.h"
+#include "platform/render/Renderer.h"
+#include "platform/sdl/Canvas.h"
+#include "platform/sdl/ImageCache.h"
+
+namespace platform {
+class Node;
+class Sprite;
+class Label;
+class LabelAtlas;
+class Scale9Sprite;
+class DrawNode;
+class ProgressTimer;
+}  // namespace platform
+
+namespace platform::sdl {
+
+class FontCache;
+
+class CanvasRenderer : public Renderer {
+public:
+    static constexpr Color4B kBackground{0, 0, 0, 255};
+
+    CanvasRenderer(Size designSize, std::shared_ptr<FontCache> fonts);
+    ~CanvasRenderer() override;
+
+    void render(Scene* scene) override;
+    // The last frame drawn.
+    const Image& frame() const { return _canvas.image(); }
+    int framesDrawn() const { return _framesDrawn; }
+    ImageCache& images() { return _images; }
+
+private:
+    struct Command {
+        float globalZ;
+        size_t order;
+        const Node* node;
+        AffineTransform world;
+        const ClipMask* mask;
+    };
+
+    void visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask);
+    const ClipMask* clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask);
+    void stamp(ClipMask& out, const Node& stencil, const AffineTransform& parentWorld, float alphaThreshold);
+
+    void draw(const Command& c);
+    void drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
+                    const std::optional<Rect>& nodeClip = std::nullopt);
+    void drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask);
+    void drawLabel(const Label& l, const AffineTransform& world, const ClipMask* mask);
+    void drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask);
+    void drawShapes(const DrawNode& d, const AffineTransform& world, const ClipMask* mask);
+    void drawProgress(const ProgressTimer& p, const AffineTransform& world, const ClipMask* mask);
+    const Image* placeholderPicture(const std::string& name, int width, int height);
+    void drawPlaceholder(const Node& n, const std::string& name, const AffineTransform& world, const ClipMask* mask);
+    void fillRect(const Rect& r, const AffineTransform& world, Color4B color, const ClipMask* mask);
+
+    Canvas _canvas;
+    std::shared_ptr<FontCache> _fonts;
+    ImageCache _images;
+    std::vector<Command> _commands;
+    std::deque<ClipMask> _masks;
+    std::map<std::tuple<std::string, int, int>, std::unique_ptr<Image>> _placeholders;
+    int _framesDrawn = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,130 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "platform/audio/AudioEngine.h"
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/FontMetrics.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/CanvasRenderer.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/SdlAudioEngine.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TtfFontMetrics.h"
+
+namespace platform::sdl {
+namespace {
+
+// Labels measured with other metrics measure again, so that what is laid out matches
+// what is drawn.
+void remeasure(Node& node) {
+    if (auto label = dynamic_cast<Label*>(&node)) label->updateContent();
+    for (auto& child : node.getChildren()) remeasure(*child);
+}
+
+void remeasureRunningScene() {
+    if (Director* d = Director::current())
+        if (auto scene = d->getRunningScene()) remeasure(*scene);
+}
+
+// What the director draws with: the canvas, then the window shows it.
+class PresentingRenderer : public Renderer {
+public:
+    PresentingRenderer(std::shared_ptr<CanvasRenderer> canvas, std::shared_ptr<SdlWindow> window)
+        : _canvas(std::move(canvas)), _window(std::move(window)) {}
+    void render(Scene* scene) override {
+        _canvas->render(scene);
+        _window->present(_canvas->frame());
+    }
+
+private:
+    std::shared_ptr<CanvasRenderer> _canvas;
+    std::shared_ptr<SdlWindow> _window;
+};
+
+}  // namespace
+
+// The registrations undone when the backend closes.
+struct SdlBackend::Installed {
+    decltype(std::declval<Director&>().addInputPoller(nullptr)) poller;
+};
+
+bool SdlBackend::displayAvailable() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::open(const Options& options) {
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    b->_mode = options.mode;
+    if (options.mode == Mode::Offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::warning("window: cannot start video: {}", SDL_GetError());
+        return nullptr;
+    }
+
+    Director& director = Director::getInstance();
+    Size design = director.getDesignResolutionSize();
+    b->_window = SdlWindow::open(options.title, design, options.mode == Mode::Offscreen);
+    if (!b->_window) return nullptr;
+    director.setFrameSize(b->_window->getSize());
+
+    b->_fonts = std::make_shared<FontCache>();
+    FontMetrics::install(std::make_shared<TtfFontMetrics>(b->_fonts));
+    remeasureRunningScene();
+    b->_canvas = std::make_shared<CanvasRenderer>(design, b->_fonts);
+    director.setRenderer(std::make_unique<PresentingRenderer>(b->_canvas, b->_window));
+
+    b->_input = std::make_shared<SdlInput>(b->_window.get());
+    b->_installed = std::make_unique<Installed>();
+    std::weak_ptr<SdlInput> input = b->_input;
+    b->_installed->poller = director.addInputPoller([input] {
+        if (auto i = input.lock()) i->poll();
+    });
+
+    if (options.audio) {
+        if (auto audio = SdlAudioEngine::open()) {
+            AudioEngine::setCurrent(audio);
+            b->_audio = true;
+        }
+    }
+    Log::info("window: {} {}x{}", options.mode == Mode::Offscreen ? "offscreen" : "open",
+              static_cast<int>(design.width), static_cast<int>(design.height));
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    if (Director* d = Director::current()) {
+        if (_installed) _installed->poller.reset();
+        if (_canvas) d->setRenderer(nullptr);
+    }
+    _installed.reset();
+    if (_audio) AudioEngine::setCurrent(nullptr);
+    if (_fonts) {
+        FontMetrics::install(nullptr);
+        remeasureRunningScene();
+    }
+    _input.reset();
+    _canvas.reset();
+    _window.reset();
+    _fonts.reset();
+    // SDL's video stays up for the rest of the process once started: shutting it down
+    // unloads the system's GL libraries, which leak on unload, and a backend opened again
+    // (a restart, the next test) reuses it.
+}
+
+const Image& SdlBackend::frame() const { return _canvas->frame(); }
+
+bool SdlBackend::writeScreenshot(const std::string& path) const { return frame().writePng(path); }
+
+bool SdlBackend::quitRequested() const { return _input && _input->quitRequested(); }
+
+}  // namespace platform::sdl

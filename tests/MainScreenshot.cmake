@@ -1,0 +1,25 @@
+# Runs the client for a few frames with --screenshot and checks that it wrote a PNG of
+# the design size (640 by 960). Run as:
+#   cmake -DCLIENT=<petclient> -DOUTPUT=<png> [-DWRAPPER=<xvfb-run>] -P MainScreenshot.cmake
+file(REMOVE "${OUTPUT}")
+set(command "${CLIENT}" --frames 30 --screenshot 10 "${OUTPUT}")
+if(WRAPPER)
+  set(command "${WRAPPER}" -a -s "-screen 0 1280x1024x24" ${command})
+endif()
+execute_process(COMMAND ${command} RESULT_VARIABLE result ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "the client ended with ${result}:\n${errors}")
+endif()
+if(NOT EXISTS "${OUTPUT}")
+  message(FATAL_ERROR "no screenshot written:\n${errors}")
+endif()
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+file(READ "${OUTPUT}" header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 32 8 width)
+string(SUBSTRING "${header}" 40 8 height)
+if(NOT width STREQUAL "00000280" OR NOT height STREQUAL "000003c0")
+  message(FATAL_ERROR "the screenshot is not 640x960 (${width} ${height})")
+endif()
+if(WRAPPER AND NOT errors MATCHES "window: open")
+  message(FATAL_ERROR "the client did not open its window:\n${errors}")
+endif()
