@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/ConfigLoader.h"
+#include "platform/fs/FileUtils.h"
 #include "engine/StringHelper.h"
 #include "platform/core/Geometry.h"
 #include "platform/scene/ActionComposite.h"
@@ -358,13 +358,25 @@ ActionTemplate& ActionTemplate::getInstance() {
     return instance;
 }
 
+namespace {
+// Template files are plain JSON found through the search paths. They are not configuration
+// tables, so no digest is checked for them.
+std::optional<platform::Json> readJsonFile(const std::string& path) {
+    auto bytes = platform::FileUtils::getInstance().readBytes(path);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    platform::Json value = platform::Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
+}
+}  // namespace
+
 void ActionTemplate::clear() {
     _defines.clear();
     _templates.clear();
 }
 
 bool ActionTemplate::loadDefines(const std::string& path) {
-    auto json = ConfigLoader::loadJsonFromFile(path);
+    auto json = readJsonFile(path);
     if (!json || !json->is_object()) return false;
     addDefines(*json);
     return true;
@@ -388,7 +400,7 @@ void ActionTemplate::addDefines(const Json& defines) {
 }
 
 std::optional<std::string> ActionTemplate::loadTemplates(const std::string& path) {
-    auto json = ConfigLoader::loadJsonFromFile(path);
+    auto json = readJsonFile(path);
     if (!json || !json->is_object()) return "The template file " + path + " cannot be read";
     return addTemplates(*json);
 }

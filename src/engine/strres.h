@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 
 class strres {
 public:

@@ -1,15 +1,12 @@
 #include "managers/GAudioManager.h"
 
-#include "platform/ui/Button.h"
-
-#include "platform/scene/Director.h"
-
-#include "platform/input/EventDispatcher.h"
-
 #include <nlohmann/json.hpp>
 
 #include "app/utility/Local.h"
 #include "managers/SceneManager.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/Button.h"
 
 std::unique_ptr<GAudioManager> g_audioManager;
 

@@ -78,7 +78,7 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const Options& options) {
     director.setFrameSize(b->_window->getSize());
 
     b->_fonts = std::make_shared<FontCache>();
-    FontMetrics::install(std::make_shared<TtfFontMetrics>(b->_fonts));
+    FontMetrics::setCurrent(std::make_shared<TtfFontMetrics>(b->_fonts));
     remeasureRunningScene();
     b->_canvas = std::make_shared<CanvasRenderer>(design, b->_fonts);
     director.setRenderer(std::make_unique<PresentingRenderer>(b->_canvas, b->_window));
@@ -109,7 +109,7 @@ SdlBackend::~SdlBackend() {
     _installed.reset();
     if (_audio) AudioEngine::setCurrent(nullptr);
     if (_fonts) {
-        FontMetrics::install(nullptr);
+        FontMetrics::setCurrent(nullptr);
         remeasureRunningScene();
     }
     _input.reset();

@@ -7,7 +7,7 @@
 #include "managers/GAudioManager.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListenerCustom.h"
-#include "platform/input/EventListenerHandle.h"
+#include "platform/core/Registration.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
@@ -48,7 +48,7 @@ protected:
 
     test::Harness h;
     std::shared_ptr<Scene> scene;
-    EventListenerHandle sounds;
+    platform::Registration sounds;
     int clicks = 0, clickSounds = 0;
 };
 
