@@ -13,5 +13,5 @@ EquipFragment::EquipFragment(int64_t id) : _equipId(UIHelper::getClientTypeByTyp
 
 int64_t EquipFragment::getID() const {
     int64_t equipId = platform::JsonField::wholeOr(_base.get(), "ID", _equipId);
-    return equipId + 20000;
+    return UIHelper::convertEquipIDToFragmentID(equipId);
 }

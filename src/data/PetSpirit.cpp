@@ -13,5 +13,5 @@ PetSpirit::PetSpirit(int64_t id) : _petId(UIHelper::getClientTypeByTypeID(id) ==
 
 int64_t PetSpirit::getID() const {
     int64_t petId = platform::JsonField::wholeOr(_base.get(), "ID", _petId);
-    return petId + 10000;
+    return UIHelper::convertPetIDToStoneID(petId);
 }

@@ -536,7 +536,9 @@ TEST_F(ShippedIconsTest, EveryShippedRowHasItsIconFrameInTheShippedSheets) {
             ASSERT_TRUE(icon) << id;
             EXPECT_TRUE(frames.getSpriteFrameByName(icon->substr(1))) << *icon;
             // A pet's art code carries its own id in characters 4 to 8, where portraits read it.
-            if (std::string_view(field) == "pet") EXPECT_EQ(g_uiHelper->setPlayerHead(row["code1"].get<std::string>()), row["code1"]);
+            if (std::string_view(field) == "pet") {
+                EXPECT_EQ(g_uiHelper->setPlayerHead(row["code1"].get<std::string>()), row["code1"]) << id;
+            }
             ++seen;
         });
     }

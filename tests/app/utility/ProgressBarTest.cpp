@@ -102,7 +102,9 @@ TEST_F(ProgressBarTest, ChangesThatEndBetweenTheEndsOrAtOnceReportNothing) {
         reports.clear();
         auto bar = makeBar(c.start);
         bar->setValue(c.target, c.duration, c.instant);
-        if (c.instant) EXPECT_EQ(front(*bar), c.shown) << c.what;  // drawn before any frame
+        if (c.instant) {
+            EXPECT_EQ(front(*bar), c.shown) << c.what;  // drawn before any frame
+        }
         harness.advance(5);
         EXPECT_TRUE(reports.empty()) << c.what;
         EXPECT_NEAR(front(*bar), c.shown, kTolerance) << c.what;
