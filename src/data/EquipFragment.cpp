@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/ClientDB.h"
+#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 
-EquipFragment::EquipFragment(int64_t id) : _equipId(ClientDB::kindOf(id) == 5 ? id % 10000 + 30000 : id) {
+EquipFragment::EquipFragment(int64_t id) : _equipId(UIHelper::getClientTypeByTypeID(id) == 5 ? UIHelper::convertFragmentIDToEquipID(id) : id) {
     *_myData = {{"count", 0}};
     _isFragment = true;
     takeBase("equip", _equipId);
@@ -13,5 +13,5 @@ EquipFragment::EquipFragment(int64_t id) : _equipId(ClientDB::kindOf(id) == 5 ? 
 
 int64_t EquipFragment::getID() const {
     int64_t equipId = platform::JsonField::wholeOr(_base.get(), "ID", _equipId);
-    return equipId + 20000;
+    return UIHelper::convertEquipIDToFragmentID(equipId);
 }

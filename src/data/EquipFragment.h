@@ -7,7 +7,7 @@
 class EquipFragment : public BaseData {
 public:
     explicit EquipFragment(int64_t id);
-    // The fragment id: the equipment's configuration id plus 20000.
+    // The fragment id of the equipment (the UI helper's conversion).
     int64_t getID() const;
     void AddCount(int64_t n = 0) { setCount(getCount() + n); }
 

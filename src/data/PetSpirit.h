@@ -6,7 +6,7 @@
 class PetSpirit : public BaseData {
 public:
     explicit PetSpirit(int64_t id);
-    // The soul-stone id: the pet's configuration id plus 10000.
+    // The soul-stone id of the pet (the UI helper's conversion).
     int64_t getID() const;
     void AddCount(int64_t n = 0) { setCount(getCount() + n); }
 

@@ -6,7 +6,10 @@
 // attributes and the development checks arrive with the pet subsystem.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "platform/core/Json.h"
 
 class Pet;
 class PetSpirit;
@@ -27,6 +30,9 @@ public:
     // Removes the first pet with that server id; red point 500 in every case.
     void deletePet(int64_t serverID);
     std::shared_ptr<Pet> getPetByID(int64_t serverID) const;
+    // A copy of the "pet" configuration row of that type id; nothing (with the store's
+    // trace) when there is none.
+    std::optional<platform::Json> getPetItem(int64_t typeID) const;
     const std::vector<std::shared_ptr<Pet>>& getPetList() const { return _pets; }
 
     // Rebuilds the team (team position above 0), ally (else ally position above 0) and

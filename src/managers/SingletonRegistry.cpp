@@ -25,6 +25,7 @@
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/UIHelper.h"
 #include "platform/anim/ArmatureDataManager.h"
 #include "platform/core/Log.h"
 #include "managers/GAudioManager.h"
@@ -77,6 +78,8 @@ constexpr std::array kEntries{
     owned<&g_sceneManager>("g_sceneManager", Stage::Models),
     owned<&g_audioManager>("g_audioManager", Stage::Models),
     owned<&g_systemModelManager>("g_systemModelManager", Stage::Models),
+    // The UI helper reads the control table's slot lists when it is made.
+    owned<&g_uiHelper>("g_uiHelper", Stage::Models),
     owned<&g_itemManager>("g_itemManager", Stage::Models),
     owned<&g_petManager>("g_petManager", Stage::Models),
     owned<&g_equipManager>("g_equipManager", Stage::Models),

@@ -36,8 +36,13 @@ class Widget;
 }  // namespace ui
 }  // namespace platform
 
+class ProgressBar;
+
 class lazy {
 public:
+    // The health and experience bar every view may use (app/utility/ProgressBar.h).
+    using ProgressBar = ::ProgressBar;
+
     // ---- delays ----
     // With a delay above 0 (not NaN), runs `fn` once after that many seconds as a global
     // entry of the scheduler (it belongs to no node, so it also runs after the view that
