@@ -252,6 +252,10 @@ std::pair<std::optional<Json>, int> ClientDB::getBaseDataByID(int64_t typeID) co
 
 std::shared_ptr<BaseData> ClientDB::getDataByID(int64_t typeID) const { return ItemRouter::getDataByID(typeID); }
 
+void ClientDB::updateItem(const Json& typeID) { updateItem(typeID, nullptr, nullptr); }
+
+void ClientDB::updateItem(const Json& typeID, const Json& count) { updateItem(typeID, count, nullptr); }
+
 void ClientDB::updateItem(const Json& typeID, const Json& count, const Json& serverID, const std::string& reason) {
     ItemRouter::updateItem(typeID, count, serverID, reason);
 }
@@ -302,5 +306,7 @@ std::string ClientDB::changeText2Test(std::string_view text) {
 }
 
 // ---- timed extra rewards ----
+
+void ClientDB::setExtReward() { _extReward->apply(*this, std::nullopt); }
 
 void ClientDB::setExtReward(const std::optional<Json>& events) { _extReward->apply(*this, events); }
