@@ -238,12 +238,13 @@ TEST(ZipExtractor, RefusesArchivesThatDeclareMoreThanTheLimitsBeforeWritingAnyth
     oneEntry.maxEntryBytes = 50;
     ZipLimits noRoom;
     noRoom.maxRatio = UINT64_MAX;
-    noRoom.keepFreeBytes = freeBytes(tmp.path()) - (32 << 20);  // leaves half of what the archive wants
+    // More than the disk has: other programs writing meanwhile cannot make room for it.
+    noRoom.keepFreeBytes = freeBytes(tmp.path()) + (uint64_t{1} << 30);
     const std::vector<Case> cases = {
         {"a dense bomb", {{"ok.txt", "x"}, {"zeros.bin", zeros}}, ZipLimits{}, "times its packed size"},
         {"the sum", {{"ok.txt", std::string(60, 'a')}, {"b.txt", std::string(60, 'b')}}, small, "declares more than"},
         {"one entry", {{"ok.txt", "x"}, {"b.txt", std::string(60, 'b')}}, oneEntry, "above the limit"},
-        {"free space", {{"ok.txt", "x"}, {"big.bin", std::string(64 << 20, 'z')}}, noRoom, "has free"},
+        {"free space", {{"ok.txt", "x"}, {"big.bin", std::string(1 << 20, 'z')}}, noRoom, "has free"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

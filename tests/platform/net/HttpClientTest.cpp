@@ -337,7 +337,7 @@ TEST_F(HttpClientTest, RepliesAboveTheirBoundOrOfTheWrongSizeFailAndLeaveTheTarg
          HttpRequest::TOO_LARGE_ERROR},
         {"an endless reply, default bound", noLength, "", kEndless, true, false, -1, -1, HttpEvent::failed,
          HttpRequest::TOO_LARGE_ERROR},
-        {"an announced length above the bound", head("Content-Length: 2000000\r\n"), "", 2000000, true, false, -1,
+        {"an announced length above the bound", head("Content-Length: 2000000\r\n"), "", kEndless, true, false, -1,
          1 << 20, HttpEvent::failed, HttpRequest::TOO_LARGE_ERROR},
         {"a length too large to read", head("Content-Length: 99999999999999999999\r\n"), "short", 0, true, false,
          -1, -1, HttpEvent::failed, HttpRequest::TOO_LARGE_ERROR},
