@@ -254,6 +254,10 @@ std::shared_ptr<BaseData> ClientDB::getDataByID(int64_t typeID) const {
     return sink ? sink->getDataByID(typeID) : nullptr;
 }
 
+void ClientDB::updateItem(const Json& typeID) { updateItem(typeID, nullptr, nullptr); }
+
+void ClientDB::updateItem(const Json& typeID, const Json& count) { updateItem(typeID, count, nullptr); }
+
 void ClientDB::updateItem(const Json& typeID, const Json& count, const Json& serverID, const std::string& reason) {
     auto sink = ItemSink::current();
     if (!sink) {
@@ -309,5 +313,7 @@ std::string ClientDB::changeText2Test(std::string_view text) {
 }
 
 // ---- timed extra rewards ----
+
+void ClientDB::setExtReward() { _extReward->apply(*this, std::nullopt); }
 
 void ClientDB::setExtReward(const std::optional<Json>& events) { _extReward->apply(*this, events); }

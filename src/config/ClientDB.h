@@ -79,8 +79,12 @@ public:
     std::shared_ptr<BaseData> getDataByID(int64_t typeID) const;
     // Applies one line of reward or cost (see ItemRouter). `count` missing: a line that
     // creates one object.
-    void updateItem(const platform::Json& typeID, const platform::Json& count = nullptr,
-                    const platform::Json& serverID = nullptr, const std::string& reason = "");
+    // A missing `count` or `serverID` is null. (Overloads rather than defaults keep the
+    // JSON type incomplete here.)
+    void updateItem(const platform::Json& typeID);
+    void updateItem(const platform::Json& typeID, const platform::Json& count);
+    void updateItem(const platform::Json& typeID, const platform::Json& count, const platform::Json& serverID,
+                    const std::string& reason = "");
 
     // The object kind of a type id: the id divided by 10000, rounded down.
     static int kindOf(int64_t typeID);
@@ -102,7 +106,8 @@ public:
     // ---- timed extra rewards ----
     // Applies the server's list of timed extra rewards to the loaded tables (nothing: the
     // list of the last call). See ExtReward.
-    void setExtReward(const std::optional<platform::Json>& events = std::nullopt);
+    void setExtReward();
+    void setExtReward(const std::optional<platform::Json>& events);
     ExtReward& extReward() { return *_extReward; }
 
 private:

@@ -31,6 +31,13 @@ void relay(ChatServer& server, int, const std::string& text) {
 }  // namespace
 
 struct ChatServer::Impl {
+    // Bounds: one frame received, the frames and bytes queued for one client, and the
+    // received frames kept for tests.
+    static constexpr size_t kMaxFrameBytes = 64 * 1024;
+    static constexpr size_t kMaxQueuedFrames = 1024;
+    static constexpr size_t kMaxQueuedBytes = 4 << 20;
+    static constexpr size_t kFrameWindow = 256;
+
     struct Session : std::enable_shared_from_this<Session> {
         Session(Impl& owner, int id, tcp::socket socket) : owner(owner), id(id), ws(std::move(socket)) {}
 
@@ -39,11 +46,13 @@ struct ChatServer::Impl {
         websocket::stream<beast::tcp_stream> ws;
         beast::flat_buffer buffer;
         std::deque<std::string> outbox;
+        size_t queuedBytes = 0;
         bool open = false;
         bool closing = false;
 
         void begin() {
             ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+            ws.read_message_max(kMaxFrameBytes);
             auto self = shared_from_this();
             ws.async_accept([self](beast::error_code ec) {
                 if (ec) return self->owner.forget(self->id);
@@ -66,6 +75,19 @@ struct ChatServer::Impl {
 
         void send(std::string text) {
             if (!open || closing) return;
+            if (outbox.size() >= kMaxQueuedFrames || queuedBytes + text.size() > kMaxQueuedBytes) {
+                // A client that does not read falls behind; it is dropped rather than
+                // buffered for without end.
+                platform::Log::warning("devserver: chat client {} fell behind; closing it", id);
+                // A write in flight still reads the queue's front: the queue goes with
+                // the session, once its handlers have ended.
+                auto self = shared_from_this();
+                beast::error_code ec;
+                beast::get_lowest_layer(ws).socket().close(ec);
+                closing = true;
+                return owner.forget(id);
+            }
+            queuedBytes += text.size();
             outbox.push_back(std::move(text));
             if (outbox.size() == 1) writeNext();
         }
@@ -75,6 +97,7 @@ struct ChatServer::Impl {
             ws.text(true);
             ws.async_write(asio::buffer(outbox.front()), [self](beast::error_code ec, size_t) {
                 if (ec) return self->owner.forget(self->id);
+                self->queuedBytes -= self->outbox.front().size();
                 self->outbox.pop_front();
                 if (!self->outbox.empty()) self->writeNext();
             });
@@ -98,7 +121,8 @@ struct ChatServer::Impl {
 
     mutable std::mutex mutex;  // guards what other threads read or set
     Handler handler;
-    std::vector<std::string> frames;
+    std::deque<std::string> frames;
+    size_t framesReceived = 0;
     size_t connected = 0;
 
     void accept() {
@@ -130,6 +154,8 @@ struct ChatServer::Impl {
         {
             std::lock_guard lock(mutex);
             frames.push_back(text);
+            while (frames.size() > kFrameWindow) frames.pop_front();
+            ++framesReceived;
             h = handler;
         }
         if (h)
@@ -189,7 +215,8 @@ void ChatServer::setHandler(Handler handler) {
 
 void ChatServer::broadcast(const std::string& text) {
     asio::post(_impl->io, [impl = _impl.get(), text] {
-        for (auto& [id, session] : impl->sessions) session->send(text);
+        auto sessions = impl->sessions;  // a client that fell behind is forgotten while sending
+        for (auto& [id, session] : sessions) session->send(text);
     });
 }
 
@@ -214,7 +241,12 @@ size_t ChatServer::clientCount() const {
 
 std::vector<std::string> ChatServer::received() const {
     std::lock_guard lock(_impl->mutex);
-    return _impl->frames;
+    return {_impl->frames.begin(), _impl->frames.end()};
+}
+
+size_t ChatServer::receivedCount() const {
+    std::lock_guard lock(_impl->mutex);
+    return _impl->framesReceived;
 }
 
 }  // namespace devserver

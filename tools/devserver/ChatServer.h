@@ -7,6 +7,9 @@
 //
 // The server runs on its own thread; its public calls may come from any thread. A
 // handler runs on the server's thread.
+//
+// Bounded: a frame above 64 KB ends its connection, and a client that does not read
+// is closed once too much waits for it.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -38,8 +41,10 @@ public:
     void closeAll();
 
     size_t clientCount() const;
-    // Every text frame received, in order.
+    // The most recent text frames received (a few hundred are kept), in order.
     std::vector<std::string> received() const;
+    // Text frames received in all.
+    size_t receivedCount() const;
 
 private:
     struct Impl;

@@ -2,14 +2,17 @@
 
 #include <dirent.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 
 #include <httplib.h>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <deque>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -35,6 +38,45 @@ int portOf(const sockaddr_storage& address) {
     if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
     if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
     return -1;
+}
+
+// A connection of the HTTP port as the watchdog sees it.
+struct ConnectionKey {
+    int fd = -1;
+    int remotePort = -1;
+    auto operator<=>(const ConnectionKey&) const = default;
+};
+
+// The connections of `localPort` open in this process, by descriptor and remote port.
+std::vector<ConnectionKey> connectionsOf(int localPort) {
+    std::vector<ConnectionKey> found;
+    DIR* dir = opendir("/proc/self/fd");
+    if (!dir) return found;
+    while (dirent* entry = readdir(dir)) {
+        char* end = nullptr;
+        long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == dirfd(dir)) continue;
+        struct stat st {};
+        if (fstat(static_cast<int>(fd), &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
+        sockaddr_storage local{}, peer{};
+        socklen_t localLength = sizeof local, peerLength = sizeof peer;
+        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localLength) != 0) continue;
+        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
+        if (portOf(local) != localPort) continue;
+        found.push_back({static_cast<int>(fd), portOf(peer)});
+    }
+    closedir(dir);
+    return found;
+}
+
+// Shuts the connection down when its descriptor still is that connection: it may have
+// closed since it was found, and the number been reused by another socket.
+void shutdownIfStill(const ConnectionKey& key, int localPort) {
+    sockaddr_storage local{}, peer{};
+    socklen_t localLength = sizeof local, peerLength = sizeof peer;
+    if (getsockname(key.fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0) return;
+    if (getpeername(key.fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) return;
+    if (portOf(local) == localPort && portOf(peer) == key.remotePort) ::shutdown(key.fd, SHUT_RDWR);
 }
 
 // The HTTP library gives a handler no way to close its connection without a reply, nor
@@ -81,6 +123,18 @@ void tamper(std::string& body) {
 }  // namespace
 
 struct DevServer::Impl {
+    // Requests kept for tests to look at; the oldest go first.
+    static constexpr size_t kRequestWindow = 256;
+    // What one connection may take: a request body (the server answers GET only, so
+    // only a stray one), the time for a request head, and how many may be open at once
+    // (every client is on 127.0.0.1, so this is per client too). The workers outnumber
+    // the connections, so a request never waits for a worker.
+    static constexpr size_t kMaxPayloadBytes = 64 * 1024;
+    static constexpr double kHeaderSeconds = 2.0;
+    static constexpr size_t kMaxConnections = 48;
+    static constexpr size_t kWorkers = 64;
+    static constexpr int kWatchMilliseconds = 100;
+
     Options options;
     WorldFolder world;
     AccountBook accounts;
@@ -100,7 +154,16 @@ struct DevServer::Impl {
     std::map<std::string, std::string> patches;
     double delay = 0;
     std::optional<int64_t> serverTime;
-    std::vector<Request> log;
+    // The most recent requests, and how many came in all and per action.
+    std::deque<Request> log;
+    size_t logged = 0;
+    std::map<std::string, size_t> loggedByAct;
+    // Remote ports of connections whose request is being answered, and when each
+    // connection last finished an answer (its next request head is due from then).
+    std::map<int, int> answering;
+    std::map<int, std::chrono::steady_clock::time_point> answeredAt;
+
+    std::thread watchdog;
 
     WorldFolder::Addresses addresses() const {
         WorldFolder::Addresses a;
@@ -212,13 +275,75 @@ struct DevServer::Impl {
         wake.wait(lock, [&] { return stopping || releaseGeneration != generation; });
     }
 
+    // Marks a connection as answering while a handler runs.
+    struct Answering {
+        Impl& impl;
+        int port;
+        Answering(Impl& impl, int port) : impl(impl), port(port) {
+            std::lock_guard lock(impl.mutex);
+            ++impl.answering[port];
+        }
+        ~Answering() {
+            std::lock_guard lock(impl.mutex);
+            if (--impl.answering[port] <= 0) impl.answering.erase(port);
+            impl.answeredAt[port] = std::chrono::steady_clock::now();
+        }
+    };
+
+    void record(const Request& request) {
+        log.push_back(request);
+        while (log.size() > kRequestWindow) log.pop_front();
+        ++logged;
+        ++loggedByAct[request.act];
+    }
+
+    // Ends connections that hold a worker without a request: one whose request head has
+    // not arrived within kHeaderSeconds of its opening or its last answer, and beyond
+    // kMaxConnections, the ones waiting longest. Idle or trickling sockets that a client
+    // leaks cannot then keep other requests waiting.
+    void watch() {
+        using namespace std::chrono;
+        std::map<ConnectionKey, steady_clock::time_point> firstSeen;
+        std::unique_lock lock(mutex);
+        while (!wake.wait_for(lock, milliseconds(kWatchMilliseconds), [&] { return stopping; })) {
+            lock.unlock();
+            auto open = connectionsOf(boundPort);
+            lock.lock();
+            const auto now = steady_clock::now();
+            std::map<ConnectionKey, steady_clock::time_point> seen;
+            std::vector<std::pair<steady_clock::time_point, ConnectionKey>> waiting;
+            for (const auto& key : open) {
+                auto it = firstSeen.find(key);
+                auto since = it == firstSeen.end() ? now : it->second;
+                seen[key] = since;
+                if (answering.count(key.remotePort)) continue;
+                if (auto done = answeredAt.find(key.remotePort); done != answeredAt.end() && done->second > since)
+                    since = done->second;
+                waiting.emplace_back(since, key);
+            }
+            firstSeen = std::move(seen);
+            for (auto it = answeredAt.begin(); it != answeredAt.end();) {
+                bool stillOpen = false;
+                for (const auto& key : open) stillOpen = stillOpen || key.remotePort == it->first;
+                it = stillOpen ? std::next(it) : answeredAt.erase(it);
+            }
+            std::sort(waiting.begin(), waiting.end());
+            const size_t over = open.size() > kMaxConnections ? open.size() - kMaxConnections : 0;
+            for (size_t i = 0; i < waiting.size(); ++i) {
+                bool late = now - waiting[i].first > duration<double>(kHeaderSeconds);
+                if (late || i < over) shutdownIfStill(waiting[i].second, boundPort);
+            }
+        }
+    }
+
     void handle(const httplib::Request& h, httplib::Response& response) {
+        Answering answeringNow(*this, h.remote_port);
         Request request = toRequest(h);
         Reply reply = answer(request);
         double wait = 0;
         {
             std::lock_guard lock(mutex);
-            log.push_back(request);
+            record(request);
             wait = delay;
         }
         wait += reply.delaySeconds;
@@ -270,6 +395,18 @@ bool DevServer::start() {
     impl.http.Get(".*", [&impl](const httplib::Request& request, httplib::Response& response) {
         impl.handle(request, response);
     });
+    impl.http.new_task_queue = [] { return new httplib::ThreadPool(Impl::kWorkers); };
+    impl.http.set_payload_max_length(Impl::kMaxPayloadBytes);
+    // Accepted connections inherit this: a reply's head and body go out at once instead
+    // of the body waiting for the client's delayed acknowledgement.
+    impl.http.set_socket_options([](socket_t sock) {
+        httplib::default_socket_options(sock);
+        int yes = 1;
+        ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+    });
+    impl.http.set_read_timeout(1, 0);
+    impl.http.set_keep_alive_timeout(2);
+    impl.http.set_keep_alive_max_count(1000);
     impl.http.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
         response.status = 500;
         response.set_content("{\"code\":\"common_server_error\"}", "application/json");
@@ -296,6 +433,7 @@ bool DevServer::start() {
     });
     // stop() only reaches a server that has begun to listen.
     while (!impl.http.is_running() && !impl.listenReturned) std::this_thread::yield();
+    impl.watchdog = std::thread([&impl] { impl.watch(); });
     impl.running = true;
     return true;
 }
@@ -308,6 +446,7 @@ void DevServer::stop() {
         impl.stopping = true;
     }
     impl.wake.notify_all();
+    if (impl.watchdog.joinable()) impl.watchdog.join();
     impl.http.stop();
     shutdownConnections(impl.boundPort, -1);  // kept-alive connections would hold the workers
     if (impl.thread.joinable()) impl.thread.join();
@@ -399,7 +538,20 @@ void DevServer::releaseHeld() {
 
 std::vector<Request> DevServer::requests() const {
     std::lock_guard lock(_impl->mutex);
-    return _impl->log;
+    return {_impl->log.begin(), _impl->log.end()};
+}
+
+std::vector<Request> DevServer::recentRequests(size_t count) const {
+    std::lock_guard lock(_impl->mutex);
+    count = std::min(count, _impl->log.size());
+    return {_impl->log.end() - static_cast<std::ptrdiff_t>(count), _impl->log.end()};
+}
+
+size_t DevServer::requestCount(const std::string& act) const {
+    std::lock_guard lock(_impl->mutex);
+    if (act.empty()) return _impl->logged;
+    auto it = _impl->loggedByAct.find(act);
+    return it == _impl->loggedByAct.end() ? 0 : it->second;
 }
 
 std::optional<Request> DevServer::lastRequest(const std::string& act) const {
@@ -412,6 +564,8 @@ std::optional<Request> DevServer::lastRequest(const std::string& act) const {
 void DevServer::clearRequests() {
     std::lock_guard lock(_impl->mutex);
     _impl->log.clear();
+    _impl->logged = 0;
+    _impl->loggedByAct.clear();
 }
 
 ChatServer& DevServer::chat() { return _impl->chat; }

@@ -18,6 +18,11 @@
 // The server runs on threads of its own: handlers are called there, so they must only
 // touch what is safe to share. Everything else may be called from any thread. Starting
 // the server makes the process ignore SIGPIPE (a client that went away must not end it).
+//
+// It holds against a careless or hostile client: it answers GET only and reads no large
+// body, a connection that sends no request head within a few seconds is closed, as are
+// the longest-waiting ones beyond a few dozen, and it keeps only the recent requests.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -92,8 +97,13 @@ public:
     // Lets go of requests held by a reply with `neverAnswer` (they answer as scripted).
     void releaseHeld();
 
-    // Every request received so far, in order of arrival.
+    // The most recent requests (at most a few hundred are kept), in order of arrival.
     std::vector<Request> requests() const;
+    // The last `count` of them.
+    std::vector<Request> recentRequests(size_t count) const;
+    // Requests received in all since the start or the last clearRequests(), or those of
+    // one action.
+    size_t requestCount(const std::string& act = "") const;
     // The last request of the action (any request when `act` is empty).
     std::optional<Request> lastRequest(const std::string& act = "") const;
     void clearRequests();

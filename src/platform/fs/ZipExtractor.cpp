@@ -2,9 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -26,6 +28,7 @@ struct Entry {
     std::string path;       // below the destination, without a trailing '/'
     bool folder = false;
     zip_uint64_t size = 0;
+    zip_uint64_t packed = 0;
 };
 
 struct Placed {
@@ -101,6 +104,11 @@ bool unpackEntry(zip_t* archive, const Entry& entry, const std::string& file, st
         }
         if (n == 0) break;
         total += static_cast<zip_uint64_t>(n);
+        if (total > entry.size) {  // the declared size is the bound the archive was checked against
+            error = "entry \"" + entry.path + "\" inflates beyond the size the archive declares";
+            ok = false;
+            break;
+        }
         if (!FileUtils::writeAll(fd, std::string_view(buffer, static_cast<size_t>(n)))) {
             error = "cannot write \"" + entry.path + "\": " + std::strerror(errno);
             ok = false;
@@ -163,6 +171,52 @@ bool checkPathOnDisk(const std::string& dest, const std::string& relative, bool 
     return true;
 }
 
+// Bytes free for us at `folder`, or at its nearest existing parent when it is missing.
+std::optional<uint64_t> freeSpaceAt(std::string folder) {
+    for (;;) {
+        struct statvfs st {};
+        if (::statvfs(folder.c_str(), &st) == 0) return static_cast<uint64_t>(st.f_bavail) * st.f_frsize;
+        if (errno != ENOENT && errno != ENOTDIR) return std::nullopt;
+        auto parent = fs::path(folder).parent_path();
+        if (parent.empty() || parent == fs::path(folder)) return std::nullopt;
+        folder = parent.string();
+    }
+}
+
+// Refuses what the archive declares when it is more than the limits allow.
+bool checkDeclaredSizes(const std::vector<Entry>& entries, const ZipLimits& limits, const std::string& destFolder,
+                        std::string& error) {
+    uint64_t total = 0;
+    for (const auto& e : entries) {
+        if (e.folder) continue;
+        if (e.size > limits.maxEntryBytes) {
+            error = "entry \"" + e.path + "\" declares " + std::to_string(e.size) + " bytes, above the limit of " +
+                    std::to_string(limits.maxEntryBytes);
+            return false;
+        }
+        if (e.size > limits.ratioFloorBytes && e.size / std::max<zip_uint64_t>(e.packed, 1) >= limits.maxRatio) {
+            error = "entry \"" + e.path + "\" inflates " + std::to_string(e.size / std::max<zip_uint64_t>(e.packed, 1)) +
+                    " times its packed size";
+            return false;
+        }
+        total += e.size;  // each term is bounded above, so the sum cannot wrap
+        if (total > limits.maxTotalBytes) {
+            error = "the archive declares more than " + std::to_string(limits.maxTotalBytes) + " bytes";
+            return false;
+        }
+    }
+    auto free = freeSpaceAt(destFolder);
+    if (!free) {
+        error = "cannot tell the free space at " + destFolder;
+        return false;
+    }
+    if (*free < limits.keepFreeBytes || *free - limits.keepFreeBytes < total) {
+        error = "the archive declares " + std::to_string(total) + " bytes, more than " + destFolder + " has free";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::string> ZipExtractor::safeEntryPath(std::string_view name) {
@@ -200,6 +254,11 @@ std::optional<std::string> ZipExtractor::safeEntryPath(std::string_view name) {
 }
 
 ZipExtractResult ZipExtractor::extract(const std::string& archivePath, const std::string& destFolder) {
+    return extract(archivePath, destFolder, ZipLimits{});
+}
+
+ZipExtractResult ZipExtractor::extract(const std::string& archivePath, const std::string& destFolder,
+                                       const ZipLimits& limits) {
     if (destFolder.empty()) return failure("no destination folder given");
     int zerr = 0;
     std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
@@ -227,7 +286,10 @@ ZipExtractResult ZipExtractor::extract(const std::string& archivePath, const std
         e.index = static_cast<zip_uint64_t>(i);
         e.folder = safe->back() == '/';
         e.path = e.folder ? safe->substr(0, safe->size() - 1) : *safe;
+        if (!e.folder && !((st.valid & ZIP_STAT_SIZE) && (st.valid & ZIP_STAT_COMP_SIZE)))
+            return failure("entry \"" + e.path + "\" does not declare its size");
         e.size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
+        e.packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
         if (e.folder) {
             folders.insert(e.path);
         } else if (!files.insert(e.path).second) {
@@ -240,12 +302,14 @@ ZipExtractResult ZipExtractor::extract(const std::string& archivePath, const std
     for (const auto& f : files)
         if (folders.count(f)) return failure("entry \"" + f + "\" is both a file and a folder");
 
+    std::string error;
+    if (!checkDeclaredSizes(entries, limits, destFolder, error)) return failure(error);
+
     std::string dest = FileUtils::withTrailingSlash(destFolder);
     Transaction tx;
     tx.dest = dest;
     char destKind = kindAt(destFolder);
     if (destKind == 'f') return failure("the destination " + destFolder + " is not a folder");
-    std::string error;
     if (destKind) {
         for (const auto& e : entries)
             if (!checkPathOnDisk(dest, e.path, e.folder, error)) return failure(error);

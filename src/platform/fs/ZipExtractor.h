@@ -6,6 +6,12 @@
 // archive. The files are first unpacked into a staging folder inside the destination
 // and only then moved into place; any failure puts back what was there before, so a
 // bad or truncated archive never leaves a half-applied update behind.
+//
+// An archive is also refused before anything is written when what it declares is more
+// than the device should take: too many bytes in all or in one entry, an entry that
+// inflates far beyond its packed size, or more than the destination has free. An entry
+// that inflates past the size it declares fails while it is unpacked.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +25,26 @@ struct ZipExtractResult {
     explicit operator bool() const { return ok; }
 };
 
+// Bounds on what one archive may unpack. The defaults fit the largest update with room.
+struct ZipLimits {
+    // Sum of the declared sizes of all entries.
+    uint64_t maxTotalBytes = uint64_t{512} << 20;
+    // Declared size of any one entry.
+    uint64_t maxEntryBytes = uint64_t{256} << 20;
+    // Declared size over packed size of one entry; only entries above `ratioFloorBytes`
+    // are judged, since a small file of one repeated byte is harmless.
+    uint64_t maxRatio = 200;
+    uint64_t ratioFloorBytes = uint64_t{1} << 20;
+    // Space the destination must keep free after the archive's declared bytes.
+    uint64_t keepFreeBytes = 0;
+};
+
 class ZipExtractor {
 public:
     // Unpacks `archivePath` into `destFolder` (made, with its parents, when missing).
     static ZipExtractResult extract(const std::string& archivePath, const std::string& destFolder);
+    static ZipExtractResult extract(const std::string& archivePath, const std::string& destFolder,
+                                    const ZipLimits& limits);
 
     // The entry name as a path below the destination ("a/./b//c" gives "a/b/c"), or
     // nothing when the name may not be unpacked. A folder entry keeps its trailing '/'.

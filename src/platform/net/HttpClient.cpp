@@ -58,6 +58,20 @@ struct HttpClient::Impl {
         bool decided = false;
         bool bodyToFile = false;
         bool writeFailed = false;
+        // Bounds on the body: in the file, and kept in memory (the whole reply, or a
+        // download's error page); the exact size a download must have, or -1.
+        int64_t fileLimit = 0;
+        int64_t memoryLimit = 0;
+        int64_t expected = -1;
+        int64_t written = 0;  // body bytes taken, wherever they went
+        bool tooLarge = false;
+        bool sizeMismatch = false;
+        // Time-outs on the program's clock (0: none): the whole request, and no bytes
+        // for this long since the last poll that saw some.
+        double totalTimeout = 0;
+        double idleTimeout = 0;
+        double lastActivityAt = 0;
+        int64_t seenWritten = 0;
         int64_t received = 0;
         int64_t total = 0;
         int64_t reported = -1;
@@ -87,8 +101,21 @@ struct HttpClient::Impl {
             curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &status);
             t->decided = true;
             t->bodyToFile = status >= 200 && status < 300;
+            curl_off_t announced = -1;
+            curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+            if (t->bodyToFile && t->expected >= 0 && announced >= 0 && announced != t->expected) {
+                t->sizeMismatch = true;
+                return 0;
+            }
         }
-        if (t->file && t->bodyToFile) {
+        const bool toFile = t->file && t->bodyToFile;
+        const int64_t limit = toFile ? t->fileLimit : t->memoryLimit;
+        if (static_cast<int64_t>(bytes) > limit - t->written) {
+            t->tooLarge = true;
+            return 0;  // makes curl stop with a write error; nothing more is kept
+        }
+        t->written += static_cast<int64_t>(bytes);
+        if (toFile) {
             if (std::fwrite(data, 1, bytes, t->file) != bytes) {
                 t->writeFailed = true;
                 return 0;  // makes curl stop with a write error
@@ -137,6 +164,8 @@ struct HttpClient::Impl {
         const std::string target = t.request->getResponseFile();
         const bool savingFile = !t.tempPath.empty();
         if (savingFile && !t.decided) t.bodyToFile = status >= 200 && status < 300;
+        curl_off_t announced = -1;
+        if (t.easy) curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         bool fileClosed = true;  // a failing close can lose the last bytes of the body
         if (t.file) {
             fileClosed = std::fclose(t.file) == 0;
@@ -148,6 +177,13 @@ struct HttpClient::Impl {
         p.response.received = t.received;
         p.response.total = t.total;
         p.response.body = std::move(t.body);
+        const int64_t mustHave = t.expected >= 0 ? t.expected : static_cast<int64_t>(announced);
+        if (result == CURLE_OK && savingFile && t.bodyToFile && mustHave >= 0 && t.written != mustHave) {
+            // A peer that closes early without announcing a length, or a length that
+            // differs from the one the caller expects: the file is not what was asked for.
+            result = CURLE_PARTIAL_FILE;
+            t.sizeMismatch = true;
+        }
         if (result == CURLE_OK) {
             p.event = HttpEvent::completed;
             if (savingFile && t.bodyToFile) {
@@ -170,6 +206,14 @@ struct HttpClient::Impl {
             p.response.errorCode = static_cast<int>(result);
             p.response.errorMessage = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
             if (t.writeFailed) p.response.errorMessage = "the body could not be written to its file";
+            if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+                p.response.errorCode = HttpRequest::TOO_LARGE_ERROR;
+                p.response.errorMessage = "the reply is larger than the request allows";
+            } else if (t.sizeMismatch) {
+                p.response.errorCode = HttpRequest::SIZE_MISMATCH_ERROR;
+                p.response.errorMessage = "the download is not the size it should be";
+            }
+            if (savingFile && t.bodyToFile) p.response.body.clear();
         }
         removeQuietly(t.tempPath);  // still there unless it was renamed
         return p;
@@ -243,8 +287,23 @@ bool HttpClient::send(const std::shared_ptr<HttpRequest>& request) {
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    const auto backstopMs = static_cast<long>(std::lround((request->_timeout + kBackstopSeconds) * 1000.0));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, backstopMs);
+    const bool download = !request->_responseFile.empty();
+    t->expected = download ? request->_expectedSize : -1;
+    t->fileLimit = t->expected >= 0 ? t->expected : request->getMaxReplyBytes();
+    t->memoryLimit = download ? HttpRequest::DEFAULT_MAX_REPLY_BYTES : request->getMaxReplyBytes();
+    // Curl refuses an announced length above the bound before any byte, and with a bound
+    // set it refuses a length too large to read instead of reading on to the close.
+    const curl_off_t curlLimit = std::max<curl_off_t>({t->fileLimit, t->memoryLimit, 1});
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curlLimit);
+    t->totalTimeout = !download || request->_timeoutSet ? request->_timeout : 0.0;
+    t->idleTimeout = download ? request->_idleTimeout : 0.0;
+    const double backstop = (t->totalTimeout > 0 ? t->totalTimeout : t->idleTimeout) + kBackstopSeconds;
+    const auto backstopMs = static_cast<long>(std::lround(backstop * 1000.0));
+    if (t->totalTimeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, backstopMs);
+    if (t->idleTimeout > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(backstop)));
+    }
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, backstopMs);
     if (curl_multi_add_handle(_impl->multi, e) != CURLM_OK) {
         _impl->release(*t);
@@ -253,6 +312,7 @@ bool HttpClient::send(const std::shared_ptr<HttpRequest>& request) {
     }
 
     t->startedAt = SystemClock::current().now();
+    t->lastActivityAt = t->startedAt;
     request->_response = HttpResponse{};
     request->_state = HttpRequest::State::running;
     request->_client = this;
@@ -347,14 +407,23 @@ void HttpClient::poll() {
     const double now = SystemClock::current().now();
     for (size_t i = 0; i < impl.transfers.size();) {
         Impl::Transfer& t = *impl.transfers[i];
-        if (now - t.startedAt + 1e-9 < t.request->_timeout) {
+        if (t.written != t.seenWritten) {
+            t.seenWritten = t.written;
+            t.lastActivityAt = now;
+        }
+        const bool totalOver = t.totalTimeout > 0 && now - t.startedAt + 1e-9 >= t.totalTimeout;
+        const bool idleOver = t.idleTimeout > 0 && now - t.lastActivityAt + 1e-9 >= t.idleTimeout;
+        if (!totalOver && !idleOver) {
             ++i;
             continue;
         }
+        long status = 0;  // a status line that arrived is still reported
+        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         auto owned = impl.take(&t);
         impl.release(*owned);
         Impl::Pending p;
         p.request = owned->request;
+        p.response.statusCode = status;
         p.event = HttpEvent::failed;
         p.response.errorCode = HttpRequest::TIMEOUT_ERROR;
         p.response.errorMessage = "no reply within the time-out";

@@ -17,7 +17,26 @@ std::shared_ptr<HttpRequest> HttpRequest::create(std::string url, Listener liste
 const char* HttpRequest::eventName(HttpEvent event) { return event == HttpEvent::completed ? "completed" : "failed"; }
 
 void HttpRequest::setTimeout(double seconds) {
-    if (std::isfinite(seconds) && seconds > 0) _timeout = seconds;
+    if (!std::isfinite(seconds) || !(seconds > 0)) return;
+    _timeout = seconds;
+    _timeoutSet = true;
+}
+
+void HttpRequest::setIdleTimeout(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0) _idleTimeout = seconds;
+}
+
+void HttpRequest::setMaxReplyBytes(int64_t bytes) {
+    if (bytes >= 0) _maxReplyBytes = bytes;
+}
+
+int64_t HttpRequest::getMaxReplyBytes() const {
+    if (_maxReplyBytes >= 0) return _maxReplyBytes;
+    return _responseFile.empty() ? DEFAULT_MAX_REPLY_BYTES : DEFAULT_MAX_DOWNLOAD_BYTES;
+}
+
+void HttpRequest::setExpectedSize(int64_t bytes) {
+    if (bytes >= 0) _expectedSize = bytes;
 }
 
 void HttpRequest::setOwner(std::weak_ptr<const void> owner) {

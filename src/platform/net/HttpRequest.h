@@ -10,8 +10,16 @@
 // Exactly one of them ends every started request, unless it is cancelled first or its
 // owner is gone. Progress reports (bytes received, announced total) come before it.
 //
-// The time-out runs on the program's clock (the virtual clock in tests): a request
-// still open when that much time has passed since start() fails with code 28.
+// The time-outs run on the program's clock (the virtual clock in tests). A game request
+// still open 15 s after start() fails with code 28. A download (a request with a response
+// file) has no total time-out unless one is set: it fails with code 28 when no bytes came
+// for its idle time-out, so a slow but live patch download completes. A request that
+// times out after its status line arrived still reports that status.
+//
+// No reply grows without bound: a body above the request's byte limit (for a download,
+// above the size its caller expects) fails with TOO_LARGE_ERROR, and a download whose
+// received size is not the expected or announced one fails with SIZE_MISMATCH_ERROR.
+// Either way the response file keeps what it had.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +44,15 @@ public:
     static constexpr double DEFAULT_TIMEOUT = 15.0;
     // The transport code of a request that ran out of time.
     static constexpr int TIMEOUT_ERROR = 28;
+    // The transport code of a reply larger than the request allows (curl's own for it).
+    static constexpr int TOO_LARGE_ERROR = 63;
+    // The transport code of a download that ended at another size than it should have.
+    static constexpr int SIZE_MISMATCH_ERROR = 18;
+    // Bytes a reply held in memory may have: the largest game reply, with ample room.
+    static constexpr int64_t DEFAULT_MAX_REPLY_BYTES = int64_t{16} << 20;
+    // Bytes a download of unknown size may have: the largest patch, with ample room.
+    static constexpr int64_t DEFAULT_MAX_DOWNLOAD_BYTES = int64_t{512} << 20;
+    static constexpr double DEFAULT_IDLE_TIMEOUT = 30.0;
 
     // The address as the caller built it, unencoded (see HttpUrl for the transport form).
     static std::shared_ptr<HttpRequest> create(std::string url, Listener listener = {});
@@ -48,9 +65,25 @@ public:
 
     const std::string& getUrl() const { return _url; }
 
-    // Seconds; a value that is not a positive number is ignored. Default 15 s.
+    // Seconds; a value that is not a positive number is ignored. Default 15 s, which a
+    // download only keeps when it is set.
     void setTimeout(double seconds);
     double getTimeout() const { return _timeout; }
+    // Seconds without a byte after which a download fails; ignored like setTimeout.
+    void setIdleTimeout(double seconds);
+    double getIdleTimeout() const { return _idleTimeout; }
+
+    // Bytes the body may have; a value below 0 is ignored. For a download it bounds a
+    // body of unknown size (default DEFAULT_MAX_DOWNLOAD_BYTES; a download's error page
+    // is kept to DEFAULT_MAX_REPLY_BYTES); for the rest, the body kept in memory
+    // (default DEFAULT_MAX_REPLY_BYTES).
+    void setMaxReplyBytes(int64_t bytes);
+    int64_t getMaxReplyBytes() const;
+    // The exact size a download must have (the size the version file gives); it is
+    // also its bound. A value below 0 is ignored. -1 while unknown: then a download
+    // must have the size the server announces, when it announces one.
+    void setExpectedSize(int64_t bytes);
+    int64_t getExpectedSize() const { return _expectedSize; }
 
     void setListener(Listener listener) { _listener = std::move(listener); }
     void setProgressListener(ProgressListener listener) { _progress = std::move(listener); }
@@ -87,6 +120,10 @@ private:
 
     std::string _url;
     double _timeout = DEFAULT_TIMEOUT;
+    bool _timeoutSet = false;
+    double _idleTimeout = DEFAULT_IDLE_TIMEOUT;
+    int64_t _maxReplyBytes = -1;  // -1: the default for the request's kind
+    int64_t _expectedSize = -1;
     Listener _listener;
     ProgressListener _progress;
     std::string _responseFile;

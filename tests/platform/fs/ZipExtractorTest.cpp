@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <utility>
 #include <vector>
 
@@ -20,7 +21,7 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 
 // Writes a real archive with libzip; a name ending in '/' is a folder entry. Entries
 // are stored uncompressed so that a test can damage their bytes in place.
-bool writeZip(const std::string& path, const Entries& entries) {
+bool writeZip(const std::string& path, const Entries& entries, zip_int32_t method = ZIP_CM_STORE) {
     int err = 0;
     zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z) return false;
@@ -32,7 +33,7 @@ bool writeZip(const std::string& path, const Entries& entries) {
             zip_source_t* src = zip_source_buffer(z, content.data(), content.size(), 0);
             index = zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8);
             if (index < 0) zip_source_free(src);
-            else zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+            else zip_set_file_compression(z, static_cast<zip_uint64_t>(index), method, 0);
         }
         if (index < 0) {
             zip_discard(z);
@@ -51,6 +52,24 @@ std::vector<std::string> listing(const std::string& folder) {
     std::sort(out.begin(), out.end());
     return out;
 }
+
+// Rewrites the inflated size the only entry of `path` declares, in its local header and
+// in the central directory alike, so the archive stays consistent but lies.
+bool declareSize(const std::string& path, uint32_t size) {
+    std::string bytes = TempFolder::read(path);
+    auto patch = [&](const char* signature, size_t offset) {
+        size_t at = bytes.find(signature, 0, 4);
+        if (at == std::string::npos || at + offset + 4 > bytes.size()) return false;
+        for (int i = 0; i < 4; ++i) bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+        return true;
+    };
+    if (!patch("PK\x03\x04", 22) || !patch("PK\x01\x02", 24)) return false;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return true;
+}
+
+// Bytes free at `folder` as the file system reports them now.
+uint64_t freeBytes(const std::string& folder) { return fs::space(folder).available; }
 
 }  // namespace
 
@@ -202,4 +221,61 @@ TEST(ZipExtractor, AFailureWhilePlacingFilesPutsBackWhatWasReplaced) {
     EXPECT_NE(result.error.find("cannot place"), std::string::npos) << result.error;
     EXPECT_EQ(listing(tmp / "upd"), before);
     EXPECT_EQ(TempDir::read(tmp / "upd/version.json"), "old version");
+}
+
+TEST(ZipExtractor, RefusesArchivesThatDeclareMoreThanTheLimitsBeforeWritingAnything) {
+    TempFolder tmp;
+    const std::string zeros(8 << 20, '\0');  // packs to a few kilobytes
+    struct Case {
+        std::string label;
+        Entries entries;
+        ZipLimits limits;
+        std::string reason;
+    };
+    ZipLimits small;
+    small.maxTotalBytes = 100;
+    ZipLimits oneEntry;
+    oneEntry.maxEntryBytes = 50;
+    ZipLimits noRoom;
+    noRoom.maxRatio = UINT64_MAX;
+    // More than the disk has: other programs writing meanwhile cannot make room for it.
+    noRoom.keepFreeBytes = freeBytes(tmp.path()) + (uint64_t{1} << 30);
+    const std::vector<Case> cases = {
+        {"a dense bomb", {{"ok.txt", "x"}, {"zeros.bin", zeros}}, ZipLimits{}, "times its packed size"},
+        {"the sum", {{"ok.txt", std::string(60, 'a')}, {"b.txt", std::string(60, 'b')}}, small, "declares more than"},
+        {"one entry", {{"ok.txt", "x"}, {"b.txt", std::string(60, 'b')}}, oneEntry, "above the limit"},
+        {"free space", {{"ok.txt", "x"}, {"big.bin", std::string(1 << 20, 'z')}}, noRoom, "has free"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::string archive = tmp / "pkg.zip";
+        ASSERT_TRUE(writeZip(archive, c.entries, ZIP_CM_DEFLATE));
+        tmp.write("upd/version.json", "old");
+        auto result = ZipExtractor::extract(archive, tmp / "upd", c.limits);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_EQ(listing(tmp / "upd"), std::vector<std::string>{"version.json"});
+        EXPECT_FALSE(ZipExtractor::extract(archive, tmp / "fresh", c.limits));
+        EXPECT_FALSE(fs::exists(tmp / "fresh"));
+    }
+    // Within the limits the same kind of archive unpacks.
+    ASSERT_TRUE(writeZip(tmp / "pkg.zip", {{"a.txt", std::string(60, 'a')}}, ZIP_CM_DEFLATE));
+    ZipLimits enough;
+    enough.maxTotalBytes = 60;
+    enough.maxEntryBytes = 60;
+    EXPECT_TRUE(ZipExtractor::extract(tmp / "pkg.zip", tmp / "upd", enough));
+}
+
+TEST(ZipExtractor, AnEntryThatInflatesPastItsDeclaredSizeFailsAndWritesNothing) {
+    TempFolder tmp;
+    std::string archive = tmp / "pkg.zip";
+    ASSERT_TRUE(writeZip(archive, {{"table.json", std::string(200000, 'a')}}, ZIP_CM_DEFLATE));
+    ASSERT_TRUE(declareSize(archive, 1000));
+    tmp.write("upd/table.json", "old table");
+
+    auto result = ZipExtractor::extract(archive, tmp / "upd");
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("beyond the size"), std::string::npos) << result.error;
+    EXPECT_EQ(listing(tmp / "upd"), std::vector<std::string>{"table.json"});
+    EXPECT_EQ(TempFolder::read(tmp / "upd/table.json"), "old table");
 }

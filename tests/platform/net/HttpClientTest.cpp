@@ -14,6 +14,7 @@
 #include "platform/scene/Node.h"
 #include "support/ClosedPort.h"
 #include "support/DevServerFixture.h"
+#include "support/ScriptedHttpPeer.h"
 
 using namespace platform;
 using devserver::Reply;
@@ -36,7 +37,7 @@ struct Heard {
             response = resp;
             at = SystemClock::current().now();
         });
-        r->setTimeout(timeout);
+        if (timeout != HttpRequest::DEFAULT_TIMEOUT) r->setTimeout(timeout);  // a download keeps none by default
         r->setProgressListener([this](int64_t got, int64_t total) { progress.emplace_back(got, total); });
         return r;
     }
@@ -304,4 +305,165 @@ TEST_F(HttpClientTest, AListenerThatThrowsDoesNotStallTheOtherRequests) {
     ASSERT_TRUE(later.request(world.server().versionFileUrl())->start());
     ASSERT_TRUE(world.pumpUntil([&] { return later.ended(); }));
     EXPECT_EQ(later.events, std::vector<HttpEvent>{HttpEvent::completed});
+}
+
+namespace {
+
+// A request against a scripted peer, with what its listeners heard.
+struct PeerCase {
+    std::string label;
+    std::string head;         // status line and headers, with the blank line
+    std::string body;         // sent after the head
+    int64_t stream = 0;       // filler bytes after the body
+    bool close = true;        // the peer closes after what it sent
+    bool download = false;
+    int64_t expected = -1;    // the size the caller expects of the download
+    int64_t maxReply = -1;    // the request's byte limit
+    HttpEvent event = HttpEvent::failed;
+    int code = 0;
+};
+
+std::string head(const std::string& lengthHeader) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n" + lengthHeader + "\r\n";
+}
+
+}  // namespace
+
+TEST_F(HttpClientTest, RepliesAboveTheirBoundOrOfTheWrongSizeFailAndLeaveTheTargetAsItWas) {
+    constexpr int64_t kEndless = int64_t{256} << 20;  // far more than any bound below
+    const std::string noLength = head("Connection: close\r\n");
+    const std::vector<PeerCase> cases = {
+        {"an endless reply", noLength, "", kEndless, true, false, -1, 1 << 20, HttpEvent::failed,
+         HttpRequest::TOO_LARGE_ERROR},
+        {"an endless reply, default bound", noLength, "", kEndless, true, false, -1, -1, HttpEvent::failed,
+         HttpRequest::TOO_LARGE_ERROR},
+        {"an announced length above the bound", head("Content-Length: 2000000\r\n"), "", kEndless, true, false, -1,
+         1 << 20, HttpEvent::failed, HttpRequest::TOO_LARGE_ERROR},
+        {"a length too large to read", head("Content-Length: 99999999999999999999\r\n"), "short", 0, true, false,
+         -1, -1, HttpEvent::failed, HttpRequest::TOO_LARGE_ERROR},
+        {"an endless download", noLength, "", kEndless, true, true, 1000, -1, HttpEvent::failed,
+         HttpRequest::TOO_LARGE_ERROR},
+        {"an endless download of unknown size", noLength, "", kEndless, true, true, -1, 1 << 20, HttpEvent::failed,
+         HttpRequest::TOO_LARGE_ERROR},
+        {"a download cut short without a length", noLength, std::string(500, 'p'), 0, true, true, 1000, -1,
+         HttpEvent::failed, HttpRequest::SIZE_MISMATCH_ERROR},
+        {"a download announcing another size", head("Content-Length: 2000\r\n"), std::string(2000, 'p'), 0, true,
+         true, 1000, -1, HttpEvent::failed, HttpRequest::SIZE_MISMATCH_ERROR},
+        {"a download with a length too large to read", head("Content-Length: 99999999999999999999\r\n"), "short", 0,
+         true, true, -1, -1, HttpEvent::failed, HttpRequest::TOO_LARGE_ERROR},
+        {"a download of the expected size", noLength, std::string(1000, 'p'), 0, true, true, 1000, -1,
+         HttpEvent::completed, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        test::ScriptedHttpPeer peer;
+        ASSERT_TRUE(peer.started());
+        TempFolder folder;
+        const std::string target = folder.write("pkg.zip", "the previous patch");
+        Heard heard;
+        auto request = heard.request(peer.url("/update/pkg.zip"));
+        if (c.download) request->setResponseFile(target);
+        request->setExpectedSize(c.expected);
+        request->setMaxReplyBytes(c.maxReply);
+        peer.send(c.head + c.body);
+        if (c.stream) peer.stream(c.stream);
+        if (c.close) peer.close();
+        ASSERT_TRUE(request->start());
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }));
+
+        ASSERT_EQ(heard.events, std::vector<HttpEvent>{c.event});
+        EXPECT_EQ(heard.response.errorCode, c.code) << heard.response.errorMessage;
+        EXPECT_LE(static_cast<int64_t>(heard.response.body.size()), request->getMaxReplyBytes());
+        if (c.stream) {
+            EXPECT_LT(peer.bytesSent(), c.stream);  // the client hung up early
+        }
+        if (c.download && c.event == HttpEvent::failed) {
+            EXPECT_TRUE(heard.response.savedPath.empty());
+            EXPECT_EQ(TempFolder::read(target), "the previous patch");
+        }
+        if (c.event == HttpEvent::completed) {
+            EXPECT_EQ(TempFolder::read(target), c.body);
+        }
+        EXPECT_FALSE(std::filesystem::exists(target + ".part"));
+    }
+}
+
+TEST_F(HttpClientTest, ADownloadRunsOnWhileBytesComeAndTimesOutWhenTheyStop) {
+    constexpr int kChunks = 10;
+    constexpr double kGap = 5.0;  // seconds between chunks: the whole takes far over 15 s
+    for (bool stalls : {false, true}) {
+        SCOPED_TRACE(stalls ? "stalls" : "live");
+        test::ScriptedHttpPeer peer;
+        TempFolder folder;
+        const std::string target = folder / "pkg.zip";
+        Heard heard;
+        auto request = heard.request(peer.url("/update/pkg.zip"));
+        request->setResponseFile(target);
+        request->setIdleTimeout(2 * kGap);
+        request->setExpectedSize(kChunks * 1000);
+        peer.send(head("Content-Length: " + std::to_string(kChunks * 1000) + "\r\n"));
+        ASSERT_TRUE(request->start());
+        const double startedAt = world.clock().now();
+        const int sent = stalls ? kChunks / 2 : kChunks;
+        double lastBytesAt = startedAt;
+        for (int i = 0; i < sent && !heard.ended(); ++i) {
+            // Each chunk is taken in, then the clock jumps to the next one.
+            peer.send(std::string(1000, static_cast<char>('a' + i)));
+            ASSERT_TRUE(world.pumpUntil([&] { return !heard.progress.empty() && heard.progress.back().first == (i + 1) * 1000; }, 1.0));
+            lastBytesAt = world.clock().now();
+            if (i + 1 < kChunks) world.clock().advance(kGap);
+        }
+        for (int i = 0; i < 4 && !heard.ended(); ++i) {
+            world.pumpFor(0.1);
+            world.clock().advance(kGap / 2);
+        }
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }, 1.0));
+
+        if (!stalls) {
+            ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::completed}) << heard.response.errorMessage;
+            EXPECT_GT(heard.at - startedAt, HttpRequest::DEFAULT_TIMEOUT);
+            EXPECT_EQ(TempFolder::read(target).size(), size_t{kChunks * 1000});
+        } else {
+            ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::failed});
+            EXPECT_EQ(heard.response.errorCode, HttpRequest::TIMEOUT_ERROR);
+            EXPECT_EQ(heard.response.statusCode, 200);
+            EXPECT_NEAR(heard.at - lastBytesAt, 2 * kGap, kGap / 2 + 0.2);
+            EXPECT_FALSE(std::filesystem::exists(target));
+        }
+    }
+}
+
+TEST_F(HttpClientTest, AGameRequestKeepsItsTotalTimeOutAndReportsTheStatusThatArrived) {
+    test::ScriptedHttpPeer peer;
+    Heard heard;
+    auto request = heard.request(peer.url("/game"), 2.0);
+    peer.send(head("Content-Length: 100\r\n") + "{\"code\":");
+    ASSERT_TRUE(request->start());
+    const double startedAt = world.clock().now();
+    for (int i = 0; i < 20 && !heard.ended(); ++i) {  // bytes keep coming: only the total counts
+        peer.send(" ");
+        world.pumpFor(0.25);
+    }
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }, 5.0));
+    ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::failed});
+    EXPECT_EQ(heard.response.errorCode, HttpRequest::TIMEOUT_ERROR);
+    EXPECT_EQ(heard.response.statusCode, 200);
+    EXPECT_NEAR(heard.at - startedAt, 2.0, 2 * test::Harness::kFrame);
+}
+
+TEST(HttpRequestSettings, KeepsOnlyUsableBounds) {
+    auto request = HttpRequest::create("http://127.0.0.1/");
+    EXPECT_EQ(request->getMaxReplyBytes(), HttpRequest::DEFAULT_MAX_REPLY_BYTES);
+    request->setResponseFile("/tmp/x");
+    EXPECT_EQ(request->getMaxReplyBytes(), HttpRequest::DEFAULT_MAX_DOWNLOAD_BYTES);
+    request->setMaxReplyBytes(-5);
+    request->setExpectedSize(-1);
+    request->setIdleTimeout(-1);
+    EXPECT_EQ(request->getMaxReplyBytes(), HttpRequest::DEFAULT_MAX_DOWNLOAD_BYTES);
+    EXPECT_EQ(request->getExpectedSize(), -1);
+    EXPECT_EQ(request->getIdleTimeout(), HttpRequest::DEFAULT_IDLE_TIMEOUT);
+    request->setMaxReplyBytes(0);
+    request->setExpectedSize(42);
+    EXPECT_EQ(request->getMaxReplyBytes(), 0);
+    EXPECT_EQ(request->getExpectedSize(), 42);
 }
