@@ -56,7 +56,7 @@ std::vector<std::string> listing(const std::string& folder) {
 // Rewrites the inflated size the only entry of `path` declares, in its local header and
 // in the central directory alike, so the archive stays consistent but lies.
 bool declareSize(const std::string& path, uint32_t size) {
-    std::string bytes = TempFolder::read(path);
+    std::string bytes = TempDir::read(path);
     auto patch = [&](const char* signature, size_t offset) {
         size_t at = bytes.find(signature, 0, 4);
         if (at == std::string::npos || at + offset + 4 > bytes.size()) return false;
@@ -224,7 +224,7 @@ TEST(ZipExtractor, AFailureWhilePlacingFilesPutsBackWhatWasReplaced) {
 }
 
 TEST(ZipExtractor, RefusesArchivesThatDeclareMoreThanTheLimitsBeforeWritingAnything) {
-    TempFolder tmp;
+    TempDir tmp;
     const std::string zeros(8 << 20, '\0');  // packs to a few kilobytes
     struct Case {
         std::string label;
@@ -267,7 +267,7 @@ TEST(ZipExtractor, RefusesArchivesThatDeclareMoreThanTheLimitsBeforeWritingAnyth
 }
 
 TEST(ZipExtractor, AnEntryThatInflatesPastItsDeclaredSizeFailsAndWritesNothing) {
-    TempFolder tmp;
+    TempDir tmp;
     std::string archive = tmp / "pkg.zip";
     ASSERT_TRUE(writeZip(archive, {{"table.json", std::string(200000, 'a')}}, ZIP_CM_DEFLATE));
     ASSERT_TRUE(declareSize(archive, 1000));
@@ -277,5 +277,5 @@ TEST(ZipExtractor, AnEntryThatInflatesPastItsDeclaredSizeFailsAndWritesNothing) 
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("beyond the size"), std::string::npos) << result.error;
     EXPECT_EQ(listing(tmp / "upd"), std::vector<std::string>{"table.json"});
-    EXPECT_EQ(TempFolder::read(tmp / "upd/table.json"), "old table");
+    EXPECT_EQ(TempDir::read(tmp / "upd/table.json"), "old table");
 }

@@ -358,7 +358,7 @@ TEST_F(HttpClientTest, RepliesAboveTheirBoundOrOfTheWrongSizeFailAndLeaveTheTarg
         SCOPED_TRACE(c.label);
         test::ScriptedHttpPeer peer;
         ASSERT_TRUE(peer.started());
-        TempFolder folder;
+        TempDir folder;
         const std::string target = folder.write("pkg.zip", "the previous patch");
         Heard heard;
         auto request = heard.request(peer.url("/update/pkg.zip"));
@@ -379,10 +379,10 @@ TEST_F(HttpClientTest, RepliesAboveTheirBoundOrOfTheWrongSizeFailAndLeaveTheTarg
         }
         if (c.download && c.event == HttpEvent::failed) {
             EXPECT_TRUE(heard.response.savedPath.empty());
-            EXPECT_EQ(TempFolder::read(target), "the previous patch");
+            EXPECT_EQ(TempDir::read(target), "the previous patch");
         }
         if (c.event == HttpEvent::completed) {
-            EXPECT_EQ(TempFolder::read(target), c.body);
+            EXPECT_EQ(TempDir::read(target), c.body);
         }
         EXPECT_FALSE(std::filesystem::exists(target + ".part"));
     }
@@ -394,7 +394,7 @@ TEST_F(HttpClientTest, ADownloadRunsOnWhileBytesComeAndTimesOutWhenTheyStop) {
     for (bool stalls : {false, true}) {
         SCOPED_TRACE(stalls ? "stalls" : "live");
         test::ScriptedHttpPeer peer;
-        TempFolder folder;
+        TempDir folder;
         const std::string target = folder / "pkg.zip";
         Heard heard;
         auto request = heard.request(peer.url("/update/pkg.zip"));
@@ -422,7 +422,7 @@ TEST_F(HttpClientTest, ADownloadRunsOnWhileBytesComeAndTimesOutWhenTheyStop) {
         if (!stalls) {
             ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::completed}) << heard.response.errorMessage;
             EXPECT_GT(heard.at - startedAt, HttpRequest::DEFAULT_TIMEOUT);
-            EXPECT_EQ(TempFolder::read(target).size(), size_t{kChunks * 1000});
+            EXPECT_EQ(TempDir::read(target).size(), size_t{kChunks * 1000});
         } else {
             ASSERT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::failed});
             EXPECT_EQ(heard.response.errorCode, HttpRequest::TIMEOUT_ERROR);
