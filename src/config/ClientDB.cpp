@@ -228,7 +228,10 @@ std::optional<Json> ClientDB::getBaseVoById(std::string_view tableName, const Js
 }
 
 int ClientDB::kindOf(int64_t typeID) {
-    return static_cast<int>(typeID >= 0 ? typeID / 10000 : -((-typeID + 9999) / 10000));
+    // Rounded toward minus infinity, without negating: the most negative id has no negation.
+    int64_t kind = typeID / 10000;
+    if (typeID % 10000 < 0) --kind;
+    return static_cast<int>(kind);
 }
 
 std::pair<std::optional<Json>, int> ClientDB::getBaseDataByID(int64_t typeID) const {

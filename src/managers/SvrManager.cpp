@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Clock.h"
+#include "platform/core/WholeNumber.h"
 
 std::unique_ptr<SvrManager> g_svrManager;
 
@@ -22,5 +23,6 @@ int64_t SvrManager::getLastServerTime() const {
 int64_t SvrManager::getNowServerTime() const {
     double now = platform::SystemClock::get().epochSeconds();
     if (!_lastServerTime) return static_cast<int64_t>(std::floor(now));
-    return *_lastServerTime + static_cast<int64_t>(std::floor(now - _localTimestamp));
+    // The server's time may be any whole number it sent: the sum stops at the range's edge.
+    return platform::WholeNumber::add(*_lastServerTime, static_cast<int64_t>(std::floor(now - _localTimestamp)));
 }

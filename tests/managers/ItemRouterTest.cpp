@@ -118,9 +118,9 @@ TEST_F(ItemRouterTest, NumbersBeyondWhatARewardCanHoldAreRefused) {
     g_clientDB->updateItem(Json(1e30), 1);  // a type id of no kind
     EXPECT_EQ(g_selfModel->getGold(), 300);
 
-    // The largest exact amount still counts.
+    // The largest exact amount still counts; the total stops there, so that it reads back.
     g_clientDB->updateItem(43001, Json(int64_t(1) << 53));
-    EXPECT_EQ(g_selfModel->getGold(), 300 + (int64_t(1) << 53));
+    EXPECT_EQ(g_selfModel->getGold(), int64_t(1) << 53);
 }
 
 TEST_F(ItemRouterTest, ItemsGoToTheBag) {
