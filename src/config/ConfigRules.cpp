@@ -205,21 +205,26 @@ std::optional<double> ConfigRules::getCtrlNumber(const std::string& name) const 
 }
 
 namespace {
-// A control value as a whole number, rounded down; nothing beyond the largest amount.
-std::optional<int64_t> whole(std::optional<double> value) {
-    if (!value) return std::nullopt;
-    return WholeNumber::roundedDown(*value);
+// A control row's value as a whole number, rounded down, read from the row itself (not
+// through a double, which cannot tell 2^53 + 1 from 2^53); nothing beyond ±2^53.
+std::optional<int64_t> whole(const Json* row) {
+    const Json* value = row ? platform::JsonField::find(*row, "value") : nullptr;
+    return value ? platform::JsonField::wholeRoundedDown(*value) : std::nullopt;
 }
 }  // namespace
 
-std::optional<int64_t> ConfigRules::getMaxHp() const { return whole(getCtrlNumber("role_hp_max")); }
-std::optional<int64_t> ConfigRules::getMaxMp() const { return whole(getCtrlNumber("role_mp_max")); }
+std::optional<int64_t> ConfigRules::getCtrlWhole(const std::string& name) const {
+    return whole(getCtrlCfgBtName(name));
+}
+
+std::optional<int64_t> ConfigRules::getMaxHp() const { return getCtrlWhole("role_hp_max"); }
+std::optional<int64_t> ConfigRules::getMaxMp() const { return getCtrlWhole("role_mp_max"); }
 std::optional<double> ConfigRules::getGrowBase(const std::string& kind) const {
     return getCtrlNumber("pet_grow_base_" + kind);
 }
-std::optional<int64_t> ConfigRules::getPortantial() const { return whole(getCtrlNumber("potential_open_level")); }
+std::optional<int64_t> ConfigRules::getPortantial() const { return getCtrlWhole("potential_open_level"); }
 std::optional<int64_t> ConfigRules::getLimitTimeShopOpenLevel() const {
-    return whole(getCtrlNumber("limited_time_discount_level"));
+    return getCtrlWhole("limited_time_discount_level");
 }
 
 Json ConfigRules::pairedControlList(const std::string& idsName, const std::string& valuesName) const {

@@ -62,7 +62,10 @@ public:
     // A control value read as a number; nothing when the name has no row or the value
     // reads as no number.
     std::optional<double> getCtrlNumber(const std::string& name) const;
-    // The control values below rounded down; nothing beyond ±2^53.
+    // A control value as a whole number, rounded down as the field reader does; nothing
+    // when there is no row, or the value is no number or lies beyond ±2^53. The levels and
+    // maxima below are read this way.
+    std::optional<int64_t> getCtrlWhole(const std::string& name) const;
     std::optional<int64_t> getMaxHp() const;
     std::optional<int64_t> getMaxMp() const;
     // "pet_grow_base_<kind>", kind "att", "hp", "def", "spe_def" or "speed".

@@ -9,7 +9,6 @@
 #include "engine/DebugLog.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
-#include "platform/core/WholeNumber.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
 
@@ -54,9 +53,7 @@ constexpr std::pair<int64_t, std::string_view> kOpenLevelKeys[] = {
 
 std::optional<int64_t> control(const std::string& key) {
     if (!g_clientDB) return std::nullopt;
-    auto value = g_clientDB->getCtrlNumber(key);
-    if (!value) return std::nullopt;
-    return platform::WholeNumber::roundedDown(*value);  // a level beyond ±2^53 is none
+    return g_clientDB->getCtrlWhole(key);  // a level beyond ±2^53 is none
 }
 
 // A level given as a number, or as {"control": key}: the control value read now.
