@@ -19,7 +19,11 @@ public:
     // `n` held to ±2^53.
     static constexpr int64_t saturate(int64_t n) { return n > kLargest ? kLargest : n < -kLargest ? -kLargest : n; }
     // a + b held to ±2^53; either may lie anywhere in the 64-bit range.
-    static constexpr int64_t add(int64_t a, int64_t b) { return saturate(saturate(a) + saturate(b)); }
+    static constexpr int64_t add(int64_t a, int64_t b) {
+        int64_t sum = 0;
+        if (__builtin_add_overflow(a, b, &sum)) return a > 0 ? kLargest : -kLargest;
+        return saturate(sum);
+    }
     // `value` rounded down; nothing when it is not finite or lies beyond ±2^53.
     static std::optional<int64_t> roundedDown(double value);
 };

@@ -27,12 +27,15 @@ TEST(WholeNumber, SumsStopAtTheEdgeOfTheRangeInsteadOfOverflowing) {
         {kTop, 1, kTop},
         {-kTop, -1, -kTop},
         {kTop, -kTop, 0},
-        // Operands outside the range are held to it first: no 64-bit sum can wrap.
+        // Past the 64-bit range too: the true sum is held, it never wraps.
         {kMax, kMax, kTop},
         {kMin, kMin, -kTop},
-        {kMax, kMin, 0},
+        {kMax, 1, kTop},
+        {kMin, -1, -kTop},
+        {kMax, kMin, -1},
         {9'000'000'000'000'000'000, 9'000'000'000'000'000'000, kTop},
-        {kMax, -1, kTop - 1},
+        {kMax, -kTop, kTop},
+        {5, kMin, -kTop},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WholeNumber::add(c.a, c.b), c.sum) << c.a << " + " << c.b;
