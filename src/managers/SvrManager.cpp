@@ -11,7 +11,7 @@ SvrManager::SvrManager() = default;
 SvrManager::~SvrManager() = default;
 
 void SvrManager::setServerTime(int64_t serverTime) {
-    _lastServerTime = serverTime;
+    _lastServerTime = platform::WholeNumber::saturate(serverTime);
     _localTimestamp = platform::SystemClock::get().epochSeconds();
 }
 
@@ -23,6 +23,6 @@ int64_t SvrManager::getLastServerTime() const {
 int64_t SvrManager::getNowServerTime() const {
     double now = platform::SystemClock::get().epochSeconds();
     if (!_lastServerTime) return static_cast<int64_t>(std::floor(now));
-    // The server's time may be any whole number it sent: the sum stops at the range's edge.
+    // The sum with the local seconds stops at the range's edge too.
     return platform::WholeNumber::add(*_lastServerTime, static_cast<int64_t>(std::floor(now - _localTimestamp)));
 }
