@@ -11,6 +11,7 @@
 #include "config/PlayerFacts.h"
 #include "engine/DebugLog.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 
@@ -228,7 +229,12 @@ std::optional<Json> ClientDB::getBaseVoById(std::string_view tableName, const Js
 }
 
 int ClientDB::kindOf(int64_t typeID) {
-    return static_cast<int>(typeID >= 0 ? typeID / 10000 : -((-typeID + 9999) / 10000));
+    // Rounded toward minus infinity, without negating: the most negative id has no negation.
+    // An id beyond ±2^53 names no object; truncating its quotient could name a real kind.
+    if (typeID > platform::WholeNumber::kLargest || typeID < -platform::WholeNumber::kLargest) return 0;
+    int64_t kind = typeID / 10000;
+    if (typeID % 10000 < 0) --kind;
+    return static_cast<int>(kind);
 }
 
 std::pair<std::optional<Json>, int> ClientDB::getBaseDataByID(int64_t typeID) const {

@@ -86,7 +86,8 @@ public:
     void updateItem(const platform::Json& typeID, const platform::Json& count, const platform::Json& serverID,
                     const std::string& reason = "");
 
-    // The object kind of a type id: the id divided by 10000, rounded down.
+    // The object kind of a type id: the id divided by 10000, rounded down; 0 (no kind)
+    // for an id beyond ±2^53.
     static int kindOf(int64_t typeID);
 
     // ---- texts ----

@@ -172,8 +172,9 @@ Json ConfigLoader::splitConfigText(const Json& value) {
     if (value.is_string()) {
         text = value.get<std::string>();
     } else if (value.is_number()) {
-        text = value.is_number_integer() ? std::to_string(value.get<int64_t>())
-                                         : TextFormat::numberText(value.get<double>());
+        text = value.is_number_unsigned()  ? std::to_string(value.get<uint64_t>())
+               : value.is_number_integer() ? std::to_string(value.get<int64_t>())
+                                           : TextFormat::numberText(value.get<double>());
     } else {
         return value;
     }

@@ -10,8 +10,10 @@
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/WholeNumber.h"
 
 using platform::Json;
+using platform::WholeNumber;
 
 namespace {
 
@@ -72,13 +74,21 @@ int64_t ConfigRules::maxRoleLevel() const {
 int64_t ConfigRules::getNeedExp(int64_t level, int quality) const {
     int64_t top = maxPetLevel();
     if (level >= top) level = top - 1;
-    return intField(table("petlevel").findById(level + 1), q("needExp", quality));
+    return intField(table("petlevel").findById(WholeNumber::add(level, 1)), q("needExp", quality));
 }
 
 int64_t ConfigRules::getPetAllExp(int64_t level, int quality) const {
+    // The rows stored under 1 to `level`, walked by the table's own keys: a level far past
+    // the table costs no more than the table, and the total stops at the largest amount.
     int64_t sum = 0;
     const auto& levels = table("petlevel");
-    for (int64_t i = 1; i <= level; ++i) sum += intField(levels.findById(i), q("needExp", quality));
+    const std::string field = q("needExp", quality);
+    for (const ConfigKey& key : levels.keys()) {
+        auto n = key.number();
+        if (!n || *n < 1 || *n != std::floor(*n) || *n > static_cast<double>(WholeNumber::kLargest)) continue;
+        if (static_cast<int64_t>(*n) > level) continue;
+        sum = WholeNumber::add(sum, intField(levels.findById(key), field));
+    }
     return sum;
 }
 
@@ -89,7 +99,7 @@ std::optional<double> ConfigRules::getTrainCoefficient(int64_t level) const {
 }
 
 int64_t ConfigRules::getExpForLvup(int64_t level) const {
-    return intField(table("exp").findById(std::min(level + 1, maxRoleLevel())), "Exp");
+    return intField(table("exp").findById(std::min(WholeNumber::add(level, 1), maxRoleLevel())), "Exp");
 }
 
 std::pair<int64_t, int64_t> ConfigRules::getHpMpRewardForLv(int64_t level) const {
@@ -101,26 +111,28 @@ std::pair<int64_t, int64_t> ConfigRules::getEliteExpMoneyForLv(int64_t level, in
     const Json* row = table("exp").findById(std::min(level, maxRoleLevel()));
     auto part = [&](const char* field) {
         double base = row && row->contains(field) ? toNumber((*row)[field]) : 0;
-        return static_cast<int64_t>(std::floor(base * static_cast<double>(energy) / 5.0));
+        // A reward beyond the largest amount comes from a broken row: it counts as none,
+        // as a missing value does.
+        return WholeNumber::roundedDown(base * static_cast<double>(energy) / 5.0).value_or(0);
     };
     return {part("mapEliteRewardExp"), part("mapEliteRewardGold")};
 }
 
 int64_t ConfigRules::getGoldForLvEquip(int64_t level, int quality) const {
-    return intField(table("equiplevel").findById(level + 1), q("useGold", quality));
+    return intField(table("equiplevel").findById(WholeNumber::add(level, 1)), q("useGold", quality));
 }
 
 int64_t ConfigRules::getExpForRefine(int64_t level, int quality) const {
-    return intField(table("equiprefinelv").findById(level + 1), q("refineExp", quality));
+    return intField(table("equiprefinelv").findById(WholeNumber::add(level, 1)), q("refineExp", quality));
 }
 
 int64_t ConfigRules::getHolyLvUpNdExp(int64_t level, int quality) const {
-    return intField(table("holyLevel").findById(level + 1), q("needExp", quality));
+    return intField(table("holyLevel").findById(WholeNumber::add(level, 1)), q("needExp", quality));
 }
 
 const Json* ConfigRules::getHolyPurifyCfg(int64_t level, int64_t holyId) const {
     return findRow("holypurify", [&](const Json& row) {
-        return intField(&row, "holyId", -1) == holyId && intField(&row, "refineTime", -1) == level + 1;
+        return intField(&row, "holyId", -1) == holyId && intField(&row, "refineTime", -1) == WholeNumber::add(level, 1);
     });
 }
 
@@ -193,20 +205,26 @@ std::optional<double> ConfigRules::getCtrlNumber(const std::string& name) const 
 }
 
 namespace {
-std::optional<int64_t> whole(std::optional<double> value) {
-    if (!value) return std::nullopt;
-    return static_cast<int64_t>(std::floor(*value));
+// A control row's value as a whole number, rounded down, read from the row itself (not
+// through a double, which cannot tell 2^53 + 1 from 2^53); nothing beyond ±2^53.
+std::optional<int64_t> whole(const Json* row) {
+    const Json* value = row ? platform::JsonField::find(*row, "value") : nullptr;
+    return value ? platform::JsonField::wholeRoundedDown(*value) : std::nullopt;
 }
 }  // namespace
 
-std::optional<int64_t> ConfigRules::getMaxHp() const { return whole(getCtrlNumber("role_hp_max")); }
-std::optional<int64_t> ConfigRules::getMaxMp() const { return whole(getCtrlNumber("role_mp_max")); }
+std::optional<int64_t> ConfigRules::getCtrlWhole(const std::string& name) const {
+    return whole(getCtrlCfgBtName(name));
+}
+
+std::optional<int64_t> ConfigRules::getMaxHp() const { return getCtrlWhole("role_hp_max"); }
+std::optional<int64_t> ConfigRules::getMaxMp() const { return getCtrlWhole("role_mp_max"); }
 std::optional<double> ConfigRules::getGrowBase(const std::string& kind) const {
     return getCtrlNumber("pet_grow_base_" + kind);
 }
-std::optional<int64_t> ConfigRules::getPortantial() const { return whole(getCtrlNumber("potential_open_level")); }
+std::optional<int64_t> ConfigRules::getPortantial() const { return getCtrlWhole("potential_open_level"); }
 std::optional<int64_t> ConfigRules::getLimitTimeShopOpenLevel() const {
-    return whole(getCtrlNumber("limited_time_discount_level"));
+    return getCtrlWhole("limited_time_discount_level");
 }
 
 Json ConfigRules::pairedControlList(const std::string& idsName, const std::string& valuesName) const {

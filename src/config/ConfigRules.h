@@ -25,14 +25,16 @@ public:
     // "needExp<q>" of petlevel row level + 1; a level at or above the highest pet level
     // counts as the highest minus 1.
     int64_t getNeedExp(int64_t level, int q) const;
-    // The sum of "needExp<q>" over petlevel rows 1 to `level`.
+    // The sum of "needExp<q>" over petlevel rows 1 to `level`, stopping at the largest
+    // amount the field reader gives (2^53).
     int64_t getPetAllExp(int64_t level, int q) const;
     std::optional<double> getTrainCoefficient(int64_t level) const;
     // `Exp` of exp row min(level + 1, highest role level).
     int64_t getExpForLvup(int64_t level) const;
     // `awardPhysical` and `awardSpirit` of exp row min(level, highest role level).
     std::pair<int64_t, int64_t> getHpMpRewardForLv(int64_t level) const;
-    // floor(mapEliteRewardExp x energy / 5) and floor(mapEliteRewardGold x energy / 5).
+    // floor(mapEliteRewardExp x energy / 5) and floor(mapEliteRewardGold x energy / 5);
+    // 0 for a part beyond ±2^53.
     std::pair<int64_t, int64_t> getEliteExpMoneyForLv(int64_t level, int64_t energy) const;
     // Level costs past the end of their table give 0.
     int64_t getGoldForLvEquip(int64_t level, int q) const;
@@ -60,6 +62,10 @@ public:
     // A control value read as a number; nothing when the name has no row or the value
     // reads as no number.
     std::optional<double> getCtrlNumber(const std::string& name) const;
+    // A control value as a whole number, rounded down as the field reader does; nothing
+    // when there is no row, or the value is no number or lies beyond ±2^53. The levels and
+    // maxima below are read this way.
+    std::optional<int64_t> getCtrlWhole(const std::string& name) const;
     std::optional<int64_t> getMaxHp() const;
     std::optional<int64_t> getMaxMp() const;
     // "pet_grow_base_<kind>", kind "att", "hp", "def", "spe_def" or "speed".

@@ -4,13 +4,15 @@
 
 #include "config/ClientDB.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/WholeNumber.h"
 
 using platform::Json;
 
 BaseData::BaseData() : _myData(std::make_unique<Json>(Json{{"count", 0}, {"id", 0}})) {}
 BaseData::~BaseData() = default;
 
-void BaseData::setCount(int64_t count) { (*_myData)["count"] = count; }
+// Held to the field reader's range, so that the count reads back as given.
+void BaseData::setCount(int64_t count) { (*_myData)["count"] = platform::WholeNumber::saturate(count); }
 
 int64_t BaseData::getCount() const {
     return platform::JsonField::wholeOr(*_myData, "count", 0);

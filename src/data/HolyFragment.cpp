@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "platform/core/WholeNumber.h"
 
 HolyFragment::HolyFragment(int64_t id, int64_t count) : _id(id) {
-    *_myData = {{"count", count}};
+    *_myData = {{"count", platform::WholeNumber::saturate(count)}};
     _isFragment = true;
     takeBase("holyfragment", id);
 }

@@ -164,6 +164,10 @@ std::optional<double> TextFormat::readNumber(std::string_view text) {
 }
 
 TextArg TextFormat::toArg(const platform::Json& value) {
+    // An unsigned number past the signed range would show as a negative one: its digits
+    // are written instead.
+    if (value.is_number_unsigned() && value.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+        return TextArg(std::to_string(value.get<uint64_t>()));
     if (value.is_number_integer()) return TextArg(value.get<int64_t>());
     if (value.is_number()) return TextArg(value.get<double>());
     if (value.is_string()) return TextArg(value.get<std::string>());

@@ -39,6 +39,10 @@ public:
     template <class T>
         requires(std::is_integral_v<std::remove_cvref_t<T>> && !std::is_same_v<std::remove_cvref_t<T>, bool>)
     static TextArg toArg(T value) {
+        // An unsigned value past the signed range keeps its digits instead of wrapping.
+        if constexpr (std::is_unsigned_v<std::remove_cvref_t<T>> && sizeof(T) >= sizeof(int64_t)) {
+            if (value > static_cast<std::remove_cvref_t<T>>(INT64_MAX)) return TextArg(std::to_string(value));
+        }
         return TextArg(static_cast<int64_t>(value));
     }
     template <class T>

@@ -1,6 +1,7 @@
 #include "managers/AwakeItemManager.h"
 
 #include "data/AwakeItem.h"
+#include "platform/core/WholeNumber.h"
 
 std::unique_ptr<AwakeItemManager> g_awakeItemManager;
 
@@ -16,7 +17,7 @@ std::shared_ptr<AwakeItem> AwakeItemManager::getItem(int64_t typeID) const {
 std::shared_ptr<AwakeItem> AwakeItemManager::updateItem(int64_t typeID, int64_t count) {
     for (const auto& item : _items) {
         if (item->getID() != typeID) continue;
-        item->setCount(item->getCount() + count);
+        item->setCount(platform::WholeNumber::add(item->getCount(), count));
         return item;
     }
     auto item = std::make_shared<AwakeItem>(typeID);

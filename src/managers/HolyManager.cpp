@@ -7,6 +7,7 @@
 #include "data/HolyFragment.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeNumber.h"
 
 std::unique_ptr<HolyManager> g_holyManager;
 
@@ -50,8 +51,9 @@ void HolyManager::updHolyFragment(int64_t fragmentID, int64_t delta) {
                            [&](const auto& f) { return f->getID() == fragmentID; });
     int64_t held = it == _fragments.end() ? 0 : (*it)->getCount();
     if (held > 0) {
-        if (held + delta > 0) {
-            (*it)->setCount(held + delta);
+        int64_t count = platform::WholeNumber::add(held, delta);
+        if (count > 0) {
+            (*it)->setCount(count);
         } else {
             _fragments.erase(it);
         }

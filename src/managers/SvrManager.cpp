@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Clock.h"
+#include "platform/core/WholeNumber.h"
 
 std::unique_ptr<SvrManager> g_svrManager;
 
@@ -10,7 +11,7 @@ SvrManager::SvrManager() = default;
 SvrManager::~SvrManager() = default;
 
 void SvrManager::setServerTime(int64_t serverTime) {
-    _lastServerTime = serverTime;
+    _lastServerTime = platform::WholeNumber::saturate(serverTime);
     _localTimestamp = platform::SystemClock::current().epochSeconds();
 }
 
@@ -22,5 +23,6 @@ int64_t SvrManager::getLastServerTime() const {
 int64_t SvrManager::getNowServerTime() const {
     double now = platform::SystemClock::current().epochSeconds();
     if (!_lastServerTime) return static_cast<int64_t>(std::floor(now));
-    return *_lastServerTime + static_cast<int64_t>(std::floor(now - _localTimestamp));
+    // The sum with the local seconds stops at the range's edge too.
+    return platform::WholeNumber::add(*_lastServerTime, static_cast<int64_t>(std::floor(now - _localTimestamp)));
 }

@@ -12,7 +12,8 @@ public:
     SvrManager();
     ~SvrManager();
 
-    // Records a reply's server time, taken at the local clock's present moment.
+    // Records a reply's server time, taken at the local clock's present moment; a time
+    // beyond ±2^53 is held to that range.
     void setServerTime(int64_t serverTime);
     // The last recorded server time (the local clock before any reply).
     int64_t getLastServerTime() const;

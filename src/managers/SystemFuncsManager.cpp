@@ -53,9 +53,7 @@ constexpr std::pair<int64_t, std::string_view> kOpenLevelKeys[] = {
 
 std::optional<int64_t> control(const std::string& key) {
     if (!g_clientDB) return std::nullopt;
-    auto value = g_clientDB->getCtrlNumber(key);
-    if (!value) return std::nullopt;
-    return static_cast<int64_t>(std::floor(*value));
+    return g_clientDB->getCtrlWhole(key);  // a level beyond ±2^53 is none
 }
 
 // A level given as a number, or as {"control": key}: the control value read now.

@@ -9,6 +9,7 @@
 #include "managers/SdkManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/WholeNumber.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -26,15 +27,15 @@ SelfModel::SelfModel() : _roleData(std::make_unique<Json>(Json::object())), _vip
 SelfModel::~SelfModel() = default;
 
 int64_t SelfModel::field(const char* name) const {
-    // The role's amounts are sums this client keeps: stored as whole numbers, they may pass
-    // 2^53 and are read back exactly. Anything else in their place reads as a server value.
-    auto it = _roleData->find(name);
-    if (it != _roleData->end() && it->is_number_integer() && !it->is_number_unsigned()) return it->get<int64_t>();
+    // The server's values and the sums kept here read alike: `change` keeps a sum within
+    // the range the field reader accepts, so it reads back exactly.
     return platform::JsonField::wholeOr(*_roleData, name, 0);
 }
 
 void SelfModel::change(const char* name, int64_t delta, bool floorAtZero) {
-    int64_t value = field(name) + delta;
+    // A sum past the largest amount stops there: stored beyond it, the whole amount would
+    // read back as none.
+    int64_t value = platform::WholeNumber::add(field(name), delta);
     if (floorAtZero) value = std::max<int64_t>(value, 0);
     (*_roleData)[name] = value;
 }

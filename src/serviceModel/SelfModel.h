@@ -58,7 +58,8 @@ public:
 
 private:
     int64_t field(const char* name) const;
-    // Adds to a role field (0 when absent), floored at 0 when asked.
+    // Adds to a role field (0 when absent or not a whole number within ±2^53), held to
+    // ±2^53 and floored at 0 when asked.
     void change(const char* name, int64_t delta, bool floorAtZero);
     void dispatchModify(bool anim) const;
 

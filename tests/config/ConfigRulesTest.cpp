@@ -1,6 +1,8 @@
 #include "config/ConfigRules.h"
 #include "config/ConfigStore.h"
 
+#include <limits>
+
 #include "ConfigFixture.h"
 #include "platform/core/Random.h"
 
@@ -263,6 +265,99 @@ TEST_F(ConfigRulesTest, DialogsOfTheMapAndTheCity) {
     platform::Random::current().setSource([&] { return draws[next++ % draws.size()]; });
     EXPECT_EQ((*g_clientDB->getRandActorDialog())["dialog"], "first");
     EXPECT_EQ((*g_clientDB->getRandActorDialog())["dialog"], "early");
+}
+
+// Numbers a table may hold that no whole amount can: each rule reads them as no number.
+// `asReal` is what a rule that reads the value as a real number and rounds it keeps:
+// 2^53 + 1 reaches it as the double 2^53, the edge of the range.
+struct OutOfRange {
+    platform::Json value;
+    int64_t asReal = 0;
+};
+
+std::vector<OutOfRange> outOfRangeValues() {
+    using platform::Json;
+    constexpr int64_t kTop = int64_t(1) << 53;
+    return {{Json(1e30)},
+            {Json("1e300")},
+            {Json(int64_t(9'000'000'000'000'000'000))},
+            {Json(-1e30)},
+            {Json(std::numeric_limits<uint64_t>::max())},
+            {Json("NaN")},
+            {Json("nan")},
+            {Json("inf")},
+            {Json("-Infinity")},
+            {Json("0x1p70")},
+            {Json(kTop + 1), kTop},
+            {Json(std::to_string(kTop + 1)), kTop}};
+}
+
+TEST_F(ConfigRulesTest, TableNumbersBeyondTheRangeReadAsNoNumber) {
+    for (const auto& c : outOfRangeValues()) {
+        SCOPED_TRACE(c.value.dump());
+        const Json& v = c.value;
+        // Two levels of the same size: their sum is the other way past the range.
+        table("petlevel", "petLevel.json", Json::array({{{"id", 1}, {"level", 1}, {"needExp3", v}},
+                                                         {{"id", 2}, {"level", 2}, {"needExp3", v}},
+                                                         {{"id", 3}, {"level", 3}, {"needExp3", 4}}}));
+        table("exp", "exp.json",
+              Json::array({{{"LV", 1}, {"Exp", v}, {"awardPhysical", v}, {"awardSpirit", v},
+                            {"mapEliteRewardExp", v}, {"mapEliteRewardGold", v}},
+                           {{"LV", 2}, {"Exp", v}}}),
+              "LV");
+        table("equiplevel", "equipLevel.json", Json::array({{{"id", 1}, {"useGold2", v}}}));
+        table("equiprefinelv", "equipRefineLevel.json", Json::array({{{"id", 1}, {"refineExp2", v}}}));
+        table("holyLevel", "holyLevel.json", Json::array({{{"id", 1}, {"needExp2", v}}}));
+        table("costCount", "costCount.json", Json::array({{{"id", 1}, {"costType", 401}, {"count", 1}, {"cost", v}}}));
+        Json controlRows = Json::array();
+        for (const char* name : {"role_hp_max", "role_mp_max", "potential_open_level", "limited_time_discount_level",
+                                 "arena_open_level"})
+            controlRows.push_back({{"id", controlRows.size() + 1}, {"name", name}, {"value", v}});
+        table("control", "Control.json", controlRows);
+
+        EXPECT_EQ(g_clientDB->getNeedExp(0, 3), 0);
+        EXPECT_EQ(g_clientDB->getPetAllExp(3, 3), 4);
+        EXPECT_EQ(g_clientDB->getExpForLvup(0), 0);
+        EXPECT_EQ(g_clientDB->getHpMpRewardForLv(1), std::make_pair(int64_t(0), int64_t(0)));
+        EXPECT_EQ(g_clientDB->getEliteExpMoneyForLv(1, 5), std::make_pair(c.asReal, c.asReal));
+        EXPECT_EQ(g_clientDB->getGoldForLvEquip(0, 2), 0);
+        EXPECT_EQ(g_clientDB->getExpForRefine(0, 2), 0);
+        EXPECT_EQ(g_clientDB->getHolyLvUpNdExp(0, 2), 0);
+        EXPECT_EQ(g_clientDB->getCostCountByTypeAndTime(401, 1), 0);
+        EXPECT_EQ(g_clientDB->getMaxHp(), std::nullopt);
+        EXPECT_EQ(g_clientDB->getMaxMp(), std::nullopt);
+        EXPECT_EQ(g_clientDB->getPortantial(), std::nullopt);
+        EXPECT_EQ(g_clientDB->getLimitTimeShopOpenLevel(), std::nullopt);
+        g_systemModelManager = std::make_unique<SystemFuncsManager>();
+        EXPECT_EQ(g_systemModelManager->getSystemOpenTeamLv(1200), std::nullopt);  // the arena's level
+    }
+}
+
+TEST_F(ConfigRulesTest, TotalsAndLevelsStopAtTheLargestAmount) {
+    constexpr int64_t kTop = int64_t(1) << 53;
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    table("petlevel", "petLevel.json", Json::array({{{"id", 1}, {"level", 1}, {"needExp3", kTop}},
+                                                     {{"id", 2}, {"level", 2}, {"needExp3", kTop}},
+                                                     {{"id", 3}, {"level", 3}, {"needExp3", 5}}}));
+    table("exp", "exp.json", Json::parse(R"([{"LV": 1, "Exp": 10, "mapEliteRewardExp": 3, "mapEliteRewardGold": -3}])"),
+          "LV");
+    EXPECT_EQ(g_clientDB->getPetAllExp(2, 3), kTop);
+    EXPECT_EQ(g_clientDB->getPetAllExp(3, 3), kTop);
+    // A level far past the table walks the table, not the levels, and adds nothing more.
+    EXPECT_EQ(g_clientDB->getPetAllExp(kMax, 3), kTop);
+    EXPECT_EQ(g_clientDB->getPetAllExp(kMin, 3), 0);
+    // Levels at the ends of the 64-bit range ask for rows no table has.
+    EXPECT_EQ(g_clientDB->getNeedExp(kMax, 3), 5);
+    EXPECT_EQ(g_clientDB->getNeedExp(kMin, 3), 0);
+    EXPECT_EQ(g_clientDB->getExpForLvup(kMax), 10);
+    EXPECT_EQ(g_clientDB->getGoldForLvEquip(kMax, 1), 0);
+    EXPECT_EQ(g_clientDB->getExpForRefine(kMax, 1), 0);
+    EXPECT_EQ(g_clientDB->getHolyLvUpNdExp(kMax, 1), 0);
+    EXPECT_EQ(g_clientDB->getHolyPurifyCfg(kMax, 60001), nullptr);
+    // Energy without bound: a reward past the range is none, as a broken row is.
+    EXPECT_EQ(g_clientDB->getEliteExpMoneyForLv(1, kMax), std::make_pair(int64_t(0), int64_t(0)));
+    EXPECT_EQ(g_clientDB->getEliteExpMoneyForLv(1, kMin), std::make_pair(int64_t(0), int64_t(0)));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <nlohmann/json.hpp>
+
 namespace {
 
 struct Case {
@@ -70,6 +73,12 @@ TEST(TextFormatTest, MismatchedFormatsNeverReadPastTheArguments) {
 TEST(TextFormatTest, ArgumentsOfAnyPrintableKind) {
     EXPECT_EQ(TextFormat::sprintf("%d/%s/%s/%.1f", 3u, "text", true, 2.25f), "3/text/true/2.2");
     EXPECT_EQ(TextFormat::sprintf("%s", std::string_view("view")), "view");
+    // Unsigned numbers past the signed range, given directly or in a reply, are not
+    // shown wrapped to -1.
+    const uint64_t largest = std::numeric_limits<uint64_t>::max();
+    EXPECT_EQ(TextFormat::sprintf("%d|%s", largest, largest), "18446744073709551615|18446744073709551615");
+    EXPECT_EQ(TextFormat::sprintf("%d|%s", platform::Json(largest), platform::Json(largest)),
+              "18446744073709551615|18446744073709551615");
 }
 
 TEST(TextFormatTest, ReadNumberAcceptsDecimalNumbersOnly) {

@@ -1,5 +1,7 @@
 #include "managers/ItemRouter.h"
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "config/ConfigFixture.h"
@@ -118,9 +120,48 @@ TEST_F(ItemRouterTest, NumbersBeyondWhatARewardCanHoldAreRefused) {
     g_clientDB->updateItem(Json(1e30), 1);  // a type id of no kind
     EXPECT_EQ(g_selfModel->getGold(), 300);
 
-    // The largest exact amount still counts.
+    // The largest exact amount still counts; the total stops there, so that it reads back.
     g_clientDB->updateItem(43001, Json(int64_t(1) << 53));
-    EXPECT_EQ(g_selfModel->getGold(), 300 + (int64_t(1) << 53));
+    EXPECT_EQ(g_selfModel->getGold(), int64_t(1) << 53);
+}
+
+TEST_F(ItemRouterTest, CountsAddedPastTheLargestAmountStopThere) {
+    static constexpr int64_t kTop = int64_t(1) << 53;
+    static constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    struct Holder {
+        const char* name;
+        std::function<void(int64_t)> add;
+        std::function<int64_t()> count;
+    };
+    const std::vector<Holder> holders = {
+        {"bag", [](int64_t n) { g_itemManager->addItemByID(40531, n); },
+         [] { return g_itemManager->getItem(40531)->getCount(); }},
+        {"soul stones", [](int64_t n) { g_petManager->updateSpirite(20005, n); },
+         [] { return g_petManager->getPetSpirite(20005)->getCount(); }},
+        {"equipment fragments", [](int64_t n) { g_equipManager->updateFragment(50012, n); },
+         [] { return g_equipManager->getEquipFragmentByID(50012)->getCount(); }},
+        {"relic fragments", [](int64_t n) { g_holyManager->updHolyFragment(70011, n); },
+         [] { return g_holyManager->getHolyFragmentByID(70011)->getCount(); }},
+        {"awake items", [](int64_t n) { g_awakeItemManager->updateItem(80001, n); },
+         [] { return g_awakeItemManager->getItem(80001)->getCount(); }},
+        {"battle-pet fragments", [](int64_t n) { g_battlePetManager->updateFragment(120005, n); },
+         [] { return g_battlePetManager->getBattlePetFragment(120005)->getCount(); }},
+        // Through the routing: the largest amount a reply may carry, twice.
+        {"guild contribution", [](int64_t n) { g_clientDB->updateItem(ITEM_DONATE, std::min(n, kTop)); },
+         [] { return g_clientDB->getDataByID(ITEM_DONATE)->getCount(); }},
+        {"gold", [](int64_t n) { g_clientDB->updateItem(ITEM_GOLD, std::min(n, kTop)); },
+         [] { return g_selfModel->getGold(); }},
+    };
+    // The first amount alone is past the range for the records; the two together are past
+    // the 64-bit range too.
+    for (int64_t amount : {int64_t(9'000'000'000'000'000'000), kMax, kTop}) {
+        for (const auto& holder : holders) {
+            SCOPED_TRACE(std::string(holder.name) + " + " + std::to_string(amount));
+            holder.add(amount);
+            holder.add(amount);
+            EXPECT_EQ(holder.count(), kTop);
+        }
+    }
 }
 
 TEST_F(ItemRouterTest, ItemsGoToTheBag) {

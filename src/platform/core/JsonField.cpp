@@ -74,10 +74,13 @@ std::optional<int64_t> JsonField::whole(const Json& value) {
 
 std::optional<int64_t> JsonField::wholeRoundedDown(const Json& value) {
     if (value.is_number_integer()) return whole(value);  // exact, without a trip through double
+    if (auto exact = whole(value)) return exact;         // an integral double or a digit text
     auto d = number(value);
     if (!d) return std::nullopt;
     double down = std::floor(*d);
-    if (std::fabs(down) > kLargestWholeReal) return std::nullopt;
+    // What rounds down to 2^53 here was not exactly 2^53 (that was read above): a text
+    // such as "9007199254740993" lands on 2^53 as a double and would pass for it.
+    if (std::fabs(down) >= kLargestWholeReal) return std::nullopt;
     return static_cast<int64_t>(down);
 }
 

@@ -24,7 +24,8 @@ public:
     // sign; nothing beyond ±2^53 or for any other value.
     static std::optional<int64_t> whole(const Json& value);
     // A number (as `number` reads it) rounded down to a whole number: the rule of the
-    // configuration tables, whose designers write 7.9 for 7. Nothing beyond ±2^53.
+    // configuration tables, whose designers write 7.9 for 7. Nothing beyond ±2^53, and
+    // nothing for a fraction that lands on the edge (it may stand for a text past it).
     static std::optional<int64_t> wholeRoundedDown(const Json& value);
     // A finite JSON number, or a text that is wholly a finite decimal number (surrounding
     // blanks allowed, exponent allowed); nothing otherwise.

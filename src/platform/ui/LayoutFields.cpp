@@ -23,6 +23,9 @@ float numberOf(const Json& v, const std::string& where) {
 
 int integerOf(const Json& v, const std::string& where) {
     if (!v.is_number_integer()) refuse(where, "a whole number is expected");
+    // An unsigned number past the signed range would read as a small negative one.
+    if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX))
+        refuse(where, "the number is out of range");
     auto i = v.get<long long>();
     if (i < INT32_MIN || i > INT32_MAX) refuse(where, "the number is out of range");
     return static_cast<int>(i);

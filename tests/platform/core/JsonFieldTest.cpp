@@ -146,10 +146,20 @@ TEST(JsonField, TableNumbersRoundDownWithinTheExactRange) {
         {Json(kTop), kTop},
         {Json(-kTop), -kTop},
         {Json(kTop + 1), std::nullopt},
+        {Json(std::to_string(kTop)), kTop},
+        {Json(static_cast<double>(kTop)), kTop},
+        // Past 2^53 a text rounds to the edge as a double; it must not come back as 2^53.
+        {Json(std::to_string(kTop + 1)), std::nullopt},
+        {Json(std::to_string(-kTop - 1)), std::nullopt},
+        {Json("9007199254740992.5"), std::nullopt},
+        {Json("9007199254740993e0"), std::nullopt},
         {Json(1e300), std::nullopt},
         {Json(-1e300), std::nullopt},
+        {Json("1e300"), std::nullopt},
         {Json(std::numeric_limits<uint64_t>::max()), std::nullopt},
         {Json("abc"), std::nullopt},
+        {Json("NaN"), std::nullopt},
+        {Json("-inf"), std::nullopt},
         {Json(nullptr), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(JsonField::wholeRoundedDown(c.value), c.expected) << c.value.dump();

@@ -174,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLayout{"ccs/bad/missing_ref.json", "referenced layout not found: ccs/bad/not_there.json"},
                       BadLayout{"ccs/bad/unknown_property.json", "unknown property \"titel\" for a Button"},
                       BadLayout{"ccs/bad/wrong_type.json", "root.children[0](lbl).position: a number is expected"},
+                      // Read as a signed number, 2^64 - 1 would pass for the tag -1.
+                      BadLayout{"ccs/bad/unsigned_tag.json", "root.children[0](lbl).tag: the number is out of range"},
                       BadLayout{"ccs/bad/ref_with_children.json", "cannot have \"children\""},
                       BadLayout{"ccs/bad/sprite_root.json", "the root must be a widget"}),
     [](const ::testing::TestParamInfo<BadLayout>& info) {
