@@ -46,7 +46,8 @@ SmallTipConfirm::SmallTipConfirm(Callback callback, const std::optional<std::str
 }
 
 std::shared_ptr<platform::Node> SmallTipConfirm::makeLine(const std::string& line, float y) {
-    // A plain label of the rich label's settings; the texts here come from the text table.
+    // The lines take the settings of the rich label (size, colour, area); their texts come
+    // from the game's own tables and callers.
     auto label = platform::Label::createWithSystemFont(line, "Arial", kLineFontSize);
     label->setDimensions(kLineSize.width, kLineSize.height);
     label->setTextColor(platform::Color4B(kLineColor, 255));
