@@ -4,7 +4,11 @@
 
 #include "platform/input/EventDispatcher.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextField.h"
 
 namespace platform::test {
 
@@ -89,6 +93,52 @@ bool Harness::drag(const Node& node, Vec2 delta, int steps) {
 void Harness::pressBack() {
     director().getEventDispatcher().keyBack();
     step();
+}
+
+bool Harness::hold(Vec2 point, double seconds, const std::function<void()>& whileHeld) {
+    auto& input = director().getEventDispatcher();
+    bool claimed = input.touchBegan(point);
+    step();
+    advance(seconds);
+    if (whileHeld) whileHeld();
+    input.touchEnded(point);
+    step();
+    return claimed;
+}
+
+bool Harness::hold(const Node& node, double seconds, const std::function<void()>& whileHeld) {
+    return hold(worldCentre(node), seconds, whileHeld);
+}
+
+namespace {
+
+void collectTexts(const Node& node, bool includeHidden, std::vector<std::string>& out) {
+    if (!includeHidden && !node.isVisible()) return;
+    const Node* skip = nullptr;  // a widget's own renderer, already read through the widget
+    std::string text;
+    if (auto* t = dynamic_cast<const ui::Text*>(&node)) {
+        text = t->getString();
+        skip = t->getVirtualRenderer();
+    } else if (auto* f = dynamic_cast<const ui::TextField*>(&node)) {
+        text = f->getString();
+    } else if (auto* b = dynamic_cast<const ui::Button*>(&node)) {
+        text = b->getTitleText();
+        skip = b->getTitleRenderer();
+    } else if (auto* l = dynamic_cast<const Label*>(&node)) {
+        text = l->getString();
+    }
+    if (!text.empty()) out.push_back(text);
+    if (dynamic_cast<const ui::TextField*>(&node)) return;  // its parts are not texts of their own
+    for (const auto& child : node.getChildren())
+        if (child.get() != skip) collectTexts(*child, includeHidden, out);
+}
+
+}  // namespace
+
+std::vector<std::string> Harness::labelTexts(const Node& root, bool includeHidden) {
+    std::vector<std::string> out;
+    collectTexts(root, includeHidden, out);
+    return out;
 }
 
 Vec2 Harness::worldCentre(const Node& node) {

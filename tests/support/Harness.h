@@ -4,8 +4,10 @@
 // delay and schedule is repeatable. Input goes in as taps, drags and the back key at a
 // node's world centre or at a point. The destructor resets the director and restores
 // the real clock.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Geometry.h"
@@ -50,6 +52,18 @@ public:
     // Drag starting at the node's world centre, moving by `delta`.
     bool drag(const Node& node, Vec2 delta, int steps = 5);
     void pressBack();
+    // Press and hold: the touch begins at the point (or the node's world centre), the
+    // clock runs `seconds` in frames while the finger stays down (`whileHeld` runs then,
+    // to look at the held state), and the touch ends where it began. True when someone
+    // claimed the touch.
+    bool hold(Vec2 point, double seconds, const std::function<void()>& whileHeld = {});
+    bool hold(const Node& node, double seconds, const std::function<void()>& whileHeld = {});
+
+    // The text of every label under the node (the node itself included), depth-first in
+    // drawing order: texts, labels, text fields and button titles, each once (a text
+    // widget's own label is not read again). Hidden subtrees are skipped unless asked for;
+    // empty texts are left out.
+    static std::vector<std::string> labelTexts(const Node& root, bool includeHidden = false);
 
     // The centre of the node's content rectangle in world space.
     static Vec2 worldCentre(const Node& node);

@@ -43,6 +43,15 @@ bool LayoutHelper::tap(const std::string& name) {
     return node && _harness.tap(*node);
 }
 
+bool LayoutHelper::hold(const std::string& name, double seconds, const std::function<void()>& whileHeld) {
+    auto node = find(name);
+    return node && _harness.hold(*node, seconds, whileHeld);
+}
+
+std::vector<std::string> LayoutHelper::labelTexts() const {
+    return _root ? Harness::labelTexts(*_root) : std::vector<std::string>{};
+}
+
 std::optional<std::string> LayoutHelper::labelText(const std::string& name) const {
     auto node = find(name);
     if (auto t = std::dynamic_pointer_cast<ui::Text>(node)) return t->getString();

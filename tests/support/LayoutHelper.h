@@ -3,6 +3,7 @@
 // named widget, read a named label. The test fixtures folder (tests/fixtures/) is put
 // first on the search paths while the helper lives, so "ccs/..." names fixture layouts;
 // the previous search paths come back when it goes.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     }
     // Taps the centre of the named widget; false when it is missing or nobody took the touch.
     bool tap(const std::string& name);
+    // Holds the named widget for `seconds` (see Harness::hold); false when it is missing
+    // or nobody took the touch.
+    bool hold(const std::string& name, double seconds, const std::function<void()>& whileHeld = {});
+    // The texts of every visible label below the loaded root (see Harness::labelTexts).
+    std::vector<std::string> labelTexts() const;
     // The text of a named Text, Label, TextField or Button title; nothing when missing.
     std::optional<std::string> labelText(const std::string& name) const;
 

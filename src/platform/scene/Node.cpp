@@ -8,6 +8,7 @@
 #include "platform/input/EventDispatcher.h"
 #include "platform/scene/ActionManager.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/NodeComponent.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 
@@ -335,6 +336,7 @@ void Node::onEnter() {
         d.getActionManager().resumeTarget(this);
     }
     if (_onEnterCallback) _onEnterCallback();
+    if (auto component = _component) component->onNodeEnter(*this);
     // Copy: a callback may add or remove children.
     std::vector<NodePtr> children = getChildren();
     for (auto& c : children)
@@ -363,7 +365,10 @@ void Node::onExit() {
     d.getActionManager().pauseTarget(this);
     d.getEventDispatcher().cancelTouchesForTarget(this);
     if (_onExitCallback) _onExitCallback();
+    if (auto component = _component) component->onNodeExit(*this);
 }
+
+void Node::setComponent(std::shared_ptr<NodeComponent> component) { _component = std::move(component); }
 
 void Node::cleanup() {
     Director& d = Director::getInstance();

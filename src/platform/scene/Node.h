@@ -17,6 +17,7 @@ class Node;
 class Scene;
 class Action;
 class Renderer;
+class NodeComponent;
 using NodePtr = std::shared_ptr<Node>;
 using ActionPtr = std::shared_ptr<Action>;
 
@@ -77,6 +78,10 @@ public:
     void setTag(int tag) { _tag = tag; }
     // Free slot for the game (a record, a row) attached to the node.
     std::any& userData() { return _userData; }
+    // The game object bound to this node (a view class), owned by it; one at a time, a
+    // new one replaces the old. It hears the node's enter and exit.
+    void setComponent(std::shared_ptr<NodeComponent> component);
+    NodeComponent* getComponent() const { return _component.get(); }
 
     // ---- geometry ----
     void setPosition(Vec2 p);
@@ -227,6 +232,8 @@ private:
 
     Node* _parent = nullptr;  // not owning: the parent owns us
     mutable std::vector<NodePtr> _children;
+    // Declared after the children: it goes first when the node is destroyed.
+    std::shared_ptr<NodeComponent> _component;
     mutable bool _childrenDirty = false;
     uint64_t _arrival = 0;  // order of arrival among siblings
     static uint64_t s_arrivalCounter;

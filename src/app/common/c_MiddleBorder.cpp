@@ -1,0 +1,3 @@
+#include "app/common/c_MiddleBorder.h"
+
+c_MiddleBorder::c_MiddleBorder() : BorderFrame("lblTitle", 1) {}

@@ -1,0 +1,66 @@
+#include "app/tips/SmallTipConfirm.h"
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Border/Tiny.h"
+#include "config/ClientDB.h"
+#include "launcher/LauncherConfig.h"
+#include "platform/scene/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+
+namespace {
+std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
+}  // namespace
+
+SmallTipConfirm::SmallTipConfirm(Callback callback, const std::optional<std::string>& title,
+                                 const std::optional<std::string>& firstLine,
+                                 const std::optional<std::string>& secondLine,
+                                 const std::optional<std::string>& cancelText,
+                                 const std::optional<std::string>& confirmText)
+    : _callback(std::move(callback)) {
+    auto root = loadContent(kLayout, static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT / 2));
+    if (!root) return;
+    using platform::ui::LayoutReader;
+    for (const char* name : {"itemNode", "costlbl", "imgSprite", "jinghunCostlbl"})
+        if (auto node = LayoutReader::find(root, name)) node->setVisible(false);
+
+    if (auto frameNode = LayoutReader::find(root, "nodeFrame")) {
+        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Tiny");
+        if (auto* frame = c_Base::viewOf<c_Border::Tiny>(frameNode.get())) {
+            frame->setTitle(title ? *title : text(kDefaultTitle));
+            frame->setCloseListener([this] { answer(1); });
+        }
+    }
+    const std::tuple<const char*, int, std::string> buttons[] = {
+        {"btn_cancel", 1, cancelText ? *cancelText : text(kDefaultCancel)},
+        {"btn_confirm", 2, confirmText ? *confirmText : text(kDefaultConfirm)},
+    };
+    for (const auto& [name, number, label] : buttons) {
+        auto button = LayoutReader::findAs<platform::ui::Button>(root, name);
+        if (!button) continue;
+        button->setTitleText(label);
+        button->addClickEventListener([this, number = number](platform::ui::Widget*) { answer(number); });
+    }
+    if (firstLine) _line1 = makeLine(*firstLine, kFirstLineY);
+    if (secondLine) _line2 = makeLine(*secondLine, kSecondLineY);
+}
+
+std::shared_ptr<platform::Node> SmallTipConfirm::makeLine(const std::string& line, float y) {
+    // The lines take the settings of the rich label (size, colour, area); their texts come
+    // from the game's own tables and callers.
+    auto label = platform::Label::createWithSystemFont(line, "Arial", kLineFontSize);
+    label->setDimensions(kLineSize.width, kLineSize.height);
+    label->setTextColor(platform::Color4B(kLineColor, 255));
+    label->setAnchorPoint(platform::Vec2(0, 0.5f));
+    label->setPosition((kFrameWidth - label->getContentSize().width) / 2, y);
+    _node->addChild(label, 2);
+    return label;
+}
+
+void SmallTipConfirm::answer(int button) {
+    if (!_callback || _answered) return;
+    _answered = true;
+    auto self = shared_from_this();
+    _callback(button);
+    hide();
+}
