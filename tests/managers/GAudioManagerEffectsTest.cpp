@@ -12,6 +12,7 @@
 #include "managers/SceneManager.h"
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/fs/FileUtils.h"
+#include "support/SingletonScope.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,18 +23,12 @@ using platform::Json;
 class GAudioManagerEffectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::destroyInstance();
         FileUtils::getInstance().setWritablePath(tmp.path());
-        g_localShare = std::make_shared<Local>("data.txt", "pk");
+        singletons.create({&g_localShare, &g_sceneManager});
         platform::AudioEngine::setCurrent(engine);
-        g_sceneManager = std::make_unique<SceneManager>();
     }
-    void TearDown() override {
-        g_sceneManager.reset();
-        platform::AudioEngine::setCurrent(nullptr);
-        g_localShare.reset();
-        FileUtils::destroyInstance();
-    }
+    void TearDown() override { platform::AudioEngine::setCurrent(nullptr); }
+    platform::test::SingletonScope singletons;
     platform::test::TempDir tmp;
     std::shared_ptr<platform::RecordingAudioEngine> engine = std::make_shared<platform::RecordingAudioEngine>();
     GAudioManager audio;
@@ -55,7 +50,7 @@ TEST_F(GAudioManagerEffectsTest, NothingPlaysForAnEmptyOrMissingFile) {
     engine->setMissing("audio/ui/gone.mp3");
     EXPECT_FALSE(audio.playEffect(""));
     EXPECT_FALSE(audio.playEffect("audio/ui/gone.mp3"));
-    engine->setMissing(GAudioManager::ROLL_NUM_SOUND);
+    engine->setMissing(GAudioManager::soundPath("ROLL_NUM_SOUND"));
     EXPECT_FALSE(audio.playRollNumSound(false, false));
 }
 
@@ -77,7 +72,7 @@ TEST_F(GAudioManagerEffectsTest, RollingTickLoopsWhenAskedAndIsSilentInTheDevelo
     auto handle = audio.playRollNumSound(true);
     ASSERT_TRUE(handle);
     EXPECT_TRUE(engine->liveEffects().at(*handle).loop);
-    EXPECT_EQ(engine->liveEffects().at(*handle).path, GAudioManager::ROLL_NUM_SOUND);
+    EXPECT_EQ(engine->liveEffects().at(*handle).path, GAudioManager::soundPath("ROLL_NUM_SOUND"));
 }
 
 }  // namespace

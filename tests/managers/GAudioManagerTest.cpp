@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "../platform/fs/TempFolder.h"
 #include "app/utility/Local.h"
 #include "managers/SceneManager.h"
 #include "platform/audio/RecordingAudioEngine.h"
@@ -12,10 +11,12 @@
 #include "platform/scene/NodeComponent.h"
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
+#include "support/SingletonScope.h"
+#include "support/TempDir.h"
 
 namespace {
 
-using platform::testing::TempFolder;
+using platform::test::TempDir;
 
 // A stand-in for a bound view on the tips layer: only its class name counts here.
 class Named : public platform::NodeComponent {
@@ -30,22 +31,14 @@ private:
 class GAudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::FileUtils::destroyInstance();
         platform::FileUtils::getInstance().setWritablePath(tmp.path());
         platform::AudioEngine::setCurrent(audio);
-        g_localShare = std::make_shared<Local>("data.txt", "k");
-        g_sceneManager = std::make_unique<SceneManager>();
+        singletons.create({&g_localShare, &g_sceneManager});
         scene = harness.runScene(platform::Scene::create("CityScene"));
         g_sceneManager->addTopLayers(*scene);
-        g_audioManager = std::make_unique<GAudioManager>();
+        singletons.create({&g_audioManager});
     }
-    void TearDown() override {
-        g_audioManager.reset();
-        g_sceneManager.reset();
-        g_localShare.reset();
-        platform::AudioEngine::setCurrent(nullptr);
-        platform::FileUtils::destroyInstance();
-    }
+    void TearDown() override { platform::AudioEngine::setCurrent(nullptr); }
     int played(const std::string& key) const {
         int n = 0;
         for (const auto& effect : audio->calls())
@@ -53,8 +46,9 @@ protected:
         return n;
     }
 
-    TempFolder tmp;
     platform::test::Harness harness;
+    platform::test::SingletonScope singletons;  // opens after the harness, closes before it
+    TempDir tmp;
     std::shared_ptr<platform::RecordingAudioEngine> audio = std::make_shared<platform::RecordingAudioEngine>();
     std::shared_ptr<platform::Scene> scene;
 };

@@ -456,7 +456,7 @@ protected:
     int ticksHeard() const {
         int heard = 0;
         for (const auto& call : engine->calls())
-            if (call.find(GAudioManager::ROLL_NUM_SOUND) != std::string::npos) ++heard;
+            if (call.find("shuzitishengyinxiao.mp3") != std::string::npos) ++heard;
         return heard;
     }
     std::shared_ptr<platform::RecordingAudioEngine> engine;
