@@ -33,11 +33,11 @@ void EventDispatcher::addListener(const EventListenerPtr& listener) {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(const EventListenerPtr& listener, Node* node) {
     if (!listener || !node) {
-        Log::error("EventDispatcher - a scene-graph listener needs a listener and a node");
+        Log::error("events: a scene-graph listener needs a listener and a node");
         return;
     }
     if (listener->_registered) {
-        Log::error("EventDispatcher - the listener is already registered");
+        Log::error("events: the listener is already registered");
         return;
     }
     listener->_node = node;
@@ -56,11 +56,11 @@ EventListener* EventDispatcher::findByOrder(uint64_t order) const {
 
 Registration EventDispatcher::addEventListenerWithFixedPriority(const EventListenerPtr& listener, int priority) {
     if (!listener) {
-        Log::error("EventDispatcher - the listener is null");
+        Log::error("events: the listener is null");
         return {};
     }
     if (listener->_registered) {
-        Log::error("EventDispatcher - the listener is already registered");
+        Log::error("events: the listener is already registered");
         return {};
     }
     listener->_node = nullptr;
