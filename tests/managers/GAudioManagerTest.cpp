@@ -12,6 +12,7 @@
 #include "managers/SceneManager.h"
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/fs/FileUtils.h"
+#include "support/SingletonScope.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -22,19 +23,13 @@ using platform::Json;
 class GAudioManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::destroyInstance();
         FileUtils::getInstance().setWritablePath(tmp.path());
-        g_localShare = std::make_shared<Local>("data.txt", "pk");
+        singletons.create({&g_localShare, &g_sceneManager});
         platform::AudioEngine::setCurrent(engine);
-        g_sceneManager = std::make_unique<SceneManager>();
     }
-    void TearDown() override {
-        g_sceneManager.reset();
-        platform::AudioEngine::setCurrent(nullptr);
-        g_localShare.reset();
-        FileUtils::destroyInstance();
-    }
+    void TearDown() override { platform::AudioEngine::setCurrent(nullptr); }
     platform::test::TempDir tmp;
+    platform::test::SingletonScope singletons;  // closed first: the save file goes before its folder
     std::shared_ptr<platform::RecordingAudioEngine> engine = std::make_shared<platform::RecordingAudioEngine>();
     GAudioManager audio;
 };
