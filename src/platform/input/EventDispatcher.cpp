@@ -153,24 +153,21 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) return;
-    std::vector<Node*> nodes;
-    collectNodes(node, recursive, nodes);
-    for (Node* n : nodes) {
-        auto it = _byNode.find(n);
-        if (it != _byNode.end())
-            for (EventListener* l : it->second) l->_paused = true;
-    }
+    setPausedForTarget(node, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    setPausedForTarget(node, recursive, false);
+}
+
+void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
     if (!node) return;
     std::vector<Node*> nodes;
     collectNodes(node, recursive, nodes);
     for (Node* n : nodes) {
         auto it = _byNode.find(n);
         if (it != _byNode.end())
-            for (EventListener* l : it->second) l->_paused = false;
+            for (EventListener* l : it->second) l->_paused = paused;
     }
 }
 

@@ -86,6 +86,7 @@ public:
 
 private:
     void addListener(const EventListenerPtr& listener);
+    void setPausedForTarget(Node* node, bool recursive, bool paused);
     void unregister(EventListener* listener);
     // The registered listener of a registration number (its order of arrival).
     EventListener* findByOrder(uint64_t order) const;
