@@ -312,24 +312,18 @@ void EventDispatcher::deliverToClaimants(Phase phase) {
 
 void EventDispatcher::cancelAllClaimants() { deliverToClaimants(Phase::Cancelled); }
 
-void EventDispatcher::touchMoved(Vec2 location) {
-    if (!_touchActive) return;
-    if (!touchesAllowed()) {
-        cancelAllClaimants();
-        return;
-    }
-    _touch.moveTo(location);
-    deliverToClaimants(Phase::Moved);
-}
+void EventDispatcher::touchMoved(Vec2 location) { continueTouch(location, Phase::Moved); }
 
-void EventDispatcher::touchEnded(Vec2 location) {
+void EventDispatcher::touchEnded(Vec2 location) { continueTouch(location, Phase::Ended); }
+
+void EventDispatcher::continueTouch(Vec2 location, Phase phase) {
     if (!_touchActive) return;
     if (!touchesAllowed()) {
         cancelAllClaimants();
         return;
     }
     _touch.moveTo(location);
-    deliverToClaimants(Phase::Ended);
+    deliverToClaimants(phase);
 }
 
 void EventDispatcher::touchCancelled() {

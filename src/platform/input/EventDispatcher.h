@@ -96,6 +96,9 @@ private:
     void dispatchKey(KeyCode code, bool pressed);
     enum class Phase { Moved, Ended, Cancelled };
     void deliverToClaimants(Phase phase);
+    // A move or the end of the touch in progress; with touches switched off, its claimants
+    // are cancelled instead.
+    void continueTouch(Vec2 location, Phase phase);
     void cancelAllClaimants();
     bool isClaimant(const EventListener* listener) const;
 
