@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         double spent = clock.now() - now;
         if (spent < frameTime) std::this_thread::sleep_for(std::chrono::duration<double>(frameTime - spent));
     }
-    platform::Log::info("client stopped");
+    platform::Log::info("client: stopped");
     backend.reset();
     platform::Director::reset();
     return status;

@@ -207,8 +207,7 @@ std::optional<Json> ClientDB::getBaseVoById(std::string_view tableName, const Js
     if (!row) {
         std::string line(34, '=');
         DebugLog::log(line);
-        DebugLog::log(std::string("   dump from: ") + caller.file_name() + ":" + std::to_string(caller.line()) + " " +
-                      caller.function_name());
+        DebugLog::log(fmt::format("   dump from: {}:{} {}", caller.file_name(), caller.line(), caller.function_name()));
         DebugLog::log("", "  Error: have no this id", tableName,
                       number ? TextFormat::numberText(*number) : std::string("nil"));
         DebugLog::log(line);

@@ -14,12 +14,12 @@ bool ConfigDigestTable::load(const std::string& name) {
     _loaded = true;
     auto text = platform::FileUtils::getInstance().readText(name);
     if (!text) {
-        platform::Log::warning("configuration digests: " + name + " not found; every table counts as changed");
+        platform::Log::warning("configuration digests: {} not found; every table counts as changed", name);
         return false;
     }
     auto value = platform::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!value.is_object()) {
-        platform::Log::warning("configuration digests: " + name + " is not a JSON object");
+        platform::Log::warning("configuration digests: {} is not a JSON object", name);
         return false;
     }
     for (auto& [path, digest] : value.items())

@@ -109,7 +109,7 @@ std::optional<Json> ConfigLoader::loadJsonFromFile(const std::string& path) {
     auto expected = confgMd5.expected(key);
     if (!expected || *expected != digest) {
         confgMd5.setModify();
-        DebugLog::log("error " + std::string(72, '+'), key, expected.value_or("nil"), digest);
+        DebugLog::log(fmt::format("error {}", std::string(72, '+')), key, expected.value_or("nil"), digest);
     }
     return decoded;
 }
@@ -150,8 +150,7 @@ std::optional<ConfigTable> ConfigLoader::loadJsonConfig(const std::string& path,
                 table->put(*k, std::move(row));
             }
             if (skipped)
-                DebugLog::log(path + ": " + std::to_string(skipped) + " row(s) without the key field \"" + *keyField +
-                              "\" left out");
+                DebugLog::log(fmt::format("{}: {} row(s) without the key field \"{}\" left out", path, skipped, *keyField));
         } else {
             table = ConfigTable::list();
             for (auto& row : *decoded) {

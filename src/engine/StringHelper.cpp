@@ -7,13 +7,6 @@
 
 namespace {
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 std::string lower(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,7 +41,7 @@ platform::Color3B StringHelper::colorFromWeb(std::string_view text) {
         if (text.size() - at < 7) break;
         std::array<int, 6> digits{};
         bool ok = true;
-        for (size_t k = 0; k < 6 && ok; ++k) ok = (digits[k] = hexValue(text[at + 1 + k])) >= 0;
+        for (size_t k = 0; k < 6 && ok; ++k) ok = (digits[k] = platform::Hex::digitValue(text[at + 1 + k])) >= 0;
         if (!ok) continue;
         return {static_cast<uint8_t>(digits[0] * 16 + digits[1]), static_cast<uint8_t>(digits[2] * 16 + digits[3]),
                 static_cast<uint8_t>(digits[4] * 16 + digits[5])};

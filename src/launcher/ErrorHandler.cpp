@@ -38,7 +38,7 @@ std::vector<std::string> ErrorHandler::stackTrace() {
 
 void ErrorHandler::trackback(std::string_view message) {
     platform::Log::error(DASHES);
-    platform::Log::error("ERROR: " + std::string(message));
+    platform::Log::error("ERROR: {}", message);
     for (const std::string& line : stackTrace()) platform::Log::error(line);
     platform::Log::error(DASHES);
 }

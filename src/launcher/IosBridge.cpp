@@ -26,8 +26,8 @@ platform::IosCallResult IosBridge::callStaticMethod(const std::string& className
         if (args.is_object()) {
             for (auto it = args.begin(); it != args.end(); ++it) names += (names.empty() ? "" : ", ") + it.key();
         }
-        platform::Log::error("iosBridge.callStaticMethod(\"" + className + "\", \"" + methodName + "\", {" + names +
-                             "}) - error: [" + std::to_string(result.error) + "] " + errorMeaning(result.error));
+        platform::Log::error("iosBridge.callStaticMethod(\"{}\", \"{}\", {{{}}}) - error: [{}] {}", className, methodName,
+                             names, result.error, errorMeaning(result.error));
     }
     return result;
 }

@@ -101,8 +101,8 @@ void Launcher::detectPlatform(TargetPlatform target) {
             break;
         case TargetPlatform::Other: break;
     }
-    platform::Log::info("# Launcher.platform = " + platform);
-    platform::Log::info("# Launcher.model    = " + model);
+    platform::Log::info("launcher: platform {}", platform);
+    platform::Log::info("launcher: model {}", model);
 }
 
 void Launcher::setupScreen() {
@@ -231,11 +231,11 @@ int Launcher::getAppVersionCode() const {
 std::string Launcher::getTextByID(int id) {
     if (!_textNode) {
         _textNode = LauncherJson::loadJsonConfig(std::string(TEXT_TABLE));
-        if (!_textNode) platform::Log::error("Launcher - the text table " + std::string(TEXT_TABLE) + " cannot be read");
+        if (!_textNode) platform::Log::error("launcher: the text table {} cannot be read", TEXT_TABLE);
     }
     const Json* row = _textNode ? _textNode->findById(id) : nullptr;
     if (!row || !row->is_object() || !row->contains("value")) {
-        platform::Log::warning("Launcher - no text " + std::to_string(id));
+        platform::Log::warning("launcher: no text {}", id);
         return "";
     }
     std::string text = textOf((*row)["value"]);
@@ -269,7 +269,7 @@ bool Launcher::writefile(const std::string& path, std::string_view content, cons
         return static_cast<bool>(out);
     }
     if (mode.empty() || mode[0] != 'w') {
-        platform::Log::error("Launcher.writefile - unsupported mode \"" + mode + "\"");
+        platform::Log::error("launcher: writefile: unsupported mode \"{}\"", mode);
         return false;
     }
     return platform::FileUtils::getInstance().writeFile(path, content);
@@ -327,7 +327,7 @@ void Launcher::runWithScene(const std::shared_ptr<platform::Scene>& scene) {
 std::shared_ptr<platform::Node> Launcher::showNetErrorDialog(std::function<void()> retry) {
     auto scene = platform::Director::getInstance().getRunningScene();
     if (!scene) {
-        platform::Log::error("Launcher - no running scene for the network-error dialog");
+        platform::Log::error("launcher: no running scene for the network-error dialog");
         return nullptr;
     }
     auto dialog = NetErrorDialog::create(getTextByID(NetErrorDialog::MESSAGE_TEXT),

@@ -29,7 +29,7 @@ void LauncherConfig::load(double width, double height) {
         if (auto version = splitVersion(shipped->version)) {
             GAME_VERSION = *version;
         } else {
-            platform::Log::error("the shipped version \"" + shipped->version + "\" is not a version number");
+            platform::Log::error("launcher: the shipped version \"{}\" is not a version number", shipped->version);
         }
     }
     ScreenAdaptation adaptation = computeAdaptation(width, height);

@@ -15,7 +15,7 @@ std::optional<std::string> LauncherJson::encode(const Json& value) {
         return value.dump();
     } catch (const std::exception& e) {
         if (DebugLevel::get() > 1)
-            platform::Log::warning(std::string("json.encode() - encoding failed: ") + e.what());
+            platform::Log::warning("json.encode() - encoding failed: {}", e.what());
         return std::nullopt;
     }
 }
@@ -25,7 +25,7 @@ std::optional<Json> LauncherJson::decode(std::string_view text) {
         return Json::parse(text);
     } catch (const std::exception& e) {
         if (DebugLevel::get() > 1)
-            platform::Log::warning(std::string("json.decode() - decoding failed: ") + e.what());
+            platform::Log::warning("json.decode() - decoding failed: {}", e.what());
         return std::nullopt;
     }
 }

@@ -40,7 +40,7 @@ DesignResolution ScreenSetup::compute(Size frame, double designWidth, double des
         } else if (policyName == "FIXED_HEIGHT") {
             width = w / (h / designHeight);
         } else {
-            platform::Log::error("Launcher - invalid CONFIG_SCREEN_AUTOSCALE \"" + policyName + "\"");
+            platform::Log::error("Launcher - invalid CONFIG_SCREEN_AUTOSCALE \"{}\"", policyName);
         }
         out.policy = ResolutionPolicy::NO_BORDER;
     }

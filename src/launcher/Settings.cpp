@@ -25,13 +25,13 @@ std::optional<std::string> fromFile(std::string_view name) {
     if (!text) return std::nullopt;
     platform::Json settings = platform::Json::parse(*text, nullptr, false);
     if (!settings.is_object()) {
-        platform::Log::once("settings-file-malformed", "settings: " + path + " is not a JSON object; it is ignored");
+        platform::Log::once("settings-file-malformed", "settings: {} is not a JSON object; it is ignored", path);
         return std::nullopt;
     }
     auto it = settings.find(std::string(name));
     if (it == settings.end()) return std::nullopt;
     if (!it->is_string()) {
-        platform::Log::warning("settings: " + std::string(name) + " in " + path + " is not a text; it is ignored");
+        platform::Log::warning("settings: {} in {} is not a text; it is ignored", name, path);
         return std::nullopt;
     }
     return it->get<std::string>();
@@ -47,8 +47,8 @@ std::string Settings::get(std::string_view name, std::string_view buildDefault, 
     for (Source source : {Source{"the environment", fromEnvironment(name)}, Source{"the settings file", fromFile(name)}}) {
         if (!source.value) continue;
         if (valid && !valid(*source.value)) {
-            platform::Log::warning("settings: " + std::string(name) + " from " + source.where +
-                                   " does not have the required form; it is ignored");
+            platform::Log::warning("settings: {} from {} does not have the required form; it is ignored", name,
+                                   source.where);
             continue;
         }
         return *source.value;

@@ -11,7 +11,7 @@ void StartScript::run(Launcher::TargetPlatform target, const std::function<void(
         platform::Log::info("reload");
     } else {
         std::string folder = launcherFolder();
-        platform::Log::info("check path ++++++++++++++" + folder);
+        platform::Log::info("check path ++++++++++++++{}", folder);
         platform::FileUtils::getInstance().addSearchPath(folder);
     }
     if (startLauncher) startLauncher();

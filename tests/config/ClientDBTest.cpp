@@ -118,7 +118,7 @@ TEST_F(ClientDBLookupTest, AMissingDubbingBecomesEmpty) {
 }
 
 TEST_F(ClientDBLookupTest, TheDrakeDescriptionFollowsTheTeamLevel) {
-    g_selfModel = std::make_unique<SelfModel>();
+    _singletons->create({&g_selfModel});
     const std::pair<int, const char*> cases[] = {{37, "Team attack +400"}, {9, "Team attack +100"}, {10, "Team attack +200"}};
     for (auto [level, text] : cases) {
         g_selfModel->getRoleVo()["level"] = level;

@@ -172,7 +172,7 @@ TEST_F(ConfigLoaderTest, ChannelOverridesAreReadAndTestedUnderTheirOwnPath) {
     options.target = Launcher::TargetPlatform::Android;
     options.bridge = bridge;
     g_launcher = std::make_unique<Launcher>(options);
-    g_sdkManager = std::make_unique<SdkManager>();
+    _singletons->create({&g_sdkManager});
     // The launcher's lookup sends the file to its channel copy.
     platform::FileUtils::getInstance().setFilenameLookupDictionary(
         {{"config/pet.json", "mo/tw/2000001/config/pet.json"}, {"config/face.json", "mo/tw/config/face.json"}});
@@ -191,7 +191,7 @@ TEST_F(ConfigLoaderTest, ChannelOverridesAreReadAndTestedUnderTheirOwnPath) {
 }
 
 TEST_F(ConfigLoaderTest, ADesktopBuildHasNoOverrides) {
-    g_sdkManager = std::make_unique<SdkManager>();
+    _singletons->create({&g_sdkManager});
     EXPECT_EQ(g_sdkManager->getPlatformName(), "");
     EXPECT_EQ(ConfigLoader::digestKey("config/pet.json"), "config/pet.json");
     EXPECT_EQ(load("pet.json").findById(10005)->value("name", ""), "plain pet");

@@ -25,8 +25,7 @@ protected:
         db.loadTable("mapdata", "mapData.json");
         db.reloadTable("pirateFeatsReward.json");
         db.reloadTable("expeditionGroup.json");
-        g_levelManager = std::make_unique<LevelManager>();
-        g_svrManager = std::make_unique<SvrManager>();
+        _singletons->create({&g_svrManager, &g_levelManager});
         g_svrManager->setServerTime(platform::LocalTime::toEpoch(2026, 3, 1, 12, 0, 0));
     }
     void TearDown() override {

@@ -10,6 +10,7 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
+#include "support/SingletonScope.h"
 #include "support/SourceTree.h"
 
 using namespace platform;
@@ -51,7 +52,6 @@ protected:
     }
     void TearDown() override {
         t.clear();
-        FileUtils::destroyInstance();
     }
 
     void run(const ActionTemplate::Built& b, double seconds) {
@@ -62,6 +62,7 @@ protected:
 
     ActionTemplate& t = ActionTemplate::getInstance();
     test::Harness h;
+    test::SingletonScope singletons;  // the file paths a case adds end with it
     std::shared_ptr<Scene> scene;
     std::shared_ptr<Node> node;
 };

@@ -15,6 +15,7 @@
 #include "platform/core/LocalTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/crypto/Hex.h"
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
@@ -597,24 +598,13 @@ std::string lazy::encodeURI(std::string_view text) {
     return out;
 }
 
-namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
-
 std::string lazy::decodeURI(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
         const bool escape = text[i] == '%' && i + 2 < text.size();
-        const int hi = escape ? hexValue(text[i + 1]) : -1;
-        const int lo = hi >= 0 ? hexValue(text[i + 2]) : -1;
+        const int hi = escape ? platform::Hex::digitValue(text[i + 1]) : -1;
+        const int lo = hi >= 0 ? platform::Hex::digitValue(text[i + 2]) : -1;
         if (lo >= 0) {
             out += static_cast<char>(hi * 16 + lo);
             i += 2;

@@ -19,7 +19,7 @@ std::shared_ptr<Armature> Armature::create(const std::string& name) {
     auto armature = std::make_shared<Armature>(name);
     armature->_data = ArmatureDataManager::getInstance().getArmatureData(name);
     if (!armature->_data) {
-        Log::once("armature:" + name, "Armature: no loaded armature '" + name + "'; its movements complete at once");
+        Log::once("armature:" + name, "armatures: no loaded armature '{}'; its movements complete at once", name);
         return armature;
     }
     for (auto& boneData : armature->_data->bones) {

@@ -56,8 +56,8 @@ void ArmatureAnimation::start(int movementIndex, const std::string& movementId, 
     _movement = movementIndex;
     if (movementIndex < 0) {
         Log::once("movement:" + _armature.getArmatureName() + ":" + label,
-                  "ArmatureAnimation: the armature '" + _armature.getArmatureName() + "' has no movement " + label +
-                      "; it completes at once");
+                  "armatures: the armature '{}' has no movement {}; it completes at once", _armature.getArmatureName(),
+                  label);
         _pendingStart = false;
         _pendingMissing = true;
         _passesLeft = 1;

@@ -38,17 +38,8 @@ ArmatureData read(const Json& doc, const std::string& fileName) {
         data.texture = *resolved;
     }
 
-    const Json& bones = top.array("bones");
     std::set<std::string> boneNames;
-    for (size_t i = 0; i < bones.size(); ++i) {
-        FieldReader b(bones[i], top.item("bones", i));
-        ArmatureData::BoneData bone;
-        bone.name = b.text("name");
-        bone.frame = b.optionalText("frame").value_or("");
-        b.finish();
-        if (!boneNames.insert(bone.name).second) b.fail("name", "a second bone named \"" + bone.name + "\"");
-        data.bones.push_back(std::move(bone));
-    }
+    data.bones = ArmatureData::readBones(top, "frame", boneNames);
 
     const Json& movements = top.array("movements");
     if (movements.empty()) top.fail("movements", "an armature needs at least one movement");
@@ -103,6 +94,22 @@ const ArmatureData::BoneData* ArmatureData::findBone(const std::string& boneName
     for (auto& b : bones)
         if (b.name == boneName) return &b;
     return nullptr;
+}
+
+std::vector<ArmatureData::BoneData> ArmatureData::readBones(FieldReader& description, const char* frameField,
+                                                           std::set<std::string>& names) {
+    const Json& bones = description.array("bones");
+    std::vector<BoneData> out;
+    for (size_t i = 0; i < bones.size(); ++i) {
+        FieldReader b(bones[i], description.item("bones", i));
+        BoneData bone;
+        bone.name = b.text("name");
+        bone.frame = b.optionalText(frameField).value_or("");
+        b.finish();
+        if (!names.insert(bone.name).second) b.fail("name", "a second bone named \"" + bone.name + "\"");
+        out.push_back(std::move(bone));
+    }
+    return out;
 }
 
 std::optional<std::string> ArmatureData::resolveSibling(const std::string& fileName, const std::string& sibling) {

@@ -8,11 +8,14 @@
 // lacks a field, gives a field of the wrong type or a field the format does not know is
 // refused whole: a half-read armature would play some movements and lack others.
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace platform {
+
+class FieldReader;
 
 class ArmatureData {
 public:
@@ -61,6 +64,11 @@ public:
     // nothing when the name is absolute or climbs out of the folder (a downloaded file must
     // not make the game read from elsewhere).
     static std::optional<std::string> resolveSibling(const std::string& fileName, const std::string& sibling);
+    // The "bones" array of `description`, in either format: each bone's name, unique in the
+    // file, and the frame it shows from the field `frameField`. `names` gets the names, for
+    // the frame events that follow. Faults throw FieldReader::Error.
+    static std::vector<BoneData> readBones(FieldReader& description, const char* frameField,
+                                           std::set<std::string>& names);
     // Orders the frame events of each movement by time, keeping declaration order for ties.
     void sortFrameEvents();
 };

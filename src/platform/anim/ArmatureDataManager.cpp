@@ -28,7 +28,7 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     if (isFileLoaded(file)) return true;
     auto text = FileUtils::getInstance().readText(file);
     if (!text) {
-        Log::warning("ArmatureDataManager: no armature file '" + file + "'");
+        Log::warning("armatures: no armature file '{}'", file);
         return false;
     }
     std::string error;
@@ -40,7 +40,7 @@ bool ArmatureDataManager::addSkeletonFileInfo(const std::string& skeletonFile, c
     if (isFileLoaded(skeletonFile)) return true;
     auto text = FileUtils::getInstance().readText(skeletonFile);
     if (!text) {
-        Log::warning("ArmatureDataManager: no skeleton file '" + skeletonFile + "'");
+        Log::warning("armatures: no skeleton file '{}'", skeletonFile);
         return false;
     }
     std::string error;
@@ -50,7 +50,7 @@ bool ArmatureDataManager::addSkeletonFileInfo(const std::string& skeletonFile, c
 
 bool ArmatureDataManager::add(const std::string& file, std::optional<ArmatureData> data, const std::string& error) {
     if (!data) {
-        Log::error("ArmatureDataManager: refused '" + file + "': " + error);
+        Log::error("armatures: refused '{}': {}", file, error);
         return false;
     }
     // The sheet is art: when it is missing the bones draw placeholders (the cache logs it),
@@ -61,7 +61,7 @@ bool ArmatureDataManager::add(const std::string& file, std::optional<ArmatureDat
     if (_armatures.count(name)) {
         // Two files give one armature: the one loaded first stays, as sprite frames do, so
         // armatures already on the stage and new ones look the same.
-        Log::debug("ArmatureDataManager: '" + file + "' gives the armature '" + name + "' loaded already");
+        Log::debug("armatures: '{}' gives the armature '{}' loaded already", file, name);
         return true;
     }
     _armatures[name] = std::make_shared<const ArmatureData>(std::move(*data));

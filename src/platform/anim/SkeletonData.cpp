@@ -25,17 +25,8 @@ ArmatureData read(const Json& doc, const std::string& atlasFile) {
     }
     data.texture = atlasFile;
 
-    const Json& bones = top.array("bones");
     std::set<std::string> boneNames;
-    for (size_t i = 0; i < bones.size(); ++i) {
-        FieldReader b(bones[i], top.item("bones", i));
-        ArmatureData::BoneData bone;
-        bone.name = b.text("name");
-        bone.frame = b.optionalText("attachment").value_or("");
-        b.finish();
-        if (!boneNames.insert(bone.name).second) b.fail("name", "a second bone named \"" + bone.name + "\"");
-        data.bones.push_back(std::move(bone));
-    }
+    data.bones = ArmatureData::readBones(top, "attachment", boneNames);
 
     const Json& animations = top.array("animations");
     if (animations.empty()) top.fail("animations", "a skeleton needs at least one animation");

@@ -37,10 +37,14 @@ void Log::write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()), text.data());
 }
 
-void Log::once(std::string_view key, std::string_view text) {
-    if (seen().find(key) != seen().end()) return;
+bool Log::firstTime(std::string_view key) {
+    if (seen().find(key) != seen().end()) return false;
     seen().emplace(key);
-    warning(text);
+    return true;
+}
+
+void Log::once(std::string_view key, std::string_view text) {
+    if (firstTime(key)) warning(text);
 }
 
 void Log::clearOnce() { seen().clear(); }

@@ -48,12 +48,22 @@ public:
     // Logs the text only the first time this key is seen (for example a missing file
     // asked for every frame).
     static void once(std::string_view key, std::string_view text);
+    // The formatted form; the text is only built the first time.
+    template <typename... Args>
+        requires(sizeof...(Args) > 0)
+    static void once(std::string_view key, fmt::format_string<Args...> format, Args&&... args) {
+        if (firstTime(key)) write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+    }
     static void clearOnce();
 
     // Replaces the sink; an empty sink restores stderr. Returns the previous sink.
     static Sink setSink(Sink sink);
     // Lines below this level are dropped.
     static void setMinLevel(LogLevel level);
+
+private:
+    // True the first time the key is seen; remembers it.
+    static bool firstTime(std::string_view key);
 };
 
 // Collects log lines while it lives; used by tests to assert on what was logged.

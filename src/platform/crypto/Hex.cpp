@@ -8,6 +8,13 @@ void Hex::appendByte(std::string& out, unsigned char byte, Case letters) {
     out.push_back(digits[byte & 0x0F]);
 }
 
+int Hex::digitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 std::string Hex::encode(const unsigned char* bytes, size_t length, Case letters) {
     std::string out;
     out.reserve(length * 2);

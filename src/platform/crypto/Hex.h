@@ -14,6 +14,8 @@ public:
     static std::string encode(const unsigned char* bytes, size_t length, Case letters);
     // Appends the two digits of `byte` to `out`.
     static void appendByte(std::string& out, unsigned char byte, Case letters);
+    // The value of one digit in either case; -1 when the character is not a hex digit.
+    static int digitValue(char c);
 };
 
 }  // namespace platform

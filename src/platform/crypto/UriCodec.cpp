@@ -12,13 +12,6 @@ bool keptAsIs(unsigned char c) {
     return c != '\0' && std::strchr("-_.!~*'()", c) != nullptr;
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 }  // namespace
 
 std::string UriCodec::encode(std::string_view text) {
@@ -45,7 +38,7 @@ std::optional<std::string> UriCodec::decode(std::string_view text) {
             continue;
         }
         if (i + 2 >= text.size()) return std::nullopt;
-        int hi = hexValue(text[i + 1]), lo = hexValue(text[i + 2]);
+        int hi = Hex::digitValue(text[i + 1]), lo = Hex::digitValue(text[i + 2]);
         if (hi < 0 || lo < 0) return std::nullopt;
         out.push_back(static_cast<char>(hi * 16 + lo));
         i += 2;

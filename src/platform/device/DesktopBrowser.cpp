@@ -36,11 +36,11 @@ DesktopBrowser::DesktopBrowser(Spawner spawner) : _spawner(spawner ? std::move(s
 
 bool DesktopBrowser::openUrl(const std::string& url) {
     if (!isWebUrl(url)) {
-        Log::warning("Browser: refused to open an address that is not http or https");
+        Log::warning("browser: refused to open an address that is not http or https");
         return false;
     }
     if (_spawner({"xdg-open", url})) return true;
-    Log::warning("Browser: the desktop's opener could not be started");
+    Log::warning("browser: the desktop's opener could not be started");
     return false;
 }
 

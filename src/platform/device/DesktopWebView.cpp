@@ -8,7 +8,7 @@ namespace platform {
 bool DesktopWebView::loadUrl(const std::string& url) {
     if (_removed) return false;
     if (!Browser::isWebUrl(url)) {
-        Log::warning("WebView: refused to load an address that is not http or https");
+        Log::warning("web view: refused to load an address that is not http or https");
         return false;
     }
     _url = url;

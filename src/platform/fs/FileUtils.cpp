@@ -202,19 +202,19 @@ bool FileUtils::writeFile(const std::string& path, std::string_view data) {
     // A temporary left by an earlier crash is simply replaced.
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::warning("FileUtils: cannot write " + path + ": " + std::strerror(errno));
+        Log::warning("files: cannot write {}: {}", path, std::strerror(errno));
         return false;
     }
     bool ok = writeAll(fd, data) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok) {
-        Log::warning("FileUtils: writing " + path + " failed: " + std::strerror(errno));
+        Log::warning("files: writing {} failed: {}", path, std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
     if (_beforeRename && !_beforeRename(temp, path)) return false;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        Log::warning("FileUtils: cannot replace " + path + ": " + std::strerror(errno));
+        Log::warning("files: cannot replace {}: {}", path, std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
@@ -258,7 +258,7 @@ std::string FileUtils::getWritablePath() {
         if (createDirectory(folder))
             _writableCreated = folder;
         else
-            Log::warning("FileUtils: cannot create the writable folder " + folder);
+            Log::warning("files: cannot create the writable folder {}", folder);
     }
     return folder;
 }

@@ -33,11 +33,11 @@ void EventDispatcher::addListener(const EventListenerPtr& listener) {
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(const EventListenerPtr& listener, Node* node) {
     if (!listener || !node) {
-        Log::error("EventDispatcher - a scene-graph listener needs a listener and a node");
+        Log::error("events: a scene-graph listener needs a listener and a node");
         return;
     }
     if (listener->_registered) {
-        Log::error("EventDispatcher - the listener is already registered");
+        Log::error("events: the listener is already registered");
         return;
     }
     listener->_node = node;
@@ -56,11 +56,11 @@ EventListener* EventDispatcher::findByOrder(uint64_t order) const {
 
 Registration EventDispatcher::addEventListenerWithFixedPriority(const EventListenerPtr& listener, int priority) {
     if (!listener) {
-        Log::error("EventDispatcher - the listener is null");
+        Log::error("events: the listener is null");
         return {};
     }
     if (listener->_registered) {
-        Log::error("EventDispatcher - the listener is already registered");
+        Log::error("events: the listener is already registered");
         return {};
     }
     listener->_node = nullptr;
@@ -153,24 +153,21 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::pauseEventListenersForTarget(Node* node, bool recursive) {
-    if (!node) return;
-    std::vector<Node*> nodes;
-    collectNodes(node, recursive, nodes);
-    for (Node* n : nodes) {
-        auto it = _byNode.find(n);
-        if (it != _byNode.end())
-            for (EventListener* l : it->second) l->_paused = true;
-    }
+    setPausedForTarget(node, recursive, true);
 }
 
 void EventDispatcher::resumeEventListenersForTarget(Node* node, bool recursive) {
+    setPausedForTarget(node, recursive, false);
+}
+
+void EventDispatcher::setPausedForTarget(Node* node, bool recursive, bool paused) {
     if (!node) return;
     std::vector<Node*> nodes;
     collectNodes(node, recursive, nodes);
     for (Node* n : nodes) {
         auto it = _byNode.find(n);
         if (it != _byNode.end())
-            for (EventListener* l : it->second) l->_paused = false;
+            for (EventListener* l : it->second) l->_paused = paused;
     }
 }
 
@@ -315,24 +312,18 @@ void EventDispatcher::deliverToClaimants(Phase phase) {
 
 void EventDispatcher::cancelAllClaimants() { deliverToClaimants(Phase::Cancelled); }
 
-void EventDispatcher::touchMoved(Vec2 location) {
-    if (!_touchActive) return;
-    if (!touchesAllowed()) {
-        cancelAllClaimants();
-        return;
-    }
-    _touch.moveTo(location);
-    deliverToClaimants(Phase::Moved);
-}
+void EventDispatcher::touchMoved(Vec2 location) { continueTouch(location, Phase::Moved); }
 
-void EventDispatcher::touchEnded(Vec2 location) {
+void EventDispatcher::touchEnded(Vec2 location) { continueTouch(location, Phase::Ended); }
+
+void EventDispatcher::continueTouch(Vec2 location, Phase phase) {
     if (!_touchActive) return;
     if (!touchesAllowed()) {
         cancelAllClaimants();
         return;
     }
     _touch.moveTo(location);
-    deliverToClaimants(Phase::Ended);
+    deliverToClaimants(phase);
 }
 
 void EventDispatcher::touchCancelled() {

@@ -86,6 +86,7 @@ public:
 
 private:
     void addListener(const EventListenerPtr& listener);
+    void setPausedForTarget(Node* node, bool recursive, bool paused);
     void unregister(EventListener* listener);
     // The registered listener of a registration number (its order of arrival).
     EventListener* findByOrder(uint64_t order) const;
@@ -95,6 +96,9 @@ private:
     void dispatchKey(KeyCode code, bool pressed);
     enum class Phase { Moved, Ended, Cancelled };
     void deliverToClaimants(Phase phase);
+    // A move or the end of the touch in progress; with touches switched off, its claimants
+    // are cancelled instead.
+    void continueTouch(Vec2 location, Phase phase);
     void cancelAllClaimants();
     bool isClaimant(const EventListener* listener) const;
 

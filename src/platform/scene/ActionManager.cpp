@@ -42,7 +42,7 @@ std::unique_ptr<ActionManager::Element> ActionManager::detach(Node* target) {
 
 void ActionManager::addAction(const ActionPtr& action, Node* target, bool paused) {
     if (!action || !target) {
-        Log::warning("ActionManager: addAction without an action or a target");
+        Log::warning("actions: addAction without an action or a target");
         return;
     }
     auto it = _targets.find(target);
@@ -57,7 +57,7 @@ void ActionManager::addAction(const ActionPtr& action, Node* target, bool paused
     Element& e = *it->second;
     for (auto& entry : e.actions) {
         if (entry.action == action) {
-            Log::warning("ActionManager: the action is already running on this node");
+            Log::warning("actions: the action is already running on this node");
             return;
         }
     }

@@ -130,7 +130,7 @@ void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
 void Director::setFrameSize(Size pixels) {
     if (!(pixels.width > 0) || !(pixels.height > 0) || !std::isfinite(pixels.width) ||
         !std::isfinite(pixels.height)) {
-        Log::error("Director::setFrameSize - the frame size must be positive");
+        Log::error("director: setFrameSize: the frame size must be positive");
         return;
     }
     _frameSize = pixels;
@@ -139,12 +139,12 @@ void Director::setFrameSize(Size pixels) {
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
     if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
-        Log::error("Director::setDesignResolutionSize - the design size must be positive");
+        Log::error("director: setDesignResolutionSize: the design size must be positive");
         return;
     }
     if (policy == ResolutionPolicy::UNKNOWN || static_cast<int>(policy) < 0 ||
         static_cast<int>(policy) > static_cast<int>(ResolutionPolicy::UNKNOWN)) {
-        Log::warning("Director::setDesignResolutionSize - unknown policy, SHOW_ALL is used");
+        Log::warning("director: setDesignResolutionSize: unknown policy, SHOW_ALL is used");
         policy = ResolutionPolicy::SHOW_ALL;
     }
     _designSize = Size(width, height);
@@ -196,7 +196,7 @@ Vec2 Director::getVisibleOrigin() const {
 
 void Director::runWithScene(const std::shared_ptr<Scene>& scene) {
     if (!scene) {
-        Log::error("Director::runWithScene - the scene is null");
+        Log::error("director: runWithScene: the scene is null");
         return;
     }
     if (_runningScene || _nextScene) {
@@ -211,7 +211,7 @@ void Director::runWithScene(const std::shared_ptr<Scene>& scene) {
 
 void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
     if (!scene) {
-        Log::error("Director::replaceScene - the scene is null");
+        Log::error("director: replaceScene: the scene is null");
         return;
     }
     if (!_runningScene && !_nextScene) {
@@ -227,7 +227,7 @@ void Director::replaceScene(const std::shared_ptr<Scene>& scene) {
 
 void Director::pushScene(const std::shared_ptr<Scene>& scene) {
     if (!scene) {
-        Log::error("Director::pushScene - the scene is null");
+        Log::error("director: pushScene: the scene is null");
         return;
     }
     if (!_runningScene && !_nextScene) {
@@ -241,7 +241,7 @@ void Director::pushScene(const std::shared_ptr<Scene>& scene) {
 void Director::popScene() {
     if (_sceneStack.size() <= 1) {
         // Popping the last scene would leave nothing on the screen.
-        Log::warning("Director::popScene - there is no scene below the running one");
+        Log::warning("director: popScene: there is no scene below the running one");
         return;
     }
     _sceneStack.pop_back();

@@ -23,7 +23,7 @@ void LabelAtlas::setCharMap(const std::string& charMapFile, int itemWidth, int i
     _itemHeight = itemHeight;
     _startChar = startChar < 0 ? 0 : static_cast<char32_t>(startChar);
     if (itemWidth <= 0 || itemHeight <= 0)
-        Log::once("atlas-cells:" + charMapFile, "LabelAtlas: cells of '" + charMapFile + "' have no size");
+        Log::once("atlas-cells:" + charMapFile, "label atlas: cells of '{}' have no size", charMapFile);
     updateContent();
 }
 

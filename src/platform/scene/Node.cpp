@@ -43,16 +43,16 @@ Node::~Node() {
 
 bool Node::canAdopt(const Node* child) const {
     if (!child) {
-        Log::error("Node::addChild - the child is null");
+        Log::error("node: addChild: the child is null");
         return false;
     }
     if (child->_parent) {
-        Log::error("Node::addChild - the child already has a parent");
+        Log::error("node: addChild: the child already has a parent");
         return false;
     }
     for (const Node* n = this; n; n = n->_parent) {
         if (n == child) {
-            Log::error("Node::addChild - a node cannot be added below itself");
+            Log::error("node: addChild: a node cannot be added below itself");
             return false;
         }
     }
@@ -149,7 +149,7 @@ void Node::reparent(const NodePtr& newParent, int localZOrder) {
     }
     for (const Node* n = newParent.get(); n; n = n->_parent) {
         if (n == this) {
-            Log::error("Node::reparent - a node cannot move below itself");
+            Log::error("node: reparent: a node cannot move below itself");
             return;
         }
     }

@@ -31,7 +31,7 @@ std::shared_ptr<SpriteFrame> SpriteFrame::createFromImage(const std::string& ima
     if (!image.empty() && image[0] == '#') {
         std::string name = image.substr(1);
         auto frame = SpriteFrameCache::getInstance().getSpriteFrameByName(name);
-        if (!frame) Log::once("frame:" + name, "SpriteFrame: no loaded sheet has the frame '" + name + "'");
+        if (!frame) Log::once("frame:" + name, "sprite frames: no loaded sheet has the frame '{}'", name);
         return frame;
     }
     return createWithFile(image);

@@ -116,7 +116,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile) {
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& sheetFile, const std::string& textureFile) {
     auto text = TextureSource::readBytes(sheetFile);
     if (!text) {
-        Log::warning("SpriteFrameCache: sheet '" + sheetFile + "' not found");
+        Log::warning("sprite frames: sheet '{}' not found", sheetFile);
         return false;
     }
     return addSpriteFramesWithText(*text, sheetFile, textureFile);
@@ -127,7 +127,7 @@ bool SpriteFrameCache::addSpriteFramesWithText(const std::string& sheetText, con
     std::string error;
     auto parsed = parseSheet(sheetText, textureFile, error);
     if (!parsed) {
-        Log::warning("SpriteFrameCache: sheet '{}' is malformed ({}); no frame added", sheetName, error);
+        Log::warning("sprite frames: sheet '{}' is malformed ({}); no frame added", sheetName, error);
         return false;
     }
     auto& names = _framesBySheet[sheetName];

@@ -23,7 +23,7 @@ uint32_t bigEndian32(const std::string& b, size_t at) {
 std::shared_ptr<Texture> Texture::get(const std::string& name) {
     auto path = TextureSource::fullPathFor(name);
     if (!path) {
-        Log::once("texture:" + name, "Texture: missing image '" + name + "'");
+        Log::once("texture:" + name, "textures: missing image '{}'", name);
         return nullptr;
     }
     auto& slot = cache()[name];

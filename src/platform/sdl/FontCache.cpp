@@ -47,7 +47,7 @@ TTF_Font* FontCache::font(const std::string& fontFile, float size, int outline) 
     if (it != _fonts.end()) return it->second;
     TTF_Font* f = TTF_OpenFont(std::get<0>(key).c_str(), std::get<1>(key));
     if (!f && std::get<0>(key) != FontMap::kDefaultRegular) {
-        Log::once("font:" + std::get<0>(key), fmt::format("fonts: cannot open {}, using the default", std::get<0>(key)));
+        Log::once("font:" + std::get<0>(key), "fonts: cannot open {}, using the default", std::get<0>(key));
         f = font(FontMap::kDefaultRegular, size, outline);
         _fonts[key] = f;
         return f;

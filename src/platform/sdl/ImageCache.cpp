@@ -13,7 +13,7 @@ const Image* ImageCache::get(const std::string& name) {
         if (auto decoded = Image::decode(*bytes))
             image = std::make_unique<Image>(std::move(*decoded));
         else
-            Log::once("decode:" + name, fmt::format("images: cannot decode {}", name));
+            Log::once("decode:" + name, "images: cannot decode {}", name);
     }
     const Image* out = image.get();
     _images[name] = std::move(image);

@@ -55,7 +55,7 @@ void KeyValueStore::load() {
     }
     if (!ok) {
         _loadFailed = true;
-        Log::warning("KeyValueStore: " + _path + " cannot be read; starting empty");
+        Log::warning("store: {} cannot be read; starting empty", _path);
         return;
     }
     _values = std::move(values);
@@ -68,7 +68,7 @@ bool KeyValueStore::save() {
     std::string text = doc.dump();
     if (!_secret.empty()) text = Xxtea::encrypt(text, _secret);
     if (FileUtils::getInstance().writeFile(_path, text)) return true;
-    Log::warning("KeyValueStore: " + _path + " was not written; the change lives until the end of the run");
+    Log::warning("store: {} was not written; the change lives until the end of the run", _path);
     return false;
 }
 

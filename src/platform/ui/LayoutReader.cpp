@@ -174,23 +174,23 @@ WidgetPtr LayoutReader::load(const std::string& path) {
         return builder.loadRoot();
     } catch (const LayoutError& e) {
         if (e.file == path)
-            Log::error("LayoutReader - " + path + " refused: " + e.message);
+            Log::error("layouts: {} refused: {}", path, e.message);
         else
-            Log::error("LayoutReader - " + path + " refused: in " + e.file + ": " + e.message);
+            Log::error("layouts: {} refused: in {}: {}", path, e.file, e.message);
     } catch (const std::exception& e) {
-        Log::error("LayoutReader - " + path + " refused: " + e.what());
+        Log::error("layouts: {} refused: {}", path, e.what());
     }
     return nullptr;
 }
 
 NodePtr LayoutReader::find(const NodePtr& root, const std::string& name) {
     if (!root) {
-        Log::error("LayoutReader - no layout to find \"" + name + "\" in");
+        Log::error("layouts: no layout to find \"{}\" in", name);
         return nullptr;
     }
     if (root->getName() == name) return root;
     if (auto found = root->findByName(name)) return found;
-    Log::error("LayoutReader - widget \"" + name + "\" not found below \"" + root->getName() + "\"");
+    Log::error("layouts: widget \"{}\" not found below \"{}\"", name, root->getName());
     return nullptr;
 }
 

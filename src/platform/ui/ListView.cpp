@@ -46,11 +46,11 @@ void ListView::pushBackCustomItem(const WidgetPtr& item) { insertCustomItem(item
 
 void ListView::insertCustomItem(const WidgetPtr& item, int index) {
     if (!item) {
-        Log::error("ListView - the item is null");
+        Log::error("list view: the item is null");
         return;
     }
     if (item->getParent()) {
-        Log::error("ListView - the item already has a parent");
+        Log::error("list view: the item already has a parent");
         return;
     }
     size_t at = index < 0 ? 0 : std::min(static_cast<size_t>(index), _items.size());

@@ -32,11 +32,11 @@ void PageView::addPage(const WidgetPtr& page) { insertPage(page, static_cast<int
 
 void PageView::insertPage(const WidgetPtr& page, int index) {
     if (!page) {
-        Log::error("PageView - the page is null");
+        Log::error("page view: the page is null");
         return;
     }
     if (page->getParent()) {
-        Log::error("PageView - the page already has a parent");
+        Log::error("page view: the page already has a parent");
         return;
     }
     if (page->getContentSize() == Size()) page->setContentSize(getContentSize());

@@ -14,6 +14,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteFrameCache.h"
 #include "support/Harness.h"
+#include "support/SingletonScope.h"
 
 namespace {
 
@@ -30,12 +31,9 @@ constexpr Color3B kWhite{255, 255, 255};
 class RichLabelTest : public ::testing::Test {
 protected:
     platform::test::Harness harness;
+    platform::test::SingletonScope singletons;  // the frame and animation caches start empty
 
     void SetUp() override { harness.runScene(); }
-    void TearDown() override {
-        platform::AnimationCache::destroyInstance();
-        platform::SpriteFrameCache::destroyInstance();
-    }
 
     std::shared_ptr<RichLabel> make(const std::string& text, RichLabel::Params params = {}) {
         params.text = text;

@@ -13,6 +13,7 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "support/Harness.h"
+#include "support/SingletonScope.h"
 
 using namespace platform;
 
@@ -32,11 +33,10 @@ class SimpleButton : public ::testing::Test {
 protected:
     void SetUp() override {
         scene = h.runScene();
-        g_audioManager = std::make_unique<GAudioManager>();
+        singletons.create({&g_audioManager});
         sounds = Director::getInstance().getEventDispatcher().addCustomEventListener(
             ui::Button::kClickSoundEvent, [this](EventCustom&) { ++clickSounds; });
     }
-    void TearDown() override { g_audioManager.reset(); }
 
     std::shared_ptr<Sprite> add(bool movable) {
         auto b = createSimpleButton("ui/none.png", "Go", movable, [this] { ++clicks; });
@@ -47,6 +47,7 @@ protected:
     }
 
     test::Harness h;
+    test::SingletonScope singletons;
     std::shared_ptr<Scene> scene;
     platform::Registration sounds;
     int clicks = 0, clickSounds = 0;

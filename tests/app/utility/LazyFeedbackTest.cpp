@@ -25,6 +25,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "support/Harness.h"
+#include "support/SingletonScope.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ constexpr float kTolerance = 0.02f;
 class LazyFeedbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_clientDB = std::make_unique<ClientDB>();
+        singletons.create({&g_clientDB});
         ConfigTable texts = ConfigTable::keyed("id");
         texts.put(ConfigKey(200088), Json{{"id", 200088}, {"value", "%s0k"}});
         g_clientDB->setTable("textNode", std::move(texts));
@@ -49,11 +50,11 @@ protected:
     void TearDown() override {
         platform::Random::current().setSource(nullptr);
         lazy::setRichTextMaker(nullptr);
-        g_clientDB.reset();
     }
     platform::Scheduler& scheduler() { return platform::Director::getInstance().getScheduler(); }
 
     platform::test::Harness harness;
+    platform::test::SingletonScope singletons;
     std::shared_ptr<platform::Scene> scene;
 };
 
@@ -444,12 +445,9 @@ protected:
         RollingNumberTest::SetUp();
         engine = std::make_shared<platform::RecordingAudioEngine>();
         platform::AudioEngine::setCurrent(engine);
-        g_audioManager = std::make_unique<GAudioManager>();
-        g_sceneManager = std::make_unique<SceneManager>();
+        singletons.create({&g_audioManager, &g_sceneManager});
     }
     void TearDown() override {
-        g_sceneManager.reset();
-        g_audioManager.reset();
         platform::AudioEngine::setCurrent(nullptr);
         RollingNumberTest::TearDown();
     }

@@ -253,7 +253,7 @@ TEST_F(LazyTest, GuildTimesCountDownFromTheServerClock) {
 
 TEST_F(LazyTest, WithoutAnInstalledSourceTheServerLinksClockIsNow) {
     PinnedZone zone("CST-8");
-    g_svrManager = std::make_unique<SvrManager>();
+    singletons.create({&g_svrManager});
     const int64_t serverNow = LocalTime::toEpoch(2031, 7, 4, 21, 0, 0);
     g_svrManager->setServerTime(serverNow);
     EXPECT_EQ(lazy::nowServerTime(), serverNow);

@@ -16,6 +16,7 @@
 #include "platform/scene/TextLayout.h"
 #include "platform/scene/TextureSource.h"
 #include "platform/scene/Utf8.h"
+#include "support/SingletonScope.h"
 #include "support/SourceTree.h"
 
 using namespace platform;
@@ -38,10 +39,10 @@ protected:
     }
     void TearDown() override {
         TextureSource::reset();
-        FontMap::getInstance().reset();
         FontMetrics::setCurrent(nullptr);
         Log::clearOnce();
     }
+    platform::test::SingletonScope singletons;  // the font map a case changes is the default again
 };
 
 }  // namespace

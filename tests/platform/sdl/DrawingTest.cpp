@@ -30,6 +30,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "support/Harness.h"
 #include "support/ScreenshotCheck.h"
+#include "support/SingletonScope.h"
 #include "support/SourceTree.h"
 
 using namespace platform;
@@ -52,7 +53,6 @@ bool near(Color4B a, Color4B b, int tol = 3) {
 class Drawing : public ::testing::Test {
 protected:
     void SetUp() override {
-        FileUtils::destroyInstance();
         FileUtils::getInstance().addSearchPath(test::fixturesFolder(), true);
         TextureSource::setSearchRoots({test::fixturesFolder()});
         scene = h.runScene();
@@ -60,10 +60,7 @@ protected:
     }
     void TearDown() override {
         shots.reset();
-        ArmatureDataManager::destroyInstance();
-        SpriteFrameCache::destroyInstance();
         TextureSource::reset();
-        FileUtils::destroyInstance();
     }
 
     // The colour of the fixture image grid.png (one flat colour).
@@ -85,6 +82,7 @@ protected:
     }
 
     test::Harness h;
+    test::SingletonScope singletons;  // the file paths, frames and armatures start and end empty
     std::shared_ptr<Scene> scene;
     std::unique_ptr<test::ScreenshotCheck> shots;
 };

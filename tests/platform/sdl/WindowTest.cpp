@@ -66,6 +66,16 @@ protected:
         }
         push(e);
     }
+    // A key pressed in the window, as the keyboard sends it.
+    void keyDown(SDL_Keycode sym, SDL_Scancode scancode) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = backend->window().getId();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.scancode = scancode;
+        push(e);
+    }
     void click(Vec2 design) {
         mouse(SDL_MOUSEBUTTONDOWN, design);
         h.step();
@@ -119,13 +129,7 @@ TEST_F(Window, TypedTextReachesTheFocusedEditBox) {
     h.step();
     EXPECT_EQ(box->getString(), "h\xC3\xA9");
 
-    SDL_Event back{};
-    back.type = SDL_KEYDOWN;
-    back.key.windowID = backend->window().getId();
-    back.key.state = SDL_PRESSED;
-    back.key.keysym.sym = SDLK_BACKSPACE;
-    back.key.keysym.scancode = SDL_SCANCODE_BACKSPACE;
-    push(back);
+    keyDown(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
     h.step();
     EXPECT_EQ(box->getString(), "h");
 }
@@ -137,13 +141,7 @@ TEST_F(Window, EscapeReachesTheBackKeyListeners) {
         if (code == KeyCode::KEY_BACK) ++backs;
     };
     auto handle = Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(listener, 1);
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.windowID = backend->window().getId();
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = SDLK_ESCAPE;
-    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    push(e);
+    keyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
     h.step();
     EXPECT_EQ(backs, 1);
 }

@@ -159,7 +159,7 @@ class BadLayoutTest : public LayoutReaderTest, public ::testing::WithParamInterf
 TEST_P(BadLayoutTest, IsRefusedWithALogLineNamingTheFile) {
     LogCapture log;
     EXPECT_FALSE(LayoutReader::load(GetParam().path));
-    ASSERT_EQ(log.count("LayoutReader"), 1u) << ::testing::PrintToString(log.lines());
+    ASSERT_EQ(log.count("layouts: "), 1u) << ::testing::PrintToString(log.lines());
     EXPECT_TRUE(log.contains(GetParam().path)) << log.lines().front();
     EXPECT_TRUE(log.contains(GetParam().logged)) << log.lines().front();
 }
