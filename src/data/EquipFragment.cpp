@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/ClientDB.h"
+#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 
-EquipFragment::EquipFragment(int64_t id) : _equipId(ClientDB::kindOf(id) == 5 ? id % 10000 + 30000 : id) {
+EquipFragment::EquipFragment(int64_t id) : _equipId(UIHelper::getClientTypeByTypeID(id) == 5 ? UIHelper::convertFragmentIDToEquipID(id) : id) {
     *_myData = {{"count", 0}};
     _isFragment = true;
     takeBase("equip", _equipId);

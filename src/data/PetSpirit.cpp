@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/ClientDB.h"
+#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 
-PetSpirit::PetSpirit(int64_t id) : _petId(ClientDB::kindOf(id) == 2 ? id % 10000 + 10000 : id) {
+PetSpirit::PetSpirit(int64_t id) : _petId(UIHelper::getClientTypeByTypeID(id) == 2 ? UIHelper::convertStoneIDToPetID(id) : id) {
     *_myData = {{"count", 0}};
     _isFragment = true;
     takeBase("pet", _petId);

@@ -7,6 +7,7 @@
 #include "data/EquipFragment.h"
 #include "engine/Context.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/UIHelper.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -43,7 +44,7 @@ std::shared_ptr<EquipFragment> EquipManager::getEquipFragmentByID(int64_t fragme
 }
 
 std::shared_ptr<EquipFragment> EquipManager::updateFragment(int64_t fragmentID, int64_t delta) {
-    int64_t equipId = fragmentID % 10000 + 30000;
+    int64_t equipId = UIHelper::convertFragmentIDToEquipID(fragmentID);
     std::shared_ptr<EquipFragment> result;
     for (auto it = _fragments.begin(); it != _fragments.end(); ++it) {
         const Json* base = (*it)->getBase();

@@ -8,6 +8,7 @@
 #include "data/PetSpirit.h"
 #include "engine/Context.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
 
@@ -88,7 +89,7 @@ std::shared_ptr<PetSpirit> PetManager::getPetSpirite(int64_t stoneID) const {
 }
 
 void PetManager::updateSpirite(int64_t stoneID, int64_t delta) {
-    int64_t petType = stoneID % 10000 + 10000;
+    int64_t petType = UIHelper::convertStoneIDToPetID(stoneID);
     bool found = false;
     for (auto it = _stones.begin(); it != _stones.end(); ++it) {
         if (rowId((*it)->getBase()) != petType) continue;
