@@ -27,11 +27,15 @@
 #include "managers/LevelManager.h"
 #include "managers/MechaManager.h"
 #include "managers/ModelBinding.h"
+#include "managers/MonsterManager.h"
+#include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "managers/SacredManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/TitleManager.h"
+#include "managers/UIHelper.h"
 #include "platform/core/Log.h"
 #include "platform/device/NativeBridge.h"
 #include "platform/fs/FileUtils.h"
@@ -78,6 +82,10 @@ protected:
         g_svrManager.reset();
         g_systemModelManager.reset();
         g_sdkManager.reset();
+        g_monsterManager.reset();
+        g_petCalculateManager.reset();
+        g_titleManager.reset();
+        g_uiHelper.reset();
         g_gameContext.reset();
         g_launcher.reset();
         confgMd5.reset();
@@ -108,7 +116,7 @@ protected:
         return *g_clientDB;
     }
 
-    // Every manager the reward routing reaches, and the event bus.
+    // Every manager the reward routing and the records reach, and the event bus.
     void makeManagers() {
         g_gameContext = std::make_shared<Context>();
         g_selfModel = std::make_unique<SelfModel>();
@@ -123,6 +131,10 @@ protected:
         g_guildManager = std::make_unique<GuildManager>();
         g_sacredManager = std::make_unique<SacredManager>();
         g_levelManager = std::make_unique<LevelManager>();
+        g_monsterManager = std::make_unique<MonsterManager>();
+        g_petCalculateManager = std::make_unique<PetCalculateManager>();
+        g_titleManager = std::make_unique<TitleManager>();
+        g_uiHelper = std::make_unique<UIHelper>();
     }
 
     platform::test::Harness& harness() { return *_harness; }
