@@ -245,3 +245,39 @@ TEST_F(PetCalculateManagerTest, SimpleValuesOfTheSummoningCards) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped sample tables carry every column the calculation reads: a pet of each row,
+// in the team with a piece of equipment, a relic and a battle pet, gets a whole set.
+class ShippedTablesTest : public ConfigFixture {};
+
+TEST_F(ShippedTablesTest, EveryShippedPetGetsItsAttributes) {
+    makeStore().loadAll();
+    makeManagers();
+    g_selfModel->getRoleVo() = {{"level", 30}};
+    int64_t serverId = 100;
+    std::vector<int64_t> configIds;
+    g_clientDB->table("pet").forEachRow([&](const Json& row) { configIds.push_back(row["ID"].get<int64_t>()); });
+    ASSERT_FALSE(configIds.empty());
+    for (int64_t configId : configIds) {
+        auto pet = g_petManager->createPetByTypeID(configId);
+        pet->setID(++serverId);
+        pet->setData({{"formation", 1}, {"grade", 2}, {"level", 5}, {"awake", {{"level", 1}, {"wear", {80001, 0, 0, 0}}}}});
+        g_petManager->addPet(pet);
+    }
+    g_petManager->updateTeamPets();
+    auto sword = g_equipManager->createEquipByID(30011);
+    sword->setData(1, {{"owner", 101}, {"enhance", 5}, {"refine", 1}});
+    g_equipManager->addEquip(sword);
+    g_holyManager->addHolyBySvrID(2, 60001);
+    g_holyManager->getHoly(2)->setOwner(101);
+    for (const auto& pet : g_petManager->getPetList()) {
+        PetAttr set = g_petCalculateManager->getAttr(*pet);
+        EXPECT_GT(set._atk, 0) << pet->getConfigID();
+        EXPECT_GT(set._hp, 0) << pet->getConfigID();
+        EXPECT_GT(g_petCalculateManager->getFightPoint(*pet), 0) << pet->getConfigID();
+    }
+}
+
+}  // namespace
