@@ -121,7 +121,8 @@ int64_t needExp(const char* table, const char* column, int64_t highest, int64_t 
     if (target > highest) return 0;
     int64_t sum = 0;
     const std::string field = column + std::to_string(quality);
-    for (int64_t level = current + 1; level <= target; ++level) sum += JsonField::wholeOr(rowOf(table, level), field, 0);
+    for (int64_t level = current + 1; level <= target; ++level)
+        sum += JsonField::wholeOr(rowOf(table, level), field, 0);
     return sum - held;
 }
 }  // namespace

@@ -37,7 +37,8 @@ public:
     // refine level in two digits (animal 110005 at refine 3: 503).
     int64_t getTeamKey(std::optional<int64_t> refineLevel = std::nullopt) const;
     // The six team effects (type, value) of positions 1 to 6; empty without a team row.
-    std::vector<std::pair<int64_t, double>> getTeamEffectValues(std::optional<int64_t> refineLevel = std::nullopt) const;
+    std::vector<std::pair<int64_t, double>> getTeamEffectValues(
+        std::optional<int64_t> refineLevel = std::nullopt) const;
     // `teamPower` of the team row; 0 without one.
     double getTeamPower(std::optional<int64_t> refineLevel = std::nullopt) const;
     // {base: the row of `skill` (absent when 0), extra: [rows of `skill1`] (absent when

@@ -79,7 +79,8 @@ Pet::Pet(int64_t configId)
                                       {"eftType", "buffType" + n},
                                       {"eftValue", "buffResult" + n}});
         } else {
-            _allGroupList->push_back({{"group", ""}, {"des", ""}, {"isActive", false}, {"eftType", 0}, {"eftValue", 0}});
+            _allGroupList->push_back(
+                {{"group", ""}, {"des", ""}, {"isActive", false}, {"eftType", 0}, {"eftValue", 0}});
         }
         const Json* need = JsonField::find(row, "groupNeed" + n);
         if (!isEmptyValue(need)) _allBaseGroupList->push_back(*need);
@@ -175,7 +176,8 @@ int64_t Pet::getPotentialLevel() const {
 
 std::vector<Json> Pet::getActiveTalentList() const {
     size_t grade = static_cast<size_t>(std::max<int64_t>(getGrade(), 0));
-    return {_talentList.begin(), _talentList.begin() + static_cast<std::ptrdiff_t>(std::min(grade, _talentList.size()))};
+    return {_talentList.begin(),
+            _talentList.begin() + static_cast<std::ptrdiff_t>(std::min(grade, _talentList.size()))};
 }
 
 void Pet::setSkillLevel(int64_t level) { _bSkill->setLevel(level); }

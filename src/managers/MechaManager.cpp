@@ -82,7 +82,8 @@ MechaManager::FashionAttr MechaManager::getFashionAttValueByID() const {
     if (!row) return result;
     for (int i = 1; i <= 2; ++i) {
         int64_t type = JsonField::wholeOr(*row, "effectBaseType" + std::to_string(i), 0);
-        if (type != 0) result.base.push_back({type, JsonField::numberOr(*row, "effectBaseValue" + std::to_string(i), 0)});
+        if (type != 0)
+            result.base.push_back({type, JsonField::numberOr(*row, "effectBaseValue" + std::to_string(i), 0)});
     }
     double level = JsonField::numberOr(*worn, "level", 1);
     for (int i = 1; i <= 4; ++i) {
@@ -130,7 +131,8 @@ std::vector<MechaManager::TalentEntry> MechaManager::getMechaTalValueByID() cons
         TalentEntry entry{JsonField::wholeOr(row, "mechaLevel", 0), {}};
         for (int i = 1; i <= 3; ++i) {
             int64_t type = JsonField::wholeOr(row, "effectType" + std::to_string(i), 0);
-            if (type > 0) entry.effect.push_back({type, JsonField::numberOr(row, "effectValue" + std::to_string(i), 0)});
+            if (type > 0)
+                entry.effect.push_back({type, JsonField::numberOr(row, "effectValue" + std::to_string(i), 0)});
         }
         result.push_back(std::move(entry));
     });

@@ -303,7 +303,8 @@ PetAttr PetCalculateManager::getAttr(const Pet& pet, std::optional<int64_t> awak
         addAttr(set, getHolySkillAttr(pet));
         addAttr(set, getMasterPropertyAttr(pet));
         addAttr(set, getStarPropertyValue());
-        if (g_mechaManager && g_systemModelManager && g_systemModelManager->isSystemOpen(kFashionSystem).value_or(false)) {
+        if (g_mechaManager && g_systemModelManager &&
+            g_systemModelManager->isSystemOpen(kFashionSystem).value_or(false)) {
             auto fashion = g_mechaManager->getFashionAttValueByID();
             for (const auto* list : {&fashion.base, &fashion.add})
                 for (const auto& e : *list) setTypeAttr(set, e.effectValue, e.effectType);
@@ -449,7 +450,8 @@ double PetCalculateManager::getMasterPropertyValue(int64_t level, int kind, int6
     double sum = 0;
     for (int i = 1; i <= 4; ++i) {
         const std::string n = std::to_string(i);
-        if (JsonField::wholeOr(*row, "effectType" + n, 0) == type) sum += JsonField::numberOr(*row, "effectValue" + n, 0);
+        if (JsonField::wholeOr(*row, "effectType" + n, 0) == type)
+            sum += JsonField::numberOr(*row, "effectValue" + n, 0);
     }
     return sum;
 }
@@ -463,7 +465,8 @@ PetAttr PetCalculateManager::getStarPropertyValue() const {
             int64_t id = page * 10 + j;
             if (id > S) continue;
             if (const Json* star = rowOf("starlist", id))
-                setTypeAttr(set, JsonField::numberOr(*star, "effectValue", 0), JsonField::wholeOr(*star, "effectType", 0));
+                setTypeAttr(set, JsonField::numberOr(*star, "effectValue", 0),
+                            JsonField::wholeOr(*star, "effectType", 0));
         }
     }
     return set;

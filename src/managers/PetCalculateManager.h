@@ -82,7 +82,8 @@ public:
     // (and a pet it would replace), only a fate the candidate takes part in, or newly
     // completes by camp or deviation, counts.
     bool isPetOneFriend(const Pet& pet, int index, const Pet* candidate = nullptr, const Pet* replaced = nullptr) const;
-    bool isFriendActive(int64_t id, const Pet& pet, const Pet* candidate = nullptr, const Pet* replaced = nullptr) const;
+    bool isFriendActive(int64_t id, const Pet& pet, const Pet* candidate = nullptr,
+                        const Pet* replaced = nullptr) const;
     bool isFriendActiveByCamp(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n) const;
     bool isFriendActiveByDeviation(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n) const;
 

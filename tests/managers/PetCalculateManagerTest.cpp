@@ -263,7 +263,8 @@ TEST_F(ShippedTablesTest, EveryShippedPetGetsItsAttributes) {
     for (int64_t configId : configIds) {
         auto pet = g_petManager->createPetByTypeID(configId);
         pet->setID(++serverId);
-        pet->setData({{"formation", 1}, {"grade", 2}, {"level", 5}, {"awake", {{"level", 1}, {"wear", {80001, 0, 0, 0}}}}});
+        pet->setData(
+            {{"formation", 1}, {"grade", 2}, {"level", 5}, {"awake", {{"level", 1}, {"wear", {80001, 0, 0, 0}}}}});
         g_petManager->addPet(pet);
     }
     g_petManager->updateTeamPets();
