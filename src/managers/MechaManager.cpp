@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/Pet.h"
 #include "engine/Context.h"
+#include "managers/PetManager.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
 
@@ -54,9 +56,13 @@ std::optional<Json> MechaManager::getMachaByID(int64_t id) const {
 void MechaManager::updateMacha(int64_t id) {
     if (hasGetMecha(id)) return;
     (*_mechaDB)[std::to_string(id)] = {{"level", 1}, {"state", 1}, {"mechaID", id}, {"feeds", Json::array()}};
-    // The pets' outfit attributes are recomputed here once the attribute calculation
-    // exists (the outfit subsystem).
+    updatePetAttInfo();
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", MODIFY_MSG::MODIFY_MSG_}});
+}
+
+void MechaManager::updatePetAttInfo() const {
+    if (!g_petManager) return;
+    for (const auto& pet : g_petManager->getTeamPetList()) pet->updateAttInfo();
 }
 
 namespace {

@@ -23,9 +23,13 @@ public:
     bool hasGetMecha(int64_t id) const;
     // A fresh copy of the outfit's row, with the owned record's level, state and feeds.
     std::optional<platform::Json> getMachaByID(int64_t id) const;
-    // Records an outfit gained: when not owned, {level 1, state 1, mechaID, feeds empty}
-    // and MODIFY_MSG_; an outfit already owned changes nothing.
+    // Records an outfit gained: when not owned, {level 1, state 1, mechaID, feeds empty},
+    // the team's attributes recomputed and MODIFY_MSG_; an outfit already owned changes
+    // nothing.
     void updateMacha(int64_t id);
+    // Every pet of the team recomputes its full attributes (the outfit bonuses are the
+    // same for every pet); pets outside the team are left as they are.
+    void updatePetAttInfo() const;
 
     // One attribute of an outfit bonus.
     struct AttrEntry {

@@ -234,6 +234,19 @@ TEST_F(PetCalculateManagerTest, ARelicSkillHoldsFromItsRefineLevelOn) {
     }
 }
 
+TEST_F(PetCalculateManagerTest, AnOutfitGainedRecomputesTheTeam) {
+    // Owning the Walker completes its set (50 dodge for every pet); the team takes it up at
+    // once, the standby pet at its next calculation.
+    ember->updateAttInfo();
+    ash->updateAttInfo();
+    EXPECT_DOUBLE_EQ(ember->getSumAttr()._dodge, 0);
+    g_mechaManager->updateMacha(100001);
+    EXPECT_DOUBLE_EQ(ember->getSumAttr()._dodge, 50);
+    EXPECT_DOUBLE_EQ(frost->getSumAttr()._dodge, 50);
+    EXPECT_DOUBLE_EQ(ash->getSumAttr()._dodge, 0);
+    EXPECT_DOUBLE_EQ(g_petCalculateManager->getAttr(*ash)._dodge, 50);
+}
+
 TEST_F(PetCalculateManagerTest, SimpleValuesOfTheSummoningCards) {
     Pet fresh(10025);
     EXPECT_EQ(fresh.getAtk(), 121);  // floor(100 x 1.1^2): no quality base, no grade term
