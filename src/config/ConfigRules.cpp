@@ -434,23 +434,23 @@ const Json* ConfigRules::getPassChapterDialog(int64_t chapter) const {
 
 const Json* ConfigRules::getRandActorDialog() const {
     const ConfigTable& dialogs = table("actorDialog");
-    int64_t count = static_cast<int64_t>(dialogs.size());
     auto facts = PlayerFacts::current();
     int64_t level = facts ? facts->level() : 0;
-    // The draw only repeats while some row can end it; with none, the row that opens
-    // first stands in, so the main view always has a dialog to show.
+    // Every row takes part, whatever its key: a table whose keys have gaps still offers
+    // the rows past the gap. The draw only repeats while some row can end it; with none,
+    // the row that opens first stands in, so the main view always has a dialog to show.
+    std::vector<const Json*> rows;
+    dialogs.forEachRow([&](const Json& row) { rows.push_back(&row); });
     const Json* lowest = nullptr;
     bool anyQualifies = false;
-    for (int64_t k = 1; k <= count; ++k) {
-        const Json* row = dialogs.findById(k);
-        if (!row) continue;
+    for (const Json* row : rows) {
         if (intField(row, "openLv") < level) anyQualifies = true;
         if (!lowest || intField(row, "openLv") < intField(lowest, "openLv")) lowest = row;
     }
     if (!anyQualifies) return lowest;
     auto& random = platform::Random::current();
     while (true) {
-        const Json* row = dialogs.findById(random.random(1, count));
-        if (row && intField(row, "openLv") < level) return row;
+        const Json* row = rows[static_cast<size_t>(random.random(1, static_cast<int64_t>(rows.size())) - 1)];
+        if (intField(row, "openLv") < level) return row;
     }
 }

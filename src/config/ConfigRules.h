@@ -113,8 +113,9 @@ public:
     platform::Json getMapRewardTenData();
     const platform::Json* getMapItemPos(int64_t index) const;
     const platform::Json* getPassChapterDialog(int64_t chapter) const;
-    // A row of actorDialog drawn at random among those the player's level has passed;
-    // when no row qualifies, the row with the lowest openLv.
+    // A row of actorDialog drawn at random among those the player's level has passed
+    // (every row of the table, whatever its key); when no row qualifies, the row with the
+    // lowest openLv.
     const platform::Json* getRandActorDialog() const;
 
     // ---- whole tables ----

@@ -188,6 +188,28 @@ inline constexpr int T_ELITE_CHALLENGE_CNT = 1501;
 inline constexpr int T_ELITE_CHALLENGE = 1503;
 
 // ---- Enumerations -------------------------------------------------------------------------
+// The battle types.
+namespace G_BATTLE_TYPE_TAB {
+inline constexpr int BattleLevel = 1;
+inline constexpr int BattleArena = 2;
+inline constexpr int BattleRobHoly = 3;
+inline constexpr int BattleExpedition = 4;
+inline constexpr int BattleCorsair = 5;
+inline constexpr int BattlePlayer = 6;
+inline constexpr int BattleDungeon = 7;
+inline constexpr int BattleEpic = 8;
+inline constexpr int BattleGuide = 9;
+inline constexpr int BattleDailyCopy = 10;
+inline constexpr int BattleGuild = 11;
+inline constexpr int BattleElite = 12;
+inline constexpr int BattleCorsairBoss = 13;
+inline constexpr int BattleEngergy = 14;
+inline constexpr int BattleScore = 15;
+inline constexpr int BattleMiJing = 16;
+inline constexpr int BattleAuto = 17;
+inline constexpr int BattleGuildFight = 18;  // the guild war on a city
+}  // namespace G_BATTLE_TYPE_TAB
+
 namespace SHOP_TYPE {
 inline constexpr int kPetShop = 1;
 inline constexpr int kAwakeShop = 2;

@@ -1,8 +1,10 @@
 #pragma once
-// One piece of equipment: its `equip` row joined to the server's state of the piece. So
-// far the record holds a new piece's state (enhancement 1, refine 0, not worn, server id
-// 0), the server state it is given and the id accessors; the values, stars and prices
-// arrive with the equipment subsystem.
+// One piece of equipment: its `equip` row joined to the server's state of the piece
+// (enhancement, refine, exp, the wearing pet, what was spent on it and its stars). Pets
+// wear one piece of each equipment type 1 to 4; the attribute calculation reads the
+// values below.
+#include <optional>
+
 #include "data/BaseData.h"
 #include "data/UpgradeState.h"
 
@@ -15,13 +17,55 @@ public:
     void setData(int64_t serverId, const platform::Json& piece);
     void setID(int64_t id) { _id = id; }
     int64_t getID() const { return _id; }
+    // The configuration id (the row's `ID`); 0 without a row.
+    int64_t getConfigID() const;
     int64_t getEnhance() const { return _state.enhance; }
+    void setEnhance(int64_t level) { _state.enhance = level; }
     int64_t getLevel() const { return _state.enhance; }
     int64_t getRefine() const { return _state.refine; }
+    void setRefine(int64_t refine) { _state.refine = refine; }
     int64_t getExp() const { return _state.exp; }
+    void setExp(int64_t exp) { _state.exp = exp; }
     int64_t getOwner() const { return _state.owner; }
+    // Puts the piece on a pet (0: takes it off) and asks for the team's red points.
+    void setOwner(int64_t petId);
+    void setFeeds(const platform::Json& feeds);
+    int64_t getPreActive() const { return _preActiveCount; }
+    void setPreActive(int64_t count) { _preActiveCount = count; }
+    // The star level; 0 when the piece has none.
+    int64_t getStarLevel() const;
+
+    // effectValue1 + (L - 1) x effectGrow1 at enhancement level L (the piece's own when
+    // not given), L kept within 1 ... 2 x the control value "role_level_max".
+    double getEffectValue(std::optional<int64_t> level = std::nullopt) const;
+    // Refine value n (1 or 2): the refine level (the piece's own when not given) times
+    // `refineEffectGrow<n>`.
+    double getJinglianValue(std::optional<int64_t> refine = std::nullopt, int n = 1) const;
+
+    // Whether the star tab exists for this piece (the feature unlocks decide by quality).
+    bool isStarAllowed() const;
+    // The highest star of the piece's `equipStar` rows; 0 when the star tab is not
+    // allowed for it.
+    int64_t getMaxStarLevel() const;
+    bool isMaxStarLevel() const { return getStarLevel() >= getMaxStarLevel(); }
+    struct StarEffect {
+        int64_t effect;
+        double value;
+    };
+    // What the stars add: every star up to the piece's gives `effectExp` + `effectStar`,
+    // and the progress toward the next star floor(next.effectExp x star exp /
+    // next.needExp). Nothing when the equipment has no star rows.
+    std::optional<StarEffect> getStarEffect() const;
+
+    // `sellGold` plus the gold spent on the piece.
+    int64_t getPrice() const;
+    // Whether the enhancement has reached twice the highest pet level.
+    bool isEnhanceMax() const;
 
 private:
+    double rowNumber(const char* field) const;
+
     int64_t _id = 0;
     UpgradeState _state;
+    int64_t _preActiveCount = 0;
 };

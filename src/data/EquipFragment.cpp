@@ -5,7 +5,8 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 
-EquipFragment::EquipFragment(int64_t id) : _equipId(UIHelper::getClientTypeByTypeID(id) == 5 ? UIHelper::convertFragmentIDToEquipID(id) : id) {
+EquipFragment::EquipFragment(int64_t id)
+    : _equipId(UIHelper::getClientTypeByTypeID(id) == 5 ? UIHelper::convertFragmentIDToEquipID(id) : id) {
     *_myData = {{"count", 0}};
     _isFragment = true;
     takeBase("equip", _equipId);

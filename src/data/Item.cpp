@@ -14,3 +14,10 @@ void Item::setData(const platform::Json& drop) {
     if (drop.contains("dropType")) (*_myData)["typeID"] = drop["dropType"];
     if (auto count = platform::JsonField::wholeAt(drop, "objectCount")) (*_myData)["count"] = *count;
 }
+
+void Item::setMallSvrData(const platform::Json& entry) { _mallSvrData = std::make_unique<platform::Json>(entry); }
+
+const platform::Json& Item::getMallSvrData() const {
+    static const platform::Json kNone;
+    return _mallSvrData ? *_mallSvrData : kNone;
+}

@@ -11,4 +11,10 @@ public:
     void AddCount(int64_t n = 0) { setCount(platform::WholeNumber::add(getCount(), n)); }
     // Takes a drop record: `dropType` as the type id, `objectCount` as the count.
     void setData(const platform::Json& drop);
+    // A server sale entry kept on the record; null before one is given.
+    void setMallSvrData(const platform::Json& entry);
+    const platform::Json& getMallSvrData() const;
+
+private:
+    std::unique_ptr<platform::Json> _mallSvrData;
 };

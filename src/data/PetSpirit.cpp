@@ -5,7 +5,8 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 
-PetSpirit::PetSpirit(int64_t id) : _petId(UIHelper::getClientTypeByTypeID(id) == 2 ? UIHelper::convertStoneIDToPetID(id) : id) {
+PetSpirit::PetSpirit(int64_t id)
+    : _petId(UIHelper::getClientTypeByTypeID(id) == 2 ? UIHelper::convertStoneIDToPetID(id) : id) {
     *_myData = {{"count", 0}};
     _isFragment = true;
     takeBase("pet", _petId);

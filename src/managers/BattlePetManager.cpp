@@ -3,13 +3,25 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "config/ClientDB.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
 #include "platform/core/JsonField.h"
 
 std::unique_ptr<BattlePetManager> g_battlePetManager;
 
-BattlePetManager::BattlePetManager() = default;
+namespace {
+int64_t maxOf(const char* table, const char* column) {
+    int64_t best = 0;
+    if (!g_clientDB) return best;
+    g_clientDB->table(table).forEachRow(
+        [&](const platform::Json& row) { best = std::max(best, platform::JsonField::wholeOr(row, column, best)); });
+    return best;
+}
+}  // namespace
+
+BattlePetManager::BattlePetManager()
+    : max_level(maxOf("animallevel", "level")), max_refine_level(maxOf("animalrefinelevel", "refineLevel")) {}
 BattlePetManager::~BattlePetManager() = default;
 
 std::shared_ptr<BattlePet> BattlePetManager::createBattlePet(int64_t animalID) const {
@@ -32,6 +44,14 @@ void BattlePetManager::deleteBattlePet(int64_t serverID) {
 std::shared_ptr<BattlePet> BattlePetManager::getPet(int64_t serverID) const {
     for (const auto& pet : _pets)
         if (pet->getID() == serverID) return pet;
+    return nullptr;
+}
+
+std::shared_ptr<BattlePet> BattlePetManager::getPetByPetID(int64_t petID) const {
+    // Every battle pet that no pet wears holds ally 0: that names nobody.
+    if (petID <= 0) return nullptr;
+    for (const auto& pet : _pets)
+        if (pet->getToPetID() == petID) return pet;
     return nullptr;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The battle pets the player owns and their fragments, `g_battlePetManager`. This is the
 // part the reward routing calls so far: creating, adding and deleting single battle pets
-// (with the album of kinds owned), and the fragments. Loading from the server, skills and
+// (with the album of kinds owned), the fragments, the highest levels and the battle pet
+// a pet wears. Loading from the server, skills and
 // the battle-pet screens arrive with the battle-pet subsystem.
 #include <cstdint>
 #include <memory>
@@ -12,8 +13,12 @@ class BattlePetFragment;
 
 class BattlePetManager {
 public:
+    // Reads the highest `level` of animallevel and `refineLevel` of animalrefinelevel.
     BattlePetManager();
     ~BattlePetManager();
+
+    int64_t max_level = 0;
+    int64_t max_refine_level = 0;
 
     std::shared_ptr<BattlePet> createBattlePet(int64_t animalID) const;
     // Appends the record and adds its row id to the album when not there.
@@ -21,6 +26,8 @@ public:
     // Removes the first battle pet with that server id.
     void deleteBattlePet(int64_t serverID);
     std::shared_ptr<BattlePet> getPet(int64_t serverID) const;
+    // The battle pet worn as an ally by the pet of that server id; null when none.
+    std::shared_ptr<BattlePet> getPetByPetID(int64_t petID) const;
     const std::vector<std::shared_ptr<BattlePet>>& getPetList() const { return _pets; }
     // The battle-pet ids the player has owned.
     const std::vector<int64_t>& getAlbumDB() const { return _album; }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "config/ClientDB.h"
 #include "data/Equip.h"
 #include "data/EquipFragment.h"
 #include "engine/Context.h"
+#include "managers/MasterLevel.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -64,4 +67,44 @@ std::shared_ptr<EquipFragment> EquipManager::updateFragment(int64_t fragmentID, 
     }
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint("equipList");
     return result;
+}
+
+std::map<int64_t, std::shared_ptr<Equip>> EquipManager::getEquipByPetID(int64_t petID) const {
+    std::map<int64_t, std::shared_ptr<Equip>> worn;
+    if (petID <= 0) return worn;
+    for (const auto& equip : _equips) {
+        if (equip->getOwner() != petID) continue;
+        worn.emplace(platform::JsonField::wholeOr(equip->getBase(), "type", 0), equip);
+    }
+    return worn;
+}
+
+std::shared_ptr<Equip> EquipManager::getEquipByPetID(int64_t petID, int64_t type) const {
+    auto worn = getEquipByPetID(petID);
+    auto it = worn.find(type);
+    return it == worn.end() ? nullptr : it->second;
+}
+
+std::vector<std::shared_ptr<Equip>> EquipManager::getEquipsByPetID(int64_t petID) const {
+    std::vector<std::shared_ptr<Equip>> list;
+    for (auto& [type, equip] : getEquipByPetID(petID)) list.push_back(equip);
+    return list;
+}
+
+int64_t EquipManager::getEquipMasterLevelByEquipList(const std::map<int64_t, std::shared_ptr<Equip>>& list,
+                                                     int kind) const {
+    if (list.size() < 4 || !g_clientDB) return 0;
+    std::vector<int64_t> levels;
+    for (auto& [type, equip] : list) levels.push_back(kind == 1 ? equip->getEnhance() : equip->getRefine());
+    return MasterLevel::reached(kind == 1 ? g_clientDB->getEquipUpgradeMasterConfig()
+                                          : g_clientDB->getEquipRefineMasterConfig(),
+                                levels);
+}
+
+const Json* EquipManager::getEquipUpgradeMasterDataByLevel(int64_t level) const {
+    return g_clientDB ? MasterLevel::rowOfLevel(g_clientDB->getEquipUpgradeMasterConfig(), level) : nullptr;
+}
+
+const Json* EquipManager::getEquipRefineMasterDataByLevel(int64_t level) const {
+    return g_clientDB ? MasterLevel::rowOfLevel(g_clientDB->getEquipRefineMasterConfig(), level) : nullptr;
 }

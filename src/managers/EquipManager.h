@@ -1,11 +1,15 @@
 #pragma once
 // The equipment the player owns and its fragments, `g_equipManager`. This is the part
-// the reward routing calls so far: creating, adding and deleting single pieces, and the
-// fragments. Loading from the server, masters, suits and the checks of the equipment
-// screens arrive with the equipment subsystem.
+// the reward routing and the pet attributes call so far: creating, adding and deleting
+// single pieces, the fragments, the pieces a pet wears and the master levels they reach.
+// Loading from the server and the checks of the equipment screens arrive with the
+// equipment subsystem.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
+
+#include "platform/core/Json.h"
 
 class Equip;
 class EquipFragment;
@@ -22,6 +26,20 @@ public:
     void delEquip(int64_t serverID);
     std::shared_ptr<Equip> getEquipBySvrID(int64_t serverID) const;
     const std::vector<std::shared_ptr<Equip>>& getEquipList() const { return _equips; }
+
+    // The pieces worn by the pet of that server id, by equipment type (the first piece of
+    // a type wins); a pet id of 0 or below wears nothing (every unworn piece has owner 0).
+    std::map<int64_t, std::shared_ptr<Equip>> getEquipByPetID(int64_t petID) const;
+    std::shared_ptr<Equip> getEquipByPetID(int64_t petID, int64_t type) const;
+    // The same pieces as a list ordered by type.
+    std::vector<std::shared_ptr<Equip>> getEquipsByPetID(int64_t petID) const;
+    // The master level of worn pieces, kind 1 (enhancement) or 2 (refine): 0 with fewer
+    // than four pieces; else the `level` of the last master row, by level, whose
+    // `equipLevel` is at most the lowest enhancement or refine level of the pieces.
+    int64_t getEquipMasterLevelByEquipList(const std::map<int64_t, std::shared_ptr<Equip>>& list, int kind) const;
+    // The master row of that `level`; null when there is none.
+    const platform::Json* getEquipUpgradeMasterDataByLevel(int64_t level) const;
+    const platform::Json* getEquipRefineMasterDataByLevel(int64_t level) const;
 
     // The held fragment, or a new one with count 0 (not added).
     std::shared_ptr<EquipFragment> getEquipFragmentByID(int64_t fragmentID) const;

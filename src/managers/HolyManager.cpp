@@ -5,7 +5,9 @@
 #include "config/ClientDB.h"
 #include "data/Holy.h"
 #include "data/HolyFragment.h"
+#include "managers/MasterLevel.h"
 #include "managers/SystemFuncsManager.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/core/WholeNumber.h"
 
@@ -65,4 +67,38 @@ void HolyManager::updHolyFragment(int64_t fragmentID, int64_t delta) {
     } else {
         platform::Log::info(g_clientDB ? g_clientDB->getTextByID(103010) : std::string("relic fragment count below 0"));
     }
+}
+
+std::map<int64_t, std::shared_ptr<Holy>> HolyManager::getHolyByPetID(int64_t petID) const {
+    std::map<int64_t, std::shared_ptr<Holy>> worn;
+    if (petID <= 0) return worn;
+    for (const auto& holy : _holys) {
+        if (holy->getOwner() != petID) continue;
+        worn.emplace(platform::JsonField::wholeOr(holy->getBase(), "type", 0), holy);
+    }
+    return worn;
+}
+
+std::shared_ptr<Holy> HolyManager::getHolyByPetID(int64_t petID, int64_t type) const {
+    auto worn = getHolyByPetID(petID);
+    auto it = worn.find(type);
+    return it == worn.end() ? nullptr : it->second;
+}
+
+int64_t HolyManager::getHolyMasterLevelByHolyList(const std::map<int64_t, std::shared_ptr<Holy>>& list,
+                                                   int kind) const {
+    if (list.size() < 2 || !g_clientDB) return 0;
+    std::vector<int64_t> levels;
+    for (auto& [type, holy] : list) levels.push_back(kind == 1 ? holy->getEnhance() : holy->getRefine());
+    return MasterLevel::reached(kind == 1 ? g_clientDB->getHolyUpgradeMasterConfig()
+                                          : g_clientDB->getHolyRefineMasterConfig(),
+                                levels);
+}
+
+const platform::Json* HolyManager::getHolyUpgradeMasterDataByLevel(int64_t level) const {
+    return g_clientDB ? MasterLevel::rowOfLevel(g_clientDB->getHolyUpgradeMasterConfig(), level) : nullptr;
+}
+
+const platform::Json* HolyManager::getHolyRefineMasterDataByLevel(int64_t level) const {
+    return g_clientDB ? MasterLevel::rowOfLevel(g_clientDB->getHolyRefineMasterConfig(), level) : nullptr;
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The holy relics the player owns and their fragments, `g_holyManager`. This is the part
-// the reward routing calls so far: creating, adding and deleting single relics, and the
-// fragments. Loading from the server, robbing, masters and the relic screens' checks
-// arrive with the relic subsystem.
+// the reward routing and the pet attributes call so far: creating, adding and deleting
+// single relics, the fragments, the relics a pet wears and the master levels they reach.
+// Loading from the server, robbing and the relic screens' checks arrive with the relic
+// subsystem.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
+
+#include "platform/core/Json.h"
 
 class Holy;
 class HolyFragment;
@@ -24,6 +28,16 @@ public:
     void delHoly(int64_t serverID);
     std::shared_ptr<Holy> getHoly(int64_t serverID) const;
     const std::vector<std::shared_ptr<Holy>>& getHolyList() const { return _holys; }
+
+    // The relics worn by the pet of that server id, by relic type (the first of a type
+    // wins); a pet id of 0 or below wears nothing.
+    std::map<int64_t, std::shared_ptr<Holy>> getHolyByPetID(int64_t petID) const;
+    std::shared_ptr<Holy> getHolyByPetID(int64_t petID, int64_t type) const;
+    // The master level of worn relics, kind 1 (enhancement) or 2 (refine): 0 with fewer
+    // than two relics; else as the equipment's masters.
+    int64_t getHolyMasterLevelByHolyList(const std::map<int64_t, std::shared_ptr<Holy>>& list, int kind) const;
+    const platform::Json* getHolyUpgradeMasterDataByLevel(int64_t level) const;
+    const platform::Json* getHolyRefineMasterDataByLevel(int64_t level) const;
 
     // The held fragment, or a new one with count 0 (not added).
     std::shared_ptr<HolyFragment> getHolyFragmentByID(int64_t fragmentID) const;

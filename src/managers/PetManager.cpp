@@ -112,3 +112,21 @@ void PetManager::updateSpirite(int64_t stoneID, int64_t delta) {
     }
     redPoint("petList");
 }
+
+const Json* PetManager::getPotentialDataByLevel(int64_t level) const {
+    if (!g_clientDB) return nullptr;
+    const Json* found = nullptr;
+    g_clientDB->table("petpotential").forEachRow([&](const Json& row) {
+        if (!found && platform::JsonField::numberOr(row, "level", -1) == static_cast<double>(level)) found = &row;
+    });
+    return found;
+}
+
+int64_t PetManager::getCanAwakePetNumByID(int64_t configId) const {
+    int64_t count = 0;
+    for (const auto& pet : _pets) {
+        if (rowId(pet->getBase()) != configId) continue;
+        if (pet->getExp() == 0 && !pet->isCultured() && pet->getGrade() == 0 && pet->getPotentialLevel() == 1) ++count;
+    }
+    return count;
+}

@@ -51,6 +51,12 @@ public:
     void updateSpirite(int64_t stoneID, int64_t delta);
     const std::vector<std::shared_ptr<PetSpirit>>& getSpiriteList() const { return _stones; }
 
+    // The petpotential row whose `level` is that level; null when there is none.
+    const platform::Json* getPotentialDataByLevel(int64_t level) const;
+    // How many owned pets of that configuration id are untouched: exp 0, no culture,
+    // grade 0 and potential level 1 (the pets an awakening may consume).
+    int64_t getCanAwakePetNumByID(int64_t configId) const;
+
 private:
     std::vector<std::shared_ptr<Pet>> _pets, _team, _allies, _standby;
     std::vector<std::shared_ptr<PetSpirit>> _stones;

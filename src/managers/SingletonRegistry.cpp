@@ -20,11 +20,14 @@
 #include "managers/ItemManager.h"
 #include "managers/LevelManager.h"
 #include "managers/MechaManager.h"
+#include "managers/MonsterManager.h"
+#include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "managers/SacredManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/TitleManager.h"
 #include "managers/UIHelper.h"
 #include "platform/anim/ArmatureDataManager.h"
 #include "platform/core/Log.h"
@@ -90,6 +93,9 @@ constexpr std::array kEntries{
     owned<&g_mechaManager>("g_mechaManager", Stage::Models),
     owned<&g_battlePetManager>("g_battlePetManager", Stage::Models),
     owned<&g_sacredManager>("g_sacredManager", Stage::Models),
+    owned<&g_titleManager>("g_titleManager", Stage::Models),
+    owned<&g_monsterManager>("g_monsterManager", Stage::Models),
+    owned<&g_petCalculateManager>("g_petCalculateManager", Stage::Models),
 };
 
 }  // namespace

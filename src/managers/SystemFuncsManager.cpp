@@ -89,7 +89,24 @@ Json buildSystemModel() {
                       {"teamLv", {{"control", "animal_level"}}},
                       {"subs", {{{"sys", 101068}}, {{"sys", 101069}}, {{"sys", 101318}}}}};
     Json team = {{"id", 500}, {"name", 104001}, {"subs", Json::array()}};
-    return {{"genius", genius}, {"petList", petList}, {"battlePet", battlePet}, {"team", team}};
+    Json equip = {{"id", 310},
+                  {"subs",
+                   {{{"sys", 102104}, {"level", 0}, {"quality", 6}, {"teamLv", 0}},
+                    {{"sys", 102105}, {"level", 0}, {"quality", 6}, {"teamLv", 30}},
+                    {{"sys", 102106},
+                     {"level", 0},
+                     {"quality", 3},
+                     {"teamLv", {{"control", "equip_star_level"}}}}}}};
+    Json fashions = {{"id", 4100},
+                     {"name", 113001},
+                     {"teamLv", {{"control", "mecha_level"}}},
+                     {"subs",
+                      {{{"sys", 113038}, {"quality", 3}},
+                       {{"sys", 113039}, {"quality", 3}},
+                       {{"sys", 113040}, {"quality", 3}},
+                       {{"sys", 113041}, {"quality", 3}}}}};
+    return {{"genius", genius},     {"petList", petList}, {"battlePet", battlePet},
+            {"team", team},         {"equip", equip},     {"fashions", fashions}};
 }
 
 }  // namespace
@@ -158,7 +175,8 @@ std::optional<bool> SystemFuncsManager::isSystemOpen(int64_t id) const {
     return answer;
 }
 
-std::optional<Json> SystemFuncsManager::getSystemState(std::string_view key) const {
+std::optional<Json> SystemFuncsManager::getSystemState(std::string_view key,
+                                                       std::optional<SystemObject> object) const {
     auto it = _systemModel->find(std::string(key));
     if (it == _systemModel->end()) return std::nullopt;
     const Json& entry = *it;
@@ -168,8 +186,14 @@ std::optional<Json> SystemFuncsManager::getSystemState(std::string_view key) con
     int64_t level = levelJson.is_number() ? platform::JsonField::whole(levelJson).value_or(0)
                                           : getSystemOpenTeamLv(systemId).value_or(0);
     Json state = {{"level", level}, {"open", level <= L}, {"entries", Json::array()}};
-    // Without an object: experience flag 0, quality 1, object level 1.
-    const int64_t objectQuality = 1, objectLevel = 1;
+    // Without an object: experience flag 0, quality 1, object level 1. An object's level
+    // counts only for the pet development tabs; elsewhere the player's level stands in.
+    int64_t expFlag = 0, objectQuality = 1, objectLevel = 1;
+    if (object) {
+        expFlag = platform::JsonField::wholeOr(object->row, "expItem", 0);
+        objectQuality = platform::JsonField::wholeOr(object->row, "quality", 0);
+        objectLevel = key == "genius" ? object->level : L;
+    }
     const Json& subs = entry["subs"];
     for (size_t i = 0; i < subs.size(); ++i) {
         const Json& sub = subs[i];
@@ -182,7 +206,7 @@ std::optional<Json> SystemFuncsManager::getSystemState(std::string_view key) con
         std::string sysName = sysText && g_clientDB ? g_clientDB->getTextByID(*sysText) : sub["sys"].dump();
         Json row = {{"sys", sysName}, {"teamLv", teamLv}, {"level", needLevel}, {"open", false}, {"can", true}};
         int64_t quality = platform::JsonField::wholeOr(sub, "quality", 0);
-        if (quality <= objectQuality) {
+        if (expFlag == 1 || (quality <= objectQuality && objectQuality != 7)) {
             row["message"] = (g_clientDB ? g_clientDB->getTextByID(200161) : std::string()) + sysName;
             row["can"] = false;
         } else if (objectLevel < needLevel) {

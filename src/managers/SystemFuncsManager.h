@@ -4,7 +4,8 @@
 // - `dispathRedPoint`: asks the city to re-check the red point of a system (by id, or by
 //   the key of the system table);
 // - `isSystemOpen` and `getSystemState` over the entries those callers reach (the
-//   awakening tabs of "genius", the battle pets, the pet list and the team). The other
+//   awakening tabs of "genius", the equipment tabs, the outfits, the battle pets, the pet
+//   list and the team). The other
 //   entries, their names and pictures, the activity rules and the red-point tests arrive
 //   with the runtime core's feature-unlock issue.
 #include <cstdint>
@@ -14,6 +15,13 @@
 #include <string_view>
 
 #include "platform/core/Json.h"
+
+// The pet, piece of equipment or relic whose sub-functions are asked for: its
+// configuration row (quality and experience flag) and its own level.
+struct SystemObject {
+    const platform::Json* row = nullptr;
+    int64_t level = 0;
+};
 
 class SystemFuncsManager {
 public:
@@ -35,9 +43,12 @@ public:
     std::optional<platform::Json> getSystemByID(int64_t id) const;
     // Whether the player's level opens the system; nothing when the id has no entry.
     std::optional<bool> isSystemOpen(int64_t id) const;
-    // The sub-function state of a system without an object: {level, open, entries: [{sys,
-    // teamLv, level, open, can, message?}, ...]}; nothing for an unknown key.
-    std::optional<platform::Json> getSystemState(std::string_view key) const;
+    // The sub-function state of a system, for an object or without one: {level, open,
+    // entries: [{sys, teamLv, level, open, can, message?}, ...]}; nothing for an unknown
+    // key. A sub-function that does not exist for the object (an experience object, or one
+    // whose quality is not above the sub-function's bound) has `can` false.
+    std::optional<platform::Json> getSystemState(std::string_view key,
+                                                 std::optional<SystemObject> object = std::nullopt) const;
 
 private:
     std::unique_ptr<platform::Json> _systemModel;  // key -> entry

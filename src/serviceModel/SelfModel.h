@@ -52,6 +52,10 @@ public:
     int64_t getMedal() const { return field("medal"); }
     int64_t getBattlePetCoin() const { return field("battlepet_coin"); }
 
+    // The star chart: the id of the last lit star, 10 before any is lit (0 is kept as 10).
+    void setRoleStar(int64_t star) { _roleStar = star == 0 ? 10 : star; }
+    int64_t getRoleStar() const { return _roleStar; }
+
     // Reports a change of the currency `typeId` to the analytics bridge: a gain, or a use
     // of the absolute amount; 0 reports nothing.
     void recordCoinToSDK(int64_t delta, int typeId, const std::string& reason) const;
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<platform::Json> _roleData;
     std::unique_ptr<platform::Json> _vipDB;
     int64_t _maxRoleLevel = 0;
+    int64_t _roleStar = 10;
 };
 
 extern std::unique_ptr<SelfModel> g_selfModel;

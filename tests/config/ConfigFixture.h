@@ -26,11 +26,15 @@
 #include "managers/LevelManager.h"
 #include "managers/MechaManager.h"
 #include "managers/ModelBinding.h"
+#include "managers/MonsterManager.h"
+#include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "managers/SacredManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/TitleManager.h"
+#include "managers/UIHelper.h"
 #include "platform/core/Log.h"
 #include "platform/device/NativeBridge.h"
 #include "platform/fs/FileUtils.h"
@@ -82,11 +86,12 @@ protected:
         return *g_clientDB;
     }
 
-    // Every manager the reward routing reaches, and the event bus.
+    // Every manager the reward routing and the records reach, and the event bus.
     void makeManagers() {
         _singletons->create({&g_gameContext, &g_selfModel, &g_systemModelManager, &g_itemManager, &g_petManager,
                              &g_equipManager, &g_holyManager, &g_awakeItemManager, &g_mechaManager,
-                             &g_battlePetManager, &g_guildManager, &g_sacredManager, &g_levelManager});
+                             &g_battlePetManager, &g_guildManager, &g_sacredManager, &g_levelManager,
+                             &g_monsterManager, &g_petCalculateManager, &g_titleManager, &g_uiHelper});
     }
 
     platform::test::Harness& harness() { return *_harness; }

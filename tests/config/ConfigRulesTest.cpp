@@ -360,6 +360,22 @@ TEST_F(ConfigRulesTest, TotalsAndLevelsStopAtTheLargestAmount) {
     EXPECT_EQ(g_clientDB->getEliteExpMoneyForLv(1, kMin), std::make_pair(int64_t(0), int64_t(0)));
 }
 
+TEST_F(ConfigRulesTest, CityDialogsPastAGapInTheKeysStillTakePart) {
+    // Keys 1, 2 and 4: the only row the player has reached is the one past the gap.
+    table("actorDialog", "actorDialog.json", Json::parse(R"([
+        {"id": 1, "openLv": 10, "dialog": "later"}, {"id": 2, "openLv": 20, "dialog": "latest"},
+        {"id": 4, "openLv": 0, "dialog": "reached"}])"));
+    g_selfModel = std::make_unique<SelfModel>();
+    g_selfModel->getRoleVo()["level"] = 5;
+    std::vector<double> draws = {0.0, 0.5, 0.99};
+    size_t next = 0;
+    platform::Random::current().setSource([&] { return draws[next++ % draws.size()]; });
+    for (int i = 0; i < 3; ++i) EXPECT_EQ((*g_clientDB->getRandActorDialog())["dialog"], "reached");
+    // Nothing reached: the row that opens first, wherever it stands.
+    g_selfModel->getRoleVo()["level"] = 0;
+    EXPECT_EQ((*g_clientDB->getRandActorDialog())["dialog"], "reached");
+}
+
 }  // namespace
 
 // Reads numbers the way every table lookup does.

@@ -1,0 +1,95 @@
+#pragma once
+// The pet attribute calculation, `g_petCalculateManager`: turns a pet record into the
+// numbers with which it fights and which every development screen shows. It holds the
+// operations on attribute sets, the base formula of the pet's row, the full assembly of
+// every source that adds to a pet (talents, fates, awakening, equipment, suits, stars,
+// relics, masters, star chart, outfits, battle pets, album, titles, guild buildings), the
+// fight point and the fate tests. It keeps nothing of its own: the pet record caches the
+// results.
+//
+// The guild war on a city is fought with the pets' own strength only: the calculation
+// for that battle leaves out the equipment and everything after it. The battle is named
+// explicitly by whoever computes for it, so the rule holds inside that battle and nowhere
+// else.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "data/PetAttr.h"
+#include "platform/core/Json.h"
+
+class Pet;
+
+class PetCalculateManager {
+public:
+    PetCalculateManager();
+    ~PetCalculateManager();
+
+    // ---- attribute sets ----
+    static void initAttr(PetAttr& set);
+    // Adds `value` to the field of attribute `type`; type 5 raises both defences, type 55
+    // both defence percentages; types it does not know change nothing.
+    static void setTypeAttr(PetAttr& set, double value, int64_t type);
+    // Adds every field of `source` but the anger gain to `target`; returns `target`.
+    static PetAttr& addAttr(PetAttr& target, const PetAttr& source);
+    // Prints the set under the pet's server id and a label.
+    static void logAttr(const Pet& pet, const PetAttr& set, const std::string& label);
+
+    // ---- the pet's own values ----
+    // The four main values and speed from the row, at a level and grade (the pet's own
+    // when not given).
+    PetAttr getBaseAttr(const Pet& pet, std::optional<int64_t> level = std::nullopt,
+                        std::optional<int64_t> grade = std::nullopt) const;
+    // The kept training values.
+    PetAttr getTrainAttr(const Pet& pet) const;
+    // The percentages of a potential level (the pet's own when not given).
+    PetAttr getPotentialAttr(const Pet& pet, std::optional<int64_t> level = std::nullopt) const;
+
+    // The full set. `awakeLevel` stands in for the pet's awake level in previews;
+    // `battleType` names the battle the set is computed for (none outside a battle).
+    PetAttr getAttr(const Pet& pet, std::optional<int64_t> awakeLevel = std::nullopt,
+                    std::optional<int> battleType = std::nullopt) const;
+    // The fight point of the full set.
+    int64_t getFightPoint(const Pet& pet, std::optional<int> battleType = std::nullopt) const;
+    static int64_t fightPointOf(const PetAttr& set);
+
+    // ---- sources ----
+    PetAttr getEquipAttr(const Pet& pet) const;
+    PetAttr getSuitPropertyValue(const Pet& pet) const;
+    PetAttr getHolyAttr(const Pet& pet) const;
+    PetAttr getHolySkillAttr(const Pet& pet) const;
+    // Equipment upgrade, equipment refine, relic upgrade and relic refine master levels;
+    // the relic levels count only while the pet wears four pieces of equipment.
+    std::array<int64_t, 4> getMasterLevels(const Pet& pet) const;
+    // The master row of a kind (1 to 4) and level; null when there is none.
+    const platform::Json* getMasterConfigDataByType(int kind, int64_t level) const;
+    PetAttr getMasterPropertyAttr(const Pet& pet) const;
+    // What a master level adds to one attribute type (0 at level 0).
+    double getMasterPropertyValue(int64_t level, int kind, int64_t type) const;
+    PetAttr getStarPropertyValue() const;
+    PetAttr getTitlePropertyValue() const;
+    PetAttr getGuildBuildValue() const;
+    // The base value of one attribute for the simple getters.
+    double getPetBaseAttr(const Pet& pet, int64_t type, std::optional<int64_t> level = std::nullopt,
+                          std::optional<int64_t> grade = std::nullopt) const;
+    double getPetEquipAttr(const Pet& pet, int64_t type) const;
+    double getPetHolyAttr(const Pet& pet, int64_t type) const;
+
+    // ---- fates ----
+    // Whether fate `index` (1 to 8) of `pet` is fulfilled; with a candidate that would join
+    // (and a pet it would replace), only a fate the candidate takes part in, or newly
+    // completes by camp or deviation, counts.
+    bool isPetOneFriend(const Pet& pet, int index, const Pet* candidate = nullptr, const Pet* replaced = nullptr) const;
+    bool isFriendActive(int64_t id, const Pet& pet, const Pet* candidate = nullptr,
+                        const Pet* replaced = nullptr) const;
+    bool isFriendActiveByCamp(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n) const;
+    bool isFriendActiveByDeviation(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n) const;
+
+private:
+    bool enoughAlike(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n,
+                     int64_t (Pet::*trait)() const) const;
+};
+
+extern std::unique_ptr<PetCalculateManager> g_petCalculateManager;
