@@ -29,6 +29,10 @@ int64_t MonsterManager::getMonsterHp(int64_t monsterId) const {
     return static_cast<int64_t>(std::floor(hp));
 }
 
+std::shared_ptr<monster> MonsterManager::createMonsterByTypeID(int64_t id) const {
+    return createMonsterByTypeID(id, platform::Json());
+}
+
 std::shared_ptr<monster> MonsterManager::createMonsterByTypeID(int64_t id, const Json& data) const {
     auto record = std::make_shared<monster>(id);
     if (!record->getBase()) return nullptr;

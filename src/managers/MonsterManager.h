@@ -20,7 +20,8 @@ public:
     int64_t getMonsterHp(int64_t monsterId) const;
     // A monster record of that row, its level taken from `data` when given; null when the
     // row is missing.
-    std::shared_ptr<monster> createMonsterByTypeID(int64_t id, const platform::Json& data = nullptr) const;
+    std::shared_ptr<monster> createMonsterByTypeID(int64_t id) const;
+    std::shared_ptr<monster> createMonsterByTypeID(int64_t id, const platform::Json& data) const;
 
 private:
     std::unique_ptr<ConfigTable> _monsters;
