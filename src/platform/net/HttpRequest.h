@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/net/HttpResponse.h"
+#include "platform/net/HttpUrl.h"
 
 namespace platform {
 
@@ -37,8 +38,13 @@ public:
     // The transport code of a request that ran out of time.
     static constexpr int TIMEOUT_ERROR = 28;
 
+    using QueryPairs = HttpUrl::QueryPairs;
+
     // The address as the caller built it, unencoded (see HttpUrl for the transport form).
     static std::shared_ptr<HttpRequest> create(std::string url, Listener listener = {});
+    // An address without its query, and the query as ordered name/value pairs, each
+    // encoded whole at the transport: a value may hold any text, '&' and '=' included.
+    static std::shared_ptr<HttpRequest> create(std::string address, QueryPairs query, Listener listener = {});
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
@@ -46,7 +52,12 @@ public:
     // The name of an event: "completed" or "failed".
     static const char* eventName(HttpEvent event);
 
+    // The address as plain text (for the pairs form: the pairs joined, nothing encoded).
     const std::string& getUrl() const { return _url; }
+    // The pairs of the pairs form; empty for an address given whole.
+    const QueryPairs& getQuery() const { return _query; }
+    // What goes on the wire: the address in transport form.
+    std::string getTransportUrl() const;
 
     // Seconds; a value that is not a positive number is ignored. Default 15 s.
     void setTimeout(double seconds);
@@ -86,6 +97,9 @@ private:
     bool ownerGone() const { return _hasOwner && _owner.expired(); }
 
     std::string _url;
+    std::string _address;  // the pairs form's address; empty for an address given whole
+    QueryPairs _query;
+    bool _pairsForm = false;
     double _timeout = DEFAULT_TIMEOUT;
     Listener _listener;
     ProgressListener _progress;
