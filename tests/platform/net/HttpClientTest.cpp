@@ -47,7 +47,8 @@ struct Heard {
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.started()); }
-    DevServerFixture world;
+    // The transport alone: the world's game rules (routing, logged-in accounts) are off.
+    DevServerFixture world{{.strict = false}};
     HttpClient& client = HttpClient::getInstance();
 };
 
