@@ -48,7 +48,7 @@ class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.started()); }
     // The transport alone: the world's game rules (routing, logged-in accounts) are off.
-    DevServerFixture world{{.strict = false}};
+    DevServerFixture world{DevServerFixture::lenient()};
     HttpClient& client = HttpClient::getInstance();
 };
 
