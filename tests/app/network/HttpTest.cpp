@@ -3,6 +3,8 @@
 // network-error dialog with its retry.
 #include "app/network/Http.h"
 
+#include "launcher/Launcher.h"
+#include "platform/core/Random.h"
 #include "platform/crypto/Md5.h"
 #include "platform/net/HttpUrl.h"
 #include "support/ClosedPort.h"
@@ -296,4 +298,64 @@ TEST_F(HttpTest, NoCredentialReachesTheLogAndTheReplyIsCutTo5000Characters) {
         }
     }
     EXPECT_TRUE(sawRequest);
+}
+
+TEST_F(HttpTest, AccountRequestsGoToTheLastGameServerOnADesktopAndToAnyOnAPhone) {
+    struct Case {
+        const char* what;
+        Launcher::TargetPlatform target;
+        double draw;  // the random source's next value
+        const char* path;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"a desktop always takes the last entry", Launcher::TargetPlatform::Linux, 0.0, "/game.php", "success"},
+        {"a phone may draw the first entry, which serves no accounts", Launcher::TargetPlatform::Android, 0.0,
+         "/meadow.php", "common_act_unknown"},
+        {"a phone may draw the last entry", Launcher::TargetPlatform::Android, 0.99, "/game.php", "success"},
+    };
+    for (const auto& c : cases) {
+        Launcher::Options options;
+        options.target = c.target;
+        g_launcher = std::make_unique<Launcher>(options);
+        g_launcher->httpHead = "http";
+        const int port = world.server().port();
+        g_launcher->GameSvrList() = Json::array({{{"gameID", 2}, {"host", "127.0.0.1"}, {"port", port}, {"dir", "meadow"}},
+                                                 {{"gameID", 1}, {"host", "127.0.0.1"}, {"port", port}, {"dir", "game"}}});
+        platform::Random::current().setSource([draw = c.draw] { return draw; });
+        Json params = {{"aname", std::string("dora-") + c.what}, {"passwd", "0A1B"}};
+        Json common = {{"svr", "accountSvr"}, {"param", {{"uuid", ""}, {"token", ""}, {"tm", 1767225600}, {"ver", 1}}}};
+        std::string code;
+        bool failed = false;
+        g_http->call([&](const Json& reply) { code = reply.value("code", ""); }, "Login", "register", params, common,
+                     std::nullopt, [&] { failed = true; });
+        ASSERT_TRUE(world.pumpUntil([&] { return !code.empty() || failed; })) << c.what;
+        platform::Random::current().setSource(nullptr);
+        EXPECT_EQ(world.server().lastRequest("register")->path, c.path) << c.what;
+        EXPECT_EQ(code, c.code) << c.what;  // a success passed the check signed without an account
+        EXPECT_EQ(params.value("act", ""), "register") << c.what;  // the caller's table keeps mod and act
+        EXPECT_EQ(params.value("mod", ""), "Login") << c.what;
+        world.server().clearRequests();
+    }
+}
+
+TEST_F(HttpTest, GoingBackToTheLoginSceneEndsWhatWaitsBehindTheDialog) {
+    passData("s_RoleInfoExCbk");
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success().withStatus(502));
+    Heard failed, waiting;
+    send("RoleInfoEx", failed);
+    ASSERT_TRUE(world.pumpUntil([&] { return openDialog() != nullptr; }));
+    send("RoleInfoEx", waiting, Json::object(), false);
+    EXPECT_EQ(g_http->getWaitingCount(), 1u);
+    // A login-ending notice, not the dialog, takes the player back.
+    g_sceneManager->changeScene(SceneManager::LOGIN_SCENE);
+    world.pump();
+    EXPECT_EQ(failed.failures, 1);
+    EXPECT_EQ(waiting.failures, 1);
+    EXPECT_FALSE(g_http->isReconnecting());
+    // New requests travel again.
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success());
+    Heard fresh;
+    send("RoleInfoEx", fresh);
+    ASSERT_TRUE(world.pumpUntil([&] { return fresh.replies == 1; }));
 }
