@@ -3,6 +3,8 @@
 #include "managers/SvrManager.h"
 
 #include <any>
+#include <cctype>
+#include <set>
 
 #include "app/network/ServerLinkFixture.h"
 #include "platform/core/Log.h"
@@ -43,6 +45,20 @@ TEST_F(SvrManagerTest, EveryKeyOfTheTableIsRoutedByTheWorldUnderItsModule) {
         EXPECT_EQ(entry->cbk, row.cbk) << row.key;
     }
     EXPECT_FALSE(g_svrManager->getRequestCmd("NoSuchKey"));
+    // Every other row: the key's action with its first letter in lower case, and a handler.
+    Json table = Json::parse(*platform::FileUtils::getInstance().readText(SvrManager::REQUEST_TABLE_FILE));
+    const std::set<std::string> ownActs = {"DrawPet", "VipTopup", "BuyDiamond", "StarActive", "StarQuery", "DecomposePet"};
+    EXPECT_GE(table.size(), 316u);
+    for (const auto& [key, row] : table.items()) {
+        auto entry = g_svrManager->getRequestCmd(key);
+        ASSERT_TRUE(entry) << key;
+        EXPECT_FALSE(entry->mod.empty() || entry->cbk.empty()) << key;
+        if (!ownActs.count(key)) {
+            std::string act = key;
+            act[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(act[0])));
+            EXPECT_EQ(entry->act, act) << key;
+        }
+    }
     EXPECT_FALSE(g_svrManager->getRequestCmd("CultureRand")->respCode);
 
     // Whatever key the game sends, the strict world takes it under that module.
@@ -290,4 +306,21 @@ TEST_F(SvrManagerTest, TheFailureCallbackRunsOncePerFailedRequestAndNeverAfterAS
     EXPECT_EQ(behind.failures, 1);
     EXPECT_EQ(timedOut.replies + behind.replies, 0);
     world.server().releaseHeld();
+}
+
+TEST_F(SvrManagerTest, EveryErrorCodeHasItsTextAndEveryCodeTheWorldSendsIsInTheTable) {
+    auto table = platform::FileUtils::getInstance().readText(SvrManager::ERROR_CODE_FILE);
+    ASSERT_TRUE(table);
+    Json codes = Json::parse(*table);
+    for (const auto& [code, id] : codes.items()) {
+        ASSERT_TRUE(id.is_number_integer()) << code;
+        EXPECT_FALSE(g_svrManager->getErrorText(code).empty()) << code << " (text " << id << ")";
+    }
+    for (const char* code : {"common_sign_error", "common_game_praram", "common_act_unknown", "common_server_error",
+                             "account_name_exist", "account_not_exist", "account_passwd_error",
+                             "common_offline_outtime"})
+        EXPECT_TRUE(g_svrManager->getErrorTextID(code)) << code;
+    // Rows the game gives keep their ids.
+    EXPECT_EQ(g_svrManager->getErrorTextID("Mine_not"), 203454);
+    EXPECT_EQ(g_svrManager->getErrorTextID("activity_mission_not_completed"), 203337);
 }
