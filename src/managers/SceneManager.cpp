@@ -1,5 +1,6 @@
 #include "managers/SceneManager.h"
 
+#include "app/network/Http.h"
 #include "launcher/LauncherConfig.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
@@ -60,8 +61,38 @@ std::shared_ptr<platform::Node> SceneManager::addToScene_(platform::Scene& scene
 }
 
 void SceneManager::addTopLayers(platform::Scene& scene) {
-    _maskLayer = addToScene_(scene, kMaskLayerZ);
-    _tipsLayer = addToScene_(scene, kTipsLayerZ);
+    auto mask = addToScene_(scene, kMaskLayerZ);
+    mask->setName("maskLayer");
+    auto tips = addToScene_(scene, kTipsLayerZ);
+    tips->setName("tipsLayer");
+    _maskLayer = mask;
+    _tipsLayer = tips;
+    if (g_http) g_http->setMaskLayer(mask);
+}
+
+void SceneManager::registerScene(const std::string& name, SceneMaker maker) {
+    if (maker)
+        _scenes[name] = std::move(maker);
+    else
+        _scenes.erase(name);
+}
+
+bool SceneManager::changeScene(const std::string& name) {
+    auto it = _scenes.find(name);
+    if (it == _scenes.end()) {
+        platform::Log::warning("scenes: no scene named {}", name);
+        return false;
+    }
+    SceneMaker maker = it->second;  // the maker may register scenes itself
+    auto scene = maker();
+    if (!scene) {
+        platform::Log::warning("scenes: the scene {} could not be made", name);
+        return false;
+    }
+    if (name == LOGIN_SCENE && g_http) g_http->leaveToLogin();
+    addTopLayers(*scene);
+    platform::Director::getInstance().replaceScene(scene);
+    return true;
 }
 
 void SceneManager::trackNewView(const std::string& name) {

@@ -7,6 +7,8 @@
 //
 // The manager stands below the UI toolkit, so it does not know the binder: the toolkit
 // installs the road by which a layout name becomes a view (setViewRoad), at start.
+// Scenes are made by name from makers that their classes register (registerScene).
+#include <functional>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@ public:
     static constexpr float kRepeatGuardSeconds = 0.2f;
     static constexpr int kTipsLayerZ = 999;
     static constexpr int kMaskLayerZ = 1000;
+    static constexpr const char* LOGIN_SCENE = "LoginScene";
 
     // How a layout name becomes a view: `create` makes and sets it up (its init having
     // run exactly once), `show` pops it in with the caller's argument.
@@ -55,8 +58,18 @@ public:
     std::shared_ptr<platform::Node> getMaskLayer() const;
     // A new empty node in the scene at z `z`.
     static std::shared_ptr<platform::Node> addToScene_(platform::Scene& scene, int z = 1);
-    // Gives a new scene its request-mask and tips layers and keeps them as the current.
+    // Gives a new scene its request-mask and tips layers and keeps them as the current;
+    // the mask layer becomes the request mask's parent.
     void addTopLayers(platform::Scene& scene);
+
+    using SceneMaker = std::function<std::shared_ptr<platform::Scene>()>;
+    // The scenes `changeScene` can make, by name; an empty maker removes one.
+    void registerScene(const std::string& name, SceneMaker maker);
+    // Replaces the running scene with a new one of the name, with its top layers. Going
+    // to the login scene also ends what the server link still holds for the session that
+    // is left (the requests waiting behind a network error). False, with a log line, for
+    // a name that is not registered.
+    bool changeScene(const std::string& name);
 
     void setCurrentViewID(std::optional<int> id) { _currentViewID = id; }
     // Nothing until the city has shown a view.
@@ -72,6 +85,7 @@ private:
     // Popup names opened within the guard time, each with the delay that clears it.
     std::map<std::string, platform::Registration> _flags;
     std::optional<std::string> _oldName;
+    std::map<std::string, SceneMaker> _scenes;
 };
 
 extern std::unique_ptr<SceneManager> g_sceneManager;

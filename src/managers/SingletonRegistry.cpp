@@ -5,6 +5,7 @@
 #include <memory>
 #include <ranges>
 
+#include "app/network/Http.h"
 #include "app/utility/Clock.h"
 #include "app/utility/Local.h"
 #include "config/ClientDB.h"
@@ -29,6 +30,7 @@
 #include "managers/SystemFuncsManager.h"
 #include "managers/TitleManager.h"
 #include "managers/UIHelper.h"
+#include "managers/TipManager.h"
 #include "platform/anim/ArmatureDataManager.h"
 #include "platform/core/Log.h"
 #include "managers/GAudioManager.h"
@@ -67,6 +69,8 @@ constexpr std::array kEntries{
     Entry{"g_launcherConfig", Stage::Launcher, &g_launcherConfig, nullptr, [] { g_launcherConfig = LauncherConfig(); }},
     Entry{"g_launcher", Stage::Launcher, &g_launcher, nullptr, [] { g_launcher.reset(); }},
 
+    // The HTTP client comes first: the server link sends through it.
+    owned<&g_http>("g_http", Stage::Base),
     owned<&g_svrManager>("g_svrManager", Stage::Base),
     owned<&g_sdkManager>("g_sdkManager", Stage::Base),
     owned<&g_localShare>("g_localShare", Stage::Base),
@@ -79,6 +83,7 @@ constexpr std::array kEntries{
     owned<&g_selfModel>("g_selfModel", Stage::Models),
     owned<&g_clock>("g_clock", Stage::Models),
     owned<&g_sceneManager>("g_sceneManager", Stage::Models),
+    owned<&g_tipManager>("g_tipManager", Stage::Models),
     owned<&g_audioManager>("g_audioManager", Stage::Models),
     owned<&g_systemModelManager>("g_systemModelManager", Stage::Models),
     // The UI helper reads the control table's slot lists when it is made.

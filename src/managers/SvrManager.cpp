@@ -1,28 +1,307 @@
 #include "managers/SvrManager.h"
 
+#include <any>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "app/network/Http.h"
+#include "app/utility/lazy.h"
+#include "config/ClientDB.h"
+#include "engine/Context.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/WholeNumber.h"
+#include "platform/core/Log.h"
+#include "platform/fs/FileUtils.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
+#include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
 
 std::unique_ptr<SvrManager> g_svrManager;
+
+namespace {
+
+constexpr const char* kSuccess = "success";
+constexpr double kNoticeDelay = 0.1;
+constexpr double kReloadDelay = 1.0;
+
+double localSeconds() { return platform::SystemClock::current().epochSeconds(); }
+
+int64_t wholeLocalSeconds() { return static_cast<int64_t>(std::floor(localSeconds())); }
+
+std::optional<Json> readTable(const char* name) {
+    auto text = platform::FileUtils::getInstance().readText(name);
+    if (!text) {
+        platform::Log::error("svr: cannot read {}", name);
+        return std::nullopt;
+    }
+    Json table = Json::parse(*text, nullptr, false);
+    if (!table.is_object()) {
+        platform::Log::error("svr: {} is not a table", name);
+        return std::nullopt;
+    }
+    return table;
+}
+
+void flyMsg(const std::string& text) {
+    if (g_tipManager) g_tipManager->flyMsg(text);
+}
+
+void dispatch(const std::string& name, const Json& data) {
+    if (!g_gameContext) return;
+    Json event = {{"name", name}};
+    if (!data.is_null()) event["data"] = data;
+    g_gameContext->dispatchEvt(std::move(event));
+}
+
+}  // namespace
 
 SvrManager::SvrManager() = default;
 SvrManager::~SvrManager() = default;
 
-void SvrManager::setServerTime(int64_t serverTime) {
-    _lastServerTime = platform::WholeNumber::saturate(serverTime);
-    _localTimestamp = platform::SystemClock::current().epochSeconds();
+// ---- tables -----------------------------------------------------------------------------
+
+void SvrManager::loadTables() {
+    if (_tablesLoaded) return;
+    _tablesLoaded = true;
+    if (auto table = readTable(REQUEST_TABLE_FILE)) {
+        for (const auto& [key, row] : table->items()) {
+            Entry entry;
+            entry.mod = platform::JsonField::textOr(row, "mod", "");
+            entry.act = platform::JsonField::textOr(row, "act", "");
+            entry.cbk = platform::JsonField::textOr(row, "cbk", "");
+            if (auto it = row.find("respCode"); it != row.end() && it->is_boolean()) entry.respCode = it->get<bool>();
+            if (entry.mod.empty() || entry.act.empty()) {
+                platform::Log::warning("svr: request key {} has no mod or act", key);
+                continue;
+            }
+            _requestCmd.emplace(key, std::move(entry));
+        }
+    }
+    if (auto table = readTable(ERROR_CODE_FILE)) {
+        for (const auto& [code, id] : table->items())
+            if (id.is_number_integer()) _errorCode.emplace(code, id.get<int64_t>());
+    }
 }
 
-int64_t SvrManager::getLastServerTime() const {
-    if (_lastServerTime) return *_lastServerTime;
-    return static_cast<int64_t>(std::floor(platform::SystemClock::current().epochSeconds()));
+std::optional<SvrManager::Entry> SvrManager::getRequestCmd(const std::string& key) {
+    loadTables();
+    auto it = _requestCmd.find(key);
+    if (it == _requestCmd.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<int64_t> SvrManager::getErrorTextID(const std::string& code) {
+    loadTables();
+    auto it = _errorCode.find(code);
+    if (it == _errorCode.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string SvrManager::getErrorText(const std::string& code) {
+    auto id = getErrorTextID(code);
+    if (!id || !g_clientDB) return {};
+    return g_clientDB->getTextByID(*id);
+}
+
+void SvrManager::setHandler(const std::string& cbk, Handler handler) {
+    if (handler)
+        _handlers[cbk] = std::move(handler);
+    else
+        _handlers.erase(cbk);
+}
+
+Json SvrManager::getOtherParams() const {
+    std::string uuid = g_selfModel ? g_selfModel->getAccountUUID() : std::string();
+    return {{"svr", "gameSvr"},
+            {"param", {{"uuid", uuid}, {"token", _token}, {"tm", wholeLocalSeconds()},
+                       {"ver", g_launcherConfig.GAME_VERSION}}}};
+}
+
+// ---- sending ----------------------------------------------------------------------------
+
+void SvrManager::s_httpRequest(const std::string& key, Callback callback) {
+    s_httpRequest(key, std::move(callback), Json::object(), SendOptions{});
+}
+
+void SvrManager::s_httpRequest(const std::string& key, Callback callback, const Json& params) {
+    s_httpRequest(key, std::move(callback), params, SendOptions{});
+}
+
+void SvrManager::s_AccountSvrRequest(const std::string& key, Callback callback, const Json& params) {
+    Json common = {{"svr", "accountSvr"},
+                   {"param", {{"uuid", ""}, {"token", ""}, {"tm", wholeLocalSeconds()},
+                              {"ver", g_launcherConfig.GAME_VERSION}}}};
+    SendOptions options;
+    options.common = &common;
+    s_httpRequest(key, std::move(callback), params, options);
+}
+
+void SvrManager::s_httpRequest(const std::string& key, Callback callback, const Json& params,
+                               const SendOptions& options) {
+    auto entry = getRequestCmd(key);
+    if (!entry) {
+        // A programming error: there is nothing to send. The caller still hears the end.
+        platform::Log::error("svr: the request table has no key {}", key);
+        if (options.onFailure) options.onFailure();
+        return;
+    }
+    if (!g_http) {
+        platform::Log::error("svr: no HTTP client for {}", key);
+        if (options.onFailure) options.onFailure();
+        return;
+    }
+    auto sent = std::make_shared<Json>(params.is_object() ? params : Json::object());
+    Json common = options.common ? *options.common : getOtherParams();
+    Json extra = options.extra ? *options.extra : Json();
+    Failure onFailure = options.onFailure;
+    std::weak_ptr<int> alive = _alive;
+    g_http->call(
+        [this, alive, key, entry = *entry, callback, sent, extra, onFailure](const Json& reply) {
+            if (alive.expired()) return;
+            onReply(key, entry, reply, callback, *sent, extra, onFailure);
+        },
+        entry->mod, entry->act, *sent, common, options.showMask,
+        [alive, onFailure] {
+            if (!alive.expired() && onFailure) onFailure();
+        });
+}
+
+void SvrManager::onReply(const std::string& key, const Entry& entry, const Json& reply, const Callback& callback,
+                         const Json& params, const Json& extra, const Failure& onFailure) {
+    if (auto it = reply.find("serverTime"); it != reply.end())
+        if (auto seconds = platform::JsonField::wholeRoundedDown(*it)) setServerTime(*seconds);
+    const std::string code = platform::JsonField::textOr(reply, "code", "");
+    Json data = Json::object();
+    if (auto it = reply.find("data"); it != reply.end() && !it->is_null()) data = *it;
+
+    if (entry.respCode && code != kSuccess) {
+        handleFailure(key, entry, code, reply, data, callback, params, extra);
+        if (onFailure) onFailure();
+        return;
+    }
+    if (auto it = reply.find("token"); it != reply.end() && it->is_string()) _token = it->get<std::string>();
+    callHandler(key, entry, code, data, callback, params, extra);
+    if (code != kSuccess && onFailure) onFailure();
+}
+
+void SvrManager::callHandler(const std::string& key, const Entry& entry, const std::string& code, const Json& data,
+                             const Callback& callback, const Json& params, const Json& extra) {
+    auto it = _handlers.find(entry.cbk);
+    if (it == _handlers.end()) {
+        platform::Log::warning("svr: no reply handler {} for {}", entry.cbk, key);
+        return;
+    }
+    Handler handler = it->second;  // a handler may replace handlers while it runs
+    handler(code, data, callback, params, extra);
+}
+
+void SvrManager::handleFailure(const std::string& key, const Entry& entry, const std::string& code,
+                               const Json& reply, const Json& data, const Callback& callback, const Json& params,
+                               const Json& extra) {
+    std::weak_ptr<int> alive = _alive;
+    if (code == "common_offline_outtime" || code == "common_player_login_other_device") {
+        const bool expired = code == "common_offline_outtime";
+        (void)lazy::delayCall(kNoticeDelay, [this, alive, expired] {
+            if (alive.expired()) return;
+            if (expired)
+                showNetAlert1();
+            else
+                showNetAlert2();
+        });
+        return;
+    }
+    if (auto it = reply.find("message"); it != reply.end() && it->is_string()) {
+        flyMsg(it->get<std::string>());
+        return;
+    }
+    if (key == "CorsairQueryFight") {
+        callHandler(key, entry, code, data, callback, params, extra);
+        return;
+    }
+    if (key == "AllianceShopBuy" && callback) {
+        auto shopType = params.find("shopType");
+        if (shopType != params.end() && shopType->is_number() && shopType->get<double>() == -1) callback(params, code);
+    }
+    if (key == "AllianceJoin" && callback) callback(data, code);
+    if (key == "GuildCopyGetAwardBox") callHandler(key, entry, code, data, callback, params, extra);
+
+    if (code == "common_game_maintain") {
+        flyMsg(getErrorText(code));
+        (void)lazy::delayCall(kReloadDelay, [this, alive] {
+            if (!alive.expired()) reLoadGame();
+        });
+    } else if (code == "pet_max_pet" || code == "equip_max_equip" || code == "holy_box_holy") {
+        // The bag's own full-bag dialog tells the player; no floating message.
+        platform::Log::warning("svr: {} refused with a full bag ({})", key, code);
+    } else if (code == "alliance_self_leave_apply_time_not_enough") {
+        int64_t seconds = data.is_number() ? static_cast<int64_t>(std::floor(data.get<double>())) : 0;
+        int64_t hours = seconds / 3600;
+        int64_t minutes = (seconds % 3600) / 60;
+        flyMsg(g_clientDB ? g_clientDB->getTextByID(TEXT_LEAVE_APPLY_TIME, hours, minutes) : std::string());
+    } else if (code == "kLimitTime_Discount_FreshData") {
+        flyMsg(getErrorText(code));
+        dispatch(code, data);
+    } else if (code == "wonder_not_auto_room" || code == "common_game_praram") {
+        flyMsg(getErrorText(code));
+        dispatch(code, Json());
+    } else if (code == "Mine_reward_error") {
+        flyMsg(getErrorText(code));
+        dispatch(code, data.is_object() ? data.value("MineDB", Json()) : Json());
+    } else {
+        flyMsg(getErrorText(code));
+    }
+}
+
+// ---- server clock -----------------------------------------------------------------------
+
+void SvrManager::setServerTime(int64_t serverTime) {
+    _lastServerTime = platform::WholeNumber::saturate(serverTime);
+    _hasServerTime = true;
+    _localTimestamp = localSeconds();
 }
 
 int64_t SvrManager::getNowServerTime() const {
-    double now = platform::SystemClock::current().epochSeconds();
-    if (!_lastServerTime) return static_cast<int64_t>(std::floor(now));
+    double now = localSeconds();
+    if (!_hasServerTime) return static_cast<int64_t>(std::floor(now));
     // The sum with the local seconds stops at the range's edge too.
-    return platform::WholeNumber::add(*_lastServerTime, static_cast<int64_t>(std::floor(now - _localTimestamp)));
+    return platform::WholeNumber::add(_lastServerTime, static_cast<int64_t>(std::floor(now - _localTimestamp)));
+}
+
+// ---- notices ----------------------------------------------------------------------------
+
+void SvrManager::showNetAlert1() { showLoginEndingNotice(TEXT_LOGIN_EXPIRED); }
+
+void SvrManager::showNetAlert2() { showLoginEndingNotice(TEXT_OTHER_DEVICE); }
+
+void SvrManager::showLoginEndingNotice(int textId) {
+    if (platform::Director* director = platform::Director::current())
+        director->getEventDispatcher().dispatchCustomEvent(NETWORK_MSG::ERRORTIP, std::any(Json{{"errorType", 1}}));
+    if (!g_tipManager) return;
+    std::string text = g_clientDB ? g_clientDB->getTextByID(textId) : std::string();
+    std::string button = g_clientDB ? g_clientDB->getTextByID(TEXT_LOGIN_AGAIN) : std::string();
+    auto dialog = std::make_shared<std::weak_ptr<platform::Node>>();
+    auto shown = g_tipManager->showNetworkErrorTips(
+        [dialog](int) {
+            if (auto open = dialog->lock()) open->removeFromParent();
+            if (g_sceneManager) g_sceneManager->changeScene(SceneManager::LOGIN_SCENE);
+        },
+        text, {button});
+    *dialog = shown;
+}
+
+void SvrManager::reLoadGame() {
+    if (!_reloader) {
+        platform::Log::warning("svr: no restart is installed");
+        return;
+    }
+    auto reloader = _reloader;
+    reloader();
 }

@@ -1,29 +1,132 @@
 #pragma once
-// The server link, `g_svrManager`. This is the part other subsystems read so far: the
-// server clock. Every reply's `serverTime` is recorded against the local clock, and the
-// server's time now is that time plus the local seconds since. The request table, the
-// send path and the reply handlers arrive with the server-link issue.
+// The server link, `g_svrManager`: the game's side of every request. A request key names
+// an entry of the request table (res/protocol/requestCmd.json, the table the local world
+// routes by too): the server module `mod`, the action `act`, the name `cbk` of the reply
+// handler, and `respCode` false when that handler takes failing replies itself.
+//
+// `s_httpRequest` sends through the HTTP client and hears every reply that passed the
+// client's checks: it records the reply's `serverTime`, handles an error `code` (a
+// notice, a floating message of the code's text from res/protocol/ErrorCode.json, an
+// event), keeps the login token, and calls the handler registered under the entry's
+// `cbk`. Each feature registers its handlers in a file of its own; a key whose handler
+// is not registered logs and calls nothing back.
+//
+// Every send may carry a failure callback, run exactly once when the request ends
+// without a successful reply (an error code, a reply that failed its signature check,
+// a network error the player gave up on, a request dropped at the return to the login),
+// and never after a success, so a screen that locked itself while waiting can unlock.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+
+#include "platform/core/Json.h"
 
 class SvrManager {
 public:
+    // What a reply handler hands to the caller: the value its feature agrees on, and the
+    // reply's `code` ("success" unless the handler passes a failure on).
+    using Callback = std::function<void(const platform::Json& result, const std::string& code)>;
+    using Failure = std::function<void()>;
+    // handler(code, data, callback, params, extra): `data` is an empty object when the
+    // reply has none; the rest are the caller's, unchanged.
+    using Handler = std::function<void(const std::string& code, const platform::Json& data, const Callback& callback,
+                                       const platform::Json& params, const platform::Json& extra)>;
+
+    struct Entry {
+        std::string mod;
+        std::string act;
+        std::string cbk;
+        bool respCode = true;
+    };
+
+    // How one request is sent, beyond its key, callback and parameters.
+    struct SendOptions {
+        bool showMask = true;
+        Failure onFailure;
+        // The common record {"svr", "param"}; getOtherParams() when not given.
+        const platform::Json* common = nullptr;
+        // Passed to the reply handler unchanged.
+        const platform::Json* extra = nullptr;
+    };
+
+    static constexpr const char* REQUEST_TABLE_FILE = "protocol/requestCmd.json";
+    static constexpr const char* ERROR_CODE_FILE = "protocol/ErrorCode.json";
+    static constexpr int TEXT_LOGIN_EXPIRED = 200164;
+    static constexpr int TEXT_OTHER_DEVICE = 200175;
+    static constexpr int TEXT_LOGIN_AGAIN = 200165;
+    static constexpr int TEXT_LEAVE_APPLY_TIME = 116011;
+
     SvrManager();
     ~SvrManager();
 
+    // ---- requests ----
+    void s_httpRequest(const std::string& key, Callback callback = {});
+    void s_httpRequest(const std::string& key, Callback callback, const platform::Json& params,
+                       const SendOptions& options);
+    void s_httpRequest(const std::string& key, Callback callback, const platform::Json& params);
+    // The same with the account server's common record.
+    void s_AccountSvrRequest(const std::string& key, Callback callback, const platform::Json& params);
+
+    // The request table's entry of a key; nothing for a key it lacks.
+    std::optional<Entry> getRequestCmd(const std::string& key);
+    // The error code's text id; nothing for a code the table lacks.
+    std::optional<int64_t> getErrorTextID(const std::string& code);
+    // The error code's text; "" for a code the table lacks.
+    std::string getErrorText(const std::string& code);
+
+    // Registers the reply handler named `cbk` (an empty handler removes it).
+    void setHandler(const std::string& cbk, Handler handler);
+    bool hasHandler(const std::string& cbk) const { return _handlers.count(cbk) != 0; }
+
+    // {"svr": "gameSvr", "param": {uuid, token, tm, ver}} for game requests.
+    platform::Json getOtherParams() const;
+    // The login token last issued; "" before the first.
+    const std::string& getToken() const { return _token; }
+
+    // ---- server clock ----
     // Records a reply's server time, taken at the local clock's present moment; a time
     // beyond ±2^53 is held to that range.
     void setServerTime(int64_t serverTime);
-    // The last recorded server time (the local clock before any reply).
-    int64_t getLastServerTime() const;
+    // `serverTime` of the last reply; 0 before any.
+    int64_t getLastServerTime() const { return _lastServerTime; }
     // The last server time plus the local seconds since it was recorded; before any reply
     // the local clock itself.
     int64_t getNowServerTime() const;
 
+    // ---- notices ----
+    // The server ended the login (time-out), or the account logged in elsewhere: text
+    // inputs are told, and a dialog sends the player back to the login scene.
+    void showNetAlert1();
+    void showNetAlert2();
+    // Restarts the game from the launcher, through the restart the program installs.
+    void reLoadGame();
+    void setReloader(std::function<void()> reloader) { _reloader = std::move(reloader); }
+
 private:
-    std::optional<int64_t> _lastServerTime;
+    void loadTables();
+    void onReply(const std::string& key, const Entry& entry, const platform::Json& reply, const Callback& callback,
+                 const platform::Json& params, const platform::Json& extra, const Failure& onFailure);
+    void handleFailure(const std::string& key, const Entry& entry, const std::string& code,
+                       const platform::Json& reply, const platform::Json& data, const Callback& callback,
+                       const platform::Json& params, const platform::Json& extra);
+    void callHandler(const std::string& key, const Entry& entry, const std::string& code, const platform::Json& data,
+                     const Callback& callback, const platform::Json& params, const platform::Json& extra);
+    void showLoginEndingNotice(int textId);
+
+    bool _tablesLoaded = false;
+    std::map<std::string, Entry> _requestCmd;
+    std::map<std::string, int64_t> _errorCode;
+    std::map<std::string, Handler> _handlers;
+
+    int64_t _lastServerTime = 0;
+    bool _hasServerTime = false;
     double _localTimestamp = 0;
+    std::string _token;
+    std::function<void()> _reloader;
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 extern std::unique_ptr<SvrManager> g_svrManager;

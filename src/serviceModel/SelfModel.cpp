@@ -16,7 +16,10 @@ using platform::Json;
 
 std::unique_ptr<SelfModel> g_selfModel;
 
-SelfModel::SelfModel() : _roleData(std::make_unique<Json>(Json::object())), _vipDB(std::make_unique<Json>(Json::object())) {
+SelfModel::SelfModel()
+    : _roleData(std::make_unique<Json>(Json::object())),
+      _vipDB(std::make_unique<Json>(Json::object())),
+      _loginData(std::make_unique<Json>(Json::object())) {
     if (g_clientDB) {
         g_clientDB->table("exp").forEachRow([&](const Json& row) {
             _maxRoleLevel = std::max(_maxRoleLevel, platform::JsonField::wholeOr(row, "LV", _maxRoleLevel));
@@ -130,3 +133,18 @@ void SelfModel::addMedal(int64_t delta, const std::string& reason) {
 }
 
 void SelfModel::addBattlePetCoin(int64_t delta) { change("battlepet_coin", delta, false); }
+
+void SelfModel::setLoginData(Json reply) { *_loginData = reply.is_object() ? std::move(reply) : Json::object(); }
+
+std::string SelfModel::getAccountUUID() const {
+    const Json& login = *_loginData;
+    auto data = login.find("data");
+    if (data == login.end() || !data->is_object()) return {};
+    auto account = data->find("accountDB");
+    if (account == data->end() || !account->is_object()) return {};
+    auto id = account->find("aUUID");
+    if (id == account->end()) return {};
+    if (id->is_string()) return id->get<std::string>();
+    if (id->is_number()) return id->dump();
+    return {};
+}

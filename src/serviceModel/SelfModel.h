@@ -26,6 +26,14 @@ public:
     // The largest `LV` of the exp table, read at creation.
     int64_t getMaxRoleLevel() const { return _maxRoleLevel; }
 
+    // The login reply as the account server gave it (its `data.accountDB` holds the
+    // account); an empty object before login.
+    void setLoginData(platform::Json reply);
+    const platform::Json& getLoginVo() const { return *_loginData; }
+    // The account id of the login reply (`data.accountDB.aUUID`), as opaque text; ""
+    // before login.
+    std::string getAccountUUID() const;
+
     // The VIP record; an empty object before the first.
     platform::Json& getVipDB() { return *_vipDB; }
     // Whether the gift `id` is in the VIP record's `package` list.
@@ -69,6 +77,7 @@ private:
 
     std::unique_ptr<platform::Json> _roleData;
     std::unique_ptr<platform::Json> _vipDB;
+    std::unique_ptr<platform::Json> _loginData;
     int64_t _maxRoleLevel = 0;
     int64_t _roleStar = 10;
 };

@@ -53,7 +53,7 @@ std::string replaceOnce(std::string text, const std::string& from, const std::st
 }  // namespace
 
 TEST(DevServer, AnswersASignedRequestWithASignedReplyWhoseSignIsLast) {
-    DevServerFixture world;
+    DevServerFixture world{DevServerFixture::lenient()};  // scripted acts and accounts of its own
     ASSERT_TRUE(world.started());
     world.server().setServerTime(1767225600);
     world.server().onAct("Player.roleInfo", [](const Json& params, const devserver::Request& request) {
@@ -83,7 +83,7 @@ TEST(DevServer, AnswersASignedRequestWithASignedReplyWhoseSignIsLast) {
 }
 
 TEST(DevServer, RejectsARequestThatDiffersFromWhatWasSignedByOneCharacter) {
-    DevServerFixture world;
+    DevServerFixture world{DevServerFixture::lenient()};  // scripted acts and accounts of its own
     ASSERT_TRUE(world.started());
     int answered = 0;
     world.server().onAct("roleInfo", [&answered](const Json&, const devserver::Request&) {
@@ -166,7 +166,7 @@ TEST(DevServer, RegistersAndLogsInAccountsWithRepliesSignedWithoutTheAccount) {
 }
 
 TEST(DevServer, ScriptsStatusesTamperedSignaturesAndUnsignedBodies) {
-    DevServerFixture world;
+    DevServerFixture world{DevServerFixture::lenient()};  // scripted acts and accounts of its own
     ASSERT_TRUE(world.started());
     Reply tampered = Reply::success({{"x", 1}});
     tampered.tamperSignature = true;
@@ -197,6 +197,7 @@ TEST(DevServer, ScriptsStatusesTamperedSignaturesAndUnsignedBodies) {
 TEST(DevServer, AcceptsUnsignedRequestsWhenTheWorldDoesNotRequireSignatures) {
     DevServer::Options options;
     options.requireSignature = false;
+    options.strict = false;
     DevServerFixture world(options);
     ASSERT_TRUE(world.started());
     world.server().setCannedReply("roleInfo", Reply::success());
@@ -276,6 +277,7 @@ TEST(DevServer, TheFixtureWritesAVersionFileThatLeadsToTheWorld) {
 TEST(DevServer, ServesASampleWorldFolderAndNothingOutsideIt) {
     DevServer::Options options;
     options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
+    options.strict = false;  // what the folder gives, whatever the routing
     DevServerFixture world(options);
     ASSERT_TRUE(world.started());
     DevServer& server = world.server();

@@ -27,6 +27,14 @@ public:
     DevServerFixture(const DevServerFixture&) = delete;
     DevServerFixture& operator=(const DevServerFixture&) = delete;
 
+    // The options of a world without a game server's rules (routing by the request
+    // table, accounts that must have logged in): for tests of the transport and of the
+    // scripting alone.
+    static devserver::DevServer::Options lenient(devserver::DevServer::Options options = {}) {
+        options.strict = false;
+        return options;
+    }
+
     bool started() const { return _started; }
     devserver::DevServer& server() { return *_server; }
     Harness& harness() { return _harness; }

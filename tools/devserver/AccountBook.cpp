@@ -34,7 +34,21 @@ Reply AccountBook::registerAccount(const platform::Json& params) {
     Account& account = _accounts[name];
     account.passwd = passwd;
     account.aUUID = accountIdFor(name);
+    _loggedIn.insert(account.aUUID);
     return accountReply(name, account);
+}
+
+std::string AccountBook::signIn(const std::string& name) {
+    std::lock_guard lock(_mutex);
+    Account& account = _accounts[name];
+    if (account.aUUID.empty()) account.aUUID = accountIdFor(name);
+    _loggedIn.insert(account.aUUID);
+    return account.aUUID;
+}
+
+bool AccountBook::isLoggedIn(const std::string& aUUID) const {
+    std::lock_guard lock(_mutex);
+    return _loggedIn.count(aUUID) != 0;
 }
 
 Reply AccountBook::login(const platform::Json& params) {
@@ -44,6 +58,7 @@ Reply AccountBook::login(const platform::Json& params) {
         std::string name = "channel/" + textOf(params, "channel") + "/" + userId;
         Account& account = _accounts[name];
         if (account.aUUID.empty()) account.aUUID = accountIdFor(name);
+        _loggedIn.insert(account.aUUID);
         return accountReply(name, account);
     }
     std::string name = textOf(params, "aname");
@@ -52,6 +67,7 @@ Reply AccountBook::login(const platform::Json& params) {
     auto it = _accounts.find(name);
     if (it == _accounts.end()) return Reply::error("account_not_exist");
     if (it->second.passwd != passwd) return Reply::error("account_passwd_error");
+    _loggedIn.insert(it->second.aUUID);
     return accountReply(name, it->second);
 }
 

@@ -5,8 +5,10 @@
 //
 // Error codes: "common_game_praram" (a name or password missing), "account_name_exist"
 // (registering a taken name), "account_not_exist" and "account_passwd_error" (login).
+// A successful registration or login counts the account as logged in.
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 
 #include "devserver/Reply.h"
@@ -22,6 +24,11 @@ public:
     // which makes the account on first use.
     Reply login(const platform::Json& params);
 
+    // Makes the account `name` when it is new and counts it as logged in; its aUUID.
+    std::string signIn(const std::string& name);
+    // Whether the aUUID belongs to an account that registered or logged in here.
+    bool isLoggedIn(const std::string& aUUID) const;
+
     // The account id the world gives a name: the same name always gets the same id.
     static std::string accountIdFor(const std::string& name);
 
@@ -32,8 +39,9 @@ private:
     };
     static Reply accountReply(const std::string& name, const Account& account);
 
-    std::mutex _mutex;
+    mutable std::mutex _mutex;
     std::map<std::string, Account> _accounts;
+    std::set<std::string> _loggedIn;
 };
 
 }  // namespace devserver

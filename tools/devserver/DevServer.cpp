@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -24,6 +25,7 @@
 
 #include "devserver/AccountBook.h"
 #include "devserver/DevServerRoutes.h"
+#include "devserver/ProtocolTable.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -136,6 +138,7 @@ struct DevServer::Impl {
     static constexpr int kWatchMilliseconds = 100;
 
     Options options;
+    std::optional<ProtocolTable> protocol;
     WorldFolder world;
     AccountBook accounts;
     ChatServer chat;
@@ -193,6 +196,52 @@ struct DevServer::Impl {
         return Reply::raw(fallback.dump());
     }
 
+    // The server list the world serves now (a test's, the folder's or the built-in one).
+    Json serverList() const {
+        RouteHandler route;
+        {
+            std::lock_guard lock(mutex);
+            if (auto it = routes.find(std::string(DevServerRoutes::SERVER_LIST)); it != routes.end())
+                route = it->second;
+        }
+        Reply reply = route ? route(Request{}) : worldJson("serverlist.json", WorldFolder::defaultServerList(addresses()));
+        return Json::parse(reply.rawBody.value_or(""), nullptr, false);
+    }
+
+    // The paths of the list's game servers, in the list's order.
+    std::vector<std::string> gameServerPaths() const {
+        std::vector<std::string> paths;
+        Json list = serverList();
+        const Json* servers = nullptr;
+        if (list.is_object() && list.contains("data") && list["data"].is_object() && list["data"].contains("gameServerList"))
+            servers = &list["data"]["gameServerList"];
+        if (!servers || !servers->is_array()) return paths;
+        for (const Json& server : *servers)
+            paths.push_back("/" + platform::JsonField::textOr(server, "dir", "") + std::string(DevServerRoutes::SCRIPT_SUFFIX));
+        return paths;
+    }
+
+    // What a game server refuses before it looks for an answer; nothing when it takes
+    // the request.
+    std::optional<Reply> refusal(const Request& request) {
+        std::vector<std::string> paths = gameServerPaths();
+        if (ProtocolTable::isAccountAct(request.act)) {
+            if (request.mod != ProtocolTable::ACCOUNT_MOD)
+                return Reply::error("common_act_unknown").withMessage("devserver: " + request.act + " is not in " + request.mod);
+            if (paths.empty() || request.path != paths.back())
+                return Reply::error("common_act_unknown")
+                    .withMessage("devserver: accounts are not served on " + request.path);
+            return std::nullopt;
+        }
+        if (std::find(paths.begin(), paths.end(), request.path) == paths.end())
+            return Reply::error("common_act_unknown").withMessage("devserver: no game server on " + request.path);
+        if (!protocol || !protocol->routes(request.mod, request.act))
+            return Reply::error("common_act_unknown")
+                .withMessage("devserver: " + request.act + " is not an action of " + request.mod);
+        if (!accounts.isLoggedIn(request.value("uuid"))) return Reply::error("common_offline_outtime");
+        return std::nullopt;
+    }
+
     Reply answerGame(Request& request) {
         if (!request.has("params")) return Reply::error("common_game_praram");
         request.paramsText = request.value("params");
@@ -203,6 +252,8 @@ struct DevServer::Impl {
             options.gameKey, request.value("uuid"), request.value("tm"), request.paramsText, request.value("sign"));
         if (options.requireSignature && !request.signatureValid) return Reply::error("common_sign_error");
         if (!params.is_object() || request.act.empty()) return Reply::error("common_game_praram");
+        if (options.strict)
+            if (auto refused = refusal(request)) return *refused;
 
         ActHandler handler;
         {
@@ -378,6 +429,7 @@ DevServer::DevServer() : DevServer(Options{}) {}
 DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
     _impl->options = std::move(options);
     _impl->world = WorldFolder(_impl->options.worldDir);
+    if (_impl->options.strict) _impl->protocol = ProtocolTable::load(_impl->options.requestTableFile);
 }
 
 DevServer::~DevServer() { stop(); }
@@ -535,6 +587,8 @@ void DevServer::releaseHeld() {
     }
     _impl->wake.notify_all();
 }
+
+std::string DevServer::logIn(const std::string& name) { return _impl->accounts.signIn(name); }
 
 std::vector<Request> DevServer::requests() const {
     std::lock_guard lock(_impl->mutex);

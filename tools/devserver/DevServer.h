@@ -15,6 +15,18 @@
 // "<mod>.<act>", then for "<act>"; the built-in account server (login, register); the
 // world folder's acts/; otherwise the code "common_act_unknown" with a message.
 //
+// By default the world is as strict as a game server, so a faulty client is refused
+// rather than answered (each check before any scripted answer):
+// - an action is routed only under the `mod` the game's request table gives it (the
+//   table the client sends from), and the account actions only under "Login";
+//   otherwise "common_act_unknown";
+// - the account actions are answered only on the path of the server list's last game
+//   server, and game actions only on the path of one of its game servers; otherwise
+//   "common_act_unknown";
+// - a game action whose `uuid` names no account that registered or logged in here gets
+//   "common_offline_outtime".
+// Options::strict false turns these checks off, for tests of the transport alone.
+//
 // The server runs on threads of its own: handlers are called there, so they must only
 // touch what is safe to share. Everything else may be called from any thread. Starting
 // the server makes the process ignore SIGPIPE (a client that went away must not end it).
@@ -36,6 +48,10 @@
 #include "devserver/RequestSigning.h"
 #include "platform/core/Json.h"
 
+#ifndef DEVSERVER_REQUEST_TABLE_FILE
+#define DEVSERVER_REQUEST_TABLE_FILE "res/protocol/requestCmd.json"
+#endif
+
 namespace devserver {
 
 class DevServer {
@@ -47,6 +63,9 @@ public:
         std::string gameKey = std::string(RequestSigning::DEFAULT_KEY);
         std::string worldDir;  // a sample world folder; empty: the built-in world
         bool requireSignature = true;
+        bool strict = true;
+        // The game's request table (the client's own file).
+        std::string requestTableFile = DEVSERVER_REQUEST_TABLE_FILE;
     };
 
     using ActHandler = std::function<Reply(const platform::Json& params, const Request& request)>;
@@ -96,6 +115,9 @@ public:
     void setServerTime(std::optional<int64_t> seconds);
     // Lets go of requests held by a reply with `neverAnswer` (they answer as scripted).
     void releaseHeld();
+    // Registers the account `name` when it is new and counts it as logged in, as a
+    // client's login would; returns its aUUID (the uuid of its game requests).
+    std::string logIn(const std::string& name);
 
     // The most recent requests (at most a few hundred are kept), in order of arrival.
     std::vector<Request> requests() const;

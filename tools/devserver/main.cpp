@@ -1,7 +1,7 @@
 // The local game world, run by hand: serves the built-in world or a world folder on
 // 127.0.0.1 until it is interrupted.
 //
-//   devserver [--port 18080] [--chat-port 18081] [--world tools/devserver/world] [--unsigned]
+//   devserver [--port 18080] [--chat-port 18081] [--world tools/devserver/world] [--unsigned] [--lenient]
 //
 // The default port is the one the shipped res/version.json names, so the client finds it.
 //
@@ -35,7 +35,7 @@ bool readPort(const char* text, int& port) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned] [--lenient]\n");
     return 2;
 }
 
@@ -57,6 +57,8 @@ int main(int argc, char** argv) {
             options.worldDir = argv[++i];
         } else if (arg == "--unsigned") {
             options.requireSignature = false;
+        } else if (arg == "--lenient") {
+            options.strict = false;
         } else {
             return usage();
         }

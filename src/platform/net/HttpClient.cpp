@@ -271,7 +271,7 @@ bool HttpClient::send(const std::shared_ptr<HttpRequest>& request) {
         return false;
     }
 
-    const std::string transportUrl = HttpUrl::encodeForTransport(request->_url);
+    const std::string transportUrl = request->getTransportUrl();
     CURL* e = t->easy;
     curl_easy_setopt(e, CURLOPT_URL, transportUrl.c_str());
     curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);

@@ -14,6 +14,20 @@ std::shared_ptr<HttpRequest> HttpRequest::create(std::string url, Listener liste
     return std::shared_ptr<HttpRequest>(new HttpRequest(std::move(url), std::move(listener)));
 }
 
+std::shared_ptr<HttpRequest> HttpRequest::create(std::string address, QueryPairs query, Listener listener) {
+    auto request =
+        std::shared_ptr<HttpRequest>(new HttpRequest(HttpUrl::joinQuery(address, query), std::move(listener)));
+    request->_address = std::move(address);
+    request->_query = std::move(query);
+    request->_pairsForm = true;
+    return request;
+}
+
+std::string HttpRequest::getTransportUrl() const {
+    if (_pairsForm) return HttpUrl::encodeWithQuery(_address, _query);
+    return HttpUrl::encodeForTransport(_url);
+}
+
 const char* HttpRequest::eventName(HttpEvent event) { return event == HttpEvent::completed ? "completed" : "failed"; }
 
 void HttpRequest::setTimeout(double seconds) {

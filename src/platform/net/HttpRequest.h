@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "platform/net/HttpResponse.h"
+#include "platform/net/HttpUrl.h"
 
 namespace platform {
 
@@ -54,8 +55,13 @@ public:
     static constexpr int64_t DEFAULT_MAX_DOWNLOAD_BYTES = int64_t{512} << 20;
     static constexpr double DEFAULT_IDLE_TIMEOUT = 30.0;
 
+    using QueryPairs = HttpUrl::QueryPairs;
+
     // The address as the caller built it, unencoded (see HttpUrl for the transport form).
     static std::shared_ptr<HttpRequest> create(std::string url, Listener listener = {});
+    // An address without its query, and the query as ordered name/value pairs, each
+    // encoded whole at the transport: a value may hold any text, '&' and '=' included.
+    static std::shared_ptr<HttpRequest> create(std::string address, QueryPairs query, Listener listener = {});
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
     HttpRequest& operator=(const HttpRequest&) = delete;
@@ -63,7 +69,12 @@ public:
     // The name of an event: "completed" or "failed".
     static const char* eventName(HttpEvent event);
 
+    // The address as plain text (for the pairs form: the pairs joined, nothing encoded).
     const std::string& getUrl() const { return _url; }
+    // The pairs of the pairs form; empty for an address given whole.
+    const QueryPairs& getQuery() const { return _query; }
+    // What goes on the wire: the address in transport form.
+    std::string getTransportUrl() const;
 
     // Seconds; a value that is not a positive number is ignored. Default 15 s, which a
     // download only keeps when it is set.
@@ -119,6 +130,9 @@ private:
     bool ownerGone() const { return _hasOwner && _owner.expired(); }
 
     std::string _url;
+    std::string _address;  // the pairs form's address; empty for an address given whole
+    QueryPairs _query;
+    bool _pairsForm = false;
     double _timeout = DEFAULT_TIMEOUT;
     bool _timeoutSet = false;
     double _idleTimeout = DEFAULT_IDLE_TIMEOUT;

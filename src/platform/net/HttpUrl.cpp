@@ -146,4 +146,34 @@ std::string HttpUrl::encodeForTransport(std::string_view url) {
     return out;
 }
 
+std::string HttpUrl::encodeWithQuery(std::string_view address, const QueryPairs& query) {
+    std::string out = encodeForTransport(address);
+    if (query.empty()) return out;
+    out.push_back(address.find('?') == std::string_view::npos ? '?' : '&');
+    bool first = true;
+    for (const auto& [name, value] : query) {
+        if (!first) out.push_back('&');
+        first = false;
+        appendQueryPart(out, name);
+        out.push_back('=');
+        appendQueryPart(out, value);
+    }
+    return out;
+}
+
+std::string HttpUrl::joinQuery(std::string_view address, const QueryPairs& query) {
+    std::string out(address);
+    if (query.empty()) return out;
+    out.push_back(address.find('?') == std::string_view::npos ? '?' : '&');
+    bool first = true;
+    for (const auto& [name, value] : query) {
+        if (!first) out.push_back('&');
+        first = false;
+        out += name;
+        out.push_back('=');
+        out += value;
+    }
+    return out;
+}
+
 }  // namespace platform

@@ -15,9 +15,14 @@
 // encoding) before it goes into a value, so it never occurs raw.
 // The path keeps '/' and the characters a path may hold unencoded; a '%' is always
 // taken as a literal character and encoded, never as the start of an escape.
+//
+// A query given as ordered name/value pairs has no such limit: each name and each value
+// is encoded whole, a '&' or '=' inside it included, so any text travels.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -39,6 +44,14 @@ public:
     static std::string encodeForTransport(std::string_view url);
     // The transport form of a path with an optional query ("/dir/a b.php?x={}").
     static std::string encodeTarget(std::string_view target);
+
+    using QueryPairs = std::vector<std::pair<std::string, std::string>>;
+    // The address in transport form followed by the pairs in their order, each name and
+    // value encoded whole ("name=value" joined by '&'; after "?", or after "&" when the
+    // address already has a query).
+    static std::string encodeWithQuery(std::string_view address, const QueryPairs& query);
+    // The same pairs as plain text, nothing encoded: the address as a person reads it.
+    static std::string joinQuery(std::string_view address, const QueryPairs& query);
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpRequest.h"
+#include "devserver/RequestSigning.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 #include "support/ClosedPort.h"
@@ -47,7 +48,8 @@ struct Heard {
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.started()); }
-    DevServerFixture world;
+    // The transport alone: the world's game rules (routing, logged-in accounts) are off.
+    DevServerFixture world{DevServerFixture::lenient()};
     HttpClient& client = HttpClient::getInstance();
 };
 
@@ -213,6 +215,36 @@ TEST_F(HttpClientTest, TheServerReceivesExactlyTheTextTheCallerBuilt) {
     EXPECT_EQ(Json::parse(heard.response.body)["code"], "success");
     // On the wire nothing of the JSON went raw.
     EXPECT_EQ(received->rawQuery.find_first_of("{}\" +#"), std::string::npos) << received->rawQuery;
+}
+
+TEST_F(HttpClientTest, AQueryOfPairsCarriesAnAmpersandInsideAValue) {
+    // Free text that nobody encoded: split at '&', it would forge a second uuid.
+    const std::string params = R"({"act":"modifyRoleName","mod":"Player","name":"a&uuid=x&b=c"})";
+    const std::string tm = "1767225600";
+    world.server().onAct("modifyRoleName", [](const Json&, const devserver::Request&) { return Reply::success(); });
+    Heard heard;
+    auto request = HttpRequest::create(
+        world.server().gameServerUrl(),
+        {{"params", params},
+         {"uuid", "u-7"},
+         {"tm", tm},
+         {"sign", devserver::RequestSigning::requestSign(devserver::RequestSigning::DEFAULT_KEY, "u-7", tm, params)}},
+        [&](HttpEvent e, const HttpResponse& resp) {
+            heard.events.push_back(e);
+            heard.response = resp;
+        });
+    EXPECT_EQ(request->getUrl(), world.server().gameServerUrl() + "?params=" + params + "&uuid=u-7&tm=" + tm + "&sign=" +
+                                     request->getQuery().back().second);
+    ASSERT_TRUE(request->start());
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }));
+
+    auto received = world.server().lastRequest("modifyRoleName");
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->paramsText, params);
+    EXPECT_EQ(received->value("uuid"), "u-7");
+    EXPECT_FALSE(received->has("b"));
+    EXPECT_TRUE(received->signatureValid);
+    EXPECT_EQ(Json::parse(heard.response.body)["code"], "success");
 }
 
 TEST_F(HttpClientTest, NoEventReachesACancelledRequestOrOneWhoseOwnerLeft) {

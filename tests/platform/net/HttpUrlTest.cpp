@@ -64,3 +64,28 @@ TEST(HttpUrl, EncodesWhatAQueryCannotCarryAndKeepsItsStructure) {
     };
     for (const auto& c : cases) EXPECT_EQ(HttpUrl::encodeForTransport(c.given), c.sent) << c.given;
 }
+
+TEST(HttpUrl, APairsQueryEncodesEachNameAndValueWhole) {
+    struct Case {
+        const char* address;
+        HttpUrl::QueryPairs query;
+        const char* sent;
+        const char* plain;
+    };
+    const Case cases[] = {
+        // A value holding the query's own structure travels as data.
+        {"http://h/game.php", {{"params", R"({"t":"a&uuid=x"})"}, {"uuid", ""}},
+         "http://h/game.php?params=%7B%22t%22%3A%22a%26uuid%3Dx%22%7D&uuid=",
+         R"(http://h/game.php?params={"t":"a&uuid=x"}&uuid=)"},
+        // Order is kept, names are encoded too, an empty value stays a pair.
+        {"http://h/p", {{"b", "2"}, {"a b", "="}, {"c", ""}}, "http://h/p?b=2&a%20b=%3D&c=", "http://h/p?b=2&a b==&c="},
+        // An address that already has a query gets the pairs after it.
+        {"http://h/p?x=1", {{"y", "#"}}, "http://h/p?x=1&y=%23", "http://h/p?x=1&y=#"},
+        // No pairs: the address alone, its path in transport form.
+        {"http://h/a b", {}, "http://h/a%20b", "http://h/a b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HttpUrl::encodeWithQuery(c.address, c.query), c.sent) << c.address;
+        EXPECT_EQ(HttpUrl::joinQuery(c.address, c.query), c.plain) << c.address;
+    }
+}
