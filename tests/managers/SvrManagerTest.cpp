@@ -10,7 +10,7 @@ namespace {
 
 // The server's clock is its last reported time plus the local seconds since; a time at
 // either end of the 64-bit range is held to the range and the seconds never overflow it.
-TEST(SvrManagerTest, ServerTimesAtTheEndsOfTheRangeStayWithinIt) {
+TEST(ServerClockTest, ServerTimesAtTheEndsOfTheRangeStayWithinIt) {
     constexpr int64_t kTop = int64_t(1) << 53;
     platform::test::Harness harness;
     struct Case {
