@@ -43,7 +43,7 @@ public:
             onReply(e, r);
         });
         loose->start();
-        delayCall(0.5f, [this] { ++delays; });
+        delayCall(5.0f, [this] { ++delays; });  // long enough that no wait for the server reaches it
         keep(g_gameContext->addEvt("VIEW_PROBE", whileAlive([this](platform::Json&) { ++events; })));
         pending = whileAlive([this] { ++callbacks; });
     }
@@ -58,7 +58,7 @@ protected:
         platform::FileUtils::destroyInstance();
         const std::string source = platform::test::sourceFolder();
         if (!source.empty()) platform::FileUtils::getInstance().setResourceRoot(source);
-        _world = std::make_unique<platform::test::DevServerFixture>();
+        _world = std::make_unique<platform::test::DevServerFixture>(platform::test::DevServerFixture::lenient());  // held replies of a made-up account
         ASSERT_TRUE(_world->started());
         _layouts = std::make_unique<platform::test::LayoutHelper>(_world->harness());
         g_gameContext = std::make_shared<Context>();
@@ -107,7 +107,7 @@ TEST_F(ViewLifetimeTest, NothingStartedByAClosedViewReachesIt) {
     EXPECT_LT(platform::Director::getInstance().getScheduler().getScheduleCount(), schedules);
     g_gameContext->dispatchEvt(platform::Json{{"name", "VIEW_PROBE"}});
     pending();
-    _world->pumpFor(1.0);  // past the delay
+    _world->pumpFor(6.0);  // past the delay
     _world->server().releaseHeld();
     ASSERT_TRUE(_world->pumpUntil([&] { return loose->getState() != HttpRequest::State::running; }));
     EXPECT_EQ(heard.delivered, 1);  // the reply came; the view's part of it did nothing
@@ -125,7 +125,7 @@ TEST_F(ViewLifetimeTest, AViewThatLeftTheStageIsDoneWithWhatItStartedAndStartsAf
 
     g_gameContext->dispatchEvt(platform::Json{{"name", "VIEW_PROBE"}});
     watcher->pending();
-    _world->pumpFor(1.0);
+    _world->pumpFor(6.0);
     EXPECT_EQ(watcher->events, 0);
     EXPECT_EQ(watcher->callbacks, 0);
     EXPECT_EQ(watcher->delays, 0);
@@ -135,7 +135,7 @@ TEST_F(ViewLifetimeTest, AViewThatLeftTheStageIsDoneWithWhatItStartedAndStartsAf
     watcher->start(heldUrl(), heldUrl(), heard);
     g_gameContext->dispatchEvt(platform::Json{{"name", "VIEW_PROBE"}});
     watcher->pending();
-    _world->pumpFor(1.0);
+    _world->pumpFor(6.0);
     EXPECT_EQ(watcher->events, 1);
     EXPECT_EQ(watcher->callbacks, 1);
     EXPECT_EQ(watcher->delays, 1);
