@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FuzzSupport.h"
-#include "config/ConfigTable.h"
+#include "engine/ConfigTable.h"
 #include "platform/core/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -6,7 +6,7 @@
 
 #include "FuzzSupport.h"
 #include "config/ConfigRules.h"
-#include "config/ConfigTable.h"
+#include "engine/ConfigTable.h"
 #include "platform/core/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzSupport.h"
-#include "config/TextFormat.h"
+#include "engine/TextFormat.h"
 #include "engine/Utf8Text.h"
 #include "platform/scene/Utf8.h"
 
