@@ -503,7 +503,11 @@ platform::ScheduleId lazy::schLabel(const std::shared_ptr<platform::Node>& label
 // ---------------------------------------------------------------- endless effects
 
 void lazy::fadeEver(const std::shared_ptr<platform::Node>& node, float t) {
-    runForever(node, platform::FadeOut::create(t), platform::FadeIn::create(t));
+    if (!node) return;
+    node->stopActionByTag(kFadeEverTag);
+    auto blink = platform::RepeatForever::create(sequence({platform::FadeOut::create(t), platform::FadeIn::create(t)}));
+    blink->setTag(kFadeEverTag);
+    node->runAction(blink);
 }
 
 void lazy::moveEver(const std::shared_ptr<platform::Node>& node, float t, float d) {

@@ -183,6 +183,10 @@ public:
                                          double to = 0);
 
     // ---- endless effects ----
+    // The blink of tap-to-continue marks and empty slots: a fade-out over `t` seconds, a
+    // fade-in over as long, for ever. It runs under kFadeEverTag and replaces a blink the
+    // node already runs, so a view that sets its mark up again does not stack two.
+    static constexpr int kFadeEverTag = 108886;
     static void fadeEver(const std::shared_ptr<platform::Node>& node, float t = 1);
     static void moveEver(const std::shared_ptr<platform::Node>& node, float t = 0.8f, float d = 5);
     static void moveFadeEver(const std::shared_ptr<platform::Node>& node, float t = 0.8f);
