@@ -538,6 +538,25 @@ std::shared_ptr<platform::Node> lazy::initCCSNodeWithJson(const std::shared_ptr<
     return root;
 }
 
+namespace {
+lazy::NodeBinder& nodeBinder() {
+    static lazy::NodeBinder binder;
+    return binder;
+}
+}  // namespace
+
+void lazy::setNodeBinder(NodeBinder binder) { nodeBinder() = std::move(binder); }
+
+std::shared_ptr<platform::Node> lazy::createNodeFromNode_ccs(const std::shared_ptr<platform::Node>& node,
+                                                             const std::string& viewName) {
+    if (!node) return nullptr;
+    if (!nodeBinder()) {
+        platform::Log::warning("lazy: no view binder installed for {}", viewName);
+        return nullptr;
+    }
+    return nodeBinder()(node, viewName);
+}
+
 std::shared_ptr<platform::Node> lazy::createCCSNode(const std::shared_ptr<platform::Node>& root, const NodeMaker& make,
                                                     const std::string& childName) {
     if (!root || !make) return nullptr;

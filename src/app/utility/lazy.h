@@ -207,6 +207,16 @@ public:
     static std::shared_ptr<platform::Node> createCCSNode(const std::shared_ptr<platform::Node>& root,
                                                          const NodeMaker& make,
                                                          const std::string& childName = {});
+    // Turns `node` of a loaded layout into the layout-bound view `viewName` (such as
+    // "c_Border.Middle" or "c_Icon"), its init run, and returns the node, which then
+    // carries that view. The binder belongs to the UI toolkit above this layer, which
+    // installs it at start (setNodeBinder); without it, or for a name without a class,
+    // nothing is bound and null comes back.
+    using NodeBinder = std::function<std::shared_ptr<platform::Node>(const std::shared_ptr<platform::Node>& node,
+                                                                     const std::string& viewName)>;
+    static void setNodeBinder(NodeBinder binder);
+    static std::shared_ptr<platform::Node> createNodeFromNode_ccs(const std::shared_ptr<platform::Node>& node,
+                                                                  const std::string& viewName);
     // The node named `name` below `root`, or null; with `outline` its text is outlined.
     static std::shared_ptr<platform::Node> seekCCSNode(const std::shared_ptr<platform::Node>& root,
                                                        const std::string& name, bool outline = false,
