@@ -236,6 +236,45 @@ TEST_F(BinderTest, TheHelpersBelowTheToolkitBindViewsAndMakeRichBanners) {
     EXPECT_EQ(label->getString(), "[fontColor=ff0000]Gold[/fontColor]");
 }
 
+// The shop (view 700) rolls its numbers without the rolling sound while a summon result
+// opened by its layout name stands on the tips layer; any other popup leaves it on.
+TEST_F(BinderTest, ASummonResultOnTheTipsLayerSilencesTheShopsRollingNumbers) {
+    c_Base::ccsClass<Plain>("s_newPetShow");
+    c_Base::ccsClass<Plain>("s_drawTen");
+    c_Base::ccsClass<Plain>("s_Probe");
+    struct Case {
+        int view;
+        const char* popup;
+        bool sounds;
+    };
+    const Case cases[] = {
+        {700, "s_newPetShow", false}, {700, "s_drawTen", false}, {700, "s_Probe", true}, {500, "s_drawTen", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view << " " << c.popup);
+        g_sceneManager->setCurrentViewID(c.view);
+        auto popup = g_sceneManager->showCCSView(c.popup, tips(), true, std::nullopt, true);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(c_Base::classNameOf(*popup), c.popup);
+        auto label = platform::Label::createWithSystemFont("0", "Arial", 20);
+        tips()->addChild(label);
+        const int before = timesPlayed("ROLL_NUM_SOUND");
+        lazy::schLabel(label, 0, 100);
+        harness().advance(1.0);
+        EXPECT_EQ(label->getString(), "100");
+        EXPECT_EQ(timesPlayed("ROLL_NUM_SOUND") > before, c.sounds);
+        tips()->removeAllChildren();
+    }
+    // Once the result has gone the shop's numbers sound again.
+    g_sceneManager->setCurrentViewID(700);
+    auto label = platform::Label::createWithSystemFont("0", "Arial", 20);
+    tips()->addChild(label);
+    const int before = timesPlayed("ROLL_NUM_SOUND");
+    lazy::schLabel(label, 0, 100);
+    harness().advance(1.0);
+    EXPECT_GT(timesPlayed("ROLL_NUM_SOUND"), before);
+}
+
 TEST_F(BinderTest, CellsTakeTheirSizeAndMargins) {
     auto list = platform::ui::ListView::create();
     list->setContentSize(Size(300, 600));
