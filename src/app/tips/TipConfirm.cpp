@@ -94,6 +94,10 @@ void TipConfirm::layOutPiece(const std::string& text, const platform::Color3B& c
         }
         label->setMaxLineWidth(_curLineWidth);
         if (label->getStringNumLines() <= 1) {
+            // Placed at its natural width: a wrapped line drops its trailing blanks, and
+            // the next piece would then stand against this one ("Spend" "300" read
+            // "Spend300").
+            label->setMaxLineWidth(0);
             place(label);
             return;
         }

@@ -104,6 +104,14 @@ TEST_F(DialogsTest, PiecesThatFitMakeOneCentredLineWithItsTopAt520) {
     EXPECT_EQ(tip->desNode()->getPosition(), Vec2(TipConfirm::kDesNodeX, TipConfirm::kLastLineTop));
     EXPECT_FALSE(in(tip->contentNode(), "lblDescription")->isVisible());
     EXPECT_TRUE(in(tip->contentNode(), "ProjectNode_1")->isVisible());
+
+    // A blank that ends a piece keeps the next piece apart from it.
+    TipConfirm::Pieces spaced;
+    spaced.text = {"Spend ", "300"};
+    auto second = open(std::make_shared<TipConfirm>(nullptr, "T", spaced, "1", "2"));
+    const auto& words = second->lineLabs().at(0);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_FLOAT_EQ(words[1]->getPositionX() - words[0]->getPositionX(), 5 * 11 + 5.5f);  // a blank is a quarter
 }
 
 TEST_F(DialogsTest, APieceThatOverflowsWrapsAtTheCharacterWhereTheLineIsFull) {
