@@ -3,6 +3,8 @@
 #include <map>
 
 #include "app/common/ToolkitViews.h"
+#include "app/components/RichLabel.h"
+#include "app/utility/lazy.h"
 #include "config/GlobalConstants.h"
 #include "managers/GAudioManager.h"
 #include "managers/SceneManager.h"
@@ -76,6 +78,20 @@ void c_Base::install() {
         [](platform::Node& view, std::optional<bool> showArg) {
             if (auto* bound = of(&view)) bound->show(showArg.value_or(true));
         },
+    });
+    // lazy stands below the toolkit: its layout-node helper and its banners reach the
+    // binder and the rich label through these.
+    lazy::setNodeBinder(&c_Base::createNodeFromNode_ccs);
+    lazy::setRichTextMaker([](const std::string& text, platform::Size area) -> platform::NodePtr {
+        RichLabel::Params params;
+        params.text = text;
+        params.dimensions = area;
+        auto label = RichLabel::create(params);
+        // The banner places a rich text by its origin, the top-left corner of the text,
+        // and reads the laid-out size from the content size.
+        label->setContentSize(label->getLabelSize());
+        label->setIgnoreAnchorPointForPosition(true);
+        return label;
     });
 }
 

@@ -1,6 +1,6 @@
 #include "app/tips/BaseMessageTip.h"
 
-#include "app/common/c_ClickContinue.h"
+#include "app/utility/lazy.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
@@ -19,7 +19,7 @@ std::shared_ptr<BaseMessageTip> BaseMessageTip::create(const std::shared_ptr<pla
         tip->_node = root;
     }
     if (auto mark = platform::ui::LayoutReader::find(tip->_node, "bg")) {
-        c_ClickContinue::fadeForever(mark);
+        lazy::fadeEver(mark);
         mark->setVisible(tip->_isContinue);
     }
     return tip;

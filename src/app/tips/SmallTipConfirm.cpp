@@ -2,9 +2,9 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Tiny.h"
+#include "app/components/RichLabel.h"
 #include "config/ClientDB.h"
 #include "launcher/LauncherConfig.h"
-#include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 
@@ -46,13 +46,16 @@ SmallTipConfirm::SmallTipConfirm(Callback callback, const std::optional<std::str
 }
 
 std::shared_ptr<platform::Node> SmallTipConfirm::makeLine(const std::string& line, float y) {
-    // The lines take the settings of the rich label (size, colour, area); their texts come
-    // from the game's own tables and callers.
-    auto label = platform::Label::createWithSystemFont(line, "Arial", kLineFontSize);
-    label->setDimensions(kLineSize.width, kLineSize.height);
-    label->setTextColor(platform::Color4B(kLineColor, 255));
-    label->setAnchorPoint(platform::Vec2(0, 0.5f));
-    label->setPosition((kFrameWidth - label->getContentSize().width) / 2, y);
+    // The lines come from the game's own tables and callers and may carry colours and
+    // pictures; a caller that puts a player's text in escapes it first.
+    RichLabel::Params params;
+    params.text = line;
+    params.fontSize = kLineFontSize;
+    params.fontColor = kLineColor;
+    params.dimensions = kLineSize;
+    params.outline = false;
+    auto label = RichLabel::create(params);
+    label->setPosition((kFrameWidth - label->getLabelSize().width) / 2, y);
     _node->addChild(label, 2);
     return label;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The small confirmation (the group purchase asks it before buying): a small frame with a
-// title, two lines of text, and cancel (answer 1) and confirm (answer 2). The answer is
+// title, two lines of rich text (each placed by its top-left corner, centred in the frame), and cancel (answer 1) and confirm (answer 2). The answer is
 // given when a button is released on it, as with the big confirmation, and then the
 // dialog closes; the frame's close button cancels. Without a callback the buttons do
 // nothing.
@@ -32,7 +32,7 @@ public:
                     const std::optional<std::string>& confirmText = std::nullopt);
     const char* kind() const override { return "SmallTipConfirm"; }
 
-    // The two lines as they stand in the dialog (null where none was given).
+    // The two lines as they stand in the dialog, rich labels (null where none was given).
     const std::shared_ptr<platform::Node>& line(int index) const { return index == 1 ? _line1 : _line2; }
 
 private:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/common/c_ClickContinue.h"
+#include "app/utility/lazy.h"
 #include "engine/Utf8Text.h"
 #include "launcher/LauncherConfig.h"
 #include "platform/scene/Label.h"
@@ -39,7 +39,7 @@ TipConfirm::TipConfirm(Callback callback, const std::string& title, const Descri
     } else {
         layOutPieces(std::get<Pieces>(description));
         if (lblDescription) lblDescription->setVisible(false);
-        if (mark) c_ClickContinue::fadeForever(LayoutReader::find(mark, "bg"));
+        if (mark) lazy::fadeEver(LayoutReader::find(mark, "bg"));
         root->setTouchEnabled(true);
         root->addTouchEventListener([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
             if (type == platform::ui::Widget::TouchEventType::ENDED) hide();
@@ -94,6 +94,10 @@ void TipConfirm::layOutPiece(const std::string& text, const platform::Color3B& c
         }
         label->setMaxLineWidth(_curLineWidth);
         if (label->getStringNumLines() <= 1) {
+            // Placed at its natural width: a wrapped line drops its trailing blanks, and
+            // the next piece would then stand against this one ("Spend" "300" read
+            // "Spend300").
+            label->setMaxLineWidth(0);
             place(label);
             return;
         }

@@ -503,7 +503,11 @@ platform::ScheduleId lazy::schLabel(const std::shared_ptr<platform::Node>& label
 // ---------------------------------------------------------------- endless effects
 
 void lazy::fadeEver(const std::shared_ptr<platform::Node>& node, float t) {
-    runForever(node, platform::FadeOut::create(t), platform::FadeIn::create(t));
+    if (!node) return;
+    node->stopActionByTag(kFadeEverTag);
+    auto blink = platform::RepeatForever::create(sequence({platform::FadeOut::create(t), platform::FadeIn::create(t)}));
+    blink->setTag(kFadeEverTag);
+    node->runAction(blink);
 }
 
 void lazy::moveEver(const std::shared_ptr<platform::Node>& node, float t, float d) {
@@ -532,6 +536,25 @@ std::shared_ptr<platform::Node> lazy::initCCSNodeWithJson(const std::shared_ptr<
     owner->addChild(root);
     owner->setContentSize(root->getContentSize());
     return root;
+}
+
+namespace {
+lazy::NodeBinder& nodeBinder() {
+    static lazy::NodeBinder binder;
+    return binder;
+}
+}  // namespace
+
+void lazy::setNodeBinder(NodeBinder binder) { nodeBinder() = std::move(binder); }
+
+std::shared_ptr<platform::Node> lazy::createNodeFromNode_ccs(const std::shared_ptr<platform::Node>& node,
+                                                             const std::string& viewName) {
+    if (!node) return nullptr;
+    if (!nodeBinder()) {
+        platform::Log::warning("lazy: no view binder installed for {}", viewName);
+        return nullptr;
+    }
+    return nodeBinder()(node, viewName);
 }
 
 std::shared_ptr<platform::Node> lazy::createCCSNode(const std::shared_ptr<platform::Node>& root, const NodeMaker& make,

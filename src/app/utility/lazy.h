@@ -183,6 +183,10 @@ public:
                                          double to = 0);
 
     // ---- endless effects ----
+    // The blink of tap-to-continue marks and empty slots: a fade-out over `t` seconds, a
+    // fade-in over as long, for ever. It runs under kFadeEverTag and replaces a blink the
+    // node already runs, so a view that sets its mark up again does not stack two.
+    static constexpr int kFadeEverTag = 108886;
     static void fadeEver(const std::shared_ptr<platform::Node>& node, float t = 1);
     static void moveEver(const std::shared_ptr<platform::Node>& node, float t = 0.8f, float d = 5);
     static void moveFadeEver(const std::shared_ptr<platform::Node>& node, float t = 0.8f);
@@ -203,6 +207,16 @@ public:
     static std::shared_ptr<platform::Node> createCCSNode(const std::shared_ptr<platform::Node>& root,
                                                          const NodeMaker& make,
                                                          const std::string& childName = {});
+    // Turns `node` of a loaded layout into the layout-bound view `viewName` (such as
+    // "c_Border.Middle" or "c_Icon"), its init run, and returns the node, which then
+    // carries that view. The binder belongs to the UI toolkit above this layer, which
+    // installs it at start (setNodeBinder); without it, or for a name without a class,
+    // nothing is bound and null comes back.
+    using NodeBinder = std::function<std::shared_ptr<platform::Node>(const std::shared_ptr<platform::Node>& node,
+                                                                     const std::string& viewName)>;
+    static void setNodeBinder(NodeBinder binder);
+    static std::shared_ptr<platform::Node> createNodeFromNode_ccs(const std::shared_ptr<platform::Node>& node,
+                                                                  const std::string& viewName);
     // The node named `name` below `root`, or null; with `outline` its text is outlined.
     static std::shared_ptr<platform::Node> seekCCSNode(const std::shared_ptr<platform::Node>& root,
                                                        const std::string& name, bool outline = false,

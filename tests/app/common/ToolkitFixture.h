@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/common/c_Base.h"
+#include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "engine/Context.h"
 #include "managers/GAudioManager.h"
@@ -43,6 +44,8 @@ protected:
     }
 
     void TearDown() override {
+        lazy::setNodeBinder(nullptr);
+        lazy::setRichTextMaker(nullptr);
         g_sceneManager.reset();
         g_audioManager.reset();
         g_gameContext.reset();

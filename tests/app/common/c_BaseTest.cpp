@@ -4,11 +4,16 @@
 
 #include "app/common/ToolkitFixture.h"
 #include "app/common/c_Border/Big.h"
+#include "app/components/RichLabel.h"
+#include "app/utility/lazy.h"
 #include "platform/input/EventCustom.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/LayerColor.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
@@ -189,6 +194,85 @@ TEST_F(BinderTest, GetUIBindsAFoundChildWithoutInitAndWithItsOwner) {
     ASSERT_NE(rebound, nullptr);
     EXPECT_EQ(rebound->inits, 1);
     EXPECT_EQ(rebound->pNode(), nullptr);
+}
+
+// lazy stands below the toolkit; install() gives it the binder and the rich label.
+TEST_F(BinderTest, TheHelpersBelowTheToolkitBindViewsAndMakeRichBanners) {
+    auto root = c_Base::createNode_ccs("c_Probe");
+    tips()->addChild(root);
+    auto nested = platform::ui::LayoutReader::find(root, "ProjectNode_1");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(lazy::createNodeFromNode_ccs(nested, "c_Probe"), nested);
+    auto* bound = c_Base::viewOf<Probe>(nested.get());
+    ASSERT_NE(bound, nullptr);
+    EXPECT_EQ(bound->inits, 1);
+    EXPECT_EQ(bound->label->getString(), "Icon");
+    EXPECT_EQ(lazy::createNodeFromNode_ccs(nested, "c_NoSuchView"), nullptr);
+    EXPECT_EQ(lazy::createNodeFromNode_ccs(nullptr, "c_Probe"), nullptr);
+
+    // A banner with a rich size reads its markup; the laid-out text is centred in it.
+    auto banner = lazy::flyTxt(tips(), "[fontColor=ff0000]Gold[/fontColor] +100", 320, 480, Size(400, 60));
+    ASSERT_EQ(banner->getChildrenCount(), 1u);
+    auto rich = std::dynamic_pointer_cast<RichLabel>(banner->getChildren()[0]);
+    ASSERT_TRUE(rich);
+    EXPECT_EQ(rich->getDimensions(), Size(400, 60));
+    const auto& glyphs = rich->getSpriteArray();
+    ASSERT_EQ(glyphs.size(), std::string("Gold +100").size());
+    auto glyph = [&](size_t i) { return std::dynamic_pointer_cast<platform::Label>(glyphs[i]); };
+    EXPECT_EQ(glyph(0)->getString(), "G");
+    EXPECT_EQ(glyph(0)->getTextColor().rgb(), platform::Color3B(255, 0, 0));
+    EXPECT_EQ(glyph(5)->getTextColor().rgb(), platform::Color3B::white());
+    const Size laid = rich->getLabelSize();
+    const Size box = banner->getContentSize();
+    EXPECT_EQ(rich->getPosition(), Vec2(box.width / 2 - laid.width / 2, box.height / 2 + laid.height / 2));
+    // The text's top-left corner stands there, whatever the label's anchor.
+    const Vec2 topLeft = banner->convertToWorldSpace(rich->getPosition());
+    EXPECT_EQ(rich->convertToWorldSpace(Vec2(0, 0)), topLeft);
+
+    // Without a rich size the banner shows the text as it stands.
+    auto plain = lazy::flyTxt(tips(), "[fontColor=ff0000]Gold[/fontColor]", 320, 480);
+    auto label = std::dynamic_pointer_cast<platform::Label>(plain->getChildren()[0]);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), "[fontColor=ff0000]Gold[/fontColor]");
+}
+
+// The shop (view 700) rolls its numbers without the rolling sound while a summon result
+// opened by its layout name stands on the tips layer; any other popup leaves it on.
+TEST_F(BinderTest, ASummonResultOnTheTipsLayerSilencesTheShopsRollingNumbers) {
+    c_Base::ccsClass<Plain>("s_newPetShow");
+    c_Base::ccsClass<Plain>("s_drawTen");
+    c_Base::ccsClass<Plain>("s_Probe");
+    struct Case {
+        int view;
+        const char* popup;
+        bool sounds;
+    };
+    const Case cases[] = {
+        {700, "s_newPetShow", false}, {700, "s_drawTen", false}, {700, "s_Probe", true}, {500, "s_drawTen", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.view << " " << c.popup);
+        g_sceneManager->setCurrentViewID(c.view);
+        auto popup = g_sceneManager->showCCSView(c.popup, tips(), true, std::nullopt, true);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(c_Base::classNameOf(*popup), c.popup);
+        auto label = platform::Label::createWithSystemFont("0", "Arial", 20);
+        tips()->addChild(label);
+        const int before = timesPlayed("ROLL_NUM_SOUND");
+        lazy::schLabel(label, 0, 100);
+        harness().advance(1.0);
+        EXPECT_EQ(label->getString(), "100");
+        EXPECT_EQ(timesPlayed("ROLL_NUM_SOUND") > before, c.sounds);
+        tips()->removeAllChildren();
+    }
+    // Once the result has gone the shop's numbers sound again.
+    g_sceneManager->setCurrentViewID(700);
+    auto label = platform::Label::createWithSystemFont("0", "Arial", 20);
+    tips()->addChild(label);
+    const int before = timesPlayed("ROLL_NUM_SOUND");
+    lazy::schLabel(label, 0, 100);
+    harness().advance(1.0);
+    EXPECT_GT(timesPlayed("ROLL_NUM_SOUND"), before);
 }
 
 TEST_F(BinderTest, CellsTakeTheirSizeAndMargins) {

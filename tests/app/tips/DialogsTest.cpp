@@ -4,6 +4,7 @@
 
 #include "app/common/ToolkitFixture.h"
 #include "app/common/c_Border/Tiny.h"
+#include "app/components/RichLabel.h"
 #include "app/tips/BaseMessageTip.h"
 #include "app/tips/NetworkErrorTips.h"
 #include "app/tips/SmallTipConfirm.h"
@@ -103,6 +104,14 @@ TEST_F(DialogsTest, PiecesThatFitMakeOneCentredLineWithItsTopAt520) {
     EXPECT_EQ(tip->desNode()->getPosition(), Vec2(TipConfirm::kDesNodeX, TipConfirm::kLastLineTop));
     EXPECT_FALSE(in(tip->contentNode(), "lblDescription")->isVisible());
     EXPECT_TRUE(in(tip->contentNode(), "ProjectNode_1")->isVisible());
+
+    // A blank that ends a piece keeps the next piece apart from it.
+    TipConfirm::Pieces spaced;
+    spaced.text = {"Spend ", "300"};
+    auto second = open(std::make_shared<TipConfirm>(nullptr, "T", spaced, "1", "2"));
+    const auto& words = second->lineLabs().at(0);
+    ASSERT_EQ(words.size(), 2u);
+    EXPECT_FLOAT_EQ(words[1]->getPositionX() - words[0]->getPositionX(), 5 * 11 + 5.5f);  // a blank is a quarter
 }
 
 TEST_F(DialogsTest, APieceThatOverflowsWrapsAtTheCharacterWhereTheLineIsFull) {
@@ -254,13 +263,19 @@ TEST_F(DialogsTest, TheSmallConfirmationTakesItsDefaultTextsAndPlacesItsLines) {
     EXPECT_EQ(in<platform::ui::Button>(root, "btn_confirm")->getTitleText(), "Confirm");
     for (int n : {1, 2}) {
         SCOPED_TRACE(n);
-        auto line = std::dynamic_pointer_cast<platform::Label>(tip->line(n));
+        auto line = std::dynamic_pointer_cast<RichLabel>(tip->line(n));
         ASSERT_TRUE(line);
-        EXPECT_EQ(line->getFontSize(), SmallTipConfirm::kLineFontSize);
-        EXPECT_EQ(line->getTextColor().rgb(), SmallTipConfirm::kLineColor);
-        EXPECT_FALSE(line->isOutlined());
         EXPECT_EQ(line->getDimensions(), SmallTipConfirm::kLineSize);
-        EXPECT_FLOAT_EQ(line->getPositionX(), (570 - line->getContentSize().width) / 2);
+        ASSERT_FALSE(line->getSpriteArray().empty());
+        for (const auto& node : line->getSpriteArray()) {
+            auto glyph = std::dynamic_pointer_cast<platform::Label>(node);
+            ASSERT_TRUE(glyph);
+            EXPECT_EQ(glyph->getFontSize(), SmallTipConfirm::kLineFontSize);
+            EXPECT_EQ(glyph->getTextColor().rgb(), SmallTipConfirm::kLineColor);
+            EXPECT_FALSE(glyph->isOutlined());
+        }
+        EXPECT_GT(line->getLabelSize().width, 0);
+        EXPECT_FLOAT_EQ(line->getPositionX(), (570 - line->getLabelSize().width) / 2);
         EXPECT_FLOAT_EQ(line->getPositionY(), n == 1 ? 245 : 180);
     }
     ASSERT_TRUE(harness().tap(*in(root, "btn_confirm")));
@@ -281,6 +296,18 @@ TEST_F(DialogsTest, TheSmallConfirmationTakesItsDefaultTextsAndPlacesItsLines) {
     auto silent = open(std::make_shared<SmallTipConfirm>(nullptr, "Buy?", "a", "b"));
     harness().tap(*in(silent->contentNode(), "btn_confirm"));
     EXPECT_FALSE(closed(*silent));
+    silent->hide();
+    closed(*silent);
+
+    // The lines read the markup of the game's texts.
+    auto marked = open(std::make_shared<SmallTipConfirm>(
+        [&](int b) { answers.push_back(b); }, std::nullopt, "Costs [fontColor=ff0000]300[/fontColor] diamonds", "ok"));
+    auto first = std::dynamic_pointer_cast<RichLabel>(marked->line(1));
+    ASSERT_TRUE(first);
+    const auto& glyphs = first->getSpriteArray();
+    ASSERT_EQ(glyphs.size(), std::string("Costs 300 diamonds").size());
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Label>(glyphs[6])->getTextColor().rgb(), platform::Color3B(255, 0, 0));
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::Label>(glyphs[0])->getTextColor().rgb(), SmallTipConfirm::kLineColor);
 }
 
 TEST_F(DialogsTest, TheOneButtonNoticeClosesThroughItsFrame) {

@@ -323,6 +323,21 @@ TEST_F(LazyFeedbackTest, EndlessEffectsSwingBackAndForthForever) {
     }
 }
 
+TEST_F(LazyFeedbackTest, ABlinkStartedAgainReplacesTheOneRunning) {
+    auto mark = Node::create();
+    scene->addChild(mark);
+    lazy::fadeEver(mark);
+    harness.advance(0.5);
+    lazy::fadeEver(mark);  // a view that sets its mark up a second time
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 1u);
+    // The blink starts over: gone one second later, back after two.
+    harness.advance(1.0);
+    EXPECT_EQ(mark->getOpacity(), 0);
+    harness.advance(1.0);
+    EXPECT_EQ(mark->getOpacity(), 255);
+    lazy::fadeEver(nullptr);  // a layout without its mark
+}
+
 // ---------------------------------------------------------------- rolling number
 
 // The label's text after each frame until the roll's tick is gone (or 200 frames).
