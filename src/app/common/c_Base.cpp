@@ -2,7 +2,10 @@
 
 #include <map>
 
+#include "app/common/LoadingView.h"
 #include "app/common/ToolkitViews.h"
+#include "app/network/Http.h"
+#include "app/tips/TipOpeners.h"
 #include "config/GlobalConstants.h"
 #include "managers/GAudioManager.h"
 #include "managers/SceneManager.h"
@@ -65,6 +68,8 @@ bool c_Base::hasClass(const std::string& folder, const std::string& name) {
 
 void c_Base::install() {
     registerToolkitViews();
+    installTipOpeners();
+    Http::setMaskFactory([] { return LoadingView::create(); });
     SceneManager::setViewRoad({
         [](const std::string& name) -> platform::NodePtr {
             auto view = create(name);
