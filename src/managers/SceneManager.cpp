@@ -111,6 +111,8 @@ void SceneManager::trackNewView(const std::string& name) {
 
 // ---- city views ----
 
+void SceneManager::NewChangeView(const Json& viewRef) { NewChangeView(viewRef, Json()); }
+
 void SceneManager::NewChangeView(const Json& viewRef, const Json& data) {
     const Json ref = viewRef.is_object() ? viewRef : Json::object();
     Json event = {{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"data", data}};

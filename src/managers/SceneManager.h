@@ -90,7 +90,8 @@ public:
     // event to the city scene when it runs; elsewhere nothing changes on screen. Unless
     // the switch is to the view already shown, the close sound of the current view and
     // the new view's sounds play.
-    void NewChangeView(const platform::Json& viewRef, const platform::Json& data = nullptr);
+    void NewChangeView(const platform::Json& viewRef);
+    void NewChangeView(const platform::Json& viewRef, const platform::Json& data);
     // The return record for back buttons: {folder, view, data}, every other key of `info`
     // copied into data. A non-object gives an empty record.
     void recordLastLayerInfo(const platform::Json& info);

@@ -172,10 +172,11 @@ std::shared_ptr<platform::Node> TipManager::showTipLayerWithParam(const std::str
     return open(name, withData({{"a", a}}));
 }
 
-std::shared_ptr<platform::Node> TipManager::showTipLayerWithParams(const std::string& name, const Json& a,
-                                                                   const Json& b, const Json& c, const Json& d,
-                                                                   const Json& e) {
-    return open(name, withData({{"a", a}, {"b", b}, {"c", c}, {"d", d}, {"e", e}}));
+std::shared_ptr<platform::Node> TipManager::showTipLayerWithParams(const std::string& name, const Json& params) {
+    Json data = Json::object();
+    const char* keys[] = {"a", "b", "c", "d", "e"};
+    for (size_t i = 0; i < 5; ++i) data[keys[i]] = params.is_array() && i < params.size() ? params[i] : Json();
+    return open(name, withData(std::move(data)));
 }
 
 std::shared_ptr<platform::Sprite> TipManager::flyMsg(const std::string& text, bool clearLayer,
@@ -285,6 +286,8 @@ std::shared_ptr<platform::Node> TipManager::showNetworkErrorTips(std::function<v
         dialog->setVisible(true);
     return dialog;
 }
+
+std::shared_ptr<platform::Node> TipManager::showChatDialog() { return showChatDialog(Json()); }
 
 std::shared_ptr<platform::Node> TipManager::showChatDialog(const Json& data) {
     if (g_sdkManager && !g_sdkManager->openChat) {
@@ -453,7 +456,7 @@ std::shared_ptr<platform::Node> TipManager::showPetInfoTip(const std::shared_ptr
 }
 
 std::shared_ptr<platform::Node> TipManager::showCallTip(Reply callback, int type, const Json& time,
-                                                        std::weak_ptr<platform::Node> delegate, const Json& camp) {
+                                                        std::weak_ptr<platform::Node> delegate, int camp) {
     auto layer = getTipsLayer();
     if (!g_sceneManager || !layer) return nullptr;
     const std::string name = type == 3 ? "l_CallTipTwo" : "l_CallTip";
@@ -476,6 +479,10 @@ std::shared_ptr<platform::Node> TipManager::showArrangeTeamTip(const Json& petLi
     if (g_audioManager) g_audioManager->playViewOpenEffect();
     addChild(tip, 0, true);
     return tip;
+}
+
+std::shared_ptr<platform::Node> TipManager::showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item) {
+    return showAwakeItemInfoTips(item, Json(), {});
 }
 
 std::shared_ptr<platform::Node> TipManager::showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item,
@@ -634,6 +641,10 @@ std::shared_ptr<platform::Node> TipManager::showPromoteInputView(const Json& act
 
 std::shared_ptr<platform::Node> TipManager::showRankView(const Json& rankType, const Json& data) {
     return open("RankView", withData({{"rankType", rankType}, {"data", data}}));
+}
+
+std::shared_ptr<platform::Node> TipManager::showEasyBuyTip(const Json& itemID, int z) {
+    return showEasyBuyTip(itemID, z, Json());
 }
 
 std::shared_ptr<platform::Node> TipManager::showEasyBuyTip(const Json& itemID, int z, const Json& arg) {

@@ -96,11 +96,8 @@ public:
     // Opens the tip of a registry name with the arguments through addChild.
     std::shared_ptr<platform::Node> showTipLayer(const std::string& name, TipArgs args = {});
     std::shared_ptr<platform::Node> showTipLayerWithParam(const std::string& name, const platform::Json& a);
-    std::shared_ptr<platform::Node> showTipLayerWithParams(const std::string& name, const platform::Json& a,
-                                                           const platform::Json& b = nullptr,
-                                                           const platform::Json& c = nullptr,
-                                                           const platform::Json& d = nullptr,
-                                                           const platform::Json& e = nullptr);
+    // `params`: up to five values, handed on as the arguments a to e.
+    std::shared_ptr<platform::Node> showTipLayerWithParams(const std::string& name, const platform::Json& params);
 
     // The floating message at the screen's centre of the tips layer, held `hold` seconds
     // (1.5 when not given); with `clearLayer` the tips go first (see clearLayer). Plays
@@ -126,7 +123,8 @@ public:
                                                          const std::vector<std::string>& buttons);
     // The private chat: text 200186 while the chat switch is off; nothing while a chat
     // layer is up; otherwise a full-screen layer holding the chat window.
-    std::shared_ptr<platform::Node> showChatDialog(const platform::Json& data = nullptr);
+    std::shared_ptr<platform::Node> showChatDialog();
+    std::shared_ptr<platform::Node> showChatDialog(const platform::Json& data);
     // A confirmation before spending diamonds; the top-up offer when the player has fewer
     // than `cost`.
     std::shared_ptr<platform::Node> showDiamondCostConfirmTips(std::function<void()> onConfirm,
@@ -174,10 +172,11 @@ public:
                                                    bool isAlly = false);
     std::shared_ptr<platform::Node> showCallTip(Reply callback, int type, const platform::Json& time,
                                                 std::weak_ptr<platform::Node> delegate = {},
-                                                const platform::Json& camp = nullptr);
+                                                int camp = 0);
     std::shared_ptr<platform::Node> showArrangeTeamTip(const platform::Json& petList, bool notForm);
     std::shared_ptr<platform::Node> showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item,
-                                                          const platform::Json& style = nullptr, Reply callback = {});
+                                                          const platform::Json& style, Reply callback = {});
+    std::shared_ptr<platform::Node> showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item);
     std::shared_ptr<platform::Node> showAwakeItemCompose(const std::shared_ptr<BaseData>& item);
     std::shared_ptr<platform::Node> showAwakeItemPreview(const std::shared_ptr<BaseData>& item);
     std::shared_ptr<platform::Node> showAwakeItemDecompose(const std::shared_ptr<BaseData>& item, Reply callback);
@@ -215,8 +214,8 @@ public:
     std::shared_ptr<platform::Node> showPromoteInputView(const platform::Json& activityID,
                                                          const std::string& placeholder);
     std::shared_ptr<platform::Node> showRankView(const platform::Json& rankType, const platform::Json& data);
-    std::shared_ptr<platform::Node> showEasyBuyTip(const platform::Json& itemID, int z = 0,
-                                                   const platform::Json& arg = nullptr);
+    std::shared_ptr<platform::Node> showEasyBuyTip(const platform::Json& itemID, int z = 0);
+    std::shared_ptr<platform::Node> showEasyBuyTip(const platform::Json& itemID, int z, const platform::Json& arg);
     std::shared_ptr<platform::Node> showBuyItemTip(const platform::Json& shopType, const platform::Json& goods,
                                                    Reply callback, const platform::Json& index);
     // Returns the tip even when the guard refused it (then it is not on screen): callers

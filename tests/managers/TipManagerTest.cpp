@@ -153,7 +153,7 @@ TEST_F(TipManagerTest, AnOpenerNotInstalledLogsAndOpensNothing) {
     EXPECT_EQ(g_sceneManager->getTipsLayer()->getChildrenCount(), 0u);
     // The path of a source names the same entry as its class.
     record("ChooseTip");
-    EXPECT_TRUE(g_tipManager->showTipLayerWithParams("app/tips/ChooseTip", 1, 2));
+    EXPECT_TRUE(g_tipManager->showTipLayerWithParams("app/tips/ChooseTip", {1, 2}));
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].second.arg("b"), 2);
 }
