@@ -120,6 +120,14 @@ std::shared_ptr<platform::Node> TipManager::open(const std::string& name, const 
     return tip ? addChild(tip, z, noShow) : nullptr;
 }
 
+void TipManager::show(platform::Node& tip) {
+    ShowRoad road = showRoad();  // a copy: the road may be replaced while it runs
+    if (road)
+        road(tip);
+    else
+        tip.setVisible(true);
+}
+
 void TipManager::moveRightBySideOffset(platform::Node& tip) {
     tip.setPositionX(tip.getPositionX() + static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X));
 }
@@ -155,12 +163,7 @@ std::shared_ptr<platform::Node> TipManager::addChild(const std::shared_ptr<platf
     _flags.emplace(name, platform::Director::getInstance().getScheduler().performWithDelayGlobal(
                              [this, name] { _flags.erase(name); }, kRepeatGuardSeconds));
     layer->addChild(tip, z);
-    if (!noShow) {
-        if (showRoad())
-            showRoad()(*tip);
-        else
-            tip->setVisible(true);
-    }
+    if (!noShow) show(*tip);
     return tip;
 }
 
@@ -280,10 +283,7 @@ std::shared_ptr<platform::Node> TipManager::showNetworkErrorTips(std::function<v
     auto dialog = make(NETWORK_ERROR_TIPS, args);
     if (!dialog) return nullptr;
     layer->addChild(dialog, NETWORK_ERROR_Z, NETWORK_ERROR_TAG);
-    if (showRoad())
-        showRoad()(*dialog);
-    else
-        dialog->setVisible(true);
+    show(*dialog);
     return dialog;
 }
 
@@ -684,7 +684,7 @@ std::shared_ptr<platform::Node> TipManager::showChangeHead() {
     auto tip = layer ? make("ChangeHead", {}) : nullptr;
     if (!tip) return nullptr;
     layer->addChild(tip);
-    if (showRoad()) showRoad()(*tip);
+    show(*tip);
     return tip;
 }
 
@@ -693,7 +693,7 @@ std::shared_ptr<platform::Node> TipManager::showRename() {
     auto tip = layer ? make("Rename", {}) : nullptr;
     if (!tip) return nullptr;
     layer->addChild(tip);
-    if (showRoad()) showRoad()(*tip);
+    show(*tip);
     return tip;
 }
 

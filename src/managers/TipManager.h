@@ -239,6 +239,7 @@ private:
                                          bool noShow = false);
     static TipArgs withData(platform::Json data);
     static void moveRightBySideOffset(platform::Node& tip);
+    static void show(platform::Node& tip);
 
     // Tip classes opened within the guard time, each with the delay that clears it.
     std::map<std::string, platform::Registration> _flags;

@@ -13,6 +13,7 @@
 #include "managers/BattlePetManager.h"
 #include "managers/SdkManager.h"
 #include "platform/scene/NodeComponent.h"
+#include "serviceModel/SelfModel.h"
 #include "managers/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
@@ -281,4 +282,66 @@ TEST_F(TipManagerTest, ABattlePetFragmentShowsTheBattlePetItBelongsTo) {
     ASSERT_TRUE(calls[1].second.record);
     EXPECT_NE(calls[1].second.record, owned);
     EXPECT_FALSE(calls[1].second.record->isFragment());
+}
+
+TEST_F(TipManagerTest, SpendingDiamondsAsksFirstOrOffersATopUpWhenTooFewAreLeft) {
+    singletons.create({&g_selfModel});
+    record("TipConfirm");
+    record("VipTips");
+    struct Case {
+        int64_t diamonds;
+        bool offersTopUp;
+    };
+    for (const Case& c : std::vector<Case>{{100, false}, {99, true}, {250, false}}) {
+        SCOPED_TRACE(c.diamonds);
+        calls.clear();
+        harness.advance(0.25);
+        g_selfModel->getRoleVo()["diamond"] = c.diamonds;
+        int confirmed = 0;
+        ASSERT_TRUE(g_tipManager->showDiamondCostConfirmTips([&] { ++confirmed; }, "Buy 5 keys?", 100));
+        ASSERT_EQ(calls.size(), 1u);
+        const auto& args = calls[0].second;
+        EXPECT_EQ(args.arg("description") == "Buy 5 keys?", !c.offersTopUp);
+        // The right button is yes: the purchase, or the top-up page.
+        args.callback(1);
+        EXPECT_EQ(calls.size(), 1u);
+        args.callback(2);
+        EXPECT_EQ(confirmed, c.offersTopUp ? 0 : 1);
+        ASSERT_EQ(calls.size(), c.offersTopUp ? 2u : 1u);
+        if (c.offersTopUp) EXPECT_EQ(calls[1].second.arg("mode"), "CHARGE");
+    }
+}
+
+TEST_F(TipManagerTest, AnExperiencePetShowsItsItemTipInsteadOfThePetPage) {
+    record("ItemInfoTips");
+    record("NewPetInfo");
+    g_tipManager->showPetInfoTip(std::make_shared<RowRecord>(platform::Json{{"ID", 18006}, {"expItem", 1}}, false), 1);
+    auto pet = std::make_shared<RowRecord>(platform::Json{{"ID", 10013}}, false);
+    auto shown = g_tipManager->showPetInfoTip(pet, 1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].first, "ItemInfoTips");
+    EXPECT_EQ(calls[0].second.arg("itemID"), 18006);
+    EXPECT_EQ(calls[1].first, "NewPetInfo");
+    EXPECT_EQ(calls[1].second.record, pet);
+    // Added without the opening animation: the manager does not show it.
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getParent(), g_sceneManager->getTipsLayer().get());
+}
+
+TEST_F(TipManagerTest, AnOpenerMayReplaceItselfWhileItRuns) {
+    int first = 0, second = 0;
+    TipManager::setOpener("HelpTips", [&](const TipManager::TipArgs&) {
+        ++first;
+        TipManager::setOpener("HelpTips", [&](const TipManager::TipArgs&) {
+            ++second;
+            return platform::Node::create();
+        });
+        return platform::Node::create();
+    });
+    opened.push_back("HelpTips");
+    EXPECT_TRUE(g_tipManager->showHelp("t", "c"));
+    harness.advance(0.25);
+    EXPECT_TRUE(g_tipManager->showHelp("t", "c"));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }
