@@ -6,6 +6,7 @@
 #include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
 #include "managers/TipManager.h"
+#include "managers/ViewInfo.h"
 #include "platform/scene/LayerColor.h"
 #include "serviceModel/EventNames.h"
 #include "platform/core/Log.h"
@@ -121,11 +122,16 @@ void SceneManager::NewChangeView(const Json& viewRef, const Json& data) {
 
     if (auto tips = getTipsLayer()) TipManager::clearLayer(*tips);
 
-    // The view table comes with the city; until then no (folder, view) has a row, so its
-    // id is 0 and no current view has a name.
-    const int rowId = 0;
+    // A view without a row counts as id 0.
+    const std::string folder = ref.value("folder", std::string());
+    const std::string view = ref.value("view", std::string());
+    int rowId = 0;
+    if (g_viewInfo)
+        if (auto row = g_viewInfo->getViewInfo(folder, view)) rowId = row->value("id", 0);
     const bool sameView = _currentViewID && *_currentViewID == rowId;
     std::optional<std::string> currentName;
+    if (g_viewInfo && _currentViewID)
+        if (auto current = g_viewInfo->getViewInfoByID(*_currentViewID)) currentName = current->view;
 
     auto* director = platform::Director::current();
     auto scene = director ? director->getRunningScene() : nullptr;
@@ -134,7 +140,6 @@ void SceneManager::NewChangeView(const Json& viewRef, const Json& data) {
         handler(event);
     }
 
-    const std::string view = ref.value("view", std::string());
     if (!sameView && g_audioManager) {
         if (currentName) g_audioManager->playViewCloseEffect(*currentName);
         g_audioManager->preloadViewEffect(view);

@@ -88,8 +88,8 @@ public:
     // footerStyle?}), `data` is what the new view receives. Empties the tips layer (the
     // network-error dialog stays, see TipManager::clearLayer) and hands the view-change
     // event to the city scene when it runs; elsewhere nothing changes on screen. Unless
-    // the switch is to the view already shown, the close sound of the current view and
-    // the new view's sounds play.
+    // the switch is to the view already shown (by the view table's ids; a view without a
+    // row counts as 0), the close sound of the current view and the new view's sounds play.
     void NewChangeView(const platform::Json& viewRef);
     void NewChangeView(const platform::Json& viewRef, const platform::Json& data);
     // The return record for back buttons: {folder, view, data}, every other key of `info`

@@ -31,6 +31,7 @@
 #include "managers/SystemFuncsManager.h"
 #include "managers/TitleManager.h"
 #include "managers/UIHelper.h"
+#include "managers/ViewInfo.h"
 #include "managers/TipManager.h"
 #include "platform/anim/ArmatureDataManager.h"
 #include "platform/core/Log.h"
@@ -84,6 +85,7 @@ constexpr std::array kEntries{
     owned<&g_selfModel>("g_selfModel", Stage::Models),
     owned<&g_clock>("g_clock", Stage::Models),
     owned<&g_sceneManager>("g_sceneManager", Stage::Models),
+    owned<&g_viewInfo>("g_viewInfo", Stage::Models),
     owned<&g_tipManager>("g_tipManager", Stage::Models),
     owned<&g_guideManager>("g_guideManager", Stage::Models),
     owned<&g_audioManager>("g_audioManager", Stage::Models),

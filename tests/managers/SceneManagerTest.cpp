@@ -4,15 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
+#include "app/utility/Local.h"
+#include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
+#include "managers/ViewInfo.h"
+#include "platform/audio/RecordingAudioEngine.h"
+#include "platform/fs/FileUtils.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "support/Harness.h"
 #include "support/SingletonScope.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -94,6 +103,67 @@ TEST_F(SceneManagerTest, TheTouchSwallowLayerTakesTapsForItsTimeAndStandsOnce) {
     harness.tap(*button);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(g_sceneManager->showTouchSwallowLayer(0.5f));
+}
+
+TEST_F(SceneManagerTest, ASwitchToAnotherViewPlaysItsSoundsAndToTheSameViewNone) {
+    platform::test::TempDir tmp;
+    platform::FileUtils::getInstance().setWritablePath(tmp.path());
+    auto engine = std::make_shared<platform::RecordingAudioEngine>();
+    platform::AudioEngine::setCurrent(engine);
+    singletons.create({&g_localShare, &g_viewInfo, &g_audioManager});
+    auto tips = g_sceneManager->getTipsLayer();
+    const std::string open = "playEffect " + GAudioManager::soundPath("OPEN_SOUND") + " false";
+    const std::string preload = "preloadEffect " + GAudioManager::soundPath("GRADE_SOUND");
+    auto heard = [&](const std::string& line) {
+        return std::count(engine->calls().begin(), engine->calls().end(), line);
+    };
+
+    g_sceneManager->setCurrentViewID(100);  // the main view
+    g_sceneManager->NewChangeView({{"folder", "genius"}, {"view", "GeniusView"}});
+    EXPECT_EQ(heard(open), 1);
+    EXPECT_EQ(heard(preload), 1);
+
+    engine->clearCalls();
+    g_sceneManager->setCurrentViewID(200);
+    tips->addChild(platform::Node::create());
+    g_sceneManager->NewChangeView({{"folder", "genius"}, {"view", "GeniusView"}});
+    EXPECT_TRUE(engine->calls().empty());
+    EXPECT_EQ(tips->getChildrenCount(), 0u);
+    EXPECT_EQ(events.size(), 2u);
+    platform::AudioEngine::setCurrent(nullptr);
+}
+
+TEST(ViewInfoTest, ViewsAreFoundByNameAndByIdWithTheirTab) {
+    ViewInfo table;
+    EXPECT_EQ(table.getViewInfo("holy", "RobHolyView"),
+              (Json{{"id", 420}, {"header", "header6"}, {"headerStyle", "show"}, {"footerStyle", "show"}}));
+    platform::LogCapture log;
+    EXPECT_FALSE(table.getViewInfo("nope", "MainView"));
+    EXPECT_TRUE(log.contains("can not find folder:nope"));
+    EXPECT_FALSE(table.getViewInfo("main", "NoView"));
+    EXPECT_TRUE(log.contains("can not find view:main.NoView"));
+
+    struct Case {
+        int id;
+        const char* folder;  // null: no row
+        const char* view;
+        int tab;
+    };
+    const Case cases[] = {
+        {602, "level", "LevelMainView", 2},  // 601's own row is found by name only
+        {210, "genius", "FuncsView", 0},     // the first of two rows with that id
+        {213, "genius", "FuncsView", 3},
+        {100, "main", "MainView", 0},
+        {990, nullptr, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        auto found = table.getViewInfoByID(c.id);
+        ASSERT_EQ(found.has_value(), c.folder != nullptr) << c.id;
+        if (!found) continue;
+        EXPECT_EQ(found->folder, c.folder) << c.id;
+        EXPECT_EQ(found->view, c.view) << c.id;
+        EXPECT_EQ(found->tab, c.tab) << c.id;
+    }
 }
 
 TEST(GuideManagerTest, WithNoTutorialLoadedViewsMayRegisterAndAdvanceFreely) {
