@@ -161,6 +161,11 @@ void GAudioManager::palyButtonEffect(const platform::Node* sender) {
 
 void GAudioManager::playSlideEffect() { playEffectByConfig("SLIDE_SOUND"); }
 
+void GAudioManager::playFlyMsgSound() {
+    if (_flyMsgSound) platform::AudioEngine::current().stopEffect(*_flyMsgSound);
+    _flyMsgSound = playEffectByConfig("NOT_ENOUGH_SOUND");
+}
+
 void GAudioManager::playViewOpenEffect(const std::string& viewName) {
     auto it = viewName.empty() ? viewConfig().end() : viewConfig().find(viewName);
     const bool configured = it != viewConfig().end();

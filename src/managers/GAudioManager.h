@@ -47,6 +47,9 @@ public:
     // the button sound.
     void palyButtonEffect(const platform::Node* sender);
     void playSlideEffect();
+    // The floating-message sound: the previous one stops first, so a burst of messages
+    // never piles up its sounds.
+    void playFlyMsgSound();
 
     // A view opens: its own open sound when it names one, else the common one (dialogs
     // pass no name); a view with music of its own starts it.
@@ -85,6 +88,7 @@ private:
 
     std::string _music;  // path of the current background music, or empty
     std::vector<std::string> _sceneSounds, _viewSounds;
+    std::optional<Handle> _flyMsgSound;
     platform::Registration _clickListener, _slideListener;
 };
 

@@ -1,7 +1,14 @@
 #include "managers/SceneManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/network/Http.h"
 #include "launcher/LauncherConfig.h"
+#include "managers/GAudioManager.h"
+#include "managers/TipManager.h"
+#include "managers/ViewInfo.h"
+#include "platform/scene/LayerColor.h"
+#include "serviceModel/EventNames.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -17,6 +24,8 @@ SceneManager::ViewRoad& road() {
 }  // namespace
 
 void SceneManager::setViewRoad(ViewRoad viewRoad) { road() = std::move(viewRoad); }
+
+using platform::Json;
 
 SceneManager::SceneManager() = default;
 SceneManager::~SceneManager() = default;
@@ -99,4 +108,99 @@ void SceneManager::trackNewView(const std::string& name) {
     // The channel's page tracking records nothing on these builds; the name is kept so
     // the next page ends this one.
     _oldName = name;
+}
+
+// ---- city views ----
+
+void SceneManager::NewChangeView(const Json& viewRef) { NewChangeView(viewRef, Json()); }
+
+void SceneManager::NewChangeView(const Json& viewRef, const Json& data) {
+    const Json ref = viewRef.is_object() ? viewRef : Json::object();
+    Json event = {{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"data", data}};
+    for (const char* key : {"folder", "view", "header", "headerStyle", "footerStyle"})
+        event[key] = ref.value(key, Json());
+
+    if (auto tips = getTipsLayer()) TipManager::clearLayer(*tips);
+
+    // A view without a row counts as id 0.
+    const std::string folder = ref.value("folder", std::string());
+    const std::string view = ref.value("view", std::string());
+    int rowId = 0;
+    if (g_viewInfo)
+        if (auto row = g_viewInfo->getViewInfo(folder, view)) rowId = row->value("id", 0);
+    const bool sameView = _currentViewID && *_currentViewID == rowId;
+    std::optional<std::string> currentName;
+    if (g_viewInfo && _currentViewID)
+        if (auto current = g_viewInfo->getViewInfoByID(*_currentViewID)) currentName = current->view;
+
+    auto* director = platform::Director::current();
+    auto scene = director ? director->getRunningScene() : nullptr;
+    if (scene && scene->getName() == CITY_SCENE && _changeViewHandler) {
+        ChangeViewHandler handler = _changeViewHandler;  // the scene may replace it while it runs
+        handler(event);
+    }
+
+    if (!sameView && g_audioManager) {
+        if (currentName) g_audioManager->playViewCloseEffect(*currentName);
+        g_audioManager->preloadViewEffect(view);
+        g_audioManager->playViewOpenEffect(view);
+    }
+    trackNewView(view);
+}
+
+void SceneManager::recordLastLayerInfo(const Json& info) {
+    if (!info.is_object()) {
+        _lastLayer = std::make_unique<Json>(Json::object());
+        return;
+    }
+    Json record = {{"folder", info.value("folder", Json())}, {"view", info.value("view", Json())}};
+    Json viewData = info.contains("data") && info["data"].is_object() ? info["data"] : Json::object();
+    for (auto& [key, value] : info.items())
+        if (key != "folder" && key != "view" && key != "data") viewData[key] = value;
+    record["data"] = std::move(viewData);
+    _lastLayer = std::make_unique<Json>(std::move(record));
+}
+
+Json SceneManager::getLastLayerInfo(bool take) {
+    if (!_lastLayer) return nullptr;
+    Json record = *_lastLayer;
+    if (take) *_lastLayer = Json::object();
+    return record;
+}
+
+void SceneManager::returnToView(const Json& fallback) {
+    Json record = getLastLayerInfo(true);
+    Json target = fallback;
+    Json viewData;
+    if (fallback.is_object()) {
+        for (auto& [key, value] : fallback.items())
+            if (key != "folder" && key != "view" && key != "data") {
+                if (viewData.is_null()) viewData = Json::object();
+                viewData[key] = value;
+            }
+    }
+    if (record.is_object() && record.contains("view") && record["view"].is_string()) {
+        target = {{"folder", record.value("folder", Json())}, {"view", record["view"]}};
+        viewData = record.value("data", Json());
+    }
+    NewChangeView(target, viewData);
+}
+
+bool SceneManager::showTouchSwallowLayer(float seconds) {
+    if (!_touchSwallowLayer.expired()) return false;
+    auto* director = platform::Director::current();
+    auto scene = director ? director->getRunningScene() : nullptr;
+    if (!scene) return false;
+    auto layer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 0));
+    layer->setTouchable(true);
+    scene->addChild(layer, kTouchSwallowZ);
+    _touchSwallowLayer = layer;
+    // The layer goes from whatever scene holds it then; the manager holds the delay.
+    _touchSwallowEnd = director->getScheduler().performWithDelayGlobal(
+        [this] {
+            if (auto standing = _touchSwallowLayer.lock()) standing->removeFromParent();
+            _touchSwallowLayer.reset();
+        },
+        seconds);
+    return true;
 }

@@ -9,12 +9,12 @@
 // installs the road by which a layout name becomes a view (setViewRoad), at start.
 // Scenes are made by name from makers that their classes register (registerScene).
 #include <functional>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 
 namespace platform {
@@ -29,6 +29,9 @@ public:
     static constexpr int kTipsLayerZ = 999;
     static constexpr int kMaskLayerZ = 1000;
     static constexpr const char* LOGIN_SCENE = "LoginScene";
+    static constexpr const char* CITY_SCENE = "CityScene";
+    static constexpr float kTouchSwallowSeconds = 0.2f;
+    static constexpr int kTouchSwallowZ = 9999;
 
     // How a layout name becomes a view: `create` makes and sets it up (its init having
     // run exactly once), `show` pops it in with the caller's argument.
@@ -75,6 +78,32 @@ public:
     // Nothing until the city has shown a view.
     std::optional<int> getCurrentViewID() const { return _currentViewID; }
 
+    // ---- city views ----
+    // The city scene hears view switches through this (its onChangeView); the manager
+    // stands below the scenes, so the scene registers itself when it is made. An empty
+    // handler removes it.
+    using ChangeViewHandler = std::function<void(const platform::Json& event)>;
+    void setChangeViewHandler(ChangeViewHandler handler) { _changeViewHandler = std::move(handler); }
+    // Switches the city's view: `viewRef` names it ({folder, view, header?, headerStyle?,
+    // footerStyle?}), `data` is what the new view receives. Empties the tips layer (the
+    // network-error dialog stays, see TipManager::clearLayer) and hands the view-change
+    // event to the city scene when it runs; elsewhere nothing changes on screen. Unless
+    // the switch is to the view already shown (by the view table's ids; a view without a
+    // row counts as 0), the close sound of the current view and the new view's sounds play.
+    void NewChangeView(const platform::Json& viewRef);
+    void NewChangeView(const platform::Json& viewRef, const platform::Json& data);
+    // The return record for back buttons: {folder, view, data}, every other key of `info`
+    // copied into data. A non-object gives an empty record.
+    void recordLastLayerInfo(const platform::Json& info);
+    // The record (null before the first); with `take`, a copy, and the record is emptied.
+    platform::Json getLastLayerInfo(bool take = false);
+    // Opens the recorded view (taking the record), else `fallback`, whose keys other than
+    // folder, view and data become the view's data.
+    void returnToView(const platform::Json& fallback);
+    // A transparent layer over the running scene that takes every touch for `seconds`:
+    // true when it was put up, false when one already stands (a tap is being handled).
+    bool showTouchSwallowLayer(float seconds = kTouchSwallowSeconds);
+
     // Page tracking: ends the page named last and begins `name`.
     void trackNewView(const std::string& name);
     const std::optional<std::string>& trackedPage() const { return _oldName; }
@@ -86,6 +115,10 @@ private:
     std::map<std::string, platform::Registration> _flags;
     std::optional<std::string> _oldName;
     std::map<std::string, SceneMaker> _scenes;
+    ChangeViewHandler _changeViewHandler;
+    std::unique_ptr<platform::Json> _lastLayer;  // null until the first record
+    std::weak_ptr<platform::Node> _touchSwallowLayer;
+    platform::Registration _touchSwallowEnd;
 };
 
 extern std::unique_ptr<SceneManager> g_sceneManager;

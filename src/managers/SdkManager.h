@@ -26,6 +26,9 @@ public:
     void SDK_DataEye_usedCoinInLevel(int64_t used, const std::string& name, int64_t left, const std::string& reason);
 
     bool _isOpenDataEye = false;
+    // The chat switch: while false the chat client does not connect and the private chat
+    // window is refused. On from the start.
+    bool openChat = true;
 
 private:
     std::optional<std::string> _platformName, _channel, _channelStr;

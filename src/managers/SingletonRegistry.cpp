@@ -16,6 +16,7 @@
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
 #include "managers/EquipManager.h"
+#include "managers/GuideManager.h"
 #include "managers/GuildManager.h"
 #include "managers/HolyManager.h"
 #include "managers/ItemManager.h"
@@ -30,6 +31,7 @@
 #include "managers/SystemFuncsManager.h"
 #include "managers/TitleManager.h"
 #include "managers/UIHelper.h"
+#include "managers/ViewInfo.h"
 #include "managers/TipManager.h"
 #include "platform/anim/ArmatureDataManager.h"
 #include "platform/core/Log.h"
@@ -83,7 +85,9 @@ constexpr std::array kEntries{
     owned<&g_selfModel>("g_selfModel", Stage::Models),
     owned<&g_clock>("g_clock", Stage::Models),
     owned<&g_sceneManager>("g_sceneManager", Stage::Models),
+    owned<&g_viewInfo>("g_viewInfo", Stage::Models),
     owned<&g_tipManager>("g_tipManager", Stage::Models),
+    owned<&g_guideManager>("g_guideManager", Stage::Models),
     owned<&g_audioManager>("g_audioManager", Stage::Models),
     owned<&g_systemModelManager>("g_systemModelManager", Stage::Models),
     // The UI helper reads the control table's slot lists when it is made.

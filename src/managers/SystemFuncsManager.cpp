@@ -175,6 +175,24 @@ std::optional<bool> SystemFuncsManager::isSystemOpen(int64_t id) const {
     return answer;
 }
 
+namespace {
+// A sub-entry's name: a text by id, or a literal.
+std::string subName(const Json& sys) {
+    if (sys.is_string()) return sys.get<std::string>();
+    auto id = platform::JsonField::whole(sys);
+    return id && g_clientDB ? g_clientDB->getTextByID(*id) : sys.dump();
+}
+}  // namespace
+
+std::optional<std::vector<std::string>> SystemFuncsManager::getSystemFuncsNames(std::string_view key) const {
+    auto it = _systemModel->find(std::string(key));
+    if (it == _systemModel->end()) return std::nullopt;
+    std::vector<std::string> names;
+    if (auto subs = it->find("subs"); subs != it->end())
+        for (const Json& sub : *subs) names.push_back(subName(sub.value("sys", Json())));
+    return names;
+}
+
 std::optional<Json> SystemFuncsManager::getSystemState(std::string_view key,
                                                        std::optional<SystemObject> object) const {
     auto it = _systemModel->find(std::string(key));

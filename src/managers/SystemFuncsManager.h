@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Json.h"
 
@@ -43,6 +44,9 @@ public:
     std::optional<platform::Json> getSystemByID(int64_t id) const;
     // Whether the player's level opens the system; nothing when the id has no entry.
     std::optional<bool> isSystemOpen(int64_t id) const;
+    // The names of a system's sub-functions (texts of their `sys`), in tab order: empty
+    // for a system without sub-functions, nothing for a key the table lacks.
+    std::optional<std::vector<std::string>> getSystemFuncsNames(std::string_view key) const;
     // The sub-function state of a system, for an object or without one: {level, open,
     // entries: [{sys, teamLv, level, open, can, message?}, ...]}; nothing for an unknown
     // key. A sub-function that does not exist for the object (an experience object, or one

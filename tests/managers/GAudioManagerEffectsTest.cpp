@@ -76,3 +76,15 @@ TEST_F(GAudioManagerEffectsTest, RollingTickLoopsWhenAskedAndIsSilentInTheDevelo
 }
 
 }  // namespace
+
+TEST_F(GAudioManagerEffectsTest, AFloatingMessageSoundStopsThePreviousOne) {
+    audio.playFlyMsgSound();
+    audio.playFlyMsgSound();
+    const std::string play = "playEffect " + GAudioManager::soundPath("NOT_ENOUGH_SOUND") + " false";
+    ASSERT_EQ(engine->calls().size(), 3u);
+    EXPECT_EQ(engine->calls()[0], play);
+    EXPECT_EQ(engine->calls()[1].rfind("stopEffect ", 0), 0u);
+    EXPECT_EQ(engine->calls()[2], play);
+    // Only the earlier sound was stopped; the latest one still plays.
+    EXPECT_EQ(engine->liveEffects().size(), 1u);
+}

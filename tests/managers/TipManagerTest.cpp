@@ -4,7 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/network/Http.h"
+#include "config/GlobalConstants.h"
+#include "data/BaseData.h"
+#include "data/BattlePet.h"
+#include "managers/BattlePetManager.h"
+#include "managers/SdkManager.h"
+#include "platform/scene/NodeComponent.h"
+#include "serviceModel/SelfModel.h"
 #include "managers/SceneManager.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
@@ -25,7 +34,27 @@ protected:
         g_sceneManager->changeScene("CityScene");
         harness.step();
     }
-    ~TipManagerTest() override { TipManager::setOpener(TipManager::NETWORK_ERROR_TIPS, nullptr); }
+    ~TipManagerTest() override {
+        for (const auto& name : opened) TipManager::setOpener(name, nullptr);
+        TipManager::setOpener(TipManager::NETWORK_ERROR_TIPS, nullptr);
+        SceneManager::setViewRoad({});
+    }
+
+    // Installs an opener that makes a plain node of that kind and records its arguments.
+    struct Kind : platform::Node {
+        explicit Kind(std::string name) : name(std::move(name)) {}
+        const char* kind() const override { return name.c_str(); }
+        std::string name;
+    };
+    std::vector<std::pair<std::string, TipManager::TipArgs>> calls;
+    std::vector<std::string> opened;
+    void record(const std::string& name, const std::string& declared = "") {
+        opened.push_back(name);
+        TipManager::setOpener(name, [this, name, declared](const TipManager::TipArgs& args) {
+            calls.emplace_back(name, args);
+            return std::make_shared<Kind>(declared.empty() ? name : declared);
+        });
+    }
 
     platform::test::SingletonScope singletons;
     platform::test::Harness harness;
@@ -94,4 +123,225 @@ TEST_F(TipManagerTest, AFloatingMessageMayClearTheTipsLayerFirst) {
     // It goes by itself after its hold.
     harness.advance(2.5);
     EXPECT_EQ(tips->getChildrenCount(), 0u);
+}
+
+TEST_F(TipManagerTest, ATipOfAClassOpenedWithinTheGuardTimeIsRefused) {
+    record("TipConfirm");
+    record("SysTip");
+    record("OneKeySysTip", "SysTip");  // declares its namesake's class name
+    auto tips = g_sceneManager->getTipsLayer();
+
+    ASSERT_TRUE(g_tipManager->showConfirm(nullptr, "t", "d", "no", "yes"));
+    harness.advance(0.1);
+    platform::LogCapture log;
+    EXPECT_EQ(g_tipManager->showConfirm(nullptr, "t", "d", "no", "yes"), nullptr);
+    EXPECT_TRUE(log.contains("=== clicked too fast"));
+    // Another class opens; a class sharing the declared name does not.
+    EXPECT_TRUE(g_tipManager->showSysTip(platform::Json::object()));
+    EXPECT_EQ(g_tipManager->showOneKeySysTip(nullptr, 1), nullptr);
+    EXPECT_EQ(tips->getChildrenCount(), 2u);
+
+    // Even after the first was closed, only the guard time frees the class.
+    tips->removeAllChildren();
+    harness.advance(0.1);
+    EXPECT_TRUE(g_tipManager->showConfirm(nullptr, "t", "d", "no", "yes"));
+}
+
+TEST_F(TipManagerTest, AnOpenerNotInstalledLogsAndOpensNothing) {
+    platform::LogCapture log;
+    EXPECT_EQ(g_tipManager->showVipTips("CHARGE"), nullptr);
+    EXPECT_TRUE(log.contains("VipTips"));
+    EXPECT_EQ(g_sceneManager->getTipsLayer()->getChildrenCount(), 0u);
+    // The path of a source names the same entry as its class.
+    record("ChooseTip");
+    EXPECT_TRUE(g_tipManager->showTipLayerWithParams("app/tips/ChooseTip", {1, 2}));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].second.arg("b"), 2);
+}
+
+TEST_F(TipManagerTest, ClearingTheTipsLayerKeepsTheNetworkErrorDialog) {
+    record("TipConfirm");
+    record(TipManager::NETWORK_ERROR_TIPS);
+    auto tips = g_sceneManager->getTipsLayer();
+    auto network = g_tipManager->showNetworkErrorTips([](int) {}, "lost", {"again"});
+    ASSERT_TRUE(network);
+
+    g_tipManager->showConfirm(nullptr, "t", "d", "no", "yes");
+    auto banner = g_tipManager->flyMsg("cleared", true);
+    EXPECT_EQ(tips->getChildrenCount(), 2u);
+    EXPECT_EQ(network->getParent(), tips.get());
+    EXPECT_EQ(banner->getParent(), tips.get());
+
+    g_sceneManager->NewChangeView({{"folder", "main"}, {"view", "MainView"}});
+    ASSERT_EQ(tips->getChildrenCount(), 1u);
+    EXPECT_EQ(tips->getChildren().front(), network);
+}
+
+TEST_F(TipManagerTest, ThePrivateChatOpensOnceAndOnlyWhileChatIsOn) {
+    singletons.create({&g_sdkManager});
+    record("ChatDialog");
+    auto tips = g_sceneManager->getTipsLayer();
+    auto layer = g_tipManager->showChatDialog({{"uid", 7}});
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->getTag(), TipManager::CHAT_LAYER_TAG);
+    EXPECT_EQ(g_tipManager->getTipsByName(TipManager::CHAT_LAYER_NAME), layer);
+    EXPECT_TRUE(layer->getChildByName(TipManager::CHAT_NAME));
+    EXPECT_EQ(g_tipManager->showChatDialog(), nullptr);
+    EXPECT_EQ(calls.size(), 1u);
+
+    layer->removeFromParent();
+    g_sdkManager->openChat = false;
+    EXPECT_EQ(g_tipManager->showChatDialog(), nullptr);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(tips->getChildrenCount(), 1u);  // the floating message instead
+}
+
+namespace {
+
+// A record over a given row, a fragment or not.
+struct RowRecord : BaseData {
+    RowRecord(platform::Json row, bool fragment) {
+        if (!row.is_null()) setBase(std::move(row));
+        _isFragment = fragment;
+    }
+};
+
+// A battle pet the player owns, over a given row.
+struct OwnedBattlePet : BattlePet {
+    explicit OwnedBattlePet(platform::Json row) : BattlePet(0) { setBase(std::move(row)); }
+};
+
+}  // namespace
+
+TEST_F(TipManagerTest, AnIconTapOpensThePanelOfItsObjectKind) {
+    record("ItemInfoTips");
+    record("AwakeItemInfoTips");
+    record(TipManager::DETAIL_BROWSER);
+    SceneManager::setViewRoad({[](const std::string&) { return platform::Node::create(); }, {}});
+
+    struct Case {
+        const char* what;
+        platform::Json row;  // null: no row
+        bool fragment;
+        std::optional<int> page;
+        std::string opens;  // "" for nothing
+        int64_t shownID;    // the item id, or the browser's page
+    };
+    const std::vector<Case> cases = {
+        {"an item", {{"ID", 40012}}, false, {}, "ItemInfoTips", 40012},
+        {"an awakening item", {{"ID", 80003}}, false, {}, "AwakeItemInfoTips", 0},
+        {"an outfit", {{"ID", 100004}}, false, {}, "ItemInfoTips", 100004},
+        {"an experience pet", {{"ID", 18006}, {"expItem", 1}}, false, {}, "ItemInfoTips", 18006},
+        {"a pet", {{"ID", 10013}}, false, {}, TipManager::DETAIL_BROWSER, 2},
+        {"a soul stone", {{"ID", 20013}}, true, {}, TipManager::DETAIL_BROWSER, 1},
+        {"an equipment fragment", {{"ID", 50001}}, true, {}, TipManager::DETAIL_BROWSER, 1},
+        {"a whole equipment", {{"ID", 30001}}, false, {}, TipManager::DETAIL_BROWSER, 2},
+        {"a relic on a given page", {{"ID", 60001}}, false, 3, TipManager::DETAIL_BROWSER, 3},
+        {"a title item", {{"ID", 160001}}, false, {}, "ItemInfoTips", 160001},
+        {"a record without a row", nullptr, false, {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        harness.advance(0.25);  // past every guard
+        g_sceneManager->getTipsLayer()->removeAllChildren();
+        g_tipManager->showIconClick(std::make_shared<RowRecord>(c.row, c.fragment), c.page);
+        if (c.opens.empty()) {
+            EXPECT_TRUE(calls.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(calls.size(), 1u) << c.what;
+        EXPECT_EQ(calls[0].first, c.opens) << c.what;
+        if (c.opens == "ItemInfoTips") EXPECT_EQ(calls[0].second.arg("itemID"), c.shownID) << c.what;
+        if (c.opens == TipManager::DETAIL_BROWSER) {
+            EXPECT_EQ(calls[0].second.arg("page"), c.shownID) << c.what;
+            ASSERT_TRUE(calls[0].second.target) << c.what;
+            EXPECT_EQ(calls[0].second.target->getParent(), g_sceneManager->getTipsLayer().get()) << c.what;
+        }
+    }
+}
+
+TEST_F(TipManagerTest, ABattlePetFragmentShowsTheBattlePetItBelongsTo) {
+    singletons.create({&g_battlePetManager});
+    record(TipManager::DETAIL_BROWSER);
+    SceneManager::setViewRoad({[](const std::string&) { return platform::Node::create(); }, {}});
+    const platform::Json row = {{"ID", 110002}};
+
+    // Owned: the player's own record, on the whole pet's page.
+    auto owned = std::make_shared<OwnedBattlePet>(row);
+    g_battlePetManager->addBattlePet(owned);
+    g_tipManager->showIconClick(std::make_shared<RowRecord>(row, true));
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].second.record, owned);
+    EXPECT_EQ(calls[0].second.arg("page"), 2);
+
+    // Not owned: a new record of that kind.
+    g_battlePetManager->deleteBattlePet(owned->getID());
+    harness.advance(0.25);
+    g_tipManager->showIconClick(std::make_shared<RowRecord>(platform::Json{{"ID", 110003}}, true));
+    ASSERT_EQ(calls.size(), 2u);
+    ASSERT_TRUE(calls[1].second.record);
+    EXPECT_NE(calls[1].second.record, owned);
+    EXPECT_FALSE(calls[1].second.record->isFragment());
+}
+
+TEST_F(TipManagerTest, SpendingDiamondsAsksFirstOrOffersATopUpWhenTooFewAreLeft) {
+    singletons.create({&g_selfModel});
+    record("TipConfirm");
+    record("VipTips");
+    struct Case {
+        int64_t diamonds;
+        bool offersTopUp;
+    };
+    for (const Case& c : std::vector<Case>{{100, false}, {99, true}, {250, false}}) {
+        SCOPED_TRACE(c.diamonds);
+        calls.clear();
+        harness.advance(0.25);
+        g_selfModel->getRoleVo()["diamond"] = c.diamonds;
+        int confirmed = 0;
+        ASSERT_TRUE(g_tipManager->showDiamondCostConfirmTips([&] { ++confirmed; }, "Buy 5 keys?", 100));
+        ASSERT_EQ(calls.size(), 1u);
+        const auto& args = calls[0].second;
+        EXPECT_EQ(args.arg("description") == "Buy 5 keys?", !c.offersTopUp);
+        // The right button is yes: the purchase, or the top-up page.
+        args.callback(1);
+        EXPECT_EQ(calls.size(), 1u);
+        args.callback(2);
+        EXPECT_EQ(confirmed, c.offersTopUp ? 0 : 1);
+        ASSERT_EQ(calls.size(), c.offersTopUp ? 2u : 1u);
+        if (c.offersTopUp) EXPECT_EQ(calls[1].second.arg("mode"), "CHARGE");
+    }
+}
+
+TEST_F(TipManagerTest, AnExperiencePetShowsItsItemTipInsteadOfThePetPage) {
+    record("ItemInfoTips");
+    record("NewPetInfo");
+    g_tipManager->showPetInfoTip(std::make_shared<RowRecord>(platform::Json{{"ID", 18006}, {"expItem", 1}}, false), 1);
+    auto pet = std::make_shared<RowRecord>(platform::Json{{"ID", 10013}}, false);
+    auto shown = g_tipManager->showPetInfoTip(pet, 1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].first, "ItemInfoTips");
+    EXPECT_EQ(calls[0].second.arg("itemID"), 18006);
+    EXPECT_EQ(calls[1].first, "NewPetInfo");
+    EXPECT_EQ(calls[1].second.record, pet);
+    // Added without the opening animation: the manager does not show it.
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->getParent(), g_sceneManager->getTipsLayer().get());
+}
+
+TEST_F(TipManagerTest, AnOpenerMayReplaceItselfWhileItRuns) {
+    int first = 0, second = 0;
+    TipManager::setOpener("HelpTips", [&](const TipManager::TipArgs&) {
+        ++first;
+        TipManager::setOpener("HelpTips", [&](const TipManager::TipArgs&) {
+            ++second;
+            return platform::Node::create();
+        });
+        return platform::Node::create();
+    });
+    opened.push_back("HelpTips");
+    EXPECT_TRUE(g_tipManager->showHelp("t", "c"));
+    harness.advance(0.25);
+    EXPECT_TRUE(g_tipManager->showHelp("t", "c"));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
 }

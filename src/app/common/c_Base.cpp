@@ -2,8 +2,11 @@
 
 #include <map>
 
+#include "app/common/LoadingView.h"
 #include "app/common/ToolkitViews.h"
 #include "app/components/RichLabel.h"
+#include "app/network/Http.h"
+#include "app/tips/TipOpeners.h"
 #include "app/utility/lazy.h"
 #include "config/GlobalConstants.h"
 #include "managers/GAudioManager.h"
@@ -67,6 +70,8 @@ bool c_Base::hasClass(const std::string& folder, const std::string& name) {
 
 void c_Base::install() {
     registerToolkitViews();
+    installTipOpeners();
+    Http::setMaskFactory([] { return LoadingView::create(); });
     SceneManager::setViewRoad({
         [](const std::string& name) -> platform::NodePtr {
             auto view = create(name);

@@ -1,0 +1,87 @@
+#include "managers/ViewInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/DebugLog.h"
+#include "platform/core/Log.h"
+
+using platform::Json;
+
+std::unique_ptr<ViewInfo> g_viewInfo;
+
+namespace {
+
+struct Row {
+    const char* folder;
+    int folderId;
+    const char* view;
+    int id;
+    const char* header;
+    const char* headerStyle;
+    const char* footerStyle;
+};
+
+// In table order: the first row of an id wins a lookup by id.
+constexpr Row kRows[] = {
+    {"main", 1, "MainView", 100, "header", "in", "in"},
+    {"genius", 2, "GeniusView", 200, "header3", "show", "show"},
+    {"genius", 2, "FuncsView", 210, "header3", "show", "show"},
+    {"genius", 2, "GradeFunc", 210, "header3", "show", "show"},
+    {"genius", 2, "SellHeroView", 220, "header3", "show", "hide"},
+    {"genius", 2, "ChosExp", 230, "header3", "show", "hide"},
+    {"genius", 2, "ChosGradePet", 230, "header3", "show", "hide"},
+    {"equip", 3, "EquipView", 300, "header3", "show", "show"},
+    {"equip", 3, "FuncsView", 310, "header3", "show", "show"},
+    {"equip", 3, "SellEquipView", 320, "header3", "show", "hide"},
+    {"holy", 4, "HolyView", 400, "header3", "show", "show"},
+    {"holy", 4, "FuncsView", 410, "header3", "show", "show"},
+    {"holy", 4, "RobHolyView", 420, "header6", "show", "show"},
+    {"holy", 4, "SellHolyView", 430, "header3", "show", "hide"},
+    {"holy", 4, "ChosExp", 440, "header3", "show", "hide"},
+    {"holy", 4, "RobHolyListView", 450, "header6", "show", "show"},
+    {"team", 5, "TeamView", 500, "header1", "hide", "show"},
+    {"level", 6, "LevelMainView", 600, "header1", "show", "show"},
+    {"level", 6, "DungeonView", 601, "header1", "show", "show"},
+    {"level", 6, "LevelView", 610, "header1", "show", "hide"},
+    {"mall", 7, "ShopView", 700, "header4", "show", "show"},
+};
+
+}  // namespace
+
+ViewInfo::ViewInfo() : _table(std::make_unique<Json>(Json::object())) {
+    for (const Row& row : kRows) {
+        Json& folder = (*_table)[row.folder];
+        folder["id"] = row.folderId;
+        folder["views"][row.view] = {{"id", row.id},
+                                     {"header", row.header},
+                                     {"headerStyle", row.headerStyle},
+                                     {"footerStyle", row.footerStyle}};
+    }
+}
+
+ViewInfo::~ViewInfo() = default;
+
+std::optional<Json> ViewInfo::getViewInfo(const std::string& folder, const std::string& view) const {
+    auto it = _table->find(folder);
+    if (folder.empty() || it == _table->end()) {
+        platform::Log::warning("warning!!  can not find folder:{}", folder.empty() ? "empty" : folder);
+        return std::nullopt;
+    }
+    const Json& views = (*it)["views"];
+    auto row = views.find(view);
+    if (row == views.end()) {
+        platform::Log::warning("warning!!  can not find view:{}.{}", folder, view);
+        return std::nullopt;
+    }
+    return *row;
+}
+
+std::optional<ViewInfo::ViewByID> ViewInfo::getViewInfoByID(int id) const {
+    const int base = id / 10 * 10;
+    const int tab = id % 10;
+    DebugLog::log("view id " + std::to_string(id) + " tab " + std::to_string(tab) + " base " + std::to_string(base));
+    // Table order, not the order the folders are kept in.
+    for (const Row& row : kRows)
+        if (row.id == base) return ViewByID{row.folder, row.view, tab};
+    return std::nullopt;
+}
