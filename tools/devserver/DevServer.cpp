@@ -86,25 +86,13 @@ void shutdownIfStill(const ConnectionKey& key, int localPort) {
 // their ports among the process's sockets and shut down; the library then fails to read
 // or write and closes them. `remotePort` -1 takes every connection of the local port.
 int shutdownConnections(int localPort, int remotePort) {
-    DIR* dir = opendir("/proc/self/fd");
-    if (!dir) return 0;
     int done = 0;
-    while (dirent* entry = readdir(dir)) {
-        char* end = nullptr;
-        long fd = std::strtol(entry->d_name, &end, 10);
-        if (end == entry->d_name || *end != '\0' || fd == dirfd(dir)) continue;
-        struct stat st {};
-        if (fstat(static_cast<int>(fd), &st) != 0 || !S_ISSOCK(st.st_mode)) continue;
-        sockaddr_storage local{}, peer{};
-        socklen_t localLength = sizeof local, peerLength = sizeof peer;
-        if (getsockname(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&local), &localLength) != 0) continue;
-        if (getpeername(static_cast<int>(fd), reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
-        if (portOf(local) != localPort || (remotePort != -1 && portOf(peer) != remotePort)) continue;
-        ::shutdown(static_cast<int>(fd), SHUT_RDWR);
+    for (const ConnectionKey& connection : connectionsOf(localPort)) {
+        if (remotePort != -1 && connection.remotePort != remotePort) continue;
+        ::shutdown(connection.fd, SHUT_RDWR);
         ++done;
         if (remotePort != -1) break;
     }
-    closedir(dir);
     return done;
 }
 
