@@ -1,0 +1,11 @@
+#include "managers/LeagueManager.h"
+
+#include <nlohmann/json.hpp>
+
+using platform::Json;
+
+std::unique_ptr<LeagueManager> g_leagueManager;
+
+LeagueManager::LeagueManager() = default;
+LeagueManager::~LeagueManager() = default;
+
