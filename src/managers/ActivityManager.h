@@ -20,6 +20,13 @@ public:
     void setTurnTablePositionConfig(const platform::Json& block);  // "turntablePositionConfig"
     void setSeverActivity(const platform::Json& block);       // "severActivity"
     void setHalfMonthActivity(const platform::Json& block);   // "halfMonthActivity"
+
+    // The local time (seconds) at which the activity configuration was last fetched.
+    void setQueryActivityConfigTimestamp(double seconds) { _configTimestamp = seconds; }
+    double getQueryActivityConfigTimestamp() const { return _configTimestamp; }
+
+private:
+    double _configTimestamp = 0;
 };
 
 extern std::unique_ptr<ActivityManager> g_activityManager;

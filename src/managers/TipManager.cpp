@@ -1,5 +1,7 @@
 #include "managers/TipManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 
 #include "app/utility/lazy.h"
@@ -62,6 +64,23 @@ std::shared_ptr<platform::Node> TipManager::showNetworkErrorTips(std::function<v
     if (!dialog) return nullptr;
     layer->addChild(dialog, NETWORK_ERROR_Z, NETWORK_ERROR_TAG);
     dialog->setVisible(true);
+    return dialog;
+}
+
+std::shared_ptr<platform::Node> TipManager::showGetReward(const platform::Json& entries, std::optional<int> zOrder) {
+    auto layer = getTipsLayer();
+    if (!layer) return nullptr;
+    auto it = openers().find(GET_REWARD_TIPS);
+    if (it == openers().end()) {
+        platform::Log::warning("tips: no opener for {}", GET_REWARD_TIPS);
+        return nullptr;
+    }
+    Opener opener = it->second;
+    TipArgs args;
+    args.data = std::make_shared<const platform::Json>(entries);
+    auto dialog = opener(args);
+    if (!dialog) return nullptr;
+    layer->addChild(dialog, zOrder.value_or(GET_REWARD_Z));
     return dialog;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Json.h"
 
 namespace platform {
 class Node;
@@ -31,6 +32,8 @@ public:
         std::function<void(int button)> callback;
         std::string text;
         std::vector<std::string> buttons;
+        // What a dialog shows beyond its text (the reward dialog's entries); null otherwise.
+        std::shared_ptr<const platform::Json> data;
     };
     using Opener = std::function<std::shared_ptr<platform::Node>(const TipArgs& args)>;
 
@@ -48,6 +51,13 @@ public:
     std::shared_ptr<platform::Node> showNetworkErrorTips(std::function<void(int button)> callback,
                                                          const std::string& text,
                                                          const std::vector<std::string>& buttons);
+
+    // The reward dialog with its display entries, on the tips layer at `zOrder` (its own
+    // default when not given). Nothing when no opener is installed or there is no scene.
+    static constexpr const char* GET_REWARD_TIPS = "STipGetReward";
+    static constexpr int GET_REWARD_Z = 10;
+    std::shared_ptr<platform::Node> showGetReward(const platform::Json& entries,
+                                                  std::optional<int> zOrder = std::nullopt);
 
     // The floating message at the screen's centre of the tips layer, held `hold` seconds
     // (1.5 when not given); with `clearLayer` every open tip goes first. Nothing when

@@ -284,6 +284,8 @@ void SelfModel::addExp(int64_t delta, bool anim) {
     dispatchModify(anim);
 }
 
+Json SelfModel::checkLevelUp() { return checkLevelUp(Json::array()); }
+
 Json SelfModel::checkLevelUp(Json list) {
     if (!list.is_array()) list = Json::array();
     int64_t level = getLevel();

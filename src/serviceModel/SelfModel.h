@@ -48,7 +48,8 @@ public:
     // Takes whole levels out of the experience while it covers the next level's need,
     // below the highest level; appends {level, hp, mp} per level gained, then sets the
     // level. The energy rewards are not added here.
-    platform::Json checkLevelUp(platform::Json list = platform::Json::array());
+    platform::Json checkLevelUp();
+    platform::Json checkLevelUp(platform::Json list);
     void setFaceID(const platform::Json& face);
     int64_t getFaceID() const { return _faceID; }
 
