@@ -314,3 +314,33 @@ TEST_F(LoginChainTest, DropsReachTheirManagersAndRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoginChainTest, ChangedRelicsAreFetchedAgainOutsideTheLoginScene) {
+    auto holy = *g_svrManager->getRequestCmd("GetHolyDB");
+    world.server().setCannedReply(holy.mod + "." + holy.act,
+                                  Reply::success(Json::parse(R"({"holyDB": {}, "fragmentDB": {"70011": 2}})")));
+    world.server().setCannedReply("AwardCenter.awardCenter", Reply::success({{"holyDBChanged", "1"}, {"mark", 7}}));
+    struct Case {
+        const char* scene;
+        size_t fetches;
+    };
+    for (const Case& c : {Case{SceneManager::LOGIN_SCENE, 0}, Case{"CityScene", 1}}) {
+        g_sceneManager->changeScene(c.scene);
+        world.pump();
+        world.server().clearRequests();
+        std::vector<Json> events;
+        auto listening = g_gameContext->addEvt("GetHolyDB", [&](Json& e) { events.push_back(e["data"]); });
+        Heard heard;
+        send("AwardCenter", heard, Json::object(), false);
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.replies == 1; })) << c.scene;
+        world.pumpFor(1.0);
+        EXPECT_EQ(received(holy.act), c.fetches) << c.scene;
+        ASSERT_EQ(events.size(), c.fetches) << c.scene;
+        // The event carries the award centre's reply, not the relics'.
+        if (c.fetches) EXPECT_EQ(events[0]["mark"], 7);
+    }
+}
+
+}  // namespace
