@@ -344,3 +344,30 @@ TEST_F(LoginChainTest, ChangedRelicsAreFetchedAgainOutsideTheLoginScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoginChainTest, ThePlayersOwnSmallRepliesHandBackWhatTheirCallersUse) {
+    struct Case {
+        const char* key;
+        Json data;
+        Json expected;
+    };
+    const Case cases[] = {
+        {"ModifyRoleFace", {{"face", 4}}, 4},
+        {"GetDrawData", {{"seniorCamp", 2}, {"refreshCamp", 3}, {"other", 1}}, {{"seniorCamp", 2}, {"refreshCamp", 3}}},
+        {"ModifyRoleName", {{"roleDB", {{"roleID", 9}, {"roleName", "Tess"}}}}, {{"roleDB", {{"roleID", 9}, {"roleName", "Tess"}}}}},
+    };
+    for (const Case& c : cases) {
+        auto entry = *g_svrManager->getRequestCmd(c.key);
+        world.server().setCannedReply(entry.mod + "." + entry.act, Reply::success(c.data));
+        Heard heard;
+        send(c.key, heard);
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.replies == 1; })) << c.key;
+        EXPECT_EQ(heard.result, c.expected) << c.key;
+    }
+    // The new name is the role record's.
+    EXPECT_EQ(g_selfModel->getRoleVo()["roleName"], "Tess");
+}
+
+}  // namespace
