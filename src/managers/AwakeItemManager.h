@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Json.h"
+
 class AwakeItem;
 
 class AwakeItemManager {
@@ -20,8 +22,16 @@ public:
     // The configuration ids of the records held.
     std::vector<int64_t> getItemIDList() const;
 
+    // The awake-item map (id -> count); not a map changes nothing. Otherwise the stock is
+    // refilled with one record per id that has a row (others are logged and skipped).
+    void setAwakeItemDB(const platform::Json& awakeItemDB);
+    // The marked awake items; anything but a list keeps an empty one.
+    void setMarkData(const platform::Json& marks);
+    const platform::Json& getMarkData() const { return *_marks; }
+
 private:
     std::vector<std::shared_ptr<AwakeItem>> _items;
+    std::unique_ptr<platform::Json> _marks;
 };
 
 extern std::unique_ptr<AwakeItemManager> g_awakeItemManager;

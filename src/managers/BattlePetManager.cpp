@@ -1,4 +1,5 @@
 #include "managers/BattlePetManager.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -70,4 +71,43 @@ void BattlePetManager::updateFragment(int64_t fragmentID, int64_t count) {
     auto fragment = std::make_shared<BattlePetFragment>(fragmentID);
     fragment->setCount(count);
     _fragments.push_back(std::move(fragment));
+}
+
+void BattlePetManager::setBattlePetDB(const platform::Json& battlePetDB) {
+    if (!battlePetDB.is_object()) return;
+    _pets.clear();
+    for (auto it = battlePetDB.begin(); it != battlePetDB.end(); ++it) {
+        auto id = platform::JsonField::wholeFromText(it.key());
+        if (!id) continue;
+        auto pet = createBattlePet(platform::JsonField::wholeOr(it.value(), "animalID", 0));
+        pet->setID(*id);
+        pet->setData(it.value());
+        addBattlePet(std::move(pet));
+    }
+}
+
+void BattlePetManager::setBattlePetfragmentDB(const platform::Json& fragmentDB) {
+    if (!fragmentDB.is_object()) return;
+    _fragments.clear();
+    for (auto it = fragmentDB.begin(); it != fragmentDB.end(); ++it) {
+        auto id = platform::JsonField::wholeFromText(it.key());
+        if (!id) continue;
+        auto fragment = std::make_shared<BattlePetFragment>(*id);
+        fragment->setCount(platform::JsonField::whole(it.value()).value_or(0));
+        _fragments.push_back(std::move(fragment));
+    }
+}
+
+void BattlePetManager::setBattlePetAlbumDB(const platform::Json& albumDB) {
+    auto note = [this](std::optional<int64_t> id) {
+        if (id && std::find(_album.begin(), _album.end(), *id) == _album.end()) _album.push_back(*id);
+    };
+    if (albumDB.is_array()) {
+        for (const auto& id : albumDB) note(platform::JsonField::whole(id));
+    } else if (albumDB.is_object()) {
+        for (auto it = albumDB.begin(); it != albumDB.end(); ++it) {
+            auto id = platform::JsonField::wholeFromText(it.key());
+            note(id ? id : platform::JsonField::whole(it.value()));
+        }
+    }
 }

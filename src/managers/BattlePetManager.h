@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Json.h"
+
 class BattlePet;
 class BattlePetFragment;
 
@@ -37,6 +39,15 @@ public:
     // Adds the count to the held fragment, or appends a new one with that count.
     void updateFragment(int64_t fragmentID, int64_t count);
     const std::vector<std::shared_ptr<BattlePetFragment>>& getFragmentList() const { return _fragments; }
+
+    // The battle-pet map (server id -> record with its `animalID`); not a map changes
+    // nothing. Otherwise the roster is refilled in the map's order.
+    void setBattlePetDB(const platform::Json& battlePetDB);
+    // The fragment map (fragment id -> count); not a map changes nothing.
+    void setBattlePetfragmentDB(const platform::Json& fragmentDB);
+    // The album: the battle-pet ids owned at some time (a list, or a map whose keys or
+    // values are the ids).
+    void setBattlePetAlbumDB(const platform::Json& albumDB);
 
 private:
     std::vector<std::shared_ptr<BattlePet>> _pets;

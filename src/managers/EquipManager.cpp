@@ -1,4 +1,5 @@
 #include "managers/EquipManager.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -107,4 +108,32 @@ const Json* EquipManager::getEquipUpgradeMasterDataByLevel(int64_t level) const 
 
 const Json* EquipManager::getEquipRefineMasterDataByLevel(int64_t level) const {
     return g_clientDB ? MasterLevel::rowOfLevel(g_clientDB->getEquipRefineMasterConfig(), level) : nullptr;
+}
+
+void EquipManager::setEquipDB(const Json& equipDB) {
+    if (!equipDB.is_object()) {
+        platform::Log::info("EquipManager has no equipment");
+        return;
+    }
+    _equips.clear();
+    for (auto it = equipDB.begin(); it != equipDB.end(); ++it) {
+        auto id = platform::JsonField::wholeFromText(it.key());
+        if (!id) continue;
+        auto equip = createEquipByID(platform::JsonField::wholeOr(it.value(), "id", 0));
+        equip->setData(*id, it.value());
+        _equips.push_back(std::move(equip));
+    }
+}
+
+void EquipManager::setFragmentDB(const Json& fragmentDB) {
+    if (!fragmentDB.is_object()) return;
+    _fragments.clear();
+    for (auto it = fragmentDB.begin(); it != fragmentDB.end(); ++it) {
+        auto id = platform::JsonField::wholeFromText(it.key());
+        if (!id) continue;
+        auto fragment = std::make_shared<EquipFragment>(*id);
+        fragment->setCount(platform::JsonField::whole(it.value()).value_or(0));
+        _fragments.push_back(std::move(fragment));
+    }
+    if (g_systemModelManager) g_systemModelManager->dispathRedPoint("equipList");
 }

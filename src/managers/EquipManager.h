@@ -50,6 +50,13 @@ public:
     std::shared_ptr<EquipFragment> updateFragment(int64_t fragmentID, int64_t delta);
     const std::vector<std::shared_ptr<EquipFragment>>& getFragmentList() const { return _fragments; }
 
+    // The equipment map (server id -> server piece with its type `id`); not a map: a log
+    // line and the list kept. Otherwise the list is refilled in the map's order.
+    void setEquipDB(const platform::Json& equipDB);
+    // The fragment map (fragment id -> count); not a map changes nothing. Otherwise one
+    // counted record per entry and red point "equipList".
+    void setFragmentDB(const platform::Json& fragmentDB);
+
 private:
     std::vector<std::shared_ptr<Equip>> _equips;
     std::vector<std::shared_ptr<EquipFragment>> _fragments;

@@ -8,7 +8,9 @@ std::unique_ptr<GuildManager> g_guildManager;
 
 GuildManager::GuildManager()
     : _selfInfo(std::make_unique<platform::Json>(platform::Json::object())),
-      _cities(std::make_unique<platform::Json>(platform::Json::object())) {}
+      _cities(std::make_unique<platform::Json>(platform::Json::object())),
+      _baseInfo(std::make_unique<platform::Json>(platform::Json::object())),
+      _signal(std::make_unique<platform::Json>(platform::Json::object())) {}
 GuildManager::~GuildManager() = default;
 
 void GuildManager::setSelfInfo(const platform::Json& info) {
@@ -23,4 +25,12 @@ void GuildManager::setCityInfo(const platform::Json& cityDB) {
     } else if (cityDB.is_array()) {
         for (size_t i = 0; i < cityDB.size(); ++i) (*_cities)[std::to_string(i + 1)] = cityDB[i];
     }
+}
+
+void GuildManager::setBaseInfo(const platform::Json& info) {
+    *_baseInfo = info.is_object() ? info : platform::Json::object();
+}
+
+void GuildManager::setAllianceSignal(const platform::Json& signal) {
+    *_signal = signal.is_object() ? signal : platform::Json::object();
 }

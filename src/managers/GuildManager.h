@@ -3,6 +3,7 @@
 // far: the player's own guild record, whose `honor` is the guild contribution, and the
 // guild's cities, whose buildings add to every pet. The guild data and screens arrive with
 // the guild subsystem.
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Json.h"
@@ -24,9 +25,22 @@ public:
     // with `cityID` and `level`; empty before the server sends them.
     const platform::Json& getCityInfo() const { return *_cities; }
 
+    // The guild's base record (an empty record when absent); `alliance_id` names the guild.
+    void setBaseInfo(const platform::Json& info);
+    platform::Json& getBaseInfo() { return *_baseInfo; }
+    // Applications waiting for the player's guild.
+    void setAllianceApplyNum(int64_t count) { _applyNum = count; }
+    int64_t getAllianceApplyNum() const { return _applyNum; }
+    // The guild's signals (`shop_award`, `challenge_num`, ...; an empty record when absent).
+    void setAllianceSignal(const platform::Json& signal);
+    const platform::Json& getAllianceSignal() const { return *_signal; }
+
 private:
     std::unique_ptr<platform::Json> _selfInfo;
     std::unique_ptr<platform::Json> _cities;
+    std::unique_ptr<platform::Json> _baseInfo;
+    std::unique_ptr<platform::Json> _signal;
+    int64_t _applyNum = 0;
 };
 
 extern std::unique_ptr<GuildManager> g_guildManager;

@@ -1,4 +1,5 @@
 #include "managers/HolyManager.h"
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -101,4 +102,29 @@ const platform::Json* HolyManager::getHolyUpgradeMasterDataByLevel(int64_t level
 
 const platform::Json* HolyManager::getHolyRefineMasterDataByLevel(int64_t level) const {
     return g_clientDB ? MasterLevel::rowOfLevel(g_clientDB->getHolyRefineMasterConfig(), level) : nullptr;
+}
+
+void HolyManager::setHolyDB(const platform::Json& holyDB) {
+    if (!holyDB.is_object()) {
+        platform::Log::info("HolyManager has no relic");
+        return;
+    }
+    _holys.clear();
+    for (auto it = holyDB.begin(); it != holyDB.end(); ++it) {
+        auto id = platform::JsonField::wholeFromText(it.key());
+        if (!id) continue;
+        auto holy = createHolyByID(platform::JsonField::wholeOr(it.value(), "id", 0));
+        holy->setData(*id, it.value());
+        _holys.push_back(std::move(holy));
+    }
+}
+
+void HolyManager::setHolyFragmentDB(const platform::Json& fragmentDB) {
+    if (!fragmentDB.is_object()) return;
+    _fragments.clear();
+    for (auto it = fragmentDB.begin(); it != fragmentDB.end(); ++it) {
+        auto id = platform::JsonField::wholeFromText(it.key());
+        if (!id) continue;
+        _fragments.push_back(std::make_shared<HolyFragment>(*id, platform::JsonField::whole(it.value()).value_or(0)));
+    }
 }

@@ -47,9 +47,20 @@ public:
     void updHolyFragment(int64_t fragmentID, int64_t delta);
     const std::vector<std::shared_ptr<HolyFragment>>& getFragmentList() const { return _fragments; }
 
+    // The local time at which the relic lists were last taken from the server.
+    void setGetHolyDBTimestamp(double seconds) { _getHolyDBTimestamp = seconds; }
+    double getGetHolyDBTimestamp() const { return _getHolyDBTimestamp; }
+    // The relic map (server id -> server relic with its type `id`); not a map: a log line
+    // and the list kept. Otherwise the list is refilled in the map's order.
+    void setHolyDB(const platform::Json& holyDB);
+    // The fragment map (fragment id -> count); not a map changes nothing. Otherwise one
+    // record per entry.
+    void setHolyFragmentDB(const platform::Json& fragmentDB);
+
 private:
     std::vector<std::shared_ptr<Holy>> _holys;
     std::vector<std::shared_ptr<HolyFragment>> _fragments;
+    double _getHolyDBTimestamp = 0;
 };
 
 extern std::unique_ptr<HolyManager> g_holyManager;

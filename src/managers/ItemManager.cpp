@@ -1,4 +1,6 @@
 #include "managers/ItemManager.h"
+#include "platform/core/Log.h"
+#include "config/ClientDB.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,4 +53,20 @@ std::shared_ptr<Item> ItemManager::addItemByID(int64_t typeID, int64_t n) {
     if ((typeID == ITEM_JUNIOR_CALL || typeID == ITEM_MEDIUM_CALL) && g_gameContext)
         g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::RED_POINT}, {"sysID", 700}});
     return item;
+}
+
+void ItemManager::setItemDB(const Json& itemDB) {
+    if (!itemDB.is_object()) {
+        platform::Log::info("ItemManager has no item");
+        return;
+    }
+    _items.clear();
+    for (auto it = itemDB.begin(); it != itemDB.end(); ++it) {
+        auto id = platform::JsonField::wholeFromText(it.key());
+        if (!id) continue;
+        auto item = createItemByTypeID(*id);
+        if (!item->getBase()) continue;
+        item->setCount(platform::JsonField::whole(it.value()).value_or(0));
+        _items.push_back(std::move(item));
+    }
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Json.h"
+
 class Item;
 
 class ItemManager {
@@ -23,6 +25,10 @@ public:
     // tickets the mall's (700). The record, or null for an id without a row.
     std::shared_ptr<Item> addItemByID(int64_t typeID, int64_t n);
     const std::vector<std::shared_ptr<Item>>& getItemList() const { return _items; }
+
+    // The item map (type id -> count); not a map: a log line and the bag kept. Otherwise
+    // the bag is emptied and refilled with one counted record per id that has a row.
+    void setItemDB(const platform::Json& itemDB);
 
 private:
     std::vector<std::shared_ptr<Item>> _items;

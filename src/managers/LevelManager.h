@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/Json.h"
+
 class LevelManager {
 public:
     LevelManager();
@@ -17,6 +19,17 @@ public:
     // Takes the campaign map data again; without a record of the player's levels there is
     // nothing more to do.
     void resetMapData();
+
+    // The server's map record and star-box record, kept as given. Building the barriers
+    // and chapters from the map record arrives with the campaign subsystem.
+    void setLevelData(const platform::Json& mapDB);
+    const platform::Json& getLevelData() const { return *_mapDB; }
+    void setStarAward(const platform::Json& starAward);
+    const platform::Json& getStarAward() const { return *_starAward; }
+
+private:
+    std::unique_ptr<platform::Json> _mapDB;
+    std::unique_ptr<platform::Json> _starAward;
 };
 
 extern std::unique_ptr<LevelManager> g_levelManager;

@@ -1,4 +1,5 @@
 #include "managers/PetManager.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -129,4 +130,36 @@ int64_t PetManager::getCanAwakePetNumByID(int64_t configId) const {
         if (pet->getExp() == 0 && !pet->isCultured() && pet->getGrade() == 0 && pet->getPotentialLevel() == 1) ++count;
     }
     return count;
+}
+
+void PetManager::setPetDB(const Json& petDB) {
+    if (!petDB.is_object()) {
+        platform::Log::info("PetManager has no any pet");
+        return;
+    }
+    _pets.clear();
+    for (auto it = petDB.begin(); it != petDB.end(); ++it) {
+        if (auto id = platform::JsonField::wholeFromText(it.key())) addPetByServiceData(*id, it.value());
+    }
+    updateInfo();
+}
+
+void PetManager::addPetByServiceData(int64_t serverID, const Json& record) {
+    auto pet = createPetByTypeID(platform::JsonField::wholeOr(record, "id", 0));
+    pet->setID(serverID);
+    pet->setData(record);
+    addPet(std::move(pet));
+}
+
+void PetManager::setStoneDB(const Json& stoneDB) {
+    if (!stoneDB.is_object()) return;
+    _stones.clear();
+    for (auto it = stoneDB.begin(); it != stoneDB.end(); ++it) {
+        auto id = platform::JsonField::wholeFromText(it.key());
+        if (!id) continue;
+        auto stone = std::make_shared<PetSpirit>(*id);
+        stone->setCount(platform::JsonField::whole(it.value()).value_or(0));
+        _stones.push_back(std::move(stone));
+    }
+    redPoint("petList");
 }

@@ -57,6 +57,20 @@ public:
     // grade 0 and potential level 1 (the pets an awakening may consume).
     int64_t getCanAwakePetNumByID(int64_t configId) const;
 
+    // ---- loading from the server ----
+    // The role information's pet map (server id -> server pet). Not a map: a log line and
+    // the roster kept. Otherwise the roster is emptied, every entry added in the map's
+    // order with addPetByServiceData, and the lists rebuilt (updateInfo).
+    void setPetDB(const platform::Json& petDB);
+    // A pet of the record's `id` (pet type) with that server id and the record's data,
+    // added to the roster.
+    void addPetByServiceData(int64_t serverID, const platform::Json& record);
+    // The soul-stone map (stone id -> count); not a map changes nothing. Otherwise one
+    // counted record per entry (a count of 0 stays) and red point "petList".
+    void setStoneDB(const platform::Json& stoneDB);
+    // Rebuilds the team, ally and standby lists.
+    void updateInfo() { updateTeamPets(); }
+
 private:
     std::vector<std::shared_ptr<Pet>> _pets, _team, _allies, _standby;
     std::vector<std::shared_ptr<PetSpirit>> _stones;

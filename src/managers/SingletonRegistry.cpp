@@ -13,6 +13,21 @@
 #include "engine/Context.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
+#include "managers/ActivityManager.h"
+#include "managers/MallManager.h"
+#include "managers/ExpeditionManager.h"
+#include "managers/DungeonManager.h"
+#include "managers/DailyCopyManager.h"
+#include "managers/EliteManager.h"
+#include "managers/RankManager.h"
+#include "managers/ArenaManager.h"
+#include "managers/HandUpManager.h"
+#include "managers/EnergyManager.h"
+#include "managers/MineBaseManager.h"
+#include "managers/LeagueManager.h"
+#include "managers/RiskManager.h"
+#include "managers/RichManager.h"
+#include "managers/GroupPurchaseManager.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
 #include "managers/EquipManager.h"
@@ -103,6 +118,21 @@ constexpr std::array kEntries{
     owned<&g_battlePetManager>("g_battlePetManager", Stage::Models),
     owned<&g_sacredManager>("g_sacredManager", Stage::Models),
     owned<&g_titleManager>("g_titleManager", Stage::Models),
+    owned<&g_activityManager>("g_activityManager", Stage::Models),
+    owned<&g_mallManager>("g_mallManager", Stage::Models),
+    owned<&g_expeditionManager>("g_expeditionManager", Stage::Models),
+    owned<&g_dungeonManager>("g_dungeonManager", Stage::Models),
+    owned<&g_dailyCopyManager>("g_dailyCopyManager", Stage::Models),
+    owned<&g_eliteManager>("g_eliteManager", Stage::Models),
+    owned<&g_rankManager>("g_rankManager", Stage::Models),
+    owned<&g_arenaManager>("g_arenaManager", Stage::Models),
+    owned<&g_handUpManager>("g_handUpManager", Stage::Models),
+    owned<&g_energyManager>("g_energyManager", Stage::Models),
+    owned<&g_mineBaseManager>("g_mineBaseManager", Stage::Models),
+    owned<&g_leagueManager>("g_leagueManager", Stage::Models),
+    owned<&g_riskManager>("g_riskManager", Stage::Models),
+    owned<&g_richManager>("g_richManager", Stage::Models),
+    owned<&g_groupPurchaseManager>("g_groupPurchaseManager", Stage::Models),
     owned<&g_monsterManager>("g_monsterManager", Stage::Models),
     owned<&g_petCalculateManager>("g_petCalculateManager", Stage::Models),
 };

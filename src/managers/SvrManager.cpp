@@ -9,6 +9,9 @@
 #include "config/ClientDB.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
+#include "managers/ActivityManager.h"
+#include "managers/MallManager.h"
+#include "managers/MineBaseManager.h"
 #include "managers/SceneManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/Clock.h"
@@ -63,7 +66,11 @@ void dispatch(const std::string& name, const Json& data) {
 
 }  // namespace
 
-SvrManager::SvrManager() = default;
+SvrManager::SvrManager() {
+    registerLoginHandlers();
+    registerActivityHandlers();
+    registerAwardCenterHandlers();
+}
 SvrManager::~SvrManager() = default;
 
 // ---- tables -----------------------------------------------------------------------------
@@ -184,11 +191,14 @@ void SvrManager::onReply(const std::string& key, const Entry& entry, const Json&
 
     if (entry.respCode && code != kSuccess) {
         handleFailure(key, entry, code, reply, data, callback, params, extra);
+        _lastFailureCode = code;
         if (onFailure) onFailure();
         return;
     }
     if (auto it = reply.find("token"); it != reply.end() && it->is_string()) _token = it->get<std::string>();
+    if (data.is_object()) applyStatusBlocks(data);
     callHandler(key, entry, code, data, callback, params, extra);
+    _lastFailureCode = code;
     if (code != kSuccess && onFailure) onFailure();
 }
 
@@ -254,10 +264,50 @@ void SvrManager::handleFailure(const std::string& key, const Entry& entry, const
         dispatch(code, Json());
     } else if (code == "Mine_reward_error") {
         flyMsg(getErrorText(code));
-        dispatch(code, data.is_object() ? data.value("MineDB", Json()) : Json());
+        Json mines = data.is_object() ? data.value("MineDB", Json()) : Json();
+        if (mines.is_object())
+            for (auto& site : mines) if (site.is_object()) site["timestamp"] = getNowServerTime();
+        if (g_mineBaseManager && data.is_object()) {
+            Json state = g_mineBaseManager->getValue("mineBaseData");
+            if (!state.is_object()) state = Json::object();
+            // The sites are the player's own only when the first one names the player.
+            const Json* first = mines.is_object() && mines.contains("1") ? &mines["1"] : nullptr;
+            if (first && g_selfModel && platform::JsonField::wholeAt(*first, "role_id") == g_selfModel->getRoleID())
+                state["MineDB"] = mines;
+            for (const char* name : {"allScore", "weekScore", "freePet", "petArray"})
+                state[name] = data.value(name, Json());
+            g_mineBaseManager->setValue("mineBaseData", state);
+        }
+        dispatch(code, mines);
     } else {
         flyMsg(getErrorText(code));
     }
+}
+
+// ---- status blocks ----------------------------------------------------------------------
+
+void SvrManager::applyStatusBlocks(const Json& data) {
+    auto block = [&](const char* name) -> const Json* {
+        auto it = data.find(name);
+        return it == data.end() ? nullptr : &*it;
+    };
+    if (g_activityManager) {
+        if (auto* b = block("activityEvent")) g_activityManager->setValue("activityDB", *b);
+        if (auto* b = block("topupEvent")) g_activityManager->setValue("topupDB", *b);
+        if (auto* b = block("sevenEvent")) g_activityManager->setSevenDB(*b);
+        if (auto* b = block("halfMonthEvent")) g_activityManager->setHalfMonthDB(*b);
+    }
+    if (auto* b = block("drawDB")) {
+        // The mall's clock first: the record is stamped with the same reply's time.
+        if (g_mallManager) g_mallManager->setCurTime(getNowServerTime());
+        if (g_selfModel) g_selfModel->setDrawDB(*b);
+    }
+    if (g_activityManager) {
+        if (auto* b = block("missionEvent")) g_activityManager->setDailyMissonData(*b);
+        if (auto* b = block("achieveEvent")) g_activityManager->setDailyAchieve(*b);
+    }
+    if (auto* b = block("levelEvent"); b && _guide.onLevelupHandler) _guide.onLevelupHandler(*b);
+    if (auto* b = block("guideEvent")) dealWithDropDataList(*b, true);
 }
 
 // ---- server clock -----------------------------------------------------------------------

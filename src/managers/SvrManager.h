@@ -22,7 +22,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
 #include "platform/core/Json.h"
+#include "platform/core/Registration.h"
 
 class SvrManager {
 public:
@@ -86,6 +89,45 @@ public:
     // The login token last issued; "" before the first.
     const std::string& getToken() const { return _token; }
 
+    // ---- login chain and heartbeat ----
+    using Done = std::function<void()>;
+    static constexpr float HEART_BEAT_INTERVAL = 20.0f;
+    // The code the login chain's end hears when a follow-up ended without a reply code
+    // (a network error the player gave up on).
+    static constexpr const char* NETWORK_FAILURE = "network_failure";
+    // Registration and login at the account server: on success the account id is kept
+    // in the save file under "auuid", the reply becomes the login data and `onSuccess`
+    // runs; otherwise the reply's message (login only) or the code's text floats.
+    void s_register(Done onSuccess, const platform::Json& params);
+    void s_login(Done onSuccess, const platform::Json& params);
+    // Sends the heartbeat keys one after another, unmasked.
+    void s_sendHeartBeatCmd();
+    // The heartbeat at once and every 20 s while the registration is held (the city).
+    [[nodiscard]] platform::Registration startHeartBeat();
+    const std::vector<std::string>& getLoginSplitCmds() const { return _loginSplitCmds; }
+    // Whether a login chain is waiting for a follow-up reply.
+    bool isLoginChainRunning() const { return static_cast<bool>(_loginSuccessCb); }
+
+    // ---- drops ----
+    // The reward display entry {name, des, count, code, quality, id} of one drop record.
+    platform::Json getConfigDataByTypeAndID(const platform::Json& drop) const;
+    // Applies one drop record to the player's state (a VIP-experience drop also brings the
+    // new VIP record).
+    void dealWithDropDB(const platform::Json& drop);
+    // Applies the drops in order and, unless `noTip`, shows them by quality in the reward
+    // dialog at `zOrder` on the tips layer.
+    void dealWithDropDataList(const platform::Json& drops, bool noTip = false,
+                              std::optional<int> zOrder = std::nullopt);
+    // Applies one change of an item or currency by type id, with `reason`.
+    // Without a reason the drop's text 201004 is the reason.
+    void dealWithItemData(int64_t typeID, int64_t count, bool noTip = false,
+                          std::optional<std::string> reason = std::nullopt);
+    // Server id (a string key) -> server record: each pet or relic is updated in place,
+    // or added when the roster lacks it.
+    void updatePetList(const platform::Json& pets);
+    void updateHolyList(const platform::Json& holys);
+    static constexpr int DROP_REASON_TEXT = 201004;
+
     // ---- server clock ----
     // Records a reply's server time, taken at the local clock's present moment; a time
     // beyond ±2^53 is held to that range.
@@ -104,9 +146,32 @@ public:
     // Restarts the game from the launcher, through the restart the program installs.
     void reLoadGame();
     void setReloader(std::function<void()> reloader) { _reloader = std::move(reloader); }
+    // The tutorial's side of the link, installed by the tutorial manager: a reply's
+    // `levelEvent` block, the news that the player is new, and the set-up and start of
+    // the tutorial from the player's record once the login has filled the model. Parts
+    // not installed are skipped.
+    struct GuideLink {
+        std::function<void(const platform::Json& levelEvent)> onLevelupHandler;
+        std::function<void(bool newbie)> setNewbie;
+        std::function<bool()> isSetUp;
+        std::function<void(const platform::Json& guideDB)> setUp;
+        std::function<void()> start;
+    };
+    void setGuideLink(GuideLink link) { _guide = std::move(link); }
 
 private:
     void loadTables();
+    void registerLoginHandlers();
+    void registerAwardCenterHandlers();
+    void registerActivityHandlers();
+    void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
+    void applyStatusBlocks(const platform::Json& data);
+    void nextLoginStep();
+    void endLoginChain(const platform::Json& result, const std::string& code);
+    void sendHeartBeat(size_t index);
+    void fillFromRoleInfo(const platform::Json& data);
+    void fillFromRoleInfoEx(const platform::Json& data);
+    void onAwardCenter(const platform::Json& reply, const Callback& callback);
     void onReply(const std::string& key, const Entry& entry, const platform::Json& reply, const Callback& callback,
                  const platform::Json& params, const platform::Json& extra, const Failure& onFailure);
     void handleFailure(const std::string& key, const Entry& entry, const std::string& code,
@@ -126,6 +191,14 @@ private:
     double _localTimestamp = 0;
     std::string _token;
     std::function<void()> _reloader;
+    std::string _lastFailureCode;
+    GuideLink _guide;
+
+    std::vector<std::string> _loginSplitCmds{"RoleInfoEx", "queryActivityConfig", "AwardCenter"};
+    std::vector<std::string> _heartBeatCmds{"AwardCenter"};
+    size_t _cmdIndex = 0;
+    Callback _loginSuccessCb;
+
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 

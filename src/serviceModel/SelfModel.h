@@ -1,13 +1,24 @@
 #pragma once
-// The player's own model, `g_selfModel`: the role record with its currencies as the
-// server reports them, and the VIP record. This is the part the configuration store
-// calls so far: the role and VIP records, the levels, and the currency operations that a
-// reward or cost line applies (each dispatches MODIFY_MSG_ where the player sees the
-// value, and reports the change to the analytics bridge). The account, energies, mail,
-// summoning and the rest of the model arrive with the server-link issue.
+// The player's own model, `g_selfModel`: the player's state as the server reports it. The
+// account and login reply, the role record with its currencies and the three energies
+// that regenerate on the server clock, VIP, the star chart, mail, the summoning record,
+// the award centre and the tutorial record. Reply handlers write it; views read it.
+// Every change of a displayed value dispatches MODIFY_MSG_, and currency changes are
+// reported to the analytics bridge.
+//
+// Energies: a point of HP, MP or WP is earned every period (control values
+// "role_<e>_interval") since the role record's `<e>Time`, up to the cap ("role_<e>_max").
+// Both the points earned and the countdown to the next one are derived from the server
+// clock each time, so a long absence, a slow frame or a suspended app catch up at once
+// instead of leaving the countdown stuck.
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/core/Registration.h"
 
 #include "platform/core/Json.h"
 
@@ -17,6 +28,30 @@ public:
 
     SelfModel();
     ~SelfModel();
+
+    // ---- account and server ----
+    // Keeps the name and the password digest upper-cased (never logged).
+    void setAccountInfo(const std::string& userName, const std::string& passwordDigest);
+    const std::string& getUserName() const { return _userName; }
+    void setSvrInfo(int64_t id, std::string name);
+    std::pair<int64_t, std::string> getSvrInfo() const { return {_svrID, _svrName}; }
+
+    // ---- role ----
+    // Replaces the role record (nothing given: a log line, nothing changed), crediting the
+    // idle battle's cached reward first; derives the energy countdowns from the server
+    // clock, starts the energy ticks once, dispatches MODIFY_MSG_ and reports the
+    // currencies (their amounts, and after the first record their changes with `reason`).
+    void setRoleData(const platform::Json& roleDB, const std::string& reason = DEFAULT_REASON);
+    void setLevel(int64_t level);
+    void setExp(int64_t exp, bool anim = false);
+    void addExp(int64_t delta, bool anim = false);
+    // Takes whole levels out of the experience while it covers the next level's need,
+    // below the highest level; appends {level, hp, mp} per level gained, then sets the
+    // level. The energy rewards are not added here.
+    platform::Json checkLevelUp();
+    platform::Json checkLevelUp(platform::Json list);
+    void setFaceID(const platform::Json& face);
+    int64_t getFaceID() const { return _faceID; }
 
     // The role record (the server's `roleDB`); an empty object before the first.
     platform::Json& getRoleVo() { return *_roleData; }
@@ -49,6 +84,21 @@ public:
     void addHonor(int64_t delta, const std::string& reason = DEFAULT_REASON);
     void addMedal(int64_t delta, const std::string& reason = DEFAULT_REASON);
     void addBattlePetCoin(int64_t delta);
+    void setGold(int64_t value, const std::string& reason = DEFAULT_REASON, bool anim = false);
+    void addHp(int64_t delta, const std::string& reason = DEFAULT_REASON);
+    void addMp(int64_t delta, const std::string& reason = DEFAULT_REASON);
+    void addWp(int64_t delta);
+    int64_t getHp() const { return field("hp"); }
+    int64_t getMp() const { return field("mp"); }
+    int64_t getWp() const { return field("wp"); }
+
+    // ---- energies ----
+    // Seconds until the next point, and the server time at which the energy is full.
+    int64_t _Hp_timer = 0, _Mp_timer = 0, _Wp_timer = 0;
+    int64_t _Hp_recoveryTime = 0, _Mp_recoveryTime = 0, _Wp_recoveryTime = 0;
+    // Credits the points earned since the last counted one and sets the countdowns; the
+    // once-a-second ticks call it.
+    void updateEnergies();
 
     int64_t getGold() const { return field("gold"); }
     int64_t getDiamond() const { return field("diamond"); }
@@ -60,9 +110,49 @@ public:
     int64_t getMedal() const { return field("medal"); }
     int64_t getBattlePetCoin() const { return field("battlepet_coin"); }
 
+    // ---- VIP ----
+    // Stores the record and derives the VIP level from `vipExp` by the vip table; a changed
+    // level dispatches MODIFY_MSG_ and, unless `notify` is false, may raise the stored
+    // battle speed.
+    void setVipDB(const platform::Json& vipDB, bool notify = true);
+    int64_t getMyVipLevel() const { return _vipLevel; }
+    // The vip row of the current level; an empty object without one.
+    const platform::Json& getBase() const { return *_vipBase; }
+    bool isPlayerMonCard() const;
+    // The VIP gift rows of `level` that the record's `package` does not hold.
+    platform::Json getGiftList(int64_t level) const;
+
     // The star chart: the id of the last lit star, 10 before any is lit (0 is kept as 10).
     void setRoleStar(int64_t star) { _roleStar = star == 0 ? 10 : star; }
     int64_t getRoleStar() const { return _roleStar; }
+
+    void setChooseItemList(const platform::Json& list);
+    const platform::Json& getChooseItemList() const { return *_chooseItems; }
+    // Whether the bag holds what the next star needs; nothing without its starlist row.
+    std::optional<bool> isEnoughStar() const;
+
+    // ---- records ----
+    // Mail lists by kind: 1 `sysMailText`, 2 `roleMail`, 3 `sysMailReward`.
+    void setMailData(const platform::Json& mailDB);
+    // The list of that kind, unread first (sorted in place).
+    const platform::Json& getMailData(int kind);
+    bool haveUnRead(int kind = 1) const;
+    void setRead(int64_t mailID);
+    // Stamped with the last server time; refreshes the mall's red point.
+    void setDrawDB(const platform::Json& drawDB);
+    const platform::Json& getDrawDB() const { return *_drawDB; }
+    int64_t getDrawBestSpritesNeedTimes() const;
+    // The award centre's waiting rewards (an empty list when absent); both dispatch
+    // UPDATE_MAIN_ICON so the city shows its icon only while the list is not empty.
+    void setAwardCenterDB(const platform::Json& list);
+    void takeAwardCenter(int64_t awardID);
+    const platform::Json& getAwardCenterDB() const { return *_awardCenterDB; }
+    void setGuideDB(const platform::Json& guide);
+    const platform::Json& getGuideDB() const { return *_guideDB; }
+    void setRecordFightReport(bool flag) { _recordFightReport = flag; }
+    bool isRecordFightReport() const { return _recordFightReport; }
+    void setHaveInternet(bool flag) { _haveInternet = flag; }
+    bool isHaveInternet() const { return _haveInternet; }
 
     // Reports a change of the currency `typeId` to the analytics bridge: a gain, or a use
     // of the absolute amount; 0 reports nothing.
@@ -78,8 +168,33 @@ private:
     std::unique_ptr<platform::Json> _roleData;
     std::unique_ptr<platform::Json> _vipDB;
     std::unique_ptr<platform::Json> _loginData;
+    std::unique_ptr<platform::Json> _vipBase;
+    std::unique_ptr<platform::Json> _chooseItems;
+    std::unique_ptr<platform::Json> _mailDB;
+    std::unique_ptr<platform::Json> _drawDB;
+    std::unique_ptr<platform::Json> _awardCenterDB;
+    std::unique_ptr<platform::Json> _guideDB;
     int64_t _maxRoleLevel = 0;
     int64_t _roleStar = 10;
+    int64_t _faceID = 0;
+    int64_t _vipLevel = 0;
+    std::optional<int64_t> _lastAccelerate;
+    bool _recordFightReport = false;
+    bool _haveInternet = true;
+    bool _hasRoleRecord = false;
+    std::string _userName, _passwordDigest;
+    int64_t _svrID = 0;
+    std::string _svrName;
+    struct Energy {
+        const char* field;
+        const char* timeField;
+        int64_t cap = 0;
+        int64_t period = 0;
+    };
+    Energy _energies[3];
+    platform::Registration _energyTick;
+    void regenerate(const Energy& energy, int64_t& timer, int64_t& recovery, int64_t now);
+    void setBattleSpeed(int speed) const;
 };
 
 extern std::unique_ptr<SelfModel> g_selfModel;

@@ -95,11 +95,15 @@ TEST_F(SvrManagerTest, ARepliedKeyReachesItsHandlerByNameAndAMissingHandlerCalls
     EXPECT_EQ(seen, std::vector<std::string>{R"(success {} roleInfoEx {"from":"test"})"});
     EXPECT_EQ(heard.failures, 0);
 
-    // queryActivityConfig has no handler yet: a log line, no callback, no failure.
+    // A key whose feature is not built yet has no handler: a log line, no callback, no
+    // failure.
+    auto arena = *g_svrManager->getRequestCmd("ArenaChallenge");
+    ASSERT_FALSE(g_svrManager->hasHandler(arena.cbk));
+    world.server().setCannedReply(arena.mod + "." + arena.act, Reply::success());
     platform::LogCapture log;
     Heard unhandled;
-    send("queryActivityConfig", unhandled);
-    ASSERT_TRUE(world.pumpUntil([&] { return log.contains("s_queryActivityConfigCbk"); }));
+    send("ArenaChallenge", unhandled);
+    ASSERT_TRUE(world.pumpUntil([&] { return log.contains(arena.cbk); }));
     world.pumpFor(0.2);
     EXPECT_EQ(unhandled.replies + unhandled.failures, 0);
 

@@ -1,0 +1,32 @@
+#pragma once
+// The activities, `g_activityManager`: the server's activity blocks kept by name, as the
+// login and the status blocks of every reply bring them. Each setter keeps its block
+// whole under the name given beside it; the activity screens read them back with
+// getValue. The activity checks and screens arrive with the activity subsystem.
+#include <memory>
+
+#include "managers/BaseManager.h"
+
+class ActivityManager : public BaseManager {
+public:
+    ActivityManager();
+    ~ActivityManager() override;
+
+    void setSevenDB(const platform::Json& block);             // "sevenDB"
+    void setHalfMonthDB(const platform::Json& block);         // "halfMonthDB"
+    void setDailyMissonData(const platform::Json& block);     // "missionDB"
+    void setDailyAchieve(const platform::Json& block);        // "achieveDB"
+    void setTurnTableConfig(const platform::Json& block);     // "turntableConfig"
+    void setTurnTablePositionConfig(const platform::Json& block);  // "turntablePositionConfig"
+    void setSeverActivity(const platform::Json& block);       // "severActivity"
+    void setHalfMonthActivity(const platform::Json& block);   // "halfMonthActivity"
+
+    // The local time (seconds) at which the activity configuration was last fetched.
+    void setQueryActivityConfigTimestamp(double seconds) { _configTimestamp = seconds; }
+    double getQueryActivityConfigTimestamp() const { return _configTimestamp; }
+
+private:
+    double _configTimestamp = 0;
+};
+
+extern std::unique_ptr<ActivityManager> g_activityManager;

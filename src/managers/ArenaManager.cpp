@@ -1,0 +1,3 @@
+#include "managers/ArenaManager.h"
+
+std::unique_ptr<ArenaManager> g_arenaManager;

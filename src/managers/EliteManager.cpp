@@ -1,0 +1,12 @@
+#include "managers/EliteManager.h"
+
+#include <nlohmann/json.hpp>
+
+using platform::Json;
+
+std::unique_ptr<EliteManager> g_eliteManager;
+
+EliteManager::EliteManager() : _record(std::make_unique<Json>(Json::object())) {}
+EliteManager::~EliteManager() = default;
+
+void EliteManager::setEliteData(const Json& eliteMapDB) { *_record = eliteMapDB.is_null() ? Json::object() : eliteMapDB; }

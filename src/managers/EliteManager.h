@@ -1,0 +1,21 @@
+#pragma once
+// The elite campaign, `g_eliteManager`. This is the part the login calls so far: the
+// server's elite map record, kept as given. Building the elite barriers and chapters from
+// its `map` part arrives with the campaign subsystem, with the barrier records.
+#include <memory>
+
+#include "platform/core/Json.h"
+
+class EliteManager {
+public:
+    EliteManager();
+    ~EliteManager();
+
+    void setEliteData(const platform::Json& eliteMapDB);
+    const platform::Json& getEliteData() const { return *_record; }
+
+private:
+    std::unique_ptr<platform::Json> _record;
+};
+
+extern std::unique_ptr<EliteManager> g_eliteManager;

@@ -1,0 +1,17 @@
+#pragma once
+// The group purchase, `g_groupPurchaseManager`: a plain store of server values by name
+// (the award centre keeps "activityGroupPurchaseAward" here). The purchase screens and
+// their checks arrive with the activity subsystem.
+#include <memory>
+#include <string>
+
+#include "managers/BaseManager.h"
+
+class GroupPurchaseManager : public BaseManager {
+public:
+    GroupPurchaseManager();
+    ~GroupPurchaseManager() override;
+
+};
+
+extern std::unique_ptr<GroupPurchaseManager> g_groupPurchaseManager;

@@ -1,0 +1,25 @@
+#pragma once
+// The idle battle, `g_handUpManager`. This is the part the player model calls so far: the
+// gold and experience the idle battle has earned but not yet credited. A new role record
+// from the server credits them first, so a reward earned offline is not lost when the
+// record replaces the amounts. The idle battle itself arrives with the idle subsystem,
+// which fills the caches.
+#include <cstdint>
+#include <memory>
+
+class HandUpManager {
+public:
+    // Adds to the cached reward (the idle battle's own bookkeeping).
+    void addCacheOnlineReward(int64_t gold, int64_t exp);
+    int64_t getCacheGold() const { return _cacheGold; }
+    int64_t getCacheExp() const { return _cacheExp; }
+    // With gold or experience cached: both go to the player model (without animation)
+    // and MODIFY_MSG_ is dispatched; then both caches are 0.
+    void clearCacheOnlineReward();
+
+private:
+    int64_t _cacheGold = 0;
+    int64_t _cacheExp = 0;
+};
+
+extern std::unique_ptr<HandUpManager> g_handUpManager;

@@ -1,0 +1,24 @@
+#pragma once
+// The league, `g_leagueManager`: a plain store of server values by name (the login keeps
+// "scorematchisopen" here) and the flag that the opponents must be fetched again, which
+// the award centre raises. The league screens arrive with the contest subsystem.
+#include <memory>
+#include <string>
+
+#include "managers/BaseManager.h"
+
+class LeagueManager : public BaseManager {
+public:
+    LeagueManager();
+    ~LeagueManager() override;
+
+    // Raised by the award centre when the server says the opponents changed; the league
+    // screen clears it when it fetches them again.
+    void setNeedRefresh(bool flag) { _needRefresh = flag; }
+    bool needRefresh() const { return _needRefresh; }
+
+private:
+    bool _needRefresh = false;
+};
+
+extern std::unique_ptr<LeagueManager> g_leagueManager;

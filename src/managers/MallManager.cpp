@@ -1,0 +1,3 @@
+#include "managers/MallManager.h"
+
+std::unique_ptr<MallManager> g_mallManager;

@@ -1,0 +1,3 @@
+#include "managers/RankManager.h"
+
+std::unique_ptr<RankManager> g_rankManager;
