@@ -40,9 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto result = platform::ZipExtractor::extract(archive, root + "upd");
 
+    // The staging folder is a sibling of the destination, so this also finds one left
+    // behind; a name inside the destination may hold any text, the staging prefix too.
     for (const auto& path : fuzz::listing(root))
         FUZZ_CHECK(path == "pkg.zip" || path == "upd" || path.rfind("upd/", 0) == 0);
-    for (const auto& path : fuzz::listing(root + "upd")) FUZZ_CHECK(path.find(".unzip-") == std::string::npos);
     if (!result) {
         FUZZ_CHECK(fuzz::listing(root) == before);
         FUZZ_CHECK(fuzz::readFile(root + "upd/version.json") == "old");

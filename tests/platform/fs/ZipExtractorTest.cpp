@@ -99,6 +99,20 @@ TEST(ZipExtractor, UnpacksFilesAndFoldersReplacingWhatWasThere) {
     EXPECT_EQ(listing(dest), expected);  // no staging folder left behind
 }
 
+// Found by fuzzing: an entry may be named like the staging folder; it is an ordinary file
+// inside the destination and no staging folder stays beside it.
+TEST(ZipExtractor, AnEntryNamedLikeTheStagingFolderIsAnOrdinaryFile) {
+    TempDir tmp;
+    std::string archive = tmp / "pkg.zip";
+    ASSERT_TRUE(writeZip(archive, {{".unzip-cywWS4dia.telr/b.tl", "x"}, {"dir/b.txt", "hello"}}));
+    auto result = ZipExtractor::extract(archive, tmp / "upd");
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(TempDir::read(tmp / "upd/.unzip-cywWS4dia.telr/b.tl"), "x");
+    EXPECT_EQ(listing(tmp.path()), (std::vector<std::string>{"pkg.zip", "upd", "upd/.unzip-cywWS4dia.telr",
+                                                              "upd/.unzip-cywWS4dia.telr/b.tl", "upd/dir",
+                                                              "upd/dir/b.txt"}));
+}
+
 TEST(ZipExtractor, ANameThatLeavesTheFolderRefusesTheWholeArchive) {
     TempDir tmp;
     const std::string absTarget = tmp / "abs-target";
