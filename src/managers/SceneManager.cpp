@@ -4,6 +4,7 @@
 #include "launcher/LauncherConfig.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
 
@@ -99,4 +100,22 @@ void SceneManager::trackNewView(const std::string& name) {
     // The channel's page tracking records nothing on these builds; the name is kept so
     // the next page ends this one.
     _oldName = name;
+}
+
+bool SceneManager::showTouchSwallowLayer(float seconds) {
+    if (!_touchSwallowLayer.expired()) return false;
+    auto scene = platform::Director::getInstance().getRunningScene();
+    if (!scene) return false;
+    auto layer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 0));
+    layer->setTouchable(true);
+    scene->addChild(layer, kTouchSwallowZ);
+    _touchSwallowLayer = layer;
+    // The manager holds the delay, so one that outlives the manager does nothing.
+    _touchSwallowEnd = platform::Director::getInstance().getScheduler().performWithDelayGlobal(
+        [this] {
+            if (auto standing = _touchSwallowLayer.lock()) standing->removeFromParent();
+            _touchSwallowLayer.reset();
+        },
+        seconds);
+    return true;
 }

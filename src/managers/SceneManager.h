@@ -29,6 +29,9 @@ public:
     static constexpr int kTipsLayerZ = 999;
     static constexpr int kMaskLayerZ = 1000;
     static constexpr const char* LOGIN_SCENE = "LoginScene";
+    // The guard against a second tap while a tap's work is under way.
+    static constexpr float kTouchSwallowSeconds = 0.2f;
+    static constexpr int kTouchSwallowZ = 9999;
 
     // How a layout name becomes a view: `create` makes and sets it up (its init having
     // run exactly once), `show` pops it in with the caller's argument.
@@ -71,6 +74,12 @@ public:
     // a name that is not registered.
     bool changeScene(const std::string& name);
 
+    // A fully transparent layer over the running scene takes every touch for `seconds`;
+    // false (and nothing more) while one already stands, which callers read as "a tap is
+    // being handled" and drop theirs. The layer leaves the scene that was running when
+    // the time is up.
+    bool showTouchSwallowLayer(float seconds = kTouchSwallowSeconds);
+
     void setCurrentViewID(std::optional<int> id) { _currentViewID = id; }
     // Nothing until the city has shown a view.
     std::optional<int> getCurrentViewID() const { return _currentViewID; }
@@ -86,6 +95,8 @@ private:
     std::map<std::string, platform::Registration> _flags;
     std::optional<std::string> _oldName;
     std::map<std::string, SceneMaker> _scenes;
+    std::weak_ptr<platform::Node> _touchSwallowLayer;
+    platform::Registration _touchSwallowEnd;
 };
 
 extern std::unique_ptr<SceneManager> g_sceneManager;

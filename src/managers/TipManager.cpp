@@ -74,3 +74,8 @@ std::shared_ptr<platform::Sprite> TipManager::flyMsg(const std::string& text, bo
     platform::Size size = platform::Director::getInstance().getVisibleSize();
     return lazy::flyTxt(layer, text, size.width / 2, size.height / 2, dimensions, false, hold.value_or(kDefaultHold));
 }
+
+void TipManager::showIconClick(const std::shared_ptr<BaseData>& data) {
+    if (!data) return;
+    platform::Log::info("tips: no information dialog of icons is installed yet");
+}

@@ -17,6 +17,7 @@ namespace platform {
 class Node;
 class Sprite;
 }  // namespace platform
+class BaseData;
 
 class TipManager {
 public:
@@ -55,6 +56,10 @@ public:
     std::shared_ptr<platform::Sprite> flyMsg(const std::string& text, bool clearLayer = false,
                                              std::optional<platform::Size> dimensions = std::nullopt,
                                              std::optional<double> hold = std::nullopt);
+
+    // The information of a tapped icon's object. The detail and item-information dialogs
+    // belong to later features; until they install their openers this is a log line.
+    void showIconClick(const std::shared_ptr<BaseData>& data);
 
     // The running scene's tips layer (see SceneManager::getTipsLayer).
     std::shared_ptr<platform::Node> getTipsLayer() const;
