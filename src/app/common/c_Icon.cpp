@@ -111,8 +111,10 @@ void c_Icon::setItem(const std::shared_ptr<BaseData>& data, int mode, bool outli
         _img->setOpacity(255);
         _img->setScale(1);
     }
-    std::optional<std::string> code = outfit ? JsonField::textAt(row, "icon") : JsonField::textAt(row, "code1");
-    if (!outfit && !code) code = JsonField::textAt(row, "code");
+    // An outfit's art is its `icon`; a row written like the other kinds' still shows.
+    std::optional<std::string> code = outfit ? JsonField::textAt(row, "icon") : std::nullopt;
+    if (!code) code = JsonField::textAt(row, "code1");
+    if (!code) code = JsonField::textAt(row, "code");
     if (code)
         setArt(*UIHelper::getIconResByCode(*code, 2));
     else if (_img)
