@@ -53,6 +53,8 @@ protected:
         root.reset();
         g_mechaManager.reset();
         ModelBinding::uninstall();
+        // The sheets' frames would keep their pictures for the tests that follow.
+        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         ToolkitFixture::TearDown();
     }
 
