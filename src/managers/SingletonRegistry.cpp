@@ -16,6 +16,7 @@
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
 #include "managers/EquipManager.h"
+#include "managers/GuideManager.h"
 #include "managers/GuildManager.h"
 #include "managers/HolyManager.h"
 #include "managers/ItemManager.h"
@@ -101,6 +102,7 @@ constexpr std::array kEntries{
     owned<&g_titleManager>("g_titleManager", Stage::Models),
     owned<&g_monsterManager>("g_monsterManager", Stage::Models),
     owned<&g_petCalculateManager>("g_petCalculateManager", Stage::Models),
+    owned<&g_guideManager>("g_guideManager", Stage::Models),
 };
 
 }  // namespace

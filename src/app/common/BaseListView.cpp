@@ -1,6 +1,7 @@
 #include "app/common/BaseListView.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
@@ -10,7 +11,8 @@
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
 
-BaseListView::BaseListView() : _group(UIGroup::create()), _addition(platform::Json::object()) {}
+BaseListView::BaseListView()
+    : _group(UIGroup::create()), _addition(std::make_unique<platform::Json>(platform::Json::object())) {}
 
 BaseListView::BaseListView(const std::vector<std::string>& labels) : BaseListView(labels, Options()) {}
 
@@ -80,7 +82,7 @@ void BaseListView::setBtnDisable(int index, bool disabled) {
 void BaseListView::onClick(UISelectButton& button) {
     if (button.getIndex() == _index) return;
     auto keep = shared_from_this();
-    _addition = platform::Json::object();
+    *_addition = platform::Json::object();
     setCurrentCheckBox(button.getIndex());
     if (g_sceneManager && g_sceneManager->showTouchSwallowLayer()) {
         if (g_guideManager) g_guideManager->nextStep();

@@ -81,7 +81,8 @@ protected:
     std::shared_ptr<UIGroup> _group;
     platform::NodePtr _listView;
     // A fresh table at every tab switch by the player, for data handed to the page built.
-    platform::Json _addition;
+    platform::Json& addition() { return *_addition; }
+    std::unique_ptr<platform::Json> _addition;
 
 private:
     std::shared_ptr<platform::Sprite> _backdrop;

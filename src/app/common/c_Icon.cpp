@@ -1,6 +1,7 @@
 #include "app/common/c_Icon.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"

@@ -31,8 +31,8 @@ class TabsView : public BaseListView {
 public:
     using BaseListView::BaseListView;
     void showListByType(int index) override { built.push_back(index); }
-    const platform::Json& addition() const { return _addition; }
-    platform::Json& additionToFill() { return _addition; }
+    const platform::Json& readAddition() const { return *_addition; }
+    platform::Json& additionToFill() { return addition(); }
     std::vector<int> built;
 };
 
@@ -126,12 +126,12 @@ TEST_F(BaseViewsTest, ATabSwitchBuildsTheTabAndSwallowsTouchesForAMoment) {
     // The present tab: nothing built, nothing cleared, no guard.
     EXPECT_FALSE(tapTab(*view, 1));
     EXPECT_TRUE(view->built.empty());
-    EXPECT_EQ(view->addition().value("petID", 0), 7);
+    EXPECT_EQ(view->readAddition().value("petID", 0), 7);
 
     EXPECT_TRUE(tapTab(*view, 2));
     EXPECT_EQ(view->built, std::vector<int>{2});
     EXPECT_EQ(view->getCurrentCheckBox(), 2);
-    EXPECT_TRUE(view->addition().empty());
+    EXPECT_TRUE(view->readAddition().empty());
     EXPECT_TRUE(view->getGroup()->getButtonByIndex(2)->isSelect());
     EXPECT_FALSE(view->getGroup()->getButtonByIndex(1)->isSelect());
 
