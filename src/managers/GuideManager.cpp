@@ -2,10 +2,20 @@
 
 std::unique_ptr<GuideManager> g_guideManager;
 
-// Nothing is set up: a registration is not recorded.
-void GuideManager::registerNode(const std::string&, const std::shared_ptr<platform::Node>&) {}
+GuideManager::GuideManager() = default;
+GuideManager::~GuideManager() = default;
 
-void GuideManager::unregisterNode(const std::string&) {}
+void GuideManager::register_(const std::string& name, const std::shared_ptr<platform::Node>& node) {
+    // Registrations before set-up are not kept: the views register again on entering.
+    if (!isEnabled() || !node || !_isSetUp) return;
+    _memberMap[name] = node;
+}
 
-// The queue is empty: the pending step is past its end, the tutorial is finished.
-void GuideManager::nextStep(int) {}
+void GuideManager::unregister(const std::string& name) { _memberMap.erase(name); }
+
+void GuideManager::nextStep(int step) {
+    if (!isEnabled()) return;
+    _nextStep = step < 1 ? _currentStep + 1 : step;
+    // Past the end of the queue the tutorial is finished; an empty queue always is, so
+    // nothing is marked finished and nothing runs.
+}

@@ -1,11 +1,14 @@
 #pragma once
-// The tutorial manager, `g_guideManager`: views register their guided widgets under fixed
-// target names and tell it when the guided action was done. This is the part a manager
-// with no tutorial loaded answers: registrations are not recorded before the tutorial is
-// set up, and advancing past the end of an empty queue is the finished tutorial, so both
-// do nothing. The steps, the finger and the server's record come with the tutorial.
+// The tutorial, `g_guideManager`. Views tell it of their guided widgets (register) and
+// that the player did the guided action (nextStep); both are harmless whatever the
+// tutorial's state. This is the part the views call so far, over a manager that has no
+// tutorial loaded: nothing is set up, so registrations are not recorded and the queue of
+// steps is empty. Loading the guide table, the steps themselves and the reports to the
+// server come with the tutorial subsystem.
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Node;
@@ -13,11 +16,32 @@ class Node;
 
 class GuideManager {
 public:
-    // ("register" in the game's words, a reserved word here.)
-    void registerNode(const std::string& name, const std::shared_ptr<platform::Node>& node);
-    void unregisterNode(const std::string& name);
-    // The guided action was done; harmless when the tutorial is not at that step.
+    GuideManager();
+    ~GuideManager();
+
+    // The tutorial's build switch: on.
+    bool isEnabled() const { return true; }
+    bool isSetUp() const { return _isSetUp; }
+    // True once the pending step lies past the end of the queue.
+    bool isFinished() const { return _nextStep > static_cast<int>(_sequenceArray.size()); }
+
+    // Records the widget of a target name; before set-up (or without a node) nothing is
+    // recorded.
+    void register_(const std::string& name, const std::shared_ptr<platform::Node>& node);
+    void unregister(const std::string& name);
+    // The guided action was done: moves to the step after the current one (or to `step`
+    // when it is 1 or more). With an empty queue it stops at once: the tutorial is finished.
     void nextStep(int step = 0);
+
+    int getCurrentStep() const { return _currentStep; }
+    int getNextStep() const { return _nextStep; }
+
+private:
+    bool _isSetUp = false;
+    int _currentStep = 0;
+    int _nextStep = 1;
+    std::vector<std::string> _sequenceArray;
+    std::map<std::string, std::weak_ptr<platform::Node>> _memberMap;
 };
 
 extern std::unique_ptr<GuideManager> g_guideManager;

@@ -85,6 +85,7 @@ constexpr std::array kEntries{
     owned<&g_clock>("g_clock", Stage::Models),
     owned<&g_sceneManager>("g_sceneManager", Stage::Models),
     owned<&g_tipManager>("g_tipManager", Stage::Models),
+    owned<&g_guideManager>("g_guideManager", Stage::Models),
     owned<&g_audioManager>("g_audioManager", Stage::Models),
     owned<&g_systemModelManager>("g_systemModelManager", Stage::Models),
     // The UI helper reads the control table's slot lists when it is made.
@@ -102,7 +103,6 @@ constexpr std::array kEntries{
     owned<&g_titleManager>("g_titleManager", Stage::Models),
     owned<&g_monsterManager>("g_monsterManager", Stage::Models),
     owned<&g_petCalculateManager>("g_petCalculateManager", Stage::Models),
-    owned<&g_guideManager>("g_guideManager", Stage::Models),
 };
 
 }  // namespace

@@ -75,7 +75,7 @@ std::shared_ptr<platform::Sprite> TipManager::flyMsg(const std::string& text, bo
     return lazy::flyTxt(layer, text, size.width / 2, size.height / 2, dimensions, false, hold.value_or(kDefaultHold));
 }
 
-void TipManager::showIconClick(const std::shared_ptr<BaseData>& data) {
-    if (!data) return;
+void TipManager::showIconClick(const std::shared_ptr<BaseData>& record, std::optional<int>) {
+    if (!record) return;
     platform::Log::info("tips: no information dialog of icons is installed yet");
 }

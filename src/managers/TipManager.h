@@ -59,7 +59,7 @@ public:
 
     // The information of a tapped icon's object. The detail and item-information dialogs
     // belong to later features; until they install their openers this is a log line.
-    void showIconClick(const std::shared_ptr<BaseData>& data);
+    void showIconClick(const std::shared_ptr<BaseData>& record, std::optional<int> page = std::nullopt);
 
     // The running scene's tips layer (see SceneManager::getTipsLayer).
     std::shared_ptr<platform::Node> getTipsLayer() const;

@@ -45,7 +45,7 @@ void BasePanelView::build(const platform::NodePtr& node, const std::optional<std
         for (const char* name : {"imgTopMask", "btnReturn", "imgTitleFrame"})
             if (auto part = find(name)) part->setPositionY(part->getPositionY() + sub);
     }
-    if (g_guideManager && _btnReturn) g_guideManager->registerNode(kReturnTarget, _btnReturn);
+    if (g_guideManager && _btnReturn) g_guideManager->register_(kReturnTarget, _btnReturn);
 }
 
 void BasePanelView::setTitle(const std::string& text) {
