@@ -26,7 +26,8 @@ using platform::ui::ImageView;
 using platform::ui::Text;
 
 // The shipped sample tables: pet 10001 "Emberfox" (quality 3), equipment 30001 "Bronze
-// Blade" (quality 4), relic fragment 70011 "Ember Idol piece 1", outfit 100001.
+// Blade" (quality 4), relic fragment 70011 "Ember Idol piece 1", outfit 100001, battle
+// pet 110001.
 constexpr int64_t kPet = 10001;
 constexpr int64_t kEquipFragment = 50001;
 constexpr int64_t kRelicFragment = 70011;
@@ -142,6 +143,7 @@ TEST_F(IconTest, ARecordShowsItsArtNameColourCountAndMarks) {
     const std::string piece = g_clientDB->getBaseVoById("holyFragment", kRelicFragment)->at("name");
     const std::string walker = g_clientDB->getBaseVoById("mecha", kOutfit)->at("name");
     const std::string walker2 = g_clientDB->getBaseVoById("mecha", kOutfit + 1)->at("name");
+    const std::string hoof = g_clientDB->getBaseVoById("animal", 110001)->at("name");
     struct Case {
         int64_t id;
         std::string art, name;
@@ -159,6 +161,8 @@ TEST_F(IconTest, ARecordShowsItsArtNameColourCountAndMarks) {
              // An outfit counts as owned or not.
              {kOutfit, "#mecha/mecha01_b.png", walker, 3, owned + "1", false},
              {kOutfit + 1, "#mecha/mecha02_b.png", walker2, 2, owned + "0", false},
+             // A battle pet shows its own art, by its first art code.
+             {110001, "#animal/animal_110001_b.png", hoof, 3, owned + "0", false},
          }) {
         SCOPED_TRACE(c.id);
         auto data = icon->setItemId(c.id);
