@@ -10,6 +10,7 @@
 #include "app/common/c_Border/Tiny.h"
 #include "app/common/c_Border/TinyMicro.h"
 #include "app/common/c_ClickContinue.h"
+#include "app/common/c_Icon.h"
 #include "app/common/c_MiddleBorder.h"
 #include "app/common/c_SettingBorder.h"
 
@@ -22,4 +23,5 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_MiddleBorder>("c_MiddleBorder");
     c_Base::ccsClass<c_SettingBorder>("c_SettingBorder");
     c_Base::ccsClass<c_ClickContinue>("c_ClickContinue");
+    c_Base::ccsClass<c_Icon>("c_Icon");
 }
