@@ -150,14 +150,15 @@ TEST_F(SystemFuncsManagerTest, TabStatesFollowTheObjectsKindQualityAndLevel) {
     setLevel(99);
     auto states = [](std::string_view key, std::optional<SystemObject> object) {
         std::vector<bool> can;
-        for (const Json& entry : (*g_systemModelManager->getSystemState(key, object))["entries"])
+        const Json state = *g_systemModelManager->getSystemState(key, object);
+        for (const Json& entry : state["entries"])
             can.push_back(entry["can"].get<bool>());
         return can;
     };
     const Json expPet = {{"expItem", 1}, {"quality", 7}};
     const Json best = {{"quality", 7}};
     const Json common = {{"quality", 3}};
-    const Json rare = {{"quality", 5}};
+    const Json rare = {{"quality", 2}};  // a lower number is the better quality
     struct Case {
         const char* name;
         std::string key;
@@ -168,7 +169,7 @@ TEST_F(SystemFuncsManagerTest, TabStatesFollowTheObjectsKindQualityAndLevel) {
         {"an experience pet has no tabs", "genius", SystemObject{&expPet, 50}, {false, false, false, false, false}},
         {"the best quality is never refused", "genius", SystemObject{&best, 50}, {true, true, true, true, true}},
         {"a common pet cannot awaken", "genius", SystemObject{&common, 50}, {true, true, true, true, false}},
-        {"a rare pet can", "genius", SystemObject{&rare, 50}, {true, true, true, true, true}},
+        {"a better pet can", "genius", SystemObject{&rare, 50}, {true, true, true, true, true}},
         {"tabs without a quality bound need an object", "newShop", std::nullopt, {false, false, false}},
     };
     for (const Case& c : cases) {
@@ -176,7 +177,7 @@ TEST_F(SystemFuncsManagerTest, TabStatesFollowTheObjectsKindQualityAndLevel) {
         EXPECT_EQ(states(c.key, c.object), c.can);
     }
     // The awakening tab: the pet's own level, then the player's.
-    auto awaken = [&](int64_t petLevel) {
+    auto awaken = [&](int64_t petLevel) -> Json {
         return (*g_systemModelManager->getSystemState("genius", SystemObject{&rare, petLevel}))["entries"][4];
     };
     const int64_t petLevel = control("wake_need_pet_level");
@@ -187,9 +188,9 @@ TEST_F(SystemFuncsManagerTest, TabStatesFollowTheObjectsKindQualityAndLevel) {
     EXPECT_FALSE(awaken(petLevel)["open"]);
     EXPECT_EQ(awaken(petLevel)["message"], g_clientDB->getTextByID(200162, control("wake_need_level")));
 
-    auto exp = (*g_systemModelManager->getSystemState("genius", SystemObject{&expPet, 50}))["entries"][0];
+    Json exp = (*g_systemModelManager->getSystemState("genius", SystemObject{&expPet, 50}))["entries"][0];
     EXPECT_EQ(exp["message"], g_clientDB->getTextByID(200161) + g_clientDB->getTextByID(101310));
-    auto shop = (*g_systemModelManager->getSystemState("newShop", std::nullopt))["entries"];
+    Json shop = (*g_systemModelManager->getSystemState("newShop", std::nullopt))["entries"];
     EXPECT_EQ(shop[0]["level"], 0);
     EXPECT_EQ(shop[1]["level"], control("animal_level"));
     EXPECT_EQ(shop[2]["level"], control("wake_need_pet_level"));
