@@ -151,6 +151,8 @@ void SceneManager::NewChangeView(const Json& viewRef, const Json& data) {
     trackNewView(view);
 }
 
+void SceneManager::changeViewBySysID(int64_t sysID) { changeViewBySysID(sysID, Json()); }
+
 void SceneManager::changeViewBySysID(int64_t sysID, const Json& data) {
     if (g_systemModelManager && g_systemModelManager->isSystemOpen(sysID) == std::optional<bool>(false)) {
         Json record = g_systemModelManager->getSystemByID(sysID).value_or(Json::object());

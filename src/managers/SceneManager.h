@@ -8,6 +8,7 @@
 // The manager stands below the UI toolkit, so it does not know the binder: the toolkit
 // installs the road by which a layout name becomes a view (setViewRoad), at start.
 // Scenes are made by name from makers that their classes register (registerScene).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,7 +97,8 @@ public:
     // lets it: a locked system flies its opening level and name, or the plain locked
     // text, and nothing opens. An id the system table lacks is no refusal. A tab puts
     // {selViewIndex, params} in the view data; the keys of `data` are copied over them.
-    void changeViewBySysID(int64_t sysID, const platform::Json& data = platform::Json());
+    void changeViewBySysID(int64_t sysID);
+    void changeViewBySysID(int64_t sysID, const platform::Json& data);
     // The return record for back buttons: {folder, view, data}, every other key of `info`
     // copied into data. A non-object gives an empty record.
     void recordLastLayerInfo(const platform::Json& info);

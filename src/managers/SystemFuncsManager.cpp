@@ -349,6 +349,8 @@ void SystemFuncsManager::setFeatureQuery(const std::string& name, FeatureQuery q
         _queries.erase(name);
 }
 
+Json SystemFuncsManager::ask(const std::string& name) const { return ask(name, Json()); }
+
 Json SystemFuncsManager::ask(const std::string& name, const Json& arg) const {
     auto it = _queries.find(name);
     if (it == _queries.end()) return Json();

@@ -95,7 +95,8 @@ public:
     void setFeatureQuery(const std::string& name, FeatureQuery query);
 
 private:
-    platform::Json ask(const std::string& name, const platform::Json& arg = platform::Json()) const;
+    platform::Json ask(const std::string& name) const;
+    platform::Json ask(const std::string& name, const platform::Json& arg) const;
     bool guildRedPoint() const;
     bool teamRedPoint() const;
     // The player level the awakening tab needs (the fifth "genius" state, no object).
