@@ -3,12 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/network/Http.h"
+#include "config/ClientDB.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
+#include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
 #include "managers/ViewInfo.h"
 #include "platform/scene/LayerColor.h"
 #include "serviceModel/EventNames.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -146,6 +149,38 @@ void SceneManager::NewChangeView(const Json& viewRef, const Json& data) {
         g_audioManager->playViewOpenEffect(view);
     }
     trackNewView(view);
+}
+
+void SceneManager::changeViewBySysID(int64_t sysID) { changeViewBySysID(sysID, Json()); }
+
+void SceneManager::changeViewBySysID(int64_t sysID, const Json& data) {
+    if (g_systemModelManager && g_systemModelManager->isSystemOpen(sysID) == std::optional<bool>(false)) {
+        Json record = g_systemModelManager->getSystemByID(sysID).value_or(Json::object());
+        const int64_t teamLv = platform::JsonField::wholeOr(record, "teamLv", 0);
+        std::string text;
+        if (g_clientDB) {
+            const std::string name = record.contains("sys") ? record.value("sys", std::string())
+                                                            : record.value("name", std::string());
+            text = teamLv != 0 ? g_clientDB->getTextByID(200173, teamLv, name) : g_clientDB->getTextByID(200174);
+        }
+        if (g_tipManager) g_tipManager->flyMsg(text);
+        return;
+    }
+    std::optional<ViewInfo::ViewByID> target;
+    if (g_viewInfo) target = g_viewInfo->getViewInfoByID(static_cast<int>(sysID));
+    Json viewData;
+    if (target && target->tab != 0) {
+        viewData = {{"selViewIndex", target->tab}};
+        if (g_systemModelManager)
+            if (auto record = g_systemModelManager->getSystemByID(sysID); record && record->contains("params"))
+                viewData["params"] = (*record)["params"];
+    }
+    if (data.is_object()) {
+        if (!viewData.is_object()) viewData = Json::object();
+        for (auto& [key, value] : data.items()) viewData[key] = value;
+    }
+    Json viewRef = target ? Json{{"folder", target->folder}, {"view", target->view}} : Json::object();
+    NewChangeView(viewRef, viewData);
 }
 
 void SceneManager::recordLastLayerInfo(const Json& info) {

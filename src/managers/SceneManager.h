@@ -8,6 +8,7 @@
 // The manager stands below the UI toolkit, so it does not know the binder: the toolkit
 // installs the road by which a layout name becomes a view (setViewRoad), at start.
 // Scenes are made by name from makers that their classes register (registerScene).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,6 +93,12 @@ public:
     // row counts as 0), the close sound of the current view and the new view's sounds play.
     void NewChangeView(const platform::Json& viewRef);
     void NewChangeView(const platform::Json& viewRef, const platform::Json& data);
+    // Opens the view of a system id (its last digit names the tab) once the unlock check
+    // lets it: a locked system flies its opening level and name, or the plain locked
+    // text, and nothing opens. An id the system table lacks is no refusal. A tab puts
+    // {selViewIndex, params} in the view data; the keys of `data` are copied over them.
+    void changeViewBySysID(int64_t sysID);
+    void changeViewBySysID(int64_t sysID, const platform::Json& data);
     // The return record for back buttons: {folder, view, data}, every other key of `info`
     // copied into data. A non-object gives an empty record.
     void recordLastLayerInfo(const platform::Json& info);
