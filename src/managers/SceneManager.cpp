@@ -116,6 +116,10 @@ void SceneManager::registerScene(const std::string& name, PlainSceneMaker maker)
     registerScene(name, SceneMaker([maker = std::move(maker)](const Json&) { return maker(); }));
 }
 
+bool SceneManager::changeScene(const std::string& name) { return changeScene(name, Json()); }
+
+Json SceneManager::getLastSceneData() const { return _lastSceneData ? *_lastSceneData : Json(); }
+
 bool SceneManager::changeScene(const std::string& name, const Json& data) {
     SceneMaker maker;  // a copy: the maker may register scenes itself
     if (auto own = _scenes.find(name); own != _scenes.end())
@@ -141,12 +145,13 @@ bool SceneManager::changeScene(const std::string& name, const Json& data) {
         if (!last.is_object()) last = Json::object();
         if (sceneData.contains("force") && !sceneData["force"].is_null()) {
             last["from"] = sceneData["force"];
-            for (const char* key : {"folder", "header", "view"}) last[key] = sceneData.value(key, Json());
+            for (const char* key : {"folder", "header", "view"})
+                if (sceneData.contains(key)) last[key] = sceneData[key];
         } else {
             last["from"] = _from ? Json(*_from) : Json();
         }
         last["to"] = name;
-        _lastSceneData = std::move(last);
+        _lastSceneData = std::make_unique<Json>(std::move(last));
     }
 
     platform::AudioEngine::current().stopBackgroundMusic(true);
@@ -316,6 +321,8 @@ bool SceneManager::showTouchSwallowLayer(float seconds) {
         seconds);
     return true;
 }
+
+void SceneManager::changeViewBySysID(int sysID) { changeViewBySysID(sysID, Json()); }
 
 void SceneManager::changeViewBySysID(int sysID, const Json& data) {
     if (g_systemModelManager && g_systemModelManager->isSystemOpen(sysID) == false) {

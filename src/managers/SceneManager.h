@@ -91,10 +91,11 @@ public:
     // login scene also ends what the server link still holds for the session that is
     // left (the requests waiting behind a network error). False, with a log line, for a
     // name no maker answers.
-    bool changeScene(const std::string& name, const platform::Json& data = nullptr);
+    bool changeScene(const std::string& name);
+    bool changeScene(const std::string& name, const platform::Json& data);
     // What the scene left by the last change gave, with `from` (the scene left, or the
     // new data's `force` together with its folder, header and view) and `to`; null before.
-    const platform::Json& getLastSceneData() const { return _lastSceneData; }
+    platform::Json getLastSceneData() const;
     const std::optional<std::string>& from() const { return _from; }
     const std::optional<std::string>& to() const { return _to; }
 
@@ -148,7 +149,8 @@ public:
     // reason (the level it opens at, or that it is not open yet) and nothing else
     // happens. The last digit of the id names the view's tab; `data` keys win over the
     // tab's.
-    void changeViewBySysID(int sysID, const platform::Json& data = nullptr);
+    void changeViewBySysID(int sysID);
+    void changeViewBySysID(int sysID, const platform::Json& data);
     const std::optional<std::string>& trackedPage() const { return _oldName; }
 
 private:
@@ -159,7 +161,7 @@ private:
     std::optional<std::string> _oldName;
     std::map<std::string, SceneMaker> _scenes;
     std::optional<std::string> _from, _to;
-    platform::Json _lastSceneData;
+    std::unique_ptr<platform::Json> _lastSceneData;  // null before the first change that gives one
     std::function<void()> _leaveBattleHook;
     bool _isSkipNewPlayerGuide = false;
     ChangeViewHandler _changeViewHandler;

@@ -80,11 +80,11 @@ TEST_F(SceneChangeTest, TheNewSceneGetsItsLayersAndDataAndTheLeftSceneItsTable) 
          {{"battleType", 3}, {"from", "BattleScene"}, {"to", "CityScene"}}},
         {"BattleScene", {{"folder", "equip"}, {"view", "EquipView"}, {"force", "force"}},
          {{"folder", "equip"}, {"view", "EquipView"}, {"force", "force"}, {"from", "CityScene"}, {"to", "BattleScene"}},
-         {{"from", "CityScene"}, {"to", "BattleScene"}}},
+         {{"from", "force"}, {"to", "BattleScene"}, {"folder", "equip"}, {"view", "EquipView"}}},
         // A forced change names the view to open in place of the scene left.
         {"CityScene", {{"folder", "equip"}, {"view", "EquipView"}, {"force", "force"}},
          {{"folder", "equip"}, {"view", "EquipView"}, {"force", "force"}, {"from", "BattleScene"}, {"to", "CityScene"}},
-         {{"battleType", 3}, {"from", "force"}, {"to", "CityScene"}, {"folder", "equip"}, {"view", "EquipView"}, {"header", nullptr}}},
+         {{"battleType", 3}, {"from", "force"}, {"to", "CityScene"}, {"folder", "equip"}, {"view", "EquipView"}}},
         {"RoleScene", Json(), {{"from", "CityScene"}, {"to", "RoleScene"}}, {{"from", "CityScene"}, {"to", "RoleScene"}}},
         {"PlainScene", Json(), Json(), {{"from", "RoleScene"}, {"to", "PlainScene"}}},
         // A scene that gives nothing leaves the last table as it was.

@@ -1,6 +1,7 @@
 #include "app/scenes/TestScene.h"
 
 #include <fmt/printf.h>
+#include <nlohmann/json.hpp>
 
 #include "app/components/RichLabel.h"
 #include "managers/SceneManager.h"
@@ -27,6 +28,8 @@ std::shared_ptr<TestScene> TestScene::create(const platform::Json&) {
 }
 
 TestScene::TestScene() { setName(NAME); }
+
+platform::Json TestScene::getSceneData() const { return nullptr; }
 
 int TestScene::emojiFrames(int) { return RichLabel::kMinEmojiFrames; }
 

@@ -17,7 +17,7 @@ public:
 
     static std::shared_ptr<TestScene> create(const platform::Json& data);
     TestScene();
-    platform::Json getSceneData() const override { return nullptr; }
+    platform::Json getSceneData() const override;  // null: nothing to pass on
 
     // Moves the emoji on by one, from the last back to the first, and shows the greeting.
     void reset();
