@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
+#include "managers/SdkManager.h"
+#include "platform/device/ScriptedNativeBridge.h"
 #include "managers/SceneDataSource.h"
 #include "managers/SceneManager.h"
 #include "platform/audio/RecordingAudioEngine.h"
@@ -155,4 +158,27 @@ TEST_F(SceneChangeTest, AnUnknownSceneChangesNothing) {
     harness.step();
     EXPECT_EQ(platform::Director::getInstance().getRunningScene(), before);
     EXPECT_EQ(g_sceneManager->to(), "CityScene");
+}
+
+TEST_F(SceneChangeTest, TheBackKeyAsksTheChannelToLeaveOnPhonesOnly) {
+    struct Case {
+        Launcher::TargetPlatform target;
+        size_t exitCalls;
+    };
+    singletons.create({&g_sdkManager});
+    for (const Case& c : {Case{Launcher::TargetPlatform::Android, 1}, Case{Launcher::TargetPlatform::Linux, 0}}) {
+        auto bridge = std::make_shared<platform::ScriptedNativeBridge>();
+        bridge->answer(std::string(Launcher::CHANNEL_CLASS), "SDK_exit", nullptr);
+        Launcher::Options options;
+        options.target = c.target;
+        options.bridge = bridge;
+        g_launcher = std::make_unique<Launcher>(options);
+        g_sdkManager = std::make_unique<SdkManager>();
+        g_sceneManager->changeScene("CityScene");
+        harness.step();
+        bridge->clearCalls();
+        harness.pressBack();
+        EXPECT_EQ(bridge->callCount(std::string(Launcher::CHANNEL_CLASS), "SDK_exit"), c.exitCalls);
+        g_launcher.reset();
+    }
 }
