@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/Local.h"
+#include "managers/ViewInfo.h"
+#include "platform/core/Log.h"
 #include "managers/SceneManager.h"
 #include "platform/input/EventCustom.h"
 #include "platform/input/EventDispatcher.h"
@@ -11,6 +13,13 @@
 #include "platform/scene/Scene.h"
 
 std::unique_ptr<GAudioManager> g_audioManager;
+
+namespace {
+GAudioManager::BattleTypeQuery& battleTypeQuery() {
+    static GAudioManager::BattleTypeQuery query;
+    return query;
+}
+}  // namespace
 
 namespace {
 
@@ -134,7 +143,9 @@ std::string GAudioManager::soundPath(const std::string& key) {
 
 std::optional<GAudioManager::Handle> GAudioManager::playEffect(const std::string& path, bool loop) {
     if (path.empty() || !optionOn("sound")) return std::nullopt;
-    return platform::AudioEngine::current().playEffect(path, loop);
+    auto handle = platform::AudioEngine::current().playEffect(path, loop);
+    if (!handle) platform::Log::debug("audio: cannot play {}", path);
+    return handle;
 }
 
 std::optional<GAudioManager::Handle> GAudioManager::playEffectByConfig(const std::string& key, bool loop) {
@@ -160,6 +171,17 @@ void GAudioManager::palyButtonEffect(const platform::Node* sender) {
 }
 
 void GAudioManager::playSlideEffect() { playEffectByConfig("SLIDE_SOUND"); }
+void GAudioManager::playDragOnEffect() { playEffectByConfig("BTN_SOUND"); }
+void GAudioManager::playDragEndEffect() { playEffectByConfig("CHANGE_ACC_SOUND"); }
+
+void GAudioManager::stopSound(std::optional<Handle> handle) {
+    if (handle) platform::AudioEngine::current().stopEffect(*handle);
+}
+
+void GAudioManager::releaseSoundByRes(const std::string& path, std::optional<Handle> handle) {
+    if (!path.empty()) platform::AudioEngine::current().unloadEffect(path);
+    stopSound(handle);
+}
 
 void GAudioManager::playFlyMsgSound() {
     if (_flyMsgSound) platform::AudioEngine::current().stopEffect(*_flyMsgSound);
@@ -226,4 +248,121 @@ void GAudioManager::playBackgroundMusic(const std::string& path) {
     if (music.empty()) return;
     audio.preloadBackgroundMusic(music);
     audio.playBackgroundMusic(music, true);
+}
+
+// ---- scene music ----
+
+void GAudioManager::setBattleTypeQuery(BattleTypeQuery query) { battleTypeQuery() = std::move(query); }
+
+std::string GAudioManager::battleMusicPath(const std::string& terrain) {
+    static const char* const terrains[] = {"haiyang", "shenji", "zuzoulindi", "caoyuan", "huoshan",
+                                           "jixie",   "sandi",  "xueyuan",    "senlin"};
+    for (const char* key : terrains)
+        if (terrain == key) return std::string("audio/scene/") + key + ".mp3";
+    return std::string();
+}
+
+void GAudioManager::preloadSceneSounds(std::initializer_list<const char*> keys) {
+    if (!optionOn("sound")) return;
+    for (const char* key : keys) {
+        const std::string path = soundPath(key);
+        platform::AudioEngine::current().preloadEffect(path);
+        _sceneSounds.push_back(path);
+    }
+}
+
+void GAudioManager::loginPreload() {
+    _music = soundPath("SCENE_LOGIN_MUSIC");
+    preloadSceneSounds({"NOTICE_SOUND", "ENTER_GAME_SOUND", "SELEC_SERV_SOUND", "CHANGE_ACC_SOUND"});
+}
+
+void GAudioManager::cityPreload(bool loadSounds) {
+    // The idle battle view has music of its own.
+    bool idleBattle = false;
+    if (g_sceneManager && g_viewInfo)
+        if (auto id = g_sceneManager->getCurrentViewID())
+            if (auto found = g_viewInfo->getViewInfoByID(*id)) idleBattle = found->view == "BattleView";
+    _music = soundPath(idleBattle ? "SCENE_HANDUP_MUSIC" : "SCENE_CITY_MUSIC");
+    if (loadSounds)
+        preloadSceneSounds({"BTN_SOUND", "OPEN_SOUND", "CLOSE_SOUND", "NOT_ENOUGH_SOUND", "ROLL_NUM_SOUND", "SLIDE_SOUND"});
+}
+
+void GAudioManager::battlePreload() {
+    _music.clear();
+    preloadSceneSounds({"WAR_STAR_SOUND", "BTN_SOUND", "WAR_WIN_SOUND", "WAR_FAIL_SOUND", "WAR_REW_SOUND",
+                        "ROLL_NUM_SOUND", "TEAM_UP_SOUND"});
+}
+
+bool GAudioManager::runScenePreload(const std::string& sceneName, bool loadSounds) {
+    if (sceneName == "LoginScene")
+        loginPreload();
+    else if (sceneName == "CityScene")
+        cityPreload(loadSounds);
+    else if (sceneName == "BattleScene")
+        battlePreload();
+    else
+        return false;
+    return true;
+}
+
+void GAudioManager::preloadMusic(const std::string& musicKey, bool release) {
+    const std::string scene = runningSceneName();
+    auto& audio = platform::AudioEngine::current();
+    if (audio.isBackgroundMusicPlaying()) stop(false);
+    const bool hasPreload = scene == "LoginScene" || scene == "CityScene" || scene == "BattleScene";
+    if (hasPreload) {
+        if (release) releaseEffects();
+        runScenePreload(scene, release);
+    }
+    if (scene == "BattleScene") {
+        const std::string type = battleTypeQuery() ? battleTypeQuery()() : std::string();
+        if (type == "BattleArena" || type == "BattleRobHoly" || type == "BattleEngergy" || type == "BattleScore")
+            _music = soundPath("SCENE_ARENA_MUSIC");
+        else
+            _music = battleMusicPath(musicKey.empty() ? "senlin" : musicKey);
+    } else if (!musicKey.empty()) {
+        _music = battleMusicPath(musicKey);
+    }
+    playBackgroundMusic();
+}
+
+void GAudioManager::stop(bool release) {
+    auto& audio = platform::AudioEngine::current();
+    audio.stopAllEffects();
+    if (release) releaseEffects();
+    audio.stopBackgroundMusic(true);
+}
+
+void GAudioManager::optionBackGroundMusic(bool on) {
+    if (g_localShare && optionOn("backgroundMusic") != on) g_localShare->update("backgroundMusic", on);
+    if (on)
+        playBackgroundMusic();
+    else
+        platform::AudioEngine::current().stopBackgroundMusic(true);
+}
+
+void GAudioManager::optionEffect(bool on) {
+    if (g_localShare && optionOn("sound") != on) g_localShare->update("sound", on);
+    auto& audio = platform::AudioEngine::current();
+    if (!on) {
+        audio.stopAllEffects();
+        releaseEffects();
+        _flyMsgSound.reset();
+        audio.setEffectsVolume(0.f);
+        return;
+    }
+    // The city only sets its music here; its sounds come with the next scene entry.
+    if (runScenePreload(runningSceneName(), false)) audio.setEffectsVolume(1.f);
+}
+
+void GAudioManager::turnDownVolume() {
+    auto& audio = platform::AudioEngine::current();
+    audio.setEffectsVolume(0.f);
+    audio.stopAllEffects();
+    audio.stopBackgroundMusic(false);
+}
+
+void GAudioManager::turnUpVolume() {
+    if (optionOn("backgroundMusic")) preloadMusic();
+    if (optionOn("sound")) platform::AudioEngine::current().setEffectsVolume(1.f);
 }

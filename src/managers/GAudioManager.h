@@ -2,9 +2,10 @@
 // The game's sounds, `g_audioManager`: interface effects from the sound table, the
 // common open and close sounds of views and dialogs, the rolling-number tick and the
 // click sound, under the player's "sound" option (only a stored false turns it off).
-// The scene musics, preloading by scene and the options dialog's switches come with the
-// sound subsystem; the view table's own music and preload lists are here because the
-// open and close sounds of views follow them.
+// The music follows the scenes (login, city or idle, arena or terrain in battle) and a
+// view's own music while that view is open; each scene and configured view preloads its
+// effects and releases them again; the options dialog turns music and effects off.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +48,12 @@ public:
     // the button sound.
     void palyButtonEffect(const platform::Node* sender);
     void playSlideEffect();
+    void playDragOnEffect();   // a drag starts
+    void playDragEndEffect();  // a drag ends
+    // Stops one effect; no handle, no action.
+    void stopSound(std::optional<Handle> handle);
+    // Unloads `path` (when given) and stops `handle` (a pet voice played by a tip).
+    void releaseSoundByRes(const std::string& path, std::optional<Handle> handle);
     // The floating-message sound: the previous one stops first, so a burst of messages
     // never piles up its sounds.
     void playFlyMsgSound();
@@ -75,6 +82,34 @@ public:
     const std::string& currentMusic() const { return _music; }
     void setCurrentMusic(std::string path) { _music = std::move(path); }
 
+    // Chooses and starts the running scene's music: the scene's preload operation runs
+    // (after both preload lists are released when `release`), a battle plays the arena
+    // music in the arena-like battles, else the terrain of `musicKey` (the forest without
+    // one); elsewhere a terrain key wins over the scene's choice. A key that is no
+    // terrain leaves no music.
+    void preloadMusic(const std::string& musicKey = "", bool release = true);
+    // Stops all effects and the music (releasing its data); `release` also unloads both
+    // preload lists.
+    void stop(bool release = false);
+    // The scene preload operations: each sets the music and preloads its effects (effects
+    // on only); the city loads its effects only when asked.
+    void loginPreload();
+    void cityPreload(bool loadSounds = false);
+    void battlePreload();
+
+    // The options dialog's switches, stored in the local store.
+    void optionBackGroundMusic(bool on);
+    void optionEffect(bool on);
+    // While a voice message plays, and back afterwards.
+    void turnDownVolume();
+    void turnUpVolume();
+
+    // The battle's type name ("BattleArena", ...); the battle subsystem installs it.
+    using BattleTypeQuery = std::function<std::string()>;
+    static void setBattleTypeQuery(BattleTypeQuery query);
+    // The music of a terrain key ("audio/scene/<key>.mp3"); empty for a key that is none.
+    static std::string battleMusicPath(const std::string& terrain);
+
     const std::vector<std::string>& sceneSounds() const { return _sceneSounds; }
     const std::vector<std::string>& viewSounds() const { return _viewSounds; }
 
@@ -85,6 +120,9 @@ private:
         std::string openSound;             // a key, or empty
     };
     static const std::map<std::string, ViewSound>& viewConfig();
+    void preloadSceneSounds(std::initializer_list<const char*> keys);
+    // Runs the running scene's preload operation; false when the scene has none.
+    bool runScenePreload(const std::string& sceneName, bool loadSounds);
 
     std::string _music;  // path of the current background music, or empty
     std::vector<std::string> _sceneSounds, _viewSounds;

@@ -5,7 +5,10 @@
 #include "app/network/Http.h"
 #include "config/ClientDB.h"
 #include "launcher/LauncherConfig.h"
+#include "config/ClientDB.h"
 #include "managers/GAudioManager.h"
+#include "managers/SceneDataSource.h"
+#include "managers/SdkManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
 #include "managers/ViewInfo.h"
@@ -16,6 +19,11 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
+#include "platform/scene/Sprite.h"
+#include "platform/audio/AudioEngine.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListenerKeyboard.h"
+#include "platform/scene/Layer.h"
 
 std::unique_ptr<SceneManager> g_sceneManager;
 
@@ -24,7 +32,20 @@ SceneManager::ViewRoad& road() {
     static SceneManager::ViewRoad instance;
     return instance;
 }
+std::map<std::string, SceneManager::SceneMaker>& sceneClasses() {
+    static std::map<std::string, SceneManager::SceneMaker> table;
+    return table;
+}
 }  // namespace
+
+void SceneManager::registerSceneClass(const std::string& name, SceneMaker maker) {
+    if (maker)
+        sceneClasses()[name] = std::move(maker);
+    else
+        sceneClasses().erase(name);
+}
+
+bool SceneManager::hasSceneClass(const std::string& name) { return sceneClasses().count(name) > 0; }
 
 void SceneManager::setViewRoad(ViewRoad viewRoad) { road() = std::move(viewRoad); }
 
@@ -89,14 +110,54 @@ void SceneManager::registerScene(const std::string& name, SceneMaker maker) {
         _scenes.erase(name);
 }
 
-bool SceneManager::changeScene(const std::string& name) {
-    auto it = _scenes.find(name);
-    if (it == _scenes.end()) {
+void SceneManager::registerScene(const std::string& name, PlainSceneMaker maker) {
+    if (!maker) {
+        _scenes.erase(name);
+        return;
+    }
+    registerScene(name, SceneMaker([maker = std::move(maker)](const Json&) { return maker(); }));
+}
+
+bool SceneManager::changeScene(const std::string& name) { return changeScene(name, Json()); }
+
+Json SceneManager::getLastSceneData() const { return _lastSceneData ? *_lastSceneData : Json(); }
+
+bool SceneManager::changeScene(const std::string& name, const Json& data) {
+    SceneMaker maker;  // a copy: the maker may register scenes itself
+    if (auto own = _scenes.find(name); own != _scenes.end())
+        maker = own->second;
+    else if (auto cls = sceneClasses().find(name); cls != sceneClasses().end())
+        maker = cls->second;
+    if (!maker) {
         platform::Log::warning("scenes: no scene named {}", name);
         return false;
     }
-    SceneMaker maker = it->second;  // the maker may register scenes itself
-    auto scene = maker();
+
+    _from = _to;
+    _to = name;
+    Json sceneData = data.is_object() ? data : Json::object();
+    sceneData["from"] = _from ? Json(*_from) : Json();
+    sceneData["to"] = name;
+
+    auto* director = platform::Director::current();
+    auto left = director ? director->getRunningScene() : nullptr;
+    const std::string leftName = left ? left->getName() : std::string();
+    if (auto* source = dynamic_cast<const SceneDataSource*>(left.get())) {
+        Json last = source->getSceneData();
+        if (!last.is_object()) last = Json::object();
+        if (sceneData.contains("force") && !sceneData["force"].is_null()) {
+            last["from"] = sceneData["force"];
+            for (const char* key : {"folder", "header", "view"})
+                if (sceneData.contains(key)) last[key] = sceneData[key];
+        } else {
+            last["from"] = _from ? Json(*_from) : Json();
+        }
+        last["to"] = name;
+        _lastSceneData = std::make_unique<Json>(std::move(last));
+    }
+
+    platform::AudioEngine::current().stopBackgroundMusic(true);
+    auto scene = maker(sceneData);
     if (!scene) {
         platform::Log::warning("scenes: the scene {} could not be made", name);
         return false;
@@ -104,7 +165,62 @@ bool SceneManager::changeScene(const std::string& name) {
     if (name == LOGIN_SCENE && g_http) g_http->leaveToLogin();
     addTopLayers(*scene);
     platform::Director::getInstance().replaceScene(scene);
+    addSideLine(*scene);
+
+    if (leftName == BATTLE_SCENE) {
+        collect();
+        platform::Director::getInstance().setTimeScale(1.f);
+    }
+    if (_from) platform::Log::debug("scenes: page end {}", *_from);
+    trackNewView(name);
     return true;
+}
+
+void SceneManager::addSideLine(platform::Scene& scene) {
+    const double offsetX = g_launcherConfig.ADPAT_OFFSET_X;
+    if (offsetX > 0) {
+        const float width = platform::Director::getInstance().getVisibleSize().width;
+        const float middle = platform::Director::getInstance().getVisibleSize().height / 2;
+        struct Line {
+            const char* file;
+            float globalZ;
+        };
+        for (const Line& line : {Line{"pic/line2.png", kSideLineGlobalZ}, Line{"pic/line.png", kSideLineInnerGlobalZ}}) {
+            auto left = platform::Sprite::create(line.file);
+            left->setAnchorPoint(platform::Vec2(1, 0.5f));
+            left->setPosition(platform::Vec2(static_cast<float>(offsetX), middle));
+            left->setGlobalZOrder(line.globalZ);
+            left->setName("sideLine");
+            scene.addChild(left);
+            auto right = platform::Sprite::create(line.file);
+            right->setAnchorPoint(platform::Vec2(0, 0.5f));
+            right->setPosition(platform::Vec2(width - static_cast<float>(offsetX), middle));
+            right->setGlobalZOrder(line.globalZ);
+            right->setName("sideLine");
+            scene.addChild(right);
+        }
+    }
+    // The key layer lives and dies with the scene; its listener goes with it.
+    auto keyLayer = platform::Layer::create();
+    keyLayer->setName("keyLayer");
+    scene.addChild(keyLayer, kKeyLayerZ);
+    auto listener = platform::EventListenerKeyboard::create();
+    listener->onKeyReleased = [](platform::KeyCode code, platform::Event&) {
+        if (code == platform::KeyCode::KEY_BACK && g_sceneManager) g_sceneManager->showExit();
+    };
+    platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  keyLayer.get());
+}
+
+void SceneManager::showExit() {
+    if (g_sdkManager) g_sdkManager->exit();
+}
+
+void SceneManager::collect() {
+    if (_leaveBattleHook) {
+        auto hook = _leaveBattleHook;  // the hook may replace itself
+        hook();
+    }
 }
 
 void SceneManager::trackNewView(const std::string& name) {

@@ -2,12 +2,14 @@
 // The scene manager, `g_sceneManager`: the one way popups open by layout name, and the
 // keeper of the running scene's two top layers (the request-mask layer at z 1000 and the
 // tips layer at z 999, where every popup, tip and floating message goes) and of the id of
-// the feature view the city shows. Changing scenes and switching city views come with
-// the scene subsystem; this is what the UI toolkit and the sound rules call so far.
+// the feature view the city shows. It changes scenes by name, remembers what the scene
+// left wants the next one to know, and switches the city's feature views.
 //
 // The manager stands below the UI toolkit, so it does not know the binder: the toolkit
 // installs the road by which a layout name becomes a view (setViewRoad), at start.
-// Scenes are made by name from makers that their classes register (registerScene).
+// Scenes are made by name: scene classes register a maker in the class table
+// (registerSceneClass, from a static registrar in their own file), and a manager may
+// hold makers of its own (registerScene) that win over the table.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -31,6 +33,12 @@ public:
     static constexpr int kMaskLayerZ = 1000;
     static constexpr const char* LOGIN_SCENE = "LoginScene";
     static constexpr const char* CITY_SCENE = "CityScene";
+    static constexpr const char* BATTLE_SCENE = "BattleScene";
+    // The side lines that frame the 640-wide picture on wide screens stand above
+    // everything; the key layer lies below everything.
+    static constexpr float kSideLineGlobalZ = 2000000;
+    static constexpr float kSideLineInnerGlobalZ = 2000001;
+    static constexpr int kKeyLayerZ = -1000;
     static constexpr float kTouchSwallowSeconds = 0.2f;
     static constexpr int kTouchSwallowZ = 9999;
 
@@ -66,14 +74,45 @@ public:
     // the mask layer becomes the request mask's parent.
     void addTopLayers(platform::Scene& scene);
 
-    using SceneMaker = std::function<std::shared_ptr<platform::Scene>()>;
-    // The scenes `changeScene` can make, by name; an empty maker removes one.
+    // A maker gets the scene data (the caller's table with `from` and `to`).
+    using SceneMaker = std::function<std::shared_ptr<platform::Scene>(const platform::Json& data)>;
+    using PlainSceneMaker = std::function<std::shared_ptr<platform::Scene>()>;
+    // The scene classes of the game, by name, for every manager; an empty maker removes one.
+    static void registerSceneClass(const std::string& name, SceneMaker maker);
+    static bool hasSceneClass(const std::string& name);
+    // Makers of this manager only; they win over the class table. An empty maker removes one.
     void registerScene(const std::string& name, SceneMaker maker);
-    // Replaces the running scene with a new one of the name, with its top layers. Going
-    // to the login scene also ends what the server link still holds for the session that
-    // is left (the requests waiting behind a network error). False, with a log line, for
-    // a name that is not registered.
+    void registerScene(const std::string& name, PlainSceneMaker maker);
+
+    // Replaces the running scene with a new one of the name (no transition): the scene
+    // data is `data` (or a new table) with `from` the scene left and `to` the new one; the
+    // scene left gives its own table as the last scene data (see getLastSceneData); the
+    // music stops; the new scene gets its top layers, side lines and back key. Leaving
+    // the battle scene collects memory and sets the time scale back to 1. Going to the
+    // login scene also ends what the server link still holds for the session that is
+    // left (the requests waiting behind a network error). False, with a log line, for a
+    // name no maker answers.
     bool changeScene(const std::string& name);
+    bool changeScene(const std::string& name, const platform::Json& data);
+    // What the scene left by the last change gave, with `from` (the scene left, or the
+    // new data's `force` together with its folder, header and view) and `to`; null before.
+    platform::Json getLastSceneData() const;
+    const std::optional<std::string>& from() const { return _from; }
+    const std::optional<std::string>& to() const { return _to; }
+
+    // On wide screens four side lines frame the picture; on every screen a key layer
+    // hears the back key, which calls showExit.
+    void addSideLine(platform::Scene& scene);
+    // Asks the channel to leave the game.
+    void showExit();
+
+    // What leaving the battle scene releases (the memory collector installs it); collect
+    // runs it too.
+    void setLeaveBattleHook(std::function<void()> hook) { _leaveBattleHook = std::move(hook); }
+    void collect();
+
+    void setSkipNewPlayerGuide(bool skip) { _isSkipNewPlayerGuide = skip; }
+    bool isSkipNewPlayerGuide() const { return _isSkipNewPlayerGuide; }
 
     void setCurrentViewID(std::optional<int> id) { _currentViewID = id; }
     // Nothing until the city has shown a view.
@@ -122,6 +161,10 @@ private:
     std::map<std::string, platform::Registration> _flags;
     std::optional<std::string> _oldName;
     std::map<std::string, SceneMaker> _scenes;
+    std::optional<std::string> _from, _to;
+    std::unique_ptr<platform::Json> _lastSceneData;  // null before the first change that gives one
+    std::function<void()> _leaveBattleHook;
+    bool _isSkipNewPlayerGuide = false;
     ChangeViewHandler _changeViewHandler;
     std::unique_ptr<platform::Json> _lastLayer;  // null until the first record
     std::weak_ptr<platform::Node> _touchSwallowLayer;

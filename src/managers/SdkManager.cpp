@@ -2,6 +2,8 @@
 
 #include "launcher/Launcher.h"
 #include "launcher/PlatformDefaults.h"
+#include "launcher/AndroidBridge.h"
+#include "platform/core/Json.h"
 
 std::unique_ptr<SdkManager> g_sdkManager;
 
@@ -34,4 +36,10 @@ void SdkManager::SDK_DataEye_getCoinInLevel(int64_t, const std::string&, int64_t
 
 void SdkManager::SDK_DataEye_usedCoinInLevel(int64_t, const std::string&, int64_t, const std::string&) {
     if (!_isOpenDataEye) return;
+}
+
+void SdkManager::exit() {
+    if (!g_launcher || !g_launcher->isAndroid() || !g_launcher->androidBridge) return;
+    g_launcher->androidBridge->callStaticMethod(std::string(Launcher::CHANNEL_CLASS), "SDK_exit",
+                                                platform::Json::array(), "()V");
 }

@@ -25,6 +25,10 @@ public:
     void SDK_DataEye_getCoinInLevel(int64_t gain, const std::string& name, int64_t left, const std::string& reason);
     void SDK_DataEye_usedCoinInLevel(int64_t used, const std::string& name, int64_t left, const std::string& reason);
 
+    // Leaves the game the channel's way: on Android the channel class's "SDK_exit",
+    // whose native side ends the game; elsewhere nothing (the back key calls this).
+    void exit();
+
     bool _isOpenDataEye = false;
     // The chat switch: while false the chat client does not connect and the private chat
     // window is refused. On from the start.
