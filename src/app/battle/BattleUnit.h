@@ -1,6 +1,6 @@
 #pragma once
-// What the damage rules read of a fighting unit: its record, its side and the state its
-// buffs give it. The soldier implements it.
+// What the damage and target rules read of a fighting unit: its record, its side, where it
+// stands and the state its buffs give it. The soldier implements it.
 class FightVo;
 
 class BattleUnit {
@@ -9,6 +9,13 @@ public:
 
     virtual const FightVo& getPetData() const = 0;
     virtual int getSide() const = 0;
+    int getEnemySide() const { return -getSide(); }
+    // The place it was set on, and the cell it stands on now (a knock-back, pull or collect
+    // moves it without changing its battle position).
+    virtual int getBattlePos() const = 0;
+    virtual int getCurBattlePos() const = 0;
+    virtual bool isDead() const = 0;
+    virtual double getCurHp() const = 0;
     virtual bool isDizziness() const = 0;
     // The summed value of the unit's active buffs of one type; 0 without any.
     virtual double getBuffVal(int buffType) const = 0;

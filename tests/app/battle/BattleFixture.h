@@ -40,6 +40,10 @@ public:
     explicit TestUnit(const platform::Json& args) : record(std::make_unique<FightVo>(args)) {}
     const FightVo& getPetData() const override { return *record; }
     int getSide() const override { return record->_side; }
+    int getBattlePos() const override { return record->_battlePos; }
+    int getCurBattlePos() const override { return curPos ? curPos : record->_battlePos; }
+    bool isDead() const override { return dead; }
+    double getCurHp() const override { return record->getCurHp(); }
     bool isDizziness() const override { return dizzy; }
     double getBuffVal(int type) const override {
         const auto it = buffVals.find(type);
@@ -49,6 +53,8 @@ public:
 
     std::unique_ptr<FightVo> record;
     bool dizzy = false;
+    bool dead = false;
+    int curPos = 0;  // the cell it was moved to; 0 while on its own place
     std::map<int, double> buffVals;
     double cureRate = 1;
 };
