@@ -33,17 +33,15 @@ FightVo::FightVo(const Json& args) {
     const int64_t typeID = static_cast<int64_t>(platform::JsonField::numberOr(args, "typeID", 0));
     const int64_t kind = UIHelper::getClientTypeByTypeID(typeID);
     const char* table = kind == T_BATTLE_PET ? "animal" : "pet";
+    _base = std::make_unique<Json>(Json::object());
     if (g_clientDB) {
-        if (auto row = g_clientDB->getBaseVoById(table, typeID)) _base = std::move(*row);
+        if (auto row = g_clientDB->getBaseVoById(table, typeID); row && row->is_object()) *_base = std::move(*row);
     }
-    if (!_base.is_object()) {
-        platform::Log::warning("battle: no {} row for fighter {}", table, typeID);
-        _base = Json::object();
-    }
+    if (_base->empty()) platform::Log::warning("battle: no {} row for fighter {}", table, typeID);
     const int skillKind = kind == T_BATTLE_PET ? SkillVo::KIND_BATTLE_PET : SkillVo::KIND_PET;
-    _nSkill = std::make_unique<SkillVo>(skillKind, _base.contains("skill") ? skillId(_base["skill"]) : 0);
+    _nSkill = std::make_unique<SkillVo>(skillKind, _base->contains("skill") ? skillId((*_base)["skill"]) : 0);
     int64_t big = 0;
-    if (const Json* list = platform::JsonField::find(_base, "skill1")) {
+    if (const Json* list = platform::JsonField::find(*_base, "skill1")) {
         if (list->is_array()) {
             // One big skill per star; the flow passes star + 1, so star 0 takes the first.
             const auto star = static_cast<int64_t>(platform::JsonField::numberOr(args, "sikllStar", 1));
@@ -54,7 +52,7 @@ FightVo::FightVo(const Json& args) {
         }
     }
     _bSkill = std::make_unique<SkillVo>(skillKind, big);
-    if (const Json* combo = platform::JsonField::find(_base, "skill2"); combo && skillId(*combo) > 0) {
+    if (const Json* combo = platform::JsonField::find(*_base, "skill2"); combo && skillId(*combo) > 0) {
         _cSkill = std::make_unique<SkillVo>(skillKind, skillId(*combo));
     }
 
@@ -125,10 +123,10 @@ double FightVo::getRaceAddHurtPer(const Json& camp) const {
 }
 
 int64_t FightVo::getId() const {
-    const Json* id = platform::JsonField::find(_base, "ID");
+    const Json* id = platform::JsonField::find(*_base, "ID");
     return id ? static_cast<int64_t>(platform::JsonField::number(*id).value_or(0)) : 0;
 }
 
-bool FightVo::isCloseNormal() const { return truthy(_base, "closeNormal"); }
+bool FightVo::isCloseNormal() const { return truthy(*_base, "closeNormal"); }
 
-bool FightVo::isCloseSkill(bool isCombo) const { return truthy(_base, isCombo ? "closeSkill2" : "closeSkill"); }
+bool FightVo::isCloseSkill(bool isCombo) const { return truthy(*_base, isCombo ? "closeSkill2" : "closeSkill"); }

@@ -47,7 +47,7 @@ public:
     double getNoSilence() const { return _attr->get("_noSilence"); }
     double getNoStopAng() const { return _attr->get("_noStopAnger"); }
 
-    const platform::Json& getBase() const { return _base; }
+    const platform::Json& getBase() const { return *_base; }
     int64_t getId() const;
     const SkillVo* getNorSkill() const { return _nSkill.get(); }
     const SkillVo* getBigSkill() const { return _bSkill.get(); }
@@ -69,6 +69,6 @@ public:
     int _standbyPos = 0;
 
 private:
-    platform::Json _base;
+    std::unique_ptr<platform::Json> _base;  // the row; an empty object when none
     std::unique_ptr<SkillVo> _nSkill, _bSkill, _cSkill;
 };
