@@ -1,0 +1,132 @@
+#include "app/battle/FightVo.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "data/SkillVo.h"
+#include "managers/PetCalculateManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+
+using platform::Json;
+
+namespace {
+
+
+int64_t skillId(const Json& value) { return platform::JsonField::number(value).value_or(0); }
+
+bool truthy(const Json& row, const char* key) {
+    const Json* value = platform::JsonField::find(row, key);
+    if (!value || value->is_null()) return false;
+    if (value->is_boolean()) return value->get<bool>();
+    if (value->is_number()) return value->get<double>() != 0;
+    return false;
+}
+
+}  // namespace
+
+FightVo::FightVo(const Json& args) {
+    const int64_t typeID = static_cast<int64_t>(platform::JsonField::numberOr(args, "typeID", 0));
+    const int64_t kind = UIHelper::getClientTypeByTypeID(typeID);
+    const char* table = kind == T_BATTLE_PET ? "animal" : "pet";
+    _base = std::make_unique<Json>(Json::object());
+    if (g_clientDB) {
+        if (auto row = g_clientDB->getBaseVoById(table, typeID); row && row->is_object()) *_base = std::move(*row);
+    }
+    if (_base->empty()) platform::Log::warning("battle: no {} row for fighter {}", table, typeID);
+    const int skillKind = kind == T_BATTLE_PET ? SkillVo::KIND_BATTLE_PET : SkillVo::KIND_PET;
+    _nSkill = std::make_unique<SkillVo>(skillKind, _base->contains("skill") ? skillId((*_base)["skill"]) : 0);
+    int64_t big = 0;
+    if (const Json* list = platform::JsonField::find(*_base, "skill1")) {
+        if (list->is_array()) {
+            // One big skill per star; the flow passes star + 1, so star 0 takes the first.
+            const auto star = static_cast<int64_t>(platform::JsonField::numberOr(args, "sikllStar", 1));
+            if (star >= 1 && static_cast<size_t>(star) <= list->size()) big = skillId((*list)[star - 1]);
+            else platform::Log::warning("battle: fighter {} has no big skill for star {}", typeID, star);
+        } else {
+            big = skillId(*list);
+        }
+    }
+    _bSkill = std::make_unique<SkillVo>(skillKind, big);
+    if (const Json* combo = platform::JsonField::find(*_base, "skill2"); combo && skillId(*combo) > 0) {
+        _cSkill = std::make_unique<SkillVo>(skillKind, skillId(*combo));
+    }
+
+    if (const Json* id = platform::JsonField::find(args, "petId"); id && !id->is_null()) {
+        petId = platform::JsonField::number(*id).value_or(0);
+    }
+    _attr = std::make_shared<SafeTable>(args.contains("otherAttr") ? args["otherAttr"] : Json::object());
+    _attrMul = platform::JsonField::numberOr(args, "attMul", 1);
+    _style = static_cast<int>(platform::JsonField::numberOr(args, "style", 0));
+    _side = static_cast<int>(platform::JsonField::numberOr(args, "side", 1));
+    _potential = platform::JsonField::numberOr(args, "potential", 1);
+    PetCalculateManager::initAttr(_attrAdd);
+
+    _posindex = static_cast<int>(platform::JsonField::numberOr(args, "posindex", 0));
+    _battlePos = static_cast<int>(platform::JsonField::numberOr(args, "battlePos", 0));
+    _standbyPos = static_cast<int>(platform::JsonField::numberOr(args, "standbyPos", 0));
+    if (_side == -1) {
+        const int slot = _posindex;
+        _posindex = slot + 100;
+        if (_standbyPos == 0) {
+            if (_battlePos == 0) _battlePos = slot + 100;
+            else if (_battlePos < 100) _battlePos += 100;
+        }
+    }
+
+    // The speed spread, once per record. A missing, zero or negative spread is none, and
+    // draws nothing.
+    const double spread = g_clientDB ? g_clientDB->getCtrlNumber("battle_speed_change").value_or(0) : 0;
+    const auto n = static_cast<int64_t>(std::floor(spread));
+    if (n >= 1) {
+        auto& random = platform::Random::current();
+        const int64_t drawn = random.random(1, n);
+        const int64_t sign = random.random(0, 1) == 0 ? -1 : 1;
+        const double speed = _attr->get("_speed");
+        _attr->set("_speed", std::floor(speed + speed * static_cast<double>(drawn) / 100.0 * static_cast<double>(sign)));
+    }
+}
+
+FightVo::~FightVo() = default;
+
+double FightVo::getAtk() const {
+    return (_attr->get("_atk") + _attrAdd._atk) * _attrMul * (1 + _attrAdd._atkper / 10000.0) + _attr->get("_addAtk");
+}
+
+double FightVo::getHp() const {
+    return (_attr->get("_hp") + _attrAdd._hp) * (1 + _attrAdd._hpper / 10000.0) + _attr->get("_addHp");
+}
+
+double FightVo::getCurHp() const { return _attr->has("_curhp") ? _attr->get("_curhp") : getHp(); }
+
+void FightVo::setCurHp(double value) { _attr->set("_curhp", value); }
+
+double FightVo::getNorDef() const {
+    return (_attr->get("_def1") + _attrAdd._def1) * (1 + _attrAdd._def1per / 10000.0) + _attr->get("_addDef");
+}
+
+double FightVo::getSpeDef() const {
+    return (_attr->get("_def2") + _attrAdd._def2) * (1 + _attrAdd._def2per / 10000.0) + _attr->get("_addDef");
+}
+
+double FightVo::getRaceAddHurtPer(const Json& camp) const {
+    const auto number = platform::JsonField::number(camp);
+    if (!number) return 0;
+    const int c = static_cast<int>(*number);
+    if (c != *number || c < 1 || c > 3) return 0;
+    // The buff additions carry no per-camp fields yet; only the fighter's own value counts.
+    return _attr->get("_addhurt" + std::to_string(c));
+}
+
+int64_t FightVo::getId() const {
+    const Json* id = platform::JsonField::find(*_base, "ID");
+    return id ? static_cast<int64_t>(platform::JsonField::number(*id).value_or(0)) : 0;
+}
+
+bool FightVo::isCloseNormal() const { return truthy(*_base, "closeNormal"); }
+
+bool FightVo::isCloseSkill(bool isCombo) const { return truthy(*_base, isCombo ? "closeSkill2" : "closeSkill"); }

@@ -1,0 +1,257 @@
+#include "app/battle/FindTarget.h"
+
+#include <algorithm>
+#include <set>
+
+#include "app/battle/BattleContext.h"
+#include "app/battle/BattleUnit.h"
+#include "app/battle/FightVo.h"
+#include "config/GlobalConstants.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+using SearchMap = FindTarget::SearchMap;
+using Cells = std::vector<int>;
+
+// The cells of the side's living units, ascending.
+Cells cellsOf(const SearchMap& map, int side) {
+    Cells cells;
+    for (const auto& [cell, unit] : map) {
+        if (unit->getSide() == side) cells.push_back(cell);
+    }
+    return cells;
+}
+
+int cellOf(int side, int row, int col) { return (side == -1 ? 100 : 0) + col + 5 * (row - 1); }
+
+bool holds(const Cells& cells, int cell) { return std::find(cells.begin(), cells.end(), cell) != cells.end(); }
+
+int drawIndex(size_t size) {
+    return static_cast<int>(platform::Random::current().random(1, static_cast<int64_t>(size))) - 1;
+}
+
+// The main target first, then the other cells that pass, in map order.
+Cells withOthers(int main, const Cells& cells, auto passes) {
+    Cells list{main};
+    for (int cell : cells) {
+        if (cell != main && passes(cell)) list.push_back(cell);
+    }
+    return list;
+}
+
+double ratioOf(const BattleUnit& unit) {
+    const double max = unit.getPetData().getHp();
+    return max > 0 ? unit.getCurHp() / max : 0;
+}
+
+// The units of the chosen lines (columns or rows), each line in the reverse of map order.
+Cells linesOf(const Cells& cells, const std::vector<int>& lines, int (*lineOf)(int)) {
+    Cells list;
+    for (int line : lines) {
+        for (auto it = cells.rbegin(); it != cells.rend(); ++it) {
+            if (lineOf(*it) == line) list.push_back(*it);
+        }
+    }
+    return list;
+}
+
+std::vector<int> occupied(const Cells& cells, int (*lineOf)(int)) {
+    std::set<int> lines;
+    for (int cell : cells) lines.insert(lineOf(cell));
+    return {lines.begin(), lines.end()};
+}
+
+Cells twoRandomLines(const Cells& cells, int (*lineOf)(int)) {
+    auto lines = occupied(cells, lineOf);
+    if (lines.size() <= 2) return cells;
+    std::vector<int> chosen;
+    for (int i = 0; i < 2; ++i) {
+        const int at = drawIndex(lines.size());
+        chosen.push_back(lines[at]);
+        lines.erase(lines.begin() + at);
+    }
+    return linesOf(cells, chosen, lineOf);
+}
+
+Cells outerLines(const Cells& cells, int (*lineOf)(int)) {
+    const auto lines = occupied(cells, lineOf);
+    if (lines.size() <= 2) return cells;
+    return linesOf(cells, {lines.front(), lines.back()}, lineOf);
+}
+
+// Per occupied column, the front-most (or back-most) unit; columns 5, 1, 2, 3, 4.
+Cells columnHeads(const Cells& cells, bool front) {
+    Cells list;
+    for (int col : {5, 1, 2, 3, 4}) {
+        std::optional<int> best;
+        for (int cell : cells) {
+            if (FindTarget::colOf(cell) != col) continue;
+            if (!best || (front ? cell < *best : cell > *best)) best = cell;
+        }
+        if (best) list.push_back(*best);
+    }
+    return list;
+}
+
+// Beside in its row (±1) or before and behind in its column (±5).
+bool adjacent(int cell, int other) {
+    const int d = other - cell;
+    if (d == 5 || d == -5) return true;
+    return (d == 1 || d == -1) && FindTarget::rowOf(cell) == FindTarget::rowOf(other);
+}
+
+}  // namespace
+
+int FindTarget::rowOf(int cell) { return ((cell > 100 ? cell - 100 : cell) + 4) / 5; }
+
+int FindTarget::colOf(int cell) {
+    const int col = cell % 5;
+    return col == 0 ? 5 : col;
+}
+
+std::optional<int> FindTarget::findDefault(const BattleUnit& attacker, const SearchMap& map, int side,
+                                           bool frontFirst, bool random) {
+    const Cells cells = cellsOf(map, side);
+    if (cells.empty()) return std::nullopt;
+    if (random) return cells[drawIndex(cells.size())];
+    const int c = colOf(attacker.getCurBattlePos() % 100);
+    for (int step = 0; step < 4; ++step) {
+        const int row = frontFirst ? 1 + step : 4 - step;
+        for (int offset : {0, -1, 1, -2, 2, -3, 3, -4, 4}) {
+            const int col = c + offset;
+            if (col < 1 || col > 5) continue;
+            const int cell = cellOf(side, row, col);
+            if (holds(cells, cell)) return cell;
+        }
+    }
+    return std::nullopt;
+}
+
+FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int count, const BattleUnit& attacker,
+                                     const std::vector<const BattleUnit*>& units, int side) {
+    SearchMap map;
+    for (const BattleUnit* unit : units) {
+        if (unit && !unit->isDead()) map[unit->getCurBattlePos()] = unit;
+    }
+    if (order == 4 && battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleGuide) order = 6;
+    if (order == 2 || order > 22) {
+        order = 0;  // the default target on the enemy side, whatever side was asked
+        side = attacker.getEnemySide();
+    }
+    const Cells cells = cellsOf(map, side);
+    Cells list;
+    std::optional<int> main;
+    const auto firstOf = [&] { main = list.empty() ? std::nullopt : std::optional<int>(list.front()); };
+
+    if (order == 1) {
+        // The attacker itself, wherever it stands.
+        return {std::vector<int>{attacker.getBattlePos()}, attacker.getBattlePos()};
+    }
+    if (cells.empty()) return {};
+    switch (order) {
+        case 3:
+            list = cells;
+            main = findDefault(attacker, map, side);
+            break;
+        case 4:
+            if (static_cast<int>(cells.size()) <= count) {
+                list = cells;
+            } else {
+                while (static_cast<int>(list.size()) < count) {
+                    const int cell = cells[drawIndex(cells.size())];
+                    if (!holds(list, cell)) list.push_back(cell);
+                }
+            }
+            firstOf();
+            break;
+        case 5:
+        case 6:
+            if (static_cast<int>(cells.size()) <= count) {
+                list = cells;
+            } else {
+                list = cells;
+                const bool lowest = order == 5;
+                std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
+                    const double ra = ratioOf(*map.at(a)), rb = ratioOf(*map.at(b));
+                    return lowest ? ra < rb : ra > rb;
+                });
+                list.resize(count);
+            }
+            firstOf();
+            break;
+        case 7:
+        case 8: {
+            main = findDefault(attacker, map, side, order == 7);
+            list = {*main};
+            for (int cell : cells) {
+                if (cell == *main || rowOf(cell) != rowOf(*main)) continue;
+                list.push_back(cell);
+                if (static_cast<int>(list.size()) >= count) break;
+            }
+            break;
+        }
+        case 9:
+        case 10: {
+            main = findDefault(attacker, map, side);
+            const int m = *main;
+            list = withOthers(m, cells, [&](int cell) {
+                return colOf(cell) == colOf(m) || (order == 10 && rowOf(cell) == rowOf(m));
+            });
+            break;
+        }
+        case 11: {
+            main = findDefault(attacker, map, side);
+            const int m = *main;
+            list = {m};
+            for (int cell : {m - 1, m - 5, m + 1, m + 5}) {
+                const bool sameRow = (cell == m - 1 || cell == m + 1) ? rowOf(cell) == rowOf(m) : true;
+                if (sameRow && holds(cells, cell)) list.push_back(cell);
+            }
+            break;
+        }
+        case 12: list = twoRandomLines(cells, &FindTarget::colOf); firstOf(); break;
+        case 13: list = twoRandomLines(cells, &FindTarget::rowOf); firstOf(); break;
+        case 14: list = columnHeads(cells, true); firstOf(); break;
+        case 15: list = outerLines(cells, &FindTarget::rowOf); firstOf(); break;
+        case 16: list = outerLines(cells, &FindTarget::colOf); firstOf(); break;
+        case 22: list = columnHeads(cells, false); firstOf(); break;
+        case 17:
+        case 21: {
+            main = findDefault(attacker, map, side, true, true);
+            const int m = *main;
+            list = withOthers(m, cells, [&](int cell) {
+                return order == 17 ? adjacent(m, cell) : rowOf(cell) == rowOf(m) || colOf(cell) == colOf(m);
+            });
+            break;
+        }
+        case 18:
+        case 19:
+        case 20: {
+            const auto value = [&](int cell) {
+                const FightVo& r = map.at(cell)->getPetData();
+                return order == 18 ? r.getAtk() : order == 19 ? r.getSpeDef() : r.getNorDef();
+            };
+            int best = cells.front();
+            for (int cell : cells) {
+                if (value(cell) > value(best)) best = cell;
+            }
+            list = {best};
+            main = best;
+            break;
+        }
+        default: {
+            main = findDefault(attacker, map, side);
+            if (main) list = {*main};
+            break;
+        }
+    }
+    Targets targets;
+    if (!list.empty()) {
+        std::vector<int> positions;
+        for (int cell : list) positions.push_back(map.at(cell)->getBattlePos());
+        targets.victims = std::move(positions);
+    }
+    if (main) targets.main = map.at(*main)->getBattlePos();
+    return targets;
+}
