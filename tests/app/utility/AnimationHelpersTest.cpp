@@ -10,6 +10,7 @@
 #include "app/utility/SpriteEffects.h"
 #include "platform/anim/Armature.h"
 #include "platform/anim/ArmatureDataManager.h"
+#include "platform/anim/Bone.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/fs/FileUtils.h"
@@ -24,6 +25,12 @@
 namespace {
 
 using platform::Armature;
+
+CCSArmatureOptions unplayed() {
+    CCSArmatureOptions options;
+    options.noPlay = true;
+    return options;
+}
 
 // The fixture armature "hero": "stand" (1 s, looping), "attack" (0.5 s, once), "win".
 class AnimationHelpers : public ::testing::Test {
@@ -106,7 +113,7 @@ TEST_F(AnimationHelpers, AFileWithoutTheArmatureStillEndsOnTheNextFrame) {
 }
 
 TEST_F(AnimationHelpers, PlayReadsTheLoopSettingAndTheMovementKind) {
-    auto hero = loadCCSArmature("", "hero", {.noPlay = true});
+    auto hero = loadCCSArmature("", "hero", unplayed());
     ASSERT_TRUE(hero);
     scene->addChild(hero);
     EXPECT_EQ(hero->getAnimation().getCurrentMovementID(), "");
@@ -154,11 +161,13 @@ TEST_F(AnimationHelpers, SpriteLooksSwitchTheProgram) {
     graySprite(nullptr);
     whiteSprite(nullptr, true);
 
-    auto hero = loadCCSArmature("", "hero", {.noPlay = true});
+    auto hero = loadCCSArmature("", "hero", unplayed());
     ASSERT_TRUE(hero);
     whiteArmature(hero, false);
     for (const auto& bone : hero->getBones()) {
-        if (bone->getDisplay()) EXPECT_EQ(bone->getDisplay()->getProgram(), platform::Program::WhiteDimmed);
+        if (bone->getDisplay()) {
+            EXPECT_EQ(bone->getDisplay()->getProgram(), platform::Program::WhiteDimmed);
+        }
     }
 }
 
