@@ -59,7 +59,8 @@ TEST_P(MemoryCollectorOnAPhone, DropsTheBattleCachesAndLoadsTheIconSheetsAgain) 
     EXPECT_TRUE(frames().getSpriteFrameByName("pet/pet10001_b.png"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, MemoryCollectorOnAPhone, ::testing::Values(Target::Android, Target::IPhone));
+INSTANTIATE_TEST_SUITE_P(Phones, MemoryCollectorOnAPhone, ::testing::Values(Target::Android, Target::IPhone),
+                         [](const auto& info) { return info.param == Target::Android ? "Android" : "IPhone"; });
 
 TEST_F(MemoryCollectorTest, OffThePhonesEveryCacheStaysAsItWas) {
     const size_t frameCount = frames().getSpriteFrameCount();
