@@ -7,6 +7,7 @@
 #include "launcher/LauncherConfig.h"
 #include "config/ClientDB.h"
 #include "managers/GAudioManager.h"
+#include "managers/MemoryCollector.h"
 #include "managers/SceneDataSource.h"
 #include "managers/SdkManager.h"
 #include "managers/SystemFuncsManager.h"
@@ -220,7 +221,9 @@ void SceneManager::collect() {
     if (_leaveBattleHook) {
         auto hook = _leaveBattleHook;  // the hook may replace itself
         hook();
+        return;
     }
+    if (g_memoryCollector) g_memoryCollector->collect();
 }
 
 void SceneManager::trackNewView(const std::string& name) {

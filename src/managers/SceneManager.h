@@ -106,8 +106,8 @@ public:
     // Asks the channel to leave the game.
     void showExit();
 
-    // What leaving the battle scene releases (the memory collector installs it); collect
-    // runs it too.
+    // What leaving the battle scene releases: the memory collector's collect, unless a hook
+    // is installed in its place (tests count with one); collect runs the same.
     void setLeaveBattleHook(std::function<void()> hook) { _leaveBattleHook = std::move(hook); }
     void collect();
 

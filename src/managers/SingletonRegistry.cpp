@@ -37,6 +37,7 @@
 #include "managers/ItemManager.h"
 #include "managers/LevelManager.h"
 #include "managers/MechaManager.h"
+#include "managers/MemoryCollector.h"
 #include "managers/MonsterManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
@@ -99,6 +100,8 @@ constexpr std::array kEntries{
 
     owned<&g_selfModel>("g_selfModel", Stage::Models),
     owned<&g_clock>("g_clock", Stage::Models),
+    // The scene manager collects memory when a scene change leaves the battle.
+    owned<&g_memoryCollector>("g_memoryCollector", Stage::Models),
     owned<&g_sceneManager>("g_sceneManager", Stage::Models),
     owned<&g_viewInfo>("g_viewInfo", Stage::Models),
     owned<&g_tipManager>("g_tipManager", Stage::Models),

@@ -21,8 +21,9 @@ class NodeComponent;
 using NodePtr = std::shared_ptr<Node>;
 using ActionPtr = std::shared_ptr<Action>;
 
-// The shader a node draws with: normal, grey (each channel 0.4*(r+g+b), alpha kept) or white.
-enum class Program { Normal, Grey, White };
+// The shader a node draws with: normal, grey (each channel 0.4*(r+g+b), alpha kept), white
+// (the untinted look) or dimmed white (colour x0.3 where alpha >= 0.1).
+enum class Program { Normal, Grey, White, WhiteDimmed };
 
 class Node : public std::enable_shared_from_this<Node> {
 public:

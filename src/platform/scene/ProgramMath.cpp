@@ -34,8 +34,9 @@ Color4B ProgramMath::shade(Program program, Color4B texel, Color3B displayedColo
             g.a = scale(g.a, displayedOpacity);
             return g;
         }
-        case Program::White: {
-            Color4B w = whiteTexel(texel, true);
+        case Program::White:
+        case Program::WhiteDimmed: {
+            Color4B w = whiteTexel(texel, program == Program::White);
             w.a = scale(w.a, displayedOpacity);
             return w;
         }

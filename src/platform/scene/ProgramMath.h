@@ -7,7 +7,8 @@
 //   locked or unavailable things); the tint is not applied;
 // - white: texels with alpha of at least 0.1 have their colour channels multiplied by
 //   1.0 ("full", what Program::White means: the untinted look, used to undo grey) or by
-//   0.3 (dimmed); fainter texels pass unchanged; the tint is not applied.
+//   0.3 (dimmed, Program::WhiteDimmed); fainter texels pass unchanged; the tint is not
+//   applied.
 // Grey and white still fade with the displayed opacity, so fading a greyed view works.
 #include <cstdint>
 

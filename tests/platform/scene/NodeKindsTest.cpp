@@ -56,6 +56,7 @@ TEST(ProgramMathTest, GreyAndWhiteProgramsChangeTexelsByTheirRules) {
     EXPECT_EQ(ProgramMath::shade(Program::Normal, texel, {128, 0, 128}, 51), Color4B(100, 0, 100, 51));
     EXPECT_EQ(ProgramMath::shade(Program::Grey, texel, {128, 0, 128}, 51), Color4B(240, 240, 240, 51));
     EXPECT_EQ(ProgramMath::shade(Program::White, texel, {128, 0, 128}, 51), Color4B(200, 200, 200, 51));
+    EXPECT_EQ(ProgramMath::shade(Program::WhiteDimmed, texel, {128, 0, 128}, 51), Color4B(60, 60, 60, 51));
 }
 
 TEST_F(NodeKinds, KindsReadTheCascadedColourAndOpacity) {

@@ -311,11 +311,13 @@ TEST_F(Drawing, GreyAndWhiteProgramsColourTexels) {
     const Color4B c = gridColour();
     struct Case { Program program; Color3B tint; Color4B expected; };
     const uint8_t grey = static_cast<uint8_t>(std::min(255.0f, std::round(0.4f * (c.r + c.g + c.b))));
+    auto dim = [](uint8_t v) { return static_cast<uint8_t>(std::lround(v * 0.3f)); };
     const Case cases[] = {
         {Program::Normal, {255, 255, 255}, c},
         {Program::Normal, {255, 0, 0}, {c.r, 0, 0, 255}},
         {Program::Grey, {255, 0, 0}, {grey, grey, grey, 255}},  // tint not applied
         {Program::White, {255, 0, 0}, c},                       // the untinted look
+        {Program::WhiteDimmed, {255, 0, 0}, {dim(c.r), dim(c.g), dim(c.b), 255}},  // x0.3, untinted
     };
     for (const auto& k : cases) {
         scene->removeAllChildren();
