@@ -87,6 +87,22 @@ protected:
     }
 
     // Every manager the reward routing and the records reach, and the event bus.
+    // A new store holding every table of tests/fixtures/<name>/config, under the keys the
+    // game gives them; that fixture folder is searched first.
+    ClientDB& loadFixtureTables(const std::string& name) {
+        useFixture(name);
+        const auto folder = _root / "tests/fixtures" / name / "config";
+        ClientDB& db = makeStore();
+        for (int group = 1; group <= ClientDB::GROUP_COUNT; ++group) {
+            for (const auto& table : ClientDB::group(group)) {
+                if (!std::filesystem::exists(folder / table.file)) continue;
+                db.loadTable(table.field, table.file,
+                             table.key ? std::optional<std::string>(table.key) : std::nullopt);
+            }
+        }
+        return db;
+    }
+
     void makeManagers() {
         _singletons->create({&g_gameContext, &g_selfModel, &g_systemModelManager, &g_itemManager, &g_petManager,
                              &g_equipManager, &g_holyManager, &g_awakeItemManager, &g_mechaManager,

@@ -72,16 +72,7 @@ class BattleFixture : public ConfigFixture {
 protected:
     void SetUp() override {
         ConfigFixture::SetUp();
-        useFixture("battle");
-        const auto folder = _root / "tests/fixtures/battle/config";
-        ClientDB& db = makeStore();
-        for (int group = 1; group <= ClientDB::GROUP_COUNT; ++group) {
-            for (const auto& table : ClientDB::group(group)) {
-                if (!std::filesystem::exists(folder / table.file)) continue;
-                db.loadTable(table.field, table.file,
-                             table.key ? std::optional<std::string>(table.key) : std::nullopt);
-            }
-        }
+        loadFixtureTables("battle");
         makeManagers();
         // Records built in a test draw no speed spread unless the test scripts it.
         platform::Random::current().setSource([this] { return next(); });
