@@ -169,15 +169,14 @@ void SvrManager::s_httpRequest(const std::string& key, Callback callback, const 
     Json common = options.common ? *options.common : getOtherParams();
     Json extra = options.extra ? *options.extra : Json();
     Failure onFailure = options.onFailure;
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<Life> life = _life;
     g_http->call(
-        [this, alive, key, entry = *entry, callback, sent, extra, onFailure](const Json& reply) {
-            if (alive.expired()) return;
-            onReply(key, entry, reply, callback, *sent, extra, onFailure);
+        [life, key, entry = *entry, callback, sent, extra, onFailure](const Json& reply) {
+            if (auto live = life.lock()) live->self->onReply(key, entry, reply, callback, *sent, extra, onFailure);
         },
         entry->mod, entry->act, *sent, common, options.showMask,
-        [alive, onFailure] {
-            if (!alive.expired() && onFailure) onFailure();
+        [life, onFailure] {
+            if (!life.expired() && onFailure) onFailure();
         });
 }
 
@@ -216,15 +215,16 @@ void SvrManager::callHandler(const std::string& key, const Entry& entry, const s
 void SvrManager::handleFailure(const std::string& key, const Entry& entry, const std::string& code,
                                const Json& reply, const Json& data, const Callback& callback, const Json& params,
                                const Json& extra) {
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<Life> life = _life;
     if (code == "common_offline_outtime" || code == "common_player_login_other_device") {
         const bool expired = code == "common_offline_outtime";
-        (void)lazy::delayCall(kNoticeDelay, [this, alive, expired] {
-            if (alive.expired()) return;
+        (void)lazy::delayCall(kNoticeDelay, [life, expired] {
+            auto live = life.lock();
+            if (!live) return;
             if (expired)
-                showNetAlert1();
+                live->self->showNetAlert1();
             else
-                showNetAlert2();
+                live->self->showNetAlert2();
         });
         return;
     }
@@ -245,8 +245,8 @@ void SvrManager::handleFailure(const std::string& key, const Entry& entry, const
 
     if (code == "common_game_maintain") {
         flyMsg(getErrorText(code));
-        (void)lazy::delayCall(kReloadDelay, [this, alive] {
-            if (!alive.expired()) reLoadGame();
+        (void)lazy::delayCall(kReloadDelay, [life] {
+            if (auto live = life.lock()) live->self->reLoadGame();
         });
     } else if (code == "pet_max_pet" || code == "equip_max_equip" || code == "holy_box_holy") {
         // The bag's own full-bag dialog tells the player; no floating message.

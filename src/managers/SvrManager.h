@@ -199,7 +199,12 @@ private:
     size_t _cmdIndex = 0;
     Callback _loginSuccessCb;
 
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // Late work (replies, delays, the heartbeat's schedule) reaches the manager only
+    // through this link, held weakly, so nothing reaches a manager that has gone.
+    struct Life {
+        SvrManager* self;
+    };
+    std::shared_ptr<Life> _life = std::make_shared<Life>(Life{this});
 };
 
 extern std::unique_ptr<SvrManager> g_svrManager;

@@ -76,12 +76,14 @@ void SvrManager::accountRequest(const std::string& act, Done onSuccess, const Js
                    {"param", {{"uuid", ""}, {"token", ""},
                               {"tm", static_cast<int64_t>(std::floor(localSeconds()))},
                               {"ver", g_launcherConfig.GAME_VERSION}}}};
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<Life> life = _life;
     // The account server's replies leave the server clock alone: it is the game
     // server's clock the game keeps.
     g_http->call(
-        [this, alive, act, onSuccess = std::move(onSuccess)](const Json& reply) {
-            if (alive.expired()) return;
+        [life, act, onSuccess = std::move(onSuccess)](const Json& reply) {
+            auto live = life.lock();
+            if (!live) return;
+            SvrManager& self = *live->self;
             const std::string code = platform::JsonField::textOr(reply, "code", "");
             if (code == kSuccess) {
                 Json uuid = Json::object();
@@ -97,7 +99,7 @@ void SvrManager::accountRequest(const std::string& act, Done onSuccess, const Js
             if (act == "login" && message != reply.end() && message->is_string())
                 floatText(message->get<std::string>());
             else
-                floatText(getErrorText(code));
+                floatText(self.getErrorText(code));
         },
         "Login", act, sent, common, true);
 }
@@ -198,20 +200,22 @@ void SvrManager::nextLoginStep() {
         return;
     }
     const std::string key = _loginSplitCmds[_cmdIndex++];
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<Life> life = _life;
     SendOptions options;
     // A follow-up that fails ends the chain: the send path has shown why, and the login
     // view hears the code so it can let the player try again instead of waiting.
-    options.onFailure = [this, alive] {
-        if (alive.expired()) return;
-        endLoginChain(Json(), _lastFailureCode.empty() || _lastFailureCode == kSuccess ? NETWORK_FAILURE
-                                                                                       : _lastFailureCode);
+    options.onFailure = [life] {
+        auto live = life.lock();
+        if (!live) return;
+        SvrManager& self = *live->self;
+        const std::string& last = self._lastFailureCode;
+        self.endLoginChain(Json(), last.empty() || last == kSuccess ? NETWORK_FAILURE : last);
     };
     _lastFailureCode.clear();
     s_httpRequest(
         key,
-        [this, alive](const Json&, const std::string&) {
-            if (!alive.expired()) nextLoginStep();
+        [life](const Json&, const std::string&) {
+            if (auto live = life.lock()) live->self->nextLoginStep();
         },
         Json::object(), options);
 }
@@ -229,13 +233,13 @@ void SvrManager::s_sendHeartBeatCmd() { sendHeartBeat(0); }
 
 void SvrManager::sendHeartBeat(size_t index) {
     if (index >= _heartBeatCmds.size()) return;
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<Life> life = _life;
     SendOptions options;
     options.showMask = false;
     s_httpRequest(
         _heartBeatCmds[index],
-        [this, alive, index](const Json&, const std::string&) {
-            if (!alive.expired()) sendHeartBeat(index + 1);
+        [life, index](const Json&, const std::string&) {
+            if (auto live = life.lock()) live->self->sendHeartBeat(index + 1);
         },
         Json::object(), options);
 }
@@ -244,10 +248,10 @@ platform::Registration SvrManager::startHeartBeat() {
     s_sendHeartBeatCmd();
     platform::Director* director = platform::Director::current();
     if (!director) return {};
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<Life> life = _life;
     return director->getScheduler().schedule(
-        [this, alive](float) {
-            if (!alive.expired()) s_sendHeartBeatCmd();
+        [life](float) {
+            if (auto live = life.lock()) live->self->s_sendHeartBeatCmd();
         },
         HEART_BEAT_INTERVAL);
 }

@@ -163,17 +163,18 @@ void Http::_callUrl(Pending request, bool isRetry) {
         return;
     }
     if (request.showMask) _showMask();
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<Life> life = _life;
     auto shared = std::make_shared<Pending>(request);
     auto http = platform::HttpRequest::create(
         request.address, request.query,
-        [this, alive, shared, isRetry](platform::HttpEvent event, const platform::HttpResponse& response) {
-            if (alive.expired()) return;
-            onEvent(*shared, isRetry, event == platform::HttpEvent::failed, response.errorCode,
-                    response.statusCode, response.body);
+        [life, shared, isRetry](platform::HttpEvent event, const platform::HttpResponse& response) {
+            auto live = life.lock();
+            if (!live) return;
+            live->self->onEvent(*shared, isRetry, event == platform::HttpEvent::failed, response.errorCode,
+                                response.statusCode, response.body);
         });
     http->setTimeout(TIMEOUT);
-    http->setOwner(_alive);
+    http->setOwner(_life);
     if (!http->start()) {
         // Nothing will ever answer: the caller learns it now.
         platform::Log::warning("http: cannot send {}", request.action);
@@ -253,9 +254,8 @@ void Http::showNetAlert(Pending request, const std::string& code, bool isRetry) 
     }
     request.showMask = true;
     _retry = std::move(request);
-    std::weak_ptr<int> alive = _alive;
-    (void)lazy::delayCall(DIALOG_DELAY, [this, alive, code] {
-        if (!alive.expired()) openDialog(code);
+    (void)lazy::delayCall(DIALOG_DELAY, [life = std::weak_ptr<Life>(_life), code] {
+        if (auto live = life.lock()) live->self->openDialog(code);
     });
 }
 
@@ -268,19 +268,22 @@ void Http::openDialog(const std::string& code) {
         buttons = {text(TEXT_RETRY_LOGIN)};
     else
         buttons = {text(TEXT_RETRY), text(TEXT_BACK_TO_LOGIN)};
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<Life> life = _life;
     auto dialog = g_tipManager->showNetworkErrorTips(
-        [this, alive](int button) {
-            if (alive.expired()) return;
-            if (auto open = _dialog.lock()) open->removeFromParent();
-            _dialog.reset();
+        [life](int button) {
+            auto live = life.lock();
+            if (!live) return;
+            Http& self = *live->self;
+            if (auto open = self._dialog.lock()) open->removeFromParent();
+            self._dialog.reset();
             if (button == 1) {
-                (void)lazy::delayCall(RETRY_DELAY, [this, alive] {
-                    if (alive.expired() || !_retry) return;
-                    _callUrl(*_retry, true);
+                (void)lazy::delayCall(RETRY_DELAY, [life] {
+                    auto again = life.lock();
+                    if (!again || !again->self->_retry) return;
+                    again->self->_callUrl(*again->self->_retry, true);
                 });
             } else if (button == 2) {
-                leaveToLogin();
+                self.leaveToLogin();
                 if (g_sceneManager) g_sceneManager->changeScene(SceneManager::LOGIN_SCENE);
             }
         },

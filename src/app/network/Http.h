@@ -152,9 +152,12 @@ private:
     std::optional<Pending> _retry;  // the failed request the dialog would send again
     std::deque<Pending> _waiting;
     std::weak_ptr<platform::Node> _dialog;
-    // Late work (request events, delays, dialog buttons) checks this, so nothing reaches
-    // a client that has been replaced.
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
+    // Late work (request events, delays, dialog buttons) reaches the client only through
+    // this link, held weakly, so nothing reaches a client that has been replaced.
+    struct Life {
+        Http* self;
+    };
+    std::shared_ptr<Life> _life = std::make_shared<Life>(Life{this});
 };
 
 extern std::unique_ptr<Http> g_http;

@@ -359,3 +359,42 @@ TEST_F(HttpTest, GoingBackToTheLoginSceneEndsWhatWaitsBehindTheDialog) {
     send("RoleInfoEx", fresh);
     ASSERT_TRUE(world.pumpUntil([&] { return fresh.replies == 1; }));
 }
+
+// A reply or a delay that comes after its owner went finds nothing to reach: the owner
+// going is the subject here, so the test lets go of it by hand.
+TEST_F(HttpTest, LateWorkAfterItsOwnerIsGoneDoesNothing) {
+    passData("s_RoleInfoExCbk");
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success(Json{{"x", 1}}));
+    {
+        Heard heard;
+        send("RoleInfoEx", heard);
+        g_svrManager.reset();
+        // The client still hears the reply (its mask goes), the manager's part is gone.
+        ASSERT_TRUE(world.pumpUntil([&] { return g_http->getMaskCount() == 0; }));
+        world.pumpFor(0.5);
+        EXPECT_EQ(heard.replies + heard.failures, 0);
+    }
+    singletons.create({&g_svrManager});
+    passData("s_RoleInfoExCbk");
+    {
+        Heard heard;
+        send("RoleInfoEx", heard);
+        g_http.reset();
+        world.pumpFor(0.5);
+        EXPECT_EQ(heard.replies + heard.failures, 0);
+        EXPECT_TRUE(dialogs.empty());
+    }
+    singletons.create({&g_http});
+    g_http->setGameSvr(world.server().gameServerUrl());
+    {
+        // The failure is in; the client goes before its error dialog is due.
+        world.server().setCannedReply("Player.roleInfoEx", Reply::success().withStatus(500));
+        Heard heard;
+        send("RoleInfoEx", heard);
+        ASSERT_TRUE(world.pumpUntil([&] { return g_http->isReconnecting(); }));
+        g_http.reset();
+        world.pumpFor(Http::DIALOG_DELAY * 5);
+        EXPECT_TRUE(dialogs.empty());
+        EXPECT_EQ(heard.replies + heard.failures, 0);
+    }
+}
