@@ -2,7 +2,7 @@
 
 #include "platform/net/HttpRequest.h"
 
-ViewScope::ViewScope() : _alive(std::make_shared<int>(0)) {}
+ViewScope::ViewScope() : _alive(std::make_shared<const Life>()) {}
 
 ViewScope::~ViewScope() { drop(); }
 
@@ -21,7 +21,7 @@ void ViewScope::drop() {
     auto requests = std::move(_requests);
     _registrations.clear();
     _requests.clear();
-    _alive = std::make_shared<int>(0);
+    _alive = std::make_shared<const Life>();
     for (auto& request : requests)
         if (auto r = request.lock()) r->cancel();
     registrations.clear();

@@ -40,7 +40,7 @@ public:
     // `fn` may remove the view it belongs to.
     template <class F>
     auto guard(std::weak_ptr<platform::Node> node, F fn) const {
-        return [node = std::move(node), alive = std::weak_ptr<const void>(_alive),
+        return [node = std::move(node), alive = std::weak_ptr<const Life>(_alive),
                 fn = std::move(fn)](auto&&... args) mutable {
             auto hold = node.lock();
             if (!hold || alive.expired()) return;
@@ -52,7 +52,10 @@ public:
     size_t keptCount() const { return _registrations.size() + _requests.size(); }
 
 private:
+    // One life of the view on the stage: callbacks and requests handed out during it hold
+    // it weakly, and a drop starts a new one.
+    struct Life {};
     std::vector<platform::Registration> _registrations;
     std::vector<std::weak_ptr<platform::HttpRequest>> _requests;
-    std::shared_ptr<const void> _alive;
+    std::shared_ptr<const Life> _alive;
 };
