@@ -222,6 +222,10 @@ void EditLayer::refreshCells() {
         const int column = (index - 1) % kColumns + 1;
         const int row = (index - 1) / kColumns;
         auto sprite = platform::Sprite::create(CELL_IMAGE);
+        // A picture larger than its cell is shrunk to fit, so that neighbours stay apart.
+        const platform::Size size = sprite->getContentSize();
+        const float larger = std::max(size.width, size.height);
+        if (larger > width) sprite->setScale(width / larger);
         sprite->setPosition(platform::Vec2((column - 0.5f) * width, kBottom + (row + 0.5f) * width));
         _cells->addChild(sprite);
     }
