@@ -86,7 +86,7 @@ TEST_F(PetTest, ServerStateArrivesWithItsPositionsAndSkillLevel) {
 TEST_F(PetTest, PotentialExpStartsAfreshOnANewDay) {
     setenv("TZ", "UTC", 1);
     tzset();
-    g_svrManager = std::make_unique<SvrManager>();
+    _singletons->create({&g_svrManager});
     const int64_t now = 1767182400;  // midday in UTC
     g_svrManager->setServerTime(now);
     Pet pet(10025);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/common/c_Base.h"
@@ -21,23 +22,23 @@
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
 #include "support/LayoutHelper.h"
+#include "support/SingletonScope.h"
 #include "support/SourceTree.h"
 
 class ToolkitFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::FileUtils::destroyInstance();
+        _singletons.emplace();
         const std::string source = platform::test::sourceFolder();
         if (!source.empty()) platform::FileUtils::getInstance().setResourceRoot(source);
         _harness = std::make_unique<platform::test::Harness>();
         _layouts = std::make_unique<platform::test::LayoutHelper>(*_harness);
-        g_clientDB = std::make_unique<ClientDB>();  // puts res/ after the fixtures
-        g_clientDB->loadConfig(1);                  // the text table
-        g_gameContext = std::make_shared<Context>();
+        _singletons->create({&g_clientDB});  // puts res/ after the fixtures
+        g_clientDB->loadConfig(1);            // the text table
+        _singletons->create({&g_gameContext});
         _audio = std::make_shared<platform::RecordingAudioEngine>();
         platform::AudioEngine::setCurrent(_audio);
-        g_audioManager = std::make_unique<GAudioManager>();
-        g_sceneManager = std::make_unique<SceneManager>();
+        _singletons->create({&g_audioManager, &g_sceneManager});
         _scene = _harness->runScene();
         g_sceneManager->addTopLayers(*_scene);
         c_Base::install();
@@ -46,15 +47,11 @@ protected:
     void TearDown() override {
         lazy::setNodeBinder(nullptr);
         lazy::setRichTextMaker(nullptr);
-        g_sceneManager.reset();
-        g_audioManager.reset();
-        g_gameContext.reset();
-        g_clientDB.reset();
-        platform::AudioEngine::setCurrent(nullptr);
         _scene.reset();
         _layouts.reset();
+        _singletons.reset();
+        platform::AudioEngine::setCurrent(nullptr);
         _harness.reset();
-        platform::FileUtils::destroyInstance();
     }
 
     platform::test::Harness& harness() { return *_harness; }
@@ -72,6 +69,7 @@ protected:
 
     std::unique_ptr<platform::test::Harness> _harness;
     std::unique_ptr<platform::test::LayoutHelper> _layouts;
+    std::optional<platform::test::SingletonScope> _singletons;  // closes before the harness
     std::shared_ptr<platform::RecordingAudioEngine> _audio;
     std::shared_ptr<platform::Scene> _scene;
 };

@@ -28,7 +28,7 @@ protected:
         platform::FileUtils::getInstance().addSearchPath(platform::test::fixturesFolder() + "art/", true);
         g_clientDB->loadAll();
         ModelBinding::install();
-        g_mechaManager = std::make_unique<MechaManager>();
+        _singletons->create({&g_mechaManager});
         for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
             platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         // A dark ground like the screens the icons stand on.
@@ -37,7 +37,6 @@ protected:
     }
     void TearDown() override {
         shots.reset();
-        g_mechaManager.reset();
         ModelBinding::uninstall();
         // The sheets' frames would keep their pictures for the tests that follow.
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();

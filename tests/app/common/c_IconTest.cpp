@@ -40,7 +40,7 @@ protected:
         ToolkitFixture::SetUp();
         g_clientDB->loadAll();
         ModelBinding::install();
-        g_mechaManager = std::make_unique<MechaManager>();
+        _singletons->create({&g_mechaManager});
         for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
             platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         root = c_Base::createNode_ccs("c_Icon");
@@ -52,7 +52,6 @@ protected:
     }
     void TearDown() override {
         root.reset();
-        g_mechaManager.reset();
         ModelBinding::uninstall();
         // The sheets' frames would keep their pictures for the tests that follow.
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
@@ -291,13 +290,12 @@ TEST_F(IconTest, TheIconTakesOneTapInAShortTime) {
 }
 
 TEST_F(IconTest, ATapWithoutAHandlerAsksForTheObjectsInformation) {
-    g_tipManager = std::make_unique<TipManager>();
+    _singletons->create({&g_tipManager});
     icon->setItemId(kPet);
     icon->enableIconClick();
     // The information dialogs come with later features: the tap is harmless meanwhile.
     EXPECT_TRUE(harness().tap(plateCentre()));
     EXPECT_TRUE(icon->isClicking());
-    g_tipManager.reset();
 }
 
 TEST_F(IconTest, TheIconCanBeMadeFromANodeOfAnOuterLayout) {

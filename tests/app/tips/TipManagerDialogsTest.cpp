@@ -26,12 +26,7 @@ class TipManagerDialogsTest : public ToolkitFixture {
 protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
-        g_tipManager = std::make_unique<TipManager>();
-    }
-    void TearDown() override {
-        g_http.reset();
-        g_tipManager.reset();
-        ToolkitFixture::TearDown();
+        _singletons->create({&g_tipManager});
     }
     // A button in the scene under the tips layer, counting its clicks.
     std::shared_ptr<platform::ui::Button> sceneButton(int& clicks) {
@@ -108,7 +103,7 @@ TEST_F(TipManagerDialogsTest, TheBusyOverlayCoversTheScreenAndTakesEveryTouchWhi
     ASSERT_TRUE(yes);
 
     // The server link shows it through the factory the toolkit installed.
-    g_http = std::make_unique<Http>();
+    _singletons->create({&g_http});
     g_http->setMaskLayer(g_sceneManager->getMaskLayer());
     g_http->_showMask();
     auto& mask = *g_sceneManager->getMaskLayer();
