@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/common/c_Base.h"
 #include "devserver/Reply.h"
@@ -16,6 +17,7 @@
 #include "platform/scene/Scheduler.h"
 #include "support/DevServerFixture.h"
 #include "support/LayoutHelper.h"
+#include "support/SingletonScope.h"
 #include "support/SourceTree.h"
 
 namespace {
@@ -55,13 +57,13 @@ public:
 class ViewLifetimeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::FileUtils::destroyInstance();
+        _singletons.emplace();  // opens first: it empties the search paths
         const std::string source = platform::test::sourceFolder();
         if (!source.empty()) platform::FileUtils::getInstance().setResourceRoot(source);
         _world = std::make_unique<platform::test::DevServerFixture>(platform::test::DevServerFixture::lenient());  // held replies of a made-up account
         ASSERT_TRUE(_world->started());
         _layouts = std::make_unique<platform::test::LayoutHelper>(_world->harness());
-        g_gameContext = std::make_shared<Context>();
+        _singletons->create({&g_gameContext});
         c_Base::install();
         c_Base::ccsClass<Watcher>("c_Probe");
         _world->harness().runScene();
@@ -70,15 +72,15 @@ protected:
         _world->server().setCannedReply("roleInfo", held);
     }
     void TearDown() override {
-        g_gameContext.reset();
         _layouts.reset();
+        _singletons.reset();  // closes before the harness of the world goes
         _world.reset();
-        platform::FileUtils::destroyInstance();
     }
     std::string heldUrl() const { return _world->signedGameUrl(R"({"act":"roleInfo","mod":"Player"})"); }
 
     std::unique_ptr<platform::test::DevServerFixture> _world;
     std::unique_ptr<platform::test::LayoutHelper> _layouts;
+    std::optional<platform::test::SingletonScope> _singletons;
 };
 
 TEST_F(ViewLifetimeTest, NothingStartedByAClosedViewReachesIt) {
