@@ -136,6 +136,7 @@ void TestScene::fillItem(platform::ui::Widget& item, int number) {
     auto label = platform::ui::Text::create();
     label->setFontSize(kNumberFontSize);
     label->setString(std::to_string(number));
+    label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);  // readable over the icon's art
     label->setName(kNumberName);
     label->setPosition(centre);
     item.addChild(label, 1);

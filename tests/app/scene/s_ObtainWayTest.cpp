@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/common/ScreenFixture.h"
 #include "app/common/c_Icon.h"
 #include "app/common/c_SettingBorder.h"
@@ -43,8 +45,8 @@ protected:
 TEST_F(s_ObtainWayTest, TheIconShowsTheItemWithItsDescriptionAndTheFrameClosesTheView) {
     auto* icon = c_Base::viewOf<c_Icon>(_obtain->getUI("node_Icon").get());
     ASSERT_TRUE(icon);
-    ASSERT_TRUE(icon->getData());
-    EXPECT_EQ(icon->getType(), 45001);
+    ASSERT_TRUE(icon->getData() && icon->getData()->getBase());
+    EXPECT_EQ((*icon->getData()->getBase())["ID"], 45001);
     auto desc = std::dynamic_pointer_cast<platform::ui::Text>(icon->getUI("tDesc"));
     ASSERT_TRUE(desc);
     EXPECT_TRUE(desc->isVisible());

@@ -19,6 +19,8 @@ class TestSceneListTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        // Stand-in art of the icon's plate and frame, so the picture shows the icons.
+        platform::FileUtils::getInstance().addSearchPath(platform::test::fixturesFolder() + "art/", true);
         _test = TestScene::create(nullptr);
         harness().runScene(_test);
     }
