@@ -3,12 +3,20 @@
 #include <fmt/printf.h>
 #include <nlohmann/json.hpp>
 
+#include "app/common/c_Base.h"
 #include "app/components/RichLabel.h"
+#include "launcher/LauncherConfig.h"
 #include "managers/SceneManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
 
 namespace {
+// The children of a filled item.
+constexpr const char* kIconName = "icon";
+constexpr const char* kNumberName = "number";
+
 // Only a debug build can reach the developers' scene.
 #ifndef NDEBUG
 const bool registered = [] {
@@ -59,10 +67,109 @@ void TestScene::build() {
         addChild(button);
     }
     std::weak_ptr<TestScene> weak = std::static_pointer_cast<TestScene>(shared_from_this());
-    if (auto reset = std::dynamic_pointer_cast<platform::ui::Button>(getChildByName("Reset")))
-        reset->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto scene = weak.lock()) scene->reset();
-        });
+    auto onClick = [this, weak](const char* name, void (TestScene::*action)()) {
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getChildByName(name)))
+            button->addClickEventListener([weak, action](platform::ui::Widget*) {
+                if (auto scene = weak.lock()) (scene.get()->*action)();
+            });
+    };
+    onClick("Reset", &TestScene::reset);
+    onClick("Add", &TestScene::addNumber);
+    onClick("Remove", &TestScene::removeNumber);
+    buildList();
+}
+
+void TestScene::buildList() {
+    _list = platform::ui::ListView::create();
+    _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    _list->setContentSize(platform::Size(kListWidth, kListHeight));
+    _list->setPosition(
+        platform::Vec2(0, kListBottom - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)));
+    _list->setBackGroundColorType(platform::ui::Layout::BackGroundColorType::SOLID);
+    _list->setBackGroundColor(platform::Color3B(255, 0, 0));
+    _list->setBackGroundColorOpacity(128);
+    _list->setName("list");
+    std::weak_ptr<TestScene> weak = std::static_pointer_cast<TestScene>(shared_from_this());
+    _list->addEventListener([weak](platform::ui::ListView*, platform::ui::ListView::EventType, int index,
+                                   platform::Vec2) {
+        if (auto scene = weak.lock()) scene->onItemTapped(index);
+    });
+    _list->addEventListener([weak](platform::ui::ScrollView*, platform::ui::ScrollView::EventType event) {
+        if (event != platform::ui::ScrollView::EventType::SCROLLING) return;
+        if (auto scene = weak.lock()) scene->fillVisibleItems();
+    });
+    addChild(_list, -1);  // behind the label and the buttons
+    reloadList();
+}
+
+void TestScene::reloadList() {
+    _list->removeAllItems();
+    for (size_t i = 0; i < _numbers.size(); ++i) {
+        auto item = platform::ui::Layout::create();
+        item->setContentSize(platform::Size(kItemSize, kItemSize));
+        _list->pushBackCustomItem(item);
+    }
+    _list->jumpToTop();
+    fillVisibleItems();
+}
+
+void TestScene::fillVisibleItems() {
+    // The part of the inner container the list shows, in the container's own space.
+    const float bottom = -_list->getInnerContainerPosition().y;
+    const float top = bottom + _list->getContentSize().height;
+    const auto& items = _list->getItems();
+    for (size_t i = 0; i < items.size() && i < _numbers.size(); ++i) {
+        const platform::Rect box = items[i]->getBoundingBox();
+        const bool inView = box.getMaxY() > bottom && box.getMinY() < top;
+        if (inView && !items[i]->getChildByName(kNumberName)) fillItem(*items[i], _numbers[i]);
+    }
+}
+
+void TestScene::fillItem(platform::ui::Widget& item, int number) {
+    const platform::Vec2 centre(kItemSize / 2, kItemSize / 2);
+    // The icon class comes from the toolkit; without it the item shows its number alone.
+    if (auto icon = c_Base::createNode_ccs("c_Icon")) {
+        icon->setName(kIconName);
+        icon->setPosition(centre);
+        item.addChild(icon);
+    }
+    auto label = platform::ui::Text::create();
+    label->setFontSize(kNumberFontSize);
+    label->setString(std::to_string(number));
+    label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);  // readable over the icon's art
+    label->setName(kNumberName);
+    label->setPosition(centre);
+    item.addChild(label, 1);
+}
+
+bool TestScene::isItemFilled(int index) const {
+    auto item = _list->getItem(index);
+    return item && item->getChildByName(kNumberName);
+}
+
+void TestScene::onItemTapped(int index) {
+    if (index < 0 || static_cast<size_t>(index) >= _numbers.size()) return;
+    _numbers.erase(_numbers.begin() + index);
+    reloadList();
+}
+
+void TestScene::addNumber() {
+    _numbers.push_back(kAddedNumber);
+    if (static_cast<float>(_numbers.size()) * kItemSize <= kListHeight) {
+        reloadList();
+        return;
+    }
+    auto item = platform::ui::Layout::create();
+    item->setContentSize(platform::Size(kItemSize, kItemSize));
+    _list->pushBackCustomItem(item);
+    _list->jumpToBottom();
+    fillVisibleItems();
+}
+
+void TestScene::removeNumber() {
+    if (_numbers.empty()) return;
+    _numbers.pop_back();
+    reloadList();
 }
 
 void TestScene::reset() {
