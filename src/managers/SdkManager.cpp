@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
 
 std::unique_ptr<SdkManager> g_sdkManager;
 
