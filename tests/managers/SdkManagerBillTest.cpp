@@ -8,6 +8,7 @@
 #include "launcher/Launcher.h"
 #include "managers/SdkManager.h"
 #include "platform/device/ScriptedNativeBridge.h"
+#include "support/ClosedPort.h"
 
 namespace {
 
@@ -165,6 +166,46 @@ TEST_F(SdkBillTest, AReceiptCountsOnlyWithStatusOneAndOutsideTheLoginScene) {
     world.pump();
     g_sdkManager->processMsg(R"({"code":800001,"status":"1"})");
     EXPECT_EQ(g_sdkManager->orderCount, 1);
+}
+
+// The returns to the login that the game forces also end the channel login.
+class SdkForcedLogoutTest : public ServerLinkFixture {
+protected:
+    SdkForcedLogoutTest() {
+        singletons.create({&g_sdkManager});
+        bridge->answer(std::string(Launcher::DEFAULT_MAIN_CLASS), "SDK_logout", nullptr);
+        Launcher::Options options;
+        options.target = Launcher::TargetPlatform::Android;
+        options.bridge = bridge;
+        g_launcher = std::make_unique<Launcher>(options);
+    }
+    size_t logouts() const { return bridge->callCount(std::string(Launcher::DEFAULT_MAIN_CLASS), "SDK_logout"); }
+    std::shared_ptr<platform::ScriptedNativeBridge> bridge = std::make_shared<platform::ScriptedNativeBridge>();
+};
+
+TEST_F(SdkForcedLogoutTest, GivingUpOnTheNetworkLogsOutOfTheChannel) {
+    passData("s_RoleInfoExCbk");
+    g_http->setGameSvr("http://127.0.0.1:" + std::to_string(platform::test::closedPort()) + "/game.php");
+    Heard heard;
+    send("RoleInfoEx", heard);
+    ASSERT_TRUE(world.pumpUntil([&] { return openDialog() != nullptr; }));
+    EXPECT_EQ(logouts(), 0u);
+    openDialog()->args.callback(2);
+    world.pump();
+    EXPECT_EQ(logouts(), 1u);
+}
+
+TEST_F(SdkForcedLogoutTest, AnEndedSessionLogsOutOfTheChannelWhenThePlayerGoesBack) {
+    for (int which : {1, 2}) {
+        if (which == 1)
+            g_svrManager->showNetAlert1();
+        else
+            g_svrManager->showNetAlert2();
+        ASSERT_NE(openDialog(), nullptr);
+        openDialog()->args.callback(1);
+        world.pump();
+        EXPECT_EQ(logouts(), static_cast<size_t>(which));
+    }
 }
 
 }  // namespace
