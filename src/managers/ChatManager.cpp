@@ -13,6 +13,17 @@ std::unique_ptr<ChatManager> g_chatManager;
 using platform::Json;
 using platform::JsonField;
 
+namespace {
+
+// A nickname of digits may come as a number; the chat shows it as text either way.
+std::string nick(const Json& record) {
+    const Json* value = JsonField::find(record, "senderNick");
+    if (!value || value->is_null()) return {};
+    return value->is_string() ? value->get<std::string>() : value->dump();
+}
+
+}  // namespace
+
 ChatManager::ChatManager()
     : _world(std::make_unique<Json>(Json::array())), _empty(std::make_unique<Json>(Json::array())) {}
 ChatManager::~ChatManager() = default;
@@ -37,10 +48,7 @@ void ChatManager::insertVoiceMsg(int kind, const Json& voice, const std::string&
         {"msgID", 0},
         {"msgType", kind},
         {"senderID", JsonField::wholeOr(record, "senderID", 0)},
-        {"senderNick", JsonField::textAt(record, "senderNick").value_or(
-                           record.contains("senderNick") && !record["senderNick"].is_null()
-                               ? record["senderNick"].dump()
-                               : std::string())},
+        {"senderNick", nick(record)},
         {"senderLevel", JsonField::wholeOr(record, "senderLevel", 0)},
         {"senderImage", JsonField::wholeOr(record, "senderImage", 0)},
         {"senderVip", JsonField::wholeOr(record, "senderVip", 0)},

@@ -50,7 +50,7 @@ protected:
             if (request.act == act) out.push_back(Json::parse(request.paramsText));
         return out;
     }
-    // Waits until the world holds `n` requests of the action and the client heard back.
+    // Waits until the world received `n` requests of the action and no masked one is open.
     bool waitFor(const std::string& act, size_t n) {
         return world.pumpUntil([&] { return received(act) >= n && g_http->getMaskCount() == 0; }, 10);
     }
@@ -166,6 +166,15 @@ TEST_F(SdkBillTest, AReceiptCountsOnlyWithStatusOneAndOutsideTheLoginScene) {
     world.pump();
     g_sdkManager->processMsg(R"({"code":800001,"status":"1"})");
     EXPECT_EQ(g_sdkManager->orderCount, 1);
+}
+
+TEST_F(SdkBillTest, TheRoleReportNamesAMissingGuildByItsTextAndCarriesTheLastServerTime) {
+    EXPECT_EQ(g_sdkManager->roleReport()["alliance_name"], text(127202));
+    EXPECT_EQ(g_sdkManager->roleReport()["nowServerTime"], 0);
+    world.server().setServerTime(1767300000);
+    g_sdkManager->onPayFinished("1");
+    ASSERT_TRUE(world.pumpUntil([] { return g_sdkManager->emptyPayResults() == 1; }, 10));
+    EXPECT_EQ(g_sdkManager->roleReport()["nowServerTime"], 1767300000);
 }
 
 // The returns to the login that the game forces also end the channel login.
