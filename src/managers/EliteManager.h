@@ -2,6 +2,7 @@
 // The elite campaign, `g_eliteManager`. This is the part the login calls so far: the
 // server's elite map record, kept as given. Building the elite barriers and chapters from
 // its `map` part arrives with the campaign subsystem, with the barrier records.
+#include <cstdint>
 #include <memory>
 
 #include "platform/core/Json.h"
@@ -10,6 +11,12 @@ class EliteManager {
 public:
     EliteManager();
     ~EliteManager();
+
+    // The id of the next barrier the player may fight (map id x 100 + barrier id). It is
+    // the first barrier, chapter 1 level 1, until the barriers are built from the map
+    // record, which arrives with the campaign subsystem.
+    int64_t getLastSceneID() const { return FIRST_SCENE_ID; }
+    static constexpr int64_t FIRST_SCENE_ID = 101;
 
     void setEliteData(const platform::Json& eliteMapDB);
     const platform::Json& getEliteData() const { return *_record; }

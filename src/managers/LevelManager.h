@@ -14,6 +14,12 @@ public:
     LevelManager();
     ~LevelManager();
 
+    // The id of the next barrier the player may fight (map id x 100 + barrier id). It is
+    // the first barrier, chapter 1 level 1, until the barriers are built from the map
+    // record, which arrives with the campaign subsystem.
+    int64_t getLastSceneID() const { return FIRST_SCENE_ID; }
+    static constexpr int64_t FIRST_SCENE_ID = 101;
+
     // 1 collected, 2 collectable, 3 not yet reached.
     int levelBoxStatus(int64_t mapDataId) const;
     // Takes the campaign map data again; without a record of the player's levels there is

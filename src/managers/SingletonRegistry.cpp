@@ -30,6 +30,7 @@
 #include "managers/GroupPurchaseManager.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
+#include "managers/ChatManager.h"
 #include "managers/EquipManager.h"
 #include "managers/GuideManager.h"
 #include "managers/GuildManager.h"
@@ -116,6 +117,7 @@ constexpr std::array kEntries{
     owned<&g_holyManager>("g_holyManager", Stage::Models),
     owned<&g_levelManager>("g_levelManager", Stage::Models),
     owned<&g_guildManager>("g_guildManager", Stage::Models),
+    owned<&g_chatManager>("g_chatManager", Stage::Models),
     owned<&g_awakeItemManager>("g_awakeItemManager", Stage::Models),
     owned<&g_mechaManager>("g_mechaManager", Stage::Models),
     owned<&g_battlePetManager>("g_battlePetManager", Stage::Models),

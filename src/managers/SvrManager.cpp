@@ -13,6 +13,7 @@
 #include "managers/MallManager.h"
 #include "managers/MineBaseManager.h"
 #include "managers/SceneManager.h"
+#include "managers/SdkManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/JsonField.h"
@@ -342,6 +343,7 @@ void SvrManager::showLoginEndingNotice(int textId) {
         [dialog](int) {
             if (auto open = dialog->lock()) open->removeFromParent();
             if (g_sceneManager) g_sceneManager->changeScene(SceneManager::LOGIN_SCENE);
+            if (g_sdkManager) g_sdkManager->logout();
         },
         text, {button});
     *dialog = shown;

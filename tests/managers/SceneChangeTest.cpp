@@ -168,7 +168,7 @@ TEST_F(SceneChangeTest, TheBackKeyAsksTheChannelToLeaveOnPhonesOnly) {
     singletons.create({&g_sdkManager});
     for (const Case& c : {Case{Launcher::TargetPlatform::Android, 1}, Case{Launcher::TargetPlatform::Linux, 0}}) {
         auto bridge = std::make_shared<platform::ScriptedNativeBridge>();
-        bridge->answer(std::string(Launcher::CHANNEL_CLASS), "SDK_exit", nullptr);
+        bridge->answer(std::string(Launcher::DEFAULT_MAIN_CLASS), "SDK_exit", nullptr);
         Launcher::Options options;
         options.target = c.target;
         options.bridge = bridge;
@@ -178,7 +178,7 @@ TEST_F(SceneChangeTest, TheBackKeyAsksTheChannelToLeaveOnPhonesOnly) {
         harness.step();
         bridge->clearCalls();
         harness.pressBack();
-        EXPECT_EQ(bridge->callCount(std::string(Launcher::CHANNEL_CLASS), "SDK_exit"), c.exitCalls);
+        EXPECT_EQ(bridge->callCount(std::string(Launcher::DEFAULT_MAIN_CLASS), "SDK_exit"), c.exitCalls);
         g_launcher.reset();
     }
 }

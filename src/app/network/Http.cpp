@@ -10,6 +10,7 @@
 #include "launcher/LauncherConfig.h"
 #include "launcher/Settings.h"
 #include "managers/SceneManager.h"
+#include "managers/SdkManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/JsonField.h"
@@ -285,6 +286,8 @@ void Http::openDialog(const std::string& code) {
             } else if (button == 2) {
                 self.leaveToLogin();
                 if (g_sceneManager) g_sceneManager->changeScene(SceneManager::LOGIN_SCENE);
+                // The game forced the return to the login: the channel login ends with it.
+                if (g_sdkManager) g_sdkManager->logout();
             }
         },
         message, buttons);

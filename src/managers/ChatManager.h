@@ -1,0 +1,46 @@
+#pragma once
+// The chat, `g_chatManager`. This is the part the SDK bridge calls so far: voice
+// messages of other players, which the native side passes on, go into the world channel
+// or into the whisper list of their sender like any chat message. The chat connection,
+// text messages and the chat screens arrive with the chat subsystem.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Json.h"
+
+class ChatManager {
+public:
+    // Channel kinds.
+    static constexpr int kChatMsgTypeWorld = 1;
+    static constexpr int kChatMsgTypeWhisper = 2;
+    // Content kinds.
+    static constexpr int kChatMsgContentTypeVoice = 2;
+    // A channel's list (or one partner's) keeps this many messages and drops its oldest.
+    static constexpr size_t MAX_MESSAGES = 50;
+
+    ChatManager();
+    ~ChatManager();
+
+    // Makes a voice chat message of `voice` (the native message) and `sender` (the JSON
+    // text of the sender record: senderID, senderNick, senderLevel, senderImage,
+    // senderVip), keeps it in the world list or the sender's whisper list, and
+    // dispatches MESSAGE of CHAT_MSG with it. A sender record that is not a JSON object
+    // is a message of nobody and is dropped, with a log line.
+    void insertVoiceMsg(int kind, const platform::Json& voice, const std::string& sender);
+
+    // The world channel's messages, oldest first.
+    const platform::Json& getWorldMsgs() const { return *_world; }
+    // One partner's whisper messages, oldest first (an empty list for none).
+    const platform::Json& getWhisperMsgs(int64_t partnerID) const;
+
+private:
+    static void keep(platform::Json& list, platform::Json message);
+
+    std::unique_ptr<platform::Json> _world;
+    std::map<int64_t, platform::Json> _whisper;
+    std::unique_ptr<platform::Json> _empty;
+};
+
+extern std::unique_ptr<ChatManager> g_chatManager;
