@@ -22,6 +22,7 @@ public:
     bool isSkip() const override { return skip; }
     void setCheckInfo(int battlePos, int field, double value) override { booked.push_back({battlePos, field, value}); }
     int64_t getSelectedCamp() const override { return selectedCamp; }
+    int getSoldierRound() const override { return round; }
 
     struct Booked {
         int battlePos, field;
@@ -31,6 +32,7 @@ public:
     int battleType = 1;
     bool skip = false;
     int64_t selectedCamp = 1;
+    int round = 1;
     std::vector<Booked> booked;
 };
 
