@@ -279,12 +279,13 @@ double Soldier::onDamage(DamageInfo& info, double delay, bool isFollow, int idx)
     if (atkType == 3) atkType = 2;
     _battle.setCheckInfo(attackerPos, static_cast<int>(2 + atkType), newHp - oldHp);
 
+    // The attacker is credited with the whole blow, but the life itself never goes below 0.
+    newHp = std::max(newHp, 0.0);
     _petData->setCurHp(newHp);
     addHpEft(oldHp, info, delay, isFollow, idx);
     if (_iSide == 1) dispatchHp(newHp, maxHp);
     else dispatchEnemyHp(d);
     if (newHp <= 0) {
-        _petData->setCurHp(0);
         dispatch(Json{{"name", BATTLE_MSG::SOLDIERDEAD_EVT}, {"attacker", attackerPos}, {"defender", _iBattlePos}});
     }
 
