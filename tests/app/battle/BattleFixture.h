@@ -4,10 +4,13 @@
 // scripted as whole numbers in the ranges the rules draw from.
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleUnit.h"
@@ -105,6 +108,12 @@ protected:
         auto built = std::make_unique<TestUnit>(fighter(typeID, side, pos, std::move(attr)));
         _draws = std::move(saved);
         return built;
+    }
+
+    // A fighter list of tests/fixtures/battle/fighters: one side of one wave.
+    platform::Json fighterList(const std::string& name) const {
+        std::ifstream in(_root / "tests/fixtures/battle/fighters" / (name + ".json"));
+        return platform::Json::parse(in, nullptr, false);
     }
 
     TestBattle battle;
