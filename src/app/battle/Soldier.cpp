@@ -145,7 +145,7 @@ void Soldier::initSoldierState(bool newRound) {
 }
 
 void Soldier::resetStatus() {
-    _iEnergy = SN(1 + _petData->getInitAng());
+    if (!isBattlePet()) _iEnergy = SN(1 + _petData->getInitAng());
     addEnergy(0);
     const double max = getMaxHp();
     _petData->setCurHp(max);
