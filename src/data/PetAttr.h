@@ -16,6 +16,9 @@ struct PetAttr {
     double _defper = 0;    // running total of type 55, never applied on its own
     double _speedper = 0;  // 56
     double _exact = 0, _dodge = 0, _crit = 0, _uncrit = 0, _subhurt = 0, _addhurt = 0;  // 101 to 106
+    // The damage increase against a unit of camp 1, 2 or 3; no attribute type fills them, so
+    // in battle they stay at 0 unless a fighter's own table carries them.
+    double _addhurt1 = 0, _addhurt2 = 0, _addhurt3 = 0;
     double _pvpSubHurt = 0, _pvpAddHurt = 0;  // 115, 116: added in battles against players
     double _addAtk = 0, _addHp = 0, _addDef = 0;  // 21, 22, 25: added after the battle's percentages
     double ignoreTargetDefRate = 0;  // 117

@@ -16,4 +16,6 @@ public:
     virtual void setCheckInfo(int battlePos, int field, double value = 0) = 0;
     // The camp chosen for the pirate-boss battle, compared with a pet row's `camp`.
     virtual int64_t getSelectedCamp() const = 0;
+    // The round the battle is in, booked as a soldier's round of death.
+    virtual int getSoldierRound() const = 0;
 };

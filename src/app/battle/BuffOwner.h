@@ -1,8 +1,15 @@
 #pragma once
 // What a buff pool needs of the soldier that owns it: its record and place, its life and
-// energy, its current action, its tips and its moves. The soldier implements it; tests
-// record what the pool asks.
+// energy, its current action, its tips, its card node and its moves. The soldier
+// implements it; tests record what the pool asks.
+#include <memory>
 #include <string>
+
+#include "platform/core/Geometry.h"
+
+namespace platform {
+class Node;
+}  // namespace platform
 
 class FightVo;
 
@@ -24,6 +31,11 @@ public:
     // kind 3 immune, 4 per-turn damage, 5 gain, 6 loss; font "g" green or "r" red; a number
     // below 0 shows none.
     virtual void showEftType(int kind, const std::string& image, double number, const std::string& font) = 0;
+    // Where the buff icons stand: the avatar's card node (none without avatar), its base
+    // scale and the avatar's nominal size.
+    virtual std::shared_ptr<platform::Node> getAvatarCardNode() = 0;
+    virtual double getCardNodeScale() const = 0;
+    virtual platform::Size getAvatarSize() const = 0;
     virtual void knockBack() = 0;
     virtual void pull() = 0;
     virtual void collect() = 0;

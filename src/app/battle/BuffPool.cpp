@@ -7,6 +7,10 @@
 
 #include "app/battle/BuffOwner.h"
 #include "app/battle/FightVo.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "config/ClientDB.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
 #include "managers/PetCalculateManager.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/scene/Director.h"
@@ -44,6 +48,82 @@ constexpr int kTipImmune = 3, kTipTurnDamage = 4, kTipGain = 5, kTipLoss = 6;
 }  // namespace
 
 BuffPool::BuffPool(BuffOwner& owner) : _soldier(owner) {}
+
+BuffPool::~BuffPool() {
+    for (auto& [type, icon] : _lastBuffEft) {
+        if (icon.eft) icon.eft->removeFromParent();
+    }
+}
+
+std::shared_ptr<platform::Node> BuffPool::getIcon(int type) const {
+    const auto it = _lastBuffEft.find(type);
+    return it == _lastBuffEft.end() ? nullptr : it->second.eft;
+}
+
+void BuffPool::updLastBuffEft(int type, int resId) {
+    if (_soldier.isSkip() || _lastBuffEft.count(type) || resId == 0 || !g_clientDB) return;
+    const auto row = g_clientDB->getBaseVoById("battleres", resId);
+    if (!row || !row->is_object()) return;
+    const auto card = _soldier.getAvatarCardNode();
+    if (!card) return;
+    using platform::JsonField;
+    const std::string res = JsonField::textAt(*row, "topEftRes").value_or("");
+    const std::string key = JsonField::textAt(*row, "topEftKey").value_or("");
+    const std::string beginRes = JsonField::textAt(*row, "topEftBeginRes").value_or("");
+    const std::string beginKey = JsonField::textAt(*row, "topEftBeginKey").value_or("");
+    const platform::Json* xy = JsonField::find(*row, "topEftxy");
+    auto fraction = [xy](size_t i, double fallback) {
+        if (!xy || !xy->is_array() || i >= xy->size()) return fallback;
+        return JsonField::number((*xy)[i]).value_or(fallback);
+    };
+    const bool opening = !beginRes.empty();
+    const double x = fraction(0, opening ? 0 : 0.6);
+    const double y = fraction(1, opening ? 0 : 0.3);
+    // The icon keeps its size on every column: it undoes the card's own scale.
+    const double scale = _soldier.getCardNodeScale();
+    const platform::Size size = _soldier.getAvatarSize();
+    const platform::Vec2 at(static_cast<float>(size.width * x / scale), static_cast<float>(size.height * y / scale));
+    auto place = [at, scale](const std::shared_ptr<platform::Node>& parent, const std::shared_ptr<platform::Node>& eft) {
+        eft->setPosition(at);
+        eft->setScale(static_cast<float>(1 / scale));
+        parent->addChild(eft, 1000);
+    };
+    if (!opening) {
+        auto eft = getAnim("buff", res, key);
+        if (!eft) return;
+        place(card, eft);
+        _lastBuffEft[type] = {eft};
+        return;
+    }
+    _lastBuffEft[type] = {nullptr};
+    std::weak_ptr<bool> alive = _alive;
+    std::weak_ptr<platform::Node> weakCard = card;
+    auto begin = getAnim("buff", beginRes, beginKey, true, [this, alive, weakCard, type, res, key, place] {
+        const auto parent = weakCard.lock();
+        if (alive.expired() || !parent || !has(type)) return;
+        auto eft = getAnim("buff", res, key);
+        if (!eft) return;
+        removeIcon(type);
+        place(parent, eft);
+        _lastBuffEft[type] = {eft};
+    });
+    if (begin) place(card, begin);
+}
+
+void BuffPool::removeIcon(int type) {
+    const auto it = _lastBuffEft.find(type);
+    if (it == _lastBuffEft.end()) return;
+    if (it->second.eft) it->second.eft->removeFromParent();
+    _lastBuffEft.erase(it);
+}
+
+void BuffPool::removeIconsWithoutEntry() {
+    std::vector<int> gone;
+    for (const auto& [type, icon] : _lastBuffEft) {
+        if (!has(type)) gone.push_back(type);
+    }
+    for (const int type : gone) removeIcon(type);
+}
 
 bool BuffPool::has(int type) const {
     return std::any_of(_lastBuff.begin(), _lastBuff.end(), [type](const Entry& e) { return e.typ == type; });
@@ -99,10 +179,14 @@ void BuffPool::lastBuff(int type, int rounds, double value, int resId, bool isAd
     }
     if (type == kStun) {
         _soldier.breakAction();
+        updLastBuffEft(type, resId);
     } else if (type == kCure) {
-        _soldier.setCureRate(value);  // the value is the multiplier itself
+        _soldier.setCureRate(value);  // the value is the multiplier itself; no icon
     } else if (type == kShield) {
         _shieldsValue = static_cast<int>(std::ceil(record.getAtk() * value / 10000.0));
+        updLastBuffEft(type, resId);
+    } else {
+        updLastBuffEft(type, resId);
     }
     showTip(type, value);
     _lastBuff.push_back({type, isAdd, rounds, value, reduce, resId, attackerPos});
@@ -156,6 +240,7 @@ void BuffPool::updBuffByRound(int reduce, bool tick) {
         if (e.reduce != reduce || e.round > 0) kept.push_back(e);
     }
     _lastBuff = std::move(kept);
+    removeIconsWithoutEntry();
     updBuffAttr();
 }
 
@@ -167,11 +252,13 @@ void BuffPool::updBuffAttr() {
 
 void BuffPool::clear() {
     _lastBuff.clear();
+    removeIconsWithoutEntry();
     updBuffAttr();
 }
 
 void BuffPool::clearBuff(int type) {
     std::erase_if(_lastBuff, [type](const Entry& e) { return e.typ == type; });
+    removeIcon(type);
     updBuffAttr();
 }
 

@@ -2,8 +2,14 @@
 // The lasting and once-only effects on one soldier: stun, poison, shields, attribute
 // changes and the rest. Entries of one type are never merged: each counts down by itself at
 // its own moment of the owner's turn, and their values add up wherever a type is summed.
+#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
+
+namespace platform {
+class Node;
+}  // namespace platform
 
 class BuffOwner;
 
@@ -20,6 +26,9 @@ public:
     };
 
     explicit BuffPool(BuffOwner& owner);
+    ~BuffPool();
+    BuffPool(const BuffPool&) = delete;
+    BuffPool& operator=(const BuffPool&) = delete;
 
     void trigBuff(int type, int rounds, double value, int resId, bool isAdd, int reduce, int attackerPos);
     void lastBuff(int type, int rounds, double value, int resId, bool isAdd, int reduce, int attackerPos);
@@ -50,15 +59,29 @@ public:
     void setShieldsValue(int points);
 
     const std::vector<Entry>& entries() const { return _lastBuff; }
+    // The looping icon shown for a type; none while its opening still plays, or without one.
+    std::shared_ptr<platform::Node> getIcon(int type) const;
+    bool hasIconRecord(int type) const { return _lastBuffEft.count(type) != 0; }
 
     static constexpr int kOneBlood = 308;
     static constexpr int kShield = 314;
 
 private:
+    struct Icon {
+        std::shared_ptr<platform::Node> eft;  // none while the opening animation plays
+    };
+
     bool has(int type) const;
     void showTip(int type, double value);
+    // The icon of a type above the owner's card, from its `battleres` row.
+    void updLastBuffEft(int type, int resId);
+    void removeIcon(int type);
+    void removeIconsWithoutEntry();
 
     BuffOwner& _soldier;
     std::vector<Entry> _lastBuff;
+    std::map<int, Icon> _lastBuffEft;
     int _shieldsValue = 0;
+    // An opening animation that ends after the pool went finds this expired.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

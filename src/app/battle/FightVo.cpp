@@ -39,6 +39,7 @@ FightVo::FightVo(const Json& args) {
     }
     if (_base->empty()) platform::Log::warning("battle: no {} row for fighter {}", table, typeID);
     const int skillKind = kind == T_BATTLE_PET ? SkillVo::KIND_BATTLE_PET : SkillVo::KIND_PET;
+    _skillKind = skillKind;
     _nSkill = std::make_unique<SkillVo>(skillKind, _base->contains("skill") ? skillId((*_base)["skill"]) : 0);
     int64_t big = 0;
     if (const Json* list = platform::JsonField::find(*_base, "skill1")) {
@@ -93,6 +94,66 @@ FightVo::FightVo(const Json& args) {
 
 FightVo::~FightVo() = default;
 
+std::unique_ptr<FightVo> FightVo::clone() const {
+    std::unique_ptr<FightVo> copy(new FightVo());
+    copy->_skillKind = _skillKind;
+    copy->_base = std::make_unique<Json>(*_base);
+    auto skill = [this](const std::unique_ptr<SkillVo>& from) -> std::unique_ptr<SkillVo> {
+        if (!from) return nullptr;
+        return std::make_unique<SkillVo>(_skillKind, from->getId().value_or(0), from->getLevel());
+    };
+    copy->_nSkill = skill(_nSkill);
+    copy->_bSkill = skill(_bSkill);
+    copy->_cSkill = skill(_cSkill);
+    copy->petId = petId;
+    copy->_attr = std::make_shared<SafeTable>(*_attr);
+    copy->_attrAdd = _attrAdd;
+    copy->_attrMul = _attrMul;
+    copy->_potential = _potential;
+    copy->_style = _style;
+    copy->_side = _side;
+    copy->_posindex = _posindex;
+    copy->_battlePos = _battlePos;
+    copy->_standbyPos = _standbyPos;
+    return copy;
+}
+
+std::optional<FightVo::ResAndKey> FightVo::resAndKey(const char* resField, const char* keyField) const {
+    const auto res = platform::JsonField::textAt(*_base, resField);
+    if (!res || res->empty()) return std::nullopt;
+    std::string key;
+    if (const Json* k = platform::JsonField::find(*_base, keyField); k && !k->is_null()) {
+        key = k->is_string() ? k->get<std::string>() : k->dump();
+    }
+    return ResAndKey{*res, key};
+}
+
+FightVo::Offset FightVo::offset(const std::string& field) const {
+    const Json* xy = platform::JsonField::find(*_base, field.c_str());
+    if (!xy || !xy->is_array()) return {};
+    auto at = [xy](size_t i) { return i < xy->size() ? platform::JsonField::number((*xy)[i]).value_or(0) : 0.0; };
+    return {at(0), at(1)};
+}
+
+std::optional<FightVo::ResAndKey> FightVo::getNormalResAndKey() const { return resAndKey("nStartEftRes", "nStartEftKey"); }
+std::optional<FightVo::ResAndKey> FightVo::getSkillResAndKey() const { return resAndKey("sStartEftRes", "sStartEftKey"); }
+std::optional<FightVo::ResAndKey> FightVo::getComboResAndKey() const {
+    return resAndKey("sStartEftRes2", "sStartEftKey2");
+}
+FightVo::Offset FightVo::getNormalEftxy() const { return offset("nStartEftxy"); }
+FightVo::Offset FightVo::getSkillEftxy() const { return offset("sStartEftxy"); }
+FightVo::Offset FightVo::getComboEftxy() const { return offset("sStartEftxy2"); }
+FightVo::Offset FightVo::getProcessNorBeginxy() const { return offset("nProcessxy"); }
+FightVo::Offset FightVo::getProcessSklBeginxy() const { return offset("sProcessxy"); }
+FightVo::Offset FightVo::getProcessComboBeginxy() const { return offset("sProcessxy2"); }
+
+namespace {
+const char* hurtSuffix(int kind) { return kind == 2 ? "1" : kind == 3 ? "2" : ""; }
+}  // namespace
+
+FightVo::Offset FightVo::getTopHurtEftxy(int kind) const { return offset(std::string("topHurtEftxy") + hurtSuffix(kind)); }
+FightVo::Offset FightVo::getBtmHurtEftxy(int kind) const { return offset(std::string("btmHurtEftxy") + hurtSuffix(kind)); }
+
 double FightVo::getAtk() const {
     return (_attr->get("_atk") + _attrAdd._atk) * _attrMul * (1 + _attrAdd._atkper / 10000.0) + _attr->get("_addAtk");
 }
@@ -118,8 +179,8 @@ double FightVo::getRaceAddHurtPer(const Json& camp) const {
     if (!number) return 0;
     const int c = static_cast<int>(*number);
     if (c != *number || c < 1 || c > 3) return 0;
-    // The buff additions carry no per-camp fields yet; only the fighter's own value counts.
-    return _attr->get("_addhurt" + std::to_string(c));
+    const double added[] = {_attrAdd._addhurt1, _attrAdd._addhurt2, _attrAdd._addhurt3};
+    return _attr->get("_addhurt" + std::to_string(c)) + added[c - 1];
 }
 
 int64_t FightVo::getId() const {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/battle/SafeTable.h"
 #include "data/PetAttr.h"
@@ -20,6 +21,10 @@ public:
     ~FightVo();
     FightVo(const FightVo&) = delete;
     FightVo& operator=(const FightVo&) = delete;
+
+    // A record of its own with the same row, skills, fields and attribute values: nothing
+    // written to one reaches the other, and no speed spread is drawn again.
+    std::unique_ptr<FightVo> clone() const;
 
     double getAtk() const;
     double getHp() const;
@@ -47,6 +52,32 @@ public:
     double getNoSilence() const { return _attr->get("_noSilence"); }
     double getNoStopAng() const { return _attr->get("_noStopAnger"); }
 
+    // A skill-drawing resource of the row: its name and animation key; nothing when the
+    // name is empty or missing.
+    struct ResAndKey {
+        std::string res;
+        std::string key;
+        bool operator==(const ResAndKey&) const = default;
+    };
+    // An {x, y} offset of the row; 0 and 0 when the pair is missing.
+    struct Offset {
+        double x = 0;
+        double y = 0;
+        bool operator==(const Offset&) const = default;
+    };
+    std::optional<ResAndKey> getNormalResAndKey() const;
+    std::optional<ResAndKey> getSkillResAndKey() const;
+    std::optional<ResAndKey> getComboResAndKey() const;
+    Offset getNormalEftxy() const;
+    Offset getSkillEftxy() const;
+    Offset getComboEftxy() const;
+    Offset getProcessNorBeginxy() const;
+    Offset getProcessSklBeginxy() const;
+    Offset getProcessComboBeginxy() const;
+    // Kind 2 and 3 read the hit offsets of their own columns, any other kind the plain ones.
+    Offset getTopHurtEftxy(int kind) const;
+    Offset getBtmHurtEftxy(int kind) const;
+
     const platform::Json& getBase() const { return *_base; }
     int64_t getId() const;
     const SkillVo* getNorSkill() const { return _nSkill.get(); }
@@ -69,6 +100,11 @@ public:
     int _standbyPos = 0;
 
 private:
+    FightVo() = default;
+    std::optional<ResAndKey> resAndKey(const char* resField, const char* keyField) const;
+    Offset offset(const std::string& field) const;
+
+    int _skillKind = 0;
     std::unique_ptr<platform::Json> _base;  // the row; an empty object when none
     std::unique_ptr<SkillVo> _nSkill, _bSkill, _cSkill;
 };

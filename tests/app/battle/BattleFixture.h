@@ -4,10 +4,13 @@
 // scripted as whole numbers in the ranges the rules draw from.
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleUnit.h"
@@ -22,6 +25,7 @@ public:
     bool isSkip() const override { return skip; }
     void setCheckInfo(int battlePos, int field, double value) override { booked.push_back({battlePos, field, value}); }
     int64_t getSelectedCamp() const override { return selectedCamp; }
+    int getSoldierRound() const override { return round; }
 
     struct Booked {
         int battlePos, field;
@@ -31,6 +35,7 @@ public:
     int battleType = 1;
     bool skip = false;
     int64_t selectedCamp = 1;
+    int round = 1;
     std::vector<Booked> booked;
 };
 
@@ -103,6 +108,12 @@ protected:
         auto built = std::make_unique<TestUnit>(fighter(typeID, side, pos, std::move(attr)));
         _draws = std::move(saved);
         return built;
+    }
+
+    // A fighter list of tests/fixtures/battle/fighters: one side of one wave.
+    platform::Json fighterList(const std::string& name) const {
+        std::ifstream in(_root / "tests/fixtures/battle/fighters" / (name + ".json"));
+        return platform::Json::parse(in, nullptr, false);
     }
 
     TestBattle battle;

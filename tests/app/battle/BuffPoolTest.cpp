@@ -10,6 +10,8 @@
 #include "platform/input/EventCustom.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
+#include "platform/scene/Scene.h"
 #include "serviceModel/EventNames.h"
 
 namespace {
@@ -31,6 +33,9 @@ public:
     void showEftType(int kind, const std::string& image, double number, const std::string& font) override {
         tips.push_back({kind, image, number, font});
     }
+    std::shared_ptr<platform::Node> getAvatarCardNode() override { return card; }
+    double getCardNodeScale() const override { return cardScale; }
+    platform::Size getAvatarSize() const override { return {56, 56}; }
     void knockBack() override { moves.push_back("knockBack"); }
     void pull() override { moves.push_back("pull"); }
     void collect() override { moves.push_back("collect"); }
@@ -50,6 +55,8 @@ public:
     double cureRate = 1;
     std::vector<Tip> tips;
     std::vector<std::string> moves;
+    std::shared_ptr<platform::Node> card = platform::Node::create();  // the card avatar's card node
+    double cardScale = 0.5;
 };
 
 class BuffPoolTest : public BattleFixture {
@@ -194,6 +201,77 @@ TEST_F(BuffPoolTest, ADeadOwnerTakesNothing) {
     owner->dead = true;
     pool->trigBuff(303, 2, 10, 0, false, 1, 103);
     EXPECT_TRUE(pool->entries().empty());
+}
+
+// The icons stand on the card node at z-order 1000, placed in fractions of the avatar's
+// size and scaled against the card's own scale.
+TEST_F(BuffPoolTest, IconsStandOnTheCardWhileTheirTypeLasts) {
+    struct Case {
+        int resId;
+        platform::Vec2 at;  // 56 × fraction / card scale 0.5
+    };
+    for (const Case c : {Case{7, {56, 112}}, Case{8, {67.2f, 33.6f}}}) {
+        build({});
+        pool->trigBuff(301, 1, 0, c.resId, false, 2, 103);
+        pool->trigBuff(301, 1, 0, c.resId, false, 2, 103);  // dropped: still one icon
+        const auto icon = pool->getIcon(301);
+        ASSERT_TRUE(icon) << c.resId;
+        EXPECT_EQ(owner->card->getChildrenCount(), 1u);
+        EXPECT_EQ(icon->getParent(), owner->card.get());
+        EXPECT_EQ(icon->getLocalZOrder(), 1000);
+        EXPECT_NEAR(icon->getPositionX(), c.at.x, 1e-3) << c.resId;
+        EXPECT_NEAR(icon->getPositionY(), c.at.y, 1e-3) << c.resId;
+        EXPECT_FLOAT_EQ(icon->getScale(), 2);
+        pool->updBuffByRound(2);
+        EXPECT_FALSE(pool->getIcon(301));
+        EXPECT_EQ(owner->card->getChildrenCount(), 0u);
+    }
+}
+
+TEST_F(BuffPoolTest, NoIconInSkipModeWithoutRowOrForReducedHealing) {
+    build({});
+    owner->skip = true;
+    pool->trigBuff(303, 2, 10, 7, false, 1, 103);
+    build({});
+    pool->trigBuff(303, 2, 10, 55, false, 1, 103);  // no such row
+    pool->trigBuff(167, 2, 0.5, 7, false, 1, 103);
+    pool->trigBuff(306, 2, 0, 0, false, 1, 103);
+    EXPECT_EQ(owner->card->getChildrenCount(), 0u);
+    EXPECT_EQ(pool->entries().size(), 3u);  // the entries are kept all the same
+}
+
+TEST_F(BuffPoolTest, AnOpeningAnimationHandsOverToTheLoopingIcon) {
+    const auto stage = harness().runScene();  // animations play on the stage
+    build({});
+    stage->addChild(owner->card);
+    pool->trigBuff(303, 3, 10, 9, false, 1, 103);
+    EXPECT_TRUE(pool->hasIconRecord(303));
+    EXPECT_FALSE(pool->getIcon(303));  // the opening still plays
+    ASSERT_EQ(owner->card->getChildrenCount(), 1u);
+    EXPECT_EQ(owner->card->getChildren().front()->getPosition().x, 0);
+    harness().advance(1);
+    const auto icon = pool->getIcon(303);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(owner->card->getChildrenCount(), 1u);  // the opening removed itself
+    EXPECT_EQ(icon->getPosition().x, 0);
+
+    // A buff gone before its opening ends shows no looping icon.
+    build({});
+    stage->addChild(owner->card);
+    pool->trigBuff(303, 1, 10, 9, false, 1, 103);
+    pool->updBuffByRound(1);
+    harness().advance(1);
+    EXPECT_FALSE(pool->getIcon(303));
+    EXPECT_EQ(owner->card->getChildrenCount(), 0u);
+
+    // Nor does one whose pool went.
+    build({});
+    stage->addChild(owner->card);
+    pool->trigBuff(303, 2, 10, 9, false, 1, 103);
+    const auto card = owner->card;
+    pool.reset();
+    harness().advance(1);
+    EXPECT_EQ(card->getChildrenCount(), 0u);
 }
 
 }  // namespace

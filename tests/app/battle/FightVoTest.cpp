@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/battle/BattleFixture.h"
 #include "app/battle/FightVo.h"
 #include "config/ClientDB.h"
 #include "data/RecordsFixture.h"
@@ -158,6 +159,57 @@ TEST_F(FightVoTest, TheSpeedSpreadDrawsOnceWithinItsRange) {
         EXPECT_LE(unit.getAtkSpeed(), 1100);
         EXPECT_NE(unit.getAtkSpeed(), 1000);  // n is at least 1
     }
+}
+
+// The skill-drawing columns of the row, and the copy a soldier fights with.
+class FightVoRowTest : public BattleFixture {};
+
+TEST_F(FightVoRowTest, EffectResourcesAndOffsetsComeFromTheRow) {
+    using R = FightVo::ResAndKey;
+    using O = FightVo::Offset;
+    auto u = unit(10026, 1, 4, {});
+    const FightVo& r = *u->record;
+    EXPECT_EQ(r.getNormalResAndKey(), (R{"eft_claw", "play"}));
+    EXPECT_EQ(r.getSkillResAndKey(), std::nullopt);  // an empty name is no resource
+    EXPECT_EQ(r.getComboResAndKey(), (R{"eft_wave", "2"}));
+    const std::vector<std::pair<O, O>> offsets = {
+        {r.getNormalEftxy(), {10, -5}},       {r.getSkillEftxy(), {3, 0}},
+        {r.getComboEftxy(), {0, 0}},          {r.getProcessNorBeginxy(), {1, 2}},
+        {r.getProcessSklBeginxy(), {3, 4}},   {r.getProcessComboBeginxy(), {5, 6}},
+        {r.getTopHurtEftxy(1), {0, 30}},      {r.getBtmHurtEftxy(7), {0, -30}},
+        {r.getTopHurtEftxy(2), {1, 31}},      {r.getBtmHurtEftxy(2), {1, -31}},
+        {r.getTopHurtEftxy(3), {2, 32}},      {r.getBtmHurtEftxy(3), {2, -32}},
+    };
+    for (size_t i = 0; i < offsets.size(); ++i) EXPECT_EQ(offsets[i].first, offsets[i].second) << i;
+    auto plain = unit(10025, 1, 5, {});
+    EXPECT_EQ(plain->record->getNormalResAndKey(), std::nullopt);
+    EXPECT_EQ(plain->record->getTopHurtEftxy(2), (O{0, 0}));
+}
+
+TEST_F(FightVoRowTest, CampHurtAddsTheBuffField) {
+    auto u = unit(10025, 1, 5, {{"_addhurt2", 300}});
+    u->record->_attrAdd._addhurt2 = 200;
+    EXPECT_DOUBLE_EQ(u->record->getRaceAddHurtPer(2), 500);
+    EXPECT_DOUBLE_EQ(u->record->getRaceAddHurtPer("2"), 500);
+    EXPECT_DOUBLE_EQ(u->record->getRaceAddHurtPer(4), 0);
+}
+
+TEST_F(FightVoRowTest, ACloneSharesNothingAndDrawsNothing) {
+    auto u = unit(10026, -1, 4, {{"_hp", 300}, {"_speed", 1000}});
+    u->record->_attrAdd._atk = 7;
+    script({});
+    const auto copy = u->record->clone();
+    expectAllDrawn();
+    copy->setCurHp(10);
+    copy->_attrAdd._atk = 0;
+    EXPECT_DOUBLE_EQ(u->record->getCurHp(), 300);
+    EXPECT_DOUBLE_EQ(u->record->_attrAdd._atk, 7);
+    EXPECT_DOUBLE_EQ(copy->getAtkSpeed(), u->record->getAtkSpeed());
+    EXPECT_EQ(copy->_battlePos, 104);
+    EXPECT_EQ(copy->getBase(), u->record->getBase());
+    ASSERT_TRUE(copy->getComboSkill());
+    EXPECT_EQ(copy->getComboSkill()->getId(), u->record->getComboSkill()->getId());
+    EXPECT_NE(copy->getNorSkill(), u->record->getNorSkill());
 }
 
 }  // namespace

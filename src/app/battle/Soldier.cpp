@@ -1,0 +1,512 @@
+#include "app/battle/Soldier.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/battle/BattleContext.h"
+#include "app/battle/BattlePoints.h"
+#include "app/battle/BuffPool.h"
+#include "app/battle/FightVo.h"
+#include "app/battle/SoldierLook.h"
+#include "app/utility/lazy.h"
+#include "config/GlobalConstants.h"
+#include "data/SkillVo.h"
+#include "engine/Context.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/UIHelper.h"
+#include "platform/anim/ArmatureDataManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/fs/FileUtils.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+
+namespace {
+
+constexpr double kInstantKill = 9999999;
+
+// The state each event leads to.
+const std::string* stateOf(const std::string& event) {
+    static const std::map<std::string, std::string> table = {
+        {"idle", "idle"},       {"rest", "idle"},     {"relive", "idle"},       {"thaw", "idle"},
+        {"run", "running"},     {"attack", "attacking"}, {"cast", "casting"},   {"combo", "comboing"},
+        {"freeze", "frozen"},   {"suffer", "hit"},    {"hit", "hit"},           {"kill", "dead"},
+        {"stop", "stop"},       {"celebrate", "victory"},
+    };
+    const auto it = table.find(event);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+void dispatch(Json event) {
+    if (g_gameContext) g_gameContext->dispatchEvt(std::move(event));
+}
+
+}  // namespace
+
+std::shared_ptr<Soldier> Soldier::create(const FightVo& record, BattleContext& battle,
+                                         std::unique_ptr<SoldierLook> look) {
+    return std::make_shared<Soldier>(record, battle, std::move(look));
+}
+
+Soldier::Soldier(const FightVo& record, BattleContext& battle, std::unique_ptr<SoldierLook> look)
+    : _battle(battle), _look(std::move(look)), _petData(record.clone()) {
+    preloadSkillRes();
+    _iSide = _petData->_side;
+    _iPosIdx = _petData->_posindex;
+    _iBattlePos = _petData->_battlePos;
+    _iCurBattlePos = _petData->_battlePos;
+    _iStandbyPos = _petData->_standbyPos;
+    _isFormation = _iStandbyPos == 0;
+    _iEnterStyle = _petData->_style;
+    _iInitZo = _iCurBattlePos % 100;
+    _buffPool = std::make_unique<BuffPool>(*this);
+    _bufferLayer = platform::Node::create();
+    _eftUpLayer = platform::Node::create();
+    _eftDownLayer = platform::Node::create();
+    addChild(_bufferLayer, 13);
+    addChild(_eftUpLayer, 11);
+    addChild(_eftDownLayer, 9);
+}
+
+Soldier::~Soldier() { setRm(); }
+
+void Soldier::preloadSkillRes() {
+    auto& files = platform::FileUtils::getInstance();
+    auto preload = [&files](const std::optional<SkillVo::EffectRes>& effect) {
+        if (!effect || effect->res.empty()) return;
+        const std::string& n = effect->res;
+        std::string file = "animation/skill/" + n + "/" + n + std::string(ANIMATION_TYPE);
+        if (!files.isFileExist(file)) file = "animation/" + n + "/" + n + std::string(ANIMATION_TYPE);
+        if (files.isFileExist(file)) platform::ArmatureDataManager::getInstance().addArmatureFileInfo(file);
+    };
+    for (const SkillVo* skill : {_petData->getBigSkill(), _petData->getNorSkill()}) {
+        if (!skill) continue;
+        preload(skill->getProcessEftResAndKey());
+        preload(skill->getBoomResAndkey());
+        preload(skill->getFriendTopHurtResAndKey());
+        preload(skill->getFreindBtmHurtResAndKey());
+        preload(skill->getTopHurtResAndKey());
+        preload(skill->getBtmHurtResAndKey());
+    }
+}
+
+// ---- the wave and the round ----
+
+void Soldier::initStatus(bool createAvatar) {
+    const platform::Vec2 home = getDestPos(_iCurBattlePos, _iSide);
+    _iInitX = home.x;
+    _iInitY = home.y;
+    _iInitZo = _iCurBattlePos % 100;
+    if (!_isFormation) setScale(0.5f);
+    if (createAvatar) {
+        const Json& base = _petData->getBase();
+        const bool card = UIHelper::getClientTypeByTypeID(_petData->getId()) == T_PET;
+        const std::string code = platform::JsonField::textAt(base, card ? "code" : "code1").value_or("");
+        if (_avatar) _avatar->removeFromParent();
+        _avatar = nullptr;
+        if (_look) {
+            _avatar = _look->createAvatar(*_petData, code, getCurHp(), getMaxHp(), _iSide, card);
+            if (_avatar) addChild(_avatar, 10);
+        }
+        _state.clear();
+        setState("idle");
+        if (_look) {
+            _look->setHpBar(getCurHp(), getMaxHp());
+            if (_iEnterStyle == 3) _look->setAvatarVisible(false);
+        }
+        setPosition(home);
+        _avatarSize = {56, 56};
+        if (_isFormation) setScale(1);
+    }
+    _iEnergy = SN(0);
+    _iMaxEnergy = platform::JsonField::numberOr(_petData->getBase(), "energyMax", 0);
+    const double start = _petData->getInitAng();
+    addEnergy(start >= 0 ? start : 0);
+}
+
+void Soldier::initSoldierState(bool newRound) {
+    _bOverHurtFrame = false;
+    setLocalZOrder(_iCurBattlePos % 100);
+    setPosition(_iInitX, _iInitY);
+    _eftDownLayer->removeAllChildren();
+    _eftUpLayer->removeAllChildren();
+    _bufferLayer->removeAllChildren();
+    if (_look) _look->clearEft();
+    if (!newRound) return;
+    if (_noDizz > 0) --_noDizz;
+    if (_isTrigBloodBuff) {
+        _isTrigBloodBuff = false;
+        _buffPool->clearBuff(TYP_ONEBLOOD);
+    }
+}
+
+void Soldier::resetStatus() {
+    if (!isBattlePet()) _iEnergy = SN(1 + _petData->getInitAng());
+    addEnergy(0);
+    const double max = getMaxHp();
+    _petData->setCurHp(max);
+    if (_look) _look->setHpBar(max, max);
+    // Revival reports a full bar for either side.
+    dispatchHp(max, max);
+    setState("relive");
+    if (_look) _look->setAvatarVisible(true);
+    if (_avatar) {
+        _avatar->setOpacity(255);
+        _avatar->setVisible(true);
+    }
+    _cureRate = SN(1);
+}
+
+void Soldier::standbyToBattle(const Soldier& fallen) {
+    _iPosIdx = fallen._iPosIdx;
+    _iBattlePos = fallen._iBattlePos;
+    _iCurBattlePos = fallen._iBattlePos;
+    _iStandbyPos = fallen._iStandbyPos;
+    _isFormation = true;
+    initStatus(false);
+    if (_look) _look->showBattleCard();
+}
+
+void Soldier::resetPosAndScale() {
+    setPosition(_iInitX, _iInitY);
+    setLocalZOrder(_iInitZo);
+    setScale(1);
+    if (auto card = getAvatarCardNode()) card->setPosition(0, 0);
+}
+
+// ---- energy ----
+
+void Soldier::addEnergy(double amount, bool reset) {
+    if (isBattlePet()) return;
+    if (_buffPool->isStopAng()) return;
+    _iEnergy = SN(reset ? 0 : std::max(0.0, GN(_iEnergy) + amount));
+    if (_iSide == 1 && _iPosIdx < 20) {
+        dispatch(Json{{"name", BATTLE_MSG::CHANGEEN},
+                      {"param",
+                       {{"id", _iBattlePos}, {"remain", GN(_iEnergy)}, {"max", _iMaxEnergy}, {"isAdd", amount > 0}}}});
+    }
+    if (!getSkip() && _look) _look->setEnBar(GN(_iEnergy), _iMaxEnergy);
+}
+
+bool Soldier::isEnergyFull() const { return !isBattlePet() && GN(_iEnergy) >= _iMaxEnergy; }
+
+// ---- life ----
+
+double Soldier::onDamage(DamageInfo& info, double delay, bool isFollow, int idx) {
+    if (!info.attacker) {
+        platform::Log::warning("battle: a hit on {} without its attacker", _iBattlePos);
+        return 0;
+    }
+    Soldier& attacker = *info.attacker;
+    const int attackerPos = attacker.getBattlePos();
+    double d = std::ceil(info.dmg);
+    if (d > 0) {
+        if (_buffPool->isInvincible() && d != kInstantKill) {
+            info.dmg = 0;
+            addHp(0, 0, attackerPos);
+            return 0;
+        }
+        // Life steal and bounce are taken from the blow as it was dealt, before the final
+        // damage changes.
+        const BuffPool& own = *_buffPool;
+        const BuffPool& theirs = attacker.getBuffPool();
+        if (const double v = theirs.getBuffVal(TYP_VAMPIRE).first; theirs.isVampire() && v != 0) {
+            attacker.addHp(std::ceil(info.dmg * v / 10000), 0, attackerPos);
+        }
+        if (const double v = own.getBuffVal(TYP_BOUNCE).first;
+            !info.hasBounce && info.dmg > 0 && own.isBounce() && v != 0 && !attacker.isBattlePet()) {
+            attacker.addHp(-std::ceil(info.dmg * v / 10000), 0, _iBattlePos);
+        }
+        if (const double v = theirs.getBuffVal(TYP_ADDFINAL).first; theirs.isAddFinal() && v != 0) {
+            info.dmg += std::ceil(info.dmg * v / 10000);
+        }
+        if (const double v = own.getBuffVal(TYP_MINUSFINAL).first; own.isMinusFinal() && v != 0) {
+            info.dmg -= std::ceil(info.dmg * v / 10000);
+        }
+        const int shield = _buffPool->getShieldsValue();
+        if (_buffPool->isShields() && std::ceil(info.dmg) > 0 && shield > 0) {
+            const double taken = std::ceil(info.dmg);
+            const double rest = shield - taken;
+            addShieldsValue(rest, -taken, attackerPos);
+            _buffPool->setShieldsValue(static_cast<int>(rest));
+            return 0;
+        }
+        d = std::ceil(info.dmg);
+    }
+
+    if (!isFollow) {
+        for (const auto& entry : info.buffType) {
+            double value = entry.value;
+            if (entry.type == TYP_POISON) {
+                value = std::floor(value / 10000 * attacker.getPetData().getAtk() * getSoliderForceMul(info));
+            } else if (entry.type == TYP_ADDHURT) {
+                // A hurt bonus rides only on a healing skill cast by one of this soldier's side.
+                const Json* row = info.skill ? info.skill->getBase() : nullptr;
+                auto heals = [row](const char* key) {
+                    return row && platform::JsonField::numberOr(*row, key, 0) == 3;
+                };
+                if (!(heals("ally1AttType") || heals("ally2AttType")) || attacker.getSide() != _iSide) continue;
+                value = 1 - value / 10000;
+            }
+            _buffPool->trigBuff(entry.type, entry.rounds, value, entry.res, entry.fromAlly, entry.roundReduce,
+                                attackerPos);
+        }
+    }
+    if (!_buffPool->isSubCureRate()) _cureRate = SN(1);
+
+    if (info.specialTyp == T_DODGE) {
+        if (_look && !getSkip()) _look->playDodge();
+        return 0;
+    }
+    if (d == 0) return 0;
+    const double oldHp = _petData->getCurHp();
+    if (oldHp <= 0) return 0;
+
+    const double maxHp = getMaxHp();
+    double newHp = oldHp - d;
+    if (_buffPool->isOneBlood() && newHp <= 1) {
+        newHp = 1;
+        _isTrigBloodBuff = true;
+    }
+    if (newHp <= 0) setState(KILLED_EVT);
+    if (newHp > maxHp) newHp = maxHp;
+
+    int64_t atkType = info.skill ? info.skill->getAtkType() : 1;
+    if (atkType == 3) atkType = 2;
+    _battle.setCheckInfo(attackerPos, static_cast<int>(2 + atkType), newHp - oldHp);
+
+    // The attacker is credited with the whole blow, but the life itself never goes below 0.
+    newHp = std::max(newHp, 0.0);
+    _petData->setCurHp(newHp);
+    addHpEft(oldHp, info, delay, isFollow, idx);
+    if (_iSide == 1) dispatchHp(newHp, maxHp);
+    else dispatchEnemyHp(d);
+    if (newHp <= 0) {
+        dispatch(Json{{"name", BATTLE_MSG::SOLDIERDEAD_EVT}, {"attacker", attackerPos}, {"defender", _iBattlePos}});
+    }
+
+    if (!info.hasXixue) {
+        const double rate = attacker.getPetData().getBloodRate();
+        if (rate > 0 && d > 0 && oldHp > 0 && platform::Random::current().random(1, 100) <= 10) {
+            attacker.addHp(std::floor(std::min(oldHp, d) * rate), 0, attackerPos);
+        }
+    }
+    return std::floor(d);
+}
+
+void Soldier::addHpEft(double oldHp, const DamageInfo& info, double delay, bool isFollow, int idx) {
+    const double part = std::floor(info.dmg);
+    if (getSkip()) {
+        if (part != 0 && _look) _look->setHpBar(getCurHp(), getMaxHp());
+        return;
+    }
+    std::weak_ptr<Soldier> attacker = info.attacker;
+    const SkillVo* skill = info.skill;
+    if (part != 0) {
+        const int kind = info.specialTyp;
+        later(delay + 0.1, [=](Soldier& self) {
+            if (!self._look) return;
+            self._look->dropBlood(part, kind);
+            // The bar follows the life the soldier has: a one-blood save keeps it above 0.
+            self._look->setHpBar(self.getCurHp(), self.getMaxHp());
+            // The skill belongs to the attacker's record; a gone attacker shows no effect.
+            if (skill && !isFollow && !attacker.expired()) {
+                self._look->showHurtEft(*skill, oldHp <= self.getCurHp(), idx);
+            }
+        });
+    } else if (!isFollow && skill && _look) {
+        _look->showHurtEft(*skill, true, idx);
+    }
+}
+
+void Soldier::addHp(double amount, double delay, int byPos) {
+    if (amount == 0) {
+        if (_look && !getSkip()) _look->dropBlood(0, 0);
+        return;
+    }
+    if (_iSide != 1) dispatchEnemyHp(-amount);
+    const double oldHp = _petData->getCurHp();
+    double newHp = std::min(oldHp + amount, getMaxHp());
+    if (newHp <= 0) {
+        setState(KILLED_EVT);
+        newHp = 0;
+    }
+    _battle.setCheckInfo(byPos, 4, newHp - oldHp);
+    _petData->setCurHp(newHp);
+    later(delay, [amount](Soldier& self) {
+        if (self._look) {
+            if (!self.getSkip()) self._look->dropBlood(-amount, 0);
+            self._look->setHpBar(self.getCurHp(), self.getMaxHp());
+        }
+        if (self._iSide == 1) self.dispatchHp(self.getCurHp(), self.getMaxHp());
+    });
+}
+
+void Soldier::addShieldsValue(double rest, double shown, int byPos) {
+    if (rest < 0) {
+        if (_iSide != 1) dispatchEnemyHp(-rest);
+        const double oldHp = _petData->getCurHp();
+        double newHp = std::min(oldHp + rest, getMaxHp());
+        if (newHp <= 0) {
+            setState(KILLED_EVT);
+            newHp = 0;
+        }
+        _battle.setCheckInfo(byPos, 4, newHp - oldHp);
+        _petData->setCurHp(newHp);
+        if (_look) _look->setHpBar(newHp, getMaxHp());
+        if (_iSide == 1) dispatchHp(newHp, getMaxHp());
+    }
+    // The whole blow shows, even when the shield took it.
+    if (_look && !getSkip()) _look->dropBlood(-shown, 0);
+}
+
+double Soldier::getSoliderForceMul(const DamageInfo& info) const {
+    return info.attacker ? CacuDamage::getSubMultiple(_battle, *info.attacker) : 1;
+}
+
+double Soldier::getMaxHp() const { return _petData->getHp(); }
+
+double Soldier::getCurHp() const { return std::floor(_petData->getCurHp()); }
+
+void Soldier::setDead() { _petData->setCurHp(0); }
+
+bool Soldier::isDead() const { return _petData->getCurHp() <= 0 || _state == "dead"; }
+
+bool Soldier::isRealDead() const {
+    const int type = _battle.getBattleType();
+    if (_iSide == 1 && (type == G_BATTLE_TYPE_TAB::BattleDungeon || type == G_BATTLE_TYPE_TAB::BattleEpic)) {
+        return false;
+    }
+    return isDead();
+}
+
+void Soldier::setRm(bool) {
+    for (const platform::ScheduleId id : _tDropBloodHandler) lazy::unDelayCall(id);
+    _tDropBloodHandler.clear();
+}
+
+void Soldier::later(double delay, std::function<void(Soldier&)> fn) {
+    if (!(delay > 0)) {
+        fn(*this);
+        return;
+    }
+    std::weak_ptr<Soldier> weak = std::static_pointer_cast<Soldier>(shared_from_this());
+    auto id = std::make_shared<platform::ScheduleId>(0);
+    *id = lazy::delayCall(delay, [weak, id, fn = std::move(fn)] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->_tDropBloodHandler.erase(*id);
+        fn(*self);
+    });
+    if (*id != 0) _tDropBloodHandler.insert(*id);
+}
+
+void Soldier::dispatchHp(double current, double maximum) {
+    dispatch(Json{{"name", BATTLE_MSG::CHANGEHP}, {"param", {{"id", _iBattlePos}, {"cur", current}, {"max", maximum}}}});
+}
+
+void Soldier::dispatchEnemyHp(double dg) {
+    dispatch(Json{{"name", BATTLE_MSG::CHANGE_ENEMYHP_EVT}, {"param", {{"index", _iBattlePos}, {"dg", dg}}}});
+}
+
+// ---- the state ----
+
+void Soldier::setState(const std::string& event) {
+    if (_state == event) return;
+    if (_state == "dead" && event != "relive") return;
+    const std::string* next = stateOf(event);
+    _state = next ? *next : std::string();
+    if (!next) return;
+    if (_look) _look->playState(event, _state);
+    if (event == KILLED_EVT) onDead();
+}
+
+void Soldier::onDead() {
+    _bOverHurtFrame = true;
+    _battle.setCheckInfo(_iBattlePos, 7, _battle.getSoldierRound());
+    if (_look) _look->playDeath(getSkip());
+    addEnergy(0, true);
+    _buffPool->clear();
+    _eftDownLayer->removeAllChildren();
+    _eftUpLayer->removeAllChildren();
+    _bufferLayer->removeAllChildren();
+    if (_look) _look->clearEft();
+}
+
+void Soldier::setPause() { _isPause = true; }
+
+void Soldier::setResume() {
+    _isPause = false;
+    if (_petData->getCurHp() <= 0) setState(KILLED_EVT);
+}
+
+// ---- places and record ----
+
+void Soldier::setSoldierInfo(const FightVo& record) { _petData = record.clone(); }
+
+double Soldier::getAtk() const { return _petData->getAtk(); }
+double Soldier::getSpeDef() const { return _petData->getSpeDef(); }
+double Soldier::getNorDef() const { return _petData->getNorDef(); }
+double Soldier::getAtkSpeed() const { return _petData->_attr->has("_speed") ? _petData->getAtkSpeed() : 1; }
+
+// ---- buffs ----
+
+bool Soldier::isDizziness() const { return _buffPool->isDizziness(); }
+
+double Soldier::getBuffVal(int buffType) const { return _buffPool->getBuffVal(buffType).first; }
+
+void Soldier::addStartBuff(int kind, double amount) {
+    if (kind >= 1 && kind <= 3) _tStartBuff[kind - 1] += amount;
+}
+
+void Soldier::addBuffPercentByType(int kind, double amount) {
+    if (kind < 1 || kind > 3) return;
+    if (amount < 0) _tBuffPercentSub[kind - 1] += -amount;
+    else _tBuffPercentAdd[kind - 1] += amount;
+}
+
+double Soldier::getBuffPercent(int kind) const {
+    if (kind < 1 || kind > 3) return 0;
+    return _tStartBuff[kind - 1] + _tBuffPercentAdd[kind - 1] - _tBuffPercentSub[kind - 1];
+}
+
+// ---- the avatar ----
+
+std::shared_ptr<platform::Node> Soldier::getAvatarCardNode() {
+    return _avatar && _look ? _look->getCardNode() : nullptr;
+}
+
+double Soldier::getCardNodeScale() const {
+    const double scale = _look ? _look->getCardNodeScale() : 1;
+    return scale > 0 ? scale : 1;
+}
+
+bool Soldier::getSkip() const { return _battle.isSkip(); }
+
+// ---- what the buff pool asks ----
+
+void Soldier::addHpByBuff(double delta) { addHp(delta, 0, _iBattlePos); }
+
+void Soldier::breakAction() {
+    initSoldierState(false);
+    setState(REST_EVT);
+    setTurnComplete(true);
+}
+
+void Soldier::showEftType(int kind, const std::string& image, double number, const std::string& font) {
+    if (_look && !getSkip()) _look->showEftType(kind, image, number, font);
+}
+
+void Soldier::knockBack() {
+    if (_look) _look->knockBack();
+}
+void Soldier::pull() {
+    if (_look) _look->pull();
+}
+void Soldier::collect() {
+    if (_look) _look->collect();
+}

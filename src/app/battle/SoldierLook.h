@@ -1,0 +1,49 @@
+#pragma once
+// What a soldier shows of itself on the field: its avatar with the card node and life bar,
+// the animation of each state change, the dodge, hit numbers and effects, tips, the battle
+// card and the grid moves. The soldier keeps the rules (life, energy, buffs, state names);
+// the look only plays them. The card avatar implements it; tests record the calls. A
+// soldier without a look shows nothing.
+#include <memory>
+#include <string>
+
+namespace platform {
+class Node;
+}  // namespace platform
+
+class FightVo;
+class SkillVo;
+
+class SoldierLook {
+public:
+    virtual ~SoldierLook() = default;
+
+    // The avatar node: a battle card when `card`, else a plain figure of `code`. The soldier
+    // adds it to itself at z-order 10 and drops the one before.
+    virtual std::shared_ptr<platform::Node> createAvatar(const FightVo& record, const std::string& code,
+                                                         double curHp, double maxHp, int side, bool card) = 0;
+    // The avatar's card node (buff icons stand on it) and its base scale; none without avatar.
+    virtual std::shared_ptr<platform::Node> getCardNode() const = 0;
+    virtual double getCardNodeScale() const = 0;
+    virtual void setHpBar(double current, double maximum) = 0;
+    virtual void setEnBar(double current, double maximum) = 0;
+    // A state change the soldier accepted: `event` is what was sent, `state` the new name.
+    virtual void playState(const std::string& event, const std::string& state) = 0;
+    // The death's look: the avatar fades (hides at once in skip mode) and the death effect.
+    virtual void playDeath(bool skip) = 0;
+    virtual void playDodge() = 0;
+    // A hit number (damage above 0, healing below) of hit kind T_CRIT, T_DODGE or 0.
+    virtual void dropBlood(double value, int kind) = 0;
+    // The hit effect of `skill` on the soldier; `ally` when the hit healed.
+    virtual void showHurtEft(const SkillVo& skill, bool ally, int idx) = 0;
+    // kind 3 immune, 4 per-turn damage, 5 gain, 6 loss; font "g", "r" or "y"; no number below 0.
+    virtual void showEftType(int kind, const std::string& image, double number, const std::string& font) = 0;
+    virtual void setAvatarVisible(bool visible) = 0;
+    virtual void showBattleCard() = 0;
+    // Empties the effect layers of the avatar.
+    virtual void clearEft() = 0;
+    // The grid moves of the once-only buffs: they change the soldier's current cell.
+    virtual void knockBack() = 0;
+    virtual void pull() = 0;
+    virtual void collect() = 0;
+};
