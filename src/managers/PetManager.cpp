@@ -424,8 +424,8 @@ const std::vector<PetManager::ActiveGroup>& PetManager::getActiveGroups(const Pe
                 const Json& fates = owner->getAllGroup();
                 for (int i = 1; i <= kFateCount; ++i) {
                     if (!g_petCalculateManager->isPetOneFriend(*owner, i, candidate, replaced)) continue;
-                    Json info = fates.is_array() && fates.size() >= static_cast<size_t>(i) ? fates[i - 1] : Json();
-                    groups.push_back({i, std::move(info), owner});
+                    const Json* info = fates.is_array() && fates.size() >= static_cast<size_t>(i) ? &fates[i - 1] : nullptr;
+                    groups.push_back({i, info, owner});
                 }
             }
         }

@@ -133,8 +133,8 @@ public:
     int64_t isActiveOneTeamPetByAnotherPet(const Pet& pet, const Pet* replaced) const;
     struct ActiveGroup {
         int index = 0;  // the fate's number, 1 to 8
-        platform::Json info;
-        PetPtr pet;  // the team or standby pet owning the fate
+        const platform::Json* info = nullptr;  // the fate entry, held by `pet`
+        PetPtr pet;                            // the team or standby pet owning the fate
     };
     // The fulfilled fates of team then standby pets (`replaced` skipped); with a
     // candidate, those its joining fulfils. Kept as the last result.
