@@ -43,22 +43,10 @@ void redPoint(const char* key) {
 }
 
 std::vector<std::string> splitControl(const char* key) {
-    std::vector<std::string> parts;
-    const Json* value = g_clientDB ? g_clientDB->getCtrlCfgBtName(key) : nullptr;
-    std::string text;
-    if (value && value->is_string())
-        text = value->get<std::string>();
-    else if (value && value->is_number())
-        text = value->dump();
-    if (text.empty()) return parts;
-    size_t start = 0;
-    while (true) {
-        size_t comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return parts;
+    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(key) : nullptr;
+    auto value = row ? JsonField::textAt(*row, "value") : std::nullopt;
+    if (!value) return {};
+    return UIHelper::cutText(*value, ',').value_or(std::vector<std::string>{});
 }
 
 // Grade descending, level descending, quality ascending, preActive descending, server id

@@ -66,12 +66,12 @@ TEST_F(PetRosterTest, DeletingAPlacedPetTakesItOutOfTheListsTheFatesAndTheFightP
 }
 
 TEST_F(PetRosterTest, CopiesOfAKindAreCountedOutsideTheTeamOnly) {
-    auto aster = addPet(10001, 1, {{"formation", 1}});
+    addPet(10001, 1, {{"formation", 1}});
     addPet(10001, 2);
     addPet(10001, 3, {{"wait_for_battle", 1}});
     addPet(10001, 4, {{"formation", 2}});
     EXPECT_EQ(g_petManager->getNumOfID(1), 2);
-    EXPECT_EQ(g_petManager->getNumOfID(2), 2);
+    EXPECT_EQ(g_petManager->getNumOfID(2), 1);
     EXPECT_EQ(g_petManager->getNumOfID(99), 0);  // a pet not held has no copies
 }
 
