@@ -92,6 +92,9 @@ protected:
         ASSERT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; }));
     }
 
+    // The bus hands its events over under their upper-case names.
+    static std::string up(const std::string& name) { return Context::upper(name); }
+
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (const auto& event : seen) out.push_back(event.value("name", ""));
@@ -125,7 +128,7 @@ TEST_F(PetRepliesTest, JoiningAnEmptySlotCallsBackWithTheEmptyFlagThenReports) {
     EXPECT_EQ(pet(106)->getTeamPos(), 4);
     EXPECT_EQ(g_petManager->getTeamPetList().size(), 4u);
     EXPECT_TRUE(eventsAtCallback.empty());
-    EXPECT_EQ(names(), (std::vector<std::string>{BATTLE_MSG::INSERT_REPORT_EVT, BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT}));
+    EXPECT_EQ(names(), (std::vector<std::string>{up(BATTLE_MSG::INSERT_REPORT_EVT), up(BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT)}));
     EXPECT_EQ(seen[0]["msg"], text(104044));
 }
 
@@ -183,7 +186,7 @@ TEST_F(PetRepliesTest, AdjustingTheFormationSendsOneUpdatePerMovedPetBeforeTheCa
     Heard heard;
     request("AdjustFormation", heard, {{"formation_p", {{"101", 5}, {"102", 8}}}});
     EXPECT_EQ(heard.result, (Json::array({1, nullptr, nullptr, true, true})));
-    EXPECT_EQ(eventsAtCallback, (std::vector<std::string>{"l_TeamLayer_update", "l_TeamLayer_update"}));
+    EXPECT_EQ(eventsAtCallback, (std::vector<std::string>{up("l_TeamLayer_update"), up("l_TeamLayer_update")}));
     EXPECT_EQ(seen[0]["pet"], 101);
     EXPECT_EQ(seen[0]["index"], 1);
     EXPECT_EQ(seen[1]["index"], 2);
@@ -209,7 +212,7 @@ TEST_F(PetRepliesTest, AnAdvanceRemovesTheSpentPetsAndBooksItsCostsBeforeTheCall
     EXPECT_EQ(pet(101)->getGrade(), 1);
     EXPECT_EQ(g_itemManager->getItem(40531)->getCount(), 4);
     EXPECT_EQ(g_selfModel->getGold(), 4000);
-    EXPECT_EQ(names().back(), GENIUS::ADVANCED_UP);
+    EXPECT_EQ(names().back(), up(GENIUS::ADVANCED_UP));
 }
 
 TEST_F(PetRepliesTest, AReplyNamingAPetNotHeldChangesNoRecordButStillBooksItsCosts) {
@@ -256,8 +259,8 @@ TEST_F(PetRepliesTest, AnAwakeningWithNoSpentPetsSendsItsEventAfterTheCallback) 
     EXPECT_EQ(heard.replies, 1);
     EXPECT_EQ(pet(101)->getAwakeLevel(), 1);
     EXPECT_EQ(petsAtCallback, 8u);
-    EXPECT_EQ(eventsAtCallback, (std::vector<std::string>{MODIFY_MSG::MODIFY_MSG_, MODIFY_MSG::MODIFY_MSG_}));
-    EXPECT_EQ(names().back(), GENIUS::AWAKE_UP);
+    EXPECT_EQ(eventsAtCallback, (std::vector<std::string>{up(MODIFY_MSG::MODIFY_MSG_), up(MODIFY_MSG::MODIFY_MSG_)}));
+    EXPECT_EQ(names().back(), up(GENIUS::AWAKE_UP));
     EXPECT_EQ(g_selfModel->getGold(), 4500);
 }
 
@@ -277,9 +280,9 @@ TEST_F(PetRepliesTest, TheOtherGrowthRepliesWriteThePetAndHandBackTheirResults) 
     Heard upgrade;
     request("PetUpgrade", upgrade, {{"targetID", 102}});
     EXPECT_EQ(pet(102)->getLevel(), 5);
-    EXPECT_EQ(names().back(), GENIUS::LEVEL_UP);
+    EXPECT_EQ(names().back(), up(GENIUS::LEVEL_UP));
 
-    for (const char* key : {"PetOneKeyTrain", "CultureReplace", "wearAwakeEquip", "getAlbumData"}) {
+    for (const char* key : {"PetOneKeyTrain", "wearAwakeEquip", "CultureReplace", "getAlbumData"}) {
         Heard heard;
         request(key, heard, {{"petID", 101}});
         EXPECT_EQ(heard.replies, 1) << key;
