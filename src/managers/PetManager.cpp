@@ -50,13 +50,25 @@ std::vector<std::string> splitControl(const char* key) {
 }
 
 // Grade descending, level descending, quality ascending, preActive descending, server id
-// ascending: the order of slot candidates and of guild garrison candidates.
-bool candidateBefore(const PetManager::PetPtr& a, const PetManager::PetPtr& b) {
-    if (a->getGrade() != b->getGrade()) return a->getGrade() > b->getGrade();
-    if (a->getLevel() != b->getLevel()) return a->getLevel() > b->getLevel();
-    if (a->getQuality() != b->getQuality()) return a->getQuality() < b->getQuality();
-    if (a->getPreActive() != b->getPreActive()) return a->getPreActive() > b->getPreActive();
-    return a->getID() < b->getID();
+// ascending: the order of slot candidates and of guild garrison candidates. The keys are
+// read once per pet, not once per comparison: each read is a lookup in the pet's record.
+void sortCandidates(PetManager::PetList& pets) {
+    struct Keyed {
+        int64_t grade, level, quality, preActive, id;
+        PetManager::PetPtr pet;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(pets.size());
+    for (auto& pet : pets)
+        keyed.push_back({pet->getGrade(), pet->getLevel(), pet->getQuality(), pet->getPreActive(), pet->getID(), pet});
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.grade != b.grade) return a.grade > b.grade;
+        if (a.level != b.level) return a.level > b.level;
+        if (a.quality != b.quality) return a.quality < b.quality;
+        if (a.preActive != b.preActive) return a.preActive > b.preActive;
+        return a.id < b.id;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) pets[i] = std::move(keyed[i].pet);
 }
 
 // The register of the answers the city frame asks for its red points. Each answer reads
@@ -391,7 +403,7 @@ const PetManager::PetList& PetManager::getUnTeamPetList(const PetPtr& occupant, 
             pet->setPreActive(isActiveOneTeamPetByAnotherPet(*pet, occupant.get()) +
                               static_cast<int64_t>(getActiveGroups(pet.get(), occupant.get()).size()));
     }
-    std::sort(candidates.begin(), candidates.end(), candidateBefore);
+    sortCandidates(candidates);
     _unTeamPetList = std::move(candidates);
     return _unTeamPetList;
 }
@@ -473,7 +485,7 @@ PetManager::PetList PetManager::getCanGuildDefendPetList() const {
         if (g_guildManager && g_guildManager->getDefendPetIDList().count(pet->getID())) continue;
         list.push_back(pet);
     }
-    std::sort(list.begin(), list.end(), candidateBefore);
+    sortCandidates(list);
     return list;
 }
 

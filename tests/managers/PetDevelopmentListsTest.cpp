@@ -6,6 +6,9 @@
 #include "data/Item.h"
 #include "managers/ItemManager.h"
 #include "managers/PetFixture.h"
+#include "managers/SceneManager.h"
+#include "managers/ViewInfo.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -200,6 +203,19 @@ TEST_F(PetDevelopmentListsTest, TheBagIsFullWhenTheNewPetsWouldNotFit) {
     addPet(10006, 49);
     EXPECT_FALSE(g_petManager->isPetBagFull());
     EXPECT_EQ(confirms.size(), 1u);
+
+    // The first button goes to the pet sale, the second to the pet list.
+    _singletons->create({&g_sceneManager, &g_viewInfo});
+    std::vector<Json> views;
+    g_sceneManager->registerScene("CityScene", [] { return platform::Scene::create("CityScene"); });
+    g_sceneManager->setChangeViewHandler([&](const Json& event) { views.push_back(event); });
+    g_sceneManager->changeScene("CityScene");
+    harness().step();
+    confirms[0].callback(1);
+    confirms[0].callback(2);
+    ASSERT_EQ(views.size(), 2u);
+    EXPECT_EQ(views[0]["view"], "SellHeroView");
+    EXPECT_EQ(views[1]["view"], "GeniusView");
 }
 
 TEST_F(PetDevelopmentListsTest, PetIdsListNonExpKindsOnePerPetDescending) {
