@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/PetSpirit.h"
+#include "managers/GuildManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetFixture.h"
 #include "serviceModel/EventNames.h"
@@ -222,6 +223,17 @@ TEST_F(PetRosterTest, FatesOfTeamAndStandbyPetsCountAlliesButAlliesFatesAreNotEv
     EXPECT_EQ(groups[0].pet, aster);
     EXPECT_EQ(groups[0].index, 1);
     EXPECT_EQ(groups[0].info, &aster->getAllGroup()[0]);
+}
+
+TEST_F(PetRosterTest, GarrisonCandidatesAreThePetsNotYetInAGuildCity) {
+    addPet(10001, 1, {{"formation", 1}});
+    addPet(10003, 2, {{"grade", 1}});
+    addPet(10004, 3, {{"ally", 1}});
+    addPet(10007, 4);  // exp pets never garrison
+    addPet(10005, 5);
+    g_guildManager->addDefendPetID(5);
+    g_petManager->updateTeamPets();
+    EXPECT_EQ(ids(g_petManager->getCanGuildDefendPetList()), (std::vector<int64_t>{2, 3, 1}));
 }
 
 TEST_F(PetRosterTest, TheFightPointIsCachedUntilAskedWithAnArgument) {
