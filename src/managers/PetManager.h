@@ -49,8 +49,8 @@ public:
     // ---- roster ----
     // The role information's pet map (server id -> server pet). Not a map: a log line and
     // the roster kept. Otherwise the roster is replaced, pets added in ascending server id
-    // (the server fixes no order), and updateInfo runs; the team red point is raised once,
-    // by updateInfo, rather than once per pet.
+    // (the server fixes no order), and updateInfo runs. The team red point comes from that
+    // closing updateInfo, not once per pet: each answer to it walks the roster.
     void setPetDB(const platform::Json& petDB);
     // A pet of the record's `id` (pet type) with that server id and the record's data,
     // added to the roster; the lists are not rebuilt. Null when the id reads as no number.
