@@ -5,6 +5,7 @@
 // the guild subsystem.
 #include <cstdint>
 #include <memory>
+#include <set>
 
 #include "platform/core/Json.h"
 
@@ -35,7 +36,13 @@ public:
     void setAllianceSignal(const platform::Json& signal);
     const platform::Json& getAllianceSignal() const { return *_signal; }
 
+    // The pets already garrisoned in guild cities, by server id; empty until the guild war
+    // sends its garrisons.
+    const std::set<int64_t>& getDefendPetIDList() const { return _defendPetIDs; }
+    void addDefendPetID(int64_t petID) { _defendPetIDs.insert(petID); }
+
 private:
+    std::set<int64_t> _defendPetIDs;
     std::unique_ptr<platform::Json> _selfInfo;
     std::unique_ptr<platform::Json> _cities;
     std::unique_ptr<platform::Json> _baseInfo;

@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "config/ClientDB.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "config/GlobalConstants.h"
@@ -33,6 +34,13 @@ std::shared_ptr<Item> ItemManager::getMyItemByTypeID(int64_t typeID) const {
 std::shared_ptr<Item> ItemManager::getItem(int64_t typeID) const {
     if (auto held = getMyItemByTypeID(typeID)) return held;
     return createItemByTypeID(typeID);
+}
+
+void ItemManager::updateMyItemCountByTypeID(int64_t typeID, int64_t delta) {
+    auto it = std::find_if(_items.begin(), _items.end(), [&](const auto& item) { return rowId(*item) == typeID; });
+    if (it == _items.end()) return;
+    (*it)->AddCount(delta);
+    if ((*it)->getCount() <= 0) _items.erase(it);
 }
 
 std::shared_ptr<Item> ItemManager::createItemByTypeID(int64_t typeID) const { return std::make_shared<Item>(typeID); }

@@ -24,6 +24,9 @@ public:
     // constellation star item refreshes the "constellation" red point and the summoning
     // tickets the mall's (700). The record, or null for an id without a row.
     std::shared_ptr<Item> addItemByID(int64_t typeID, int64_t n);
+    // Adds delta to a held item; one that falls to 0 or below leaves the bag. A type the
+    // bag does not hold is left alone (a cost is never booked on nothing).
+    void updateMyItemCountByTypeID(int64_t typeID, int64_t delta);
     const std::vector<std::shared_ptr<Item>>& getItemList() const { return _items; }
 
     // The item map (type id -> count); not a map: a log line and the bag kept. Otherwise

@@ -30,6 +30,7 @@
 #include "managers/GroupPurchaseManager.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
+#include "managers/BattleReportManager.h"
 #include "managers/ChatManager.h"
 #include "managers/EquipManager.h"
 #include "managers/GuideManager.h"
@@ -121,6 +122,7 @@ constexpr std::array kEntries{
     owned<&g_awakeItemManager>("g_awakeItemManager", Stage::Models),
     owned<&g_mechaManager>("g_mechaManager", Stage::Models),
     owned<&g_battlePetManager>("g_battlePetManager", Stage::Models),
+    owned<&g_battleReportManager>("g_battleReportManager", Stage::Models),
     owned<&g_sacredManager>("g_sacredManager", Stage::Models),
     owned<&g_titleManager>("g_titleManager", Stage::Models),
     owned<&g_activityManager>("g_activityManager", Stage::Models),

@@ -12,6 +12,7 @@
 #include "managers/ActivityManager.h"
 #include "managers/MallManager.h"
 #include "managers/MineBaseManager.h"
+#include "managers/PetManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
 #include "managers/TipManager.h"
@@ -71,6 +72,7 @@ SvrManager::SvrManager() {
     registerLoginHandlers();
     registerActivityHandlers();
     registerAwardCenterHandlers();
+    registerPetHandlers();
 }
 SvrManager::~SvrManager() = default;
 
@@ -252,6 +254,8 @@ void SvrManager::handleFailure(const std::string& key, const Entry& entry, const
     } else if (code == "pet_max_pet" || code == "equip_max_equip" || code == "holy_box_holy") {
         // The bag's own full-bag dialog tells the player; no floating message.
         platform::Log::warning("svr: {} refused with a full bag ({})", key, code);
+        // Asking with more pets than any bag holds always opens the pet bag's dialog.
+        if (code == "pet_max_pet" && g_petManager) g_petManager->isPetBagFull(1000);
     } else if (code == "alliance_self_leave_apply_time_not_enough") {
         int64_t seconds = data.is_number() ? static_cast<int64_t>(std::floor(data.get<double>())) : 0;
         int64_t hours = seconds / 3600;

@@ -276,6 +276,9 @@ TEST_F(SystemFuncsManagerTest, TheTeamPointComparesFreeBattlePetsWithTheWornOnes
     }
     g_petManager->updateTeamPets();
     ASSERT_EQ(g_petManager->getTeamPetList().size(), 4u);
+    // The pets' own growth answers are not what this test is about.
+    answer({{"petManager.isPetCanIntoTeam", false}, {"petManager.isPetCanUpgrade", false},
+            {"petManager.isPetCanAwake", false}});
     answer({{"battlePetManager.hasPetFree", true},
             {"battlePetManager.getMaxAllyPetNum", 4},
             {"battlePetManager.getAllyPetNum", 4}});

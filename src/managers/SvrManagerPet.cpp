@@ -1,0 +1,317 @@
+// The pet replies of the server link: where pets stand (battle cells, team, standby and
+// ally slots) and the growth of one pet (advance, level-up, culture, potential, awakening,
+// awake items, the album and summoning from stones). Each handler writes the records the
+// reply carries, books the costs it lists, and calls the view back.
+//
+// Callback results: a pet is handed back as its server id (the view reads the record
+// with getPetByID); "none" is null. The formation family hands back the arguments as a
+// list: [kind, pet that came in, pet that went out, the slot was empty, only battle cells
+// changed], kind being Formation 1, Ally 2, Standby 3; unused trailing entries are left
+// out.
+//
+// A reply that names a pet the roster lacks changes no record and says so in the log; it
+// still books its costs, which the server has taken.
+#include <nlohmann/json.hpp>
+
+#include "config/ClientDB.h"
+#include "data/BattlePet.h"
+#include "data/Equip.h"
+#include "data/Holy.h"
+#include "data/Pet.h"
+#include "engine/Context.h"
+#include "managers/AwakeItemManager.h"
+#include "managers/BattlePetManager.h"
+#include "managers/BattleReportManager.h"
+#include "managers/EquipManager.h"
+#include "managers/HolyManager.h"
+#include "managers/ItemManager.h"
+#include "managers/PetManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr int kFormation = 1;
+constexpr int kAlly = 2;
+constexpr int kStandby = 3;
+constexpr int64_t kFormationReportText = 104044;
+constexpr int64_t kAdvanceReason = 201031;
+constexpr int64_t kUpgradeReason = 201032;
+constexpr int64_t kCultureReason = 201047;
+constexpr int64_t kOneKeyCultureReason = 201048;
+constexpr int64_t kAwakeReason = 201016;
+constexpr const char* kSuccess = "success";
+constexpr const char* kCultureItemRefusal = "pet_culture_item";
+constexpr const char* kTeamLayerUpdate = "l_TeamLayer_update";
+
+const Json kNone;
+
+const Json& field(const Json& data, const char* name) {
+    const Json* value = JsonField::find(data, name);
+    return value ? *value : kNone;
+}
+
+std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
+
+void dispatch(const char* name) {
+    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", name}});
+}
+
+Json idOf(const std::shared_ptr<Pet>& pet) { return pet ? Json(pet->getID()) : Json(); }
+
+// The roster's pet of a reply field; null, with a log line, when it is not held.
+std::shared_ptr<Pet> heldPet(const char* reply, const Json& id) {
+    auto pet = g_petManager ? g_petManager->getPetByID(id) : nullptr;
+    if (!pet) platform::Log::warning("svr: {} names pet {}, which is not held", reply, id.dump());
+    return pet;
+}
+
+void setPetData(const std::shared_ptr<Pet>& pet, const Json& data) {
+    if (pet && data.is_object()) pet->setData(data);
+}
+
+void takeGold(const Json& amount, int64_t reason) {
+    const int64_t gold = JsonField::whole(amount).value_or(0);
+    if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, text(reason));
+}
+
+void takeDiamonds(const Json& amount, int64_t reason) {
+    const int64_t diamonds = JsonField::whole(amount).value_or(0);
+    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, text(reason));
+}
+
+void takeItem(const Json& itemID, const Json& count) {
+    auto id = JsonField::whole(itemID);
+    const int64_t n = JsonField::whole(count).value_or(0);
+    if (id && n != 0 && g_itemManager) g_itemManager->updateMyItemCountByTypeID(*id, -n);
+}
+
+// Each entry of an object from type id to count (either may be text).
+template <class F>
+void forEachCount(const Json& counts, F&& visit) {
+    if (!counts.is_object()) return;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        auto id = JsonField::wholeFromText(it.key());
+        auto n = JsonField::whole(it.value());
+        if (id && n) visit(*id, *n);
+    }
+}
+
+void deletePets(const Json& ids) {
+    if (!g_petManager || !ids.is_array()) return;
+    for (const auto& id : ids) g_petManager->deletePet(id);
+}
+
+// The pet that left a slot gives its equipment, relics and worn battle pet to the one
+// that took it.
+void transferFrom(const std::shared_ptr<Pet>& newcomer, const Json& origID, const Json& origData) {
+    auto leaving = heldPet("replacement", origID);
+    if (!leaving) return;
+    setPetData(leaving, origData);
+    if (!newcomer) return;
+    const int64_t from = leaving->getID(), to = newcomer->getID();
+    if (g_equipManager)
+        for (const auto& [type, piece] : g_equipManager->getEquipByPetID(from))
+            if (piece) piece->setOwner(to);
+    if (g_holyManager)
+        for (const auto& [type, relic] : g_holyManager->getHolyByPetID(from))
+            if (relic) relic->setOwner(to);
+    if (g_battlePetManager)
+        if (auto battlePet = g_battlePetManager->getPetByPetID(from)) battlePet->setToPetID(to);
+}
+
+void reportFormation() {
+    if (g_battleReportManager) g_battleReportManager->reportNormalMsg(text(kFormationReportText));
+    dispatch(BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT);
+}
+
+bool above0(const Json& id) { return JsonField::whole(id).value_or(0) > 0; }
+
+void call(const SvrManager::Callback& callback, const Json& result, const std::string& code) {
+    if (callback) callback(result, code);
+}
+
+}  // namespace
+
+void SvrManager::registerPetHandlers() {
+    // ---- formation, standby and allies ----
+    setHandler("s_AdjustFormationCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                          const Json&, const Json&) {
+        const Json& cells = field(data, "formation_p");
+        if (cells.is_object() && g_petManager) {
+            for (auto it = cells.begin(); it != cells.end(); ++it) {
+                auto pet = heldPet("AdjustFormation", Json(it.key()));
+                auto cell = JsonField::whole(it.value());
+                if (!pet || !cell) continue;
+                pet->setBattlePos(*cell);
+                if (g_gameContext)
+                    g_gameContext->dispatchEvt(Json{{"name", kTeamLayerUpdate},
+                                                    {"index", pet->getTeamPos()},
+                                                    {"pet", pet->getID()},
+                                                    {"petType", kFormation}});
+            }
+        }
+        if (g_petManager) g_petManager->updateTeamPets();
+        call(callback, Json::array({kFormation, nullptr, nullptr, true, true}), code);
+        reportFormation();
+    });
+
+    setHandler("s_JoinFormationCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                        const Json&, const Json&) {
+        auto pet = heldPet("JoinFormation", field(data, "petID"));
+        setPetData(pet, field(data, "petData"));
+        const bool replaced = above0(field(data, "origID"));
+        if (replaced) transferFrom(pet, field(data, "origID"), field(data, "origData"));
+        if (g_petManager) {
+            g_petManager->updateTeamPets();
+            g_petManager->updateFriendData();
+        }
+        call(callback, Json::array({kFormation, nullptr, nullptr, !replaced}), code);
+        reportFormation();
+    });
+
+    setHandler("s_JoinWaitForBattleCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                            const Json&, const Json&) {
+        auto pet = heldPet("JoinWaitForBattle", field(data, "petID"));
+        setPetData(pet, field(data, "petData"));
+        const bool replaced = above0(field(data, "origID"));
+        std::shared_ptr<Pet> leaving;
+        if (replaced) {
+            transferFrom(pet, field(data, "origID"), field(data, "origData"));
+            leaving = g_petManager ? g_petManager->getPetByID(field(data, "origID")) : nullptr;
+        }
+        if (g_petManager) g_petManager->updateInfo();
+        call(callback, Json::array({kStandby, idOf(pet), idOf(leaving), !replaced}), code);
+    });
+
+    setHandler("s_JoinAllyCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                   const Json& params, const Json&) {
+        auto pet = heldPet("JoinAlly", field(data, "petID"));
+        if (pet) pet->setAllyPos(JsonField::whole(field(params, "slot")).value_or(0));
+        std::shared_ptr<Pet> leaving;
+        if (above0(field(data, "origID"))) {
+            leaving = heldPet("JoinAlly", field(data, "origID"));
+            if (leaving) leaving->setAllyPos(0);
+        }
+        if (g_petManager) g_petManager->updateInfo();
+        call(callback, Json::array({kAlly, idOf(pet), idOf(leaving)}), code);
+    });
+
+    setHandler("s_LeaveAllyCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                    const Json&, const Json&) {
+        auto pet = heldPet("LeaveAlly", field(data, "petID"));
+        if (pet) pet->setAllyPos(0);
+        if (g_petManager) g_petManager->updateInfo();
+        call(callback, Json::array({kAlly, nullptr, idOf(pet)}), code);
+    });
+
+    // ---- growth of one pet ----
+    setHandler("s_AdvanceGradeCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                       const Json&, const Json&) {
+        auto pet = heldPet("AdvanceGrade", field(data, "petID"));
+        setPetData(pet, field(data, "petData"));
+        deletePets(field(data, "petExpend"));
+        forEachCount(field(data, "itemExpend"), [](int64_t id, int64_t n) {
+            if (g_itemManager) g_itemManager->updateMyItemCountByTypeID(id, -n);
+        });
+        takeGold(field(data, "goldExpend"), kAdvanceReason);
+        call(callback, idOf(pet), code);
+        dispatch(GENIUS::ADVANCED_UP);
+    });
+
+    setHandler("s_PetUpgradeCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                     const Json&, const Json&) {
+        auto pet = heldPet("PetUpgrade", field(data, "targetID"));
+        setPetData(pet, field(data, "targetData"));
+        takeGold(field(data, "goldExpend"), kUpgradeReason);
+        call(callback, Json(), code);
+        dispatch(GENIUS::LEVEL_UP);
+    });
+
+    // The one request of the family whose table entry hands refusals to its handler, so
+    // that the training view always leaves its waiting state.
+    setHandler("s_CultureRandCbk", [this](const std::string& code, const Json& data, const Callback& callback,
+                                          const Json&, const Json&) {
+        if (code != kSuccess) {
+            if (code != kCultureItemRefusal && g_tipManager) g_tipManager->flyMsg(getErrorText(code));
+            call(callback, Json(1), code);
+            return;
+        }
+        takeDiamonds(field(data, "diamondExpend"), kCultureReason);
+        takeItem(field(data, "itemID"), field(data, "itemNum"));
+        setPetData(heldPet("CultureRand", field(data, "petID")), field(data, "petData"));
+        call(callback, Json(), code);
+    });
+
+    setHandler("s_oneKeyCultureRandCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                            const Json&, const Json&) {
+        takeDiamonds(field(data, "diamondExpend"), kOneKeyCultureReason);
+        takeItem(field(data, "itemID"), field(data, "itemNum"));
+        setPetData(heldPet("PetOneKeyTrain", field(data, "petID")), field(data, "petData"));
+        dispatch(MODIFY_MSG::MODIFY_MSG_);
+        call(callback, data, code);
+    });
+
+    setHandler("s_CultureReplaceCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                         const Json&, const Json&) {
+        setPetData(heldPet("CultureReplace", field(data, "petID")), field(data, "petData"));
+        dispatch(MODIFY_MSG::MODIFY_MSG_);
+        call(callback, Json(), code);
+    });
+
+    setHandler("s_PetPotentialCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                       const Json&, const Json&) {
+        setPetData(heldPet("PetPotential", field(data, "petID")), field(data, "petData"));
+        dispatch(MODIFY_MSG::MODIFY_MSG_);
+        takeItem(field(data, "itemID"), field(data, "itemNum"));
+        call(callback, Json::array({field(data, "direct"), field(data, "upgrade"), field(data, "exp")}), code);
+    });
+
+    setHandler("s_PetAwakeCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                   const Json&, const Json&) {
+        auto pet = heldPet("PetAwake", field(data, "petID"));
+        setPetData(pet, field(data, "petData"));
+        if (pet) pet->updateAttInfo();
+        dispatch(MODIFY_MSG::MODIFY_MSG_);
+        takeGold(field(data, "goldExpend"), kAwakeReason);
+        forEachCount(field(data, "itemExpend"), [](int64_t id, int64_t n) {
+            if (g_clientDB) g_clientDB->updateItem(Json(id), Json(-n), Json(), text(kAwakeReason));
+        });
+        deletePets(field(data, "petExpend"));
+        call(callback, data, code);
+        dispatch(GENIUS::AWAKE_UP);
+    });
+
+    setHandler("s_wearAwakeEquipCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                         const Json&, const Json&) {
+        auto pet = heldPet("wearAwakeEquip", field(data, "petID"));
+        setPetData(pet, field(data, "petData"));
+        if (pet) pet->updateAttInfo();
+        dispatch(MODIFY_MSG::MODIFY_MSG_);
+        forEachCount(field(data, "itemExpend"), [](int64_t id, int64_t n) {
+            if (g_awakeItemManager) g_awakeItemManager->updateItem(id, -n);
+        });
+        call(callback, data, code);
+    });
+
+    setHandler("s_getAlbumDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                       const Json&, const Json&) { call(callback, data, code); });
+
+    setHandler("s_SummonPetCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                    const Json&, const Json&) {
+        std::shared_ptr<Pet> pet;
+        if (g_petManager) {
+            if (auto stone = JsonField::whole(field(data, "stoneID")))
+                g_petManager->updateSpirite(*stone, -JsonField::whole(field(data, "stoneCount")).value_or(0));
+            pet = g_petManager->addPetByServiceData(field(data, "petID"), field(data, "petData"));
+        }
+        call(callback, Json::array({data, idOf(pet)}), code);
+    });
+}
