@@ -2,6 +2,8 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
@@ -162,4 +164,71 @@ void PetManager::setStoneDB(const Json& stoneDB) {
         _stones.push_back(std::move(stone));
     }
     redPoint("petList");
+}
+
+namespace {
+
+// The pair of a force field at potential level `level`: a percent and a flat part.
+std::pair<int64_t, int64_t> forceAt(const Json& row, const std::string& field, int64_t level) {
+    auto part = [&](const std::string& key, size_t i) {
+        const Json* pair = platform::JsonField::find(row, key);
+        if (!pair || !pair->is_array() || pair->size() <= i) return 0.0;
+        return platform::JsonField::number((*pair)[i]).value_or(0);
+    };
+    const double percent = (part(field, 0) + static_cast<double>(level - 1) * part(field + "PerLevel", 0)) * 100;
+    const double flat = part(field, 1) + static_cast<double>(level - 1) * part(field + "PerLevel", 1);
+    return {static_cast<int64_t>(std::trunc(percent)), static_cast<int64_t>(std::trunc(flat))};
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::string PetManager::getPetSkillDesc(const std::shared_ptr<BaseData>& pet, const Json& skillRow) const {
+    std::string text = platform::JsonField::textOr(skillRow, "descr", "");
+    const auto* owned = dynamic_cast<const Pet*>(pet.get());
+    const int64_t level = owned ? std::max<int64_t>(1, owned->getPotentialLevel()) : 1;
+    for (const char* name : {"Enemy1Force", "Enemy2Force", "Ally1Force", "Ally2Force"}) {
+        std::string field = name;
+        field[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(field[0])));
+        const auto [a, b] = forceAt(skillRow, field, level);
+        std::string shown = a != 0 && b != 0 ? "(" + std::to_string(a) + "%+" + std::to_string(b) + ")"
+                            : a != 0         ? std::to_string(a) + "%"
+                                             : std::to_string(b);
+        const Json* perLevel = platform::JsonField::find(skillRow, field + "PerLevel");
+        const double step = perLevel && perLevel->is_array() && !perLevel->empty()
+                                ? platform::JsonField::number((*perLevel)[0]).value_or(0)
+                                : 0;
+        const double bonus = static_cast<double>(level - 1) * step * 100;
+        std::string potential;
+        if (level >= 2 && bonus > 0 && g_clientDB) potential = g_clientDB->getTextByID(101319, bonus);
+        replaceAll(text, "<desc" + std::string(name) + "Potential>", potential);
+        replaceAll(text, "<desc" + std::string(name) + ">", shown);
+    }
+    return text;
+}
+
+bool PetManager::checkComboActive(const Json& petRow) const {
+    const Json* allies = platform::JsonField::find(petRow, "skill2Ally");
+    if (!allies || !allies->is_array() || allies->empty()) return false;
+    auto inTeam = [this](int64_t typeID) {
+        for (const auto& pet : _team)
+            if (pet && pet->getConfigID() == typeID) return true;
+        return false;
+    };
+    if (!inTeam(platform::JsonField::wholeOr(petRow, "ID", 0))) return false;
+    for (const Json& id : *allies)
+        if (!inTeam(platform::JsonField::whole(id).value_or(0))) return false;
+    return true;
+}
+
+bool PetManager::checkHelpComboActive(const Json& petRow) const {
+    const Json* helped = platform::JsonField::find(petRow, "skill2HelpOther");
+    if (!helped || !helped->is_array()) return false;
+    for (const Json& id : *helped)
+        if (auto row = getPetItem(platform::JsonField::whole(id).value_or(0)); row && checkComboActive(*row)) return true;
+    return false;
 }

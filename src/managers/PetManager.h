@@ -6,11 +6,13 @@
 // attributes and the development checks arrive with the pet subsystem.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <optional>
 #include <vector>
 
 #include "platform/core/Json.h"
 
+class BaseData;
 class Pet;
 class PetSpirit;
 
@@ -33,6 +35,14 @@ public:
     // A copy of the "pet" configuration row of that type id; nothing (with the store's
     // trace) when there is none.
     std::optional<platform::Json> getPetItem(int64_t typeID) const;
+    // A skill row's description with its force placeholders filled for the pet's
+    // potential level (1 for a soul stone or any record that is no pet).
+    std::string getPetSkillDesc(const std::shared_ptr<BaseData>& pet, const platform::Json& skillRow) const;
+    // The row's union is complete: its allies (at least one) and the row's own pet are
+    // all among the team pets.
+    bool checkComboActive(const platform::Json& petRow) const;
+    // Some union that the row's pet helps is complete among the team pets.
+    bool checkHelpComboActive(const platform::Json& petRow) const;
     const std::vector<std::shared_ptr<Pet>>& getPetList() const { return _pets; }
 
     // Rebuilds the team (team position above 0), ally (else ally position above 0) and

@@ -70,6 +70,7 @@ SvrManager::SvrManager() {
     registerLoginHandlers();
     registerActivityHandlers();
     registerAwardCenterHandlers();
+    registerGuildHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -164,6 +164,7 @@ private:
     void registerLoginHandlers();
     void registerAwardCenterHandlers();
     void registerActivityHandlers();
+    void registerGuildHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -13,6 +13,14 @@
 #include "app/common/c_Icon.h"
 #include "app/common/c_MiddleBorder.h"
 #include "app/common/c_SettingBorder.h"
+#include "app/common/c_SelectBox.h"
+#include "app/layer/l_DetailedInfo.h"
+#include "app/layer/l_EquipSuitCell.h"
+#include "app/layer/l_FragmentInfo.h"
+#include "app/layer/l_ItemDetailed.h"
+#include "app/layer/l_ObtainCell.h"
+#include "app/layer/l_itemDetaileCell.h"
+#include "app/layer/l_ObtainWay.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -24,4 +32,12 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_SettingBorder>("c_SettingBorder");
     c_Base::ccsClass<c_ClickContinue>("c_ClickContinue");
     c_Base::ccsClass<c_Icon>("c_Icon");
+    c_Base::ccsClass<c_SelectBox>("c_SelectBox");
+    c_Base::ccsClass<l_DetailedInfo>("l_DetailedInfo");
+    c_Base::ccsClass<l_FragmentInfo>("l_FragmentInfo");
+    c_Base::ccsClass<l_ItemDetailed>("l_ItemDetailed");
+    c_Base::ccsClass<l_itemDetaileCell>("l_itemDetaileCell");
+    c_Base::ccsClass<l_EquipSuitCell>("l_EquipSuitCell");
+    c_Base::ccsClass<l_ObtainCell>("l_ObtainCell");
+    c_Base::ccsClass<l_ObtainWay>("l_ObtainWay");
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
+#include "app/layer/l_DetailedInfo.h"
 #include "app/tips/NetworkErrorTips.h"
 #include "app/tips/SysTip.h"
 #include "app/tips/SystemConfrimTip.h"
@@ -75,6 +76,16 @@ void installTipOpeners() {
                          options["isOneBtn"].get<bool>();
         // No cancel callback is handed on: the notice's cancel only closes it.
         return std::make_shared<SysTip>(given, args.action);
+    });
+    // The browser is already on the tips layer (the manager opened it by its layout);
+    // the opener fills it.
+    TipManager::setOpener(TipManager::DETAIL_BROWSER, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto* browser = args.target ? c_Base::viewOf<l_DetailedInfo>(args.target.get()) : nullptr;
+        if (!browser) return nullptr;
+        const Json& page = args.arg("page");
+        std::optional<int> start;
+        if (page.is_number_integer()) start = page.get<int>();
+        return browser->initWithData(args.record, start) ? args.target : nullptr;
     });
     TipManager::setOpener("SystemConfrimTip", [](const TipManager::TipArgs& args) {
         return std::make_shared<SystemConfrimTip>(args.title, args.text, args.action);

@@ -1,0 +1,310 @@
+#include "app/layer/l_itemDetaileCell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/utility/lazy.h"
+#include "config/ClientDB.h"
+#include "data/BaseData.h"
+#include "data/Holy.h"
+#include "data/Pet.h"
+#include "engine/TextFormat.h"
+#include "managers/PetManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
+
+const std::map<std::string, int>& titles() {
+    static const std::map<std::string, int> table = {
+        {"petSkill", 101272},     {"petFate", 101323},        {"petTalnet", 101324},    {"petAwakeTalent", 101329},
+        {"petPotential", 101313}, {"petAwake", 101314},       {"baseAttr", 101325},     {"upgradeAdd", 101326},
+        {"desc", 101328},         {"battlePetBase", 101325},  {"battlePetSkill", 101272}, {"battlePetRefine", 101148},
+        {"equipSuit", 101327}};
+    return table;
+}
+
+std::optional<double> numberAt(const Json* row, const char* key) {
+    const Json* value = row ? JsonField::find(*row, key) : nullptr;
+    return value ? JsonField::number(*value) : std::nullopt;
+}
+
+std::string attrName(int64_t type) { return g_clientDB ? g_clientDB->getEffectTypeStr(type).value_or("") : ""; }
+
+std::string skillLine(const Json& row, const std::string& description) {
+    return "[" + JsonField::textOr(row, "name", "") + "] " + description;
+}
+
+}  // namespace
+
+void l_itemDetaileCell::init() {
+    if (auto title = getUI("lblTitle")) {
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(title)) label->enableOutline({0, 0, 0, 255}, 2);
+        title->setLocalZOrder(100);
+    }
+    if (auto desc = getUI("lblDesc")) desc->setLocalZOrder(1);
+}
+
+float l_itemDetaileCell::frameWidth() const {
+    if (_params.frameWidth) return *_params.frameWidth;
+    auto root = node();
+    return root ? root->getContentSize().width : 0;
+}
+
+void l_itemDetaileCell::setParam(const Json& params) {
+    if (!params.is_object()) return;
+    auto number = [&](const char* key) { return numberAt(&params, key); };
+    if (auto v = number("lineWidth")) _params.lineWidth = static_cast<float>(*v);
+    if (auto v = number("fontSize")) _params.fontSize = static_cast<float>(*v);
+    if (auto v = number("lineHeight")) _params.lineHeight = static_cast<float>(*v);
+    if (auto v = number("lineInterval")) _params.lineInterval = static_cast<float>(*v);
+    if (auto v = number("lineX")) _params.lineX = static_cast<float>(*v);
+    if (auto v = number("frameWidth")) _params.frameWidth = static_cast<float>(*v);
+    _params.bg = JsonField::textOr(params, "bg", "");
+    if (params.contains("idex")) _params.idex = params["idex"];
+}
+
+std::string l_itemDetaileCell::attrValue(int64_t type, double value) {
+    std::optional<Json> row = g_clientDB ? g_clientDB->getBaseVoById("effecttype", type) : std::nullopt;
+    if (row && JsonField::wholeOr(*row, "descPercent", 0) == 1) return fmt::format("{:.1f}%", value / 100);
+    return TextFormat::numberText(value);
+}
+
+std::string l_itemDetaileCell::getMsg(const Json& typeIDs) {
+    std::string joined;
+    if (!typeIDs.is_array() || !g_petManager) return joined;
+    for (const Json& id : typeIDs) {
+        auto row = g_petManager->getPetItem(JsonField::whole(id).value_or(0));
+        if (!joined.empty()) joined += "、";
+        joined += row ? JsonField::textOr(*row, "name", "") : std::string();
+    }
+    return joined;
+}
+
+std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<BaseData>& record, const std::string& style,
+                                                      bool full) {
+    return setItemDetaile(record, style, full, Json());
+}
+
+std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<BaseData>& record, const std::string& style,
+                                                      bool full, const Json& params) {
+    _data = record;
+    _style = style;
+    if (auto it = titles().find(style); it != titles().end())
+        if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) title->setString(text(it->second));
+    setParam(params);
+    const Json* base = record ? record->getBase() : nullptr;
+    if (!base) return std::nullopt;
+    if (style == "petSkill") {
+        setSkillDetaile(full);
+        return true;
+    }
+    if (style == "petFate" || style == "petTalnet" || style == "petAwakeTalent") return setMulDetaile(full);
+    if (style == "baseAttr" || style == "upgradeAdd") {
+        const bool grow = style == "upgradeAdd";
+        const int64_t type1 = JsonField::wholeOr(base, "effectType1", 0);
+        std::string line = attrName(type1) + ": +" +
+                           attrValue(type1, numberAt(base, grow ? "effectGrow1" : "effectValue1").value_or(0));
+        const int64_t type2 = JsonField::wholeOr(base, "effectType2", 0);
+        if (type2 != 0) {
+            std::optional<double> second;
+            if (grow) {
+                second = numberAt(base, "effectGrow2");
+            } else if (auto holy = std::dynamic_pointer_cast<Holy>(record)) {
+                second = holy->getEffectValue(std::nullopt, 2);
+            }
+            if (second) line += "   " + attrName(type2) + ": +" + attrValue(type2, *second);
+        }
+        setDetaile(line);
+    } else if (style == "desc") {
+        setDetaile(JsonField::textOr(*base, "instruction", ""));
+    }
+    return std::nullopt;
+}
+
+void l_itemDetaileCell::setDetaile(const std::string& value) {
+    auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc"));
+    if (!desc) return;
+    desc->getVirtualRenderer()->setMaxLineWidth(_params.lineWidth + 5);
+    desc->setString(value);
+    desc->ignoreContentAdaptWithSize(true);
+    const size_t lines = std::max<size_t>(1, desc->getVirtualRenderer()->getStringNumLines());
+    const float extra = static_cast<float>(lines - 1) * lineHeight();
+    if (lines > 1) {
+        desc->setAnchorPoint(platform::Vec2(0, 1));
+        desc->setPosition(_params.lineX, desc->getPositionY() + extra + lineHeight() / 2);
+    } else if (_style == "desc" || _style == "petPotential" || _style == "petAwake") {
+        desc->setAnchorPoint(platform::Vec2(0, 0.5f));
+        desc->setPositionX(_params.lineX);
+    } else {
+        desc->setPositionX(frameWidth() / 2);
+    }
+    resetLayer(extra);
+}
+
+void l_itemDetaileCell::resetLayer(float extra) {
+    auto root = node();
+    if (!root) return;
+    const float width = frameWidth();
+    const platform::Size before = root->getContentSize();
+    root->setContentSize(platform::Size(width, before.height + extra));
+    root->setPosition(0, 0);
+    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgFrame"))) {
+        const platform::Size frameBefore = frame->getContentSize();
+        if (!_params.bg.empty()) {
+            frame->loadTexture(_params.bg);
+            frame->setScale9Enabled(true);
+        }
+        frame->setContentSize(platform::Size(width, frameBefore.height + extra));
+    }
+    if (auto titleBg = getUI("imgTitleBg")) {
+        titleBg->setPosition(width / 2, titleBg->getPositionY() + extra);
+        titleBg->setLocalZOrder(100);
+    }
+}
+
+std::shared_ptr<platform::Node> l_itemDetaileCell::addLine(const std::string& value, float width, bool lit) {
+    auto label = lazy::newLabel(value, _params.fontSize);
+    label->setMaxLineWidth(width);
+    label->setAnchorPoint(platform::Vec2(0, 1));
+    label->setTextColor(platform::Color4B(lit ? kLitColour : kLineColour, 255));
+    if (lit) label->enableOutline({0, 0, 0, 255}, 1);
+    if (auto root = node()) root->addChild(label, 10);
+    _lines.push_back(label);
+    return label;
+}
+
+bool l_itemDetaileCell::setMulDetaile(bool full) {
+    if (auto desc = getUI("lblDesc")) desc->setVisible(false);
+    const Json& base = *_data->getBase();
+    auto pet = std::dynamic_pointer_cast<Pet>(_data);
+    struct Line {
+        std::string text;
+        bool lit;
+    };
+    std::vector<Line> gathered;
+    if (_style == "petFate") {
+        if (full && pet) {
+            for (const Json& entry : pet->getAllGroup())
+                if (!JsonField::textOr(entry, "group", "").empty())
+                    gathered.push_back({"[" + JsonField::textOr(entry, "group", "") + "] " +
+                                            JsonField::textOr(entry, "des", ""),
+                                        entry.value("isActive", false)});
+        } else {
+            for (int i = 1; i <= 12; ++i) {
+                const std::string group = JsonField::textOr(base, "group" + std::to_string(i), "");
+                if (group.empty()) continue;
+                gathered.push_back({"[" + group + "]  " +
+                                        JsonField::textOr(base, "groupInstruction" + std::to_string(i), ""),
+                                    false});
+            }
+        }
+    } else if (_style == "petTalnet") {
+        const int64_t grade = pet ? pet->getGrade() : 0;
+        for (int i = 1; i <= 12; ++i) {
+            const int64_t id = JsonField::wholeOr(base, "talent" + std::to_string(i), 0);
+            std::optional<Json> row = id != 0 && g_clientDB ? g_clientDB->getBaseVoById("talent", id) : std::nullopt;
+            if (!row) break;
+            gathered.push_back({"[" + JsonField::textOr(*row, "name", "") + "]  " + JsonField::textOr(*row, "descr", "") +
+                                    " " + (g_clientDB ? g_clientDB->getTextByID(101332, i) : std::string()),
+                                full && i <= grade});
+        }
+    } else if (_style == "petAwakeTalent" && full && g_clientDB) {
+        std::vector<Json> rows;
+        g_clientDB->table("waketalent").forEachRow([&](const Json& row) { rows.push_back(row); });
+        std::sort(rows.begin(), rows.end(), [](const Json& a, const Json& b) {
+            return JsonField::wholeOr(a, "id", 0) < JsonField::wholeOr(b, "id", 0);
+        });
+        const int64_t stars = pet ? pet->getAwakeLevel() / 10 : 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            gathered.push_back({"[" + JsonField::textOr(rows[i], "name", "") + "]" + JsonField::textOr(rows[i], "descr", ""),
+                                static_cast<int64_t>(i + 1) <= stars});
+    }
+    if (gathered.empty()) return false;
+    float total = 0;
+    for (const Line& line : gathered) {
+        auto label = addLine(line.text, _params.lineWidth + 5, line.lit);
+        total += label->getContentSize().height + _params.lineInterval;
+    }
+    float top = kBaseY + total - lineHeight();
+    for (const auto& label : _lines) {
+        label->setPosition(_params.lineX, top);
+        top -= label->getContentSize().height + _params.lineInterval;
+    }
+    resetLayer(total - lineHeight());
+    return true;
+}
+
+void l_itemDetaileCell::setSkillDetaile(bool full) {
+    if (auto desc = getUI("lblDesc")) desc->setVisible(false);
+    const Json& base = *_data->getBase();
+    const int64_t ownID = JsonField::wholeOr(base, "ID", 0);
+    struct Line {
+        std::string text;
+        const char* icon;
+        bool lit;
+    };
+    std::vector<Line> gathered;
+    auto skillRow = [](int64_t id) {
+        return id != 0 && g_clientDB ? g_clientDB->getBaseVoById("skillnew", id) : std::nullopt;
+    };
+    auto describe = [this](const Json& row) {
+        return g_petManager ? g_petManager->getPetSkillDesc(_data, row) : JsonField::textOr(row, "descr", "");
+    };
+    if (auto row = skillRow(JsonField::wholeOr(base, "skill", 0)))
+        gathered.push_back({skillLine(*row, describe(*row)), "ui/team/mypet_012.png", full});
+    if (auto row = skillRow(JsonField::wholeOr(base, "skill1", 0)))
+        gathered.push_back({skillLine(*row, describe(*row)), "ui/team/mypet_013.png", full});
+    const Json allies = base.value("skill2Ally", Json::array());
+    if (auto row = skillRow(JsonField::wholeOr(base, "skill2", 0))) {
+        std::string line = skillLine(*row, describe(*row));
+        if (allies.is_array() && !allies.empty() && g_clientDB) line += g_clientDB->getTextByID(101333, getMsg(allies));
+        gathered.push_back({line, "ui/team/mypet_014.png", full && g_petManager && g_petManager->checkComboActive(base)});
+    }
+    const Json helped = base.value("skill2HelpOther", Json::array());
+    for (const Json& other : helped.is_array() ? helped : Json::array()) {
+        const int64_t otherID = JsonField::whole(other).value_or(0);
+        auto otherRow = g_petManager ? g_petManager->getPetItem(otherID) : std::nullopt;
+        if (!otherRow) continue;
+        auto row = skillRow(JsonField::wholeOr(*otherRow, "skill2", 0));
+        if (!row) continue;
+        Json members = Json::array();
+        for (const Json& id : otherRow->value("skill2Ally", Json::array()))
+            if (JsonField::whole(id).value_or(0) != ownID) members.push_back(id);
+        members.push_back(otherID);
+        std::string line = skillLine(*row, describe(*row));
+        if (g_clientDB) line += g_clientDB->getTextByID(101334, getMsg(members), JsonField::textOr(*otherRow, "name", ""));
+        gathered.push_back({line, "ui/team/mypet_014.png",
+                            full && g_petManager && g_petManager->checkHelpComboActive(base)});
+    }
+    auto root = node();
+    std::vector<std::pair<std::shared_ptr<platform::Node>, std::shared_ptr<platform::Node>>> placed;
+    float total = 0;
+    for (const Line& line : gathered) {
+        auto icon = platform::Sprite::create(line.icon);
+        icon->setAnchorPoint(platform::Vec2(0, 1));
+        if (root) root->addChild(icon, 1);
+        auto label = addLine(line.text, _params.lineWidth - 30, line.lit);
+        label->setLocalZOrder(1);
+        placed.emplace_back(icon, label);
+        total += label->getContentSize().height + 2 * _params.lineInterval;
+    }
+    float top = kBaseY + total - lineHeight();
+    for (auto& [icon, label] : placed) {
+        icon->setPosition(_params.lineX, top);
+        label->setPosition(_params.lineX + icon->getContentSize().width + 5, top);
+        top -= label->getContentSize().height + 2 * _params.lineInterval;
+    }
+    resetLayer(total - lineHeight());
+}

@@ -1,0 +1,68 @@
+#pragma once
+// "l_itemDetaileCell": one titled section of an object's details (a pet's skills, fates,
+// talents, potential or awakening; an equipment's or relic's attributes, growth and
+// description), drawn from a record in one of a fixed set of styles. The cell grows
+// upward with its content, so a vertical list of cells lays out by their content sizes.
+//
+// Short mode (the detail browser) lights nothing; full mode (the pet information view)
+// lights the lines that apply to the pet now. A cell is filled once.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/common/c_Base.h"
+#include "platform/core/Json.h"
+
+class BaseData;
+
+class l_itemDetaileCell : public c_Base {
+public:
+    static constexpr float kBaseY = 45;
+    static constexpr platform::Color3B kLineColour{255, 234, 202};
+    static constexpr platform::Color3B kLitColour{0, 255, 0};
+
+    struct Params {
+        float lineWidth = 450;
+        float fontSize = 20;
+        std::optional<float> lineHeight;  // fontSize + 4 when not given
+        float lineInterval = 3;
+        float lineX = 15;
+        std::optional<float> frameWidth;  // the layout's width when not given
+        std::string bg;                   // a nine-slice frame in place of the layout's
+        platform::Json idex;              // the pet's place in the caller's list
+    };
+
+    void init() override;
+    void setParam(const platform::Json& params);
+
+    // Fills the cell: true for "petSkill"; for the list styles whether a line was written;
+    // nothing for the others.
+    std::optional<bool> setItemDetaile(const std::shared_ptr<BaseData>& record, const std::string& style,
+                                       bool full = false);
+    std::optional<bool> setItemDetaile(const std::shared_ptr<BaseData>& record, const std::string& style, bool full,
+                                       const platform::Json& params);
+    void resetLayer(float extra = 0);
+    // The pets' names joined by "、".
+    static std::string getMsg(const platform::Json& typeIDs);
+    // A value of attribute type `type`: value / 100 with one decimal and "%" for a percent
+    // type, else the value.
+    static std::string attrValue(int64_t type, double value);
+
+    float lineHeight() const { return _params.lineHeight.value_or(_params.fontSize + 4); }
+    float frameWidth() const;
+    // The lines written by the list and skill styles, in order.
+    const std::vector<std::shared_ptr<platform::Node>>& lines() const { return _lines; }
+
+private:
+    void setDetaile(const std::string& text);
+    bool setMulDetaile(bool full);
+    void setSkillDetaile(bool full);
+    std::shared_ptr<platform::Node> addLine(const std::string& text, float width, bool lit);
+
+    std::shared_ptr<BaseData> _data;
+    std::string _style;
+    Params _params;
+    std::vector<std::shared_ptr<platform::Node>> _lines;
+};
