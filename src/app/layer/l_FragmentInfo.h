@@ -17,6 +17,7 @@ public:
     void setCellContent(const std::shared_ptr<BaseData>& record, l_DetailedInfo* browser) override;
     // Where the player came from: the origin first, since setting it clears the trail.
     void setOBLayerName();
+    int64_t getObjID() const { return _objID; }
 
 private:
     int64_t _objID = 0;

@@ -13,6 +13,7 @@ public:
     void setUI(int64_t kind);
     void createItemDetaile(const std::shared_ptr<BaseData>& record, const std::string& style);
     void onBtnGet(int64_t typeID);
+    const std::shared_ptr<BaseData>& getData() const { return _data; }
 
 private:
     std::shared_ptr<BaseData> _data;
