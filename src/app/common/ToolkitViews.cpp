@@ -18,6 +18,9 @@
 #include "app/layer/l_EquipSuitCell.h"
 #include "app/layer/l_FragmentInfo.h"
 #include "app/layer/l_ItemDetailed.h"
+#include "app/layer/l_ItemInfoCell.h"
+#include "app/layer/l_PetFateInfo.h"
+#include "app/layer/l_UnionSkillsInfo.h"
 #include "app/layer/l_ObtainCell.h"
 #include "app/layer/l_itemDetaileCell.h"
 #include "app/layer/l_ObtainWay.h"
@@ -38,6 +41,9 @@ void registerToolkitViews() {
     c_Base::ccsClass<l_ItemDetailed>("l_ItemDetailed");
     c_Base::ccsClass<l_itemDetaileCell>("l_itemDetaileCell");
     c_Base::ccsClass<l_EquipSuitCell>("l_EquipSuitCell");
+    c_Base::ccsClass<l_PetFateInfo>("l_PetFateInfo");
+    c_Base::ccsClass<l_ItemInfoCell>("l_ItemInfoCell");
+    c_Base::ccsClass<l_UnionSkillsInfo>("l_UnionSkillsInfo");
     c_Base::ccsClass<l_ObtainCell>("l_ObtainCell");
     c_Base::ccsClass<l_ObtainWay>("l_ObtainWay");
 }
