@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/c_Border/Big.h"
 #include "app/common/c_SelectBox.h"
 #include "app/layer/LayerFixture.h"
 #include "app/layer/l_DetailedInfo.h"
@@ -52,7 +53,8 @@ protected:
         return 0;
     }
     static std::string title(const l_DetailedInfo& browser) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(browser.getUI("lblTitle"));
+        auto* frame = c_Base::viewOf<c_Border::Big>(browser.getUI("settingBorder").get());
+        auto label = frame ? frame->titleLabel() : nullptr;
         return label ? label->getString() : "";
     }
     std::shared_ptr<platform::Node> _browser;

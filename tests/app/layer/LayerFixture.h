@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/common/ScreenFixture.h"
 #include "app/common/ToolkitFixture.h"
 #include "engine/ConfigTable.h"
 #include "managers/BattlePetManager.h"
@@ -28,23 +29,25 @@
 #include "platform/scene/Scene.h"
 #include "serviceModel/SelfModel.h"
 
-class LayerFixture : public ToolkitFixture {
+// Headless by default; over the screen fixture for the pictures.
+template <class Base>
+class LayerFixtureOn : public Base {
 protected:
     void SetUp() override {
-        ToolkitFixture::SetUp();
+        Base::SetUp();
         g_clientDB->loadAll();
         ModelBinding::install();
-        _singletons->create({&g_selfModel, &g_viewInfo, &g_tipManager, &g_guideManager, &g_systemModelManager,
+        this->_singletons->create({&g_selfModel, &g_viewInfo, &g_tipManager, &g_guideManager, &g_systemModelManager,
                              &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
                              &g_levelManager, &g_guildManager, &g_mechaManager, &g_battlePetManager, &g_eliteManager,
                              &g_obtainManager});
-        _scene->setName(SceneManager::CITY_SCENE);
+        this->_scene->setName(SceneManager::CITY_SCENE);
         g_sceneManager->setChangeViewHandler([this](const platform::Json& event) { views.push_back(event); });
         g_selfModel->setLevel(60);
     }
     void TearDown() override {
         ModelBinding::uninstall();
-        ToolkitFixture::TearDown();
+        Base::TearDown();
     }
 
     // A row of a loaded table, to be changed for one test.
@@ -60,3 +63,5 @@ protected:
 
     std::vector<platform::Json> views;  // the view switches the city heard
 };
+
+using LayerFixture = LayerFixtureOn<ToolkitFixture>;
