@@ -13,7 +13,9 @@
 #include "app/common/c_Icon.h"
 #include "app/common/c_MiddleBorder.h"
 #include "app/common/c_SettingBorder.h"
+#include "app/common/c_RewardItem.h"
 #include "app/common/c_SelectBox.h"
+#include "app/common/c_TeamIcon.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_EquipSuitCell.h"
 #include "app/layer/l_FragmentInfo.h"
@@ -36,6 +38,8 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_ClickContinue>("c_ClickContinue");
     c_Base::ccsClass<c_Icon>("c_Icon");
     c_Base::ccsClass<c_SelectBox>("c_SelectBox");
+    c_Base::ccsClass<c_RewardItem>("c_RewardItem");
+    c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");
     c_Base::ccsClass<l_DetailedInfo>("l_DetailedInfo");
     c_Base::ccsClass<l_FragmentInfo>("l_FragmentInfo");
     c_Base::ccsClass<l_ItemDetailed>("l_ItemDetailed");
