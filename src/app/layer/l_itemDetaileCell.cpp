@@ -72,7 +72,6 @@ void l_itemDetaileCell::setParam(const Json& params) {
     if (auto v = number("lineX")) _params.lineX = static_cast<float>(*v);
     if (auto v = number("frameWidth")) _params.frameWidth = static_cast<float>(*v);
     _params.bg = JsonField::textOr(params, "bg", "");
-    if (params.contains("idex")) _params.idex = params["idex"];
 }
 
 std::string l_itemDetaileCell::attrValue(int64_t type, double value) {

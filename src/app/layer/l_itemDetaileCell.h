@@ -31,7 +31,6 @@ public:
         float lineX = 15;
         std::optional<float> frameWidth;  // the layout's width when not given
         std::string bg;                   // a nine-slice frame in place of the layout's
-        platform::Json idex;              // the pet's place in the caller's list
     };
 
     void init() override;
