@@ -4,11 +4,14 @@
 
 #include "app/common/c_Border/Big.h"
 #include "app/common/c_Icon.h"
+#include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_ObtainCell.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/BaseData.h"
 #include "managers/ObtainManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
@@ -120,3 +123,27 @@ void l_ObtainWay::setOBLayerName() {
 }
 
 void l_ObtainWay::onBtn_CloseClick() { hide(); }
+
+void l_ObtainWay::installReopenRoad() {
+    ObtainManager::ReopenRoad road;
+    road.obtainWay = [](int64_t obtainID, bool isOrg) {
+        if (!g_sceneManager || !g_tipManager) return;
+        auto panel = g_sceneManager->showCCSView("l_ObtainWay", g_tipManager->getTipsLayer(), true, std::nullopt, true);
+        auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr;
+        if (!way) return;
+        way->setCellContent(obtainID);
+        way->setNotOrg(!isOrg);
+    };
+    road.browser = [](int64_t originID, int page) {
+        if (!g_sceneManager || !g_tipManager) return;
+        auto node = g_sceneManager->showCCSView(TipManager::DETAIL_BROWSER, g_tipManager->getTipsLayer(), true,
+                                                std::nullopt, true);
+        if (auto* browser = node ? c_Base::viewOf<l_DetailedInfo>(node.get()) : nullptr) browser->initWithID(originID, page);
+    };
+    road.tabs = [](const std::string& kind) {
+        std::vector<std::string> names;
+        for (const auto& tab : l_DetailedInfo::panelInfo(kind)) names.push_back(tab.node);
+        return names;
+    };
+    ObtainManager::setReopenRoad(std::move(road));
+}

@@ -34,6 +34,8 @@ public:
     // The way numbers of an object's row by its kind: fragments theirs, awake items and
     // outfits `obtainWay`, everything else `wayNum`; null when the row has no such list.
     static const platform::Json* wayList(const platform::Json& row, int64_t typeID);
+    // How the obtain service reopens its trail: this panel and the detail browser.
+    static void installReopenRoad();
 
 private:
     struct Trail {

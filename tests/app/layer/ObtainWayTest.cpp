@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/layer/LayerFixture.h"
+#include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_ObtainCell.h"
 #include "app/layer/l_ObtainWay.h"
 #include "platform/input/EventDispatcher.h"
@@ -220,6 +221,27 @@ TEST_F(ObtainWayTest, ACellCallbackAfterItsPanelLeftRecordsWhatThePanelCaptured)
     EXPECT_EQ(g_obtainManager->getObtainOrgID(), 10001) << "the page stays the origin";
     EXPECT_EQ(g_obtainManager->getObtainLayerName(), (std::vector<std::string>{"l_ItemDetailed", "l_ObtainWay"}));
     EXPECT_EQ(g_obtainManager->getObtainID(), kItem);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObtainWayTest, TheTrailReopensItsPanelsInOrderAndIsThenForgotten) {
+    // A page of the browser sent the player to the ways of Tidecat, and a way was taken.
+    g_obtainManager->setObtainOrgID(10001);
+    g_obtainManager->setObtainLayerName("l_PetFateInfo");
+    g_obtainManager->setObtainID(10002);
+    g_obtainManager->setObtainLayerName(ObtainManager::OBTAIN_WAY);
+    g_obtainManager->showObtainLayer();
+    std::vector<std::string> opened;
+    for (const auto& child : tips()->getChildren())
+        if (auto* view = c_Base::of(child.get())) opened.push_back(view->getClassName());
+    EXPECT_EQ(opened, (std::vector<std::string>{"l_DetailedInfo", "l_ObtainWay"}));
+    for (const auto& child : tips()->getChildren())
+        if (auto* browser = c_Base::viewOf<l_DetailedInfo>(child.get())) EXPECT_EQ(browser->getCurIndex(), 4);
+    EXPECT_TRUE(g_obtainManager->getObtainLayerName().empty());
+    EXPECT_EQ(g_obtainManager->getObtainOrgID(), 0);
 }
 
 }  // namespace
