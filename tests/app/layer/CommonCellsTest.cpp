@@ -7,6 +7,8 @@
 #include "app/common/c_RewardItem.h"
 #include "app/common/c_SelectBox.h"
 #include "app/common/c_TeamIcon.h"
+#include "app/components/BaseItemCell.h"
+#include "app/components/BaseSellCell.h"
 #include "app/layer/LayerFixture.h"
 #include "data/Equip.h"
 #include "data/Holy.h"
@@ -94,6 +96,61 @@ TEST_F(CommonCellsTest, ARewardCellFilledThreeTimesChoosesOncePerPressAtThePress
     pressAndHold(art);
     release(art);
     EXPECT_EQ(chosen, 1) << "a tap on the art opens the information and does not choose";
+}
+
+}  // namespace
+
+
+namespace {
+
+class CountingSellCell : public BaseSellCell {
+public:
+    void btnIconClick() override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(CommonCellsTest, AnArtTapOpensTheInformationAndDoesNotSelectTheRow) {
+    auto cell = std::make_shared<CountingSellCell>();
+    cell->init();
+    cell->setPosition(60, 400);
+    _scene->addChild(cell);
+    // The list's rule: a row is toggled only when its art was not pressed.
+    auto rowTapped = [&] {
+        if (!cell->getBtnIconPressed())
+            cell->updSelect();
+        else
+            cell->setBtnIconPressed(false);
+    };
+    const platform::Vec2 art = platform::test::Harness::worldCentre(*cell->part("Button_iconBg"));
+    pressAndHold(art);
+    release(art);
+    rowTapped();
+    EXPECT_EQ(cell->clicks, 1);
+    EXPECT_FALSE(cell->isSelected());
+    EXPECT_FALSE(cell->getBtnIconPressed());
+
+    auto& input = platform::Director::getInstance().getEventDispatcher();
+    input.touchBegan(art);
+    input.touchMoved(art + platform::Vec2(31, 0));
+    input.touchEnded(art);
+    harness().step();
+    EXPECT_EQ(cell->clicks, 1) << "a slide of more than 30 is no tap on the art";
+
+    cell->setBtnIconPressed(false);
+    rowTapped();
+    EXPECT_TRUE(cell->isSelected()) << "a tap on the row selects it";
+    const size_t sounds = audio().calls().size();
+    EXPECT_EQ(cell->updSelect(true), std::make_pair(0, true));
+    EXPECT_EQ(audio().calls().size(), sounds) << "a given flag plays no sound";
+}
+
+TEST_F(CommonCellsTest, AnItemCellShowsItsIconAndTakesOnlyAFunction) {
+    auto cell = BaseItemCell::create(nullptr, 43001);
+    ASSERT_TRUE(cell->icon());
+    EXPECT_EQ(cell->getData(), 43001);
+    cell->setIconListener(nullptr);
+    cell->setData(std::nullopt);
+    EXPECT_EQ(cell->getData(), 43001) << "none is ignored";
 }
 
 }  // namespace
