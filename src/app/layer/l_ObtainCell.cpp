@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -98,8 +99,9 @@ void l_ObtainCell::setText(const std::string& title, const std::string& descript
         label->enableOutline({0, 0, 0, 255}, 2);
     }
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tDesc"))) {
-        label->setTextAreaSize(platform::Size(240, 0));
+        label->getVirtualRenderer()->setMaxLineWidth(240);
         label->setString(description);
+        label->ignoreContentAdaptWithSize(true);
         label->enableOutline({52, 31, 13, 255}, 2);
     }
 }
