@@ -13,9 +13,11 @@
 #include "data/Pet.h"
 #include "engine/TextFormat.h"
 #include "managers/PetManager.h"
+#include "managers/SceneManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
 
@@ -128,6 +130,15 @@ std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<Base
         setDetaile(line);
     } else if (style == "desc") {
         setDetaile(JsonField::textOr(*base, "instruction", ""));
+    } else if (style == "petPotential" || style == "petAwake") {
+        auto pet = std::dynamic_pointer_cast<Pet>(record);
+        if (!pet || !g_clientDB) return std::nullopt;
+        if (style == "petPotential") {
+            setDetaile(g_clientDB->getTextByID(101330) + "：" + std::to_string(pet->getPotentialLevel()));
+        } else {
+            const int64_t awake = pet->getAwakeLevel();
+            setDetaile(g_clientDB->getTextByID(101331, awake / 10, awake % 10));
+        }
     }
     return std::nullopt;
 }
@@ -149,7 +160,35 @@ void l_itemDetaileCell::setDetaile(const std::string& value) {
     } else {
         desc->setPositionX(frameWidth() / 2);
     }
+    if (_style == "petPotential" || _style == "petAwake") addDevelopButton(desc->getPositionY());
     resetLayer(extra);
+}
+
+void l_itemDetaileCell::addDevelopButton(float y) {
+    auto pet = std::dynamic_pointer_cast<Pet>(_data);
+    auto root = node();
+    if (!pet || !root) return;
+    const bool potential = _style == "petPotential";
+    auto button = platform::ui::Button::create();
+    button->loadTextures(kButtonNormal, kButtonPressed, kButtonDisabled);
+    button->setScale9Enabled(true);
+    button->setContentSize(platform::Size(113, 47));
+    button->setTitleText(text(potential ? 101313 : 101314));
+    button->setTitleFontSize(22);
+    button->setPosition(frameWidth() - 86.5f, y);
+    // At the highest potential level, or at five awake stars, there is nothing to develop.
+    const int64_t maxPotential = g_clientDB ? static_cast<int64_t>(g_clientDB->table("petpotential").size()) : 0;
+    const bool capped = potential ? pet->getPotentialLevel() >= maxPotential : pet->getAwakeLevel() / 10 >= 5;
+    button->setEnabled(!capped);
+    button->setBright(!capped);
+    const int tab = potential ? 4 : 5;
+    button->addClickEventListener(whileAlive([tab](platform::ui::Widget*) {
+        if (g_sceneManager)
+            g_sceneManager->NewChangeView({{"folder", "genius"}, {"view", "FuncsView"}, {"footerStyle", "in"}},
+                                          {{"selViewIndex", tab}});
+    }));
+    root->addChild(button, 10);
+    _developButton = button;
 }
 
 void l_itemDetaileCell::resetLayer(float extra) {

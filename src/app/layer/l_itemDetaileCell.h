@@ -17,11 +17,18 @@
 
 class BaseData;
 
+namespace platform::ui {
+class Button;
+}
+
 class l_itemDetaileCell : public c_Base {
 public:
     static constexpr float kBaseY = 45;
     static constexpr platform::Color3B kLineColour{255, 234, 202};
     static constexpr platform::Color3B kLitColour{0, 255, 0};
+    static constexpr const char* kButtonNormal = "ui/public/public_147_up.png";
+    static constexpr const char* kButtonPressed = "ui/public/public_148_over.png";
+    static constexpr const char* kButtonDisabled = "ui/public/public_167_disable.png";
 
     struct Params {
         float lineWidth = 450;
@@ -53,15 +60,19 @@ public:
     float frameWidth() const;
     // The lines written by the list and skill styles, in order.
     const std::vector<std::shared_ptr<platform::Node>>& lines() const { return _lines; }
+    // The button to the pet's development of the potential and awake styles.
+    std::shared_ptr<platform::ui::Button> developButton() const { return _developButton; }
 
 private:
     void setDetaile(const std::string& text);
     bool setMulDetaile(bool full);
     void setSkillDetaile(bool full);
+    void addDevelopButton(float y);
     std::shared_ptr<platform::Node> addLine(const std::string& text, float width, bool lit);
 
     std::shared_ptr<BaseData> _data;
     std::string _style;
     Params _params;
     std::vector<std::shared_ptr<platform::Node>> _lines;
+    std::shared_ptr<platform::ui::Button> _developButton;
 };

@@ -110,6 +110,30 @@ TEST_F(DetailPagesTest, FiveSkillLinesEachStandBelowTheLast) {
                 3 * 2 + 0.01) << "the lowest line ends near the cell's base line";
 }
 
+TEST_F(DetailPagesTest, DevelopButtonsAreDisabledAtTheirCaps) {
+    struct Case {
+        const char* style;
+        Json state;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"petPotential", {{"level", 9}}, true},  {"petPotential", {{"level", 10}}, false},
+        {"petAwake", {{"level", 49}}, true},     {"petAwake", {{"level", 50}}, false},
+        {"petAwake", {{"level", 59}}, false},
+    };
+    for (const auto& c : cases) {
+        auto pet = g_petManager->createPetByTypeID(kPet);
+        if (std::string(c.style) == "petPotential")
+            pet->setPotential(c.state);
+        else
+            pet->setAwake(c.state);
+        auto* view = cell(kPet, c.style, true, pet);
+        ASSERT_TRUE(view->developButton()) << c.style;
+        EXPECT_EQ(view->developButton()->isEnabled(), c.enabled) << c.style << " " << c.state.dump();
+        EXPECT_FLOAT_EQ(view->developButton()->getPositionX(), view->frameWidth() - 86.5f);
+    }
+}
+
 TEST_F(DetailPagesTest, ASuitOfThreeFillsThreeIconsAndLeavesTheFourth) {
     auto* view = make<l_EquipSuitCell>("l_EquipSuitCell");
     view->setItemDetaile(g_clientDB->getDataByID(kEquip));
