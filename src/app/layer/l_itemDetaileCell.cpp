@@ -9,11 +9,15 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "data/BaseData.h"
+#include "data/BattlePet.h"
 #include "data/Holy.h"
 #include "data/Pet.h"
 #include "engine/TextFormat.h"
 #include "managers/PetManager.h"
 #include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/scene/Scale9Sprite.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
@@ -112,6 +116,18 @@ std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<Base
         return true;
     }
     if (style == "petFate" || style == "petTalnet" || style == "petAwakeTalent") return setMulDetaile(full);
+    if (style == "battlePetBase") {
+        setBattlePetBaseDetaile();
+        return std::nullopt;
+    }
+    if (style == "battlePetSkill") {
+        setBattlePetSkillDetaile();
+        return std::nullopt;
+    }
+    if (style == "battlePetRefine") {
+        setBattlePetRefineDetaile();
+        return std::nullopt;
+    }
     if (style == "baseAttr" || style == "upgradeAdd") {
         const bool grow = style == "upgradeAdd";
         const int64_t type1 = JsonField::wholeOr(base, "effectType1", 0);
@@ -345,4 +361,150 @@ void l_itemDetaileCell::setSkillDetaile(bool full) {
         top -= label->getContentSize().height + 2 * _params.lineInterval;
     }
     resetLayer(total - lineHeight());
+}
+
+std::shared_ptr<platform::Node> l_itemDetaileCell::addPlainLabel(const std::string& value, float size,
+                                                              platform::Vec2 anchor, platform::Vec2 at) {
+    auto label = lazy::newLabel(value, size);
+    label->setTextColor(platform::Color4B(kLineColour, 255));
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    if (auto root = node()) root->addChild(label, 1);
+    return label;
+}
+
+void l_itemDetaileCell::addDivider(float y) {
+    auto root = node();
+    if (!root) return;
+    auto divider = platform::Scale9Sprite::create("ui/public/public_222.png");
+    divider->setContentSize(platform::Size(frameWidth() - 20, 3));
+    divider->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    divider->setPosition(frameWidth() / 2, y);
+    root->addChild(divider, 1);
+}
+
+void l_itemDetaileCell::setBattlePetBaseDetaile() {
+    if (auto desc = getUI("lblDesc")) desc->setVisible(false);
+    auto pet = std::dynamic_pointer_cast<BattlePet>(_data);
+    if (!pet) return;
+    const auto values = pet->getBaseAttr();
+    const float width = frameWidth(), step = lineHeight() + 3;
+    const int rows = 2;
+    for (int i = 0; i < 4; ++i) {
+        const int row = i / 2 + 1;
+        const float x = width * (i % 2 == 0 ? 0.25f : 0.55f);
+        const float y = 50 + static_cast<float>(rows - row + 1) * step;
+        _lines.push_back(addPlainLabel(attrName(i + 1) + " +" + std::to_string(values[static_cast<size_t>(i)]), 20,
+                                       platform::Vec2(0, 0.5f), platform::Vec2(x, y)));
+    }
+    addDivider(53);
+    addPlainLabel(text(101134), 20, platform::Vec2(0.5f, 0), platform::Vec2(width / 2, 15));
+    resetLayer(step * rows + 10);
+}
+
+void l_itemDetaileCell::setBattlePetSkillDetaile() {
+    if (auto desc = getUI("lblDesc")) desc->setVisible(false);
+    auto pet = std::dynamic_pointer_cast<BattlePet>(_data);
+    auto root = node();
+    if (!pet || !root) return;
+    const float width = frameWidth();
+    addDivider(50);
+    // The link to the skill information of the battle pet.
+    auto link = lazy::newLabel(text(101144), 24);
+    link->setTextColor({255, 70, 0, 255});
+    link->setAdditionalKerning(-2);
+    link->enableOutline({0, 0, 0, 255}, 2);
+    link->setAnchorPoint(platform::Vec2(0.5f, 0));
+    link->setPosition(width / 2, 14);
+    root->addChild(link, 2);
+    const platform::Size linkSize = link->getContentSize();
+    auto bar = platform::LayerColor::create(platform::Color4B(255, 69, 0, 255), linkSize.width, 3);
+    bar->setPosition(width / 2 - linkSize.width / 2 - 1, 12);
+    root->addChild(bar, 1);
+    auto button = platform::ui::Button::create();
+    button->loadTextures("ui/public/public_000.png", "", "");
+    button->setScale9Enabled(true);
+    button->setContentSize(linkSize);
+    button->setOpacity(0);
+    button->setPosition(width / 2, 14 + linkSize.height / 2);
+    std::shared_ptr<BaseData> record = _data;
+    button->addClickEventListener([record](platform::ui::Widget*) {
+        if (!g_tipManager) return;
+        TipManager::TipArgs args;
+        args.record = record;
+        g_tipManager->showTipLayer("BattlePetSkillInfo", args);
+    });
+    root->addChild(button, 3);
+
+    const Json skills = pet->getSkills();
+    auto describe = [](const Json& row) {
+        const std::string description =
+            g_petManager ? g_petManager->getPetSkillDesc(nullptr, row) : JsonField::textOr(row, "descr", "");
+        return "[" + JsonField::textOr(row, "name", "") + "]" + description;
+    };
+    float total = 20, y = 50;
+    if (skills.contains("extra") && skills["extra"].is_array() && !skills["extra"].empty()) {
+        auto label = addLine(describe(skills["extra"][0]), _params.lineWidth - 30, false);
+        const float h = label->getContentSize().height;
+        auto icon = platform::Sprite::create("ui/public/public_182.png");
+        icon->setAnchorPoint(platform::Vec2(0, 0.5f));
+        icon->setPosition(_params.lineX, 50 + h);
+        root->addChild(icon, 1);
+        label->setPosition(_params.lineX + icon->getContentSize().width + 5, 50 + lineHeight() / 2 + h);
+        total += h + _params.lineInterval;
+        y = 50 + total;
+    }
+    if (skills.contains("base")) {
+        auto label = addLine(describe(skills["base"]), _params.lineWidth - 30, false);
+        const float h2 = label->getContentSize().height;
+        auto icon = platform::Sprite::create("ui/public/public_181.png");
+        icon->setAnchorPoint(platform::Vec2(0, 0.5f));
+        icon->setPosition(_params.lineX, y + h2 - 15);
+        root->addChild(icon, 1);
+        label->setPosition(_params.lineX + icon->getContentSize().width + 5, y + h2 + lineHeight() / 2 - 15);
+        total += h2;
+    }
+    resetLayer(total);
+}
+
+void l_itemDetaileCell::setBattlePetRefineDetaile() {
+    if (auto desc = getUI("lblDesc")) desc->setVisible(false);
+    auto pet = std::dynamic_pointer_cast<BattlePet>(_data);
+    auto root = node();
+    if (!pet || !root) return;
+    const float width = frameWidth();
+    const auto effects = pet->getTeamEffectValues();
+    for (size_t i = 0; i < effects.size(); ++i) {
+        const int position = static_cast<int>(i) + 1;
+        auto row = platform::Node::create();
+        row->setAnchorPoint(platform::Vec2(0, 0.5f));
+        row->setPosition(48, 340 - 35 * static_cast<float>(position));
+        auto image = platform::Sprite::create("ui/team/team_" + std::to_string(1005 + position) + ".png");
+        image->setAnchorPoint(platform::Vec2(0, 0.5f));
+        row->addChild(image);
+        const auto& [type, value] = effects[i];
+        const std::string bonus = type != 0 ? attrName(type) + " +" + attrValue(type, value) : "------------";
+        auto label = lazy::newLabel(text(101124) + std::to_string(position) + "：" + bonus, _params.fontSize);
+        label->setTextColor(platform::Color4B(kLineColour, 255));
+        label->setAnchorPoint(platform::Vec2(0, 0.5f));
+        label->setPosition(35, 0);
+        row->addChild(label);
+        root->addChild(row, 1);
+        _lines.push_back(row);
+    }
+    addDivider(100);
+    auto title = lazy::newLabel(text(101147), 22);
+    title->setTextColor({240, 221, 188, 255});
+    title->enableOutline({32, 0, 0, 255}, 2);
+    title->setAnchorPoint(platform::Vec2(0, 0.5f));
+    auto level = lazy::newLabel(std::to_string(pet->getRefineLevel()), 24);
+    level->setTextColor(platform::Color4B(kLineColour, 255));
+    level->setAnchorPoint(platform::Vec2(0, 0.5f));
+    const float first = title->getContentSize().width, second = level->getContentSize().width;
+    title->setPosition(width / 2 - (first + second) / 2, 75);
+    level->setPosition(width / 2 - (first + second) / 2 + first, 75);
+    root->addChild(title, 1);
+    root->addChild(level, 1);
+    addPlainLabel(text(101055), 20, platform::Vec2(0.5f, 0), platform::Vec2(width / 2, 10));
+    resetLayer(270);
 }

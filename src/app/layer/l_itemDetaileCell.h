@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/common/c_Base.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 
 class BaseData;
@@ -68,6 +69,12 @@ private:
     bool setMulDetaile(bool full);
     void setSkillDetaile(bool full);
     void addDevelopButton(float y);
+    void setBattlePetBaseDetaile();
+    void setBattlePetSkillDetaile();
+    void setBattlePetRefineDetaile();
+    void addDivider(float y);
+    std::shared_ptr<platform::Node> addPlainLabel(const std::string& value, float size, platform::Vec2 anchor,
+                                                  platform::Vec2 at);
     std::shared_ptr<platform::Node> addLine(const std::string& text, float width, bool lit);
 
     std::shared_ptr<BaseData> _data;

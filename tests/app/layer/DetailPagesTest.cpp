@@ -12,6 +12,7 @@
 #include "app/layer/l_PetFateInfo.h"
 #include "app/layer/l_UnionSkillsInfo.h"
 #include "app/layer/l_itemDetaileCell.h"
+#include "data/BattlePet.h"
 #include "data/Pet.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
@@ -132,6 +133,30 @@ TEST_F(DetailPagesTest, DevelopButtonsAreDisabledAtTheirCaps) {
         EXPECT_EQ(view->developButton()->isEnabled(), c.enabled) << c.style << " " << c.state.dump();
         EXPECT_FLOAT_EQ(view->developButton()->getPositionX(), view->frameWidth() - 86.5f);
     }
+}
+
+TEST_F(DetailPagesTest, BattlePetSectionsWithoutABonusRowOrAStarSkill) {
+    constexpr int64_t kBattlePet = 110001;
+    auto* full = cell(kBattlePet, "battlePetRefine");
+    EXPECT_EQ(full->lines().size(), 6u) << "a position row each";
+    EXPECT_EQ(full->node()->getContentSize().height, layoutSize().height + 270);
+
+    auto pet = g_battlePetManager->createBattlePet(kBattlePet);
+    pet->getData()["refine"] = {{"level", 42}};  // no team row at that refine level
+    auto* bare = cell(kBattlePet, "battlePetRefine", false, pet);
+    EXPECT_TRUE(bare->lines().empty());
+    EXPECT_EQ(bare->node()->getContentSize().height, layoutSize().height + 270) << "divider, level and text stay";
+
+    auto* skills = cell(kBattlePet, "battlePetSkill");
+    const size_t withStar = skills->lines().size();
+    row("animal", kBattlePet)["skill1"] = Json::array();
+    auto* activeOnly = cell(kBattlePet, "battlePetSkill");
+    EXPECT_EQ(activeOnly->lines().size(), 1u);
+    EXPECT_EQ(withStar, 2u);
+
+    auto* base = cell(kBattlePet, "battlePetBase");
+    EXPECT_EQ(base->lines().size(), 4u);
+    EXPECT_FLOAT_EQ(base->node()->getContentSize().height, layoutSize().height + 2 * (base->lineHeight() + 3) + 10);
 }
 
 TEST_F(DetailPagesTest, ASuitOfThreeFillsThreeIconsAndLeavesTheFourth) {
