@@ -10,6 +10,7 @@
 #include "app/common/c_Border/Tiny.h"
 #include "app/common/c_Border/TinyMicro.h"
 #include "app/common/c_ClickContinue.h"
+#include "app/common/c_FragmentInfo.h"
 #include "app/common/c_Icon.h"
 #include "app/common/c_MiddleBorder.h"
 #include "app/common/c_SettingBorder.h"
@@ -40,6 +41,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_SelectBox>("c_SelectBox");
     c_Base::ccsClass<c_RewardItem>("c_RewardItem");
     c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");
+    c_Base::ccsClass<c_FragmentInfo>("c_FragmentInfo");
     c_Base::ccsClass<l_DetailedInfo>("l_DetailedInfo");
     c_Base::ccsClass<l_FragmentInfo>("l_FragmentInfo");
     c_Base::ccsClass<l_ItemDetailed>("l_ItemDetailed");

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/c_FragmentInfo.h"
 #include "app/layer/LayerFixture.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_ObtainCell.h"
@@ -242,6 +243,23 @@ TEST_F(ObtainWayTest, TheTrailReopensItsPanelsInOrderAndIsThenForgotten) {
         if (auto* browser = c_Base::viewOf<l_DetailedInfo>(child.get())) EXPECT_EQ(browser->getCurIndex(), 4);
     EXPECT_TRUE(g_obtainManager->getObtainLayerName().empty());
     EXPECT_EQ(g_obtainManager->getObtainOrgID(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ObtainWayTest, TheFragmentBlockRecordsItsItemOnlyWhenAWayShows) {
+    auto block = c_Base::createNode_ccs("c_FragmentInfo");
+    ASSERT_TRUE(block);
+    tips()->addChild(block);
+    auto* view = c_Base::viewOf<c_FragmentInfo>(block.get());
+    EXPECT_EQ(view->wayCount(), 0u) << "item 40521 has no row here";
+    row("item", kItem)["obtainId"] = Json::array({0, 1, 3});
+    view->setItem(kItem);
+    EXPECT_EQ(view->wayCount(), 2u);
+    EXPECT_EQ(g_obtainManager->getObtainOrgID(), kItem);
+    EXPECT_EQ(g_obtainManager->getObtainLayerName(), std::vector<std::string>{"c_FragmentInfo"});
 }
 
 }  // namespace
