@@ -23,6 +23,8 @@ public:
     int64_t max_refine_level = 0;
 
     std::shared_ptr<BattlePet> createBattlePet(int64_t animalID) const;
+    // The id of a battle pet's fragment.
+    static int64_t getBattlePetFragmentID(int64_t animalID) { return animalID + 10000; }
     // Appends the record and adds its row id to the album when not there.
     void addBattlePet(std::shared_ptr<BattlePet> pet);
     // Removes the first battle pet with that server id.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "managers/LevelManager.h"
+
 using platform::Json;
 
 std::unique_ptr<EliteManager> g_eliteManager;
@@ -10,3 +12,7 @@ EliteManager::EliteManager() : _record(std::make_unique<Json>(Json::object())) {
 EliteManager::~EliteManager() = default;
 
 void EliteManager::setEliteData(const Json& eliteMapDB) { *_record = eliteMapDB.is_null() ? Json::object() : eliteMapDB; }
+
+int64_t EliteManager::getLastScene() const { return LevelManager::nextBarrier(*_record, "mapelitedata") / 100; }
+
+int64_t EliteManager::getLastLevel() const { return LevelManager::nextBarrier(*_record, "mapelitedata") % 100; }

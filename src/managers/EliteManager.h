@@ -21,6 +21,11 @@ public:
     void setEliteData(const platform::Json& eliteMapDB);
     const platform::Json& getEliteData() const { return *_record; }
 
+    // The next elite barrier's chapter and number, by the campaign's rule over the elite
+    // record's `map` and the elite barrier table.
+    int64_t getLastScene() const;
+    int64_t getLastLevel() const;
+
 private:
     std::unique_ptr<platform::Json> _record;
 };

@@ -137,3 +137,40 @@ void EquipManager::setFragmentDB(const Json& fragmentDB) {
     }
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint("equipList");
 }
+
+std::string EquipManager::getEquipTypeName(int64_t type) {
+    static constexpr int64_t kTexts[] = {102021, 102024, 102023, 102022};
+    if (type < 1 || type > 4 || !g_clientDB) return {};
+    return g_clientDB->getTextByID(kTexts[type - 1]);
+}
+
+std::vector<std::shared_ptr<Equip>> EquipManager::getEquipSetBySetID(int64_t suitID) const {
+    std::vector<std::shared_ptr<Equip>> pieces;
+    if (!g_clientDB) return pieces;
+    std::vector<int64_t> ids;
+    g_clientDB->table("equip").forEachRow([&](const Json& row) {
+        if (platform::JsonField::wholeOr(row, "groudID", 0) == suitID)
+            if (auto id = platform::JsonField::wholeAt(row, "ID")) ids.push_back(*id);
+    });
+    for (int64_t id : ids)
+        if (auto equip = createEquipByID(id)) pieces.push_back(equip);
+    std::stable_sort(pieces.begin(), pieces.end(), [](const auto& a, const auto& b) {
+        return platform::JsonField::wholeOr(a->getBase(), "type", 0) < platform::JsonField::wholeOr(b->getBase(), "type", 0);
+    });
+    return pieces;
+}
+
+std::vector<Json> EquipManager::getEquipSetEffectBySetID(int64_t suitID) const {
+    std::vector<Json> rows;
+    if (!g_clientDB) return rows;
+    g_clientDB->table("equipsuit").forEachRow([&](const Json& row) {
+        if (platform::JsonField::wholeOr(row, "suit", 0) == suitID) rows.push_back(row);
+    });
+    return rows;
+}
+
+std::optional<Json> EquipManager::getOneEquipSetEffectByCount(const std::vector<Json>& rows, int64_t count) {
+    for (const Json& row : rows)
+        if (platform::JsonField::wholeOr(row, "count", 0) == count) return row;
+    return std::nullopt;
+}

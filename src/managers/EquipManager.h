@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -20,6 +22,14 @@ public:
     ~EquipManager();
 
     std::shared_ptr<Equip> createEquipByID(int64_t typeID) const;
+    // The name of equipment type 1 to 4; "" for another.
+    static std::string getEquipTypeName(int64_t type);
+    // Fresh records of every equipment of the suit, by equipment type.
+    std::vector<std::shared_ptr<Equip>> getEquipSetBySetID(int64_t suitID) const;
+    // The suit's bonus rows (`count` pieces worn, `effectDescr`), and the one of a count.
+    std::vector<platform::Json> getEquipSetEffectBySetID(int64_t suitID) const;
+    static std::optional<platform::Json> getOneEquipSetEffectByCount(const std::vector<platform::Json>& rows,
+                                                                     int64_t count);
     // Appends the piece; red point 500.
     void addEquip(std::shared_ptr<Equip> equip);
     // Removes the first piece with that server id; red point 500 in every case.

@@ -128,3 +128,9 @@ void HolyManager::setHolyFragmentDB(const platform::Json& fragmentDB) {
         _fragments.push_back(std::make_shared<HolyFragment>(*id, platform::JsonField::whole(it.value()).value_or(0)));
     }
 }
+
+std::string HolyManager::getHolyTypeName(int64_t type) {
+    static constexpr int64_t kTexts[] = {103068, 103069, 103070};
+    if (type < 0 || type > 2 || !g_clientDB) return {};
+    return g_clientDB->getTextByID(kTexts[type]);
+}

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -20,6 +21,8 @@ public:
     ~HolyManager();
 
     std::shared_ptr<Holy> createHolyByID(int64_t typeID) const;
+    // The name of relic type 0 to 2; "" for another.
+    static std::string getHolyTypeName(int64_t type);
     // Appends the relic; red point 500.
     void addHoly(std::shared_ptr<Holy> holy);
     // A new relic of that type with that server id, added with addHoly.

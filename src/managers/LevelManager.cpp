@@ -1,6 +1,10 @@
 #include "managers/LevelManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include "config/ClientDB.h"
+#include "platform/core/JsonField.h"
 
 std::unique_ptr<LevelManager> g_levelManager;
 
@@ -16,3 +20,16 @@ void LevelManager::resetMapData() {}
 void LevelManager::setLevelData(const platform::Json& mapDB) { *_mapDB = mapDB; }
 
 void LevelManager::setStarAward(const platform::Json& starAward) { *_starAward = starAward; }
+
+int64_t LevelManager::nextBarrier(const platform::Json& mapRecord, const char* table) {
+    int64_t current = 1;  // before any pass; 2 is no barrier, so the next is 101
+    if (mapRecord.is_object() && mapRecord.contains("map") && mapRecord["map"].is_object())
+        for (auto it = mapRecord["map"].begin(); it != mapRecord["map"].end(); ++it)
+            if (auto id = platform::JsonField::wholeFromText(it.key())) current = std::max(current, *id);
+    const bool hasFollower = current > 1 && g_clientDB && g_clientDB->getBaseVoById(table, current + 1).has_value();
+    return hasFollower ? current + 1 : current / 100 * 100 + 101;
+}
+
+int64_t LevelManager::getLastScene() const { return nextBarrier(*_mapDB, "mapdata") / 100; }
+
+int64_t LevelManager::getLastLevel() const { return nextBarrier(*_mapDB, "mapdata") % 100; }

@@ -33,6 +33,15 @@ public:
     void setStarAward(const platform::Json& starAward);
     const platform::Json& getStarAward() const { return *_starAward; }
 
+    // The next barrier's chapter and its number inside the chapter: the barrier after
+    // the highest one the map record holds (101 before any), the first of the next
+    // chapter when the highest was the last of its own.
+    int64_t getLastScene() const;
+    int64_t getLastLevel() const;
+    // The next barrier after the passed barriers of a map record (keys are barrier ids),
+    // by the barrier table `table`; elite progress follows the same rule.
+    static int64_t nextBarrier(const platform::Json& mapRecord, const char* table);
+
 private:
     std::unique_ptr<platform::Json> _mapDB;
     std::unique_ptr<platform::Json> _starAward;

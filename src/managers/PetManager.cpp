@@ -491,7 +491,14 @@ PetManager::PetList PetManager::getCanGuildDefendPetList() const {
 
 std::string PetManager::getPetSkillDesc(const BaseData& pet, const Json& skillRow) const {
     const auto* asPet = dynamic_cast<const Pet*>(&pet);
-    const int64_t p = asPet ? asPet->getPotentialLevel() : 1;
+    return skillDescAtPotential(asPet ? asPet->getPotentialLevel() : 1, skillRow);
+}
+
+std::string PetManager::getPetSkillDesc(const std::shared_ptr<BaseData>& pet, const Json& skillRow) const {
+    return pet ? getPetSkillDesc(*pet, skillRow) : skillDescAtPotential(1, skillRow);
+}
+
+std::string PetManager::skillDescAtPotential(int64_t p, const Json& skillRow) {
     std::string text = JsonField::textOr(skillRow, "descr", "");
     static const std::pair<const char*, const char*> kForces[] = {{"enemy1Force", "Enemy1Force"},
                                                                   {"enemy2Force", "Enemy2Force"},

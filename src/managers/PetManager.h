@@ -158,6 +158,8 @@ public:
     // potential level (a soul-stone record: level 1). A missing force pair counts as
     // [0, 0].
     std::string getPetSkillDesc(const BaseData& pet, const platform::Json& skillRow) const;
+    // The same for a shared record; no record (a skill shown on its own) reads at potential 1.
+    std::string getPetSkillDesc(const std::shared_ptr<BaseData>& pet, const platform::Json& skillRow) const;
 
     // ---- development, sale and recycling ----
     PetList getUpGradeList(int64_t serverID) const;
@@ -207,6 +209,7 @@ public:
     platform::Json getPetExpReturnItems(int64_t exp) const;
 
 private:
+    static std::string skillDescAtPotential(int64_t potential, const platform::Json& skillRow);
     void removeAt(PetList::iterator it);
 
     PetList _petList, _teamPetList, _allyPetList, _standbyPetList, _unTeamPetList, _sortPetList;

@@ -41,6 +41,7 @@
 #include "managers/MechaManager.h"
 #include "managers/MemoryCollector.h"
 #include "managers/MonsterManager.h"
+#include "managers/ObtainManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "managers/SacredManager.h"
@@ -142,6 +143,8 @@ constexpr std::array kEntries{
     owned<&g_groupPurchaseManager>("g_groupPurchaseManager", Stage::Models),
     owned<&g_monsterManager>("g_monsterManager", Stage::Models),
     owned<&g_petCalculateManager>("g_petCalculateManager", Stage::Models),
+    // Last, before the first scene: it lives for the whole run.
+    owned<&g_obtainManager>("g_obtainManager", Stage::Models),
 };
 
 }  // namespace

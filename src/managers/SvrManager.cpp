@@ -73,6 +73,7 @@ SvrManager::SvrManager() {
     registerActivityHandlers();
     registerAwardCenterHandlers();
     registerPetHandlers();
+    registerGuildHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -165,6 +165,7 @@ private:
     void registerAwardCenterHandlers();
     void registerActivityHandlers();
     void registerPetHandlers();
+    void registerGuildHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

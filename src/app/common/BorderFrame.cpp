@@ -7,6 +7,10 @@ BorderFrame::BorderFrame(std::string titleName, int outlineWidth)
     : _titleName(std::move(titleName)), _outlineWidth(outlineWidth) {}
 
 std::shared_ptr<platform::ui::Text> BorderFrame::titleLabel() const {
+    // The frame's own title stands on its root; a view shown inside the frame (the pages
+    // of a browser) may carry a title label of the same name deeper down.
+    if (auto root = node())
+        if (auto own = std::dynamic_pointer_cast<platform::ui::Text>(root->getChildByName(_titleName))) return own;
     return std::dynamic_pointer_cast<platform::ui::Text>(getUI(_titleName));
 }
 

@@ -10,9 +10,23 @@
 #include "app/common/c_Border/Tiny.h"
 #include "app/common/c_Border/TinyMicro.h"
 #include "app/common/c_ClickContinue.h"
+#include "app/common/c_FragmentInfo.h"
 #include "app/common/c_Icon.h"
 #include "app/common/c_MiddleBorder.h"
 #include "app/common/c_SettingBorder.h"
+#include "app/common/c_RewardItem.h"
+#include "app/common/c_SelectBox.h"
+#include "app/common/c_TeamIcon.h"
+#include "app/layer/l_DetailedInfo.h"
+#include "app/layer/l_EquipSuitCell.h"
+#include "app/layer/l_FragmentInfo.h"
+#include "app/layer/l_ItemDetailed.h"
+#include "app/layer/l_ItemInfoCell.h"
+#include "app/layer/l_PetFateInfo.h"
+#include "app/layer/l_UnionSkillsInfo.h"
+#include "app/layer/l_ObtainCell.h"
+#include "app/layer/l_itemDetaileCell.h"
+#include "app/layer/l_ObtainWay.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -24,4 +38,18 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_SettingBorder>("c_SettingBorder");
     c_Base::ccsClass<c_ClickContinue>("c_ClickContinue");
     c_Base::ccsClass<c_Icon>("c_Icon");
+    c_Base::ccsClass<c_SelectBox>("c_SelectBox");
+    c_Base::ccsClass<c_RewardItem>("c_RewardItem");
+    c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");
+    c_Base::ccsClass<c_FragmentInfo>("c_FragmentInfo");
+    c_Base::ccsClass<l_DetailedInfo>("l_DetailedInfo");
+    c_Base::ccsClass<l_FragmentInfo>("l_FragmentInfo");
+    c_Base::ccsClass<l_ItemDetailed>("l_ItemDetailed");
+    c_Base::ccsClass<l_itemDetaileCell>("l_itemDetaileCell");
+    c_Base::ccsClass<l_EquipSuitCell>("l_EquipSuitCell");
+    c_Base::ccsClass<l_PetFateInfo>("l_PetFateInfo");
+    c_Base::ccsClass<l_ItemInfoCell>("l_ItemInfoCell");
+    c_Base::ccsClass<l_UnionSkillsInfo>("l_UnionSkillsInfo");
+    c_Base::ccsClass<l_ObtainCell>("l_ObtainCell");
+    c_Base::ccsClass<l_ObtainWay>("l_ObtainWay");
 }

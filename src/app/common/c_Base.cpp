@@ -1,10 +1,13 @@
 #include "app/common/c_Base.h"
 
+#include "app/layer/l_ObtainWay.h"
+
 #include <map>
 
 #include "app/common/LoadingView.h"
 #include "app/common/ToolkitViews.h"
 #include "app/components/RichLabel.h"
+#include "app/layer/l_ObtainWay.h"
 #include "app/network/Http.h"
 #include "app/tips/TipOpeners.h"
 #include "app/utility/lazy.h"
@@ -71,6 +74,7 @@ bool c_Base::hasClass(const std::string& folder, const std::string& name) {
 void c_Base::install() {
     registerToolkitViews();
     installTipOpeners();
+    l_ObtainWay::installReopenRoad();
     Http::setMaskFactory([] { return LoadingView::create(); });
     SceneManager::setViewRoad({
         [](const std::string& name) -> platform::NodePtr {

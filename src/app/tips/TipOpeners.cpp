@@ -5,12 +5,23 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
+#include "app/layer/l_DetailedInfo.h"
+#include "app/tips/ChooseTip.h"
+#include "app/tips/FindResourceTip.h"
+#include "app/tips/GiftRewardPreview.h"
+#include "app/tips/HelpTips.h"
+#include "app/tips/HelpTipsNew.h"
+#include "app/tips/ItemInfoTips.h"
 #include "app/tips/NetworkErrorTips.h"
+#include "app/tips/NewHelpTips.h"
+#include "app/tips/STipGetReward.h"
 #include "app/tips/SysTip.h"
 #include "app/tips/SystemConfrimTip.h"
 #include "app/tips/TipBase.h"
 #include "app/tips/TipConfirm.h"
 #include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
 
 using platform::Json;
 
@@ -44,6 +55,22 @@ TipConfirm::Description description(const Json& value) {
     return pieces;
 }
 
+std::string plainText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    return value.is_null() ? std::string() : value.dump();
+}
+
+// A list of texts, or a single text taken as a list of one.
+std::vector<std::string> texts(const Json& value) {
+    std::vector<std::string> out;
+    if (value.is_array()) {
+        for (const Json& v : value) out.push_back(plainText(v));
+    } else if (!value.is_null()) {
+        out.push_back(plainText(value));
+    }
+    return out;
+}
+
 std::string buttonText(const TipManager::TipArgs& args, size_t i) {
     return i < args.buttons.size() ? args.buttons[i] : std::string();
 }
@@ -75,6 +102,57 @@ void installTipOpeners() {
                          options["isOneBtn"].get<bool>();
         // No cancel callback is handed on: the notice's cancel only closes it.
         return std::make_shared<SysTip>(given, args.action);
+    });
+    // The browser is already on the tips layer (the manager opened it by its layout);
+    // the opener fills it.
+    TipManager::setOpener(TipManager::DETAIL_BROWSER, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto* browser = args.target ? c_Base::viewOf<l_DetailedInfo>(args.target.get()) : nullptr;
+        if (!browser) return nullptr;
+        const Json& page = args.arg("page");
+        std::optional<int> start;
+        if (page.is_number_integer()) start = page.get<int>();
+        return browser->initWithData(args.record, start) ? args.target : nullptr;
+    });
+    TipManager::setOpener("ItemInfoTips", [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        const int64_t id = platform::JsonField::whole(args.arg("itemID")).value_or(0);
+        if (!ItemInfoTips::knowsKind(id)) {
+            platform::Log::warning("tips: no item information for {}", id);
+            return nullptr;
+        }
+        return std::make_shared<ItemInfoTips>(id);
+    });
+    TipManager::setOpener("HelpTips", [](const TipManager::TipArgs& args) {
+        return std::make_shared<HelpTips>(args.title, plainText(args.arg("content")));
+    });
+    TipManager::setOpener("HelpTipsNew", [](const TipManager::TipArgs& args) {
+        return std::make_shared<HelpTipsNew>(args.title, plainText(args.arg("content")));
+    });
+    TipManager::setOpener("NewHelpTips", [](const TipManager::TipArgs& args) {
+        return std::make_shared<NewHelpTips>(texts(args.arg("titles")), texts(args.arg("contents")));
+    });
+    // The first argument is the frame's title, the second the gift or the list.
+    TipManager::setOpener("GiftRewardPreview", [](const TipManager::TipArgs& args) {
+        return std::make_shared<GiftRewardPreview>(plainText(args.arg("gift")), args.arg("list"));
+    });
+    TipManager::setOpener("STipGetReward", [](const TipManager::TipArgs& args) {
+        if (!args.arg("rewards").is_null()) {
+            const Json& mask = args.arg("withMask");
+            return std::make_shared<STipGetReward>(args.arg("rewards"), STipGetReward::tRmSelf,
+                                                   mask.is_boolean() && mask.get<bool>());
+        }
+        // The generic opener: (list, show type, with mask).
+        const Json& c = args.arg("c");
+        return std::make_shared<STipGetReward>(args.arg("a"),
+                                               static_cast<int>(platform::JsonField::whole(args.arg("b")).value_or(0)),
+                                               c.is_boolean() && c.get<bool>());
+    });
+    TipManager::setOpener("ChooseTip", [](const TipManager::TipArgs& args) {
+        return std::make_shared<ChooseTip>(platform::JsonField::textOr(args.arg("a"), "text", ""), args.action);
+    });
+    TipManager::setOpener("FindResourceTip", [](const TipManager::TipArgs& args) {
+        auto reply = args.reply;
+        return std::make_shared<FindResourceTip>(
+            args.record, [reply](int64_t typeID) { if (reply) reply(Json(typeID)); }, nullptr);
     });
     TipManager::setOpener("SystemConfrimTip", [](const TipManager::TipArgs& args) {
         return std::make_shared<SystemConfrimTip>(args.title, args.text, args.action);

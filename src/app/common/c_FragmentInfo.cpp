@@ -1,0 +1,48 @@
+#include "app/common/c_FragmentInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Icon.h"
+#include "app/layer/l_ObtainCell.h"
+#include "config/ClientDB.h"
+#include "managers/ObtainManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+void c_FragmentInfo::init() {
+    if (auto icon = getUI("nodeIcon")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblObtain"))) {
+        label->setString(g_clientDB ? g_clientDB->getTextByID(200002) : "");
+        label->enableOutline({0, 0, 0, 255}, 1);
+    }
+    setItem(kDefaultItem);
+}
+
+void c_FragmentInfo::setItem(int64_t typeID) {
+    _ways = 0;
+    if (auto* icon = c_Base::viewOf<c_Icon>(getUI("nodeIcon").get())) icon->setItemId(typeID, c_Icon::ShowNameAndCount);
+    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("listView"));
+    auto row = g_clientDB ? g_clientDB->getBaseVoById("item", typeID) : std::nullopt;
+    if (!list || !row) return;
+    list->removeAllItems();
+    const platform::Json* ways = platform::JsonField::find(*row, "obtainId");
+    if (ways && ways->is_array())
+        for (const platform::Json& way : *ways) {
+            const int64_t id = platform::JsonField::whole(way).value_or(0);
+            if (id <= 0) continue;
+            auto cell = c_Base::createCell_css("l_ObtainCell", *list, Margin{0, 0, 0, 0});
+            auto* view = cell.widget ? c_Base::viewOf<l_ObtainCell>(cell.widget.get()) : nullptr;
+            if (!view || !view->setObtainWayId(id)) {
+                if (cell.item) list->removeItem(list->getIndex(cell.item.get()));
+                continue;
+            }
+            ++_ways;
+        }
+    list->doLayout();
+    if (_ways > 0 && g_obtainManager) {
+        g_obtainManager->setObtainOrgID(typeID);
+        g_obtainManager->setObtainID(typeID);
+        g_obtainManager->setObtainLayerName("c_FragmentInfo");
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The base of the cells in which the player picks objects to sell or to feed: the art
+// with its quality frame, name, grade, level and price, a selected mark and stars. A tap
+// on the art opens the object's information (btnIconClick) and tells the list not to
+// select the row: the list asks getBtnIconPressed before it toggles the row.
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "platform/core/Geometry.h"
+#include "platform/scene/Node.h"
+
+class BaseSellCell : public platform::Node {
+public:
+    static constexpr const char* kLayout = "ccs/sellCell.json";
+    static constexpr float kMoveLimit = 30;
+
+    // Call init after making it shared.
+    void init();
+    const char* kind() const override { return "BaseSellCell"; }
+    virtual void btnIconClick() {}
+    // With a flag, takes it; without, plays the click sound and flips the selected mark.
+    std::pair<int, bool> updSelect(std::optional<bool> flag = std::nullopt);
+    bool getBtnIconPressed() const { return _btnIconPressed; }
+    void setBtnIconPressed(bool flag) { _btnIconPressed = flag; }
+    bool isSelected() const { return _isSelected; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+protected:
+    int _index = 0;
+    bool _isSelected = false;
+    bool _btnIconPressed = false;
+    bool _isMoving = false;
+    platform::Vec2 _start;
+    std::shared_ptr<platform::Node> _root;
+};

@@ -1,0 +1,32 @@
+#include "app/tips/HelpTips.h"
+
+#include "app/utility/lazy.h"
+#include "config/ClientDB.h"
+#include "platform/scene/Label.h"
+#include "platform/ui/Text.h"
+
+HelpTips::HelpTips(const std::string& title, const std::string& content) {
+    auto root = loadContent(kLayout);
+    if (!root) return;
+    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
+    if (auto l = text("lblHelpTitle")) {
+        l->setString(g_clientDB ? g_clientDB->getTextByID(200109) : "");
+        l->enableOutline({0, 0, 0, 255}, 2);
+    }
+    if (auto l = text("lblTitle")) {
+        l->setString(title);
+        l->enableOutline({0, 0, 0, 255}, 2);
+    }
+    if (auto l = text("lblContent")) {
+        l->getVirtualRenderer()->setMaxLineWidth(kContentWidth);
+        l->setString(content);
+        l->ignoreContentAdaptWithSize(true);
+    }
+    if (auto mark = root->findByName("continue"))
+        if (auto bg = mark->findByName("bg")) lazy::fadeEver(bg);
+}
+
+bool HelpTips::onTouch_(TouchType type) {
+    if (type == TouchType::ENDED) hide();
+    return type == TouchType::BEGAN;
+}

@@ -1,0 +1,24 @@
+#include "app/tips/HelpTipsNew.h"
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Border/Big.h"
+#include "config/ClientDB.h"
+#include "platform/ui/Text.h"
+
+HelpTipsNew::HelpTipsNew(const std::string& title, const std::string& content) {
+    auto root = loadContent(kLayout);
+    if (!root) return;
+    if (auto frameNode = root->findByName("ProjectNode_1")) {
+        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
+        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
+            frame->setTitle(g_clientDB ? g_clientDB->getTextByID(200003) : "");
+            frame->setCloseListener([this] { hide(); });
+        }
+    }
+    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
+    if (auto l = text("lblTitle")) {
+        l->setString(title);
+        l->enableOutline({0, 0, 0, 255}, 2);
+    }
+    if (auto l = text("lblContent")) l->setString(content);
+}
