@@ -1,5 +1,6 @@
 #include "devserver/AccountBook.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Md5.h"
@@ -21,8 +22,34 @@ std::string textOf(const platform::Json& params, const char* name) {
 std::string AccountBook::accountIdFor(const std::string& name) { return platform::Md5::hex("devserver/" + name); }
 
 Reply AccountBook::accountReply(const std::string& name, const Account& account) {
-    return Reply::success(
-        {{"accountDB", {{"aUUID", account.aUUID}, {"aname", name}, {"loginTrack", platform::Json::array()}}}});
+    platform::Json track = platform::Json::array();
+    for (int64_t id : account.loginTrack) track.push_back(id);
+    return Reply::success({{"accountDB",
+                            {{"aUUID", account.aUUID}, {"aname", name}, {"name", name}, {"loginTrack", track},
+                             {"role_list", account.roles}}}});
+}
+
+AccountBook::Account* AccountBook::byId(const std::string& aUUID) {
+    for (auto& [name, account] : _accounts)
+        if (account.aUUID == aUUID) return &account;
+    return nullptr;
+}
+
+void AccountBook::enterServer(const std::string& aUUID, int64_t gameID) {
+    std::lock_guard lock(_mutex);
+    Account* account = byId(aUUID);
+    if (!account) return;
+    auto& track = account->loginTrack;
+    track.erase(std::remove(track.begin(), track.end(), gameID), track.end());
+    track.insert(track.begin(), gameID);
+}
+
+void AccountBook::recordRole(const std::string& aUUID, int64_t gameID, const platform::Json& role) {
+    std::lock_guard lock(_mutex);
+    Account* account = byId(aUUID);
+    if (!account || !role.is_object()) return;
+    account->roles[std::to_string(gameID)] = {{"roleName", role.value("roleName", platform::Json(""))},
+                                              {"level", role.value("level", platform::Json(1))}};
 }
 
 Reply AccountBook::registerAccount(const platform::Json& params) {
