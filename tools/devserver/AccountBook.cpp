@@ -24,9 +24,12 @@ std::string AccountBook::accountIdFor(const std::string& name) { return platform
 Reply AccountBook::accountReply(const std::string& name, const Account& account) {
     platform::Json track = platform::Json::array();
     for (int64_t id : account.loginTrack) track.push_back(id);
+    platform::Json roles = platform::Json::object();
+    for (const auto& [id, role] : account.roles)
+        roles[std::to_string(id)] = {{"roleName", role.roleName}, {"level", role.level}};
     return Reply::success({{"accountDB",
                             {{"aUUID", account.aUUID}, {"aname", name}, {"name", name}, {"loginTrack", track},
-                             {"role_list", account.roles}}}});
+                             {"role_list", roles}}}});
 }
 
 AccountBook::Account* AccountBook::byId(const std::string& aUUID) {
@@ -48,8 +51,10 @@ void AccountBook::recordRole(const std::string& aUUID, int64_t gameID, const pla
     std::lock_guard lock(_mutex);
     Account* account = byId(aUUID);
     if (!account || !role.is_object()) return;
-    account->roles[std::to_string(gameID)] = {{"roleName", role.value("roleName", platform::Json(""))},
-                                              {"level", role.value("level", platform::Json(1))}};
+    Account::Role& kept = account->roles[gameID];
+    kept.roleName = textOf(role, "roleName");
+    auto level = role.find("level");
+    kept.level = level != role.end() && level->is_number_integer() ? level->get<int64_t>() : 1;
 }
 
 Reply AccountBook::registerAccount(const platform::Json& params) {

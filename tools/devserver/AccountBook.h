@@ -46,7 +46,11 @@ private:
         std::string passwd;
         std::string aUUID;
         std::vector<int64_t> loginTrack;  // most recent first
-        platform::Json roles = platform::Json::object();
+        struct Role {
+            std::string roleName;
+            int64_t level = 1;
+        };
+        std::map<int64_t, Role> roles;  // by game server id
     };
     Account* byId(const std::string& aUUID);
     static Reply accountReply(const std::string& name, const Account& account);

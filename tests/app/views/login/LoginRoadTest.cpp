@@ -1,95 +1,13 @@
 // The login road against the local world: the server list, own accounts, the server
-// choice, role creation and the change to the city, on the virtual clock.
-#include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-#include <string>
-
-#include "app/common/c_Base.h"
-#include "app/network/Http.h"
-#include "app/scenes/LoginScene.h"
-#include "app/scenes/RoleScene.h"
-#include "app/utility/Local.h"
-#include "app/views/login/LoginView_CP.h"
-#include "app/views/login/SvrList.h"
-#include "config/ClientDB.h"
-#include "engine/Context.h"
-#include "launcher/Launcher.h"
-#include "managers/SceneManager.h"
-#include "managers/SdkManager.h"
-#include "managers/SvrManager.h"
-#include "managers/TipManager.h"
-#include "platform/crypto/Md5.h"
-#include "platform/fs/FileUtils.h"
-#include "platform/net/HttpClient.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Label.h"
-#include "platform/ui/EditBox.h"
-#include "platform/ui/ListView.h"
-#include "serviceModel/SelfModel.h"
-#include "support/DevServerFixture.h"
-#include "support/SingletonScope.h"
-#include "support/SourceTree.h"
-#include "support/TempDir.h"
+// choice, role creation, the channel SDK's login and the change to the city, on the
+// virtual clock.
+#include "app/views/login/LoginRoadFixture.h"
 
 namespace {
 
 using platform::Json;
 
-class LoginRoadTest : public ::testing::Test {
-protected:
-    static devserver::DevServer::Options sampleWorld() {
-        devserver::DevServer::Options options;
-        options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
-        return options;
-    }
-
-    LoginRoadTest() : world(sampleWorld()) {
-        platform::FileUtils::getInstance().setResourceRoot(
-            platform::test::sourceFolder().empty() ? "." : platform::test::sourceFolder());
-        platform::FileUtils::getInstance().setWritablePath(temp.path());
-        singletons.create({&g_http, &g_svrManager, &g_gameContext, &g_clientDB, &g_selfModel, &g_sceneManager,
-                           &g_tipManager, &g_localShare, &g_sdkManager});
-        g_clientDB->loadConfig1();
-        g_clientDB->loadConfig2();
-        c_Base::install();
-        g_launcher = std::make_unique<Launcher>();
-        g_launcher->getServerListUrl = world.server().serverListUrl();
-    }
-    ~LoginRoadTest() override { platform::HttpClient::getInstance().cancelAll(); }
-
-    std::shared_ptr<LoginScene> enterLogin() {
-        g_launcher->AccountSvr.clear();
-        g_sceneManager->changeScene(LoginScene::NAME);
-        world.pumpUntil([] { return !g_launcher->AccountSvr.empty(); }, 5);
-        return std::dynamic_pointer_cast<LoginScene>(platform::Director::getInstance().getRunningScene());
-    }
-    LoginView_CP* view(const std::shared_ptr<LoginScene>& scene) {
-        return scene ? c_Base::viewOf<LoginView_CP>(scene->loginView().get()) : nullptr;
-    }
-    bool floats(int id) const {
-        const std::string wanted = g_clientDB->getTextByID(id);
-        bool found = false;
-        std::function<void(const platform::NodePtr&)> walk = [&](const platform::NodePtr& node) {
-            if (!node) return;
-            if (auto l = std::dynamic_pointer_cast<platform::Label>(node); l && l->getString() == wanted) found = true;
-            for (const auto& c : node->getChildren()) walk(c);
-        };
-        walk(g_sceneManager->getTipsLayer());
-        return found;
-    }
-    // Typing as the keyboard does: into the box that holds the keyboard.
-    static void type(platform::ui::EditBox& box, const std::string& text) {
-        box.attachWithIME();
-        box.insertText(text);
-        box.detachWithIME();
-    }
-    std::string running() const { return platform::Director::getInstance().getRunningScene()->getName(); }
-
-    platform::test::SingletonScope singletons;
-    platform::test::TempDir temp;
-    platform::test::DevServerFixture world;
-};
+class LoginRoadTest : public LoginRoadFixture {};
 
 TEST_F(LoginRoadTest, TheServerListFillsTheLauncherAndTheHttpClient) {
     auto scene = enterLogin();
@@ -257,6 +175,87 @@ TEST_F(RoleCreationTest, TheBoxTakesEighteenCharactersAndSixThreeByteOnesAreSent
     ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("roleCreate") == 1; }, 5));
     EXPECT_EQ(Json::parse(world.server().lastRequest("roleCreate")->paramsText)["name"],
               "%E4%B8%80%E4%B8%80%E4%B8%80%E4%B8%80%E4%B8%80%E4%B8%80");
+}
+
+// On Android with a real channel the SDK view logs in by itself once the list is stored;
+// both forms of the channel's result reach the account server as they should.
+class LoginSdkTest : public LoginRoadTest {
+protected:
+    LoginSdkTest() {
+        bridge = std::make_shared<platform::ScriptedNativeBridge>();
+        for (const std::string cls : {std::string(Launcher::DEFAULT_MAIN_CLASS), std::string(Launcher::CHANNEL_CLASS)})
+            for (const char* method : {"SDK_login", "SDK_logout", "SDK_onLog", "SDK_setRoleData", "SDK_getPlatformName",
+                                       "SDK_getChannelStr", "SDK_getDeviceId"})
+                bridge->answer(cls, method, nullptr);
+        bridge->answer(std::string(Launcher::CHANNEL_CLASS), "SDK_getChannel", "1000099");
+        Launcher::Options options;
+        options.target = Launcher::TargetPlatform::Android;
+        options.bridge = bridge;
+        g_launcher = std::make_unique<Launcher>(options);
+        g_launcher->getServerListUrl = world.server().serverListUrl();
+        // Phones send account requests to a server drawn from the list: the last here,
+        // where the world's account server answers.
+        platform::Random::current().setSource([] { return 0.999; });
+    }
+    ~LoginSdkTest() override {
+        platform::Random::current().setSource(nullptr);
+        platform::NativeBridge::setCurrent(nullptr);
+    }
+    int loginHandle() const {
+        Json args = bridge->lastArgs(std::string(Launcher::DEFAULT_MAIN_CLASS), "SDK_login");
+        return args.is_array() && !args.empty() ? args[0].get<int>() : 0;
+    }
+    std::shared_ptr<platform::ScriptedNativeBridge> bridge;
+};
+
+TEST_F(LoginSdkTest, JsonAndBase64ResultsLogInWithTheirOwnFields) {
+    const std::string base64 = platform::Base64::encode(R"({"uid":"u7","name":"Bo","channelId":"3000001"})");
+    struct Case {
+        std::string result;
+        Json userId, userName, session, channel;
+    };
+    const Case cases[] = {
+        {R"({"userId":"u1","userName":"Al","session":"s1"})", "u1", "Al", "s1", "1000099"},
+        {base64, "u7", "Bo", base64, "3000001"},
+    };
+    for (const Case& c : cases) {
+        world.server().clearRequests();
+        auto scene = enterLogin();
+        ASSERT_TRUE(scene && scene->isSDK());
+        auto* sdk = c_Base::viewOf<LoginView_SDK>(scene->loginView().get());
+        ASSERT_TRUE(sdk);
+        world.pump();
+        ASSERT_NE(loginHandle(), 0) << "the SDK login opened by itself";
+        EXPECT_TRUE(sdk->isLoggingIn());
+        sdk->onLogin();
+        EXPECT_EQ(bridge->callCount(std::string(Launcher::DEFAULT_MAIN_CLASS), "SDK_login"), 1u)
+            << "a second press within 3 s opens nothing";
+        ASSERT_TRUE(bridge->invokeCallback(loginHandle(), c.result));
+        ASSERT_TRUE(world.pumpUntil([&] { return sdk->state() == "updateinfo"; }, 5)) << c.result;
+        auto sent = world.server().lastRequest("login");
+        ASSERT_TRUE(sent);
+        Json params = Json::parse(sent->paramsText);
+        EXPECT_EQ(params["userId"], c.userId);
+        EXPECT_EQ(params["userName"], c.userName);
+        EXPECT_EQ(params["session"], c.session);
+        EXPECT_EQ(params["channel"], c.channel);
+        EXPECT_EQ(g_sdkManager->channel, c.channel.get<std::string>());
+        EXPECT_EQ(g_sdkManager->openId, "channel/" + c.channel.get<std::string>() + "/" + c.userId.get<std::string>())
+            << "the account server's name, not the SDK's";
+        bridge->clearCalls();
+    }
+}
+
+TEST_F(LoginSdkTest, AResultInNeitherFormSendsNoLogin) {
+    auto scene = enterLogin();
+    ASSERT_TRUE(scene);
+    world.pump();
+    ASSERT_TRUE(bridge->invokeCallback(loginHandle(), "not a login"));
+    world.pumpFor(0.5);
+    EXPECT_EQ(world.server().requestCount("login"), 0u);
+    auto* sdk = c_Base::viewOf<LoginView_SDK>(scene->loginView().get());
+    ASSERT_TRUE(sdk);
+    EXPECT_FALSE(sdk->isLoggingIn()) << "the button works again";
 }
 
 }  // namespace
