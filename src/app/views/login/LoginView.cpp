@@ -9,6 +9,7 @@
 #include "config/ClientDB.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
+#include "managers/GAudioManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
@@ -279,6 +280,7 @@ void LoginView::initAgreement() {
         } else {
             a->setScale(1);
             if (type == T::ENDED && a->hitTest(w->getTouchEndPosition())) {
+                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(a.get());
                 isAgree = !isAgree;
                 if (auto tick = ui("agree_check")) tick->setVisible(isAgree);
             }

@@ -4,6 +4,7 @@
 
 #include "app/utility/Local.h"
 #include "app/views/login/AccountList.h"
+#include "managers/GAudioManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
@@ -34,6 +35,10 @@ std::string trimmed(const std::string& text) {
 
 void fly(int id) {
     if (g_tipManager) g_tipManager->flyMsg(LoginView::text(id));
+}
+
+void selectSound() {
+    if (g_audioManager) g_audioManager->playEffectByConfig("SELEC_SERV_SOUND");
 }
 
 std::string boxText(const std::shared_ptr<platform::ui::EditBox>& box) { return box ? box->getText() : ""; }
@@ -91,7 +96,8 @@ void LoginView_CP::initOldPlayer() {
     if (auto button = ui("cp_btn_name")) {
         auto holder = platform::Node::create();
         holder->setName(AccountList::NAME);
-        holder->setPosition({-200, -258});
+        // 200 left of the name's middle: the list of 400 hangs centred under the name.
+        holder->setPosition({button->getContentSize().width / 2 - 200, -258});
         button->addChild(holder, 10);
         _accountlst = dynamic_cast<AccountList*>(c_Base::setBaseClass(holder, "scene", AccountList::NAME));
         if (_accountlst) {
@@ -112,6 +118,7 @@ std::shared_ptr<platform::ui::EditBox> LoginView_CP::makeBox(const std::string& 
     box->setAnchorPoint({0, 0});
     box->setPosition({40, 5});
     box->setPlaceHolder(text(placeholder));
+    box->setPlaceHolderColor(platform::Color4B(215, 215, 215, 255));
     box->setInputMode(platform::ui::EditBox::InputMode::SINGLE_LINE);
     box->setReturnType(platform::ui::EditBox::KeyboardReturnType::SEND);
     if (password) box->setPasswordEnabled(true);
@@ -171,6 +178,7 @@ void LoginView_CP::onLogin(std::optional<int>) {
         fly(TEXT_AGREE_FIRST);
         return;
     }
+    selectSound();
     const std::string name = trimmed(_selAccount);
     if (name.empty() || _selPswd.empty()) {
         fly(TEXT_EMPTY_LOGIN);
@@ -182,6 +190,7 @@ void LoginView_CP::onLogin(std::optional<int>) {
 }
 
 void LoginView_CP::startGame(const std::string& name, const std::string& password) {
+    selectSound();
     const std::string n = trimmed(name);
     const std::string digest = typedDigest(password);
     if (n.empty() || digest.empty()) {

@@ -3,6 +3,10 @@
 // virtual clock.
 #include "app/views/login/LoginRoadFixture.h"
 
+#include <atomic>
+
+#include "support/ScreenshotCheck.h"
+
 namespace {
 
 using platform::Json;
@@ -118,6 +122,37 @@ TEST_F(LoginRoadTest, TheEnterButtonRefusesClosedAndMaintainedServers) {
         EXPECT_TRUE(floats(LoginView::TEXT_CANNOT_ENTER)) << id;
         EXPECT_EQ(cp->state(), "confirmsvr");
     }
+}
+
+// An account without a role on the server goes to role creation, creates one there and
+// reaches the city.
+TEST_F(LoginRoadTest, ANewAccountCreatesItsRoleOnTheWayToTheCity) {
+    std::atomic<bool> created{false};
+    world.server().onAct("roleInfo", [&created](const Json&, const devserver::Request&) {
+        if (!created) return devserver::Reply::success({{"newbie", 1}});
+        return *devserver::Reply::fromJson(Json::parse(
+            R"({"code":"success","data":{"newbie":0,"roleDB":{"roleID":10002,"roleName":"Ann","level":1}}})"));
+    });
+    world.server().onAct("roleCreate", [&created](const Json&, const devserver::Request&) {
+        created = true;
+        return devserver::Reply::success({{"roleID", 10002}});
+    });
+    auto scene = enterLogin();
+    LoginView_CP* cp = view(scene);
+    ASSERT_TRUE(cp);
+    cp->registGame("ann", "pw", "pw");
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
+    cp->onNoticeDone();
+    cp->onEnter();
+    ASSERT_TRUE(world.pumpUntil([&] { return running() == RoleScene::NAME; }, 10));
+    auto role = std::dynamic_pointer_cast<RoleScene>(platform::Director::getInstance().getRunningScene());
+    ASSERT_TRUE(role && role->input());
+    EXPECT_FALSE(role->input()->getText().empty()) << "a random name to start with";
+    role->onEnterClicked();
+    ASSERT_TRUE(world.pumpUntil([&] { return running() == SceneManager::CITY_SCENE; }, 10));
+    EXPECT_EQ(g_sceneManager->getLastSceneData()["from"], RoleScene::NAME);
+    EXPECT_EQ(world.server().requestCount("roleInfo"), 2u);
+    EXPECT_EQ(g_localShare->get("isAutoBarrier10002"), Json(false));
 }
 
 class RoleCreationTest : public LoginRoadTest {
@@ -256,6 +291,13 @@ TEST_F(LoginSdkTest, AResultInNeitherFormSendsNoLogin) {
     auto* sdk = c_Base::viewOf<LoginView_SDK>(scene->loginView().get());
     ASSERT_TRUE(sdk);
     EXPECT_FALSE(sdk->isLoggingIn()) << "the button works again";
+}
+
+TEST_F(LoginSdkTest, TheHomeWithItsLoginButtonMatchesItsPicture) {
+    platform::test::ScreenshotCheck shots;
+    auto scene = enterLogin();
+    ASSERT_TRUE(scene && scene->isSDK());
+    EXPECT_TRUE(shots.matches("tests/fixtures/screens/login_sdk_home.png"));
 }
 
 }  // namespace
