@@ -86,6 +86,9 @@ TEST_F(LoginRoadTest, RegistersLogsInRemembersAndEntersAnExistingRole) {
     cp->onSelectSvr(1);
     cp->onEnter();
     ASSERT_TRUE(world.pumpUntil([&] { return running() == SceneManager::CITY_SCENE; }, 10));
+    EXPECT_EQ(g_sceneManager->from(), std::optional<std::string>(LoginScene::NAME));
+    EXPECT_EQ(g_selfModel->getSvrInfo(), (std::pair<int64_t, std::string>{1, "Harbour"}));
+    EXPECT_EQ(g_localShare->get("isAutoBarrier10001"), Json(false));
 
     // The next start shows the returning player, who logs in with the remembered digest;
     // the world now tracks the server entered and the role there.
@@ -122,6 +125,24 @@ TEST_F(LoginRoadTest, TheEnterButtonRefusesClosedAndMaintainedServers) {
         EXPECT_TRUE(floats(LoginView::TEXT_CANNOT_ENTER)) << id;
         EXPECT_EQ(cp->state(), "confirmsvr");
     }
+}
+
+// The developers' scene is a debug build's only.
+TEST_F(LoginRoadTest, TheDemoButtonOpensTheDevelopersSceneOnlyInADebugBuild) {
+    auto scene = enterLogin();
+    LoginView_CP* cp = view(scene);
+    ASSERT_TRUE(cp);
+    cp->showView("login");
+    auto demo = scene->findByName("btn_demo");
+    ASSERT_TRUE(demo);
+#ifndef NDEBUG
+    world.harness().tap(*demo);
+    world.pump();
+    EXPECT_EQ(running(), "TestScene");
+    EXPECT_FALSE(g_selfModel->isHaveInternet());
+#else
+    EXPECT_FALSE(demo->isVisible());
+#endif
 }
 
 // An account without a role on the server goes to role creation, creates one there and
