@@ -58,6 +58,19 @@ TEST_F(LoginRoadTest, FailedListsOpenTheDialogAndItsButtonRetries) {
     }
 }
 
+// A status other than 200 waits 2 s before the dialog, a transport failure 1 s.
+TEST_F(LoginRoadTest, AnErrorStatusOpensTheDialogAfterTwoSeconds) {
+    world.server().onRoute("/serverlist", [](const devserver::Request&) { return devserver::Reply::raw("busy", 503); });
+    g_sceneManager->changeScene(LoginScene::NAME);
+    world.pumpFor(1.5);
+    auto scene = platform::Director::getInstance().getRunningScene();
+    EXPECT_FALSE(scene->findByName("button"));
+    EXPECT_EQ(g_http->getMaskCount(), 1);
+    world.pumpFor(0.7);
+    EXPECT_TRUE(scene->findByName("button"));
+    EXPECT_EQ(g_http->getMaskCount(), 0);
+}
+
 TEST_F(LoginRoadTest, RegistersLogsInRemembersAndEntersAnExistingRole) {
     auto scene = enterLogin();
     LoginView_CP* cp = view(scene);
