@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/core/Json.h"
 
@@ -35,12 +36,17 @@ public:
     // One partner's whisper messages, oldest first (an empty list for none).
     const platform::Json& getWhisperMsgs(int64_t partnerID) const;
 
+    // The chat server's address from the server list; the connection opens to it.
+    void setServer(std::string address) { _server = std::move(address); }
+    const std::string& getServer() const { return _server; }
+
 private:
     static void keep(platform::Json& list, platform::Json message);
 
     std::unique_ptr<platform::Json> _world;
     std::map<int64_t, platform::Json> _whisper;
     std::unique_ptr<platform::Json> _empty;
+    std::string _server;
 };
 
 extern std::unique_ptr<ChatManager> g_chatManager;

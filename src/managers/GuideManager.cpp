@@ -19,3 +19,11 @@ void GuideManager::nextStep(int step) {
     // Past the end of the queue the tutorial is finished; an empty queue always is, so
     // nothing is marked finished and nothing runs.
 }
+
+void GuideManager::uninstall() {
+    _isSetUp = false;
+    _currentStep = 0;
+    _nextStep = 1;
+    _sequenceArray.clear();
+    _memberMap.clear();
+}

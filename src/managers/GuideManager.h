@@ -32,6 +32,8 @@ public:
     // The guided action was done: moves to the step after the current one (or to `step`
     // when it is 1 or more). With an empty queue it stops at once: the tutorial is finished.
     void nextStep(int step = 0);
+    // Forgets the tutorial of an earlier login: not set up, no step done, no targets.
+    void uninstall();
 
     int getCurrentStep() const { return _currentStep; }
     int getNextStep() const { return _nextStep; }

@@ -16,10 +16,14 @@ public:
     // With gold or experience cached: both go to the player model (without animation)
     // and MODIFY_MSG_ is dispatched; then both caches are 0.
     void clearCacheOnlineReward();
+    // Whether this login has asked for the offline reward yet; every login starts without.
+    void setGotOfflineReward(bool got) { _gotOfflineReward = got; }
+    bool isGotOfflineReward() const { return _gotOfflineReward; }
 
 private:
     int64_t _cacheGold = 0;
     int64_t _cacheExp = 0;
+    bool _gotOfflineReward = false;
 };
 
 extern std::unique_ptr<HandUpManager> g_handUpManager;

@@ -1,5 +1,6 @@
 #include "devserver/AccountBook.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/Md5.h"
@@ -21,8 +22,39 @@ std::string textOf(const platform::Json& params, const char* name) {
 std::string AccountBook::accountIdFor(const std::string& name) { return platform::Md5::hex("devserver/" + name); }
 
 Reply AccountBook::accountReply(const std::string& name, const Account& account) {
-    return Reply::success(
-        {{"accountDB", {{"aUUID", account.aUUID}, {"aname", name}, {"loginTrack", platform::Json::array()}}}});
+    platform::Json track = platform::Json::array();
+    for (int64_t id : account.loginTrack) track.push_back(id);
+    platform::Json roles = platform::Json::object();
+    for (const auto& [id, role] : account.roles)
+        roles[std::to_string(id)] = {{"roleName", role.roleName}, {"level", role.level}};
+    return Reply::success({{"accountDB",
+                            {{"aUUID", account.aUUID}, {"aname", name}, {"name", name}, {"loginTrack", track},
+                             {"role_list", roles}}}});
+}
+
+AccountBook::Account* AccountBook::byId(const std::string& aUUID) {
+    for (auto& [name, account] : _accounts)
+        if (account.aUUID == aUUID) return &account;
+    return nullptr;
+}
+
+void AccountBook::enterServer(const std::string& aUUID, int64_t gameID) {
+    std::lock_guard lock(_mutex);
+    Account* account = byId(aUUID);
+    if (!account) return;
+    auto& track = account->loginTrack;
+    track.erase(std::remove(track.begin(), track.end(), gameID), track.end());
+    track.insert(track.begin(), gameID);
+}
+
+void AccountBook::recordRole(const std::string& aUUID, int64_t gameID, const platform::Json& role) {
+    std::lock_guard lock(_mutex);
+    Account* account = byId(aUUID);
+    if (!account || !role.is_object()) return;
+    Account::Role& kept = account->roles[gameID];
+    kept.roleName = textOf(role, "roleName");
+    auto level = role.find("level");
+    kept.level = level != role.end() && level->is_number_integer() ? level->get<int64_t>() : 1;
 }
 
 Reply AccountBook::registerAccount(const platform::Json& params) {

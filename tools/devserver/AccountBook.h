@@ -5,11 +5,14 @@
 //
 // Error codes: "common_game_praram" (a name or password missing), "account_name_exist"
 // (registering a taken name), "account_not_exist" and "account_passwd_error" (login).
-// A successful registration or login counts the account as logged in.
+// A successful registration or login counts the account as logged in. Its reply carries
+// `accountDB` {aUUID, aname, name, loginTrack, role_list}, as the login views read it.
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
@@ -29,6 +32,12 @@ public:
     // Whether the aUUID belongs to an account that registered or logged in here.
     bool isLoggedIn(const std::string& aUUID) const;
 
+    // The account entered the game server `gameID` (its role information was asked for):
+    // the server moves to the front of the account's `loginTrack`. With a role there
+    // (`roleName`, `level`), the role goes into its `role_list` under the id as text.
+    void enterServer(const std::string& aUUID, int64_t gameID);
+    void recordRole(const std::string& aUUID, int64_t gameID, const platform::Json& role);
+
     // The account id the world gives a name: the same name always gets the same id.
     static std::string accountIdFor(const std::string& name);
 
@@ -36,7 +45,14 @@ private:
     struct Account {
         std::string passwd;
         std::string aUUID;
+        std::vector<int64_t> loginTrack;  // most recent first
+        struct Role {
+            std::string roleName;
+            int64_t level = 1;
+        };
+        std::map<int64_t, Role> roles;  // by game server id
     };
+    Account* byId(const std::string& aUUID);
     static Reply accountReply(const std::string& name, const Account& account);
 
     mutable std::mutex _mutex;

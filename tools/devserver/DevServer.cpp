@@ -230,6 +230,29 @@ struct DevServer::Impl {
         return std::nullopt;
     }
 
+    // A role-information reply records the server the account entered, and the role it
+    // has there, for the account's next login reply.
+    Reply recordEntry(const Request& request, Reply reply) {
+        if (request.act != "roleInfo" || reply.code != "success") return reply;
+        Json list = serverList();
+        if (!list.is_object() || !list.contains("data") || !list["data"].is_object()) return reply;
+        const Json& servers = list["data"].value("gameServerList", Json::array());
+        if (!servers.is_array()) return reply;
+        for (const Json& server : servers) {
+            const std::string path = "/" + platform::JsonField::textOr(server, "dir", "") +
+                                     std::string(DevServerRoutes::SCRIPT_SUFFIX);
+            if (path != request.path) continue;
+            const int64_t id = platform::JsonField::wholeOr(server, "gameID", 0);
+            const std::string uuid = request.value("uuid");
+            accounts.enterServer(uuid, id);
+            Json data = Json::parse(reply.dataText.empty() ? "{}" : reply.dataText, nullptr, false);
+            if (data.is_object() && platform::JsonField::wholeOr(data, "newbie", 0) == 0 && data.contains("roleDB"))
+                accounts.recordRole(uuid, id, data["roleDB"]);
+            break;
+        }
+        return reply;
+    }
+
     Reply answerGame(Request& request) {
         if (!request.has("params")) return Reply::error("common_game_praram");
         request.paramsText = request.value("params");
@@ -250,11 +273,11 @@ struct DevServer::Impl {
             if (it == acts.end()) it = acts.find(request.act);
             if (it != acts.end()) handler = it->second;
         }
-        if (handler) return handler(params, request);
+        if (handler) return recordEntry(request, handler(params, request));
         if (request.act == "register") return accounts.registerAccount(params);
         if (request.act == "login") return accounts.login(params);
         if (auto text = world.actFile(request.mod, request.act, addresses())) {
-            if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) return *canned;
+            if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) return recordEntry(request, *canned);
             return Reply::error("common_act_unknown")
                 .withMessage("devserver: the canned reply of " + request.act + " is not a reply object");
         }
