@@ -21,7 +21,12 @@ public:
     void setEliteData(const platform::Json& eliteMapDB);
     const platform::Json& getEliteData() const { return *_record; }
 
+    // The stars of the battle just fought (0 to 3), which the result request carries.
+    void setStar(int star) { _star = star; }
+    int getStar() const { return _star; }
+
 private:
+    int _star = 0;
     std::unique_ptr<platform::Json> _record;
 };
 

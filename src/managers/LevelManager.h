@@ -33,7 +33,12 @@ public:
     void setStarAward(const platform::Json& starAward);
     const platform::Json& getStarAward() const { return *_starAward; }
 
+    // The stars of the battle just fought (0 to 3), which the result request carries.
+    void setStar(int star) { _star = star; }
+    int getStar() const { return _star; }
+
 private:
+    int _star = 0;
     std::unique_ptr<platform::Json> _mapDB;
     std::unique_ptr<platform::Json> _starAward;
 };

@@ -1,8 +1,10 @@
 #pragma once
-// What the battle engine reads of the battle it plays, and where it books its statistics.
-// The battle flow above the engine implements it; tests fake it. Late work of the engine
-// never keeps one beyond the battle.
+// What the battle engine reads of the battle it plays, and where it books its statistics and
+// hands its outcome. The battle flow above the engine implements it; tests fake it. Late
+// work of the engine never keeps one beyond the battle.
 #include <cstdint>
+
+#include "platform/core/Json.h"
 
 class BattleContext {
 public:
@@ -18,4 +20,46 @@ public:
     virtual int64_t getSelectedCamp() const = 0;
     // The round the battle is in, booked as a soldier's round of death.
     virtual int getSoldierRound() const = 0;
+
+    // ---- what the battle loop reads and reports; a flow that plays no loop keeps these ----
+    // The fighter list of a side (1 own, -1 enemy) for a wave: an array of the construction
+    // arguments of fighter records. The own side has a list for wave 1 only.
+    virtual platform::Json getFightList(int side, int wave) const {
+        (void)side;
+        (void)wave;
+        return platform::Json::array();
+    }
+    virtual platform::Json getStandbyList(int side) const {
+        (void)side;
+        return platform::Json::array();
+    }
+    // The battle pet of a side, as construction arguments; null without one.
+    virtual platform::Json getBattlePet(int side) const {
+        (void)side;
+        return nullptr;
+    }
+    // The number of enemy waves.
+    virtual int totalRound() const { return 1; }
+    // Whether the own battle pet strikes before the enemy's.
+    virtual bool isFirstFighter() const { return true; }
+    // The tutorial battle's index (1 to 3), 0 in any other battle.
+    virtual int getIndex() const { return 0; }
+    // A guide talk at the battle's start (`talk1`) or a dialogue for this wave.
+    virtual bool hasWaveTalk(int wave) const {
+        (void)wave;
+        return false;
+    }
+    // A closing talk (`talk3`, or on a win the fourth dialogue list).
+    virtual bool hasClosingTalk(bool win) const {
+        (void)win;
+        return false;
+    }
+    // Counted actions; the skip button shows after the third.
+    virtual void addAtkCount() {}
+    virtual int getAtkCount() const { return 0; }
+    virtual void setSkipBattle(bool skip) { (void)skip; }
+    virtual void onWin() {}
+    virtual void onFailed() {}
+    // The scale the effect sounds are played at; 0 is silent.
+    virtual double getSoundScale() const { return 1; }
 };
