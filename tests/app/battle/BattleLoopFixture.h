@@ -1,0 +1,137 @@
+#pragma once
+// Whole battles on the virtual clock: the tables of tests/fixtures/battleloop/config, a battle
+// flow faked from the fighter lists of tests/fixtures/battleloop/fighters, a host that
+// records what the layer shows, and the battle layer on a running scene.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/battle/BattleContext.h"
+#include "app/battle/BattleHost.h"
+#include "app/battle/BattleNormalLayer.h"
+#include "app/battle/Soldier.h"
+#include "config/ConfigFixture.h"
+#include "managers/EliteManager.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+
+// The battle flow as the tests set it: fighter lists per side and wave, what it is told.
+class TestFlow : public BattleContext {
+public:
+    int getBattleType() const override { return battleType; }
+    bool isSkip() const override { return skip; }
+    void setCheckInfo(int battlePos, int field, double value) override {
+        auto& total = checkList[{battlePos, field}];
+        total = field == 7 ? value : total + value;
+    }
+    int64_t getSelectedCamp() const override { return 1; }
+    int getSoldierRound() const override { return layer ? layer->getSoldierRound() : 0; }
+    platform::Json getFightList(int side, int wave) const override {
+        platform::Json out = platform::Json::array();
+        const auto& lists = side == 1 ? own : enemies;
+        if (wave < 1 || static_cast<size_t>(wave) > lists.size()) return out;
+        for (const auto& args : lists[wave - 1]) {
+            if (args.value("standbyPos", 0) == 0) out.push_back(args);
+        }
+        return out;
+    }
+    platform::Json getStandbyList(int side) const override {
+        platform::Json out = platform::Json::array();
+        const auto& lists = side == 1 ? own : enemies;
+        if (lists.empty()) return out;
+        for (const auto& args : lists[0]) {
+            if (args.value("standbyPos", 0) != 0) out.push_back(args);
+        }
+        return out;
+    }
+    platform::Json getBattlePet(int side) const override { return side == 1 ? ownPet : enemyPet; }
+    int totalRound() const override { return static_cast<int>(enemies.size()); }
+    bool isFirstFighter() const override { return firstFighter; }
+    int getIndex() const override { return index; }
+    void addAtkCount() override { ++atkCount; }
+    int getAtkCount() const override { return atkCount; }
+    void setSkipBattle(bool value) override { skip = value; }
+    void onWin() override {
+        outcome = "win";
+        outcomeFrame = platform::Director::getInstance().getTotalFrames();
+    }
+    void onFailed() override {
+        outcome = "failed";
+        outcomeFrame = platform::Director::getInstance().getTotalFrames();
+    }
+
+    int battleType = 1;  // a campaign battle
+    bool skip = false;
+    bool firstFighter = true;
+    int index = 0;
+    int atkCount = 0;
+    std::vector<platform::Json> own;      // own lists by wave (the own side has wave 1 only)
+    std::vector<platform::Json> enemies;  // enemy lists by wave
+    platform::Json ownPet, enemyPet;
+    std::map<std::pair<int, int>, double> checkList;  // (battle position, field) → total
+    std::optional<std::string> outcome;
+    uint64_t outcomeFrame = 0;  // frames of 1/60 s
+    BattleBaseLayer* layer = nullptr;
+};
+
+// What the layer shows, as lines.
+class RecordingHost : public BattleHost {
+public:
+    void setMinRound(int round, int) override { rounds.push_back(round); }
+    void showMask() override { lines.push_back("showMask"); }
+    void hideMask() override { lines.push_back("hideMask"); }
+    void gameOver() override { lines.push_back("gameOver"); }
+    void flyMsg(int textId) override { lines.push_back("flyMsg " + std::to_string(textId)); }
+    std::vector<std::string> lines;
+    std::vector<int> rounds;
+};
+
+class BattleLoopFixture : public ConfigFixture {
+protected:
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        loadFixtureTables("battleloop");
+        makeManagers();
+        _singletons->create({&g_eliteManager});
+        platform::Random::current().setSource({});
+        platform::Random::current().seed(7);
+        harness().runScene();
+    }
+    void TearDown() override {
+        if (layer) layer->removeFromParent();
+        layer.reset();
+        ConfigFixture::TearDown();
+    }
+
+    platform::Json list(const std::string& name) const {
+        std::ifstream in(_root / "tests/fixtures/battleloop/fighters" / (name + ".json"));
+        return platform::Json::parse(in, nullptr, false);
+    }
+    // The campaign of three waves.
+    void campaign() {
+        flow.own = {list("own")};
+        flow.enemies = {list("enemy_wave1"), list("enemy_wave2"), list("enemy_wave3")};
+    }
+    // Puts the layer on the stage: wave 1 starts.
+    void enter() {
+        layer = BattleNormalLayer::create(flow, host);
+        flow.layer = layer.get();
+        harness().scene()->addChild(layer);
+    }
+    // Runs the clock until the outcome is handed over, at most `limit` seconds.
+    void playOut(double limit = 600) {
+        for (double t = 0; t < limit && !flow.outcome; t += 0.5) harness().advance(0.5);
+    }
+
+    TestFlow flow;
+    std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+    std::shared_ptr<BattleNormalLayer> layer;
+};
