@@ -29,6 +29,7 @@ public:
     int getBattleType() const override { return battleType; }
     bool isSkip() const override { return skip; }
     void setCheckInfo(int battlePos, int field, double value) override {
+        if (field == 1 || field == 2) actions.push_back({battlePos, field});
         auto& total = checkList[{battlePos, field}];
         total = field == 7 ? value : total + value;
     }
@@ -77,6 +78,7 @@ public:
     std::vector<platform::Json> enemies;  // enemy lists by wave
     platform::Json ownPet, enemyPet;
     std::map<std::pair<int, int>, double> checkList;  // (battle position, field) → total
+    std::vector<std::pair<int, int>> actions;          // (battle position, 1 normal or 2 big) in order
     std::optional<std::string> outcome;
     uint64_t outcomeFrame = 0;  // frames of 1/60 s
     BattleBaseLayer* layer = nullptr;
@@ -126,6 +128,17 @@ protected:
         flow.layer = layer.get();
         harness().scene()->addChild(layer);
     }
+    // The step after the entrances: the tick runs and nobody has acted yet.
+    void untilTheTickRuns() {
+        for (int i = 0; i < 10 && !layer->isTurnTickRunning(); ++i) harness().step();
+    }
+    // The whole battle from where it stands, in one call.
+    void skipNow() {
+        flow.atkCount = std::max(flow.atkCount, 3);
+        layer->skip();
+        for (int i = 0; i < 50 && !layer->isBattleEnded(); ++i) harness().advance(0.1);
+    }
+    std::shared_ptr<Soldier> at(int pos) const { return layer->soldierAt(pos); }
     // Runs the clock until the outcome is handed over, at most `limit` seconds.
     void playOut(double limit = 600) {
         for (double t = 0; t < limit && !flow.outcome; t += 0.5) harness().advance(0.5);
