@@ -701,6 +701,12 @@ void BattleBaseLayer::skip() {
         0.1f);
 }
 
+void BattleBaseLayer::skipFromStart() {
+    if (!isTurnTickRunning() || battleFinished) return;
+    _battle.setSkipBattle(true);
+    skipBattleProcess();
+}
+
 void BattleBaseLayer::skipBattleProcess() {
     endSchedule();
     _inSkipLoop = true;

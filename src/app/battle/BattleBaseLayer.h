@@ -87,6 +87,9 @@ public:
     void resumeGame();
     void skip();
     void skipBattleProcess();
+    // For tests and benchmarks: skips from the first action on, with no count of actions
+    // asked; the turn tick must be running.
+    void skipFromStart();
 
     // ---- BattleField ----
     std::vector<std::shared_ptr<Soldier>> fieldSoldiers() const override;

@@ -3,6 +3,8 @@
 // hands its outcome. The battle flow above the engine implements it; tests fake it. Late
 // work of the engine never keeps one beyond the battle.
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "platform/core/Json.h"
 
@@ -62,4 +64,24 @@ public:
     virtual void onFailed() {}
     // The scale the effect sounds are played at; 0 is silent.
     virtual double getSoundScale() const { return 1; }
+
+    // ---- what the battle types with rules of their own read and report ----
+    // The pirate battle: the remaining life of the pirate's monsters, one entry per
+    // occupied station (0 for a fallen one); the damage dealt to the monster at a position.
+    virtual platform::Json getPirateHp() const { return platform::Json::array(); }
+    virtual void setMonsterHurts(int battlePos, double damage) {
+        (void)battlePos;
+        (void)damage;
+    }
+    // The pirate-boss battle: the boss monsters' life at the start, by enemy place 1 to 20.
+    virtual platform::Json getSvrBossMonsterHp() const { return platform::Json::array(); }
+    // The expedition: the current group's condition text, and its type (1 deaths, 2 life
+    // share, 3 rounds) and value; type 0 without one.
+    virtual std::string getPassConditionDesc() const { return {}; }
+    virtual std::pair<int, double> getPassCondition() const { return {0, 0}; }
+    // The secret realm: the realm's maximum life of a monster; 0 when it has none.
+    virtual double getMonsterHpValue(int64_t typeID) const {
+        (void)typeID;
+        return 0;
+    }
 };

@@ -1,5 +1,6 @@
 #include "app/battle/BattleNormalLayer.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/battle/BattleContext.h"
@@ -7,7 +8,10 @@
 #include "app/battle/BuffPool.h"
 #include "app/battle/GenerateUnits.h"
 #include "app/battle/Soldier.h"
+#include "app/battle/FightVo.h"
+#include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "platform/core/JsonField.h"
 #include "engine/Context.h"
 #include "serviceModel/EventNames.h"
 
@@ -46,6 +50,30 @@ void BattleNormalLayer::startFight(int wave) {
     selfSoldiers.clear();
     enemySoldiers.clear();
     for (const auto& [pos, s] : allBattleSolders) (s->getSide() == 1 ? selfSoldiers : enemySoldiers)[pos] = s;
+    const int type = _battle.getBattleType();
+    if (type == G_BATTLE_TYPE_TAB::BattleCorsair && wave == 1) {
+        // The pirate's monsters carry their life over from the last fight: the positive
+        // values in list order go to the enemies by ascending position; one left without a
+        // value keeps its full life.
+        std::vector<double> hp;
+        for (const Json& v : _battle.getPirateHp()) {
+            const double value = platform::JsonField::number(v).value_or(0);
+            if (value > 0) hp.push_back(value);
+        }
+        size_t next = 0;
+        for (const auto& [pos, s] : enemySoldiers) {
+            if (next >= hp.size()) break;
+            s->getPetData().setCurHp(hp[next++]);
+            s->setHpBar_(s->getCurHp(), s->getMaxHp());
+        }
+    }
+    if (type == G_BATTLE_TYPE_TAB::BattleMiJing && wave == 1) {
+        // The realm's monsters show their life against the realm's maximum.
+        for (const auto& [pos, s] : enemySoldiers) {
+            const double max = _battle.getMonsterHpValue(s->getPetData().getId());
+            if (max > 0) s->setHpBar_(s->getCurHp(), max);
+        }
+    }
     if (wave == 1) _fieldedAtStart = static_cast<int>(selfSoldiers.size());
 
     // The round and the interface are the wave's before anything of it comes in, whether the
@@ -74,6 +102,73 @@ void BattleNormalLayer::runFight(int wave) {
     _host->setGoBattle(own, false, wave);
     soldierRound = 1;
     _host->setMinRound(1, kMaxRound);
+    if (isExpedition()) {
+        _host->setPassCondition(_battle.getPassConditionDesc());
+        updateCurCondiValue();
+    }
+}
+
+bool BattleNormalLayer::isExpedition() const {
+    return _battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleExpedition;
+}
+
+void BattleNormalLayer::updateCurCondiValue() {
+    if (!isExpedition()) return;
+    const auto [type, value] = _battle.getPassCondition();
+    (void)value;
+    auto title = [](int64_t id) { return (g_clientDB ? g_clientDB->getTextByID(id) : std::string()) + "\uff1a"; };
+    if (type == 1) _host->setCurCondition(title(120003), std::to_string(getCurrentDeadSoldierNum()));
+    else if (type == 2) {
+        _host->setCurCondition(title(120004), std::to_string(static_cast<int>(getCurrentTotalHPPercent() * 100)) + "%");
+    } else if (type == 3) {
+        _host->setCurCondition(title(127004), std::to_string(soldierRound));
+    }
+}
+
+void BattleNormalLayer::changeBar(const Json& e) {
+    BattleBaseLayer::changeBar(e);
+    if (!isExpedition()) return;
+    updateCurCondiValue();
+    const auto [type, value] = _battle.getPassCondition();
+    if (type == 2 && !battleFinished && getCurrentTotalHPPercent() < value / 10000) endBattle();
+}
+
+void BattleNormalLayer::onDeadMsg(const Json& e) {
+    BattleBaseLayer::onDeadMsg(e);
+    if (!isExpedition()) return;
+    updateCurCondiValue();
+    const auto [type, value] = _battle.getPassCondition();
+    if (type == 1 && !battleFinished && getCurrentDeadSoldierNum() > value) endBattle();
+}
+
+void BattleNormalLayer::onChangeRoundHandler(const Json& e) {
+    if (!isExpedition()) return;
+    updateCurCondiValue();
+    const auto [type, value] = _battle.getPassCondition();
+    const double round = e.contains("param") ? platform::JsonField::numberOr(e["param"], "round", 0) : 0;
+    if (type == 3 && !battleFinished && round > value) endBattle();
+}
+
+void BattleNormalLayer::onEnemyHpChange(const Json& e) {
+    const int type = _battle.getBattleType();
+    const Json* param = platform::JsonField::find(e, "param");
+    if (type == G_BATTLE_TYPE_TAB::BattleCorsair && param) {
+        const double dg = std::floor(platform::JsonField::numberOr(*param, "dg", 0));
+        _battle.setMonsterHurts(static_cast<int>(platform::JsonField::numberOr(*param, "index", 0)), dg);
+        _host->setHurtInfo(dg);
+    } else if (type == G_BATTLE_TYPE_TAB::BattleGuild && param) {
+        _host->setHurtInfo(std::floor(platform::JsonField::numberOr(*param, "dg", 0)));
+    } else if (type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) {
+        const Json hp = _battle.getSvrBossMonsterHp();
+        double sum = 0;
+        for (int k = 1; k <= 20; ++k) {
+            auto it = allBattleSolders.find(100 + k);
+            if (it == allBattleSolders.end() || !hp.is_array() || static_cast<size_t>(k) > hp.size()) continue;
+            const double start = platform::JsonField::number(hp[k - 1]).value_or(0);
+            sum += std::max(0.0, start - std::max(0.0, it->second->getCurHp()));
+        }
+        _host->setHurtInfo(sum);
+    }
 }
 
 void BattleNormalLayer::startMove(int wave, std::function<void()> done) {

@@ -24,6 +24,10 @@ protected:
     void startFight(int wave) override;
     void enemyEntrance() override;
     void soldierRoundStep(bool counting) override;
+    void changeBar(const platform::Json& e) override;
+    void onDeadMsg(const platform::Json& e) override;
+    void onChangeRoundHandler(const platform::Json& e) override;
+    void onEnemyHpChange(const platform::Json& e) override;
     void showBattlePetBuffEff(std::function<void()> done) override;
     bool isEntranceComplete() const override { return _entrancesRunning == 0; }
     bool isInterludeComplete() const override { return !_interludeRunning; }
@@ -34,6 +38,9 @@ private:
     // Brings a table of soldiers in; the completion runs once, never for an empty table.
     void entrance(const std::map<int, std::shared_ptr<Soldier>>& soldiers, std::function<void()> done);
     void afterEnemyEntrance();
+    // The expedition's shown value; nothing in any other battle type.
+    void updateCurCondiValue();
+    bool isExpedition() const;
     // On the next frame, or at once while skipping.
     void soon(std::function<void()> fn);
 

@@ -16,6 +16,8 @@
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleHost.h"
 #include "app/battle/BattleNormalLayer.h"
+#include "app/battle/FightVo.h"
+#include "app/battle/HeadlessCardLook.h"
 #include "app/battle/Soldier.h"
 #include "config/ConfigFixture.h"
 #include "managers/EliteManager.h"
@@ -69,7 +71,22 @@ public:
         outcomeFrame = platform::Director::getInstance().getTotalFrames();
     }
 
+    platform::Json getPirateHp() const override { return pirateHp; }
+    void setMonsterHurts(int battlePos, double damage) override { monsterHurts[battlePos] += damage; }
+    platform::Json getSvrBossMonsterHp() const override { return bossHp; }
+    std::string getPassConditionDesc() const override { return "pass"; }
+    std::pair<int, double> getPassCondition() const override { return passCondition; }
+    double getMonsterHpValue(int64_t typeID) const override {
+        const auto it = realmMaxHp.find(typeID);
+        return it == realmMaxHp.end() ? 0 : it->second;
+    }
+
     int battleType = 1;  // a campaign battle
+    platform::Json pirateHp = platform::Json::array();
+    platform::Json bossHp = platform::Json::array();
+    std::map<int, double> monsterHurts;
+    std::pair<int, double> passCondition{0, 0};
+    std::map<int64_t, double> realmMaxHp;
     bool skip = false;
     bool firstFighter = true;
     int index = 0;
@@ -92,6 +109,17 @@ public:
     void hideMask() override { lines.push_back("hideMask"); }
     void gameOver() override { lines.push_back("gameOver"); }
     void flyMsg(int textId) override { lines.push_back("flyMsg " + std::to_string(textId)); }
+    void setHurtInfo(double value, bool) override { hurts.push_back(value); }
+    void setCurCondition(const std::string&, const std::string& value) override { conditions.push_back(value); }
+    // Every soldier gets a headless card; the cards are kept by the record's battle position.
+    std::unique_ptr<SoldierLook> createLook(const FightVo& record) override {
+        auto look = std::make_unique<HeadlessCardLook>();
+        cards[record._battlePos] = look.get();
+        return look;
+    }
+    std::vector<double> hurts;
+    std::vector<std::string> conditions;
+    std::map<int, HeadlessCardLook*> cards;
     std::vector<std::string> lines;
     std::vector<int> rounds;
 };
