@@ -317,7 +317,6 @@ void BattleBaseLayer::calcBigMoves(Soldier& soldier) {
         if (!soldier.isEnergyFull()) return;
         soldier.addEnergy(-max);
     }
-    soldier.setResume();
     _isChange = false;
     const FightVo& record = soldier.getPetData();
     bool isCombo = false;

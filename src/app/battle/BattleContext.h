@@ -26,20 +26,10 @@ public:
     // ---- what the battle loop reads and reports; a flow that plays no loop keeps these ----
     // The fighter list of a side (1 own, -1 enemy) for a wave: an array of the construction
     // arguments of fighter records. The own side has a list for wave 1 only.
-    virtual platform::Json getFightList(int side, int wave) const {
-        (void)side;
-        (void)wave;
-        return platform::Json::array();
-    }
-    virtual platform::Json getStandbyList(int side) const {
-        (void)side;
-        return platform::Json::array();
-    }
+    virtual platform::Json getFightList(int side, int wave) const;
+    virtual platform::Json getStandbyList(int side) const;
     // The battle pet of a side, as construction arguments; null without one.
-    virtual platform::Json getBattlePet(int side) const {
-        (void)side;
-        return nullptr;
-    }
+    virtual platform::Json getBattlePet(int side) const;
     // The number of enemy waves.
     virtual int totalRound() const { return 1; }
     // Whether the own battle pet strikes before the enemy's.
@@ -68,13 +58,13 @@ public:
     // ---- what the battle types with rules of their own read and report ----
     // The pirate battle: the remaining life of the pirate's monsters, one entry per
     // occupied station (0 for a fallen one); the damage dealt to the monster at a position.
-    virtual platform::Json getPirateHp() const { return platform::Json::array(); }
+    virtual platform::Json getPirateHp() const;
     virtual void setMonsterHurts(int battlePos, double damage) {
         (void)battlePos;
         (void)damage;
     }
     // The pirate-boss battle: the boss monsters' life at the start, by enemy place 1 to 20.
-    virtual platform::Json getSvrBossMonsterHp() const { return platform::Json::array(); }
+    virtual platform::Json getSvrBossMonsterHp() const;
     // The expedition: the current group's condition text, and its type (1 deaths, 2 life
     // share, 3 rounds) and value; type 0 without one.
     virtual std::string getPassConditionDesc() const { return {}; }

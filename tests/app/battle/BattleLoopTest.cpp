@@ -140,6 +140,21 @@ TEST_F(BattleLoopTest, SkipWantsThreeActionsThenEndsAcrossWavesWithTheUsualDelay
     EXPECT_EQ(std::count(host->lines.begin(), host->lines.end(), "hideMask"), 1);
 }
 
+TEST_F(BattleLoopTest, ASkipThatCannotEndGivesUpAndPlaysOnTheClock) {
+    campaign();
+    enter();
+    untilTheTickRuns();
+    // Something that never ends on a soldier's effect layer holds every step.
+    auto stuck = at(3)->getAvatarCardNode()->getChildren().front();
+    stuck->addChild(platform::Node::create());
+    layer->skipFromStart();
+    EXPECT_FALSE(layer->isBattleEnded());
+    EXPECT_TRUE(layer->isTurnTickRunning()) << "the battle plays on";
+    stuck->removeAllChildren();
+    playOut();
+    EXPECT_TRUE(flow.outcome);
+}
+
 TEST_F(BattleLoopTest, ADungeonKeepsItsDeadForTheNextWave) {
     campaign();
     flow.battleType = G_BATTLE_TYPE_TAB::BattleDungeon;
