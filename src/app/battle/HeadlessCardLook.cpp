@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/battle/FightVo.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scheduler.h"
@@ -17,9 +16,8 @@ HeadlessCardLook::HeadlessCardLook() = default;
 
 HeadlessCardLook::~HeadlessCardLook() = default;
 
-std::shared_ptr<platform::Node> HeadlessCardLook::createAvatar(const FightVo& record, const std::string&, double curHp,
+std::shared_ptr<platform::Node> HeadlessCardLook::createAvatar(const FightVo&, const std::string&, double curHp,
                                                                double maxHp, int, bool) {
-    _record = &record;
     _loop.reset();
     _pending.clear();
     _avatar = platform::Node::create();
@@ -79,8 +77,8 @@ bool HeadlessCardLook::playImgAnimation(const std::string& name, bool, std::opti
     }
     if (name == "attack" || name == "skill" || name == "fit") {
         const bool isSkill = name != "attack";
-        const bool close = targetPos && _record &&
-                           (isSkill ? _record->isCloseSkill(name == "fit") : _record->isCloseNormal());
+        // The soldier hands an attack point only to an action that goes there.
+        const bool close = targetPos.has_value();
         const std::string hit = name + "cb";
         const double land = close ? 1.2 * T : (isSkill ? 0.8 * T + 0.05 : 0.8 * T);
         if (isSkill) at(close ? land : 0.8 * T, [onFrame] { onFrame("dark"); });

@@ -49,7 +49,6 @@ private:
     void at(double seconds, std::function<void()> fn);
 
     std::shared_ptr<platform::Node> _avatar, _cardNode, _eftUpLayer;
-    const FightVo* _record = nullptr;
     double _cardBaseScale = 1;
     double _hpPercent = 100;
     std::string _playing;
