@@ -93,7 +93,7 @@ void BM_SkippedThreeWaveBattle(benchmark::State& state) {
         layer->removeFromParent();
     }
     state.counters["battles/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["frames@60Hz"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
+    state.counters["frame_share@60Hz"] = benchmark::Counter(static_cast<double>(state.iterations()) / 60.0,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["ended"] = static_cast<double>(ended) / static_cast<double>(state.iterations());
 }
