@@ -25,8 +25,12 @@ public:
     // record's `map` and the elite barrier table.
     int64_t getLastScene() const;
     int64_t getLastLevel() const;
+    // The stars of the battle just fought (0 to 3), which the result request carries.
+    void setStar(int star) { _star = star; }
+    int getStar() const { return _star; }
 
 private:
+    int _star = 0;
     std::unique_ptr<platform::Json> _record;
 };
 

@@ -41,8 +41,12 @@ public:
     // The next barrier after the passed barriers of a map record (keys are barrier ids),
     // by the barrier table `table`; elite progress follows the same rule.
     static int64_t nextBarrier(const platform::Json& mapRecord, const char* table);
+    // The stars of the battle just fought (0 to 3), which the result request carries.
+    void setStar(int star) { _star = star; }
+    int getStar() const { return _star; }
 
 private:
+    int _star = 0;
     std::unique_ptr<platform::Json> _mapDB;
     std::unique_ptr<platform::Json> _starAward;
 };

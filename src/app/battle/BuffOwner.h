@@ -21,6 +21,8 @@ public:
     virtual int getBattlePos() const = 0;
     virtual bool isDead() const = 0;
     virtual bool isSkip() const = 0;
+    // Rounds of immunity to dizziness left; dizziness is refused while above 0.
+    virtual int getNoDizz() const { return 0; }
     // A change of life by a buff's per-turn damage; the soldier books it under its own place.
     virtual void addHpByBuff(double delta) = 0;
     virtual void addEnergy(double delta) = 0;

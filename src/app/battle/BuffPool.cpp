@@ -12,8 +12,7 @@
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "managers/PetCalculateManager.h"
-#include "platform/input/EventDispatcher.h"
-#include "platform/scene/Director.h"
+#include "engine/Context.h"
 #include "serviceModel/EventNames.h"
 
 namespace {
@@ -177,6 +176,11 @@ void BuffPool::lastBuff(int type, int rounds, double value, int resId, bool isAd
     if (immune) {
         if (!_soldier.isSkip()) _soldier.showEftType(kTipImmune, immune, -1, "");
     }
+    // An immunity for some rounds refuses the stun outright: nothing is laid or broken off.
+    if (type == kStun && _soldier.getNoDizz() > 0) {
+        if (!_soldier.isSkip()) _soldier.showEftType(kTipImmune, "no_dizziness", -1, "");
+        return;
+    }
     if (type == kStun) {
         _soldier.breakAction();
         updLastBuffEft(type, resId);
@@ -191,8 +195,10 @@ void BuffPool::lastBuff(int type, int rounds, double value, int resId, bool isAd
     showTip(type, value);
     _lastBuff.push_back({type, isAdd, rounds, value, reduce, resId, attackerPos});
     if (type == kStun) {
-        platform::Director::getInstance().getEventDispatcher().dispatchCustomEvent(
-            BATTLE_MSG::BT_TYPE_BREAK, std::any(platform::Json{{"pos", _soldier.getBattlePos()}}));
+        // The battle hears all its events on the one bus of the game context.
+        if (g_gameContext) {
+            g_gameContext->dispatchEvt(platform::Json{{"name", BATTLE_MSG::BT_TYPE_BREAK}, {"pos", _soldier.getBattlePos()}});
+        }
     }
     updBuffAttr();
 }

@@ -31,32 +31,7 @@ bool truthy(const Json& row, const char* key) {
 
 FightVo::FightVo(const Json& args) {
     const int64_t typeID = static_cast<int64_t>(platform::JsonField::numberOr(args, "typeID", 0));
-    const int64_t kind = UIHelper::getClientTypeByTypeID(typeID);
-    const char* table = kind == T_BATTLE_PET ? "animal" : "pet";
-    _base = std::make_unique<Json>(Json::object());
-    if (g_clientDB) {
-        if (auto row = g_clientDB->getBaseVoById(table, typeID); row && row->is_object()) *_base = std::move(*row);
-    }
-    if (_base->empty()) platform::Log::warning("battle: no {} row for fighter {}", table, typeID);
-    const int skillKind = kind == T_BATTLE_PET ? SkillVo::KIND_BATTLE_PET : SkillVo::KIND_PET;
-    _skillKind = skillKind;
-    _nSkill = std::make_unique<SkillVo>(skillKind, _base->contains("skill") ? skillId((*_base)["skill"]) : 0);
-    int64_t big = 0;
-    if (const Json* list = platform::JsonField::find(*_base, "skill1")) {
-        if (list->is_array()) {
-            // One big skill per star; the flow passes star + 1, so star 0 takes the first.
-            const auto star = static_cast<int64_t>(platform::JsonField::numberOr(args, "sikllStar", 1));
-            if (star >= 1 && static_cast<size_t>(star) <= list->size()) big = skillId((*list)[star - 1]);
-            else platform::Log::warning("battle: fighter {} has no big skill for star {}", typeID, star);
-        } else {
-            big = skillId(*list);
-        }
-    }
-    _bSkill = std::make_unique<SkillVo>(skillKind, big);
-    if (const Json* combo = platform::JsonField::find(*_base, "skill2"); combo && skillId(*combo) > 0) {
-        _cSkill = std::make_unique<SkillVo>(skillKind, skillId(*combo));
-    }
-
+    loadRow(typeID, static_cast<int64_t>(platform::JsonField::numberOr(args, "sikllStar", 1)));
     if (const Json* id = platform::JsonField::find(args, "petId"); id && !id->is_null()) {
         petId = platform::JsonField::number(*id).value_or(0);
     }
@@ -94,6 +69,35 @@ FightVo::FightVo(const Json& args) {
 
 FightVo::~FightVo() = default;
 
+void FightVo::loadRow(int64_t typeID, int64_t star) {
+    const int64_t kind = UIHelper::getClientTypeByTypeID(typeID);
+    const char* table = kind == T_BATTLE_PET ? "animal" : "pet";
+    _base = std::make_unique<Json>(Json::object());
+    if (g_clientDB) {
+        if (auto row = g_clientDB->getBaseVoById(table, typeID); row && row->is_object()) *_base = std::move(*row);
+    }
+    if (_base->empty()) platform::Log::warning("battle: no {} row for fighter {}", table, typeID);
+    const int skillKind = kind == T_BATTLE_PET ? SkillVo::KIND_BATTLE_PET : SkillVo::KIND_PET;
+    _skillKind = skillKind;
+    _nSkill = std::make_unique<SkillVo>(skillKind, _base->contains("skill") ? skillId((*_base)["skill"]) : 0);
+    int64_t big = 0;
+    if (const Json* list = platform::JsonField::find(*_base, "skill1")) {
+        if (list->is_array()) {
+            // One big skill per star; the flow passes star + 1, so star 0 takes the first.
+            if (star >= 1 && static_cast<size_t>(star) <= list->size()) big = skillId((*list)[star - 1]);
+            else platform::Log::warning("battle: fighter {} has no big skill for star {}", typeID, star);
+        } else {
+            big = skillId(*list);
+        }
+    }
+    _bSkill = std::make_unique<SkillVo>(skillKind, big);
+    _cSkill.reset();
+    if (const Json* combo = platform::JsonField::find(*_base, "skill2"); combo && skillId(*combo) > 0) {
+        _cSkill = std::make_unique<SkillVo>(skillKind, skillId(*combo));
+    }
+
+}
+
 std::unique_ptr<FightVo> FightVo::clone() const {
     std::unique_ptr<FightVo> copy(new FightVo());
     copy->_skillKind = _skillKind;
@@ -116,6 +120,18 @@ std::unique_ptr<FightVo> FightVo::clone() const {
     copy->_battlePos = _battlePos;
     copy->_standbyPos = _standbyPos;
     return copy;
+}
+
+std::unique_ptr<FightVo> FightVo::changeInto(int64_t typeID) const {
+    std::unique_ptr<FightVo> changed = clone();
+    changed->loadRow(typeID, 1);
+    return changed;
+}
+
+int FightVo::getHitCount(int64_t atkType) const {
+    if (atkType < 1 || atkType > 3) return 1;
+    const double n = platform::JsonField::numberOr(*_base, ("numberhits" + std::to_string(atkType)).c_str(), 0);
+    return n >= 1 ? static_cast<int>(n) : 1;
 }
 
 std::optional<FightVo::ResAndKey> FightVo::resAndKey(const char* resField, const char* keyField) const {

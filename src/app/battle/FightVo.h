@@ -25,6 +25,12 @@ public:
     // A record of its own with the same row, skills, fields and attribute values: nothing
     // written to one reaches the other, and no speed spread is drawn again.
     std::unique_ptr<FightVo> clone() const;
+    // The same fighter turned into the creature of another row: its skills are that row's,
+    // its attributes, life and places stay.
+    std::unique_ptr<FightVo> changeInto(int64_t typeID) const;
+    // The blows one animation of a skill's attack type 1 to 3 deals (`numberhits1` to
+    // `numberhits3` of the row); 1 when missing or 0.
+    int getHitCount(int64_t atkType) const;
 
     double getAtk() const;
     double getHp() const;
@@ -101,6 +107,7 @@ public:
 
 private:
     FightVo() = default;
+    void loadRow(int64_t typeID, int64_t star);
     std::optional<ResAndKey> resAndKey(const char* resField, const char* keyField) const;
     Offset offset(const std::string& field) const;
 

@@ -5,10 +5,14 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/battle/AttackArgs.h"
+#include "app/battle/BattleConstants.h"
 #include "app/battle/BattleContext.h"
+#include "app/battle/BattleField.h"
 #include "app/battle/BattlePoints.h"
 #include "app/battle/BuffPool.h"
 #include "app/battle/FightVo.h"
+#include "app/battle/SkillPool.h"
 #include "app/battle/SoldierLook.h"
 #include "app/utility/lazy.h"
 #include "config/GlobalConstants.h"
@@ -64,6 +68,7 @@ Soldier::Soldier(const FightVo& record, BattleContext& battle, std::unique_ptr<S
     _iEnterStyle = _petData->_style;
     _iInitZo = _iCurBattlePos % 100;
     _buffPool = std::make_unique<BuffPool>(*this);
+    _skillPool = std::make_unique<SkillPool>(*this);
     _bufferLayer = platform::Node::create();
     _eftUpLayer = platform::Node::create();
     _eftDownLayer = platform::Node::create();
@@ -111,11 +116,12 @@ void Soldier::initStatus(bool createAvatar) {
         if (_look) {
             _avatar = _look->createAvatar(*_petData, code, getCurHp(), getMaxHp(), _iSide, card);
             if (_avatar) addChild(_avatar, 10);
+            if (card) _look->setCardNodeScale(G_BATTLE_CARD_SCALE[static_cast<size_t>(getColIndex() - 1)]);
         }
         _state.clear();
         setState("idle");
         if (_look) {
-            _look->setHpBar(getCurHp(), getMaxHp());
+            setHpBar_(getCurHp(), getMaxHp());
             if (_iEnterStyle == 3) _look->setAvatarVisible(false);
         }
         setPosition(home);
@@ -149,7 +155,7 @@ void Soldier::resetStatus() {
     addEnergy(0);
     const double max = getMaxHp();
     _petData->setCurHp(max);
-    if (_look) _look->setHpBar(max, max);
+    setHpBar_(max, max);
     // Revival reports a full bar for either side.
     dispatchHp(max, max);
     setState("relive");
@@ -301,7 +307,7 @@ double Soldier::onDamage(DamageInfo& info, double delay, bool isFollow, int idx)
 void Soldier::addHpEft(double oldHp, const DamageInfo& info, double delay, bool isFollow, int idx) {
     const double part = std::floor(info.dmg);
     if (getSkip()) {
-        if (part != 0 && _look) _look->setHpBar(getCurHp(), getMaxHp());
+        if (part != 0) setHpBar_(getCurHp(), getMaxHp());
         return;
     }
     std::weak_ptr<Soldier> attacker = info.attacker;
@@ -312,7 +318,7 @@ void Soldier::addHpEft(double oldHp, const DamageInfo& info, double delay, bool 
             if (!self._look) return;
             self._look->dropBlood(part, kind);
             // The bar follows the life the soldier has: a one-blood save keeps it above 0.
-            self._look->setHpBar(self.getCurHp(), self.getMaxHp());
+            self.setHpBar_(self.getCurHp(), self.getMaxHp());
             // The skill belongs to the attacker's record; a gone attacker shows no effect.
             if (skill && !isFollow && !attacker.expired()) {
                 self._look->showHurtEft(*skill, oldHp <= self.getCurHp(), idx);
@@ -340,7 +346,7 @@ void Soldier::addHp(double amount, double delay, int byPos) {
     later(delay, [amount](Soldier& self) {
         if (self._look) {
             if (!self.getSkip()) self._look->dropBlood(-amount, 0);
-            self._look->setHpBar(self.getCurHp(), self.getMaxHp());
+            self.setHpBar_(self.getCurHp(), self.getMaxHp());
         }
         if (self._iSide == 1) self.dispatchHp(self.getCurHp(), self.getMaxHp());
     });
@@ -357,7 +363,7 @@ void Soldier::addShieldsValue(double rest, double shown, int byPos) {
         }
         _battle.setCheckInfo(byPos, 4, newHp - oldHp);
         _petData->setCurHp(newHp);
-        if (_look) _look->setHpBar(newHp, getMaxHp());
+        setHpBar_(newHp, getMaxHp());
         if (_iSide == 1) dispatchHp(newHp, getMaxHp());
     }
     // The whole blow shows, even when the shield took it.
@@ -415,14 +421,330 @@ void Soldier::dispatchEnemyHp(double dg) {
 
 // ---- the state ----
 
-void Soldier::setState(const std::string& event) {
+void Soldier::setState(const std::string& event, std::optional<platform::Vec2> targetPos) {
     if (_state == event) return;
     if (_state == "dead" && event != "relive") return;
     const std::string* next = stateOf(event);
     _state = next ? *next : std::string();
     if (!next) return;
+    // The soldier stays alive through whatever its animation reports at once.
+    auto keep = shared_from_this();
     if (_look) _look->playState(event, _state);
-    if (event == KILLED_EVT) onDead();
+    if (event == KILLED_EVT) {
+        onDead();
+        return;
+    }
+    onStateEntered(event, targetPos);
+}
+
+void Soldier::onStateEntered(const std::string& event, std::optional<platform::Vec2> targetPos) {
+    if (event == "idle" || event == "rest" || event == "relive" || event == "thaw") {
+        playAnimation("stand", true);
+    } else if (event == RUN_EVT) {
+        playAnimation("move", true);
+    } else if (event == ATK_EVT) {
+        playAnimation("attack", false, targetPos);
+    } else if (event == CAST_EVT) {
+        playAnimation("skill", false, targetPos);
+    } else if (event == COMBO_EVT) {
+        if (_iSide == 1) {
+            if (auto field = getField()) field->fadeScreenIn();
+        }
+        playAnimation("fit", false, targetPos);
+    } else if (event == HIT_EVT || event == "hit") {
+        playAnimation("beat");
+    } else if (event == "stop") {
+        playAnimation("stop");
+    } else if (event == VICTORY_EVT) {
+        stopAllActions();
+        if (_isFormation) setScale(1);
+        setPosition(_iInitX, _iInitY);
+        playAnimation("win", true);
+    }
+}
+
+void Soldier::setHpBar_(double current, double maximum) {
+    if (!_look) return;
+    _look->setHpBar(std::clamp(current, 0.0, std::max(maximum, 0.0)), maximum);
+}
+
+// ---- actions ----
+
+void Soldier::normalAttack(std::shared_ptr<AttackArgs> args, ActionCallback callback, Soldier* target) {
+    _args = args;
+    _lastEvtName.clear();
+    // Raised before the pool starts, since a skipped action is over when the pool returns.
+    setLocalZOrder(_iInitZo + 1000);
+    _skillPool->executeAtk(std::move(args), std::move(callback), target);
+}
+
+void Soldier::qteAttack(std::shared_ptr<AttackArgs> args, ActionCallback callback, Soldier* target, bool isCombo) {
+    _args = args;
+    _lastEvtName.clear();
+    _skillPool->executeSkill(std::move(args), std::move(callback), target, isCombo);
+}
+
+void Soldier::closePos(Soldier* target, std::optional<platform::Vec2> fixedPoint, bool isCombo,
+                       const StartStep& start) {
+    platform::Vec2 point;
+    if (fixedPoint) point = *fixedPoint;
+    else if (target) point = target->getPosition();
+    else point = _iSide == 1 ? getDestPos(15, -1) : getDestPos(5, 1);
+    if (getSkip()) {
+        start(point);
+        return;
+    }
+    if (isCombo) {
+        constexpr float kWidth = 640, kCentreY = 480;
+        const auto partners = comboPartners();
+        if (partners.empty()) {
+            setPosition(kWidth / 2 - 120, kCentreY);
+        } else {
+            const float w = kWidth / static_cast<float>(partners.size() + 1);
+            setPosition(w / 2, kCentreY);
+            for (size_t i = 0; i < partners.size(); ++i) {
+                partners[i]->setPosition(w / 2 + w * static_cast<float>(i + 1), kCentreY);
+                partners[i]->setScale(1.3f);
+            }
+        }
+    }
+    setLocalZOrder(_iInitZo + 1000);
+    start(point);
+}
+
+int Soldier::hitsOfRunningAction(const std::string& name) const {
+    if (name != "attack" && name != "skill" && name != "fit") return 1;
+    if (!_args || !_args->skill) return 1;
+    return _petData->getHitCount(_args->skill->getAtkType());
+}
+
+void Soldier::playAnimation(const std::string& name, bool loop, std::optional<platform::Vec2> targetPos) {
+    const bool blow = name == "attack" || name == "skill" || name == "fit";
+    const int hits = hitsOfRunningAction(name);
+    if (getSkip()) {
+        // Skipped, the blow lands at once, every hit of it, and the movement ends after.
+        if (name == "stop" || name == "win") return;
+        if (blow) {
+            const std::string event = name + "cb";
+            for (int i = 0; i < hits; ++i) onFrameEvtCallback(event);
+        }
+        onMoveEvtCallback(name);
+        return;
+    }
+    if (_avatar && _look) {
+        if (!_isFormation) return;
+        std::weak_ptr<Soldier> weak = std::static_pointer_cast<Soldier>(shared_from_this());
+        auto onMove = [weak](const std::string& movement) {
+            if (auto self = weak.lock()) self->onMoveEvtCallback(movement);
+        };
+        auto onFrame = [weak](const std::string& event) {
+            if (auto self = weak.lock()) self->onFrameEvtCallback(event);
+        };
+        if (_look->playImgAnimation(name, loop, targetPos, hits, onMove, onFrame)) return;
+    }
+    // No card to play on: the movement ends at once, and an attack or skill then lands.
+    onMoveEvtCallback(name);
+    if (name == "attack" || name == "skill") {
+        for (int i = 0; i < hits; ++i) onFrameEvtCallback("attackcb");
+    }
+}
+
+void Soldier::onFrameEvtCallback(const std::string& event) {
+    std::shared_ptr<AttackArgs> action;
+    if (event == "skillcb" || event == "attackcb") {
+        action = _args;
+        setTurnComplete(true);
+    } else if (event == "fitcb") {
+        action = _args;
+    } else if (event == "dark") {
+        if (_iSide == 1) {
+            if (auto field = getField()) field->fadeScreenOut();
+        }
+    }
+    if (!action || _petData->getCurHp() <= 0) return;
+    auto keep = shared_from_this();
+    if (event == _lastEvtName) action->isFollow = true;
+    _lastEvtName = event;
+    if (action->completed) action->completed(*this, *action);
+    const SkillVo* skill = action->skill;
+    if (!getSkip() && skill && skill->needShake() && skill->getEftType() == 0) {
+        dispatch(Json{{"name", BATTLE_MSG::SHAKESCENE}});
+    }
+}
+
+void Soldier::onMoveEvtCallback(const std::string& name) {
+    const bool fallen = _petData->getCurHp() <= 0;
+    if (name == "attack") {
+        setState(fallen ? KILLED_EVT : REST_EVT);
+    } else if (name == "skill" || name == "fit") {
+        if (fallen) {
+            setState(KILLED_EVT);
+        } else {
+            setState(REST_EVT);
+            resetPosAndScale();
+            const char* key = name == "skill" ? "closeSkill" : "closeSkill2";
+            if (_petData->getComboSkill() && platform::JsonField::numberOr(_petData->getBase(), key, 0) != 0) {
+                for (auto& partner : comboPartners()) partner->resetPosAndScale();
+            }
+        }
+    } else if (name == "beat") {
+        if (fallen) {
+            setState(KILLED_EVT);
+            addEnergy(0, true);
+        } else {
+            setState(REST_EVT);
+        }
+    }
+    setLocalZOrder(_iInitZo);
+}
+
+bool Soldier::isAtking() const {
+    if (!_eftUpLayer->getChildren().empty()) return false;
+    if (_look) {
+        if (auto up = _look->getEftUpLayer(); up && !up->getChildren().empty()) return false;
+    }
+    if (_state != "idle" && _state != "dead") return false;
+    const auto field = getField();
+    return !(field && field->isShowingFullScreenEft());
+}
+
+bool Soldier::isCastIngOrAtking() const {
+    return _state == "casting" || _state == "attacking" || _state == "comboing";
+}
+
+bool Soldier::isCasting() const { return _state == "casting" || _state == "comboing"; }
+
+bool Soldier::isOwnBy(int side, int64_t id) const {
+    return !isDead() && _iSide == side && _petData->getId() == id;
+}
+
+std::vector<std::shared_ptr<Soldier>> Soldier::comboPartners() const {
+    std::vector<std::shared_ptr<Soldier>> out;
+    const auto field = getField();
+    if (!field || !_petData->getComboSkill()) return out;
+    const Json* allies = platform::JsonField::find(_petData->getBase(), "skill2Ally");
+    if (!allies || allies->is_null()) return out;
+    std::vector<int64_t> ids;
+    if (allies->is_array()) {
+        for (const Json& v : *allies) ids.push_back(platform::JsonField::number(v).value_or(0));
+    } else {
+        ids.push_back(platform::JsonField::number(*allies).value_or(0));
+    }
+    const auto soldiers = field->fieldSoldiers();
+    for (const int64_t id : ids) {
+        for (const auto& s : soldiers) {
+            if (s.get() != this && s->isOwnBy(_iSide, id)) {
+                out.push_back(s);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void Soldier::changeSoldierData(const FightVo& record) {
+    _skillRecord = record.clone();
+    _skillPool->updateData(*_skillRecord);
+}
+
+void Soldier::setChangePetData() {
+    const Json* value = platform::JsonField::find(_petData->getBase(), "changePet");
+    if (!value) return;
+    const auto changePet = platform::JsonField::number(*value);
+    if (!changePet || *changePet <= 0) return;
+    _petData = _petData->changeInto(*changePet);
+    _skillRecord.reset();
+    _skillPool->updateData(*_petData);
+}
+
+// ---- grid moves ----
+
+namespace {
+
+int localCell(int cell) { return cell > 100 ? cell - 100 : cell; }
+int columnOf(int cell) {
+    const int c = localCell(cell) % 5;
+    return c == 0 ? 5 : c;
+}
+
+}  // namespace
+
+int Soldier::getColIndex() const {
+    const int c = _iBattlePos % 5;
+    return c == 0 ? 5 : c;
+}
+
+int Soldier::getRowIndex() const { return (_iBattlePos + 4) / 5; }
+
+void Soldier::setHomeCell(int cell) {
+    _iCurBattlePos = cell;
+    const platform::Vec2 home = getDestPos(cell, _iSide);
+    _iInitX = home.x;
+    _iInitY = home.y;
+    _iInitZo = cell % 100;
+    resetPosAndScale();
+}
+
+namespace {
+
+// A living soldier other than `mover` on the cell.
+std::shared_ptr<Soldier> standingOn(const std::vector<std::shared_ptr<Soldier>>& soldiers, int cell,
+                                    const Soldier* mover) {
+    for (const auto& s : soldiers) {
+        if (s.get() != mover && !s->isDead() && s->getCurBattlePos() == cell) return s;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void Soldier::KnockBack() {
+    const auto field = getField();
+    const int row = (localCell(_iCurBattlePos) + 4) / 5;
+    if (!field || row < 1 || row > 3) return;
+    if (standingOn(field->fieldSoldiers(), _iCurBattlePos + 5, this)) return;
+    setHomeCell(_iCurBattlePos + 5);
+    if (_look) _look->knockBack();
+}
+
+void Soldier::Pull() {
+    const auto field = getField();
+    const int row = (localCell(_iCurBattlePos) + 4) / 5;
+    if (!field || row < 2 || row > 4) return;
+    if (standingOn(field->fieldSoldiers(), _iCurBattlePos - 5, this)) return;
+    setHomeCell(_iCurBattlePos - 5);
+    if (_look) _look->pull();
+}
+
+void Soldier::Collect() {
+    const auto field = getField();
+    if (!field) return;
+    const auto soldiers = field->fieldSoldiers();
+    const int c = columnOf(_iCurBattlePos);
+    for (const auto& s : soldiers) {
+        if (s.get() == this || s->isDead() || s->getSide() != _iSide) continue;
+        if (columnOf(s->getCurBattlePos()) == c && localCell(s->getCurBattlePos()) > localCell(_iCurBattlePos)) return;
+    }
+    const int offset = _iSide == 1 ? 0 : 100;
+    for (int r = 1; r <= 4; ++r) {
+        const int cell = c + 5 * (r - 1) + offset;
+        if (standingOn(field->fieldSoldiers(), cell, nullptr)) continue;
+        if (Soldier* near = FindNearSoldier(cell, c)) near->setHomeCell(cell);
+    }
+    if (_look) _look->collect();
+}
+
+Soldier* Soldier::FindNearSoldier(int cell, int column) const {
+    const auto field = getField();
+    if (!field) return nullptr;
+    const auto soldiers = field->fieldSoldiers();
+    auto on = [&](int at) { return standingOn(soldiers, at, nullptr); };
+    if (column == 5) return on(cell - 1).get();
+    if (column == 1) return on(cell + 1).get();
+    for (const auto& s : soldiers) {
+        if (!s->isDead() && (s->getCurBattlePos() == cell - 1 || s->getCurBattlePos() == cell + 1)) return s.get();
+    }
+    return nullptr;
 }
 
 void Soldier::onDead() {
@@ -501,12 +823,6 @@ void Soldier::showEftType(int kind, const std::string& image, double number, con
     if (_look && !getSkip()) _look->showEftType(kind, image, number, font);
 }
 
-void Soldier::knockBack() {
-    if (_look) _look->knockBack();
-}
-void Soldier::pull() {
-    if (_look) _look->pull();
-}
-void Soldier::collect() {
-    if (_look) _look->collect();
-}
+void Soldier::knockBack() { KnockBack(); }
+void Soldier::pull() { Pull(); }
+void Soldier::collect() { Collect(); }

@@ -9,7 +9,9 @@
 // Every delay a soldier starts is its own: `setRm` (and the soldier's end) cancels them,
 // and each holds the soldier weakly, so a removed soldier is never touched.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,8 +24,11 @@
 #include "platform/scene/Node.h"
 #include "platform/scene/Scheduler.h"
 
+struct AttackArgs;
 class BattleContext;
+class BattleField;
 class BuffPool;
+class SkillPool;
 class FightVo;
 class SkillVo;
 class SoldierLook;
@@ -60,6 +65,46 @@ public:
 
     const char* kind() const override { return "Soldier"; }
 
+    // The battle layer the soldier fights on; held weakly.
+    void setField(std::weak_ptr<BattleField> field) { _field = std::move(field); }
+    std::shared_ptr<BattleField> getField() const { return _field.lock(); }
+
+    // ---- actions ----
+    // Called by the skill pool as the action starts: (soldier, target, skill, args).
+    using ActionCallback = std::function<void(Soldier& soldier, Soldier* target, const SkillVo* skill, AttackArgs& args)>;
+    using StartStep = std::function<void(std::optional<platform::Vec2> targetPos)>;
+    void normalAttack(std::shared_ptr<AttackArgs> args, ActionCallback callback, Soldier* target);
+    void qteAttack(std::shared_ptr<AttackArgs> args, ActionCallback callback, Soldier* target, bool isCombo);
+    // Works out the attack point and places the combo partners; in skip mode nobody moves.
+    void closePos(Soldier* target, std::optional<platform::Vec2> fixedPoint, bool isCombo, const StartStep& start);
+    void playAnimation(const std::string& name, bool loop = false, std::optional<platform::Vec2> targetPos = {});
+    // The avatar's reports: a hit frame ("attackcb", "skillcb", "fitcb", "dark") and the end
+    // of a movement.
+    void onFrameEvtCallback(const std::string& event);
+    void onMoveEvtCallback(const std::string& name);
+    // Ready for the loop's next step: idle or dead, nothing on the upper effect layer, no
+    // full-screen banner showing.
+    bool isAtking() const;
+    bool isCastIngOrAtking() const;
+    bool isCasting() const;
+    SkillPool& getSkillPool() { return *_skillPool; }
+    const std::shared_ptr<AttackArgs>& getArgs() const { return _args; }
+    // The living comrades of each `skill2Ally` id, first found per id, when it has a combo.
+    std::vector<std::shared_ptr<Soldier>> comboPartners() const;
+    // The record's data changes: the skill pool takes its skills from it.
+    void changeSoldierData(const FightVo& record);
+    // Transformation into the base row's `changePet`; nothing without one.
+    void setChangePetData();
+
+    // ---- grid moves (the current cell changes; the battle position stays) ----
+    void KnockBack();
+    void Pull();
+    void Collect();
+    Soldier* FindNearSoldier(int cell, int column) const;
+    int getColIndex() const;
+    int getRowIndex() const;
+    void setHomeCell(int cell);
+
     // ---- the wave and the round ----
     void initStatus(bool createAvatar = false);
     void initSoldierState(bool newRound = false);
@@ -94,7 +139,9 @@ public:
 
     // ---- the state ----
     // Sends an event: repeated state names and anything but "relive" on the dead do nothing.
-    void setState(const std::string& event);
+    void setState(const std::string& event, std::optional<platform::Vec2> targetPos = {});
+    // The life bar, held between 0 and the maximum.
+    void setHpBar_(double current, double maximum);
     const std::string& getState() const { return _state; }
 
     void setTurnComplete(bool value) { _bOverHurtFrame = value; }
@@ -131,7 +178,7 @@ public:
     double getCureRate() const override { return GN(_cureRate); }
     void setCureRate(double rate) override { _cureRate = SN(rate); }
     void setNoDizz(int rounds) { _noDizz = rounds; }
-    int getNoDizz() const { return _noDizz; }
+    int getNoDizz() const override { return _noDizz; }
     bool isTrigBloodBuff() const { return _isTrigBloodBuff; }
     void addStartBuff(int kind, double amount);
     void addStartBuffPercentByType(int kind, double amount) { addStartBuff(kind, amount); }
@@ -169,6 +216,9 @@ public:
 private:
     bool isBattlePet() const { return _iBattlePos == 51 || _iBattlePos == 151; }
     void onDead();
+    void onStateEntered(const std::string& event, std::optional<platform::Vec2> targetPos);
+    int hitsOfRunningAction(const std::string& name) const;
+    bool isOwnBy(int side, int64_t id) const;
     void dispatchHp(double current, double maximum);
     void dispatchEnemyHp(double dg);
     // Runs `fn` on this soldier after `delay` seconds unless it was removed first.
@@ -180,6 +230,11 @@ private:
     std::unique_ptr<SoldierLook> _look;
     std::unique_ptr<FightVo> _petData;
     std::unique_ptr<BuffPool> _buffPool;
+    std::unique_ptr<SkillPool> _skillPool;
+    std::weak_ptr<BattleField> _field;
+    std::unique_ptr<FightVo> _skillRecord;  // the record a data change gave the skill pool
+    std::shared_ptr<AttackArgs> _args;
+    std::string _lastEvtName;
     std::shared_ptr<platform::Node> _avatar;
     std::shared_ptr<platform::Node> _eftDownLayer, _eftUpLayer, _bufferLayer;
     std::set<platform::ScheduleId> _tDropBloodHandler;

@@ -4,8 +4,12 @@
 // card and the grid moves. The soldier keeps the rules (life, energy, buffs, state names);
 // the look only plays them. The card avatar implements it; tests record the calls. A
 // soldier without a look shows nothing.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/core/Geometry.h"
 
 namespace platform {
 class Node;
@@ -46,4 +50,26 @@ public:
     virtual void knockBack() = 0;
     virtual void pull() = 0;
     virtual void collect() = 0;
+
+    // The layer on the card node where a skill's start effect plays; the loop waits while it
+    // holds anything. None without a card.
+    virtual std::shared_ptr<platform::Node> getEftUpLayer() const { return nullptr; }
+    // The card node's scale by the soldier's column; it becomes the card's base scale.
+    virtual void setCardNodeScale(double scale) { (void)scale; }
+    // Plays one animation of a card avatar: "stand", "move", "beat", "attack", "skill",
+    // "fit", "win" or "stop". `hits` hit events ("attackcb", "skillcb" or "fitcb") are raised
+    // for a blow, then the movement's end. False when the look has no card to play it on:
+    // the soldier then completes at once.
+    using MoveCallback = std::function<void(const std::string& name)>;
+    using FrameCallback = std::function<void(const std::string& event)>;
+    virtual bool playImgAnimation(const std::string& name, bool loop, std::optional<platform::Vec2> targetPos,
+                                  int hits, MoveCallback onMove, FrameCallback onFrame) {
+        (void)name;
+        (void)loop;
+        (void)targetPos;
+        (void)hits;
+        (void)onMove;
+        (void)onFrame;
+        return false;
+    }
 };

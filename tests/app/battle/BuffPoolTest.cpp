@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battle/BattleFixture.h"
+#include "engine/Context.h"
 #include "app/battle/BuffOwner.h"
 #include "app/battle/BuffPool.h"
 #include "platform/input/EventCustom.h"
@@ -26,6 +27,7 @@ public:
     int getBattlePos() const override { return record->_battlePos; }
     bool isDead() const override { return dead; }
     bool isSkip() const override { return skip; }
+    int getNoDizz() const override { return noDizz; }
     void addHpByBuff(double delta) override { hpChanges.push_back(delta); }
     void addEnergy(double delta) override { energy += delta; }
     void breakAction() override { ++breaks; }
@@ -49,6 +51,7 @@ public:
     };
     std::unique_ptr<FightVo> record;
     bool dead = false, skip = false;
+    int noDizz = 0;
     std::vector<double> hpChanges;
     double energy = 0;
     int breaks = 0;
@@ -137,14 +140,32 @@ TEST_F(BuffPoolTest, ImmunitiesShowTheirTipAndAnswerFalse) {
 TEST_F(BuffPoolTest, AnImmuneStunStillBreaksTheActionAndSendsItsEvent) {
     build({{"_noDizziness", 1}});
     std::vector<int> broken;
-    auto listener = platform::Director::getInstance().getEventDispatcher().addCustomEventListener(
-        BATTLE_MSG::BT_TYPE_BREAK, [&](platform::EventCustom& event) {
-            broken.push_back(std::any_cast<Json>(event.getUserData())["pos"].get<int>());
-        });
+    auto listener = g_gameContext->addEvt(BATTLE_MSG::BT_TYPE_BREAK, [&](Json& event) {
+        broken.push_back(event["pos"].get<int>());
+    });
     pool->trigBuff(301, 1, 0, 0, false, 1, 103);
     EXPECT_EQ(owner->breaks, 1);
     EXPECT_EQ(broken, (std::vector<int>{7}));
     EXPECT_FALSE(pool->isDizziness());
+}
+
+TEST_F(BuffPoolTest, RoundsOfDizzinessImmunityRefuseTheStunWhole) {
+    build({});
+    int heard = 0;
+    auto listener = g_gameContext->addEvt(BATTLE_MSG::BT_TYPE_BREAK, [&](Json&) { ++heard; });
+    owner->noDizz = 2;
+    pool->trigBuff(301, 1, 0, 0, false, 1, 103);
+    EXPECT_FALSE(pool->isDizziness());
+    EXPECT_TRUE(pool->entries().empty());
+    EXPECT_EQ(owner->breaks, 0);
+    EXPECT_EQ(heard, 0);
+    ASSERT_EQ(owner->tips.size(), 1u);
+    EXPECT_EQ(owner->tips[0].image, "no_dizziness");
+    // Once the immunity has run out the next stun holds.
+    owner->noDizz = 0;
+    pool->trigBuff(301, 1, 0, 0, false, 1, 103);
+    EXPECT_TRUE(pool->isDizziness());
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(BuffPoolTest, TheShieldGoesAtZeroPoints) {

@@ -1,0 +1,757 @@
+#include "app/battle/BattleBaseLayer.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/battle/BattleConstants.h"
+#include "app/battle/BattleContext.h"
+#include "app/battle/BattleHost.h"
+#include "app/battle/BuffPool.h"
+#include "app/battle/FightVo.h"
+#include "app/battle/FindTarget.h"
+#include "app/battle/GenerateUnits.h"
+#include "app/battle/SoldierLook.h"
+#include "app/battle/Soldier.h"
+#include "config/GlobalConstants.h"
+#include "data/SkillVo.h"
+#include "engine/Context.h"
+#include "managers/EliteManager.h"
+#include "managers/LevelManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+
+namespace {
+
+constexpr double kKillValue = 9999999;
+
+platform::Scheduler& scheduler() { return platform::Director::getInstance().getScheduler(); }
+
+bool isStrike(int64_t t) { return t == 0 || t == 1 || t == 5 || t == 6 || t == 7 || t == 10; }
+bool isMissile(int64_t t) { return t == 2 || t == 3 || t == 8; }
+bool isArea(int64_t t) { return t == 4 || t == 9; }
+
+double rowNumber(const Json* row, const std::string& key) {
+    return row ? platform::JsonField::numberOr(*row, key, 0) : 0;
+}
+
+}  // namespace
+
+BattleBaseLayer::BattleBaseLayer(BattleContext& battle, std::shared_ptr<BattleHost> host)
+    : _battle(battle), _host(host ? std::move(host) : std::make_shared<BattleHost>()) {
+    _battleUI = platform::Node::create();
+    _guideLayer = platform::Node::create();
+    addChild(_battleUI, 800);
+    addChild(_guideLayer, 801);
+    init();
+}
+
+BattleBaseLayer::~BattleBaseLayer() = default;
+
+void BattleBaseLayer::init() {
+    allBattleSolders.clear();
+    allSoldiers.clear();
+    allStandbySoldier.clear();
+    selfSoldiers.clear();
+    enemySoldiers.clear();
+    battlePetSoldiers.clear();
+    flyEftNum = 0;
+    soldierRound = 0;
+    bigRound = 1;
+    battleFinished = bigRoFinished = goOver = false;
+    hasBPetBuffShow = battlePetFightFinished = battlePetFight = isBattlePetOnAtk = false;
+    lastActor = nullptr;
+    m_tSortSoldierList.clear();
+    m_nAttackSpeedIndex = 0;
+    _isChange = _isPauseGame = false;
+    screenIn = 0;
+    _stepWhileSkipping = false;
+    _stars.reset();
+    _eliteStars.reset();
+}
+
+void BattleBaseLayer::onEnter() {
+    platform::Layer::onEnter();
+    onInitBattle(false);
+}
+
+void BattleBaseLayer::onExit() {
+    exitBattle(false);
+    platform::Layer::onExit();
+}
+
+void BattleBaseLayer::exitBattle(bool keep) {
+    if (_GU) _GU->clear();
+    if (!keep) {
+        _GU.reset();
+        _handlers.clear();
+    }
+    endSchedule();
+    _schScreen.reset();
+    _skipWait.reset();
+    _delays.clear();
+}
+
+void BattleBaseLayer::onInitBattle(bool keep) {
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    if (!keep) {
+        auto on = [this, weak](const char* name, void (BattleBaseLayer::*fn)(const Json&)) {
+            addEvt(name, [weak, fn](Json& e) {
+                if (auto self = weak.lock()) ((*self).*fn)(e);
+            });
+        };
+        on(BATTLE_MSG::CHANGEHP, &BattleBaseLayer::changeBar);
+        on(BATTLE_MSG::SHAKESCENE, &BattleBaseLayer::shakeScene);
+        on(BATTLE_MSG::CHANGE_ROUND_EVT, &BattleBaseLayer::onChangeRoundHandler);
+        on(BATTLE_MSG::BT_TYPE_BREAK, &BattleBaseLayer::onBreakEvt);
+        on(BATTLE_MSG::SOLDIERDEAD_EVT, &BattleBaseLayer::onDeadMsg);
+        on(BATTLE_MSG::CHANGE_ENEMYHP_EVT, &BattleBaseLayer::onEnemyHpChange);
+        addEvt(BATTLE_MSG::CHANGEEN, [weak](Json& e) {
+            if (auto self = weak.lock()) self->_host->setEnBar(e.contains("param") ? e["param"] : Json());
+        });
+        for (auto* node : {&_sceneNode, &_eftsNode, &_hurtEftNode, &_chosTargetNode}) {
+            if (*node) (*node)->removeFromParent();
+        }
+        _sceneNode = platform::Node::create();
+        _eftsNode = platform::Node::create();
+        _hurtEftNode = platform::Node::create();
+        _chosTargetNode = platform::Node::create();
+        _dimming = platform::Node::create();
+        _dimming->setScale(1000);
+        _dimming->setOpacity(0);
+        _sceneNode->addChild(_dimming, 199);
+        addChild(_sceneNode, 1);
+        addChild(_eftsNode, 200);
+        addChild(_hurtEftNode, 2000);
+        addChild(_chosTargetNode, 2000);
+        std::weak_ptr<BattleHost> host = _host;
+        _GU = std::make_unique<GenerateUnits>(_battle, std::weak_ptr<BattleField>(weak.lock()),
+                                              [host](const FightVo& record) -> std::unique_ptr<SoldierLook> {
+                                                  auto h = host.lock();
+                                                  return h ? h->createLook(record) : nullptr;
+                                              });
+        std::vector<int> own;
+        for (const Json& args : _battle.getFightList(1, 1)) {
+            own.push_back(static_cast<int>(platform::JsonField::numberOr(args, "battlePos", 0)));
+        }
+        _host->setGoBattle(own, true, 0);
+    }
+    _schScreen = scheduler().schedule(
+        [weak](float) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (!self->hasQte(true)) {
+                self->resumeGame();
+                while (self->screenIn > 0) self->fadeScreenOut();
+            }
+            if (self->checkFinish() && self->isTurnTickRunning()) self->endSchedule();
+        },
+        0.1f);
+    bigRound = 1;
+    startFight(1);
+    _battle.setSkipBattle(false);
+}
+
+void BattleBaseLayer::addEvt(const std::string& name, std::function<void(Json&)> handler) {
+    if (g_gameContext) _handlers.push_back(g_gameContext->addEvt(name, std::move(handler)));
+}
+
+void BattleBaseLayer::later(double seconds, std::function<void()> fn) {
+    _delays.remove_if([](const platform::Registration& r) { return !r.isRegistered(); });
+    std::weak_ptr<platform::Node> weak = shared_from_this();
+    _delays.push_back(scheduler().performWithDelayGlobal(
+        [weak, fn = std::move(fn)] {
+            if (weak.lock()) fn();
+        },
+        static_cast<float>(seconds)));
+}
+
+// ---- the turn loop ----
+
+void BattleBaseLayer::startSchedule() {
+    m_tSortSoldierList.clear();
+    for (const auto& [pos, s] : allBattleSolders) m_tSortSoldierList.push_back(s);
+    // Equal speeds keep the ascending battle positions, so the order is fixed.
+    std::stable_sort(m_tSortSoldierList.begin(), m_tSortSoldierList.end(),
+                     [](const auto& a, const auto& b) { return a->getAtkSpeed() > b->getAtkSpeed(); });
+    m_nAttackSpeedIndex = 0;
+    if (isTurnTickRunning()) return;
+    if (soldierRound == 1 && !hasBPetBuffShow && !battlePetSoldiers.empty()) {
+        hasBPetBuffShow = true;
+        std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+        showBattlePetBuffEff([weak] {
+            if (auto self = weak.lock()) self->startSchedule();
+        });
+        return;
+    }
+    // A wave that starts inside the skip loop goes on in that loop.
+    if (_inSkipLoop) return;
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    _schHandler = scheduler().schedule(
+        [weak](float) {
+            auto self = weak.lock();
+            if (!self || (self->getSkip() && !self->_stepWhileSkipping)) return;
+            if (self->checkFinish()) return;
+            self->soldierRoundStep(true);
+        },
+        0.1f);
+}
+
+void BattleBaseLayer::endSchedule() { _schHandler.reset(); }
+
+std::shared_ptr<Soldier> BattleBaseLayer::getCurrentRoundSoldider() {
+    std::shared_ptr<Soldier> actor;
+    while (m_nAttackSpeedIndex < m_tSortSoldierList.size()) {
+        auto s = m_tSortSoldierList[m_nAttackSpeedIndex++];
+        if (!s->isDead() && !s->isTurnComplete()) {
+            actor = std::move(s);
+            break;
+        }
+    }
+    if (!actor) {
+        m_nAttackSpeedIndex = 0;
+        aRoundComplete();
+        resetSoldierMaxAtkSpeed();
+        return nullptr;
+    }
+    lastActor = actor;
+    actor->getBuffPool().updBuffByRound(1, true);
+    // Killed by its own start-of-turn poison: it does not act, and nothing of it is counted.
+    if (actor->isDead()) {
+        actor->setTurnComplete(true);
+        lastActor = nullptr;
+        return nullptr;
+    }
+    if (actor->isDizziness()) {
+        actor->setTurnComplete(true);
+        return nullptr;
+    }
+    return actor;
+}
+
+void BattleBaseLayer::aRoundComplete() {
+    bool complete = true;
+    for (const auto& [pos, s] : allBattleSolders) {
+        if (!s->isDead() && !s->isTurnComplete()) complete = false;
+    }
+    battlePetFight = false;
+    if (!battlePetFightFinished) {
+        for (const auto& [pos, pet] : battlePetSoldiers) {
+            if (!pet->isTurnComplete()) {
+                complete = false;
+                battlePetFight = true;
+            }
+        }
+    }
+    if (!complete) return;
+    ++soldierRound;
+    _host->setMinRound(soldierRound, kMaxRound);
+    for (const auto& [pos, s] : allBattleSolders) {
+        if (!s->isDead()) s->initSoldierState(true);
+    }
+    for (const auto& [pos, pet] : battlePetSoldiers) pet->initSoldierState(true);
+    if (g_gameContext) {
+        g_gameContext->dispatchEvt(Json{{"name", BATTLE_MSG::CHANGE_ROUND_EVT}, {"param", {{"round", soldierRound}}}});
+    }
+}
+
+void BattleBaseLayer::resetSoldierMaxAtkSpeed() {
+    _soldierMaxAtkSpeedList.clear();
+    for (const auto& [pos, s] : allBattleSolders) _soldierMaxAtkSpeedList.push_back(s->getAtkSpeed());
+    std::sort(_soldierMaxAtkSpeedList.begin(), _soldierMaxAtkSpeedList.end());
+    _soldierMaxAtkSpeedList.erase(std::unique(_soldierMaxAtkSpeedList.begin(), _soldierMaxAtkSpeedList.end()),
+                                  _soldierMaxAtkSpeedList.end());
+}
+
+bool BattleBaseLayer::checkcalcBigSkill(Soldier& soldier) {
+    if (battleFinished || bigRoFinished) return false;
+    if (!isEntranceComplete() || !isInterludeComplete() || hasChange(true)) return false;
+    const BuffPool& pool = soldier.getBuffPool();
+    if (soldier.isDead() || !soldier.isEnergyFull() || pool.isDizziness() || pool.isSilence()) return false;
+    if (soldier.getSide() == 1 && !(_isAuto || getSkip())) return false;
+    if (soldier.getSide() == 1) pauseExcept(soldier.getBattlePos());
+    calcBigMoves(soldier);
+    return true;
+}
+
+namespace {
+
+Soldier::ActionCallback noEffects() {
+    // The hit effects and start sounds are the presentation's; headless there are none.
+    return [](Soldier&, Soldier*, const SkillVo*, AttackArgs&) {};
+}
+
+}  // namespace
+
+void BattleBaseLayer::calcNormalAttack(Soldier& soldier) {
+    const SkillVo* skill = soldier.getPetData().getNorSkill();
+    if (!skill) {
+        platform::Log::warning("battle: {} has no normal skill", soldier.getBattlePos());
+        soldier.setTurnComplete(true);
+        return;
+    }
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    auto args = std::make_shared<AttackArgs>();
+    args->completed = [weak](Soldier& attacker, AttackArgs& a) {
+        if (auto self = weak.lock()) self->onSkillBegin(attacker, a);
+    };
+    args->skill = skill;
+    args->isNormal = true;
+    RoundInfo info = getRoundInfo(soldier, *skill);
+    args->skillInfo = std::move(info.skillInfo);
+    auto target = soldierAt(info.target);
+    const int pos = soldier.getBattlePos();
+    soldier.normalAttack(args, noEffects(), target.get());
+    _battle.setCheckInfo(pos, 1);
+}
+
+void BattleBaseLayer::calcBigMoves(Soldier& soldier) {
+    const double max = soldier.getMaxEnergy();
+    if (max > 0) {
+        if (!soldier.isEnergyFull()) return;
+        soldier.addEnergy(-max);
+    }
+    _isChange = false;
+    const FightVo& record = soldier.getPetData();
+    bool isCombo = false;
+    const Json* allies = platform::JsonField::find(record.getBase(), "skill2Ally");
+    const bool enemyInPve = soldier.getSide() == -1 && isPVEBattleType(_battle.getBattleType());
+    if (allies && !allies->is_null() && !enemyInPve) {
+        std::vector<int64_t> ids;
+        if (allies->is_array()) {
+            for (const Json& v : *allies) ids.push_back(platform::JsonField::number(v).value_or(0));
+        } else {
+            ids.push_back(platform::JsonField::number(*allies).value_or(0));
+        }
+        size_t found = 0;
+        for (const int64_t id : ids) {
+            for (const auto& [pos, s] : allBattleSolders) {
+                if (s.get() != &soldier && s->getSide() == soldier.getSide() && !s->isDead() && !s->isCasting() &&
+                    s->getPetData().getId() == id) {
+                    ++found;
+                    break;
+                }
+            }
+        }
+        isCombo = found > 0 && found == ids.size() && record.getComboSkill();
+    }
+    const SkillVo* skill = isCombo ? record.getComboSkill() : record.getBigSkill();
+    if (!skill) {
+        platform::Log::warning("battle: {} has no big skill", soldier.getBattlePos());
+        soldier.setTurnComplete(true);
+        return;
+    }
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    auto args = std::make_shared<AttackArgs>();
+    args->completed = [weak](Soldier& attacker, AttackArgs& a) {
+        if (auto self = weak.lock()) self->onSkillBegin(attacker, a);
+    };
+    args->skill = skill;
+    RoundInfo info = getRoundInfo(soldier, *skill);
+    args->skillInfo = std::move(info.skillInfo);
+    auto target = soldierAt(info.target);
+    const int pos = soldier.getBattlePos();
+    soldier.qteAttack(args, noEffects(), target.get(), isCombo);
+    _battle.setCheckInfo(pos, 2);
+}
+
+BattleBaseLayer::RoundInfo BattleBaseLayer::getRoundInfo(Soldier& attacker, const SkillVo& skill) {
+    RoundInfo out;
+    const Json* row = skill.getBase();
+    const int type = _battle.getBattleType();
+    const bool pirate = (type == G_BATTLE_TYPE_TAB::BattleCorsair || type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) &&
+                        soldierRound >= 4 && attacker.getSide() == -1;
+    std::vector<const BattleUnit*> units;
+    for (const auto& [pos, s] : allBattleSolders) units.push_back(s.get());
+    const int enemyGroups = static_cast<int>(rowNumber(row, "enemyLogicCount"));
+    for (int i = 1; i <= enemyGroups; ++i) {
+        const std::string n = std::to_string(i);
+        int order = static_cast<int>(rowNumber(row, "enemy" + n + "TargetOrder"));
+        const int count = static_cast<int>(rowNumber(row, "enemy" + n + "TargetCount"));
+        if (pirate) order = 3;
+        if (order == 0) continue;
+        const auto found = FindTarget::find(_battle, order, count, attacker, units, attacker.getEnemySide());
+        out.target = found.main.value_or(0);
+        if (!found.victims) continue;
+        for (const int victim : *found.victims) {
+            auto entry = caculateDamage(attacker, victim, skill, 1, i);
+            if (!entry) continue;
+            if (pirate) entry->damage = kKillValue;
+            out.skillInfo.push_back(std::move(*entry));
+        }
+    }
+    const int allyGroups = static_cast<int>(rowNumber(row, "allyLogicCount"));
+    for (int i = 1; i <= allyGroups; ++i) {
+        const std::string n = std::to_string(i);
+        const int order = static_cast<int>(rowNumber(row, "ally" + n + "TargetOrder"));
+        const int count = static_cast<int>(rowNumber(row, "ally" + n + "TargetCount"));
+        if (order == 0) continue;
+        const auto found = FindTarget::find(_battle, order, count, attacker, units, attacker.getSide());
+        if (!found.victims) continue;
+        for (const int victim : *found.victims) {
+            auto entry = caculateDamage(attacker, victim, skill, 2, i);
+            if (entry && entry->damage <= 0) out.skillInfo.push_back(std::move(*entry));
+        }
+    }
+    return out;
+}
+
+std::optional<AttackArgs::Entry> BattleBaseLayer::caculateDamage(Soldier& attacker, int victimPos,
+                                                                const SkillVo& skill, int logicKind, int logicIndex) {
+    auto victim = soldierAt(victimPos);
+    if (!victim) return std::nullopt;
+    const auto result = CacuDamage::cacuDamage(_battle, attacker, *victim, skill, logicKind, logicIndex);
+    if (!result) return std::nullopt;
+    // One animation deals the skill's hits, each this share of the blow.
+    double damage = result->amount / attacker.getPetData().getHitCount(skill.getAtkType());
+    if (damage > 0 && damage < 1) damage = 1;
+    if (damage < 0 && damage > -1) damage = -1;
+    if (damage > 0) damage = std::max(damage, attacker.getPetData().getAtk() * 0.05);
+    return AttackArgs::Entry{victimPos, damage, result->kind, result->buffs.value_or(std::vector<CacuDamage::BuffEntry>{})};
+}
+
+void BattleBaseLayer::onSkillBegin(Soldier& attacker, AttackArgs& args) {
+    if (args.skillInfo.empty() || !args.skill) return;
+    if (args.isNormal && !args.isFollow) attacker.addEnergy(1 + attacker.getPetData().getSpeedAng());
+    const SkillVo& skill = *args.skill;
+    const int64_t type = skill.getEftType();
+    const bool isFollow = args.isFollow;
+    if (isStrike(type) || isArea(type) || (isMissile(type) && getSkip())) {
+        // Strikes land at once; an area blast without its flying effect, and missiles while
+        // skipping, too.
+        int index = 1;
+        for (const auto& element : args.skillInfo) calcDamage(attacker, skill, element, 0, isFollow, index++);
+        return;
+    }
+    if (!isMissile(type)) return;
+    // No missile to fly: the attacker sends one blow per victim, 0.1 s apart. The loop waits
+    // for the late ones, so no other action draws before they land.
+    std::weak_ptr<Soldier> weakAttacker = std::static_pointer_cast<Soldier>(attacker.shared_from_this());
+    for (size_t i = 0; i < args.skillInfo.size(); ++i) {
+        const AttackArgs::Entry element = args.skillInfo[i];
+        const int index = static_cast<int>(i) + 1;
+        if (i == 0) {
+            calcDamage(attacker, skill, element, 0, isFollow, index);
+            continue;
+        }
+        ++flyEftNum;
+        const SkillVo* skillPtr = &skill;
+        later(0.1 * static_cast<double>(i), [this, weakAttacker, element, isFollow, index, skillPtr] {
+            --flyEftNum;
+            if (auto a = weakAttacker.lock()) calcDamage(*a, *skillPtr, element, 0, isFollow, index);
+        });
+    }
+}
+
+double BattleBaseLayer::calcDamage(Soldier& attacker, const SkillVo& skill, const AttackArgs::Entry& element,
+                                   double delay, bool isFollow, int index) {
+    auto victim = soldierAt(element.victimId);
+    if (!victim) return 0;
+    Soldier::DamageInfo info;
+    info.dmg = element.damage;
+    info.attacker = std::static_pointer_cast<Soldier>(attacker.shared_from_this());
+    info.skill = &skill;
+    info.specialTyp = element.specialTyp;
+    info.buffType = element.buffType;
+    info.idx = index;
+    if (element.damage > 0 && !isFollow && !victim->isCastIngOrAtking()) victim->setState(Soldier::HIT_EVT);
+    return victim->onDamage(info, delay, isFollow, index);
+}
+
+bool BattleBaseLayer::isCurrentRoundComplete() const {
+    if (flyEftNum > 0) return false;
+    for (const auto& [pos, s] : allBattleSolders) {
+        if (!s->isAtking()) return false;
+    }
+    return true;
+}
+
+void BattleBaseLayer::initSoldiersInARound() {
+    for (const auto& [pos, s] : allBattleSolders) {
+        if (!s->isDead()) s->initSoldierState();
+    }
+    for (const auto& [pos, pet] : battlePetSoldiers) pet->initSoldierState();
+}
+
+bool BattleBaseLayer::hasQte(bool ownOnly) const {
+    auto any = [ownOnly](const std::map<int, std::shared_ptr<Soldier>>& table) {
+        return std::any_of(table.begin(), table.end(), [ownOnly](const auto& entry) {
+            return (!ownOnly || entry.second->getSide() == 1) && entry.second->isCasting();
+        });
+    };
+    return any(allBattleSolders) || any(battlePetSoldiers);
+}
+
+bool BattleBaseLayer::hasChange(bool ownOnly) const {
+    return std::any_of(allBattleSolders.begin(), allBattleSolders.end(), [ownOnly](const auto& entry) {
+        return (!ownOnly || entry.second->getSide() == 1) && entry.second->getChangeState() == 1;
+    });
+}
+
+bool BattleBaseLayer::hasSaySkill(bool ownOnly) const {
+    return std::any_of(allBattleSolders.begin(), allBattleSolders.end(), [ownOnly](const auto& entry) {
+        return (!ownOnly || entry.second->getSide() == 1) && entry.second->isSaySkill();
+    });
+}
+
+bool BattleBaseLayer::isSideBeaten(int side) const {
+    for (const auto& s : allSoldiers) {
+        if (sideOfPos(s->getBattlePos()) == side && !s->isDead()) return false;
+    }
+    return true;
+}
+
+bool BattleBaseLayer::checkFinish() {
+    if (battleFinished) return true;
+    if (bigRoFinished) return false;
+    if (isSideBeaten(1) || soldierRound > kMaxRound) {
+        bigRoFinished = true;
+        battleFinished = true;
+        goGameOver(false);
+    } else if (isSideBeaten(2)) {
+        if (bigRound == 3) {
+            battleFinished = true;
+            goGameOver(true);
+        } else {
+            ++bigRound;
+            bigRoFinished = true;
+            initSoldiersInARound();
+            if (bigRound > _GU->getTotalRound()) {
+                battleFinished = true;
+                goGameOver(true);
+            }
+        }
+    }
+    if (GenerateUnits::isFinish(bigRound)) battleFinished = true;
+    if (battleFinished) {
+        resumeGame();
+        for (const auto& [pos, s] : allBattleSolders) {
+            if (!s->isDead()) {
+                s->initSoldierState();
+                s->setState(Soldier::VICTORY_EVT);
+                s->getBuffPool().clear();
+            } else {
+                s->setState(Soldier::KILLED_EVT);
+            }
+        }
+        _eftsNode->removeAllChildren();
+        platform::Director::getInstance().setTimeScale(1);
+        endSchedule();
+        // The skip mask goes with the battle, whichever way it ended.
+        _host->hideMask();
+    }
+    return battleFinished;
+}
+
+void BattleBaseLayer::goGameOver(bool win) {
+    if (_battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleAuto) return;
+    _battle.setSkipBattle(false);
+    _host->gameOver();
+    if (_battle.hasClosingTalk(win)) {
+        std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+        _host->guideGoGameOver(win, [weak, win] {
+            if (auto self = weak.lock()) self->processGameOver(win);
+        });
+    } else {
+        processGameOver(win);
+    }
+}
+
+void BattleBaseLayer::processGameOver(bool win) {
+    if (goOver) return;
+    goOver = true;
+    const int type = _battle.getBattleType();
+    if (win) {
+        later(1.5, [this, type] {
+            int living = 0;
+            for (const auto& s : allSoldiers) {
+                if (s->getSide() == 1 && !s->isDead()) ++living;
+            }
+            int team = _fieldedAtStart;
+            const int index = _battle.getIndex();
+            if (index == 1) team = 5;
+            if (index == 2 || index == 3) team = 3;
+            const int lost = team - living;
+            const int stars = lost < 0 ? 0 : lost == 0 ? 3 : lost == 1 ? 2 : 1;
+            _stars = stars;
+            if (g_levelManager) g_levelManager->setStar(stars);
+            if (type == G_BATTLE_TYPE_TAB::BattleElite) {
+                const int elite = soldierRound <= 4 ? 3 : soldierRound <= 6 ? 2 : soldierRound <= 20 ? 1 : 0;
+                _eliteStars = elite;
+                if (g_eliteManager) g_eliteManager->setStar(elite);
+            }
+            _battle.onWin();
+        });
+        if (type == G_BATTLE_TYPE_TAB::BattleGuild) _host->setHurtInfo(0, true);
+    } else {
+        later(1, [this] {
+            _stars = 0;
+            if (g_levelManager) g_levelManager->setStar(0);
+            _battle.onFailed();
+        });
+    }
+    if (type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) onEnemyHpChange(Json::object());
+}
+
+void BattleBaseLayer::endBattle() {
+    battleFinished = true;
+    endSchedule();
+    _host->hideMask();
+    _battle.onFailed();
+}
+
+int BattleBaseLayer::getCurrentDeadSoldierNum() const {
+    return static_cast<int>(std::count_if(allSoldiers.begin(), allSoldiers.end(),
+                                          [](const auto& s) { return s->getSide() == 1 && s->isDead(); }));
+}
+
+double BattleBaseLayer::getCurrentTotalHPPercent() const {
+    double cur = 0, max = 0;
+    for (const auto& s : allSoldiers) {
+        if (s->getSide() != 1) continue;
+        cur += s->getCurHp();
+        max += s->getMaxHp();
+    }
+    return max > 0 ? cur / max : 0;
+}
+
+void BattleBaseLayer::clickCastSkill(int pos) {
+    if (hasSaySkill(false) || !isEntranceComplete() || !isInterludeComplete()) return;
+    if (battleFinished || bigRoFinished) return;
+    auto it = selfSoldiers.find(pos);
+    if (it == selfSoldiers.end() || it->second->isDead()) return;
+    Soldier& s = *it->second;
+    if (s.getBuffPool().isDizziness() || s.getBuffPool().isSilence() || s.getChangeState() == 1) return;
+    if (!s.isEnergyFull() || s.isCasting()) return;
+    pauseExcept(pos);
+    calcBigMoves(s);
+}
+
+void BattleBaseLayer::shakeScene(const Json& e) {
+    const int count = static_cast<int>(platform::JsonField::numberOr(e, "count", 2));
+    std::vector<platform::FiniteTimeActionPtr> steps;
+    const std::pair<float, float> table[] = {{1.05f, 5}, {1, -5}, {1.03f, 5}, {1, -5}};
+    for (int i = 0; i < count; ++i) {
+        for (const auto& [scale, dy] : table) {
+            steps.push_back(platform::Spawn::create(
+                {platform::MoveBy::create(0.05f, {0, dy}), platform::ScaleTo::create(0.1f, scale)}));
+        }
+    }
+    if (!steps.empty() && _sceneNode) _sceneNode->runAction(platform::Sequence::create(std::move(steps)));
+}
+
+bool BattleBaseLayer::getSkip() const { return _battle.isSkip(); }
+
+void BattleBaseLayer::changeBar(const Json& e) { _host->setBar(e.contains("param") ? e["param"] : Json()); }
+
+void BattleBaseLayer::onBreakEvt(const Json& e) {
+    auto s = soldierAt(static_cast<int>(platform::JsonField::numberOr(e, "pos", 0)));
+    if (!s || s->isDead() || s->getState() == "idle") return;
+    s->setPosition(s->getInitXY());
+    s->setState(Soldier::REST_EVT);
+}
+
+// ---- controls ----
+
+void BattleBaseLayer::pauseExcept(int pos) {
+    for (const auto& [p, s] : allBattleSolders) s->setLocalZOrder(s->getInitZo());
+    for (const auto& [p, s] : allBattleSolders) {
+        if (p == pos && s->getSide() == 1) {
+            s->setLocalZOrder(200);
+            s->setResume();
+        } else if (!s->isDead() && (s->getSide() == -1 || !s->isCasting())) {
+            s->setPause();
+        }
+    }
+}
+
+void BattleBaseLayer::resumeGame() {
+    _isPauseGame = false;
+    for (const auto& [pos, s] : allBattleSolders) s->setResume();
+}
+
+void BattleBaseLayer::skip() {
+    if (_battle.getAtkCount() < 3) {
+        _host->flyMsg(127184);
+        return;
+    }
+    if (!isTurnTickRunning() || battleFinished || checkFinish()) return;
+    if (battlePetFight) {
+        battlePetFight = false;
+        isBattlePetOnAtk = false;
+    }
+    _battle.setSkipBattle(true);
+    _host->showMask();
+    platform::Director::getInstance().setTimeScale(1);
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    _skipWait = scheduler().schedule(
+        [weak](float) {
+            auto self = weak.lock();
+            if (!self || !self->isCurrentRoundComplete()) return;
+            self->_skipWait.reset();
+            self->skipBattleProcess();
+        },
+        0.1f);
+}
+
+void BattleBaseLayer::skipFromStart() {
+    if (!isTurnTickRunning() || battleFinished) return;
+    _battle.setSkipBattle(true);
+    skipBattleProcess();
+}
+
+void BattleBaseLayer::skipBattleProcess() {
+    endSchedule();
+    _inSkipLoop = true;
+    int steps = 0;
+    while (!checkFinish()) {
+        if (++steps > kSkipStepCap) {
+            platform::Log::warning("battle: the skip did not end in {} steps; the battle plays on", kSkipStepCap);
+            _inSkipLoop = false;
+            _stepWhileSkipping = true;
+            startSchedule();
+            return;
+        }
+        soldierRoundStep(false);
+    }
+    _inSkipLoop = false;
+}
+
+// ---- the field ----
+
+std::vector<std::shared_ptr<Soldier>> BattleBaseLayer::fieldSoldiers() const {
+    std::vector<std::shared_ptr<Soldier>> out;
+    for (const auto& [pos, s] : allBattleSolders) out.push_back(s);
+    return out;
+}
+
+int BattleBaseLayer::standbyCount(int side) const {
+    return static_cast<int>(std::count_if(allStandbySoldier.begin(), allStandbySoldier.end(),
+                                          [side](const auto& s) { return s->getSide() == side; }));
+}
+
+std::shared_ptr<Soldier> BattleBaseLayer::soldierAt(int pos) const {
+    if (auto it = allBattleSolders.find(pos); it != allBattleSolders.end()) return it->second;
+    if (auto it = battlePetSoldiers.find(pos); it != battlePetSoldiers.end()) return it->second;
+    return nullptr;
+}
+
+void BattleBaseLayer::fadeScreenIn() {
+    if (!_dimming) return;
+    _dimming->stopAllActions();
+    ++screenIn;
+    _dimming->setOpacity(127);
+}
+
+void BattleBaseLayer::fadeScreenOut() {
+    if (--screenIn <= 0) {
+        screenIn = 0;
+        if (_dimming) _dimming->runAction(platform::FadeTo::create(0.6f, 0));
+    }
+}

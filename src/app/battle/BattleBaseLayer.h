@@ -1,0 +1,176 @@
+#pragma once
+// The layer a battle is fought on: the field and its effect nodes, the soldiers of the wave,
+// the turn loop on a global tick of 0.1 s, the outcome of each action as damage entries
+// applied at the action's hits, the end of a wave and of the battle, the stars, and the
+// hand-over of the outcome to the battle flow. It also skips: the rest of the battle is
+// played in one call, with the same rules and draws as a played battle.
+//
+// The wave set-up, the entrances and the step of the tick belong to the layer built on it
+// (BattleNormalLayer). Ticks, event entries and the hand-over delays are registrations of
+// the layer: a battle that leaves the stage stops them all.
+#include <functional>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/battle/AttackArgs.h"
+#include "app/battle/BattleField.h"
+#include "platform/core/Json.h"
+#include "platform/core/Registration.h"
+#include "platform/scene/Layer.h"
+
+class BattleContext;
+class BattleHost;
+class GenerateUnits;
+class SkillVo;
+class Soldier;
+
+class BattleBaseLayer : public platform::Layer, public BattleField {
+public:
+    // Rounds a battle lasts at most; the next end test after it loses.
+    static constexpr int kMaxRound = 20;
+    // Steps the skip loop takes before it gives up and plays on the clock.
+    static constexpr int kSkipStepCap = 100000;
+
+    BattleBaseLayer(BattleContext& battle, std::shared_ptr<BattleHost> host);
+    ~BattleBaseLayer() override;
+    const char* kind() const override { return "BattleBaseLayer"; }
+
+    void init();
+    void onEnter() override;
+    void onExit() override;
+    void onInitBattle(bool keep);
+    void exitBattle(bool keep);
+
+    // ---- the turn loop ----
+    void startSchedule();
+    void endSchedule();
+    bool isTurnTickRunning() const { return _schHandler.isRegistered(); }
+    std::shared_ptr<Soldier> getCurrentRoundSoldider();
+    void aRoundComplete();
+    void resetSoldierMaxAtkSpeed();
+    bool checkcalcBigSkill(Soldier& soldier);
+    void calcNormalAttack(Soldier& soldier);
+    void calcBigMoves(Soldier& soldier);
+    struct RoundInfo {
+        std::vector<AttackArgs::Entry> skillInfo;
+        int target = 0;
+    };
+    RoundInfo getRoundInfo(Soldier& attacker, const SkillVo& skill);
+    std::optional<AttackArgs::Entry> caculateDamage(Soldier& attacker, int victimPos, const SkillVo& skill,
+                                                    int logicKind, int logicIndex);
+    void onSkillBegin(Soldier& attacker, AttackArgs& args);
+    double calcDamage(Soldier& attacker, const SkillVo& skill, const AttackArgs::Entry& element, double delay,
+                      bool isFollow, int index);
+    bool isCurrentRoundComplete() const;
+    void initSoldiersInARound();
+    bool hasQte(bool ownOnly) const;
+    bool hasChange(bool ownOnly) const;
+    bool hasSaySkill(bool ownOnly) const;
+    bool checkFinish();
+    void goGameOver(bool win);
+    void processGameOver(bool win);
+    void endBattle();
+    bool isBattleEnded() const { return battleFinished; }
+    int getCurrentRoundNum() const { return soldierRound; }
+    int getCurrentDeadSoldierNum() const;
+    double getCurrentTotalHPPercent() const;
+    void clickCastSkill(int pos);
+    void shakeScene(const platform::Json& e);
+    bool getSkip() const;
+
+    // ---- controls ----
+    void pauseExcept(int pos);
+    void resumeGame();
+    void skip();
+    void skipBattleProcess();
+    // For tests and benchmarks: skips from the first action on, with no count of actions
+    // asked; the turn tick must be running.
+    void skipFromStart();
+
+    // ---- BattleField ----
+    std::vector<std::shared_ptr<Soldier>> fieldSoldiers() const override;
+    int standbyCount(int side) const override;
+    bool isShowingFullScreenEft() const override { return _showFullScreenEfting; }
+    void setShowingFullScreenEft(bool showing) override { _showFullScreenEfting = showing; }
+    void fadeScreenIn() override;
+    void fadeScreenOut() override;
+    void saySthCallback(Soldier&) override {}
+
+    std::shared_ptr<platform::Node> getSceneNode() const { return _sceneNode; }
+    std::shared_ptr<Soldier> soldierAt(int pos) const;
+    BattleContext& battle() const { return _battle; }
+    int getBigRound() const { return bigRound; }
+    int getSoldierRound() const { return soldierRound; }
+    // The stars the won battle gave, once handed over; the elite stars of an elite battle.
+    std::optional<int> handedStars() const { return _stars; }
+    std::optional<int> handedEliteStars() const { return _eliteStars; }
+    const std::map<int, std::shared_ptr<Soldier>>& getAllBattleSolders() const { return allBattleSolders; }
+    const std::map<int, std::shared_ptr<Soldier>>& getBattlePetSoldiers() const { return battlePetSoldiers; }
+
+protected:
+    // ---- what the battle layer fills in ----
+    virtual void startFight(int wave) = 0;
+    virtual void enemyEntrance() = 0;
+    // One step of the tick; `counting` adds the action to the flow's count.
+    virtual void soldierRoundStep(bool counting) = 0;
+    virtual void onChangeRoundHandler(const platform::Json&) {}
+    virtual void changeBar(const platform::Json& e);
+    virtual void onDeadMsg(const platform::Json&) {}
+    virtual void onEnemyHpChange(const platform::Json&) {}
+    virtual bool isInitState() const = 0;
+    virtual void showBattlePetBuffEff(std::function<void()> done) = 0;
+    virtual bool isEntranceComplete() const { return true; }
+    virtual bool isInterludeComplete() const { return true; }
+
+    void addEvt(const std::string& name, std::function<void(platform::Json&)> handler);
+    void onBreakEvt(const platform::Json& e);
+    // Runs `fn` after `seconds` as long as the layer lives; 0 runs on the next frame.
+    void later(double seconds, std::function<void()> fn);
+    bool isSideBeaten(int side) const;
+
+    BattleContext& _battle;
+    std::shared_ptr<BattleHost> _host;
+    bool _isAuto = true;
+    std::map<int, std::shared_ptr<Soldier>> allBattleSolders;
+    std::vector<std::shared_ptr<Soldier>> allSoldiers;
+    std::vector<std::shared_ptr<Soldier>> allStandbySoldier;
+    std::map<int, std::shared_ptr<Soldier>> selfSoldiers;
+    std::map<int, std::shared_ptr<Soldier>> enemySoldiers;
+    std::map<int, std::shared_ptr<Soldier>> battlePetSoldiers;
+    int flyEftNum = 0;
+    int soldierRound = 0;
+    int bigRound = 1;
+    bool battleFinished = false;
+    bool bigRoFinished = false;
+    bool goOver = false;
+    bool hasBPetBuffShow = false;
+    bool battlePetFightFinished = false;
+    bool battlePetFight = false;
+    bool isBattlePetOnAtk = false;
+    std::shared_ptr<Soldier> lastActor;
+    std::vector<std::shared_ptr<Soldier>> m_tSortSoldierList;
+    size_t m_nAttackSpeedIndex = 0;
+    std::vector<double> _soldierMaxAtkSpeedList;
+    bool _isChange = false;
+    bool _isPauseGame = false;
+    int screenIn = 0;
+    bool _showFullScreenEfting = false;
+    // The own soldiers fielded at wave 1: the team the stars count.
+    int _fieldedAtStart = 0;
+    // The skip loop gave up: the tick steps on the clock although the battle is skipped.
+    bool _stepWhileSkipping = false;
+    bool _inSkipLoop = false;
+    std::optional<int> _stars, _eliteStars;
+
+    std::unique_ptr<GenerateUnits> _GU;
+    std::shared_ptr<platform::Node> _sceneNode, _eftsNode, _hurtEftNode, _chosTargetNode, _dimming;
+    std::shared_ptr<platform::Node> _battleUI, _guideLayer;
+    platform::Registration _schHandler, _schScreen, _skipWait;
+    std::vector<platform::Registration> _handlers;
+    std::list<platform::Registration> _delays;
+    bool _entered = false;
+};

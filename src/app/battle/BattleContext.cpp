@@ -1,0 +1,9 @@
+#include "app/battle/BattleContext.h"
+
+#include <nlohmann/json.hpp>
+
+platform::Json BattleContext::getFightList(int, int) const { return platform::Json::array(); }
+platform::Json BattleContext::getStandbyList(int) const { return platform::Json::array(); }
+platform::Json BattleContext::getBattlePet(int) const { return nullptr; }
+platform::Json BattleContext::getPirateHp() const { return platform::Json::array(); }
+platform::Json BattleContext::getSvrBossMonsterHp() const { return platform::Json::array(); }

@@ -1,0 +1,287 @@
+#include "app/battle/BattleNormalLayer.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/battle/BattleContext.h"
+#include "app/battle/BattleHost.h"
+#include "app/battle/BuffPool.h"
+#include "app/battle/GenerateUnits.h"
+#include "app/battle/Soldier.h"
+#include "app/battle/FightVo.h"
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "platform/core/JsonField.h"
+#include "engine/Context.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+
+std::shared_ptr<BattleNormalLayer> BattleNormalLayer::create(BattleContext& battle, std::shared_ptr<BattleHost> host) {
+    return std::make_shared<BattleNormalLayer>(battle, std::move(host));
+}
+
+BattleNormalLayer::BattleNormalLayer(BattleContext& battle, std::shared_ptr<BattleHost> host)
+    : BattleBaseLayer(battle, std::move(host)) {}
+
+void BattleNormalLayer::soon(std::function<void()> fn) {
+    if (getSkip()) fn();
+    else later(0, std::move(fn));
+}
+
+void BattleNormalLayer::startFight(int wave) {
+    if (g_gameContext) {
+        g_gameContext->dispatchEvt(Json{{"name", BATTLE_MSG::CHANGE_ROUND_EVT}, {"param", {{"round", wave}}}});
+    }
+    GenerateUnits::Troops troops = _GU->getTroops(*_sceneNode, wave);
+    allBattleSolders = std::move(troops.soldiers);
+    allStandbySoldier = std::move(troops.standby);
+    battlePetSoldiers = _GU->getBattlePetSoliders();
+    allSoldiers.clear();
+    for (const auto& [pos, s] : allBattleSolders) allSoldiers.push_back(s);
+    for (const auto& s : allStandbySoldier) allSoldiers.push_back(s);
+    resetSoldierMaxAtkSpeed();
+
+    _totalHp[0] = _totalHp[1] = 0;
+    for (const auto& s : allSoldiers) {
+        s->initStatus(true);
+        _totalHp[s->getSide() == 1 ? 0 : 1] += s->getMaxHp();
+    }
+    selfSoldiers.clear();
+    enemySoldiers.clear();
+    for (const auto& [pos, s] : allBattleSolders) (s->getSide() == 1 ? selfSoldiers : enemySoldiers)[pos] = s;
+    const int type = _battle.getBattleType();
+    if (type == G_BATTLE_TYPE_TAB::BattleCorsair && wave == 1) {
+        // The pirate's monsters carry their life over from the last fight: the positive
+        // values in list order go to the enemies by ascending position; one left without a
+        // value keeps its full life.
+        std::vector<double> hp;
+        for (const Json& v : _battle.getPirateHp()) {
+            const double value = platform::JsonField::number(v).value_or(0);
+            if (value > 0) hp.push_back(value);
+        }
+        size_t next = 0;
+        for (const auto& [pos, s] : enemySoldiers) {
+            if (next >= hp.size()) break;
+            s->getPetData().setCurHp(hp[next++]);
+            s->setHpBar_(s->getCurHp(), s->getMaxHp());
+        }
+    }
+    if (type == G_BATTLE_TYPE_TAB::BattleMiJing && wave == 1) {
+        // The realm's monsters show their life against the realm's maximum.
+        for (const auto& [pos, s] : enemySoldiers) {
+            const double max = _battle.getMonsterHpValue(s->getPetData().getId());
+            if (max > 0) s->setHpBar_(s->getCurHp(), max);
+        }
+    }
+    if (wave == 1) _fieldedAtStart = static_cast<int>(selfSoldiers.size());
+
+    // The round and the interface are the wave's before anything of it comes in, whether the
+    // entrances end on a later frame or at once.
+    runFight(wave);
+
+    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
+    auto bringIn = [weak, wave] {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& [pos, s] : self->allBattleSolders) s->setVisible(false);
+        self->startMove(wave, [weak] {
+            auto me = weak.lock();
+            if (!me) return;
+            me->entrance(me->selfSoldiers, nullptr);
+            if (me->_battle.getBattleType() != G_BATTLE_TYPE_TAB::BattleAuto) me->enemyEntrance();
+        });
+    };
+    if (_battle.hasWaveTalk(wave)) _host->stepGuideStart(wave, bringIn);
+    else bringIn();
+}
+
+void BattleNormalLayer::runFight(int wave) {
+    std::vector<int> own;
+    for (const auto& [pos, s] : selfSoldiers) own.push_back(pos);
+    _host->setGoBattle(own, false, wave);
+    soldierRound = 1;
+    _host->setMinRound(1, kMaxRound);
+    if (isExpedition()) {
+        _host->setPassCondition(_battle.getPassConditionDesc());
+        updateCurCondiValue();
+    }
+}
+
+bool BattleNormalLayer::isExpedition() const {
+    return _battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleExpedition;
+}
+
+void BattleNormalLayer::updateCurCondiValue() {
+    if (!isExpedition()) return;
+    const auto [type, value] = _battle.getPassCondition();
+    (void)value;
+    auto title = [](int64_t id) { return (g_clientDB ? g_clientDB->getTextByID(id) : std::string()) + "\uff1a"; };
+    if (type == 1) _host->setCurCondition(title(120003), std::to_string(getCurrentDeadSoldierNum()));
+    else if (type == 2) {
+        _host->setCurCondition(title(120004), std::to_string(static_cast<int>(getCurrentTotalHPPercent() * 100)) + "%");
+    } else if (type == 3) {
+        _host->setCurCondition(title(127004), std::to_string(soldierRound));
+    }
+}
+
+void BattleNormalLayer::changeBar(const Json& e) {
+    BattleBaseLayer::changeBar(e);
+    if (!isExpedition()) return;
+    updateCurCondiValue();
+    const auto [type, value] = _battle.getPassCondition();
+    if (type == 2 && !battleFinished && getCurrentTotalHPPercent() < value / 10000) endBattle();
+}
+
+void BattleNormalLayer::onDeadMsg(const Json& e) {
+    BattleBaseLayer::onDeadMsg(e);
+    if (!isExpedition()) return;
+    updateCurCondiValue();
+    const auto [type, value] = _battle.getPassCondition();
+    if (type == 1 && !battleFinished && getCurrentDeadSoldierNum() > value) endBattle();
+}
+
+void BattleNormalLayer::onChangeRoundHandler(const Json& e) {
+    if (!isExpedition()) return;
+    updateCurCondiValue();
+    const auto [type, value] = _battle.getPassCondition();
+    const double round = e.contains("param") ? platform::JsonField::numberOr(e["param"], "round", 0) : 0;
+    if (type == 3 && !battleFinished && round > value) endBattle();
+}
+
+void BattleNormalLayer::onEnemyHpChange(const Json& e) {
+    const int type = _battle.getBattleType();
+    const Json* param = platform::JsonField::find(e, "param");
+    if (type == G_BATTLE_TYPE_TAB::BattleCorsair && param) {
+        const double dg = std::floor(platform::JsonField::numberOr(*param, "dg", 0));
+        _battle.setMonsterHurts(static_cast<int>(platform::JsonField::numberOr(*param, "index", 0)), dg);
+        _host->setHurtInfo(dg);
+    } else if (type == G_BATTLE_TYPE_TAB::BattleGuild && param) {
+        _host->setHurtInfo(std::floor(platform::JsonField::numberOr(*param, "dg", 0)));
+    } else if (type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) {
+        const Json hp = _battle.getSvrBossMonsterHp();
+        double sum = 0;
+        for (int k = 1; k <= 20; ++k) {
+            auto it = allBattleSolders.find(100 + k);
+            if (it == allBattleSolders.end() || !hp.is_array() || static_cast<size_t>(k) > hp.size()) continue;
+            const double start = platform::JsonField::number(hp[k - 1]).value_or(0);
+            sum += std::max(0.0, start - std::max(0.0, it->second->getCurHp()));
+        }
+        _host->setHurtInfo(sum);
+    }
+}
+
+void BattleNormalLayer::startMove(int wave, std::function<void()> done) {
+    _interludeRunning = true;
+    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
+    soon([weak, wave, done = std::move(done)] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (wave >= 2) {
+            for (const auto& [pos, s] : self->selfSoldiers) {
+                if (!s->isRealDead()) s->resetStatus();
+            }
+        }
+        self->_interludeRunning = false;
+        if (done) done();
+    });
+}
+
+void BattleNormalLayer::entrance(const std::map<int, std::shared_ptr<Soldier>>& soldiers, std::function<void()> done) {
+    if (soldiers.empty()) return;
+    ++_entrancesRunning;
+    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
+    soon([weak, soldiers, done = std::move(done)] {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& [pos, s] : soldiers) {
+            s->setVisible(true);
+            s->setStyle(0);
+        }
+        --self->_entrancesRunning;
+        if (done) done();
+    });
+}
+
+void BattleNormalLayer::enemyEntrance() {
+    // A wave without enemies to bring in starts at once: an empty entrance calls nothing back.
+    if (enemySoldiers.empty()) {
+        afterEnemyEntrance();
+        return;
+    }
+    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
+    entrance(enemySoldiers, [weak] {
+        if (auto self = weak.lock()) self->afterEnemyEntrance();
+    });
+}
+
+void BattleNormalLayer::afterEnemyEntrance() {
+    // The pirate banners complete at once headless; either way the tick starts after them.
+    startSchedule();
+}
+
+void BattleNormalLayer::soldierRoundStep(bool counting) {
+    if (!isCurrentRoundComplete()) return;
+    if (lastActor) {
+        lastActor->getBuffPool().updBuffByRound(2);
+        lastActor = nullptr;
+    }
+    if (isBattlePetOnAtk) return;
+    if (!battlePetFightFinished) {
+        const int order[2] = {_battle.isFirstFighter() ? 51 : 151, _battle.isFirstFighter() ? 151 : 51};
+        for (const int pos : order) {
+            auto it = battlePetSoldiers.find(pos);
+            if (it == battlePetSoldiers.end() || it->second->isTurnComplete()) continue;
+            isBattlePetOnAtk = true;
+            battlePetCheckNormalOrSkill(*it->second);
+            return;
+        }
+        battlePetFightFinished = true;
+        return;
+    }
+    if (bigRoFinished) {
+        if (!isInitState()) return;
+        endSchedule();
+        bigRoFinished = false;
+        startFight(bigRound);
+        return;
+    }
+    auto actor = getCurrentRoundSoldider();
+    if (!actor) return;
+    if (!checkcalcBigSkill(*actor)) calcNormalAttack(*actor);
+    if (counting) _battle.addAtkCount();
+}
+
+void BattleNormalLayer::battlePetCheckNormalOrSkill(Soldier& pet) { battlePetBigSkillAtk(pet); }
+
+void BattleNormalLayer::battlePetBigSkillAtk(Soldier& pet) {
+    if (getSkip()) {
+        battlePetFight = false;
+        calcBigMoves(pet);
+        isBattlePetOnAtk = false;
+        return;
+    }
+    // The overlay presents the attack, then the pet casts. A skip meanwhile takes the
+    // overlay down and casts at once; the overlay's late end then casts nothing.
+    battlePetFight = true;
+    const int token = ++_overlayToken;
+    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
+    std::weak_ptr<Soldier> weakPet = std::static_pointer_cast<Soldier>(pet.shared_from_this());
+    later(0, [weak, weakPet, token] {
+        auto self = weak.lock();
+        auto p = weakPet.lock();
+        if (!self || !p || token != self->_overlayToken || !self->battlePetFight) return;
+        self->battlePetFight = false;
+        self->calcBigMoves(*p);
+        self->isBattlePetOnAtk = false;
+    });
+}
+
+void BattleNormalLayer::showBattlePetBuffEff(std::function<void()> done) { soon(std::move(done)); }
+
+bool BattleNormalLayer::isInitState() const {
+    for (const auto& [pos, s] : allBattleSolders) {
+        if (s->getState() != "idle" && s->getState() != "dead") return false;
+    }
+    return true;
+}
