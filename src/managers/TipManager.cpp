@@ -430,9 +430,10 @@ std::shared_ptr<platform::Node> TipManager::showSellTip3(Reply callback, bool ca
     return open("QualityTip3", args);
 }
 
-std::shared_ptr<platform::Node> TipManager::showOneKeyTip(const Json& showType, const Json& itemData, Reply callback,
-                                                          const Json& maxCount) {
-    TipArgs args = withData({{"showType", showType}, {"itemData", itemData}, {"maxCount", maxCount}});
+std::shared_ptr<platform::Node> TipManager::showOneKeyTip(int showType, const std::shared_ptr<BaseData>& itemData,
+                                                          Reply callback, int64_t maxCount) {
+    TipArgs args = withData({{"showType", showType}, {"maxCount", maxCount}});
+    args.record = itemData;
     args.reply = std::move(callback);
     return open("OneKeyTip", args);
 }

@@ -164,8 +164,9 @@ public:
     std::shared_ptr<platform::Node> showSellTip1(Reply callback);
     std::shared_ptr<platform::Node> showSellTip2(Reply callback);
     std::shared_ptr<platform::Node> showSellTip3(Reply callback, bool canSelect);
-    std::shared_ptr<platform::Node> showOneKeyTip(const platform::Json& showType, const platform::Json& itemData,
-                                                  Reply callback, const platform::Json& maxCount);
+    // The count chooser of a record; the callback takes the chosen arguments as a list.
+    std::shared_ptr<platform::Node> showOneKeyTip(int showType, const std::shared_ptr<BaseData>& itemData,
+                                                  Reply callback, int64_t maxCount);
 
     // ---- the features' dialogs ----
     std::shared_ptr<platform::Node> showPetInfoTip(const std::shared_ptr<BaseData>& pet, const platform::Json& infoType,

@@ -14,11 +14,13 @@
 #include "app/tips/ItemInfoTips.h"
 #include "app/tips/NetworkErrorTips.h"
 #include "app/tips/NewHelpTips.h"
+#include "app/tips/OneKeyTip.h"
 #include "app/tips/STipGetReward.h"
 #include "app/tips/SysTip.h"
 #include "app/tips/SystemConfrimTip.h"
 #include "app/tips/TipBase.h"
 #include "app/tips/TipConfirm.h"
+#include "config/ClientDB.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -156,5 +158,15 @@ void installTipOpeners() {
     });
     TipManager::setOpener("SystemConfrimTip", [](const TipManager::TipArgs& args) {
         return std::make_shared<SystemConfrimTip>(args.title, args.text, args.action);
+    });
+    // By showOneKeyTip (type, record, callback, maximum), or by its path with the type,
+    // the type id of the object and the maximum as arguments a, b and d.
+    TipManager::setOpener("OneKeyTip", [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        const Json& type = args.arg("showType").is_null() ? args.arg("a") : args.arg("showType");
+        const Json& most = args.arg("maxCount").is_null() ? args.arg("d") : args.arg("maxCount");
+        std::shared_ptr<BaseData> record = args.record;
+        if (!record && g_clientDB) record = g_clientDB->getDataByID(platform::JsonField::whole(args.arg("b")).value_or(0));
+        return std::make_shared<OneKeyTip>(static_cast<int>(platform::JsonField::whole(type).value_or(0)), record,
+                                           args.reply, platform::JsonField::whole(most).value_or(0));
     });
 }
