@@ -411,22 +411,22 @@ std::shared_ptr<platform::Node> TipManager::showFindResourceTip(const Json& a, c
     return open("FindResourceTip", withData({{"a", a}, {"b", b}, {"c", c}}));
 }
 
-std::shared_ptr<platform::Node> TipManager::showSellTip1(Reply callback) {
+std::shared_ptr<platform::Node> TipManager::showSellTip1(SellReport callback) {
     TipArgs args = withData({{"flag", false}});
-    args.reply = std::move(callback);
+    args.sellReport = std::move(callback);
     return open("QualityTip", args);
 }
 
-std::shared_ptr<platform::Node> TipManager::showSellTip2(Reply callback) {
+std::shared_ptr<platform::Node> TipManager::showSellTip2(SellReport callback) {
     TipArgs args = withData({{"flag", false}});
-    args.reply = std::move(callback);
+    args.sellReport = std::move(callback);
     return open("QualityTip2", args);
 }
 
-std::shared_ptr<platform::Node> TipManager::showSellTip3(Reply callback, bool canSelect) {
-    // The opener sets the selection switch before the tip is added.
+std::shared_ptr<platform::Node> TipManager::showSellTip3(SellReport callback, const std::vector<bool>& canSelect) {
+    // The opener hands the selection switches over before the tip is shown.
     TipArgs args = withData({{"flag", false}, {"canSelect", canSelect}});
-    args.reply = std::move(callback);
+    args.sellReport = std::move(callback);
     return open("QualityTip3", args);
 }
 

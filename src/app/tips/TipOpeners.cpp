@@ -15,6 +15,9 @@
 #include "app/tips/NetworkErrorTips.h"
 #include "app/tips/NewHelpTips.h"
 #include "app/tips/OneKeyTip.h"
+#include "app/tips/QualityTip.h"
+#include "app/tips/QualityTip2.h"
+#include "app/tips/QualityTip3.h"
 #include "app/tips/STipGetReward.h"
 #include "app/tips/SysTip.h"
 #include "app/tips/SystemConfrimTip.h"
@@ -158,6 +161,21 @@ void installTipOpeners() {
     });
     TipManager::setOpener("SystemConfrimTip", [](const TipManager::TipArgs& args) {
         return std::make_shared<SystemConfrimTip>(args.title, args.text, args.action);
+    });
+    TipManager::setOpener("QualityTip", [](const TipManager::TipArgs& args) {
+        return std::make_shared<QualityTip>(false, args.sellReport);
+    });
+    TipManager::setOpener("QualityTip2", [](const TipManager::TipArgs& args) {
+        return std::make_shared<QualityTip2>(false, args.sellReport);
+    });
+    TipManager::setOpener("QualityTip3", [](const TipManager::TipArgs& args) {
+        auto tip = std::make_shared<QualityTip3>(false, args.sellReport);
+        std::array<bool, 3> canSelect{};
+        const Json& given = args.arg("canSelect");
+        for (size_t i = 0; i < canSelect.size() && given.is_array() && i < given.size(); ++i)
+            canSelect[i] = given[i].is_boolean() && given[i].get<bool>();
+        tip->isCanSelect(canSelect);
+        return tip;
     });
     // By showOneKeyTip (type, record, callback, maximum), or by its path with the type,
     // the type id of the object and the maximum as arguments a, b and d.
