@@ -78,6 +78,22 @@ TEST_F(RefAndUpgActMgTest, ARollWhoseLabelLeavesEndsWithoutCallingBack) {
     shown->removeFromParent();
     harness().advance(2);
     EXPECT_FALSE(done);
+
+    auto target = platform::Node::create();
+    target->setContentSize(platform::Size(100, 40));
+    target->setPosition(300, 600);
+    _scene->addChild(target);
+    for (bool leave : {true, false}) {
+        auto flying = platform::Label::create();
+        _scene->addChild(flying);
+        bool landed = false;
+        RefAndUpgActMg::flyTxt(_scene, flying, target, [&] { landed = true; });
+        harness().advance(0.3);
+        if (leave) flying->removeFromParent();
+        harness().advance(1);
+        EXPECT_EQ(landed, !leave) << (leave ? "a label that left lands nowhere" : "a label lands");
+        if (!leave) EXPECT_FALSE(flying->getParent()) << "and removes itself";
+    }
 }
 
 TEST_F(RefAndUpgActMgTest, NumberTexts) {

@@ -11,6 +11,8 @@
 #include "config/GlobalConstants.h"
 #include "data/Pet.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/ui/Text.h"
 
@@ -160,6 +162,22 @@ TEST_F(OneKeyTipTest, AHeldTenStepRepeatsAndAddsNothingOnRelease) {
     EXPECT_EQ(tip->getNumber() - 1, held) << "the release stops it and adds nothing";
     press(*tip, "btn_jj");
     EXPECT_EQ(tip->getNumber() - 1, held + 10) << "a tap adds one step";
+}
+
+TEST_F(OneKeyTipTest, AHoldOnADialogThatClosesFiresNothingMore) {
+    auto tip = open(4, g_clientDB->getDataByID(kEquip), 500);
+    ASSERT_TRUE(tip);
+    auto& input = platform::Director::getInstance().getEventDispatcher();
+    const auto at = platform::test::Harness::worldCentre(*platform::ui::LayoutReader::find(tip->contentNode(), "btn_jj"));
+    input.touchBegan(at);
+    harness().advance(0.45);
+    const int64_t before = tip->getNumber();
+    EXPECT_GT(before, 1);
+    tip->removeFromParent();
+    harness().advance(1);
+    input.touchEnded(at);
+    harness().step();
+    EXPECT_EQ(tip->getNumber(), before);
 }
 
 TEST_F(OneKeyTipTest, EachTypeConfirmsWithItsOwnArguments) {
