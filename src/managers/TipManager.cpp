@@ -411,28 +411,29 @@ std::shared_ptr<platform::Node> TipManager::showFindResourceTip(const Json& a, c
     return open("FindResourceTip", withData({{"a", a}, {"b", b}, {"c", c}}));
 }
 
-std::shared_ptr<platform::Node> TipManager::showSellTip1(Reply callback) {
+std::shared_ptr<platform::Node> TipManager::showSellTip1(SellReport callback) {
     TipArgs args = withData({{"flag", false}});
-    args.reply = std::move(callback);
+    args.sellReport = std::move(callback);
     return open("QualityTip", args);
 }
 
-std::shared_ptr<platform::Node> TipManager::showSellTip2(Reply callback) {
+std::shared_ptr<platform::Node> TipManager::showSellTip2(SellReport callback) {
     TipArgs args = withData({{"flag", false}});
-    args.reply = std::move(callback);
+    args.sellReport = std::move(callback);
     return open("QualityTip2", args);
 }
 
-std::shared_ptr<platform::Node> TipManager::showSellTip3(Reply callback, bool canSelect) {
-    // The opener sets the selection switch before the tip is added.
+std::shared_ptr<platform::Node> TipManager::showSellTip3(SellReport callback, const std::vector<bool>& canSelect) {
+    // The opener hands the selection switches over before the tip is shown.
     TipArgs args = withData({{"flag", false}, {"canSelect", canSelect}});
-    args.reply = std::move(callback);
+    args.sellReport = std::move(callback);
     return open("QualityTip3", args);
 }
 
-std::shared_ptr<platform::Node> TipManager::showOneKeyTip(const Json& showType, const Json& itemData, Reply callback,
-                                                          const Json& maxCount) {
-    TipArgs args = withData({{"showType", showType}, {"itemData", itemData}, {"maxCount", maxCount}});
+std::shared_ptr<platform::Node> TipManager::showOneKeyTip(int showType, const std::shared_ptr<BaseData>& itemData,
+                                                          Reply callback, int64_t maxCount) {
+    TipArgs args = withData({{"showType", showType}, {"maxCount", maxCount}});
+    args.record = itemData;
     args.reply = std::move(callback);
     return open("OneKeyTip", args);
 }

@@ -63,6 +63,8 @@ public:
         std::shared_ptr<BaseData> record;                     // the object the dialog shows
         std::shared_ptr<BaseData> owner;                      // the pet that wears it, when asked
         std::weak_ptr<platform::Node> delegate;               // the view the dialog reports to
+        // The sell dialogs' report: every toggle's flag, the toggle tapped, its tick.
+        std::function<void(const std::vector<bool>&, int, const std::shared_ptr<platform::Node>&)> sellReport;
         std::shared_ptr<platform::Node> target;               // a view already made, to set up
         // The value of a data argument, or null.
         const platform::Json& arg(const char* name) const;
@@ -161,11 +163,15 @@ public:
     std::shared_ptr<platform::Node> showFindResourceTip(const platform::Json& a, const platform::Json& b,
                                                         const platform::Json& c);
     using Reply = std::function<void(const platform::Json&)>;
-    std::shared_ptr<platform::Node> showSellTip1(Reply callback);
-    std::shared_ptr<platform::Node> showSellTip2(Reply callback);
-    std::shared_ptr<platform::Node> showSellTip3(Reply callback, bool canSelect);
-    std::shared_ptr<platform::Node> showOneKeyTip(const platform::Json& showType, const platform::Json& itemData,
-                                                  Reply callback, const platform::Json& maxCount);
+    using SellReport = std::function<void(const std::vector<bool>& flags, int index,
+                                          const std::shared_ptr<platform::Node>& tick)>;
+    std::shared_ptr<platform::Node> showSellTip1(SellReport callback);
+    std::shared_ptr<platform::Node> showSellTip2(SellReport callback);
+    // `canSelect`: which of the three toggles may change.
+    std::shared_ptr<platform::Node> showSellTip3(SellReport callback, const std::vector<bool>& canSelect);
+    // The count chooser of a record; the callback takes the chosen arguments as a list.
+    std::shared_ptr<platform::Node> showOneKeyTip(int showType, const std::shared_ptr<BaseData>& itemData,
+                                                  Reply callback, int64_t maxCount);
 
     // ---- the features' dialogs ----
     std::shared_ptr<platform::Node> showPetInfoTip(const std::shared_ptr<BaseData>& pet, const platform::Json& infoType,

@@ -45,10 +45,37 @@ void PetCard::setData(const platform::Json& row) {
     name->setString(platform::JsonField::textOr(row, "name", ""));
     name->setTextColor(platform::Color4B(
         UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(row.value("quality", platform::Json()))), 255));
-    if (auto type = part("imgType")) {
-        const float left = name->getPositionX() - name->getContentSize().width * name->getAnchorPoint().x;
-        type->setPositionX(left - 50);
-    }
+    placeType();
+}
+
+void PetCard::placeType() {
+    auto name = part("nameLabel");
+    auto type = part("imgType");
+    if (!name || !type) return;
+    const float left = name->getPositionX() - name->getContentSize().width * name->getAnchorPoint().x;
+    type->setPositionX(left - 50);
+}
+
+void PetCard::setName(const std::string& text) {
+    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("nameLabel"));
+    if (!name) return;
+    name->setString(text);
+    name->setVisible(true);
+    placeType();
+}
+
+void PetCard::showName() {
+    for (const char* name : {"imgNameBox", "nameLabel"})
+        if (auto node = part(name)) node->setVisible(true);
+}
+
+void PetCard::hideName() {
+    for (const char* name : {"imgNameBox", "nameLabel"})
+        if (auto node = part(name)) node->setVisible(false);
+}
+
+void PetCard::hideImgType() {
+    if (auto type = part("imgType")) type->setVisible(false);
 }
 
 void PetCard::hideAllInfo() {
@@ -56,16 +83,64 @@ void PetCard::hideAllInfo() {
         if (auto node = part(name)) node->setVisible(false);
 }
 
+void PetCard::setNamePosAndScale(float x, float y, float scale, int z) {
+    for (const char* name : {"imgQuality", "nameLabel"}) {
+        auto node = part(name);
+        if (!node) continue;
+        node->setVisible(true);
+        node->setPosition(x, y);
+        node->setScale(scale);
+        node->setLocalZOrder(z);
+    }
+}
+
+void PetCard::setImgTypePosAndScale(float x, float y, float scale, int z) {
+    auto type = part("imgType");
+    if (!type) return;
+    type->setVisible(true);
+    type->setPosition(x, y);
+    type->setScale(scale);
+    type->setLocalZOrder(z);
+}
+
+PetCard::NameBox PetCard::getNameLengthAndPosition() const {
+    auto name = part("nameLabel");
+    if (!name) return {};
+    return {name->getContentSize().width, name->getPositionX(), name->getPositionY()};
+}
+
 void PetCard::setCardScale(float scale) {
     if (auto button = part("btn")) button->setScale(scale);
 }
 
-std::shared_ptr<PetCard> PetCard::createActorCard(const std::shared_ptr<BaseData>& pet) {
+void PetCard::setCardPos(float x, float y) {
+    if (auto button = part("btn")) button->setPosition(x, y);
+}
+
+void PetCard::setClickFunc(std::function<void()> fn) {
+    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("btn"));
+    if (!button) return;
+    _clickFunc = std::move(fn);
+    button->setTouchEnabled(true);
+    // The button belongs to the card, so the callback goes with it.
+    button->addClickEventListener([this](platform::ui::Widget*) {
+        if (_clickFunc) _clickFunc();
+    });
+}
+
+std::shared_ptr<PetCard> PetCard::actorCard(const std::function<void(PetCard&)>& fill) {
     auto card = std::make_shared<PetCard>();
-    card->setData(pet);
+    fill(*card);
     card->setCardScale(kActorCardScale);
-    for (const char* name : {"imgNameBox", "nameLabel"})
-        if (auto node = card->part(name)) node->setVisible(false);
+    card->hideName();
     card->setAnchorPoint(platform::Vec2(0.5f, 0));
     return card;
+}
+
+std::shared_ptr<PetCard> PetCard::createActorCard(const std::shared_ptr<BaseData>& pet) {
+    return actorCard([&](PetCard& card) { card.setData(pet); });
+}
+
+std::shared_ptr<PetCard> PetCard::createActorCard(const platform::Json& row) {
+    return actorCard([&](PetCard& card) { card.setData(row); });
 }

@@ -17,6 +17,7 @@
 #include "app/common/c_RewardItem.h"
 #include "app/common/c_SelectBox.h"
 #include "app/common/c_TeamIcon.h"
+#include "app/common/c_TopItemListView.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_EquipSuitCell.h"
 #include "app/layer/l_FragmentInfo.h"
@@ -41,6 +42,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_SelectBox>("c_SelectBox");
     c_Base::ccsClass<c_RewardItem>("c_RewardItem");
     c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");
+    c_Base::ccsClass<c_TopItemListView>("c_TopItemListView");
     c_Base::ccsClass<c_FragmentInfo>("c_FragmentInfo");
     c_Base::ccsClass<l_DetailedInfo>("l_DetailedInfo");
     c_Base::ccsClass<l_FragmentInfo>("l_FragmentInfo");

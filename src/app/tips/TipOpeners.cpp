@@ -14,11 +14,16 @@
 #include "app/tips/ItemInfoTips.h"
 #include "app/tips/NetworkErrorTips.h"
 #include "app/tips/NewHelpTips.h"
+#include "app/tips/OneKeyTip.h"
+#include "app/tips/QualityTip.h"
+#include "app/tips/QualityTip2.h"
+#include "app/tips/QualityTip3.h"
 #include "app/tips/STipGetReward.h"
 #include "app/tips/SysTip.h"
 #include "app/tips/SystemConfrimTip.h"
 #include "app/tips/TipBase.h"
 #include "app/tips/TipConfirm.h"
+#include "config/ClientDB.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -156,5 +161,30 @@ void installTipOpeners() {
     });
     TipManager::setOpener("SystemConfrimTip", [](const TipManager::TipArgs& args) {
         return std::make_shared<SystemConfrimTip>(args.title, args.text, args.action);
+    });
+    TipManager::setOpener("QualityTip", [](const TipManager::TipArgs& args) {
+        return std::make_shared<QualityTip>(false, args.sellReport);
+    });
+    TipManager::setOpener("QualityTip2", [](const TipManager::TipArgs& args) {
+        return std::make_shared<QualityTip2>(false, args.sellReport);
+    });
+    TipManager::setOpener("QualityTip3", [](const TipManager::TipArgs& args) {
+        auto tip = std::make_shared<QualityTip3>(false, args.sellReport);
+        std::array<bool, 3> canSelect{};
+        const Json& given = args.arg("canSelect");
+        for (size_t i = 0; i < canSelect.size() && given.is_array() && i < given.size(); ++i)
+            canSelect[i] = given[i].is_boolean() && given[i].get<bool>();
+        tip->isCanSelect(canSelect);
+        return tip;
+    });
+    // By showOneKeyTip (type, record, callback, maximum), or by its path with the type,
+    // the type id of the object and the maximum as arguments a, b and d.
+    TipManager::setOpener("OneKeyTip", [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        const Json& type = args.arg("showType").is_null() ? args.arg("a") : args.arg("showType");
+        const Json& most = args.arg("maxCount").is_null() ? args.arg("d") : args.arg("maxCount");
+        std::shared_ptr<BaseData> record = args.record;
+        if (!record && g_clientDB) record = g_clientDB->getDataByID(platform::JsonField::whole(args.arg("b")).value_or(0));
+        return std::make_shared<OneKeyTip>(static_cast<int>(platform::JsonField::whole(type).value_or(0)), record,
+                                           args.reply, platform::JsonField::whole(most).value_or(0));
     });
 }

@@ -111,6 +111,23 @@ TEST_F(DetailPagesTest, FiveSkillLinesEachStandBelowTheLast) {
                 3 * 2 + 0.01) << "the lowest line ends near the cell's base line";
 }
 
+TEST_F(DetailPagesTest, SkillLinesWrapInsideTheCellAndThePagesList) {
+    // Wrapped skill lines stand beside their icons at the full wrap width; the cell and
+    // the page's list must hold them, or the lines run past the list's clipped edge.
+    row("skillnew", 1012)["descr"] = std::string(300, 'w');
+    auto* view = cell(kPet, "petSkill");
+    ASSERT_FALSE(view->lines().empty());
+    const float wrap = l_itemDetaileCell::Params().lineWidth - 30;
+    for (const auto& line : view->lines())
+        EXPECT_LE(line->getPositionX() + wrap, view->frameWidth()) << "a line's wrap edge leaves the cell";
+    auto page = c_Base::createNode_ccs("l_ItemDetailed");
+    ASSERT_TRUE(page);
+    auto list = page->findByName("listView");
+    ASSERT_TRUE(list);
+    EXPECT_GE(list->getContentSize().width, view->frameWidth()) << "the page's list is narrower than its cells";
+    EXPECT_LE(list->getPositionX() + list->getContentSize().width, page->getContentSize().width);
+}
+
 TEST_F(DetailPagesTest, DevelopButtonsAreDisabledAtTheirCaps) {
     struct Case {
         const char* style;
