@@ -49,6 +49,13 @@ SelfModel::SelfModel()
 
 SelfModel::~SelfModel() = default;
 
+std::string SelfModel::getRoleIDText() const {
+    const Json& role = *_roleData;
+    if (!role.is_object() || !role.contains("roleID")) return {};
+    const Json& id = role["roleID"];
+    return id.is_string() ? id.get<std::string>() : id.dump();
+}
+
 int64_t SelfModel::field(const char* name) const {
     // The server's values and the sums kept here read alike: `change` keeps a sum within
     // the range the field reader accepts, so it reads back exactly.

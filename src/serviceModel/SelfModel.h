@@ -57,6 +57,9 @@ public:
     platform::Json& getRoleVo() { return *_roleData; }
     const platform::Json& getRoleVo() const { return *_roleData; }
     int64_t getRoleID() const { return field("roleID"); }
+    // The role id as the server wrote it (a text as it stands, a number in digits; empty
+    // before the role is known): the suffix of the role's own keys in the local store.
+    std::string getRoleIDText() const;
     int64_t getLevel() const { return field("level"); }
     // The largest `LV` of the exp table, read at creation.
     int64_t getMaxRoleLevel() const { return _maxRoleLevel; }

@@ -234,12 +234,7 @@ void RoleScene::onRoleInfoRsp() {
     auto hold = shared_from_this();
     if (g_sceneManager) g_sceneManager->changeScene(SceneManager::CITY_SCENE);
     if (g_sdkManager) g_sdkManager->track("guide8", Json::object());
-    std::string roleID;
-    if (g_selfModel) {
-        const Json& role = g_selfModel->getRoleVo();
-        if (role.is_object() && role.contains("roleID"))
-            roleID = role["roleID"].is_string() ? role["roleID"].get<std::string>() : role["roleID"].dump();
-    }
+    const std::string roleID = g_selfModel ? g_selfModel->getRoleIDText() : std::string();
     if (g_localShare) {
         g_localShare->update("isAutoBarrier" + roleID, false);
         g_localShare->update("isNeverAutoBarrierTip" + roleID, false);

@@ -371,12 +371,7 @@ void LoginView::success_roleinfo(int64_t newbie) {
         g_sceneManager->changeScene(ROLE_SCENE);
         return;
     }
-    std::string roleID;
-    if (g_selfModel) {
-        const Json& role = g_selfModel->getRoleVo();
-        if (role.is_object() && role.contains("roleID"))
-            roleID = role["roleID"].is_string() ? role["roleID"].get<std::string>() : role["roleID"].dump();
-    }
+    const std::string roleID = g_selfModel ? g_selfModel->getRoleIDText() : std::string();
     if (g_localShare) {
         g_localShare->update("isAutoBarrier" + roleID, false);
         g_localShare->update("isNeverAutoBarrierTip" + roleID, false);
