@@ -251,6 +251,10 @@ public:
     int emptyPayResults() const { return _emptyPayResults; }
 
 private:
+    // Sends a role report to the native side: Android first as tag and JSON text, then, for an
+    // older native side, as eight texts ending with `lastField`; iOS as tag and content.
+    void sendRoleData(const char* method, const std::string& tag, const std::function<platform::Json()>& report,
+                      const char* lastField);
     // Platform tests on the launcher of the run (none: a desktop).
     static bool android();
     static bool ios();

@@ -10,6 +10,8 @@
 #include "managers/LevelManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
+
+#include <functional>
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -166,47 +168,33 @@ Json SdkManager::roleReportTw() const {
 }
 
 void SdkManager::SDK_setRoleData(int kind) {
-    const std::string tag = roleDataKind(kind);
-    if (android()) {
-        Json report = roleReport();
-        auto r = g_launcher->androidBridge->callStaticMethod(mainClass(), "SDK_setRoleData",
-                                                             Json::array({tag, report.dump()}), kTwoTexts);
-        if (r.ok) return;
-        // An older native side takes the report as eight texts.
-        Json eight = {tag,
-                      report["roleId"],
-                      report["roleName"],
-                      report["roleLevel"],
-                      report["vipLevel"],
-                      report["serverId"],
-                      report["serverName"],
-                      report["diamondValue"]};
-        g_launcher->androidBridge->callStaticMethod(mainClass(), "SDK_setRoleData", eight, signature(8));
-    } else if (ios()) {
-        g_launcher->iosBridge->callStaticMethod(std::string(Launcher::IOS_CONTROLLER), "SDK_setRoleData",
-                                                Json{{"tag", tag}, {"content", roleReport().dump()}});
-    }
+    sendRoleData("SDK_setRoleData", roleDataKind(kind), [this] { return roleReport(); }, "diamondValue");
 }
 
 void SdkManager::SDK_setRoleDataTw(int kind) {
-    const std::string tag = roleDataTwKind(kind);
+    sendRoleData("SDK_setRoleDataTw", roleDataTwKind(kind), [this] { return roleReportTw(); }, "passN");
+}
+
+void SdkManager::sendRoleData(const char* method, const std::string& tag, const std::function<Json()>& report,
+                              const char* lastField) {
     if (android()) {
-        Json report = roleReportTw();
-        auto r = g_launcher->androidBridge->callStaticMethod(mainClass(), "SDK_setRoleDataTw",
-                                                             Json::array({tag, report.dump()}), kTwoTexts);
+        Json fields = report();
+        auto r = g_launcher->androidBridge->callStaticMethod(mainClass(), method, Json::array({tag, fields.dump()}),
+                                                             kTwoTexts);
         if (r.ok) return;
+        // An older native side takes the report as eight texts.
         Json eight = {tag,
-                      report["roleId"],
-                      report["roleName"],
-                      report["roleLevel"],
-                      report["vipLevel"],
-                      report["serverId"],
-                      report["serverName"],
-                      report["passN"]};
-        g_launcher->androidBridge->callStaticMethod(mainClass(), "SDK_setRoleDataTw", eight, signature(8));
+                      fields["roleId"],
+                      fields["roleName"],
+                      fields["roleLevel"],
+                      fields["vipLevel"],
+                      fields["serverId"],
+                      fields["serverName"],
+                      fields[lastField]};
+        g_launcher->androidBridge->callStaticMethod(mainClass(), method, eight, signature(8));
     } else if (ios()) {
-        g_launcher->iosBridge->callStaticMethod(std::string(Launcher::IOS_CONTROLLER), "SDK_setRoleDataTw",
-                                                Json{{"tag", tag}, {"content", roleReportTw().dump()}});
+        g_launcher->iosBridge->callStaticMethod(std::string(Launcher::IOS_CONTROLLER), method,
+                                                Json{{"tag", tag}, {"content", report().dump()}});
     }
 }
 
