@@ -16,7 +16,9 @@ public:
     // The loader's stages, in order.
     enum class Stage {
         Launcher,  // made by the launcher scene before the loader runs; dropped here only
-        Base,      // the loader's second step: server link, SDK bridge, save file, event bus
+        Modules,   // the loader's first step: the HTTP client
+        Base,      // the loader's second step: server link, memory collector, SDK bridge, save file,
+                   // event bus
         Store,     // the third step: the configuration store (its groups load one per tick)
         Models,    // the last step: the player model and the managers, over loaded tables
     };
