@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -130,6 +131,7 @@ public:
     // format that does not match its arguments formats what it can).
     std::string getTextByID(int id, const std::vector<TextArg>& args);
     template <class A, class... More>
+        requires(!std::is_same_v<std::remove_cvref_t<A>, std::vector<TextArg>>)
     std::string getTextByID(int id, A&& first, More&&... more) {
         return getTextByID(id, std::vector<TextArg>{TextFormat::toArg(std::forward<A>(first)),
                                                     TextFormat::toArg(std::forward<More>(more))...});

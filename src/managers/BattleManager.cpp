@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
-#include "config/ConfigStore.h"
+#include "platform/core/JsonField.h"
 
 using platform::Json;
+using platform::JsonField;
 
 std::unique_ptr<BattleManager> g_battleManager;
 
@@ -24,10 +25,10 @@ BattleManager::BattleManager() {
         while (from <= text.size()) {
             size_t to = text.find(';', from);
             if (to == std::string::npos) to = text.size();
-            if (to > from) fight_speed.push_back(ConfigStore::toNumber(Json(text.substr(from, to - from))));
+            if (to > from) fight_speed.push_back(JsonField::numberFromText(text.substr(from, to - from)).value_or(0));
             from = to + 1;
         }
     }
-    if (const Json* vip = controlValue("fight_speed_need_vip")) fight_speed_need_vip = ConfigStore::toNumber(*vip);
-    if (const Json* map = controlValue("fight_speed_map_data")) fight_speed_map_data = ConfigStore::toNumber(*map);
+    if (const Json* vip = controlValue("fight_speed_need_vip")) fight_speed_need_vip = JsonField::number(*vip).value_or(0);
+    if (const Json* map = controlValue("fight_speed_map_data")) fight_speed_map_data = JsonField::number(*map).value_or(0);
 }

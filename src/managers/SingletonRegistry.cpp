@@ -209,6 +209,15 @@ void SingletonRegistry::resetAll() {
     resetPlatformCaches();
 }
 
+void SingletonRegistry::resetGame() {
+    for (const auto& entry : kEntries | std::views::reverse)
+        if (entry.stage != Stage::Launcher) entry.reset();
+    platform::ArmatureDataManager::destroyInstance();
+    platform::AnimationCache::destroyInstance();
+    platform::SpriteFrameCache::destroyInstance();
+    platform::FontMap::getInstance().reset();
+}
+
 void SingletonRegistry::resetPlatformCaches() {
     // Descriptions and frames first: they were read through the file paths dropped last.
     platform::ArmatureDataManager::destroyInstance();

@@ -45,6 +45,11 @@ public:
 
     // Drops every entry, newest first, then the platform caches.
     static void resetAll();
+    // What a launcher restart drops: every entry the loader made, newest first, and the
+    // caches of what was read through the old search paths (armatures, animations, sprite
+    // frames, the font map). The launcher's own record and the file utilities stay; the
+    // new launcher rebuilds its record and keeps the paths.
+    static void resetGame();
     // Empties the platform's caches: files and search paths, sprite frames, animations,
     // the font map, armature descriptions.
     static void resetPlatformCaches();

@@ -3,9 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
-#include "config/ConfigStore.h"
+#include "platform/core/JsonField.h"
 
 using platform::Json;
+using platform::JsonField;
 
 std::unique_ptr<TransformManager> g_transformManager;
 
@@ -17,7 +18,7 @@ const Json* valueOf(const char* name) {
 }
 double numberOf(const char* name) {
     const Json* value = valueOf(name);
-    return value ? ConfigStore::toNumber(*value) : 0;
+    return value ? JsonField::number(*value).value_or(0) : 0;
 }
 std::string textOf(const char* name) {
     const Json* value = valueOf(name);
