@@ -2,11 +2,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "StartRoadFixture.h"
 #include "app/start/MyApp.h"
 #include "config/ClientDB.h"
 #include "launcher/LauncherConfig.h"
 #include "launcher/LoadRes.h"
+#include "launcher/NetErrorDialog.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SceneManager.h"
@@ -353,6 +356,43 @@ TEST_F(HotUpdate, TheForceUpdateOpensOnlyAWebAddressAndEndsTheApp) {
         platform::HttpClient::getInstance().cancelAll();
         GameLoader::dropGame();
     }
+}
+
+TEST_F(HotUpdate, ADownloadedVersionRunsOnlyWhenNewerThanTheShippedOne) {
+    struct Case {
+        const char* downloaded;
+        bool kept;
+        int64_t running;
+    };
+    for (auto c : {Case{"v_1_0_0", false, kShipped}, Case{"v_1_0_5", true, kShipped + 5}}) {
+        SCOPED_TRACE(c.downloaded);
+        std::filesystem::create_directories(writable.path() + "upd");
+        std::ofstream(writable.path() + "upd/version.json")
+            << Json::array({{{"version", c.downloaded}, {"url", "unused"}}}).dump();
+        start(Target::Linux);
+        EXPECT_EQ(Launcher::fileExists(writable.path() + "upd/version.json"), c.kept);
+        EXPECT_EQ(g_launcherConfig.GAME_VERSION, c.running);
+        EXPECT_NE(g_launcher->worldinfo.find("ver=" + std::to_string(c.running)), std::string::npos);
+        std::filesystem::remove_all(writable.path() + "upd");
+    }
+}
+
+// Any failure of the world information opens the network-error dialog; its button asks
+// again, and a good answer then goes on.
+TEST_F(HotUpdate, AFailedWorldInformationOpensTheDialogAndItsButtonAsksAgain) {
+    world.server().setWorldInfo({{"code", "maintenance"}});
+    auto scene = start(Target::Linux);
+    auto dialog = [&]() -> std::shared_ptr<NetErrorDialog> {
+        for (const auto& child : scene->getChildren())
+            if (auto found = std::dynamic_pointer_cast<NetErrorDialog>(child)) return found;
+        return nullptr;
+    };
+    ASSERT_TRUE(world.pumpUntil([&] { return dialog() != nullptr; }, 20));
+    offer(0, {{"curVersion", "v_1_0_0"}, {"update", Json::object()}});
+    world.pump();
+    ASSERT_TRUE(world.harness().tap(*dialog()->getButton()));
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(world.pumpUntil([&] { return scene->loadgame()->running(); }, 20));
 }
 
 TEST(MyAppSeed, TheSeedIsTheReversedTimeCutToSevenDigits) {
