@@ -364,11 +364,11 @@ void LauncherScene::showForceUpdate() {
     if (_loadgame) _loadgame->setVisible(false);
     addLoginBackground();
     _msgNode = makeDialog(150);
-    auto message = platform::Label::createWithTTF("哇！有新版本啦！\n快去看看吧", FONT, 20);
+    auto message = platform::Label::createWithTTF(text(TEXT_NEW_VERSION), FONT, 20);
     message->setName("message");
     message->setPosition(100, 35);
     _msgNode->addChild(message);
-    _bt3 = makeButton("现在就去", 80, [] {
+    _bt3 = makeButton(text(TEXT_GO_NOW), 80, [] {
         // The browser opens only an http or https address; anything else stays closed.
         if (g_launcher) platform::Browser::current().openUrl(g_launcher->UpdateSvr);
         platform::NativeExit::current().requestExit();
@@ -450,7 +450,7 @@ void LauncherScene::_initRequest() {
         }
     }
     if (!patch || !patch->is_object()) {
-        showMessage("下载补丁包出错，没有找到当前" + std::to_string(g_launcherConfig.GAME_VERSION) + "版本对应的补丁包");
+        showMessage(g_launcher->getTextByID(TEXT_NO_PATCH, std::to_string(g_launcherConfig.GAME_VERSION)));
         return;
     }
     g_launcher->UpdateSvr = Launcher::reomveString(update_url, "gameVer.json") + JsonField::textOr(*patch, "file_name", "");

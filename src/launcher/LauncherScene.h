@@ -54,6 +54,11 @@ public:
     static constexpr int TEXT_UPDATE_DONE = 100017;
     static constexpr int TEXT_UPDATE_BUTTON = 100018;
     static constexpr int TEXT_PATCH_UNUSABLE = 100022;
+    // The force-update screen's message and button, and the missing-patch message (its
+    // argument the running version).
+    static constexpr int TEXT_NEW_VERSION = 100023;
+    static constexpr int TEXT_GO_NOW = 100024;
+    static constexpr int TEXT_NO_PATCH = 100025;
 
     // Runs the launcher: a fresh launcher record for `options` (kept for the restarts), a
     // new launcher scene, run over whatever runs now.

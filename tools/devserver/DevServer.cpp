@@ -265,12 +265,16 @@ struct DevServer::Impl {
     // A sample world's canned role has every account playing already; an account
     // registered here that has made no role is answered as new instead, so that a
     // player by hand meets role creation too.
-    std::optional<Reply> newPlayerAnswer(const Request& request) {
+    // The canned reply keeps everything else it carries (its token among them).
+    std::optional<Reply> newPlayerAnswer(const Request& request, const std::string& canned) {
         if (request.act != "roleInfo") return std::nullopt;
         auto id = serverIdFor(request.path);
         if (!id || !accounts.isNewPlayer(request.value("uuid"), *id)) return std::nullopt;
+        Json reply = Json::parse(canned, nullptr, false);
+        if (!reply.is_object()) return std::nullopt;
+        reply["data"] = {{"newbie", 1}};
         accounts.enterServer(request.value("uuid"), *id);
-        return Reply::success({{"newbie", 1}});
+        return Reply::fromJson(reply);
     }
 
     Reply answerGame(Request& request) {
@@ -297,7 +301,7 @@ struct DevServer::Impl {
         if (request.act == "register") return accounts.registerAccount(params);
         if (request.act == "login") return accounts.login(params);
         if (auto text = world.actFile(request.mod, request.act, addresses())) {
-            if (auto fresh = newPlayerAnswer(request)) return *fresh;
+            if (auto fresh = newPlayerAnswer(request, *text)) return *fresh;
             if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) return recordEntry(request, *canned);
             return Reply::error("common_act_unknown")
                 .withMessage("devserver: the canned reply of " + request.act + " is not a reply object");

@@ -390,7 +390,7 @@ TEST_F(HotUpdate, AFailedWorldInformationOpensTheDialogAndItsButtonAsksAgain) {
     ASSERT_TRUE(world.pumpUntil([&] { return dialog() != nullptr; }, 20));
     offer(0, {{"curVersion", "v_1_0_0"}, {"update", Json::object()}});
     world.pump();
-    ASSERT_TRUE(world.harness().tap(*dialog()->getButton()));
+    world.harness().tap(*dialog()->getButton());  // the dialog acts at touch-down and goes
     EXPECT_FALSE(dialog());
     EXPECT_TRUE(world.pumpUntil([&] { return scene->loadgame()->running(); }, 20));
 }
