@@ -98,10 +98,13 @@ TEST(DevServerStrict, AnAccountThatLoggedInHerePlaysAndReceivesItsToken) {
     EXPECT_EQ(role.value("token", ""), "world-token-1");
 }
 
-// The sample world's canned role has every account playing; an account registered here
-// meets role creation first, and has the role once it has made one.
+// The sample world's canned role has every account playing; with new players on (the
+// devserver run by hand), an account registered here meets role creation first, and has
+// the role once it has made one.
 TEST(DevServerStrict, ARegisteredAccountIsANewPlayerUntilItMakesARole) {
-    DevServerFixture world(sampleWorld());
+    DevServer::Options options = sampleWorld();
+    options.newPlayers = true;
+    DevServerFixture world(options);
     ASSERT_TRUE(world.started());
     const std::string roleInfo = R"({"act":"roleInfo","mod":"Player"})";
     Json registered = ask(world, "/game.php", R"({"act":"register","mod":"Login","aname":"cara","passwd":"CD"})", "");

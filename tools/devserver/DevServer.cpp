@@ -262,12 +262,11 @@ struct DevServer::Impl {
         return reply;
     }
 
-    // A sample world's canned role has every account playing already; an account
-    // registered here that has made no role is answered as new instead, so that a
-    // player by hand meets role creation too.
+    // A sample world's canned role has every account playing already; with the option
+    // set, an account registered here that has made no role is answered as new instead.
     // The canned reply keeps everything else it carries (its token among them).
     std::optional<Reply> newPlayerAnswer(const Request& request, const std::string& canned) {
-        if (request.act != "roleInfo") return std::nullopt;
+        if (!options.newPlayers || request.act != "roleInfo") return std::nullopt;
         auto id = serverIdFor(request.path);
         if (!id || !accounts.isNewPlayer(request.value("uuid"), *id)) return std::nullopt;
         Json reply = Json::parse(canned, nullptr, false);

@@ -22,6 +22,7 @@
 #include "engine/Context.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/core/Random.h"
+#include "platform/core/Clock.h"
 #include "platform/device/Browser.h"
 #include "platform/device/DesktopBrowser.h"
 #include "platform/device/DesktopNativeExit.h"
@@ -142,6 +143,22 @@ TEST_F(StartRoad, ALongAbsenceReturnsToTheLoginWithTheNotice) {
     int notices = 0;
     for (const auto& child : layer->getChildren()) notices += child->getTag() == TipManager::NETWORK_ERROR_TAG;
     EXPECT_EQ(notices, 1);
+
+    // Its button closes it, goes back to the login scene and logs the channel out.
+    world.pumpFor(1);  // the dialog's opening animation
+    auto button = platform::test::Harness::find(shown, "btn1");
+    ASSERT_TRUE(button);
+    world.harness().tap(*button);
+    EXPECT_TRUE(reach("LoginScene", 3));
+}
+
+// The one generator is seeded by the application, from the time it starts.
+TEST_F(StartRoad, TheApplicationSeedsTheOneGenerator) {
+    const double now = platform::SystemClock::current().epochSeconds();
+    auto app = std::make_shared<MyApp>();
+    const double first = platform::Random::current().random();
+    platform::Random::current().seed(MyApp::seedFor(static_cast<int64_t>(now)));
+    EXPECT_EQ(platform::Random::current().random(), first);
 }
 
 // The phone road: an update service that offers a chain of two patches.
