@@ -1,5 +1,6 @@
-// The client's entry point. It makes the start sequence (the launcher's folder on the
-// search paths, the launcher), then runs the main loop on the real clock until the game
+// The client's entry point. It wires the game's start (the loader's steps and the
+// application), makes the start sequence (the launcher's folder on the search paths, the
+// launcher scene), then runs the main loop on the real clock until the game
 // asks to exit, the window is closed, a signal arrives, or the optional frame budget
 // (--frames N) is spent. Each frame runs guarded: an uncaught error is reported and the
 // game goes on.
@@ -15,12 +16,13 @@
 #include <string>
 #include <thread>
 
+#include "app/start/GameLoader.h"
 #include "launcher/ErrorHandler.h"
 #include "launcher/Launcher.h"
+#include "launcher/LauncherScene.h"
 #include "launcher/StartScript.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/core/Random.h"
 #include "platform/device/NativeExit.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/Director.h"
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
     const long frameBudget = framesFromArgs(argc, argv);
     const ScreenshotRequest shot = screenshotFromArgs(argc, argv);
 
-    platform::Random::current().seed(static_cast<uint64_t>(platform::SystemClock::current().epochSeconds()));
+    // The application seeds the random generator when the loader starts it.
     platform::FileUtils::getInstance().addSearchPath("res/");
 
     // The backend opens first, so that everything the start sequence lays out is measured
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
     }
     int status = EXIT_SUCCESS;
 
-    StartScript::run(Launcher::buildTarget(), [] { Launcher::load(); });
+    GameLoader::install();
+    StartScript::run(Launcher::buildTarget(), [] { LauncherScene::load(); });
 
     auto& director = platform::Director::getInstance();
     auto& clock = platform::SystemClock::current();

@@ -243,6 +243,10 @@ std::string Launcher::getTextByID(int id) {
     return text;
 }
 
+std::string Launcher::getTextByID(int id, const std::vector<TextArg>& args) {
+    return TextFormat::format(getTextByID(id), args);
+}
+
 std::string Launcher::getLoginBgResPath() const {
     auto config = getLoginBgConfig();
     if (config && config->is_object() && config->contains("name") && (*config)["name"].is_string())

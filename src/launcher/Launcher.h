@@ -20,8 +20,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/ConfigTable.h"
+#include "engine/TextFormat.h"
 #include "launcher/AndroidBridge.h"
 #include "launcher/IosBridge.h"
 #include "platform/core/Geometry.h"
@@ -123,6 +127,15 @@ public:
     // The launcher's text by id; "" (and a log line) when the table lacks it. A written
     // "\n" becomes a line break.
     std::string getTextByID(int id);
+    // With arguments the text is a format filled with them (the text comes from data, so a
+    // format that does not match its arguments formats what it can).
+    std::string getTextByID(int id, const std::vector<TextArg>& args);
+    template <class A, class... More>
+        requires(!std::is_same_v<std::remove_cvref_t<A>, std::vector<TextArg>>)
+    std::string getTextByID(int id, A&& first, More&&... more) {
+        return getTextByID(id, std::vector<TextArg>{TextFormat::toArg(std::forward<A>(first)),
+                                                    TextFormat::toArg(std::forward<More>(more))...});
+    }
     // The login background's picture: the native setting's `name`, or DEFAULT_LOGIN_BG.
     std::string getLoginBgResPath() const;
 

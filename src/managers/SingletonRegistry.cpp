@@ -14,6 +14,15 @@
 #include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
+#include "managers/BattleManager.h"
+#include "managers/TransformManager.h"
+#include "managers/ShopManager.h"
+#include "managers/MiJingManager.h"
+#include "managers/WelfareManager.h"
+#include "managers/VipManager.h"
+#include "managers/FriendManager.h"
+#include "managers/PirateBossManager.h"
+#include "managers/PirateManager.h"
 #include "managers/MallManager.h"
 #include "managers/ExpeditionManager.h"
 #include "managers/DungeonManager.h"
@@ -91,8 +100,10 @@ constexpr std::array kEntries{
     Entry{"g_launcher", Stage::Launcher, &g_launcher, nullptr, [] { g_launcher.reset(); }},
 
     // The HTTP client comes first: the server link sends through it.
-    owned<&g_http>("g_http", Stage::Base),
+    owned<&g_http>("g_http", Stage::Modules),
+    // (The protected numbers keep no shared state, so the step makes no number guard.)
     owned<&g_svrManager>("g_svrManager", Stage::Base),
+    owned<&g_memoryCollector>("g_memoryCollector", Stage::Base),
     owned<&g_sdkManager>("g_sdkManager", Stage::Base),
     owned<&g_localShare>("g_localShare", Stage::Base),
     owned<&g_gameContext>("g_gameContext", Stage::Base),
@@ -101,50 +112,62 @@ constexpr std::array kEntries{
     Entry{"confgMd5", Stage::Store, &confgMd5, [] {}, [] { confgMd5.reset(); }},
     owned<&g_clientDB>("g_clientDB", Stage::Store),
 
+    // The loader's last step, in its fixed order: later constructors read what earlier
+    // ones made, and every one may read the loaded tables.
     owned<&g_selfModel>("g_selfModel", Stage::Models),
     owned<&g_clock>("g_clock", Stage::Models),
-    // The scene manager collects memory when a scene change leaves the battle.
-    owned<&g_memoryCollector>("g_memoryCollector", Stage::Models),
     owned<&g_sceneManager>("g_sceneManager", Stage::Models),
     owned<&g_viewInfo>("g_viewInfo", Stage::Models),
-    owned<&g_tipManager>("g_tipManager", Stage::Models),
-    owned<&g_guideManager>("g_guideManager", Stage::Models),
-    owned<&g_audioManager>("g_audioManager", Stage::Models),
     owned<&g_systemModelManager>("g_systemModelManager", Stage::Models),
     // The UI helper reads the control table's slot lists when it is made.
     owned<&g_uiHelper>("g_uiHelper", Stage::Models),
+    owned<&g_tipManager>("g_tipManager", Stage::Models),
     owned<&g_itemManager>("g_itemManager", Stage::Models),
     owned<&g_petManager>("g_petManager", Stage::Models),
     owned<&g_equipManager>("g_equipManager", Stage::Models),
     owned<&g_holyManager>("g_holyManager", Stage::Models),
-    owned<&g_levelManager>("g_levelManager", Stage::Models),
-    owned<&g_guildManager>("g_guildManager", Stage::Models),
-    owned<&g_chatManager>("g_chatManager", Stage::Models),
-    owned<&g_awakeItemManager>("g_awakeItemManager", Stage::Models),
-    owned<&g_mechaManager>("g_mechaManager", Stage::Models),
-    owned<&g_battlePetManager>("g_battlePetManager", Stage::Models),
-    owned<&g_battleReportManager>("g_battleReportManager", Stage::Models),
-    owned<&g_sacredManager>("g_sacredManager", Stage::Models),
     owned<&g_titleManager>("g_titleManager", Stage::Models),
-    owned<&g_activityManager>("g_activityManager", Stage::Models),
+    owned<&g_monsterManager>("g_monsterManager", Stage::Models),
+    owned<&g_battleManager>("g_battleManager", Stage::Models),
+    owned<&g_battleReportManager>("g_battleReportManager", Stage::Models),
+    owned<&g_petCalculateManager>("g_petCalculateManager", Stage::Models),
+    owned<&g_welfareManager>("g_welfareManager", Stage::Models),
+    owned<&g_levelManager>("g_levelManager", Stage::Models),
+    owned<&g_arenaManager>("g_arenaManager", Stage::Models),
     owned<&g_mallManager>("g_mallManager", Stage::Models),
     owned<&g_expeditionManager>("g_expeditionManager", Stage::Models),
+    owned<&g_shopManager>("g_shopManager", Stage::Models),
+    owned<&g_friendManager>("g_friendManager", Stage::Models),
+    owned<&g_pirateManager>("g_pirateManager", Stage::Models),
+    owned<&g_activityManager>("g_activityManager", Stage::Models),
     owned<&g_dungeonManager>("g_dungeonManager", Stage::Models),
+    owned<&g_vipManager>("g_vipManager", Stage::Models),
+    owned<&g_guideManager>("g_guideManager", Stage::Models),
+    owned<&g_obtainManager>("g_obtainManager", Stage::Models),
+    owned<&g_riskManager>("g_riskManager", Stage::Models),
+    // The sound manager reads the player's sound setting from the save file.
+    owned<&g_audioManager>("g_audioManager", Stage::Models),
     owned<&g_dailyCopyManager>("g_dailyCopyManager", Stage::Models),
-    owned<&g_eliteManager>("g_eliteManager", Stage::Models),
+    owned<&g_chatManager>("g_chatManager", Stage::Models),
     owned<&g_rankManager>("g_rankManager", Stage::Models),
-    owned<&g_arenaManager>("g_arenaManager", Stage::Models),
-    owned<&g_handUpManager>("g_handUpManager", Stage::Models),
+    owned<&g_guildManager>("g_guildManager", Stage::Models),
+    owned<&g_awakeItemManager>("g_awakeItemManager", Stage::Models),
+    owned<&g_eliteManager>("g_eliteManager", Stage::Models),
+    // The loader makes the awake items' manager a second time here; the new one replaces
+    // the first, so whatever the constructors between them read stays the first one's.
+    owned<&g_awakeItemManager>("g_awakeItemManager, again", Stage::Models),
+    owned<&g_pirateBossManager>("g_pirateBossManager", Stage::Models),
+    owned<&g_leagueManager>("g_leagueManager", Stage::Models),
     owned<&g_energyManager>("g_energyManager", Stage::Models),
     owned<&g_mineBaseManager>("g_mineBaseManager", Stage::Models),
-    owned<&g_leagueManager>("g_leagueManager", Stage::Models),
-    owned<&g_riskManager>("g_riskManager", Stage::Models),
-    owned<&g_richManager>("g_richManager", Stage::Models),
+    owned<&g_mechaManager>("g_mechaManager", Stage::Models),
     owned<&g_groupPurchaseManager>("g_groupPurchaseManager", Stage::Models),
-    owned<&g_monsterManager>("g_monsterManager", Stage::Models),
-    owned<&g_petCalculateManager>("g_petCalculateManager", Stage::Models),
-    // Last, before the first scene: it lives for the whole run.
-    owned<&g_obtainManager>("g_obtainManager", Stage::Models),
+    owned<&g_richManager>("g_richManager", Stage::Models),
+    owned<&g_transformManager>("g_transformManager", Stage::Models),
+    owned<&g_battlePetManager>("g_battlePetManager", Stage::Models),
+    owned<&g_miJingManager>("g_miJingManager", Stage::Models),
+    owned<&g_sacredManager>("g_sacredManager", Stage::Models),
+    owned<&g_handUpManager>("g_handUpManager", Stage::Models),
 };
 
 }  // namespace
@@ -184,6 +207,15 @@ bool SingletonRegistry::create(std::initializer_list<const void*> globals) {
 void SingletonRegistry::resetAll() {
     for (const auto& entry : kEntries | std::views::reverse) entry.reset();
     resetPlatformCaches();
+}
+
+void SingletonRegistry::resetGame() {
+    for (const auto& entry : kEntries | std::views::reverse)
+        if (entry.stage != Stage::Launcher) entry.reset();
+    platform::ArmatureDataManager::destroyInstance();
+    platform::AnimationCache::destroyInstance();
+    platform::SpriteFrameCache::destroyInstance();
+    platform::FontMap::getInstance().reset();
 }
 
 void SingletonRegistry::resetPlatformCaches() {

@@ -16,7 +16,9 @@ public:
     // The loader's stages, in order.
     enum class Stage {
         Launcher,  // made by the launcher scene before the loader runs; dropped here only
-        Base,      // the loader's second step: server link, SDK bridge, save file, event bus
+        Modules,   // the loader's first step: the HTTP client
+        Base,      // the loader's second step: server link, memory collector, SDK bridge, save file,
+                   // event bus
         Store,     // the third step: the configuration store (its groups load one per tick)
         Models,    // the last step: the player model and the managers, over loaded tables
     };
@@ -43,6 +45,11 @@ public:
 
     // Drops every entry, newest first, then the platform caches.
     static void resetAll();
+    // What a launcher restart drops: every entry the loader made, newest first, and the
+    // caches of what was read through the old search paths (armatures, animations, sprite
+    // frames, the font map). The launcher's own record and the file utilities stay; the
+    // new launcher rebuilds its record and keeps the paths.
+    static void resetGame();
     // Empties the platform's caches: files and search paths, sprite frames, animations,
     // the font map, armature descriptions.
     static void resetPlatformCaches();

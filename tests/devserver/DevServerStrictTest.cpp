@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/AccountBook.h"
 #include "devserver/DevServer.h"
 #include "devserver/RequestSigning.h"
 #include "platform/net/HttpRequest.h"
@@ -95,4 +96,28 @@ TEST(DevServerStrict, AnAccountThatLoggedInHerePlaysAndReceivesItsToken) {
     Json role = ask(world, "/game.php", R"({"act":"roleInfo","mod":"Player"})", uuid);
     EXPECT_EQ(role.value("code", ""), "success");
     EXPECT_EQ(role.value("token", ""), "world-token-1");
+}
+
+// The sample world's canned role has every account playing; with new players on (the
+// devserver run by hand), an account registered here meets role creation first, and has
+// the role once it has made one.
+TEST(DevServerStrict, ARegisteredAccountIsANewPlayerUntilItMakesARole) {
+    DevServer::Options options = sampleWorld();
+    options.newPlayers = true;
+    DevServerFixture world(options);
+    ASSERT_TRUE(world.started());
+    const std::string roleInfo = R"({"act":"roleInfo","mod":"Player"})";
+    Json registered = ask(world, "/game.php", R"({"act":"register","mod":"Login","aname":"cara","passwd":"CD"})", "");
+    ASSERT_EQ(registered.value("code", ""), "success");
+    const std::string cara = devserver::AccountBook::accountIdFor("cara");
+    EXPECT_EQ(ask(world, "/game.php", roleInfo, cara)["data"], Json({{"newbie", 1}}));
+
+    Json created = ask(world, "/game.php", R"({"act":"roleCreate","mod":"Player","name":"Cara","face":1})", cara);
+    ASSERT_EQ(created.value("code", ""), "success");
+    Json role = ask(world, "/game.php", roleInfo, cara)["data"];
+    EXPECT_EQ(role.value("newbie", -1), 0);
+    EXPECT_TRUE(role.contains("roleDB"));
+    // Another server of the list has no role of hers yet; a signed-in account has its role.
+    EXPECT_EQ(ask(world, "/meadow.php", roleInfo, cara)["data"], Json({{"newbie", 1}}));
+    EXPECT_EQ(ask(world, "/game.php", roleInfo, world.server().logIn("dan"))["data"].value("newbie", -1), 0);
 }

@@ -59,6 +59,18 @@ TEST_F(LauncherTest, TextsComeFromTheLauncherTable) {
     EXPECT_TRUE(log.contains("4242"));
 }
 
+TEST_F(LauncherTest, TextsWithArgumentsAreFormatsFilledSafely) {
+    std::filesystem::create_directories(writablePath("config"));
+    writeFile(writablePath("config/TextNode_Launcher.json"),
+              R"([{"id": 1, "value": "Patch %d of %d\\n%s"}, {"id": 2, "value": "100%% and %d %s"}])");
+    platform::FileUtils::getInstance().addSearchPath(_writable.string() + "/", true);
+    Launcher& launcher = build(Target::Linux);
+    EXPECT_EQ(launcher.getTextByID(1, 2, 3, "now"), "Patch 2 of 3\nnow");
+    // Fewer arguments than placeholders: the rest stay as written, nothing is read past.
+    EXPECT_EQ(launcher.getTextByID(2, 5), "100% and 5 %s");
+    EXPECT_EQ(launcher.getTextByID(1), "Patch %d of %d\n%s");
+}
+
 TEST_F(LauncherTest, ServerNameOfTheFirstMatchingEntry) {
     Launcher& launcher = build(Target::Linux);
     launcher.GameSvrList() = Json::array({Json{{"gameID", "7"}, {"name", "North"}},

@@ -57,6 +57,13 @@ void AccountBook::recordRole(const std::string& aUUID, int64_t gameID, const pla
     kept.level = level != role.end() && level->is_number_integer() ? level->get<int64_t>() : 1;
 }
 
+bool AccountBook::isNewPlayer(const std::string& aUUID, int64_t gameID) const {
+    std::lock_guard lock(_mutex);
+    for (const auto& [name, account] : _accounts)
+        if (account.aUUID == aUUID) return account.registered && !account.roles.count(gameID);
+    return false;
+}
+
 Reply AccountBook::registerAccount(const platform::Json& params) {
     std::string name = textOf(params, "aname");
     std::string passwd = textOf(params, "passwd");
@@ -66,6 +73,7 @@ Reply AccountBook::registerAccount(const platform::Json& params) {
     Account& account = _accounts[name];
     account.passwd = passwd;
     account.aUUID = accountIdFor(name);
+    account.registered = true;
     _loggedIn.insert(account.aUUID);
     return accountReply(name, account);
 }

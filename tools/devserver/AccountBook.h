@@ -37,6 +37,9 @@ public:
     // (`roleName`, `level`), the role goes into its `role_list` under the id as text.
     void enterServer(const std::string& aUUID, int64_t gameID);
     void recordRole(const std::string& aUUID, int64_t gameID, const platform::Json& role);
+    // An account registered in this world that has made no role on the game server
+    // `gameID` yet: a sample world answers it as a new player, who meets role creation.
+    bool isNewPlayer(const std::string& aUUID, int64_t gameID) const;
 
     // The account id the world gives a name: the same name always gets the same id.
     static std::string accountIdFor(const std::string& name);
@@ -51,6 +54,7 @@ private:
             int64_t level = 1;
         };
         std::map<int64_t, Role> roles;  // by game server id
+        bool registered = false;        // made by a registration here
     };
     Account* byId(const std::string& aUUID);
     static Reply accountReply(const std::string& name, const Account& account);

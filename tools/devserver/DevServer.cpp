@@ -230,27 +230,50 @@ struct DevServer::Impl {
         return std::nullopt;
     }
 
-    // A role-information reply records the server the account entered, and the role it
-    // has there, for the account's next login reply.
-    Reply recordEntry(const Request& request, Reply reply) {
-        if (request.act != "roleInfo" || reply.code != "success") return reply;
+    // The id of the game server served on `path`; nothing when no listed server is.
+    std::optional<int64_t> serverIdFor(const std::string& path) {
         Json list = serverList();
-        if (!list.is_object() || !list.contains("data") || !list["data"].is_object()) return reply;
+        if (!list.is_object() || !list.contains("data") || !list["data"].is_object()) return std::nullopt;
         const Json& servers = list["data"].value("gameServerList", Json::array());
-        if (!servers.is_array()) return reply;
+        if (!servers.is_array()) return std::nullopt;
         for (const Json& server : servers) {
-            const std::string path = "/" + platform::JsonField::textOr(server, "dir", "") +
-                                     std::string(DevServerRoutes::SCRIPT_SUFFIX);
-            if (path != request.path) continue;
-            const int64_t id = platform::JsonField::wholeOr(server, "gameID", 0);
-            const std::string uuid = request.value("uuid");
-            accounts.enterServer(uuid, id);
-            Json data = Json::parse(reply.dataText.empty() ? "{}" : reply.dataText, nullptr, false);
-            if (data.is_object() && platform::JsonField::wholeOr(data, "newbie", 0) == 0 && data.contains("roleDB"))
-                accounts.recordRole(uuid, id, data["roleDB"]);
-            break;
+            const std::string served = "/" + platform::JsonField::textOr(server, "dir", "") +
+                                       std::string(DevServerRoutes::SCRIPT_SUFFIX);
+            if (served == path) return platform::JsonField::wholeOr(server, "gameID", 0);
         }
+        return std::nullopt;
+    }
+
+    // A role-information reply records the server the account entered, and the role it
+    // has there, for the account's next login reply; a role creation records the new role.
+    Reply recordEntry(const Request& request, Reply reply) {
+        if ((request.act != "roleInfo" && request.act != "roleCreate") || reply.code != "success") return reply;
+        auto id = serverIdFor(request.path);
+        if (!id) return reply;
+        const std::string uuid = request.value("uuid");
+        Json data = Json::parse(reply.dataText.empty() ? "{}" : reply.dataText, nullptr, false);
+        if (request.act == "roleCreate") {
+            accounts.recordRole(uuid, *id, {{"roleName", platform::JsonField::textOr(data, "roleName", "")}, {"level", 1}});
+            return reply;
+        }
+        accounts.enterServer(uuid, *id);
+        if (data.is_object() && platform::JsonField::wholeOr(data, "newbie", 0) == 0 && data.contains("roleDB"))
+            accounts.recordRole(uuid, *id, data["roleDB"]);
         return reply;
+    }
+
+    // A sample world's canned role has every account playing already; with the option
+    // set, an account registered here that has made no role is answered as new instead.
+    // The canned reply keeps everything else it carries (its token among them).
+    std::optional<Reply> newPlayerAnswer(const Request& request, const std::string& canned) {
+        if (!options.newPlayers || request.act != "roleInfo") return std::nullopt;
+        auto id = serverIdFor(request.path);
+        if (!id || !accounts.isNewPlayer(request.value("uuid"), *id)) return std::nullopt;
+        Json reply = Json::parse(canned, nullptr, false);
+        if (!reply.is_object()) return std::nullopt;
+        reply["data"] = {{"newbie", 1}};
+        accounts.enterServer(request.value("uuid"), *id);
+        return Reply::fromJson(reply);
     }
 
     Reply answerGame(Request& request) {
@@ -277,6 +300,7 @@ struct DevServer::Impl {
         if (request.act == "register") return accounts.registerAccount(params);
         if (request.act == "login") return accounts.login(params);
         if (auto text = world.actFile(request.mod, request.act, addresses())) {
+            if (auto fresh = newPlayerAnswer(request, *text)) return *fresh;
             if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) return recordEntry(request, *canned);
             return Reply::error("common_act_unknown")
                 .withMessage("devserver: the canned reply of " + request.act + " is not a reply object");

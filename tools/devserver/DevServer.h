@@ -64,6 +64,10 @@ public:
         std::string worldDir;  // a sample world folder; empty: the built-in world
         bool requireSignature = true;
         bool strict = true;
+        // A world folder's canned role answers every account; with this set, an account
+        // registered here that made no role yet is answered as a new player instead, so
+        // that a player by hand meets role creation (the devserver run by hand sets it).
+        bool newPlayers = false;
         // The game's request table (the client's own file).
         std::string requestTableFile = DEVSERVER_REQUEST_TABLE_FILE;
     };

@@ -2,6 +2,11 @@
 // 127.0.0.1 until it is interrupted.
 //
 //   devserver [--port 18080] [--chat-port 18081] [--world tools/devserver/world] [--unsigned] [--lenient]
+//             [--every-account-plays]
+//
+// Run by hand, an account registered here meets role creation before it has a role (the
+// sample world's canned role would otherwise answer every account); --every-account-plays
+// gives every account the canned role, as the tests' worlds do.
 //
 // The default port is the one the shipped res/version.json names, so the client finds it.
 //
@@ -35,7 +40,7 @@ bool readPort(const char* text, int& port) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned] [--lenient]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned] [--lenient] [--every-account-plays]\n");
     return 2;
 }
 
@@ -44,6 +49,7 @@ int usage() {
 int main(int argc, char** argv) {
     devserver::DevServer::Options options;
     options.port = 18080;
+    options.newPlayers = true;
     bool chatPortGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -59,6 +65,8 @@ int main(int argc, char** argv) {
             options.requireSignature = false;
         } else if (arg == "--lenient") {
             options.strict = false;
+        } else if (arg == "--every-account-plays") {
+            options.newPlayers = false;
         } else {
             return usage();
         }

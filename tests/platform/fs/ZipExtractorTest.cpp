@@ -1,7 +1,6 @@
 #include "platform/fs/ZipExtractor.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/ZipWriter.h"
 
 using namespace platform;
 using platform::test::TempDir;
@@ -17,31 +17,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-// Writes a real archive with libzip; a name ending in '/' is a folder entry. Entries
-// are stored uncompressed so that a test can damage their bytes in place.
-bool writeZip(const std::string& path, const Entries& entries, zip_int32_t method = ZIP_CM_STORE) {
-    int err = 0;
-    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-    if (!z) return false;
-    for (const auto& [name, content] : entries) {
-        zip_int64_t index;
-        if (!name.empty() && name.back() == '/') {
-            index = zip_dir_add(z, name.c_str(), ZIP_FL_ENC_UTF_8);
-        } else {
-            zip_source_t* src = zip_source_buffer(z, content.data(), content.size(), 0);
-            index = zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8);
-            if (index < 0) zip_source_free(src);
-            else zip_set_file_compression(z, static_cast<zip_uint64_t>(index), method, 0);
-        }
-        if (index < 0) {
-            zip_discard(z);
-            return false;
-        }
-    }
-    return zip_close(z) == 0;
-}
+using Entries = platform::test::ZipEntries;
+using platform::test::writeZip;
 
 // Every path below `folder`, relative and sorted.
 std::vector<std::string> listing(const std::string& folder) {
@@ -263,7 +240,7 @@ TEST(ZipExtractor, RefusesArchivesThatDeclareMoreThanTheLimitsBeforeWritingAnyth
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         std::string archive = tmp / "pkg.zip";
-        ASSERT_TRUE(writeZip(archive, c.entries, ZIP_CM_DEFLATE));
+        ASSERT_TRUE(writeZip(archive, c.entries, platform::test::ZipMethod::Deflate));
         tmp.write("upd/version.json", "old");
         auto result = ZipExtractor::extract(archive, tmp / "upd", c.limits);
         EXPECT_FALSE(result);
@@ -273,7 +250,7 @@ TEST(ZipExtractor, RefusesArchivesThatDeclareMoreThanTheLimitsBeforeWritingAnyth
         EXPECT_FALSE(fs::exists(tmp / "fresh"));
     }
     // Within the limits the same kind of archive unpacks.
-    ASSERT_TRUE(writeZip(tmp / "pkg.zip", {{"a.txt", std::string(60, 'a')}}, ZIP_CM_DEFLATE));
+    ASSERT_TRUE(writeZip(tmp / "pkg.zip", {{"a.txt", std::string(60, 'a')}}, platform::test::ZipMethod::Deflate));
     ZipLimits enough;
     enough.maxTotalBytes = 60;
     enough.maxEntryBytes = 60;
@@ -283,7 +260,7 @@ TEST(ZipExtractor, RefusesArchivesThatDeclareMoreThanTheLimitsBeforeWritingAnyth
 TEST(ZipExtractor, AnEntryThatInflatesPastItsDeclaredSizeFailsAndWritesNothing) {
     TempDir tmp;
     std::string archive = tmp / "pkg.zip";
-    ASSERT_TRUE(writeZip(archive, {{"table.json", std::string(200000, 'a')}}, ZIP_CM_DEFLATE));
+    ASSERT_TRUE(writeZip(archive, {{"table.json", std::string(200000, 'a')}}, platform::test::ZipMethod::Deflate));
     ASSERT_TRUE(declareSize(archive, 1000));
     tmp.write("upd/table.json", "old table");
 

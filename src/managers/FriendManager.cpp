@@ -1,0 +1,3 @@
+#include "managers/FriendManager.h"
+
+std::unique_ptr<FriendManager> g_friendManager;

@@ -1,0 +1,3 @@
+#include "managers/MiJingManager.h"
+
+std::unique_ptr<MiJingManager> g_miJingManager;

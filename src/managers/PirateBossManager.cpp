@@ -1,0 +1,3 @@
+#include "managers/PirateBossManager.h"
+
+std::unique_ptr<PirateBossManager> g_pirateBossManager;

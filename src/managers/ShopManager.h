@@ -1,0 +1,36 @@
+#pragma once
+// The game's shops, `g_shopManager`: the goods of the currency shops by shop type (its
+// numbered slots), the bought counts, the pet-family shop records with the time each was
+// stored, and the limited-time discount shop. The loader makes it after the text table,
+// since its name lists are texts. The reply handlers and the shop screens arrive with the
+// shop subsystem.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "managers/BaseManager.h"
+#include "platform/core/Json.h"
+
+class ShopManager : public BaseManager {
+public:
+    // The slots of the equipment, pirate, guild, league and sacred shops start as empty
+    // lists; the arena's two stay absent until asked for, so that a list never asked for
+    // differs from an empty one.
+    ShopManager();
+    ~ShopManager() override;
+
+    // Seconds until the guild stock shop refreshes.
+    int64_t guildDlyTm = 0;
+    // By pet-shop type: the server time its record was last stored (types 1 and 2 from 0).
+    std::map<int, int64_t> _shopDBUpTm;
+    // The limited-time discount record; an empty map until its first reply.
+    std::unique_ptr<platform::Json> _limitTimeShop;
+    // The analytics names of currency-shop types 1 to 12 (index 0 is type 1).
+    std::vector<std::string> _shopTypeNames;
+    // The names of pet-shop types 1 and 2.
+    std::vector<std::string> _storeTypeNames;
+};
+
+extern std::unique_ptr<ShopManager> g_shopManager;

@@ -1,0 +1,3 @@
+#include "managers/VipManager.h"
+
+std::unique_ptr<VipManager> g_vipManager;

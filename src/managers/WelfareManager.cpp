@@ -1,0 +1,3 @@
+#include "managers/WelfareManager.h"
+
+std::unique_ptr<WelfareManager> g_welfareManager;
