@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <ranges>
+#include <vector>
 
 #include "app/network/Http.h"
 #include "app/utility/Clock.h"
@@ -44,6 +45,7 @@
 #include "managers/ObtainManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
+#include "managers/PirateManager.h"
 #include "managers/SacredManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
@@ -129,6 +131,7 @@ constexpr std::array kEntries{
     owned<&g_activityManager>("g_activityManager", Stage::Models),
     owned<&g_mallManager>("g_mallManager", Stage::Models),
     owned<&g_expeditionManager>("g_expeditionManager", Stage::Models),
+    owned<&g_pirateManager>("g_pirateManager", Stage::Models),
     owned<&g_dungeonManager>("g_dungeonManager", Stage::Models),
     owned<&g_dailyCopyManager>("g_dailyCopyManager", Stage::Models),
     owned<&g_eliteManager>("g_eliteManager", Stage::Models),
@@ -147,18 +150,29 @@ constexpr std::array kEntries{
     owned<&g_obtainManager>("g_obtainManager", Stage::Models),
 };
 
+// The table and, after it, the rows the upper layers add when they are linked.
+std::vector<Entry>& allEntries() {
+    static std::vector<Entry> all(kEntries.begin(), kEntries.end());
+    return all;
+}
+
 }  // namespace
 
-std::span<const Entry> SingletonRegistry::entries() { return kEntries; }
+std::span<const Entry> SingletonRegistry::entries() { return allEntries(); }
+
+void SingletonRegistry::addUpperEntry(const Entry& entry) {
+    auto& all = allEntries();
+    if (std::ranges::find(all, entry.global, &Entry::global) == all.end()) all.push_back(entry);
+}
 
 void SingletonRegistry::createStage(Stage stage) {
-    for (const auto& entry : kEntries) {
+    for (const auto& entry : allEntries()) {
         if (entry.stage == stage && entry.create) entry.create();
     }
 }
 
 void SingletonRegistry::createAll() {
-    for (const auto& entry : kEntries) {
+    for (const auto& entry : allEntries()) {
         if (entry.create) entry.create();
     }
 }
@@ -166,8 +180,8 @@ void SingletonRegistry::createAll() {
 bool SingletonRegistry::create(std::initializer_list<const void*> globals) {
     bool ok = true;
     for (const void* global : globals) {
-        auto it = std::ranges::find(kEntries, global, &Entry::global);
-        if (it == kEntries.end()) {
+        auto it = std::ranges::find(allEntries(), global, &Entry::global);
+        if (it == allEntries().end()) {
             platform::Log::warning("singletons: a global asked for is not in the table");
             ok = false;
         } else if (!it->create) {
@@ -175,14 +189,14 @@ bool SingletonRegistry::create(std::initializer_list<const void*> globals) {
             ok = false;
         }
     }
-    for (const auto& entry : kEntries) {
+    for (const auto& entry : allEntries()) {
         if (entry.create && std::ranges::find(globals, entry.global) != globals.end()) entry.create();
     }
     return ok;
 }
 
 void SingletonRegistry::resetAll() {
-    for (const auto& entry : kEntries | std::views::reverse) entry.reset();
+    for (const auto& entry : allEntries() | std::views::reverse) entry.reset();
     resetPlatformCaches();
 }
 
