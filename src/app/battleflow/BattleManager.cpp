@@ -13,6 +13,7 @@
 #include "config/GlobalConstants.h"
 #include "data/Pet.h"
 #include "launcher/Settings.h"
+#include "managers/BattleReportManager.h"
 #include "managers/DungeonManager.h"
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
@@ -159,6 +160,9 @@ BattleManager::BattleManager()
     _fightSpeedNeedVip = static_cast<int64_t>(ctrlNumber("fight_speed_need_vip"));
     _fightSpeedMapData = static_cast<int64_t>(ctrlNumber("fight_speed_map_data"));
     BattleResultHandlers::install();
+    // The report lines are silent while a battle is skipped.
+    if (g_battleReportManager)
+        g_battleReportManager->setSkipReader([] { return g_battleManager && g_battleManager->IsSkipBattle(); });
 }
 
 BattleManager::~BattleManager() = default;
