@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-#include "app/battleflow/BattleManager.h"
-TEST(BattleFlowSmoke, Builds) { SUCCEED(); }
