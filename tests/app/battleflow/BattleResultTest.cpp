@@ -4,6 +4,7 @@
 
 #include "app/battle/BattleBaseLayer.h"
 #include "app/battle/BattleConstants.h"
+#include "app/battle/BattleHost.h"
 #include "app/battleflow/BattleFlowFixture.h"
 #include "app/battleflow/BattleResultHandlers.h"
 #include "config/GlobalConstants.h"
@@ -318,6 +319,42 @@ TEST_F(BattleResultTest, ReportLinesFormatTheirPartsAndAreSilentWhenSkipped) {
     g_battleReportManager->reportNormalMsg("idle");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["side"], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A battle layer that plays nothing: it ends when the test says and reports like the
+// engine's layers do.
+class FakeBattleLayer : public BattleBaseLayer {
+public:
+    FakeBattleLayer() : BattleBaseLayer(*g_battleManager, std::make_shared<BattleHost>()) {}
+    void startFight(int) override {}
+    void enemyEntrance() override {}
+    void soldierRoundStep(bool) override {}
+    bool isInitState() const override { return false; }
+    void showBattlePetBuffEff(std::function<void()> done) override { done(); }
+};
+
+TEST_F(BattleResultTest, ABattleLayerEndsTheBattleAndIsForgottenWhenItLeaves) {
+    g_levelManager->setLevelDataBeforeFight({{"mapid", 1}, {"levelid", 1}});
+    g_battleManager->battleStart(BT::BattleLevel, {{"station1", 401}});
+    world->pump();
+    auto layer = std::make_shared<FakeBattleLayer>();
+    g_battleManager->setBattleLayer(layer);
+    platform::Director::getInstance().getRunningScene()->addChild(layer);
+    EXPECT_EQ(g_battleManager->getBattleLayer(), layer);
+    layer->processGameOver(true);
+    ASSERT_TRUE(world->pumpUntil([this] { return sent("challengeBarrier").is_object(); }, 10));
+    EXPECT_EQ(sent("challengeBarrier")["mapID"], 1);
+    EXPECT_EQ(sent("challengeBarrier")["sceneID"], 1);
+    EXPECT_EQ(sent("challengeBarrier")["battleReport"], "battle");
+    EXPECT_FALSE(g_battleManager->isBattleStart());
+
+    layer->removeFromParent();
+    EXPECT_FALSE(g_battleManager->getBattleLayer());
+    EXPECT_EQ(g_battleManager->getTotalHp(-1), 0);
 }
 
 }  // namespace
