@@ -195,3 +195,26 @@ TEST_F(BattleStartTest, PirateDoubleRewardFollowsTheServersClock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BattleStartTest, PiratesMultiplyTheAttackByGradeAndFightType) {
+    auto pet = g_petManager->addPetByServiceData(106, {{"id", 10001}, {"grade", 3}, {"formation", 1}, {"formation_p", 3}});
+    ASSERT_TRUE(pet);
+    g_petManager->setTeamPetList({pet});
+    g_pirateManager->setFightPirate({{"id", 1}, {"level", 1}}, 1);
+    g_battleManager->battleStart(G_BATTLE_TYPE_TAB::BattleCorsair, Json::array({401}));
+    ASSERT_EQ(g_battleManager->getFightList(1, 1).size(), 1u);
+    const Json own = g_battleManager->getFightList(1, 1)[0];
+    EXPECT_EQ(own["attMul"], 10);
+    EXPECT_EQ(own["petId"], 106);
+    EXPECT_EQ(own["typeID"], 10001);
+    EXPECT_EQ(own["battlePos"], 3);
+    EXPECT_EQ(own["side"], 1);
+    g_battleManager->battleStart(G_BATTLE_TYPE_TAB::BattleCorsairBoss, Json::array({401}));
+    EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["attMul"], 4);
+    g_battleManager->battleStart(G_BATTLE_TYPE_TAB::BattleExpedition, Json::array({401}));
+    EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["attMul"], 1);
+}
+
+}  // namespace
