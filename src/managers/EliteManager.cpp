@@ -17,3 +17,5 @@ void EliteManager::setEliteData(const Json& eliteMapDB) { *_record = eliteMapDB.
 int64_t EliteManager::getLastScene() const { return LevelManager::nextBarrier(*_record, "mapelitedata") / 100; }
 
 int64_t EliteManager::getLastLevel() const { return LevelManager::nextBarrier(*_record, "mapelitedata") % 100; }
+
+void EliteManager::setLevelDataBeforeFight(const Json& data) { *_levelDataBeforFight = data; }

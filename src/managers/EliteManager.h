@@ -30,7 +30,7 @@ public:
     int getStar() const { return _star; }
     // The elite barrier about to be fought ({mapid, levelid, ...}), saved before the
     // fight; null when none is saved.
-    void setLevelDataBeforeFight(const platform::Json& data) { *_levelDataBeforFight = data; }
+    void setLevelDataBeforeFight(const platform::Json& data);
     const platform::Json& getLevelDataBeforeFight() const { return *_levelDataBeforFight; }
 
 private:

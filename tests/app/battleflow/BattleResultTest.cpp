@@ -9,6 +9,7 @@
 #include "app/battleflow/BattleResultHandlers.h"
 #include "config/GlobalConstants.h"
 #include "devserver/BattleResults.h"
+#include "managers/SingletonRegistry.h"
 #include "managers/UIHelper.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Director.h"
@@ -56,6 +57,15 @@ protected:
 
     std::optional<platform::test::DevServerFixture> world;
 };
+
+TEST_F(BattleResultTest, TheBattleManagerHasItsRowAmongTheSingletons) {
+    const auto entries = SingletonRegistry::entries();
+    const auto row = std::find_if(entries.begin(), entries.end(),
+                                  [](const auto& e) { return e.global == &g_battleManager; });
+    ASSERT_NE(row, entries.end());
+    EXPECT_EQ(row->name, "g_battleManager");
+    EXPECT_EQ(&*row, &entries.back());  // after everything it reads
+}
 
 TEST_F(BattleResultTest, EveryResultKeyHasAHandler) {
     for (const auto& key : BattleResultHandlers::resultKeys()) {
