@@ -108,6 +108,7 @@ public:
     const platform::Json& getBattleShowResult() const { return *_showResult; }
     int getBattleResult() const { return _battleResult; }
     double getTotalHp(int side) const;
+    // The guild war's totals of the chain being fought; a new chain starts them at 0.
     void setGuildScore(int64_t n) { _GuildScore += n; }
     void setGuildDamage(int64_t n) { _GuildDamage += n; }
     int64_t getGuildScore() const { return _GuildScore; }
@@ -150,6 +151,8 @@ public:
     static int serverSecondsOfDay(int64_t serverTime);
 
 private:
+    // The speed steps and their limits from the control table, read once.
+    void readFightSpeeds();
     platform::Json buildOwnFighter(const platform::Json& entry, double pirateMul) const;
     platform::Json snapshotAttr(const platform::Json& attr, bool pvp) const;
     void applyResultRequest(bool win);
@@ -166,6 +169,9 @@ private:
     bool _firstFighter = true;
     bool _isSkipBattle = false;
     bool _refusalTaken = false;
+    // True while the guild war's chain starts its next battle; any other guild-war start
+    // begins a new chain with fresh totals.
+    bool _continuingChain = false;
     int _atkCount = 0;
     int _boxNum = 0;
     int _index = 0;

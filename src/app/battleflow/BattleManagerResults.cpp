@@ -352,7 +352,9 @@ void BattleManager::onFightCallFunc(const Json& reply) {
     const Json city = g_guildManager ? g_guildManager->getGuildValue("cityData") : Json(nullptr);
     msg["cityID"] = JsonField::wholeOr(city, "cityID", 0);
     if (g_guildManager) g_guildManager->setGuildValue("battleMsg", msg);
+    _continuingChain = true;
     battleStart(BT::BattleGuildFight, msg);
+    _continuingChain = false;
 }
 
 platform::Json BattleManager::DealWinCbkData(const Json& reply) {

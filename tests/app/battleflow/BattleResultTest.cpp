@@ -167,6 +167,12 @@ TEST_F(BattleResultTest, AGuildWarReplyAtAnOrdinaryPositionStartsTheNextBattle) 
     g_battleManager->onWin();
     ASSERT_TRUE(waitForView());
     EXPECT_EQ(g_battleManager->getResultViewName(), "s_Battle.WinView");
+    EXPECT_EQ(g_battleManager->getGuildScore(), 5);  // the chain's battles add up
+
+    // A new chain starts its totals afresh.
+    g_battleManager->battleStart(BT::BattleGuildFight, {{"position", 1}, {"cityID", 6}, {"enemyDB", Json::object()}});
+    EXPECT_EQ(g_battleManager->getGuildScore(), 0);
+    EXPECT_EQ(g_battleManager->getGuildDamage(), 0);
 }
 
 TEST_F(BattleResultTest, ARefusedNextGuildWarBattleShowsTheWinJustReported) {
