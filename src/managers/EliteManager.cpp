@@ -8,7 +8,8 @@ using platform::Json;
 
 std::unique_ptr<EliteManager> g_eliteManager;
 
-EliteManager::EliteManager() : _record(std::make_unique<Json>(Json::object())) {}
+EliteManager::EliteManager()
+    : _record(std::make_unique<Json>(Json::object())), _levelDataBeforFight(std::make_unique<Json>(nullptr)) {}
 EliteManager::~EliteManager() = default;
 
 void EliteManager::setEliteData(const Json& eliteMapDB) { *_record = eliteMapDB.is_null() ? Json::object() : eliteMapDB; }
@@ -16,3 +17,5 @@ void EliteManager::setEliteData(const Json& eliteMapDB) { *_record = eliteMapDB.
 int64_t EliteManager::getLastScene() const { return LevelManager::nextBarrier(*_record, "mapelitedata") / 100; }
 
 int64_t EliteManager::getLastLevel() const { return LevelManager::nextBarrier(*_record, "mapelitedata") % 100; }
+
+void EliteManager::setLevelDataBeforeFight(const Json& data) { *_levelDataBeforFight = data; }

@@ -28,10 +28,15 @@ public:
     // The stars of the battle just fought (0 to 3), which the result request carries.
     void setStar(int star) { _star = star; }
     int getStar() const { return _star; }
+    // The elite barrier about to be fought ({mapid, levelid, ...}), saved before the
+    // fight; null when none is saved.
+    void setLevelDataBeforeFight(const platform::Json& data);
+    const platform::Json& getLevelDataBeforeFight() const { return *_levelDataBeforFight; }
 
 private:
     int _star = 0;
     std::unique_ptr<platform::Json> _record;
+    std::unique_ptr<platform::Json> _levelDataBeforFight;
 };
 
 extern std::unique_ptr<EliteManager> g_eliteManager;

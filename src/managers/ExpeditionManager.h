@@ -2,6 +2,7 @@
 // The expedition, `g_expeditionManager`: the server's expedition record kept key by key
 // (`setData` of the manager base), read back by the expedition screens. The screens and
 // their reply handlers arrive with the expedition subsystem.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,19 @@ class ExpeditionManager : public BaseManager {
 public:
     ExpeditionManager();
     ~ExpeditionManager() override;
+
+    // The barrier being fought (group and scene as "%d%02d") and the star difficulty
+    // chosen for it, set by the expedition view before the fight.
+    void setCurrentBarrier(int64_t barrierID, int64_t star) {
+        _currentBarrierID = barrierID;
+        _currentBarrierStar = star;
+    }
+    int64_t getCurrentBarrierID() const { return _currentBarrierID; }
+    int64_t getCurrentBarrierStar() const { return _currentBarrierStar; }
+
+private:
+    int64_t _currentBarrierID = 0;
+    int64_t _currentBarrierStar = 0;
 
 };
 

@@ -5,6 +5,7 @@
 // tutorial loaded: nothing is set up, so registrations are not recorded and the queue of
 // steps is empty. Loading the guide table, the steps themselves and the reports to the
 // server come with the tutorial subsystem.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,10 +39,20 @@ public:
     int getCurrentStep() const { return _currentStep; }
     int getNextStep() const { return _nextStep; }
 
+    // The fight step waiting for the next battle: the battle takes it when it starts and
+    // the id is handed over once (reading it clears it).
+    void setFightGuideID(int64_t id) { _fightGuideID = id; }
+    int64_t getFightGuideID() {
+        const int64_t id = _fightGuideID;
+        _fightGuideID = 0;
+        return id;
+    }
+
 private:
     bool _isSetUp = false;
     int _currentStep = 0;
     int _nextStep = 1;
+    int64_t _fightGuideID = 0;
     std::vector<std::string> _sequenceArray;
     std::map<std::string, std::weak_ptr<platform::Node>> _memberMap;
 };

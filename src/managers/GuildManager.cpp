@@ -10,7 +10,8 @@ GuildManager::GuildManager()
     : _selfInfo(std::make_unique<platform::Json>(platform::Json::object())),
       _cities(std::make_unique<platform::Json>(platform::Json::object())),
       _baseInfo(std::make_unique<platform::Json>(platform::Json::object())),
-      _signal(std::make_unique<platform::Json>(platform::Json::object())) {}
+      _signal(std::make_unique<platform::Json>(platform::Json::object())),
+      _values(std::make_unique<platform::Json>(platform::Json::object())) {}
 GuildManager::~GuildManager() = default;
 
 void GuildManager::setSelfInfo(const platform::Json& info) {
@@ -33,4 +34,11 @@ void GuildManager::setBaseInfo(const platform::Json& info) {
 
 void GuildManager::setAllianceSignal(const platform::Json& signal) {
     *_signal = signal.is_object() ? signal : platform::Json::object();
+}
+
+void GuildManager::setGuildValue(const std::string& key, const platform::Json& value) { (*_values)[key] = value; }
+
+platform::Json GuildManager::getGuildValue(const std::string& key) const {
+    auto it = _values->find(key);
+    return it == _values->end() ? platform::Json(nullptr) : *it;
 }

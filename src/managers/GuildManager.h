@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "platform/core/Json.h"
 
@@ -41,6 +42,12 @@ public:
     const std::set<int64_t>& getDefendPetIDList() const { return _defendPetIDs; }
     void addDefendPetID(int64_t petID) { _defendPetIDs.insert(petID); }
 
+    // Server blocks kept by name for the guild war's chain: "cityData" (the city being
+    // attacked, {cityID, ...}) and "battleMsg" (the last "AllianceBattle" reply). A JSON
+    // null when nothing is stored.
+    void setGuildValue(const std::string& key, const platform::Json& value);
+    platform::Json getGuildValue(const std::string& key) const;
+
 private:
     std::set<int64_t> _defendPetIDs;
     std::unique_ptr<platform::Json> _selfInfo;
@@ -48,6 +55,7 @@ private:
     std::unique_ptr<platform::Json> _baseInfo;
     std::unique_ptr<platform::Json> _signal;
     int64_t _applyNum = 0;
+    std::unique_ptr<platform::Json> _values;
 };
 
 extern std::unique_ptr<GuildManager> g_guildManager;

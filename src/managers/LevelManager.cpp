@@ -10,7 +10,8 @@ std::unique_ptr<LevelManager> g_levelManager;
 
 LevelManager::LevelManager()
     : _mapDB(std::make_unique<platform::Json>(platform::Json::object())),
-      _starAward(std::make_unique<platform::Json>(platform::Json::object())) {}
+      _starAward(std::make_unique<platform::Json>(platform::Json::object())),
+      _levelDataBeforFight(std::make_unique<platform::Json>(nullptr)) {}
 LevelManager::~LevelManager() = default;
 
 int LevelManager::levelBoxStatus(int64_t) const { return 3; }
@@ -33,3 +34,20 @@ int64_t LevelManager::nextBarrier(const platform::Json& mapRecord, const char* t
 int64_t LevelManager::getLastScene() const { return nextBarrier(*_mapDB, "mapdata") / 100; }
 
 int64_t LevelManager::getLastLevel() const { return nextBarrier(*_mapDB, "mapdata") % 100; }
+
+void LevelManager::setLevelDataBeforeFight(const platform::Json& data) { *_levelDataBeforFight = data; }
+
+int64_t LevelManager::getBarrierIDBeforeFight() const {
+    const platform::Json& data = *_levelDataBeforFight;
+    if (!data.is_object()) return 0;
+    return platform::JsonField::wholeOr(data, "mapid", 0) * 100 + platform::JsonField::wholeOr(data, "levelid", 0);
+}
+
+int64_t LevelManager::getBarrierStar(int64_t barrierID) const {
+    const platform::Json* map = platform::JsonField::find(*_mapDB, "map");
+    if (!map || !map->is_object()) return 0;
+    const platform::Json* entry = platform::JsonField::find(*map, std::to_string(barrierID));
+    if (!entry) return 0;
+    if (entry->is_object()) return platform::JsonField::wholeOr(*entry, "star", 0);
+    return platform::JsonField::whole(*entry).value_or(0);
+}

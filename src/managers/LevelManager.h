@@ -44,11 +44,20 @@ public:
     // The stars of the battle just fought (0 to 3), which the result request carries.
     void setStar(int star) { _star = star; }
     int getStar() const { return _star; }
+    // The barrier about to be fought, saved by the campaign view before the fight
+    // ({mapid, levelid, ...}); null when none is saved.
+    void setLevelDataBeforeFight(const platform::Json& data);
+    const platform::Json& getLevelDataBeforeFight() const { return *_levelDataBeforFight; }
+    // The barrier id of the saved data (mapid x 100 + levelid); 0 without one.
+    int64_t getBarrierIDBeforeFight() const;
+    // The stars won on a campaign barrier, from the server's map record; 0 when unplayed.
+    int64_t getBarrierStar(int64_t barrierID) const;
 
 private:
     int _star = 0;
     std::unique_ptr<platform::Json> _mapDB;
     std::unique_ptr<platform::Json> _starAward;
+    std::unique_ptr<platform::Json> _levelDataBeforFight;
 };
 
 extern std::unique_ptr<LevelManager> g_levelManager;

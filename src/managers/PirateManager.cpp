@@ -2,9 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 #include "config/ClientDB.h"
+#include "platform/core/JsonField.h"
 
 using platform::Json;
+using platform::JsonField;
 
 std::unique_ptr<PirateManager> g_pirateManager;
 
@@ -24,3 +28,76 @@ PirateManager::PirateManager() {
     setValue("isFb", false);
     setValue("isDouble", false);
 }
+
+Json PirateManager::fightData() const {
+    Json record = getValue("fightData");
+    if (!record.is_object()) record = Json::object();
+    if (!record.contains("monHurt") || !record["monHurt"].is_object()) record["monHurt"] = Json::object();
+    return record;
+}
+
+void PirateManager::setFightPirate(const Json& pirate, int fightType) {
+    setValue("fightData", Json{{"pirateID", JsonField::wholeOr(pirate, "id", 0)},
+                               {"pirate", pirate},
+                               {"type", fightType},
+                               {"hurt", 0},
+                               {"monHurt", Json::object()}});
+}
+
+int64_t PirateManager::getFightPirateID() const {
+    const Json* pirate = JsonField::find(getValue("fightData"), "pirate");
+    return pirate ? JsonField::wholeOr(*pirate, "id", 0) : 0;
+}
+
+const Json& PirateManager::getFightPirate() const {
+    static const Json kNone = Json::object();
+    const Json* pirate = JsonField::find(getValue("fightData"), "pirate");
+    return pirate && pirate->is_object() ? *pirate : kNone;
+}
+
+int PirateManager::getFightType() const {
+    return static_cast<int>(JsonField::wholeOr(getValue("fightData"), "type", 0));
+}
+
+std::map<int, double> PirateManager::getMonsterHurts() const {
+    std::map<int, double> hurts;
+    const Json* record = JsonField::find(getValue("fightData"), "monHurt");
+    if (!record || !record->is_object()) return hurts;
+    for (const auto& [key, value] : record->items()) {
+        const auto pos = JsonField::numberFromText(key);
+        if (pos) hurts[static_cast<int>(*pos)] = JsonField::number(value).value_or(0);
+    }
+    return hurts;
+}
+
+void PirateManager::addMonsterHurt(int battlePos, double damage) {
+    Json record = fightData();
+    Json& hurts = record["monHurt"];
+    const std::string key = std::to_string(battlePos);
+    hurts[key] = JsonField::number(hurts.value(key, Json(0))).value_or(0) + damage;
+    setValue("fightData", record);
+}
+
+void PirateManager::resetMonsterHurts() {
+    Json record = fightData();
+    record["monHurt"] = Json::object();
+    setValue("fightData", record);
+}
+
+void PirateManager::setFightHurt(double n) {
+    Json record = fightData();
+    record["hurt"] = n;
+    setValue("fightData", record);
+}
+
+double PirateManager::getFightHurt() const {
+    const Json* hurt = JsonField::find(getValue("fightData"), "hurt");
+    return hurt ? JsonField::number(*hurt).value_or(0) : 0;
+}
+
+bool PirateManager::isDoubleReward() const { return getValue("isDouble") == Json(true); }
+void PirateManager::setDoubleReward(bool flag) { setValue("isDouble", flag); }
+void PirateManager::addFeatValue(int64_t n) { setValue("featValue", getFeatValue() + n); }
+int64_t PirateManager::getFeatValue() const { return JsonField::whole(getValue("featValue")).value_or(0); }
+void PirateManager::setFightBack(bool flag) { setValue("isFb", flag); }
+bool PirateManager::isFightBack() const { return getValue("isFb") == Json(true); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <ranges>
+#include <vector>
 
 #include "app/network/Http.h"
 #include "app/utility/Clock.h"
@@ -14,7 +15,6 @@
 #include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
-#include "managers/BattleManager.h"
 #include "managers/TransformManager.h"
 #include "managers/ShopManager.h"
 #include "managers/MiJingManager.h"
@@ -53,6 +53,7 @@
 #include "managers/ObtainManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
+#include "managers/PirateManager.h"
 #include "managers/SacredManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
@@ -128,7 +129,6 @@ constexpr std::array kEntries{
     owned<&g_holyManager>("g_holyManager", Stage::Models),
     owned<&g_titleManager>("g_titleManager", Stage::Models),
     owned<&g_monsterManager>("g_monsterManager", Stage::Models),
-    owned<&g_battleManager>("g_battleManager", Stage::Models),
     owned<&g_battleReportManager>("g_battleReportManager", Stage::Models),
     owned<&g_petCalculateManager>("g_petCalculateManager", Stage::Models),
     owned<&g_welfareManager>("g_welfareManager", Stage::Models),
@@ -170,18 +170,29 @@ constexpr std::array kEntries{
     owned<&g_handUpManager>("g_handUpManager", Stage::Models),
 };
 
+// The table and, after it, the rows the upper layers add when they are linked.
+std::vector<Entry>& allEntries() {
+    static std::vector<Entry> all(kEntries.begin(), kEntries.end());
+    return all;
+}
+
 }  // namespace
 
-std::span<const Entry> SingletonRegistry::entries() { return kEntries; }
+std::span<const Entry> SingletonRegistry::entries() { return allEntries(); }
+
+void SingletonRegistry::addUpperEntry(const Entry& entry) {
+    auto& all = allEntries();
+    if (std::ranges::find(all, entry.global, &Entry::global) == all.end()) all.push_back(entry);
+}
 
 void SingletonRegistry::createStage(Stage stage) {
-    for (const auto& entry : kEntries) {
+    for (const auto& entry : allEntries()) {
         if (entry.stage == stage && entry.create) entry.create();
     }
 }
 
 void SingletonRegistry::createAll() {
-    for (const auto& entry : kEntries) {
+    for (const auto& entry : allEntries()) {
         if (entry.create) entry.create();
     }
 }
@@ -189,8 +200,8 @@ void SingletonRegistry::createAll() {
 bool SingletonRegistry::create(std::initializer_list<const void*> globals) {
     bool ok = true;
     for (const void* global : globals) {
-        auto it = std::ranges::find(kEntries, global, &Entry::global);
-        if (it == kEntries.end()) {
+        auto it = std::ranges::find(allEntries(), global, &Entry::global);
+        if (it == allEntries().end()) {
             platform::Log::warning("singletons: a global asked for is not in the table");
             ok = false;
         } else if (!it->create) {
@@ -198,19 +209,19 @@ bool SingletonRegistry::create(std::initializer_list<const void*> globals) {
             ok = false;
         }
     }
-    for (const auto& entry : kEntries) {
+    for (const auto& entry : allEntries()) {
         if (entry.create && std::ranges::find(globals, entry.global) != globals.end()) entry.create();
     }
     return ok;
 }
 
 void SingletonRegistry::resetAll() {
-    for (const auto& entry : kEntries | std::views::reverse) entry.reset();
+    for (const auto& entry : allEntries() | std::views::reverse) entry.reset();
     resetPlatformCaches();
 }
 
 void SingletonRegistry::resetGame() {
-    for (const auto& entry : kEntries | std::views::reverse)
+    for (const auto& entry : allEntries() | std::views::reverse)
         if (entry.stage != Stage::Launcher) entry.reset();
     platform::ArmatureDataManager::destroyInstance();
     platform::AnimationCache::destroyInstance();

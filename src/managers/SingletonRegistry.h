@@ -33,6 +33,10 @@ public:
 
     // Every entry, in creation order.
     static std::span<const Entry> entries();
+    // A singleton of a layer above the model (the battle flow) cannot be named here; its
+    // library adds its row from the file that defines the global, so the row exists in
+    // every program that links that global, after every row of the table.
+    static void addUpperEntry(const Entry& entry);
 
     // Creates every entry of the stage, in order, replacing what exists.
     static void createStage(Stage stage);

@@ -49,6 +49,9 @@ TEST(SingletonTable, EveryGlobalTheSourcesDeclareHasARow) {
     int seen = 0;
     for (const auto& file : std::filesystem::recursive_directory_iterator(platform::test::sourceFolder() + "src")) {
         if (file.path().extension() != ".h" || file.path().string().find("/platform/") != std::string::npos) continue;
+        // The battle flow stands above the model and adds its row when it is linked; its
+        // own tests check that row.
+        if (file.path().string().find("/app/battleflow/") != std::string::npos) continue;
         std::ifstream in(file.path());
         for (std::string line; std::getline(in, line);) {
             std::smatch match;

@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "devserver/AccountBook.h"
+#include "devserver/BattleResults.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
 #include "devserver/WorldFolder.h"
@@ -297,6 +298,7 @@ struct DevServer::Impl {
             if (it != acts.end()) handler = it->second;
         }
         if (handler) return recordEntry(request, handler(params, request));
+        if (auto result = BattleResults::answer(request.act, params)) return recordEntry(request, *result);
         if (request.act == "register") return accounts.registerAccount(params);
         if (request.act == "login") return accounts.login(params);
         if (auto text = world.actFile(request.mod, request.act, addresses())) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/start/MyApp.h"
 #include "config/ClientDB.h"
@@ -65,6 +66,7 @@ LoadRes::Game gameSteps() {
 }  // namespace
 
 void GameLoader::install() {
+    BattleManager::addToRegistry();
     LoadRes::setGame(gameSteps);
     LauncherScene::setBeforeRestart(dropGame);
 }

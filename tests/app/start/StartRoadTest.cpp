@@ -10,7 +10,9 @@
 #include "launcher/LauncherConfig.h"
 #include "launcher/LoadRes.h"
 #include "launcher/NetErrorDialog.h"
+#include "app/battleflow/BattleManager.h"
 #include "managers/AwakeItemManager.h"
+#include "managers/PirateManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SceneManager.h"
 #include "managers/TipManager.h"
@@ -106,6 +108,8 @@ TEST_F(StartRoad, TheLastStepMakesEveryManagerInItsOrder) {
     ASSERT_TRUE(reach("LoginScene", 30));
     EXPECT_TRUE(g_awakeItemManager);
     EXPECT_TRUE(g_sceneManager && g_tipManager && g_clock && g_audioManager && g_handUpManager);
+    // The battle flow's manager stands above the model and adds its own row.
+    EXPECT_TRUE(g_battleManager && g_pirateManager);
 }
 
 // The background watch: more than 1800 s away outside the login sends the player back

@@ -1,0 +1,316 @@
+#include "app/battleflow/BattleManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/battle/BattleBaseLayer.h"
+#include "app/battle/BattleConstants.h"
+#include "app/battle/Soldier.h"
+#include "app/battleflow/BattleResultHandlers.h"
+#include "app/utility/Local.h"
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "data/Pet.h"
+#include "launcher/Settings.h"
+#include "managers/BattleReportManager.h"
+#include "managers/DungeonManager.h"
+#include "managers/GuideManager.h"
+#include "managers/LevelManager.h"
+#include "managers/PetCalculateManager.h"
+#include "managers/PetManager.h"
+#include "managers/PirateManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SingletonRegistry.h"
+#include "managers/SvrManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+namespace BT = G_BATTLE_TYPE_TAB;
+
+std::unique_ptr<BattleManager> g_battleManager;
+
+// The battle flow stands above the model, so its row joins the loader's table from here:
+// at static start in every program that links this file, and again (a no-op) from the
+// program's start, which names it so that the linker keeps it.
+void BattleManager::addToRegistry() {
+    SingletonRegistry::addUpperEntry({"g_battleManager", SingletonRegistry::Stage::Models, &g_battleManager,
+                                      [] { g_battleManager = std::make_unique<BattleManager>(); },
+                                      [] { g_battleManager.reset(); }});
+}
+
+namespace {
+const bool kRegistered = [] {
+    BattleManager::addToRegistry();
+    return true;
+}();
+}  // namespace
+
+BattleManager::BattleManager()
+    : _enemyData(std::make_unique<Json>(nullptr)),
+      _enemy(std::make_unique<Json>(Json::object())),
+      _petFightList(std::make_unique<Json>(Json::array())),
+      _petStandbyList(std::make_unique<Json>(Json::array())),
+      _enemyFightList(std::make_unique<Json>(Json::array({Json::object()}))),
+      _enemyStandbyList(std::make_unique<Json>(Json::array({Json::array()}))),
+      _myBattlePet(std::make_unique<Json>(nullptr)),
+      _enemyBattlePet(std::make_unique<Json>(nullptr)),
+      _talks(std::make_unique<Json>(Json::object())),
+      _dialogs(std::make_unique<Json>(nullptr)),
+      _checkList(std::make_unique<Json>(Json::object())),
+      _cliResult(std::make_unique<Json>(Json::object())),
+      _showResult(std::make_unique<Json>(Json::object())),
+      _svrResult(std::make_unique<Json>(nullptr)),
+      _resultViewData(std::make_unique<Json>(nullptr)) {
+    readFightSpeeds();
+    BattleResultHandlers::install();
+    // The report lines are silent while a battle is skipped.
+    if (g_battleReportManager)
+        g_battleReportManager->setSkipReader([] { return g_battleManager && g_battleManager->IsSkipBattle(); });
+}
+
+BattleManager::~BattleManager() = default;
+
+std::string BattleManager::roleKey(const std::string& prefix) const {
+    const int64_t roleID = g_selfModel ? g_selfModel->getRoleID() : 0;
+    return prefix + (roleID ? std::to_string(roleID) : std::string());
+}
+
+int BattleManager::serverSecondsOfDay(int64_t serverTime) {
+    const std::string text = Settings::get("SERVER_UTC_OFFSET", "8", [](std::string_view v) {
+        auto n = JsonField::numberFromText(v);
+        return n && *n >= -12 && *n <= 14;
+    });
+    const double hours = JsonField::numberFromText(text).value_or(8);
+    const int64_t local = serverTime + static_cast<int64_t>(std::llround(hours * 3600));
+    return static_cast<int>(((local % 86400) + 86400) % 86400);
+}
+
+// ---- starting a battle ----
+
+void BattleManager::battleStart(int battleType, const Json& enemyData) {
+    battleStart(battleType, enemyData, Json::object());
+}
+
+void BattleManager::battleStart(int battleType, const Json& enemyData, const Json& sceneParams) {
+    _battleType = battleType;
+    _isStart = true;
+    _inBattleScene = true;
+    *_checkList = Json::object();
+    _checkFightPoint = g_petManager ? g_petManager->getTeamFightPoint(true) : 0;
+    *_myBattlePet = nullptr;
+    *_enemyBattlePet = nullptr;
+    if (_enemy->is_object()) _enemy->erase("battlePetData");
+    *_enemyData = enemyData;
+    _isSkipBattle = false;
+    _atkCount = 0;
+    // The star of the last battle belongs to it: the next result starts without one.
+    *_cliResult = Json::object();
+    _resultViewName.clear();
+
+    Json entries = Json::array();
+    if (g_petManager) {
+        for (const auto& pet : g_petManager->getTeamPetList()) {
+            if (!pet) continue;
+            entries.push_back({{"id", pet->getID()},
+                               {"posidx", pet->getTeamPos()},
+                               {"battlePos", pet->getBattlePos()},
+                               {"standbyPos", pet->getStandbyPos()}});
+        }
+    }
+    setFightList(entries, Json::array());
+
+    switch (battleType) {
+        case BT::BattleArena:
+        case BT::BattleRobHoly:
+        case BT::BattleEngergy:
+        case BT::BattleScore:
+        case BT::BattleMiJing:
+        case BT::BattlePlayer:
+            _boxNum = 0;
+            setEnemyData(enemyData);
+            break;
+        case BT::BattleLevel:
+        case BT::BattleElite:
+        case BT::BattleAuto:
+            setLevelEnemy(enemyData);
+            break;
+        case BT::BattleExpedition:
+        case BT::BattleCorsairBoss:
+            _boxNum = 0;
+            setEnemy(enemyData);
+            break;
+        case BT::BattleCorsair:
+            _boxNum = 0;
+            if (g_pirateManager) {
+                g_pirateManager->setFightHurt(0);
+                g_pirateManager->resetMonsterHurts();
+            }
+            setEnemy(enemyData);
+            break;
+        case BT::BattleDungeon:
+        case BT::BattleEpic:
+            setDungeonData(enemyData);
+            break;
+        case BT::BattleDailyCopy:
+            setDailyCopyData(enemyData);
+            break;
+        case BT::BattleGuide:
+            setGuildPlayers(static_cast<int>(JsonField::wholeOr(enemyData, "index", 0)));
+            break;
+        case BT::BattleGuildFight:
+            if (!_continuingChain) {
+                _GuildScore = 0;
+                _GuildDamage = 0;
+            }
+            _boxNum = 0;
+            setGuildFightEnemyData(enemyData);
+            fillGuildMonsterHp(true);
+            break;
+        default:
+            break;
+    }
+
+    _index = static_cast<int>(JsonField::wholeOr(enemyData, "index", 0));
+    *_talks = Json::object();
+    for (const char* talk : {"talk1", "talk2", "talk3", "talk4"})
+        if (const Json* t = JsonField::find(enemyData, talk)) (*_talks)[talk] = *t;
+
+    *_dialogs = nullptr;
+    if (const int64_t id = isNewFight(battleType); id > 0) *_dialogs = getDialogs(battleType, id);
+
+    if (_guideId == 0 && g_guideManager) _guideId = g_guideManager->getFightGuideID();
+
+    if (battleType != BT::BattleAuto && g_sceneManager) g_sceneManager->changeScene("BattleScene", sceneParams);
+}
+
+// ---- readers ----
+
+platform::Json BattleManager::getFightList(int side, int wave) const {
+    Json out = Json::array();
+    auto append = [&out](const Json& list) {
+        if (list.is_array()) {
+            for (const Json& f : list) out.push_back(f);
+        } else if (list.is_object()) {
+            std::vector<std::pair<int, const Json*>> byStation;
+            for (auto it = list.begin(); it != list.end(); ++it)
+                byStation.emplace_back(static_cast<int>(JsonField::wholeFromText(it.key()).value_or(0)), &it.value());
+            std::sort(byStation.begin(), byStation.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [station, f] : byStation) out.push_back(*f);
+        }
+    };
+    if (side == 1) {
+        if (wave == 1) append(*_petFightList);
+    } else if (wave >= 1 && wave <= static_cast<int>(_enemyFightList->size())) {
+        append((*_enemyFightList)[wave - 1]);
+    }
+    return out;
+}
+
+platform::Json BattleManager::getStandbyList(int side) const { return getStandbyList(side, 1); }
+
+platform::Json BattleManager::getStandbyList(int side, int wave) const {
+    if (side == 1) return wave == 1 ? *_petStandbyList : Json::array();
+    if (wave >= 1 && wave <= static_cast<int>(_enemyStandbyList->size())) return (*_enemyStandbyList)[wave - 1];
+    return Json::array();
+}
+
+platform::Json BattleManager::getBattlePet(int side) const { return side == 1 ? *_myBattlePet : *_enemyBattlePet; }
+
+int BattleManager::totalRound() const { return static_cast<int>(_enemyFightList->size()); }
+
+void BattleManager::setEnemyFightList(const Json& waves) {
+    if (waves.is_array()) *_enemyFightList = waves;
+}
+
+bool BattleManager::isPVE() const { return isPVEBattleType(_battleType); }
+bool BattleManager::isLevelFight() const { return _battleType == BT::BattleLevel; }
+
+int BattleManager::getSoldierRound() const {
+    auto layer = getBattleLayer();
+    return layer ? layer->getSoldierRound() : 0;
+}
+
+platform::Json BattleManager::getPirateHp() const {
+    if (!g_pirateManager) return Json::array();
+    const Json* hp = JsonField::find(g_pirateManager->getFightPirate(), "hp");
+    return hp && hp->is_array() ? *hp : Json::array();
+}
+
+void BattleManager::setMonsterHurts(int battlePos, double damage) {
+    if (g_pirateManager) g_pirateManager->addMonsterHurt(battlePos, damage);
+}
+
+std::string BattleManager::getPassConditionDesc() const { return {}; }
+std::pair<int, double> BattleManager::getPassCondition() const { return {0, 0}; }
+
+// ---- first attempts ----
+
+int64_t BattleManager::isNewFight(int battleType) {
+    auto stored = [this](const std::string& prefix) -> int64_t {
+        if (!g_localShare) return 0;
+        return JsonField::whole(g_localShare->get(roleKey(prefix))).value_or(0);
+    };
+    int64_t id = 0;
+    int64_t previous = 0;
+    std::string startKey;
+    if (battleType == BT::BattleLevel && g_levelManager) {
+        const int64_t barrier = g_levelManager->getBarrierIDBeforeFight();
+        if (barrier > 0 && g_levelManager->getBarrierStar(barrier) == 0 && stored("LOG_LEVEL") < barrier) {
+            id = barrier;
+            startKey = "LOG_LEVEL_START";
+        }
+    } else if (battleType == BT::BattleDungeon || battleType == BT::BattleEpic) {
+        // The dungeon's fight data arrives with the dungeon subsystem; without it there is
+        // no barrier to count.
+    }
+    if (id > 0) {
+        previous = stored(startKey);
+        if (g_localShare) g_localShare->update(roleKey(startKey), id);
+    }
+    _nf = id;
+    _startId = 0;
+    if (previous < id) _startId = previous != 0 ? previous : id;
+    return id;
+}
+
+platform::Json BattleManager::getDialogs(int, int64_t) const {
+    // No dialogue rows are supplied for first attempts: four empty lists, which the battle
+    // layer and the in-battle tutorial read as "nothing to say".
+    return Json::array({Json::array(), Json::array(), Json::array(), Json::array()});
+}
+
+void BattleManager::setNewFightWin() {
+    if (_nf <= 0 || !g_localShare) return;
+    const char* key = _battleType == BT::BattleLevel     ? "LOG_LEVEL"
+                      : _battleType == BT::BattleDungeon ? "LOG_DUNGEON_LEVEL"
+                      : _battleType == BT::BattleEpic    ? "LOG_EPIC_LEVEL"
+                                                         : nullptr;
+    if (key) g_localShare->update(roleKey(key), _nf);
+}
+
+// ---- the battle layer ----
+
+void BattleManager::setBattleLayer(const std::shared_ptr<BattleBaseLayer>& layer) { _battleLayer = layer; }
+
+std::shared_ptr<BattleBaseLayer> BattleManager::getBattleLayer() const {
+    auto layer = _battleLayer.lock();
+    // A layer that has left the stage is over; nothing reads it any more.
+    if (layer && !layer->isRunning()) return nullptr;
+    return layer;
+}
+
+void BattleManager::setSkipMask(const std::shared_ptr<platform::Node>& node) { _skipMask = node; }
+
+double BattleManager::getTotalHp(int side) const {
+    auto layer = getBattleLayer();
+    if (!layer) return 0;
+    double total = 0;
+    for (const auto& s : layer->fieldSoldiers())
+        if (s && s->getSide() == side) total += std::max(0.0, s->getCurHp());
+    return total;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The battle flow's tests: the tables of tests/fixtures/battleflow/config, the managers the
+// battle manager reads, a battle manager of its own, and bare scenes under the names the
+// flow changes to, each recording the data it was entered with.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/utility/Clock.h"
+#include "app/utility/Local.h"
+#include "config/ConfigFixture.h"
+#include "engine/Context.h"
+#include "managers/BattleReportManager.h"
+#include "managers/EliteManager.h"
+#include "managers/ExpeditionManager.h"
+#include "managers/GuideManager.h"
+#include "managers/GuildManager.h"
+#include "managers/LevelManager.h"
+#include "managers/PirateManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "app/network/Http.h"
+#include "platform/scene/Scene.h"
+#include "support/TempDir.h"
+
+class BattleFlowFixture : public ConfigFixture {
+protected:
+    struct Entered {
+        std::string scene;
+        Json data;
+    };
+
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        platform::FileUtils::getInstance().setWritablePath(writable.path());
+        loadFixtureTables("battleflow");
+        // The request table and the layouts stay where the client ships them.
+        searchPaths({(_root / "tests/fixtures/battleflow").string() + "/", (_root / "res").string() + "/"});
+        _singletons->create({&g_http, &g_svrManager, &g_gameContext, &g_localShare, &g_selfModel, &g_clock,
+                             &g_sceneManager, &g_tipManager, &g_guideManager, &g_uiHelper, &g_petManager,
+                             &g_levelManager, &g_guildManager, &g_battleReportManager, &g_expeditionManager,
+                             &g_pirateManager, &g_eliteManager, &g_monsterManager, &g_petCalculateManager,
+                             &g_battleManager});
+        for (const char* name : {"BattleScene", "CityScene", "RoleScene"}) {
+            g_sceneManager->registerScene(name, [this, name](const Json& data) {
+                entered.push_back({name, data});
+                return platform::Scene::create(name);
+            });
+        }
+    }
+
+    static void searchPaths(const std::vector<std::string>& paths) {
+        platform::FileUtils::getInstance().setSearchPaths(paths);
+    }
+
+    // The scenes entered so far under `name`.
+    int enteredCount(const std::string& name) const {
+        int n = 0;
+        for (const auto& e : entered) n += e.scene == name;
+        return n;
+    }
+
+    platform::test::TempDir writable;
+    std::vector<Entered> entered;
+};

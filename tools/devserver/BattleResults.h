@@ -1,0 +1,22 @@
+#pragma once
+// The local world's answers to the battle result requests and the guild war's next-battle
+// and copy-data requests. A result request must carry `checkList` (battle positions 1-20,
+// 51, 101-120, 151, each seven whole numbers) and `checkFP`; otherwise it is refused with
+// "common_game_praram". The answer's `battleResult` follows the request's `win` (1 where
+// the request has none), with the reply fields the client reads, at zero.
+#include <optional>
+#include <string>
+
+#include "devserver/Reply.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class BattleResults {
+public:
+    // The answer to `act`, or nothing when `act` is none of these requests.
+    static std::optional<Reply> answer(const std::string& act, const platform::Json& params);
+    static bool isCheckList(const platform::Json& checkList);
+};
+
+}  // namespace devserver
