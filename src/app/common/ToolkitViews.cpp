@@ -16,7 +16,10 @@
 #include "app/common/c_SettingBorder.h"
 #include "app/common/c_RewardItem.h"
 #include "app/common/c_SelectBox.h"
+#include "app/common/c_PetCamp.h"
+#include "app/common/c_PetCard.h"
 #include "app/common/c_TeamIcon.h"
+#include "app/common/c_petTypes.h"
 #include "app/common/c_TopItemListView.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_EquipSuitCell.h"
@@ -28,6 +31,7 @@
 #include "app/layer/l_ObtainCell.h"
 #include "app/layer/l_itemDetaileCell.h"
 #include "app/layer/l_ObtainWay.h"
+#include "app/layer/l_TeamLayerIcon.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -43,6 +47,9 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_RewardItem>("c_RewardItem");
     c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");
     c_Base::ccsClass<c_TopItemListView>("c_TopItemListView");
+    c_Base::ccsClass<c_PetCard>("c_PetCard");
+    c_Base::ccsClass<c_PetCamp>("c_PetCamp");
+    c_Base::ccsClass<c_petTypes>("c_petTypes");
     c_Base::ccsClass<c_FragmentInfo>("c_FragmentInfo");
     c_Base::ccsClass<l_DetailedInfo>("l_DetailedInfo");
     c_Base::ccsClass<l_FragmentInfo>("l_FragmentInfo");
@@ -54,4 +61,5 @@ void registerToolkitViews() {
     c_Base::ccsClass<l_UnionSkillsInfo>("l_UnionSkillsInfo");
     c_Base::ccsClass<l_ObtainCell>("l_ObtainCell");
     c_Base::ccsClass<l_ObtainWay>("l_ObtainWay");
+    c_Base::ccsClass<l_TeamLayerIcon>("l_TeamLayerIcon");
 }
