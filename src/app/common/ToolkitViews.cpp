@@ -11,6 +11,10 @@
 #include "app/common/c_Border/TinyMicro.h"
 #include "app/common/c_ClickContinue.h"
 #include "app/common/c_FragmentInfo.h"
+#include "app/common/c_HandBookBg.h"
+#include "app/common/c_HandBook_Btn.h"
+#include "app/common/c_HandBook_Plan.h"
+#include "app/common/c_HandIcon.h"
 #include "app/common/c_Icon.h"
 #include "app/common/c_MiddleBorder.h"
 #include "app/common/c_SettingBorder.h"
@@ -24,6 +28,8 @@
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_EquipSuitCell.h"
 #include "app/layer/l_FragmentInfo.h"
+#include "app/layer/l_HandBookIconBg.h"
+#include "app/layer/l_HandBookLayer.h"
 #include "app/layer/l_ItemDetailed.h"
 #include "app/layer/l_ItemInfoCell.h"
 #include "app/layer/l_PetFateInfo.h"
@@ -50,6 +56,12 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_PetCard>("c_PetCard");
     c_Base::ccsClass<c_PetCamp>("c_PetCamp");
     c_Base::ccsClass<c_petTypes>("c_petTypes");
+    c_Base::ccsClass<c_HandBookBg>("c_HandBookBg");
+    c_Base::ccsClass<c_HandBook_Btn>("c_HandBook_Btn");
+    c_Base::ccsClass<c_HandBook_Plan>("c_HandBook_Plan");
+    c_Base::ccsClass<c_HandIcon>("c_HandIcon");
+    c_Base::ccsClass<l_HandBookLayer>("l_HandBookLayer");
+    c_Base::ccsClass<l_HandBookIconBg>("l_HandBookIconBg");
     c_Base::ccsClass<c_FragmentInfo>("c_FragmentInfo");
     c_Base::ccsClass<l_DetailedInfo>("l_DetailedInfo");
     c_Base::ccsClass<l_FragmentInfo>("l_FragmentInfo");
