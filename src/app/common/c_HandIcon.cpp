@@ -16,7 +16,7 @@ using platform::Json;
 using platform::JsonField;
 
 void c_HandIcon::setIconInfo(const Json& row, std::weak_ptr<platform::Node> host) {
-    _row = row;
+    _row = std::make_shared<const Json>(row);
     _host = std::move(host);
     const bool got = row.value("isGot", false);
     const auto quality = UIHelper::Quality::fromJson(row.value("quality", Json()));
@@ -65,7 +65,7 @@ void c_HandIcon::iconTouch(platform::ui::Widget::TouchEventType event, platform:
     auto picture = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Img_HeroIcon"));
     auto host = _host.lock();
     if (!picture || !host || !picture->hitTest(point) || !g_petManager || !g_sceneManager) return;
-    auto record = g_petManager->createPetByTypeID(JsonField::wholeOr(_row, "ID", 0));
+    auto record = g_petManager->createPetByTypeID((_row ? JsonField::wholeOr(*_row, "ID", 0) : 0));
     auto dialog = g_sceneManager->showCCSView("l_DetailedInfo", host);
     if (!dialog) return;
     if (g_audioManager) g_audioManager->dispatchClickSoundEvent(picture.get());

@@ -15,7 +15,7 @@ public:
     void iconTouch(platform::ui::Widget::TouchEventType event, platform::Vec2 point);
 
 private:
-    platform::Json _row;
+    std::shared_ptr<const platform::Json> _row;
     std::weak_ptr<platform::Node> _host;
     platform::Vec2 _began;
     bool _marked = false;

@@ -87,7 +87,7 @@ void c_PetCard::setData(std::shared_ptr<BaseData> pet, int index, int type) {
 
 void c_PetCard::setRowData(const Json& row, int index, int type) {
     _petData.reset();
-    _petRow = row;
+    _petRow = std::make_shared<const Json>(row);
     start(index, type);
 }
 
@@ -204,7 +204,7 @@ void c_PetCard::drawFilled() {
         drawTip(*pet);
     else
         setShown(*this, {"Img_Tip"}, false);
-    const Json* row = _petRow ? &*_petRow : (_petData ? _petData->getBase() : nullptr);
+    const Json* row = _petRow ? _petRow.get() : (_petData ? _petData->getBase() : nullptr);
     if (!row) return;
     drawRow(*row, pet ? pet->getGrade() : 0);
 }

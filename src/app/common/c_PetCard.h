@@ -69,7 +69,7 @@ private:
     int64_t openLevel() const;
 
     std::shared_ptr<BaseData> _petData;
-    std::optional<platform::Json> _petRow;
+    std::shared_ptr<const platform::Json> _petRow;  // a bare row in place of a record
     int _index = 0;
     int _petType = 1;
     bool _hideTips = false;

@@ -138,6 +138,11 @@ TEST_F(TeamSlotsTest, AFilledCardShowsThePetWithItsGradeAndUpdateMarker) {
     EXPECT_FALSE(isShown(bare, "Text_GradeLevel")) << "grade 0 has no + label";
     const float nameY = bare.getUI("Panel_Name")->getPositionY();
     EXPECT_FALSE(bare.getUI("Panel_Name")->getChildren().empty()) << "the name, one character a line";
+    c_PetCard& fromRow = card(320, 480);
+    fromRow.setRowData(*g_petManager->getPetItem(kPet), 4, Place::Formation);
+    EXPECT_EQ(pictureOf(fromRow, "Img_Card"), pictureOf(bare, "Img_Card")) << "a bare row shows the same card";
+    EXPECT_FALSE(isShown(fromRow, "Text_GradeLevel"));
+    EXPECT_FALSE(isShown(fromRow, "Img_Tip")) << "a row has no development to offer";
     // Gold for the next level: the marker of a pet that can level up bobs on the card.
     g_selfModel->setGold(100000000);
     c_PetCard& graded = card(440, 480);
