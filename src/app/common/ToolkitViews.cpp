@@ -3,6 +3,7 @@
 // names would not be linked, and its layout would then have no class.
 #include "app/common/ToolkitViews.h"
 
+#include "app/common/PetIcon.h"
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Big.h"
 #include "app/common/c_Border/Middle.h"
@@ -60,6 +61,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_HandBook_Btn>("c_HandBook_Btn");
     c_Base::ccsClass<c_HandBook_Plan>("c_HandBook_Plan");
     c_Base::ccsClass<c_HandIcon>("c_HandIcon");
+    c_Base::registerClass("common", "AllyIcon", [] { return std::make_shared<PetIcon>(); });
     c_Base::ccsClass<l_HandBookLayer>("l_HandBookLayer");
     c_Base::ccsClass<l_HandBookIconBg>("l_HandBookIconBg");
     c_Base::ccsClass<c_FragmentInfo>("c_FragmentInfo");
