@@ -25,6 +25,7 @@ int64_t BattlePet::getID() const { return JsonField::wholeOr(*_myData, "battle_p
 void BattlePet::setID(int64_t id) { (*_myData)["battle_pet_id"] = id; }
 void BattlePet::setToPetID(int64_t petID) { (*_myData)["ally"] = petID; }
 int64_t BattlePet::getToPetID() const { return JsonField::wholeOr(*_myData, "ally", 0); }
+int64_t BattlePet::getFormation() const { return JsonField::wholeOr(*_myData, "formation", 0); }
 int64_t BattlePet::getLevel() const { return JsonField::wholeOr(*_myData, "level", 0); }
 int64_t BattlePet::getStar() const { return JsonField::wholeOr(*_myData, "star", 0); }
 

@@ -22,6 +22,8 @@ public:
     // The server id of the pet that wears it as an ally (0: none).
     void setToPetID(int64_t petID);
     int64_t getToPetID() const;
+    // Its place in the formation (100: the battle pet that fights; 0: none).
+    int64_t getFormation() const;
     int64_t getLevel() const;
     int64_t getStar() const;
     int64_t getRefineLevel() const;

@@ -19,10 +19,16 @@ int64_t maxOf(const char* table, const char* column) {
         [&](const platform::Json& row) { best = std::max(best, platform::JsonField::wholeOr(row, column, best)); });
     return best;
 }
+
+int64_t controlLevel(const char* key) {
+    const platform::Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(key) : nullptr;
+    return row ? platform::JsonField::wholeOr(*row, "value", 0) : 0;
+}
 }  // namespace
 
 BattlePetManager::BattlePetManager()
-    : max_level(maxOf("animallevel", "level")), max_refine_level(maxOf("animalrefinelevel", "refineLevel")) {}
+    : max_level(maxOf("animallevel", "level")), max_refine_level(maxOf("animalrefinelevel", "refineLevel")),
+      animal_level(controlLevel("animal_level")) {}
 BattlePetManager::~BattlePetManager() = default;
 
 std::shared_ptr<BattlePet> BattlePetManager::createBattlePet(int64_t animalID) const {
@@ -110,4 +116,10 @@ void BattlePetManager::setBattlePetAlbumDB(const platform::Json& albumDB) {
             note(id ? id : platform::JsonField::whole(it.value()));
         }
     }
+}
+
+std::shared_ptr<BattlePet> BattlePetManager::getPetByTeamPos(int64_t pos) const {
+    for (const auto& pet : _pets)
+        if (pet && pet->getFormation() == pos) return pet;
+    return nullptr;
 }

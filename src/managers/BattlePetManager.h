@@ -21,6 +21,10 @@ public:
 
     int64_t max_level = 0;
     int64_t max_refine_level = 0;
+    // The role level at which battle pets open (control "animal_level"; 0 without it).
+    int64_t animal_level = 0;
+    // The formation value of the battle pet that fights.
+    static constexpr int64_t kFightingFormation = 100;
 
     std::shared_ptr<BattlePet> createBattlePet(int64_t animalID) const;
     // The id of a battle pet's fragment.
@@ -32,6 +36,9 @@ public:
     std::shared_ptr<BattlePet> getPet(int64_t serverID) const;
     // The battle pet worn as an ally by the pet of that server id; null when none.
     std::shared_ptr<BattlePet> getPetByPetID(int64_t petID) const;
+    // The battle pet whose formation value is `pos` (kFightingFormation: the one that
+    // fights); null when none.
+    std::shared_ptr<BattlePet> getPetByTeamPos(int64_t pos) const;
     const std::vector<std::shared_ptr<BattlePet>>& getPetList() const { return _pets; }
     // The battle-pet ids the player has owned.
     const std::vector<int64_t>& getAlbumDB() const { return _album; }

@@ -3,6 +3,7 @@
 // names would not be linked, and its layout would then have no class.
 #include "app/common/ToolkitViews.h"
 
+#include "app/common/PetIcon.h"
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Big.h"
 #include "app/common/c_Border/Middle.h"
@@ -11,16 +12,25 @@
 #include "app/common/c_Border/TinyMicro.h"
 #include "app/common/c_ClickContinue.h"
 #include "app/common/c_FragmentInfo.h"
+#include "app/common/c_HandBookBg.h"
+#include "app/common/c_HandBook_Btn.h"
+#include "app/common/c_HandBook_Plan.h"
+#include "app/common/c_HandIcon.h"
 #include "app/common/c_Icon.h"
 #include "app/common/c_MiddleBorder.h"
 #include "app/common/c_SettingBorder.h"
 #include "app/common/c_RewardItem.h"
 #include "app/common/c_SelectBox.h"
+#include "app/common/c_PetCamp.h"
+#include "app/common/c_PetCard.h"
 #include "app/common/c_TeamIcon.h"
+#include "app/common/c_petTypes.h"
 #include "app/common/c_TopItemListView.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_EquipSuitCell.h"
 #include "app/layer/l_FragmentInfo.h"
+#include "app/layer/l_HandBookIconBg.h"
+#include "app/layer/l_HandBookLayer.h"
 #include "app/layer/l_ItemDetailed.h"
 #include "app/layer/l_ItemInfoCell.h"
 #include "app/layer/l_PetFateInfo.h"
@@ -28,6 +38,7 @@
 #include "app/layer/l_ObtainCell.h"
 #include "app/layer/l_itemDetaileCell.h"
 #include "app/layer/l_ObtainWay.h"
+#include "app/layer/l_TeamLayerIcon.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -43,6 +54,16 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_RewardItem>("c_RewardItem");
     c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");
     c_Base::ccsClass<c_TopItemListView>("c_TopItemListView");
+    c_Base::ccsClass<c_PetCard>("c_PetCard");
+    c_Base::ccsClass<c_PetCamp>("c_PetCamp");
+    c_Base::ccsClass<c_petTypes>("c_petTypes");
+    c_Base::ccsClass<c_HandBookBg>("c_HandBookBg");
+    c_Base::ccsClass<c_HandBook_Btn>("c_HandBook_Btn");
+    c_Base::ccsClass<c_HandBook_Plan>("c_HandBook_Plan");
+    c_Base::ccsClass<c_HandIcon>("c_HandIcon");
+    c_Base::registerClass("common", "AllyIcon", [] { return std::make_shared<PetIcon>(); });
+    c_Base::ccsClass<l_HandBookLayer>("l_HandBookLayer");
+    c_Base::ccsClass<l_HandBookIconBg>("l_HandBookIconBg");
     c_Base::ccsClass<c_FragmentInfo>("c_FragmentInfo");
     c_Base::ccsClass<l_DetailedInfo>("l_DetailedInfo");
     c_Base::ccsClass<l_FragmentInfo>("l_FragmentInfo");
@@ -54,4 +75,5 @@ void registerToolkitViews() {
     c_Base::ccsClass<l_UnionSkillsInfo>("l_UnionSkillsInfo");
     c_Base::ccsClass<l_ObtainCell>("l_ObtainCell");
     c_Base::ccsClass<l_ObtainWay>("l_ObtainWay");
+    c_Base::ccsClass<l_TeamLayerIcon>("l_TeamLayerIcon");
 }

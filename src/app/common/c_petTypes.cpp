@@ -1,0 +1,12 @@
+#include "app/common/c_petTypes.h"
+
+#include "config/ClientDB.h"
+#include "platform/ui/Text.h"
+
+void c_petTypes::setType(int64_t type) {
+    if (g_clientDB) setTypeString(g_clientDB->getTextByID(kFirstTypeText + type - 1));
+}
+
+void c_petTypes::setTypeString(const std::string& text) {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("petTypeLabel"))) label->setString(text);
+}
