@@ -122,7 +122,11 @@ void CityScene::heartBeat() {
 void CityScene::openFirstView() {
     Json last = g_sceneManager ? g_sceneManager->getLastSceneData() : Json();
     if (!last.is_object()) last = Json::object();
-    const std::string from = stringOr(last, "from", NAME);
+    // The scene left names itself in its data; a scene that gives none is named by the
+    // scene manager's record of the change.
+    std::string from = NAME;
+    if (g_sceneManager && g_sceneManager->from()) from = *g_sceneManager->from();
+    from = stringOr(last, "from", from);
     if (from == "BattleScene") return returnFromBattle();
     if (from == "LoginScene" || from == "RoleScene") return openView("battle", BATTLE_VIEW, Json());
     if (from == "BattleGuideScene") return;
