@@ -15,7 +15,6 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
-#include "platform/scene/Scheduler.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -101,12 +100,8 @@ void CityScene::onEnter() {
 
     openFirstView();
 
-    heartBeat();
-    _heartScheduler = platform::Director::getInstance().getScheduler().schedule(
-        [weak](float) {
-            if (auto self = weak.lock()) self->heartBeat();
-        },
-        kHeartBeatSeconds);
+    // The heartbeat goes at once and every 20 s while the city holds it.
+    if (g_svrManager) _heartScheduler = g_svrManager->startHeartBeat();
 }
 
 void CityScene::onExit() {

@@ -29,7 +29,6 @@ public:
     static constexpr int FOOTER_ZORDER = 9;
     static constexpr int TOP_ZORDER = 100;
     static constexpr int HEAD_LAYER_TAG = 1999999;
-    static constexpr float kHeartBeatSeconds = 20;
     static constexpr float kHeaderSlide = 225;
     static constexpr float kFooterSlide = 120;
     static constexpr float kSlideSeconds = 0.5f;
