@@ -72,7 +72,8 @@ std::shared_ptr<CityScene> CityScene::create(const Json& sceneData) {
     return scene;
 }
 
-CityScene::CityScene(Json sceneData) : _sceneData(std::move(sceneData)) {}
+CityScene::CityScene(const Json& sceneData)
+    : _sceneData(std::make_unique<Json>(sceneData)), _prevLayer(std::make_unique<Json>()) {}
 
 CityScene::~CityScene() = default;
 
@@ -136,8 +137,8 @@ void CityScene::openFirstView() {
 
 void CityScene::returnFromBattle() {
     const int type = g_battleManager ? g_battleManager->getBattleType() : 0;
-    const std::string folder = stringOr(_sceneData, "folder", "");
-    const std::string view = stringOr(_sceneData, "view", "");
+    const std::string folder = stringOr(*_sceneData, "folder", "");
+    const std::string view = stringOr(*_sceneData, "view", "");
     auto reportChange = [] {
         if (!g_gameContext || !g_battleManager) return;
         const Json& shown = g_battleManager->getBattleShowResult();
@@ -156,16 +157,34 @@ void CityScene::returnFromBattle() {
     case BattleCorsair:
         return openView(folder, view, Json());
     case BattleRobHoly:
-        openView(folder, view, {{"protoID", _sceneData.value("protoID", Json())},
-                                {"fragmentID", _sceneData.value("fragmentID", Json())}});
+        openView(folder, view, {{"protoID", _sceneData->value("protoID", Json())},
+                                {"fragmentID", _sceneData->value("fragmentID", Json())}});
         return reportChange();
+    case BattleGuild:
+    case BattleGuildFight: {
+        // The guild views need fresh state from the server first. A refused or lost
+        // request leaves the city without a view rather than guessing one.
+        const bool guild = type == BattleGuild;
+        const Json index = _sceneData->value("index", Json());
+        std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
+        auto onReply = [weak, folder, view, guild, index](const Json&, const std::string&) {
+            if (auto self = weak.lock())
+                self->openView(folder, view, guild ? Json{{"index", index}} : Json{{"isEnemy", true}});
+        };
+        if (g_svrManager) {
+            SvrManager::SendOptions options;
+            g_svrManager->s_httpRequest(guild ? "GuideCopyGetMapInfo" : "AllianceFight", onReply,
+                                        guild ? Json{{"mapID", index}} : Json::object(), options);
+        }
+        return;
+    }
     case BattleMiJing:
         return openView(folder, view, {{"index", 1}});
     default:
         break;
     }
     if (!folder.empty() && !view.empty() && folder != "level")
-        return openView(folder, view, _sceneData.value("data", Json()));
+        return openView(folder, view, _sceneData->value("data", Json()));
     openView("battle", BATTLE_VIEW, Json());
     reportChange();
 }
@@ -311,7 +330,7 @@ void CityScene::setFooter(const std::string& footerStyle) {
 
 void CityScene::recordPrevLayerInfo(const Json& info) {
     if (!info.is_object()) {
-        _prevLayer = Json();
+        *_prevLayer = Json();
         return;
     }
     Json record = {{"folder", info.value("folder", Json())},
@@ -319,10 +338,10 @@ void CityScene::recordPrevLayerInfo(const Json& info) {
                    {"data", info.contains("data") && info["data"].is_object() ? info["data"] : Json::object()}};
     for (auto it = info.begin(); it != info.end(); ++it)
         if (it.key() != "folder" && it.key() != "view" && it.key() != "data") record["data"][it.key()] = it.value();
-    _prevLayer = std::move(record);
+    *_prevLayer = std::move(record);
 }
 
 Json CityScene::getPrevLayerInfo(bool alsoRecordLast) const {
-    if (alsoRecordLast && g_sceneManager && !_prevLayer.is_null()) g_sceneManager->recordLastLayerInfo(_prevLayer);
-    return _prevLayer;
+    if (alsoRecordLast && g_sceneManager && !_prevLayer->is_null()) g_sceneManager->recordLastLayerInfo(*_prevLayer);
+    return *_prevLayer;
 }

@@ -48,7 +48,7 @@ public:
     static void registerFrame(const std::string& name, FrameMaker maker);
 
     static std::shared_ptr<CityScene> create(const platform::Json& sceneData);
-    explicit CityScene(platform::Json sceneData);
+    explicit CityScene(const platform::Json& sceneData);
     ~CityScene() override;
 
     void onEnter() override;
@@ -65,7 +65,7 @@ public:
     const std::shared_ptr<platform::Node>& getContentLayer() const { return _contentLayer; }
     const std::shared_ptr<platform::Node>& getBattleLayer() const { return _battleLayer; }
     const std::shared_ptr<platform::Node>& getTopLayer() const { return _topLayer; }
-    const platform::Json& getSceneData() const { return _sceneData; }
+    const platform::Json& getSceneData() const { return *_sceneData; }
     const std::string& curContent() const { return _curContent; }
     std::shared_ptr<platform::Node> head() const { return _head.lock(); }
     std::shared_ptr<platform::Node> foot() const { return _foot.lock(); }
@@ -83,8 +83,8 @@ private:
     void showBattleView();
     std::optional<platform::Json> guideData(const platform::Json& step) const;
 
-    platform::Json _sceneData;
-    platform::Json _prevLayer;
+    std::unique_ptr<platform::Json> _sceneData;
+    std::unique_ptr<platform::Json> _prevLayer;
     std::string _curContent;
     std::shared_ptr<platform::Node> _battleLayer, _bgLayer, _contentLayer, _topLayer;
     std::weak_ptr<platform::Node> _head, _foot, _mainView;
