@@ -1,19 +1,347 @@
-// The city scene's place in the scene table. The city itself (its views, its tutorial
-// start, its tips) comes with the city; until then the road from the login ends at a
-// plain scene of that name, which keeps the scene data it was entered with readable
-// through the scene manager.
-#include <memory>
+#include "app/scenes/CityScene.h"
 
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/BattleManager.h"
+#include "config/GlobalConstants.h"
+#include "engine/Context.h"
 #include "managers/SceneManager.h"
-#include "platform/scene/Scene.h"
+#include "managers/SvrManager.h"
+#include "managers/ViewInfo.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionEase.h"
+#include "platform/scene/ActionInstant.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+using namespace G_BATTLE_TYPE_TAB;
 
 namespace {
+
+std::map<std::string, CityScene::ViewClass>& viewTable() {
+    static std::map<std::string, CityScene::ViewClass> table;
+    return table;
+}
+std::map<std::string, CityScene::FrameMaker>& frameTable() {
+    static std::map<std::string, CityScene::FrameMaker> table;
+    return table;
+}
+std::string viewKey(const std::string& folder, const std::string& view) { return folder + "." + view; }
+
+std::string stringOr(const Json& table, const char* key, const std::string& fallback) {
+    if (table.is_object())
+        if (auto it = table.find(key); it != table.end() && it->is_string()) return it->get<std::string>();
+    return fallback;
+}
+
+// Only these views take new data when they are opened again over themselves.
+bool takesDataAgain(const std::string& view) {
+    return view == "ShopView" || view == "GeniusView" || view == "FashionMainView";
+}
+
 const bool registered = [] {
-    // A later maker of the city replaces this one by name.
-    if (!SceneManager::hasSceneClass(SceneManager::CITY_SCENE))
-        SceneManager::registerSceneClass(SceneManager::CITY_SCENE, [](const platform::Json&) {
-            return platform::Scene::create(SceneManager::CITY_SCENE);
-        });
+    SceneManager::registerSceneClass(CityScene::NAME,
+                                     [](const Json& data) { return CityScene::create(data); });
+    // The idle battle's view comes with the battle tab; until then an empty node holds
+    // its place so the battle layer and the footer tab behave as they will.
+    if (!CityScene::hasView("battle", CityScene::BATTLE_VIEW))
+        CityScene::registerView("battle", CityScene::BATTLE_VIEW,
+                                {[] { return platform::Node::create(); }, nullptr});
     return true;
 }();
+
 }  // namespace
+
+void CityScene::registerView(const std::string& folder, const std::string& view, ViewClass viewClass) {
+    viewTable()[viewKey(folder, view)] = std::move(viewClass);
+}
+
+bool CityScene::hasView(const std::string& folder, const std::string& view) {
+    return viewTable().count(viewKey(folder, view)) > 0;
+}
+
+void CityScene::registerFrame(const std::string& name, FrameMaker maker) { frameTable()[name] = std::move(maker); }
+
+std::shared_ptr<CityScene> CityScene::create(const Json& sceneData) {
+    auto scene = std::make_shared<CityScene>(sceneData.is_object() ? sceneData : Json::object());
+    scene->setName(NAME);
+    return scene;
+}
+
+CityScene::CityScene(const Json& sceneData)
+    : _sceneData(std::make_unique<Json>(sceneData)), _prevLayer(std::make_unique<Json>()) {}
+
+CityScene::~CityScene() = default;
+
+void CityScene::onEnter() {
+    platform::Scene::onEnter();
+    if (_battleLayer) return;  // entered once; a second entry keeps the city as it stands
+
+    const float subHeight = 0;  // the layers stand on the design height of the screen
+    auto layer = [&](int z, float y) {
+        auto node = platform::Node::create();
+        node->setPosition(platform::Vec2(0, y));
+        addChild(node, z);
+        return node;
+    };
+    _battleLayer = layer(BATTLE_ZORDER, 0);
+    _bgLayer = layer(BG_ZORDER, subHeight);
+    _contentLayer = layer(CONTENT_LAYER_ZORDER, subHeight);
+    _topLayer = layer(TOP_ZORDER, subHeight);
+
+    std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
+    if (g_sceneManager)
+        g_sceneManager->setChangeViewHandler([weak](const Json& event) {
+            if (auto self = weak.lock()) self->onChangeView(event);
+        });
+
+    openFirstView();
+
+    // The heartbeat goes at once and every 20 s while the city holds it.
+    if (g_svrManager) _heartScheduler = g_svrManager->startHeartBeat();
+}
+
+void CityScene::onExit() {
+    _heartScheduler = {};
+    if (g_sceneManager) g_sceneManager->setChangeViewHandler(nullptr);
+    platform::Scene::onExit();
+}
+
+void CityScene::heartBeat() {
+    if (g_svrManager) g_svrManager->s_sendHeartBeatCmd();
+}
+
+void CityScene::openFirstView() {
+    Json last = g_sceneManager ? g_sceneManager->getLastSceneData() : Json();
+    if (!last.is_object()) last = Json::object();
+    // The scene left names itself in its data; a scene that gives none is named by the
+    // scene manager's record of the change.
+    std::string from = NAME;
+    if (g_sceneManager && g_sceneManager->from()) from = *g_sceneManager->from();
+    from = stringOr(last, "from", from);
+    if (from == "BattleScene") return returnFromBattle();
+    if (from == "LoginScene" || from == "RoleScene") return openView("battle", BATTLE_VIEW, Json());
+    if (from == "BattleGuideScene") return;
+    if (last.contains("folder") && last["folder"].is_string()) {
+        onChangeView({{"folder", last["folder"]},
+                      {"view", last.value("view", Json())},
+                      {"header", last.value("header", Json())}});
+        return;
+    }
+    openView("main", "MainView", Json());
+}
+
+void CityScene::returnFromBattle() {
+    const int type = g_battleManager ? g_battleManager->getBattleType() : 0;
+    const std::string folder = stringOr(*_sceneData, "folder", "");
+    const std::string view = stringOr(*_sceneData, "view", "");
+    auto reportChange = [] {
+        if (!g_gameContext || !g_battleManager) return;
+        const Json& shown = g_battleManager->getBattleShowResult();
+        Json event = {{"name", MODIFY_MSG::MODIFY_MSG_}};
+        if (shown.is_object() && shown.contains("changeAttr")) event["param"] = shown["changeAttr"];
+        g_gameContext->dispatchEvt(event);
+    };
+    switch (type) {
+    case BattleArena:
+    case BattleExpedition:
+    case BattlePlayer:
+    case BattleEngergy:
+    case BattleScore:
+        openView(folder, view, Json());
+        return reportChange();
+    case BattleCorsair:
+        return openView(folder, view, Json());
+    case BattleRobHoly:
+        openView(folder, view, {{"protoID", _sceneData->value("protoID", Json())},
+                                {"fragmentID", _sceneData->value("fragmentID", Json())}});
+        return reportChange();
+    case BattleGuild:
+    case BattleGuildFight: {
+        // The guild views need fresh state from the server first. A refused or lost
+        // request leaves the city without a view rather than guessing one.
+        const bool guild = type == BattleGuild;
+        const Json index = _sceneData->value("index", Json());
+        std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
+        auto onReply = [weak, folder, view, guild, index](const Json&, const std::string&) {
+            if (auto self = weak.lock())
+                self->openView(folder, view, guild ? Json{{"index", index}} : Json{{"isEnemy", true}});
+        };
+        if (g_svrManager) {
+            SvrManager::SendOptions options;
+            g_svrManager->s_httpRequest(guild ? "GuideCopyGetMapInfo" : "AllianceFight", onReply,
+                                        guild ? Json{{"mapID", index}} : Json::object(), options);
+        }
+        return;
+    }
+    case BattleMiJing:
+        return openView(folder, view, {{"index", 1}});
+    default:
+        break;
+    }
+    if (!folder.empty() && !view.empty() && folder != "level")
+        return openView(folder, view, _sceneData->value("data", Json()));
+    openView("battle", BATTLE_VIEW, Json());
+    reportChange();
+}
+
+void CityScene::openView(const std::string& folder, const std::string& view, const Json& data) {
+    onChangeView({{"folder", folder}, {"view", view}, {"data", data}});
+}
+
+std::shared_ptr<platform::Node> CityScene::createView(const std::string& viewName, const std::string& folder) const {
+    auto it = viewTable().find(viewKey(folder, viewName));
+    if (it == viewTable().end() || !it->second.make) {
+        platform::Log::warning("city: no view class {}.{}", folder, viewName);
+        return nullptr;
+    }
+    return it->second.make();
+}
+
+void CityScene::onChangeView(const Json& request) {
+    if (!request.is_object() || !g_viewInfo) return;
+    const std::string folder = stringOr(request, "folder", "");
+    const std::string view = stringOr(request, "view", "");
+    auto record = g_viewInfo->getViewInfo(folder, view);
+    if (!record) return;
+    const Json data = request.value("data", Json());
+
+    if (_curContent == view && view != "LeaguePointRaceView") {
+        if (takesDataAgain(view) && !data.is_null()) {
+            auto it = viewTable().find(viewKey(folder, view));
+            auto shown = _contentLayer->getChildByName(view);
+            if (it != viewTable().end() && it->second.receive && shown) it->second.receive(*shown, data);
+        }
+        return;
+    }
+
+    const int viewType = record->value("viewType", 0);
+    if (viewType != 0) {
+        if (viewType == 1 && g_sceneManager) {
+            if (auto tips = g_sceneManager->getTipsLayer())
+                g_sceneManager->showCCSView(record->value("view", std::string()), tips);
+        }
+        // Type 2 dialogs open through the tip manager once their rows exist; other types
+        // show nothing.
+        return;
+    }
+
+    if (g_sceneManager) g_sceneManager->showTouchSwallowLayer(kSwallowSeconds);
+
+    const std::string header = stringOr(request, "header", stringOr(*record, "header", ""));
+    const std::string headerStyle = stringOr(request, "headerStyle", stringOr(*record, "headerStyle", "show"));
+    const std::string footerStyle = stringOr(request, "footerStyle", stringOr(*record, "footerStyle", "show"));
+
+    _bgLayer->removeAllChildren();
+    _contentLayer->removeAllChildren();
+    _topLayer->removeAllChildren();
+    _curContent = view;
+
+    std::shared_ptr<platform::Node> created;
+    if (view == BATTLE_VIEW) {
+        showBattleView();
+    } else {
+        _battleLayer->setVisible(false);
+        created = createView(view, folder);
+        _mainView.reset();
+        if (created) {
+            created->setName(view);
+            if (view == "MainView") {
+                _bgLayer->addChild(created);
+                _mainView = created;
+            } else {
+                _contentLayer->addChild(created);
+            }
+        }
+    }
+
+    setHeader(header, headerStyle, HEADER_ZORDER);
+    setFooter(footerStyle);
+
+    if (created && !data.is_null()) {
+        auto it = viewTable().find(viewKey(folder, view));
+        if (it != viewTable().end() && it->second.receive) it->second.receive(*created, data);
+    }
+    if (g_sceneManager && record->contains("id")) g_sceneManager->setCurrentViewID(record->value("id", 0));
+    if (g_gameContext)
+        g_gameContext->dispatchEvt({{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"param", {{"view", view}}}});
+}
+
+void CityScene::showBattleView() {
+    if (_battleLayer->getChildrenCount() == 0) {
+        if (g_battleManager) g_battleManager->battleStart(BattleAuto, Json::object());
+        if (auto battle = createView(BATTLE_VIEW, "battle")) {
+            battle->setName(BATTLE_VIEW);
+            _battleLayer->addChild(battle);
+        }
+    }
+    _battleLayer->setVisible(true);
+    _mainView.reset();
+}
+
+void CityScene::setHeader(const std::string& headerName, const std::string& headerStyle, int zOrder) {
+    if (auto old = getChildByTag(HEAD_LAYER_TAG)) removeChild(old);
+    _head.reset();
+    if (headerStyle == "hide" || headerName.empty()) return;
+    auto it = frameTable().find(headerName == "header" ? "header" : "header1");
+    auto node = it != frameTable().end() && it->second ? it->second(headerName) : platform::Node::create();
+    if (!node) return;
+    node->setTag(HEAD_LAYER_TAG);
+    addChild(node, headerName == "header" ? HEADER_ZORDER : (zOrder ? zOrder : HEADER_ZORDER));
+    _head = node;
+    if (headerStyle == "in") {
+        const platform::Vec2 rest = node->getPosition();
+        node->stopAllActions();
+        node->setPosition(platform::Vec2(rest.x, rest.y + kHeaderSlide));
+        node->runAction(platform::EaseBackOut::create(platform::MoveTo::create(kSlideSeconds, rest)));
+    }
+}
+
+void CityScene::setFooter(const std::string& footerStyle) {
+    auto present = _foot.lock();
+    if (present) {
+        if (footerStyle == "out") {
+            _foot.reset();
+            present->runAction(platform::Sequence::create(
+                {platform::EaseBackIn::create(platform::MoveBy::create(kSlideSeconds, platform::Vec2(0, -kFooterSlide))),
+                 platform::RemoveSelf::create()}));
+        } else if (footerStyle == "hide") {
+            _foot.reset();
+            removeChild(present);
+        }
+        return;
+    }
+    if (footerStyle != "in" && footerStyle != "show") return;
+    auto it = frameTable().find(FOOTER);
+    auto node = it != frameTable().end() && it->second ? it->second(FOOTER) : platform::Node::create();
+    if (!node) return;
+    addChild(node, FOOTER_ZORDER);
+    _foot = node;
+    if (footerStyle == "in") {
+        const platform::Vec2 rest = node->getPosition();
+        node->setPosition(platform::Vec2(rest.x, rest.y - kFooterSlide));
+        node->runAction(platform::EaseBackOut::create(platform::MoveTo::create(kSlideSeconds, rest)));
+    }
+}
+
+void CityScene::recordPrevLayerInfo(const Json& info) {
+    if (!info.is_object()) {
+        *_prevLayer = Json();
+        return;
+    }
+    Json record = {{"folder", info.value("folder", Json())},
+                   {"view", info.value("view", Json())},
+                   {"data", info.contains("data") && info["data"].is_object() ? info["data"] : Json::object()}};
+    for (auto it = info.begin(); it != info.end(); ++it)
+        if (it.key() != "folder" && it.key() != "view" && it.key() != "data") record["data"][it.key()] = it.value();
+    *_prevLayer = std::move(record);
+}
+
+Json CityScene::getPrevLayerInfo(bool alsoRecordLast) const {
+    if (alsoRecordLast && g_sceneManager && !_prevLayer->is_null()) g_sceneManager->recordLastLayerInfo(*_prevLayer);
+    return *_prevLayer;
+}

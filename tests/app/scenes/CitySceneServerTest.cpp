@@ -1,0 +1,109 @@
+// The city against the local world: the heartbeat while it runs, unmasked, let go when
+// it is left; the guild battles' returns, which wait for the server's reply.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/scene/Director.h"
+
+#include "app/network/ServerLinkFixture.h"
+#include "app/battleflow/BattleManager.h"
+#include "app/scenes/CityScene.h"
+#include "config/GlobalConstants.h"
+#include "managers/ViewInfo.h"
+
+namespace {
+
+class CitySceneServerTest : public ServerLinkFixture {
+protected:
+    CitySceneServerTest() { singletons.create({&g_viewInfo, &g_battleManager}); }
+
+    size_t beats() {
+        size_t count = 0;
+        for (const auto& request : world.server().requests()) count += request.act == "awardCenter";
+        return count;
+    }
+};
+
+TEST_F(CitySceneServerTest, BeatsAtOnceAndEveryTwentySecondsUntilTheCityIsLeft) {
+    g_sceneManager->registerScene(CityScene::NAME, [] { return CityScene::create(platform::Json::object()); });
+    world.server().clearActs();
+    ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+    ASSERT_TRUE(world.pumpUntil([&] { return beats() == 1; }));
+    world.pumpFor(19.0);
+    EXPECT_EQ(beats(), 1u);
+    ASSERT_TRUE(world.pumpUntil([&] { return beats() == 2; }, 2.0));
+    ASSERT_TRUE(world.pumpUntil([&] { return beats() == 3; }, 21.0));
+    ASSERT_TRUE(world.pumpUntil([&] { return beats() == 4; }, 21.0));
+    EXPECT_EQ(masksOnScreen(), 0u);
+
+    ASSERT_TRUE(g_sceneManager->changeScene(SceneManager::LOGIN_SCENE));
+    world.pumpFor(45.0);
+    EXPECT_EQ(beats(), 4u);
+}
+
+// The guild copy and the guild war return to their view once the server has answered;
+// a refused request leaves the city bare (no view, header or footer) instead of opening
+// the main view as though nothing had happened.
+TEST_F(CitySceneServerTest, GuildBattlesReturnOnTheReplyAndStayBareWhenRefused) {
+    struct Case {
+        int type;
+        const char* key;
+        const char* act;
+        const char* cbk;
+        platform::Json expected;
+    };
+    const std::vector<Case> cases = {
+        {G_BATTLE_TYPE_TAB::BattleGuild, "GuideCopyGetMapInfo", "Level.guideCopyGetMapInfo", "s_GetMapInfoCbk",
+         {{"index", 3}}},
+        {G_BATTLE_TYPE_TAB::BattleGuildFight, "AllianceFight", "Alliance.allianceFight", "s_allianceFightCbk",
+         {{"isEnemy", true}}},
+    };
+    std::vector<platform::Json> given;
+    CityScene::registerView("mall", "ShopView",
+                            {[] { return platform::Node::create(); },
+                             [&](platform::Node&, const platform::Json& data) { given.push_back(data); }});
+    for (const Case& c : cases)
+        for (bool answered : {true, false}) {
+            SCOPED_TRACE(std::string(c.key) + (answered ? " answered" : " refused"));
+            given.clear();
+            platform::Json seen;
+            g_svrManager->setHandler(c.cbk, [](const std::string& code, const platform::Json& data,
+                                               const SvrManager::Callback& callback, const platform::Json&,
+                                               const platform::Json&) {
+                if (callback) callback(data, code);
+            });
+            world.server().onAct(c.act, [&, answered](const platform::Json& params, const devserver::Request&) {
+                seen = params;
+                return answered ? Reply::success(platform::Json::object()) : Reply::error("fail");
+            });
+            g_battleManager->setBattleType(c.type);
+            const platform::Json sceneData = {{"folder", "mall"}, {"view", "ShopView"}, {"index", 3}};
+            g_sceneManager->registerScene("BattleScene", [] { return platform::Scene::create("BattleScene"); });
+            g_sceneManager->registerScene(CityScene::NAME,
+                                          [sceneData] { return CityScene::create(sceneData); });
+            ASSERT_TRUE(g_sceneManager->changeScene("BattleScene"));
+            world.pump();
+            ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+            world.pumpFor(2.0);
+            auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+            ASSERT_TRUE(city);
+            if (c.type == G_BATTLE_TYPE_TAB::BattleGuild) EXPECT_EQ(seen.value("mapID", platform::Json()), 3);
+            if (answered) {
+                EXPECT_EQ(city->curContent(), "ShopView");
+                ASSERT_EQ(given.size(), 1u);
+                EXPECT_EQ(given[0], c.expected);
+            } else {
+                EXPECT_EQ(city->curContent(), "");
+                EXPECT_TRUE(given.empty());
+                EXPECT_FALSE(city->head());
+                EXPECT_FALSE(city->foot());
+                EXPECT_EQ(city->getContentLayer()->getChildrenCount(), 0u);
+                EXPECT_EQ(city->getBgLayer()->getChildrenCount(), 0u);
+            }
+        }
+}
+
+}  // namespace
