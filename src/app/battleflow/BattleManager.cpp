@@ -13,6 +13,7 @@
 #include "config/GlobalConstants.h"
 #include "data/Pet.h"
 #include "launcher/Settings.h"
+#include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
 #include "managers/DungeonManager.h"
 #include "managers/GuideManager.h"
@@ -23,6 +24,7 @@
 #include "managers/SceneManager.h"
 #include "managers/SingletonRegistry.h"
 #include "managers/SvrManager.h"
+#include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/SelfModel.h"
@@ -80,11 +82,7 @@ std::string BattleManager::roleKey(const std::string& prefix) const {
 }
 
 int BattleManager::serverSecondsOfDay(int64_t serverTime) {
-    const std::string text = Settings::get("SERVER_UTC_OFFSET", "8", [](std::string_view v) {
-        auto n = JsonField::numberFromText(v);
-        return n && *n >= -12 && *n <= 14;
-    });
-    const double hours = JsonField::numberFromText(text).value_or(8);
+    const double hours = Settings::serverUtcOffset();
     const int64_t local = serverTime + static_cast<int64_t>(std::llround(hours * 3600));
     return static_cast<int>(((local % 86400) + 86400) % 86400);
 }
@@ -121,7 +119,11 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
                                {"standbyPos", pet->getStandbyPos()}});
         }
     }
-    setFightList(entries, Json::array());
+    // The team's battle pet fights once its system is open.
+    std::shared_ptr<BattlePet> battlePet;
+    if (g_battlePetManager && g_systemModelManager && g_systemModelManager->isSystemOpen(5200).value_or(false))
+        battlePet = g_battlePetManager->getPetByTeamPos(100);
+    setFightList(entries, Json::array(), battlePet);
 
     switch (battleType) {
         case BT::BattleArena:

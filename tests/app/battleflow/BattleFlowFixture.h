@@ -13,6 +13,7 @@
 #include "app/utility/Local.h"
 #include "config/ConfigFixture.h"
 #include "engine/Context.h"
+#include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
 #include "managers/EliteManager.h"
 #include "managers/ExpeditionManager.h"
@@ -44,7 +45,7 @@ protected:
                              &g_sceneManager, &g_tipManager, &g_guideManager, &g_uiHelper, &g_petManager,
                              &g_levelManager, &g_guildManager, &g_battleReportManager, &g_expeditionManager,
                              &g_pirateManager, &g_eliteManager, &g_monsterManager, &g_petCalculateManager,
-                             &g_battleManager});
+                             &g_battlePetManager, &g_battleManager});
         for (const char* name : {"BattleScene", "CityScene", "RoleScene"}) {
             g_sceneManager->registerScene(name, [this, name](const Json& data) {
                 entered.push_back({name, data});

@@ -4,6 +4,7 @@
 
 #include "app/battleflow/BattleFlowFixture.h"
 #include "config/GlobalConstants.h"
+#include "data/BattlePet.h"
 
 namespace {
 
@@ -215,6 +216,93 @@ TEST_F(BattleStartTest, PiratesMultiplyTheAttackByGradeAndFightType) {
     EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["attMul"], 4);
     g_battleManager->battleStart(G_BATTLE_TYPE_TAB::BattleExpedition, Json::array({401}));
     EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["attMul"], 1);
+}
+
+
+// A battle pet of kind 110005 at refine 3: its team row gives zone 1 attack +30, zone 2 hit
+// points +300, zone 5 physical defence +15.
+Json battlePetRecord(int64_t id, int64_t formation, int64_t star) {
+    return {{"battle_pet_id", id}, {"base_id", 110005}, {"level", 1},     {"star", star},
+            {"refine", {{"level", 3}, {"exp", 0}}},     {"formation", formation}, {"ally", 0}};
+}
+
+TEST_F(BattleStartTest, TheTeamsBattlePetLendsItsZonesEffectsAndTakesAFifthOfEveryPet) {
+    for (int64_t id : {106, 107, 108})
+        g_petManager->addPetByServiceData(id, {{"id", 10001}, {"grade", 3}});
+    const Json entries = Json::array({{{"id", 106}, {"posidx", 1}, {"battlePos", 1}, {"standbyPos", 0}},
+                                      {{"id", 107}, {"posidx", 2}, {"battlePos", 13}, {"standbyPos", 0}},
+                                      {{"id", 108}, {"posidx", 3}, {"battlePos", 0}, {"standbyPos", 1}}});
+    g_battleManager->setBattleType(BT::BattleExpedition);
+    g_battleManager->setFightList(entries, Json::array());
+    const Json plain = g_battleManager->getFightList(1, 1);
+    EXPECT_TRUE(g_battleManager->getBattlePet(1).is_null());
+
+    auto pet = std::make_shared<BattlePet>(110005);
+    pet->setData(battlePetRecord(31, 100, 0));
+    g_battleManager->setFightList(entries, Json::array(), pet);
+    const Json lent = g_battleManager->getFightList(1, 1);
+    ASSERT_EQ(lent.size(), 3u);
+    ASSERT_EQ(plain.size(), 3u);
+    // Cell 1 is zone 1 (attack), cell 13 zone 5 (physical defence); a pet off the grid gets none.
+    EXPECT_EQ(lent[0]["otherAttr"]["_atk"], plain[0]["otherAttr"]["_atk"].get<double>() + 30);
+    EXPECT_EQ(lent[0]["otherAttr"]["_hp"], plain[0]["otherAttr"]["_hp"]);
+    EXPECT_EQ(lent[1]["otherAttr"]["_def1"], plain[1]["otherAttr"]["_def1"].get<double>() + 15);
+    EXPECT_EQ(lent[1]["otherAttr"]["_atk"], plain[1]["otherAttr"]["_atk"]);
+    EXPECT_EQ(lent[2]["otherAttr"], plain[2]["otherAttr"]);
+
+    const Json fighter = g_battleManager->getBattlePet(1);
+    ASSERT_TRUE(fighter.is_object());
+    EXPECT_EQ(fighter["battlePos"], 51);
+    EXPECT_EQ(fighter["posindex"], 10);
+    EXPECT_EQ(fighter["side"], 1);
+    EXPECT_EQ(fighter["typeID"], 110005);
+    EXPECT_EQ(fighter["petId"], 31);
+    EXPECT_EQ(fighter["sikllStar"], 1);
+    // Its base values (at refine 3) plus the floored fifths of all three pets.
+    const auto base = pet->getBaseAttr();
+    auto fifths = [&](const char* field) {
+        double sum = 0;
+        for (const Json& f : lent) sum += std::floor(f["otherAttr"][field].get<double>() / 5);
+        return sum;
+    };
+    EXPECT_EQ(fighter["otherAttr"]["_atk"], base[0] + fifths("_atk"));
+    EXPECT_EQ(fighter["otherAttr"]["_hp"], base[1] + fifths("_hp"));
+    EXPECT_EQ(fighter["otherAttr"]["_def2"], base[3] + fifths("_def2"));
+    EXPECT_EQ(fighter["otherAttr"]["_crit"], fifths("_crit"));
+
+    // Every battle start drops the last battle's pets; without the open system none fights.
+    g_petManager->setTeamPetList({g_petManager->getPetBySvrID(106)});
+    g_battleManager->battleStart(BT::BattleExpedition, Json::array({401}));
+    EXPECT_TRUE(g_battleManager->getBattlePet(1).is_null());
+}
+
+TEST_F(BattleStartTest, AnOpponentsBattlePetInSlot100FightsAtCell151) {
+    Json s = snapshot(100001, 1);
+    s["battlePet"] = {{"77", battlePetRecord(77, 100, 1)}, {"78", battlePetRecord(78, 0, 0)}};
+    g_battleManager->battleStart(BT::BattleArena, s);
+    EXPECT_EQ(g_battleManager->getEnemy()["battlePetData"]["battle_pet_id"], 77);
+    const Json list = g_battleManager->getFightList(-1, 1);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["otherAttr"]["_atk"], 530);  // cell 7: zone 1
+    EXPECT_EQ(g_battleManager->getStandbyList(-1, 1)[0]["otherAttr"]["_atk"], 500);  // standby: no zone
+    const Json fighter = g_battleManager->getBattlePet(-1);
+    ASSERT_TRUE(fighter.is_object());
+    EXPECT_EQ(fighter["battlePos"], 151);
+    EXPECT_EQ(fighter["posindex"], 20);
+    EXPECT_EQ(fighter["side"], -1);
+    EXPECT_EQ(fighter["petId"], 77);
+    EXPECT_EQ(fighter["sikllStar"], 2);
+    // Star 1 (x 1.1) and refine 3 (x 1.15), then the fifths of the fighting and standby pets.
+    EXPECT_EQ(fighter["otherAttr"]["_atk"], 253 + 106 + 100);
+    EXPECT_EQ(fighter["otherAttr"]["_hp"], 2530 + 800 + 800);
+    EXPECT_EQ(fighter["otherAttr"]["_def1"], 126 + 16 + 16);
+
+    // Without a battle pet in slot 100 there is none, and the next start forgets the last.
+    s["battlePet"] = {{"78", battlePetRecord(78, 0, 0)}};
+    g_battleManager->battleStart(BT::BattleArena, s);
+    EXPECT_TRUE(g_battleManager->getBattlePet(-1).is_null());
+    EXPECT_FALSE(g_battleManager->getEnemy().contains("battlePetData"));
+    EXPECT_EQ(g_battleManager->getFightList(-1, 1)[0]["otherAttr"]["_atk"], 500);
 }
 
 }  // namespace
