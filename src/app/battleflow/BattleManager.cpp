@@ -160,6 +160,10 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
         case BT::BattleDailyCopy:
             setDailyCopyData(enemyData);
             break;
+        case BT::BattleGuild:
+            setGuildEnemyData(enemyData);
+            fillGuildMonsterHp(false);
+            break;
         case BT::BattleGuide:
             setGuildPlayers(static_cast<int>(JsonField::wholeOr(enemyData, "index", 0)));
             break;
@@ -266,9 +270,17 @@ int64_t BattleManager::isNewFight(int battleType) {
             id = barrier;
             startKey = "LOG_LEVEL_START";
         }
-    } else if (battleType == BT::BattleDungeon || battleType == BT::BattleEpic) {
-        // The dungeon's fight data arrives with the dungeon subsystem; without it there is
-        // no barrier to count.
+    } else if ((battleType == BT::BattleDungeon || battleType == BT::BattleEpic) && g_dungeonManager) {
+        const int64_t fought = JsonField::wholeOr(g_dungeonManager->getFightData(), "id", 0);
+        if (battleType == BT::BattleDungeon) {
+            if (g_dungeonManager->getNowLevel() < fought && stored("LOG_DUNGEON_LEVEL") < fought) {
+                id = fought;
+                startKey = "LOG_DUNGEON_LEVEL_START";
+            }
+        } else if (stored("LOG_EPIC_LEVEL") < fought) {
+            id = fought;
+            startKey = "LOG_EPIC_LEVEL_START";
+        }
     }
     if (id > 0) {
         previous = stored(startKey);

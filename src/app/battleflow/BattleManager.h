@@ -47,6 +47,8 @@ public:
     void setLevelEnemy(const platform::Json& barrierRecord);
     void setDailyCopyData(const platform::Json& row);
     void setDungeonData(const platform::Json& row);
+    // The guild copy's map row: the stations of the monster group being fought.
+    void setGuildEnemyData(const platform::Json& mapRow);
     void setEnemy(const platform::Json& monsterIds);
     void setGuildPlayers(int index);
     void setFL(const std::vector<int64_t>& ids, const std::vector<int64_t>& cells, int side,

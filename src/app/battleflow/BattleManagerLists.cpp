@@ -11,6 +11,8 @@
 #include "data/BattlePet.h"
 #include "data/Pet.h"
 #include "managers/BattlePetManager.h"
+#include "managers/GuildManager.h"
+#include "managers/LeagueManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "managers/PirateManager.h"
@@ -171,6 +173,14 @@ platform::Json BattleManager::buildOwnFighter(const Json& entry, double pirateMu
     double attMul = 1;
     if (_battleType == BT::BattleCorsair || _battleType == BT::BattleCorsairBoss)
         attMul = static_cast<double>(pet->getGrade() + 1) * pirateMul;
+    if (_battleType == BT::BattleGuild && g_guildManager) {
+        // The guild copy's monsters of group g take half again from pets of camp g; the
+        // damage rule reads the rate under "_addhurt" + g.
+        const int64_t g = JsonField::wholeOr(g_guildManager->getFightData(), "fighttype", 0);
+        if (g >= 1 && g <= 3) attr["_addhurt" + std::to_string(g)] = 5000;
+    }
+    if (_battleType == BT::BattleScore && g_leagueManager && pet->getCamp() == g_leagueManager->getCampID())
+        attr["_addhurt"] = num(attr, "_addhurt") + ctrlNumber("league_fight_damage_camp");
     if (_battleType == BT::BattleArena || _battleType == BT::BattleRobHoly || _battleType == BT::BattleScore) {
         attr["_addhurt"] = num(attr, "_addhurt") + num(attr, "_pvpAddHurt");
         attr["_subhurt"] = num(attr, "_subhurt") + num(attr, "_pvpSubHurt");
@@ -426,6 +436,14 @@ Json stationIds(const Json& r) {
     return ids;
 }
 }  // namespace
+
+void BattleManager::setGuildEnemyData(const Json& mapRow) {
+    const int64_t g = g_guildManager ? JsonField::wholeOr(g_guildManager->getFightData(), "fighttype", 0) : 0;
+    Json ids = Json::array();
+    for (int i = 1; i <= 20; ++i)
+        ids.push_back(JsonField::wholeOr(mapRow, "group" + std::to_string(g) + "station" + std::to_string(i), 0));
+    setEnemy(ids);
+}
 
 void BattleManager::setLevelEnemy(const Json& barrierRecord) {
     // A barrier record carries its configuration row as `base` when it is a record; a

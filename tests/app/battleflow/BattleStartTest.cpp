@@ -5,6 +5,7 @@
 #include "app/battleflow/BattleFlowFixture.h"
 #include "config/GlobalConstants.h"
 #include "data/BattlePet.h"
+#include "data/Pet.h"
 
 namespace {
 
@@ -152,6 +153,40 @@ TEST_F(BattleStartTest, FirstAttemptAtABarrierIsLoggedAndWinningItEndsTheFirstAt
     g_battleManager->battleStart(BT::BattleLevel, {{"station1", 401}});
     EXPECT_EQ(g_battleManager->getNewFight(), 0);
     EXPECT_TRUE(g_battleManager->getDialogs().is_null());
+}
+
+TEST_F(BattleStartTest, FirstAttemptsAtDungeonAndEpicLevelsFollowTheirLogs) {
+    // The biography levels won so far: 1203 is the highest.
+    g_dungeonManager->setDungeonData({{"bio", Json::array({1201, 1203, 1202})}});
+    struct Case {
+        const char* what;
+        int type;
+        int64_t fought;
+        const char* logKey;
+        int64_t logged;
+        int64_t nf;
+    } cases[] = {
+        {"a dungeon level above the highest won and the log", BT::BattleDungeon, 1204, "LOG_DUNGEON_LEVEL", 1203, 1204},
+        {"a dungeon level already won on the server", BT::BattleDungeon, 1203, "LOG_DUNGEON_LEVEL", 0, 0},
+        {"a dungeon level the log has", BT::BattleDungeon, 1205, "LOG_DUNGEON_LEVEL", 1205, 0},
+        {"an epic above the log, whatever the dungeon's level", BT::BattleEpic, 12, "LOG_EPIC_LEVEL", 11, 12},
+        {"an epic the log has", BT::BattleEpic, 12, "LOG_EPIC_LEVEL", 12, 0},
+    };
+    for (const Case& c : cases) {
+        g_localShare->update(c.logKey, c.logged);
+        g_dungeonManager->setFightData({{"id", c.fought}});
+        g_battleManager->battleStart(c.type, {{"station1", 401}});
+        EXPECT_EQ(g_battleManager->getNewFight(), c.nf) << c.what;
+        EXPECT_EQ(g_battleManager->getDialogs().is_null(), c.nf == 0) << c.what;
+    }
+    // The win logs the epic; its start key holds the id it was first tried at.
+    g_localShare->update("LOG_EPIC_LEVEL", 11);
+    g_dungeonManager->setFightData({{"id", 12}});
+    g_battleManager->battleStart(BT::BattleEpic, {{"station1", 401}});
+    EXPECT_EQ(g_localShare->get("LOG_EPIC_LEVEL_START"), 12);
+    g_battleManager->setNewFightWin();
+    EXPECT_EQ(g_localShare->get("LOG_EPIC_LEVEL"), 12);
+    EXPECT_EQ(g_dungeonManager->getNowLevel(), 1203);
 }
 
 TEST_F(BattleStartTest, CheckRecordKeepsTheLargestHitAndTheSums) {
@@ -303,6 +338,38 @@ TEST_F(BattleStartTest, AnOpponentsBattlePetInSlot100FightsAtCell151) {
     EXPECT_TRUE(g_battleManager->getBattlePet(-1).is_null());
     EXPECT_FALSE(g_battleManager->getEnemy().contains("battlePetData"));
     EXPECT_EQ(g_battleManager->getFightList(-1, 1)[0]["otherAttr"]["_atk"], 500);
+}
+
+
+TEST_F(BattleStartTest, GuildCopyAndLeagueCampsRaiseTheDamageOfTheirPets) {
+    auto pet = g_petManager->addPetByServiceData(106, {{"id", 10001}, {"formation", 1}, {"formation_p", 3}});
+    ASSERT_TRUE(pet);
+    g_petManager->setTeamPetList({pet});
+    const double camp = static_cast<double>(pet->getCamp());
+
+    // The guild copy fights the monster group of its fight type, and pets gain the rate of that group.
+    g_guildManager->setFightData({{"fightId", 7}, {"fighttype", 2}});
+    g_battleManager->battleStart(BT::BattleGuild, {{"group1station1", 402}, {"group2station3", 401}});
+    const Json enemy = g_battleManager->getFightList(-1, 1);
+    ASSERT_EQ(enemy.size(), 1u);
+    EXPECT_EQ(enemy[0]["posindex"], 3);
+    const Json own = g_battleManager->getFightList(1, 1)[0]["otherAttr"];
+    EXPECT_EQ(own["_addhurt2"], 5000);
+    EXPECT_EQ(own["_addhurt1"], 0);
+    EXPECT_EQ(own["_addhurt3"], 0);
+
+    // The league adds its camp's bonus to pets of the player's league camp only.
+    const Json opponent = snapshot(100001, 0);
+    g_battleManager->battleStart(BT::BattleScore, opponent);
+    const double plain = g_battleManager->getFightList(1, 1)[0]["otherAttr"]["_addhurt"];
+    g_leagueManager->setScoreDB({{"ScoreMatchInfo", {{"CampID", camp}, {"WinNum", 3}}}});
+    g_battleManager->battleStart(BT::BattleScore, opponent);
+    EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["otherAttr"]["_addhurt"], plain + 2000);
+    g_battleManager->battleStart(BT::BattleArena, opponent);
+    EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["otherAttr"]["_addhurt"], plain);
+    g_leagueManager->setScoreDB({{"ScoreMatchInfo", {{"CampID", camp + 1}}}});
+    g_battleManager->battleStart(BT::BattleScore, opponent);
+    EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["otherAttr"]["_addhurt"], plain);
 }
 
 }  // namespace
