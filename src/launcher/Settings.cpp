@@ -1,5 +1,6 @@
 #include "launcher/Settings.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -71,4 +72,23 @@ std::string Settings::gameKey() { return get("GAME_KEY", PETCLIENT_DEFAULT_GAME_
 
 std::string Settings::saveFileKey() {
     return get("SAVE_FILE_KEY", PETCLIENT_DEFAULT_SAVE_FILE_KEY, &isSaveFileKey);
+}
+
+namespace {
+
+std::optional<double> hoursOf(std::string_view value) {
+    if (!value.empty() && value.front() == '+') value.remove_prefix(1);
+    double hours = 0;
+    auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), hours);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size()) return std::nullopt;
+    if (!(hours >= -12 && hours <= 14)) return std::nullopt;
+    return hours;
+}
+
+}  // namespace
+
+bool Settings::isUtcOffset(std::string_view value) { return hoursOf(value).has_value(); }
+
+double Settings::serverUtcOffset() {
+    return hoursOf(get("SERVER_UTC_OFFSET", PETCLIENT_DEFAULT_SERVER_UTC_OFFSET, &isUtcOffset)).value_or(0);
 }

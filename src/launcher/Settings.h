@@ -1,10 +1,11 @@
 #pragma once
 // Values that a build carries as defaults and an operator may replace at run time: the
-// request-signing key and the key of the local save file. A value is, in this order,
+// request-signing key, the key of the local save file and the game server's time zone.
+// A value is, in this order,
 // the environment variable PETCLIENT_<NAME>, the text under NAME in the settings file
 // "settings.json" (a JSON object) of the writable folder, or the build default.
 //
-// The values are secrets: nothing here or in its callers writes them to the log. A
+// The two keys are secrets: nothing here or in its callers writes them to the log. A
 // value that does not have the form its use needs is refused with a log line (naming
 // the setting and where it came from, never the value) and the build default is used.
 #include <string>
@@ -12,6 +13,9 @@
 
 #ifndef PETCLIENT_DEFAULT_GAME_KEY
 #define PETCLIENT_DEFAULT_GAME_KEY "0123456789ABCDEF0123456789ABCDEF"
+#endif
+#ifndef PETCLIENT_DEFAULT_SERVER_UTC_OFFSET
+#define PETCLIENT_DEFAULT_SERVER_UTC_OFFSET "8"
 #endif
 #ifndef PETCLIENT_DEFAULT_SAVE_FILE_KEY
 #define PETCLIENT_DEFAULT_SAVE_FILE_KEY "pk"
@@ -29,6 +33,10 @@ public:
     // lower-case ASCII letters. A save file can only be read with the key it was written
     // with, so the value stays the same across versions of the client.
     static std::string saveFileKey();
+    // The game server's time zone, SERVER_UTC_OFFSET: hours east of UTC (-12 to 14, a
+    // fraction allowed). The hours that the server's timed rules name are read in it,
+    // whatever zone the device is set to.
+    static double serverUtcOffset();
 
     // The value of the setting `name` by the order above, or `buildDefault` when no
     // source gives a text that `valid` accepts. Read afresh on every call; callers keep
@@ -38,4 +46,5 @@ public:
 
     static bool isGameKey(std::string_view value);
     static bool isSaveFileKey(std::string_view value);
+    static bool isUtcOffset(std::string_view value);
 };

@@ -43,6 +43,14 @@ void BattlePetManager::addBattlePet(std::shared_ptr<BattlePet> pet) {
     _pets.push_back(std::move(pet));
 }
 
+std::vector<std::shared_ptr<BattlePet>> BattlePetManager::getPetByTeamPos() const {
+    std::vector<std::shared_ptr<BattlePet>> deployed;
+    for (const auto& pet : _pets)
+        if (pet && (pet->getToPetID() > 0 || platform::JsonField::wholeOr(pet->getData(), "formation", 0) > 0))
+            deployed.push_back(pet);
+    return deployed;
+}
+
 void BattlePetManager::deleteBattlePet(int64_t serverID) {
     auto it = std::find_if(_pets.begin(), _pets.end(), [&](const auto& p) { return p->getID() == serverID; });
     if (it != _pets.end()) _pets.erase(it);

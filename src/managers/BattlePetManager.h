@@ -1,8 +1,8 @@
 #pragma once
 // The battle pets the player owns and their fragments, `g_battlePetManager`. This is the
 // part the reward routing calls so far: creating, adding and deleting single battle pets
-// (with the album of kinds owned), the fragments, the highest levels and the battle pet
-// a pet wears. Loading from the server, skills and
+// (with the album of kinds owned), the fragments, the highest levels, the battle pet
+// a pet wears and the ones in the formation. Loading from the server, skills and
 // the battle-pet screens arrive with the battle-pet subsystem.
 #include <cstdint>
 #include <memory>
@@ -39,6 +39,8 @@ public:
     // The battle pet whose formation value is `pos` (kFightingFormation: the one that
     // fights); null when none.
     std::shared_ptr<BattlePet> getPetByTeamPos(int64_t pos) const;
+    // The deployed battle pets: those worn by a pet or placed in the formation.
+    std::vector<std::shared_ptr<BattlePet>> getPetByTeamPos() const;
     const std::vector<std::shared_ptr<BattlePet>>& getPetList() const { return _pets; }
     // The battle-pet ids the player has owned.
     const std::vector<int64_t>& getAlbumDB() const { return _album; }

@@ -15,9 +15,22 @@ public:
     const platform::Json& getDungeonData() const { return *_dungeon; }
     void setFirstGetData(const platform::Json& first);
     const platform::Json& getFirstGetData() const { return *_first; }
+    // The highest biography level won (the largest id of `bio`), 0 before any; kept as the
+    // current level.
+    int64_t getNowLevel();
+    // The level or epic about to be fought ({`id`, `bg` its background list}), set by its
+    // tip before the battle; the battle flow reads it for the request and the backgrounds.
+    void setFightData(const platform::Json& record);
+    const platform::Json& getFightData() const { return *_fight; }
+    // 1 before a won battle's request, 0 before a lost one's; the replies record progress
+    // only after a win.
+    void setFightRes(int result) { _fightRes = result; }
+    int getFightRes() const { return _fightRes; }
 
 private:
-    std::unique_ptr<platform::Json> _dungeon, _first;
+    std::unique_ptr<platform::Json> _dungeon, _first, _fight;
+    int64_t _nowLevel = 0;
+    int _fightRes = 0;
 };
 
 extern std::unique_ptr<DungeonManager> g_dungeonManager;

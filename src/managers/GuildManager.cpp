@@ -11,7 +11,8 @@ GuildManager::GuildManager()
       _cities(std::make_unique<platform::Json>(platform::Json::object())),
       _baseInfo(std::make_unique<platform::Json>(platform::Json::object())),
       _signal(std::make_unique<platform::Json>(platform::Json::object())),
-      _values(std::make_unique<platform::Json>(platform::Json::object())) {}
+      _values(std::make_unique<platform::Json>(platform::Json::object())),
+      _fight(std::make_unique<platform::Json>(platform::Json::object())) {}
 GuildManager::~GuildManager() = default;
 
 void GuildManager::setSelfInfo(const platform::Json& info) {
@@ -42,3 +43,5 @@ platform::Json GuildManager::getGuildValue(const std::string& key) const {
     auto it = _values->find(key);
     return it == _values->end() ? platform::Json(nullptr) : *it;
 }
+
+void GuildManager::setFightData(const platform::Json& fight) { *_fight = fight; }

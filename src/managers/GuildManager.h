@@ -48,6 +48,11 @@ public:
     void setGuildValue(const std::string& key, const platform::Json& value);
     platform::Json getGuildValue(const std::string& key) const;
 
+    // The guild copy fight saved before its battle: {`fightId` the map id, `fighttype` the
+    // monster group 1 to 3}; an empty object before any.
+    void setFightData(const platform::Json& fight);
+    const platform::Json& getFightData() const { return *_fight; }
+
 private:
     std::set<int64_t> _defendPetIDs;
     std::unique_ptr<platform::Json> _selfInfo;
@@ -56,6 +61,7 @@ private:
     std::unique_ptr<platform::Json> _signal;
     int64_t _applyNum = 0;
     std::unique_ptr<platform::Json> _values;
+    std::unique_ptr<platform::Json> _fight;
 };
 
 extern std::unique_ptr<GuildManager> g_guildManager;

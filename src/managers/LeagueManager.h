@@ -6,6 +6,7 @@
 #include <string>
 
 #include "managers/BaseManager.h"
+#include "platform/core/Json.h"
 
 class LeagueManager : public BaseManager {
 public:
@@ -17,8 +18,16 @@ public:
     void setNeedRefresh(bool flag) { _needRefresh = flag; }
     bool needRefresh() const { return _needRefresh; }
 
+    // The league points race: its `ScoreMatchInfo` holds the player's camp (`CampID`) and
+    // wins (`WinNum`); an empty object before the league sends it.
+    void setScoreDB(const platform::Json& scoreDB);
+    const platform::Json& getScoreDB() const { return *_scoreDB; }
+    // The player's league camp; 0 before the league sends it.
+    int64_t getCampID() const;
+
 private:
     bool _needRefresh = false;
+    std::unique_ptr<platform::Json> _scoreDB;
 };
 
 extern std::unique_ptr<LeagueManager> g_leagueManager;

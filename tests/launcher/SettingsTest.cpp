@@ -23,10 +23,12 @@ protected:
         platform::FileUtils::getInstance().setWritablePath(_dir.string());
         ::unsetenv("PETCLIENT_GAME_KEY");
         ::unsetenv("PETCLIENT_SAVE_FILE_KEY");
+        ::unsetenv("PETCLIENT_SERVER_UTC_OFFSET");
     }
     void TearDown() override {
         ::unsetenv("PETCLIENT_GAME_KEY");
         ::unsetenv("PETCLIENT_SAVE_FILE_KEY");
+        ::unsetenv("PETCLIENT_SERVER_UTC_OFFSET");
     }
     void writeSettings(const std::string& text) { std::ofstream(_dir / "settings.json") << text; }
     platform::test::SingletonScope _singletons;
@@ -75,6 +77,22 @@ TEST_F(SettingsTest, UnreadableSettingsFileIsIgnored) {
         EXPECT_EQ(Settings::gameKey(), PETCLIENT_DEFAULT_GAME_KEY) << text;
         EXPECT_FALSE(log.lines().empty()) << text;
     }
+}
+
+TEST_F(SettingsTest, ServerTimeZoneIsHoursEastOfUtc) {
+    EXPECT_EQ(Settings::serverUtcOffset(), 8);
+    struct Case {
+        const char* text;
+        double hours;  // the build default where the text is refused
+    } cases[] = {{"0", 0}, {"-5", -5}, {"+9", 9}, {"5.5", 5.5}, {"14", 14}, {"-12", -12},
+                 {"15", 8}, {"-13", 8}, {"eight", 8}, {"", 8}, {"8h", 8}, {"nan", 8}};
+    for (const Case& c : cases) {
+        ::setenv("PETCLIENT_SERVER_UTC_OFFSET", c.text, 1);
+        EXPECT_EQ(Settings::serverUtcOffset(), c.hours) << c.text;
+    }
+    ::unsetenv("PETCLIENT_SERVER_UTC_OFFSET");
+    writeSettings(R"({"SERVER_UTC_OFFSET":"-3"})");
+    EXPECT_EQ(Settings::serverUtcOffset(), -3);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "config/GlobalConstants.h"
 #include "data/Pet.h"
 #include "launcher/Settings.h"
+#include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
 #include "managers/DungeonManager.h"
 #include "managers/GuideManager.h"
@@ -23,6 +24,7 @@
 #include "managers/SceneManager.h"
 #include "managers/SingletonRegistry.h"
 #include "managers/SvrManager.h"
+#include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/SelfModel.h"
@@ -80,11 +82,7 @@ std::string BattleManager::roleKey(const std::string& prefix) const {
 }
 
 int BattleManager::serverSecondsOfDay(int64_t serverTime) {
-    const std::string text = Settings::get("SERVER_UTC_OFFSET", "8", [](std::string_view v) {
-        auto n = JsonField::numberFromText(v);
-        return n && *n >= -12 && *n <= 14;
-    });
-    const double hours = JsonField::numberFromText(text).value_or(8);
+    const double hours = Settings::serverUtcOffset();
     const int64_t local = serverTime + static_cast<int64_t>(std::llround(hours * 3600));
     return static_cast<int>(((local % 86400) + 86400) % 86400);
 }
@@ -121,7 +119,11 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
                                {"standbyPos", pet->getStandbyPos()}});
         }
     }
-    setFightList(entries, Json::array());
+    // The team's battle pet fights once its system is open.
+    std::shared_ptr<BattlePet> battlePet;
+    if (g_battlePetManager && g_systemModelManager && g_systemModelManager->isSystemOpen(5200).value_or(false))
+        battlePet = g_battlePetManager->getPetByTeamPos(100);
+    setFightList(entries, Json::array(), battlePet);
 
     switch (battleType) {
         case BT::BattleArena:
@@ -157,6 +159,10 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
             break;
         case BT::BattleDailyCopy:
             setDailyCopyData(enemyData);
+            break;
+        case BT::BattleGuild:
+            setGuildEnemyData(enemyData);
+            fillGuildMonsterHp(false);
             break;
         case BT::BattleGuide:
             setGuildPlayers(static_cast<int>(JsonField::wholeOr(enemyData, "index", 0)));
@@ -264,9 +270,17 @@ int64_t BattleManager::isNewFight(int battleType) {
             id = barrier;
             startKey = "LOG_LEVEL_START";
         }
-    } else if (battleType == BT::BattleDungeon || battleType == BT::BattleEpic) {
-        // The dungeon's fight data arrives with the dungeon subsystem; without it there is
-        // no barrier to count.
+    } else if ((battleType == BT::BattleDungeon || battleType == BT::BattleEpic) && g_dungeonManager) {
+        const int64_t fought = JsonField::wholeOr(g_dungeonManager->getFightData(), "id", 0);
+        if (battleType == BT::BattleDungeon) {
+            if (g_dungeonManager->getNowLevel() < fought && stored("LOG_DUNGEON_LEVEL") < fought) {
+                id = fought;
+                startKey = "LOG_DUNGEON_LEVEL_START";
+            }
+        } else if (stored("LOG_EPIC_LEVEL") < fought) {
+            id = fought;
+            startKey = "LOG_EPIC_LEVEL_START";
+        }
     }
     if (id > 0) {
         previous = stored(startKey);

@@ -23,6 +23,7 @@ class Node;
 }  // namespace platform
 
 class BattleBaseLayer;
+class BattlePet;
 
 class BattleManager : public BattleContext {
 public:
@@ -37,11 +38,17 @@ public:
 
     // Builders; `battleStart` calls them by type.
     void setFightList(const platform::Json& teamEntries, const platform::Json& standbyEntries);
+    // With the team's battle pet: its team effects go to the fighting pets of its zones,
+    // a fifth of every pet's attributes goes to it, and it fights at cell 51.
+    void setFightList(const platform::Json& teamEntries, const platform::Json& standbyEntries,
+                      const std::shared_ptr<BattlePet>& battlePet);
     void setEnemyData(const platform::Json& snapshot);
     void setGuildFightEnemyData(const platform::Json& reply);
     void setLevelEnemy(const platform::Json& barrierRecord);
     void setDailyCopyData(const platform::Json& row);
     void setDungeonData(const platform::Json& row);
+    // The guild copy's map row: the stations of the monster group being fought.
+    void setGuildEnemyData(const platform::Json& mapRow);
     void setEnemy(const platform::Json& monsterIds);
     void setGuildPlayers(int index);
     void setFL(const std::vector<int64_t>& ids, const std::vector<int64_t>& cells, int side,
@@ -155,7 +162,11 @@ public:
 private:
     // The speed steps and their limits from the control table, read once.
     void readFightSpeeds();
-    platform::Json buildOwnFighter(const platform::Json& entry, double pirateMul) const;
+    platform::Json buildOwnFighter(const platform::Json& entry, double pirateMul,
+                                   const std::vector<std::pair<int64_t, double>>* teamEffects) const;
+    // The battle-pet fighter: its base values and the share its side's pets gave it.
+    static platform::Json battlePetFighter(const BattlePet& pet, const platform::Json& share, int side,
+                                           int posindex, int battlePos);
     platform::Json snapshotAttr(const platform::Json& attr, bool pvp) const;
     void applyResultRequest(bool win);
     platform::Json resultRequest(bool win, std::string& key);

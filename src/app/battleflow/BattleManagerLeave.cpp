@@ -7,6 +7,7 @@
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
+#include "managers/DungeonManager.h"
 #include "managers/LevelManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
@@ -168,7 +169,7 @@ platform::Json BattleManager::getBattleBGData(int wave) const {
             return Json{{"code", "battle_map_001"}, {"music", "zuzoulindi"}};
         case BT::BattleDungeon:
         case BT::BattleEpic:
-            return background(pick(JsonField::find(*_enemyData, "bg")));
+            return g_dungeonManager ? background(pick(JsonField::find(g_dungeonManager->getFightData(), "bg"))) : nullptr;
         default:
             return nullptr;
     }

@@ -5,9 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/battle/BattleConstants.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "data/BattlePet.h"
 #include "data/Pet.h"
+#include "managers/BattlePetManager.h"
+#include "managers/GuildManager.h"
+#include "managers/LeagueManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "managers/PirateManager.h"
@@ -115,6 +120,30 @@ Json attrOf(const PetAttr& a) {
                 {"_pvpSubHurt", a._pvpSubHurt}};
 }
 
+// The zone (1 to 6) of a cell's battle-pet team effect; 0 for a cell off the grid.
+int zoneOf(int64_t cell) {
+    if (cell < 1 || cell > static_cast<int64_t>(G_BATTLEPET_ADDATTR_FORMATION_TAB.size())) return 0;
+    return G_BATTLEPET_ADDATTR_FORMATION_TAB[static_cast<size_t>(cell - 1)];
+}
+
+// A pet's attribute table gives a fifth of every field to its side's battle pet.
+void addShare(Json& share, const Json& attr) {
+    for (auto it = attr.begin(); it != attr.end(); ++it)
+        if (it.value().is_number())
+            share[it.key()] = JsonField::numberOr(share, it.key(), 0) + std::floor(it.value().get<double>() / 5);
+}
+
+// Adds a team effect to a snapshot's attribute table, by the attribute type's fields.
+void addEffect(Json& attr, int64_t type, double value) {
+    PetAttr effect;
+    PetCalculateManager::initAttr(effect);
+    PetCalculateManager::setTypeAttr(effect, value, type);
+    const Json delta = attrOf(effect);
+    for (auto it = delta.begin(); it != delta.end(); ++it)
+        if (it.value().is_number() && it.value().get<double>() != 0)
+            attr[it.key()] = JsonField::numberOr(attr, it.key(), 0) + it.value().get<double>();
+}
+
 int64_t teamFightPoint() { return g_petManager ? g_petManager->getTeamFightPoint(true) : 0; }
 
 }  // namespace
@@ -126,14 +155,32 @@ void BattleManager::readFightSpeeds() {
     _fightSpeedMapData = static_cast<int64_t>(ctrlNumber("fight_speed_map_data"));
 }
 
-platform::Json BattleManager::buildOwnFighter(const Json& entry, double pirateMul) const {
+platform::Json BattleManager::buildOwnFighter(const Json& entry, double pirateMul,
+                                             const std::vector<std::pair<int64_t, double>>* teamEffects) const {
     if (!g_petManager || !g_petCalculateManager) return nullptr;
     auto pet = g_petManager->getPetBySvrID(entry["id"]);
     if (!pet) return nullptr;
-    Json attr = attrOf(g_petCalculateManager->getAttr(*pet, std::nullopt, _battleType));
+    PetAttr set = g_petCalculateManager->getAttr(*pet, std::nullopt, _battleType);
+    const int64_t cell = JsonField::wholeOr(entry, "battlePos", 0);
+    if (teamEffects) {
+        const int zone = zoneOf(cell);
+        if (zone > 0 && zone <= static_cast<int>(teamEffects->size())) {
+            const auto& [type, value] = (*teamEffects)[static_cast<size_t>(zone - 1)];
+            PetCalculateManager::setTypeAttr(set, value, type);
+        }
+    }
+    Json attr = attrOf(set);
     double attMul = 1;
     if (_battleType == BT::BattleCorsair || _battleType == BT::BattleCorsairBoss)
         attMul = static_cast<double>(pet->getGrade() + 1) * pirateMul;
+    if (_battleType == BT::BattleGuild && g_guildManager) {
+        // The guild copy's monsters of group g take half again from pets of camp g; the
+        // damage rule reads the rate under "_addhurt" + g.
+        const int64_t g = JsonField::wholeOr(g_guildManager->getFightData(), "fighttype", 0);
+        if (g >= 1 && g <= 3) attr["_addhurt" + std::to_string(g)] = 5000;
+    }
+    if (_battleType == BT::BattleScore && g_leagueManager && pet->getCamp() == g_leagueManager->getCampID())
+        attr["_addhurt"] = num(attr, "_addhurt") + ctrlNumber("league_fight_damage_camp");
     if (_battleType == BT::BattleArena || _battleType == BT::BattleRobHoly || _battleType == BT::BattleScore) {
         attr["_addhurt"] = num(attr, "_addhurt") + num(attr, "_pvpAddHurt");
         attr["_subhurt"] = num(attr, "_subhurt") + num(attr, "_pvpSubHurt");
@@ -146,13 +193,39 @@ platform::Json BattleManager::buildOwnFighter(const Json& entry, double pirateMu
                 {"attMul", attMul},
                 {"potential", pet->getPotentialLevel()},
                 {"posindex", JsonField::wholeOr(entry, "posidx", 0)},
-                {"battlePos", JsonField::wholeOr(entry, "battlePos", 0)},
+                {"battlePos", cell},
                 {"standbyPos", JsonField::wholeOr(entry, "standbyPos", 0)}};
 }
 
+platform::Json BattleManager::battlePetFighter(const BattlePet& pet, const Json& share, int side, int posindex,
+                                               int battlePos) {
+    PetAttr set;
+    PetCalculateManager::initAttr(set);
+    const auto base = pet.getBaseAttr();
+    const int types[4] = {TYP_ATK, TYP_HP, TYP_DEF1, TYP_DEF2};
+    for (size_t i = 0; i < base.size(); ++i) PetCalculateManager::setTypeAttr(set, static_cast<double>(base[i]), types[i]);
+    Json attr = attrOf(set);
+    for (auto it = share.begin(); it != share.end(); ++it)
+        attr[it.key()] = num(attr, it.key()) + num(share, it.key());
+    return Json{{"posindex", posindex},
+                {"side", side},
+                {"style", 2},
+                {"typeID", JsonField::wholeOr(pet.getData(), "base_id", 0)},
+                {"petId", pet.getID()},
+                {"sikllStar", pet.getStar() + 1},
+                {"otherAttr", attr},
+                {"battlePos", battlePos}};
+}
+
 void BattleManager::setFightList(const Json& teamEntries, const Json& standbyEntries) {
+    setFightList(teamEntries, standbyEntries, nullptr);
+}
+
+void BattleManager::setFightList(const Json& teamEntries, const Json& standbyEntries,
+                                 const std::shared_ptr<BattlePet>& battlePet) {
     *_petFightList = Json::array();
     *_petStandbyList = Json::array();
+    *_myBattlePet = nullptr;
     double m = 1;
     if (_battleType == BT::BattleCorsair) {
         const int64_t now = g_svrManager ? g_svrManager->getNowServerTime() : 0;
@@ -164,12 +237,22 @@ void BattleManager::setFightList(const Json& teamEntries, const Json& standbyEnt
             if (g_pirateManager->getFightType() == 1) m = 2.5;
         }
     }
+    std::vector<std::pair<int64_t, double>> effects;
+    if (battlePet) effects = battlePet->getTeamEffectValues();
+    Json share = Json::object();
     if (teamEntries.is_array())
         for (const Json& entry : teamEntries)
-            if (Json f = buildOwnFighter(entry, m); !f.is_null()) _petFightList->push_back(std::move(f));
+            if (Json f = buildOwnFighter(entry, m, battlePet ? &effects : nullptr); !f.is_null()) {
+                if (battlePet) addShare(share, f["otherAttr"]);
+                _petFightList->push_back(std::move(f));
+            }
     if (standbyEntries.is_array())
         for (const Json& entry : standbyEntries)
-            if (Json f = buildOwnFighter(entry, m); !f.is_null()) _petStandbyList->push_back(std::move(f));
+            if (Json f = buildOwnFighter(entry, m, nullptr); !f.is_null()) {
+                if (battlePet) addShare(share, f["otherAttr"]);
+                _petStandbyList->push_back(std::move(f));
+            }
+    if (battlePet) *_myBattlePet = battlePetFighter(*battlePet, share, 1, 10, G_BATTLEPET_POS_TAB[0]);
 }
 
 platform::Json BattleManager::snapshotAttr(const Json& a, bool pvp) const {
@@ -245,19 +328,41 @@ void BattleManager::setEnemyData(const Json& snapshot) {
     *_enemy = enemy;
     _firstFighter = !(static_cast<double>(teamFightPoint()) < num(enemy, "power"));
 
+    // The opponent's battle pets; the one in slot 100 fights and lends its team effects.
+    std::shared_ptr<BattlePet> battlePet;
+    if (const Json* list = JsonField::find(snapshot, "battlePet"); list && list->is_object() && g_battlePetManager) {
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            auto record = g_battlePetManager->createBattlePet(JsonField::wholeOr(it.value(), "base_id", 0));
+            record->setData(it.value());
+            if (JsonField::wholeOr(it.value(), "formation", 0) == 100) battlePet = record;
+        }
+    }
+    std::vector<std::pair<int64_t, double>> effects;
+    if (battlePet) {
+        (*_enemy)["battlePetData"] = battlePet->getData();
+        effects = battlePet->getTeamEffectValues();
+    }
+    Json share = Json::object();
+
     const bool pvp = _battleType != BT::BattlePlayer && _battleType != BT::BattleEngergy;
     if (const Json* pets = JsonField::find(snapshot, "pet"); pets && pets->is_object()) {
         for (auto it = pets->begin(); it != pets->end(); ++it) {
             const Json& p = it.value();
             const Json* attr = JsonField::find(p, "attr");
             const int64_t wait = JsonField::wholeOr(p, "wait_for_battle", 0);
+            const int64_t cell = JsonField::wholeOr(p, "formation_p", 0);
+            Json otherAttr = snapshotAttr(attr ? *attr : Json::object(), pvp);
+            if (const int zone = zoneOf(cell); zone > 0 && wait == 0 && zone <= static_cast<int>(effects.size()))
+                addEffect(otherAttr, effects[static_cast<size_t>(zone - 1)].first,
+                          effects[static_cast<size_t>(zone - 1)].second);
+            if (battlePet) addShare(share, otherAttr);
             Json f{{"side", -1},
                    {"style", 2},
                    {"typeID", JsonField::wholeOr(p, "id", 0)},
                    {"petId", JsonField::wholeFromText(it.key()).value_or(0)},
-                   {"otherAttr", snapshotAttr(attr ? *attr : Json::object(), pvp)},
+                   {"otherAttr", otherAttr},
                    {"posindex", JsonField::wholeOr(p, "formation", 0)},
-                   {"battlePos", JsonField::wholeOr(p, "formation_p", 0)},
+                   {"battlePos", cell},
                    {"standbyPos", wait}};
             if (wait == 0)
                 waves[0].push_back(std::move(f));
@@ -265,6 +370,7 @@ void BattleManager::setEnemyData(const Json& snapshot) {
                 (*_enemyStandbyList)[0].push_back(std::move(f));
         }
     }
+    if (battlePet) *_enemyBattlePet = battlePetFighter(*battlePet, share, -1, 20, G_BATTLEPET_POS_TAB[1]);
 }
 
 void BattleManager::setGuildFightEnemyData(const Json& reply) {
@@ -330,6 +436,14 @@ Json stationIds(const Json& r) {
     return ids;
 }
 }  // namespace
+
+void BattleManager::setGuildEnemyData(const Json& mapRow) {
+    const int64_t g = g_guildManager ? JsonField::wholeOr(g_guildManager->getFightData(), "fighttype", 0) : 0;
+    Json ids = Json::array();
+    for (int i = 1; i <= 20; ++i)
+        ids.push_back(JsonField::wholeOr(mapRow, "group" + std::to_string(g) + "station" + std::to_string(i), 0));
+    setEnemy(ids);
+}
 
 void BattleManager::setLevelEnemy(const Json& barrierRecord) {
     // A barrier record carries its configuration row as `base` when it is a record; a

@@ -12,6 +12,7 @@
 #include "app/utility/Local.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
 #include "managers/ExpeditionManager.h"
 #include "managers/GuildManager.h"
@@ -139,11 +140,13 @@ platform::Json BattleManager::resultRequest(bool win, std::string& key) {
             return {{"pirateID", pirateID}, {"atkType", fightType}, {"atkValue", values}};
         }
         case BT::BattleDungeon:
-            key = "BioChallenge";
-            return {{"battleReport", "battle"}, {"win", w}, {"bioID", JsonField::wholeOr(data, "id", 0)}};
-        case BT::BattleEpic:
-            key = "EpicChallenge";
-            return {{"battleReport", "battle"}, {"win", w}, {"epicID", JsonField::wholeOr(data, "id", 0)}};
+        case BT::BattleEpic: {
+            const bool epic = _battleType == BT::BattleEpic;
+            key = epic ? "EpicChallenge" : "BioChallenge";
+            const Json* fought = g_dungeonManager ? &g_dungeonManager->getFightData() : nullptr;
+            if (g_dungeonManager) g_dungeonManager->setFightRes(w);
+            return {{"battleReport", "battle"}, {"win", w}, {epic ? "epicID" : "bioID", JsonField::wholeOr(fought, "id", 0)}};
+        }
         case BT::BattleDailyCopy:
             if (!win) return nullptr;
             key = "DailyCopyChallenge";

@@ -13,11 +13,14 @@
 #include "app/utility/Local.h"
 #include "config/ConfigFixture.h"
 #include "engine/Context.h"
+#include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
+#include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
 #include "managers/ExpeditionManager.h"
 #include "managers/GuideManager.h"
 #include "managers/GuildManager.h"
+#include "managers/LeagueManager.h"
 #include "managers/LevelManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
@@ -44,6 +47,7 @@ protected:
                              &g_sceneManager, &g_tipManager, &g_guideManager, &g_uiHelper, &g_petManager,
                              &g_levelManager, &g_guildManager, &g_battleReportManager, &g_expeditionManager,
                              &g_pirateManager, &g_eliteManager, &g_monsterManager, &g_petCalculateManager,
+                             &g_battlePetManager, &g_dungeonManager, &g_leagueManager,
                              &g_battleManager});
         for (const char* name : {"BattleScene", "CityScene", "RoleScene"}) {
             g_sceneManager->registerScene(name, [this, name](const Json& data) {

@@ -89,11 +89,14 @@ TEST_F(BattleResultTest, ArenaWinSendsTheCheckRecordAndOpensTheWinView) {
 }
 
 TEST_F(BattleResultTest, ALostBattleOpensTheFailureViewAndALostPirateBattleTheWinView) {
+    g_dungeonManager->setFightData({{"id", 12}, {"bg", Json::array({1})}});
+    g_dungeonManager->setFightRes(1);
     g_battleManager->battleStart(BT::BattleEpic, {{"id", 12}, {"station1", 401}});
     g_battleManager->onFailed();
     ASSERT_TRUE(waitForView());
     EXPECT_EQ(sent("epicChallenge")["win"], 0);
     EXPECT_EQ(sent("epicChallenge")["epicID"], 12);
+    EXPECT_EQ(g_dungeonManager->getFightRes(), 0);
     EXPECT_EQ(g_battleManager->getResultViewName(), "s_Battle.FailedView");
 
     // No monster took damage: one 0 per monster station of the pirate's row.
@@ -293,6 +296,12 @@ TEST_F(BattleResultTest, SoundScaleAndWaveBackgroundsFollowTheirRules) {
     EXPECT_EQ(g_battleManager->getBattleBGData(2)["code"], "battle_map_003");
     g_battleManager->battleStart(BT::BattleExpedition, Json::array({401}));
     EXPECT_TRUE(g_battleManager->getBattleBGData(1).is_null());
+    // A dungeon level's backgrounds come from its fight data: the wave's entry, else the first.
+    g_dungeonManager->setFightData({{"id", 1204}, {"bg", Json::array({2, 3})}});
+    g_battleManager->battleStart(BT::BattleDungeon, {{"station1", 401}});
+    EXPECT_EQ(g_battleManager->getBattleBGData(1)["code"], "battle_map_002");
+    EXPECT_EQ(g_battleManager->getBattleBGData(2)["code"], "battle_map_003");
+    EXPECT_EQ(g_battleManager->getBattleBGData(3)["code"], "battle_map_002");
 
     std::vector<bool> heard;
     auto listening = g_gameContext->addEvt(BATTLE_MSG::CHANGE_AUTO_BARRIER, [&heard](const Json& e) {

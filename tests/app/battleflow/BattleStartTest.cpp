@@ -4,6 +4,8 @@
 
 #include "app/battleflow/BattleFlowFixture.h"
 #include "config/GlobalConstants.h"
+#include "data/BattlePet.h"
+#include "data/Pet.h"
 
 namespace {
 
@@ -153,6 +155,40 @@ TEST_F(BattleStartTest, FirstAttemptAtABarrierIsLoggedAndWinningItEndsTheFirstAt
     EXPECT_TRUE(g_battleManager->getDialogs().is_null());
 }
 
+TEST_F(BattleStartTest, FirstAttemptsAtDungeonAndEpicLevelsFollowTheirLogs) {
+    // The biography levels won so far: 1203 is the highest.
+    g_dungeonManager->setDungeonData({{"bio", Json::array({1201, 1203, 1202})}});
+    struct Case {
+        const char* what;
+        int type;
+        int64_t fought;
+        const char* logKey;
+        int64_t logged;
+        int64_t nf;
+    } cases[] = {
+        {"a dungeon level above the highest won and the log", BT::BattleDungeon, 1204, "LOG_DUNGEON_LEVEL", 1203, 1204},
+        {"a dungeon level already won on the server", BT::BattleDungeon, 1203, "LOG_DUNGEON_LEVEL", 0, 0},
+        {"a dungeon level the log has", BT::BattleDungeon, 1205, "LOG_DUNGEON_LEVEL", 1205, 0},
+        {"an epic above the log, whatever the dungeon's level", BT::BattleEpic, 12, "LOG_EPIC_LEVEL", 11, 12},
+        {"an epic the log has", BT::BattleEpic, 12, "LOG_EPIC_LEVEL", 12, 0},
+    };
+    for (const Case& c : cases) {
+        g_localShare->update(c.logKey, c.logged);
+        g_dungeonManager->setFightData({{"id", c.fought}});
+        g_battleManager->battleStart(c.type, {{"station1", 401}});
+        EXPECT_EQ(g_battleManager->getNewFight(), c.nf) << c.what;
+        EXPECT_EQ(g_battleManager->getDialogs().is_null(), c.nf == 0) << c.what;
+    }
+    // The win logs the epic; its start key holds the id it was first tried at.
+    g_localShare->update("LOG_EPIC_LEVEL", 11);
+    g_dungeonManager->setFightData({{"id", 12}});
+    g_battleManager->battleStart(BT::BattleEpic, {{"station1", 401}});
+    EXPECT_EQ(g_localShare->get("LOG_EPIC_LEVEL_START"), 12);
+    g_battleManager->setNewFightWin();
+    EXPECT_EQ(g_localShare->get("LOG_EPIC_LEVEL"), 12);
+    EXPECT_EQ(g_dungeonManager->getNowLevel(), 1203);
+}
+
 TEST_F(BattleStartTest, CheckRecordKeepsTheLargestHitAndTheSums) {
     g_battleManager->battleStart(BT::BattleLevel, {{"station1", 401}});
     for (double v : {-120.0, -300.6, 50.0}) g_battleManager->setCheckInfo(3, 3, v);
@@ -215,6 +251,125 @@ TEST_F(BattleStartTest, PiratesMultiplyTheAttackByGradeAndFightType) {
     EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["attMul"], 4);
     g_battleManager->battleStart(G_BATTLE_TYPE_TAB::BattleExpedition, Json::array({401}));
     EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["attMul"], 1);
+}
+
+
+// A battle pet of kind 110005 at refine 3: its team row gives zone 1 attack +30, zone 2 hit
+// points +300, zone 5 physical defence +15.
+Json battlePetRecord(int64_t id, int64_t formation, int64_t star) {
+    return {{"battle_pet_id", id}, {"base_id", 110005}, {"level", 1},     {"star", star},
+            {"refine", {{"level", 3}, {"exp", 0}}},     {"formation", formation}, {"ally", 0}};
+}
+
+TEST_F(BattleStartTest, TheTeamsBattlePetLendsItsZonesEffectsAndTakesAFifthOfEveryPet) {
+    for (int64_t id : {106, 107, 108})
+        g_petManager->addPetByServiceData(id, {{"id", 10001}, {"grade", 3}});
+    const Json entries = Json::array({{{"id", 106}, {"posidx", 1}, {"battlePos", 1}, {"standbyPos", 0}},
+                                      {{"id", 107}, {"posidx", 2}, {"battlePos", 13}, {"standbyPos", 0}},
+                                      {{"id", 108}, {"posidx", 3}, {"battlePos", 0}, {"standbyPos", 1}}});
+    g_battleManager->setBattleType(BT::BattleExpedition);
+    g_battleManager->setFightList(entries, Json::array());
+    const Json plain = g_battleManager->getFightList(1, 1);
+    EXPECT_TRUE(g_battleManager->getBattlePet(1).is_null());
+
+    auto pet = std::make_shared<BattlePet>(110005);
+    pet->setData(battlePetRecord(31, 100, 0));
+    g_battleManager->setFightList(entries, Json::array(), pet);
+    const Json lent = g_battleManager->getFightList(1, 1);
+    ASSERT_EQ(lent.size(), 3u);
+    ASSERT_EQ(plain.size(), 3u);
+    // Cell 1 is zone 1 (attack), cell 13 zone 5 (physical defence); a pet off the grid gets none.
+    EXPECT_EQ(lent[0]["otherAttr"]["_atk"], plain[0]["otherAttr"]["_atk"].get<double>() + 30);
+    EXPECT_EQ(lent[0]["otherAttr"]["_hp"], plain[0]["otherAttr"]["_hp"]);
+    EXPECT_EQ(lent[1]["otherAttr"]["_def1"], plain[1]["otherAttr"]["_def1"].get<double>() + 15);
+    EXPECT_EQ(lent[1]["otherAttr"]["_atk"], plain[1]["otherAttr"]["_atk"]);
+    EXPECT_EQ(lent[2]["otherAttr"], plain[2]["otherAttr"]);
+
+    const Json fighter = g_battleManager->getBattlePet(1);
+    ASSERT_TRUE(fighter.is_object());
+    EXPECT_EQ(fighter["battlePos"], 51);
+    EXPECT_EQ(fighter["posindex"], 10);
+    EXPECT_EQ(fighter["side"], 1);
+    EXPECT_EQ(fighter["typeID"], 110005);
+    EXPECT_EQ(fighter["petId"], 31);
+    EXPECT_EQ(fighter["sikllStar"], 1);
+    // Its base values (at refine 3) plus the floored fifths of all three pets.
+    const auto base = pet->getBaseAttr();
+    auto fifths = [&](const char* field) {
+        double sum = 0;
+        for (const Json& f : lent) sum += std::floor(f["otherAttr"][field].get<double>() / 5);
+        return sum;
+    };
+    EXPECT_EQ(fighter["otherAttr"]["_atk"], base[0] + fifths("_atk"));
+    EXPECT_EQ(fighter["otherAttr"]["_hp"], base[1] + fifths("_hp"));
+    EXPECT_EQ(fighter["otherAttr"]["_def2"], base[3] + fifths("_def2"));
+    EXPECT_EQ(fighter["otherAttr"]["_crit"], fifths("_crit"));
+
+    // Every battle start drops the last battle's pets; without the open system none fights.
+    g_petManager->setTeamPetList({g_petManager->getPetBySvrID(106)});
+    g_battleManager->battleStart(BT::BattleExpedition, Json::array({401}));
+    EXPECT_TRUE(g_battleManager->getBattlePet(1).is_null());
+}
+
+TEST_F(BattleStartTest, AnOpponentsBattlePetInSlot100FightsAtCell151) {
+    Json s = snapshot(100001, 1);
+    s["battlePet"] = {{"77", battlePetRecord(77, 100, 1)}, {"78", battlePetRecord(78, 0, 0)}};
+    g_battleManager->battleStart(BT::BattleArena, s);
+    EXPECT_EQ(g_battleManager->getEnemy()["battlePetData"]["battle_pet_id"], 77);
+    const Json list = g_battleManager->getFightList(-1, 1);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["otherAttr"]["_atk"], 530);  // cell 7: zone 1
+    EXPECT_EQ(g_battleManager->getStandbyList(-1, 1)[0]["otherAttr"]["_atk"], 500);  // standby: no zone
+    const Json fighter = g_battleManager->getBattlePet(-1);
+    ASSERT_TRUE(fighter.is_object());
+    EXPECT_EQ(fighter["battlePos"], 151);
+    EXPECT_EQ(fighter["posindex"], 20);
+    EXPECT_EQ(fighter["side"], -1);
+    EXPECT_EQ(fighter["petId"], 77);
+    EXPECT_EQ(fighter["sikllStar"], 2);
+    // Star 1 (x 1.1) and refine 3 (x 1.15), then the fifths of the fighting and standby pets.
+    EXPECT_EQ(fighter["otherAttr"]["_atk"], 253 + 106 + 100);
+    EXPECT_EQ(fighter["otherAttr"]["_hp"], 2530 + 800 + 800);
+    EXPECT_EQ(fighter["otherAttr"]["_def1"], 126 + 16 + 16);
+
+    // Without a battle pet in slot 100 there is none, and the next start forgets the last.
+    s["battlePet"] = {{"78", battlePetRecord(78, 0, 0)}};
+    g_battleManager->battleStart(BT::BattleArena, s);
+    EXPECT_TRUE(g_battleManager->getBattlePet(-1).is_null());
+    EXPECT_FALSE(g_battleManager->getEnemy().contains("battlePetData"));
+    EXPECT_EQ(g_battleManager->getFightList(-1, 1)[0]["otherAttr"]["_atk"], 500);
+}
+
+
+TEST_F(BattleStartTest, GuildCopyAndLeagueCampsRaiseTheDamageOfTheirPets) {
+    auto pet = g_petManager->addPetByServiceData(106, {{"id", 10001}, {"formation", 1}, {"formation_p", 3}});
+    ASSERT_TRUE(pet);
+    g_petManager->setTeamPetList({pet});
+    const double camp = static_cast<double>(pet->getCamp());
+
+    // The guild copy fights the monster group of its fight type, and pets gain the rate of that group.
+    g_guildManager->setFightData({{"fightId", 7}, {"fighttype", 2}});
+    g_battleManager->battleStart(BT::BattleGuild, {{"group1station1", 402}, {"group2station3", 401}});
+    const Json enemy = g_battleManager->getFightList(-1, 1);
+    ASSERT_EQ(enemy.size(), 1u);
+    EXPECT_EQ(enemy[0]["posindex"], 3);
+    const Json own = g_battleManager->getFightList(1, 1)[0]["otherAttr"];
+    EXPECT_EQ(own["_addhurt2"], 5000);
+    EXPECT_EQ(own["_addhurt1"], 0);
+    EXPECT_EQ(own["_addhurt3"], 0);
+
+    // The league adds its camp's bonus to pets of the player's league camp only.
+    const Json opponent = snapshot(100001, 0);
+    g_battleManager->battleStart(BT::BattleScore, opponent);
+    const double plain = g_battleManager->getFightList(1, 1)[0]["otherAttr"]["_addhurt"];
+    g_leagueManager->setScoreDB({{"ScoreMatchInfo", {{"CampID", camp}, {"WinNum", 3}}}});
+    g_battleManager->battleStart(BT::BattleScore, opponent);
+    EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["otherAttr"]["_addhurt"], plain + 2000);
+    g_battleManager->battleStart(BT::BattleArena, opponent);
+    EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["otherAttr"]["_addhurt"], plain);
+    g_leagueManager->setScoreDB({{"ScoreMatchInfo", {{"CampID", camp + 1}}}});
+    g_battleManager->battleStart(BT::BattleScore, opponent);
+    EXPECT_EQ(g_battleManager->getFightList(1, 1)[0]["otherAttr"]["_addhurt"], plain);
 }
 
 }  // namespace
