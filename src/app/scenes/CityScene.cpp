@@ -163,7 +163,8 @@ void CityScene::returnFromBattle() {
     case BattleGuild:
     case BattleGuildFight: {
         // The guild views need fresh state from the server first. A refused or lost
-        // request leaves the city without a view rather than guessing one.
+        // request opens the main view, so the player is never left in a city without a
+        // view, header or footer.
         const bool guild = type == BattleGuild;
         const Json index = _sceneData->value("index", Json());
         std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
@@ -173,6 +174,9 @@ void CityScene::returnFromBattle() {
         };
         if (g_svrManager) {
             SvrManager::SendOptions options;
+            options.onFailure = [weak] {
+                if (auto self = weak.lock()) self->openView("main", "MainView", Json());
+            };
             g_svrManager->s_httpRequest(guild ? "GuideCopyGetMapInfo" : "AllianceFight", onReply,
                                         guild ? Json{{"mapID", index}} : Json::object(), options);
         }

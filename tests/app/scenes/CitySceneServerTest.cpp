@@ -45,9 +45,9 @@ TEST_F(CitySceneServerTest, BeatsAtOnceAndEveryTwentySecondsUntilTheCityIsLeft) 
 }
 
 // The guild copy and the guild war return to their view once the server has answered;
-// a refused request leaves the city bare (no view, header or footer) instead of opening
-// the main view as though nothing had happened.
-TEST_F(CitySceneServerTest, GuildBattlesReturnOnTheReplyAndStayBareWhenRefused) {
+// a refused request opens the main view rather than leaving the city bare (no view,
+// header or footer).
+TEST_F(CitySceneServerTest, GuildBattlesReturnOnTheReplyAndToTheMainViewWhenRefused) {
     struct Case {
         int type;
         const char* key;
@@ -96,12 +96,8 @@ TEST_F(CitySceneServerTest, GuildBattlesReturnOnTheReplyAndStayBareWhenRefused) 
                 ASSERT_EQ(given.size(), 1u);
                 EXPECT_EQ(given[0], c.expected);
             } else {
-                EXPECT_EQ(city->curContent(), "");
+                EXPECT_EQ(city->curContent(), "MainView");
                 EXPECT_TRUE(given.empty());
-                EXPECT_FALSE(city->head());
-                EXPECT_FALSE(city->foot());
-                EXPECT_EQ(city->getContentLayer()->getChildrenCount(), 0u);
-                EXPECT_EQ(city->getBgLayer()->getChildrenCount(), 0u);
             }
         }
 }
