@@ -1,0 +1,109 @@
+#include "app/views/battle/l_Prize.h"
+
+#include <array>
+#include <string>
+
+#include "app/utility/lazy.h"
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "managers/UIHelper.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+#include "platform/core/JsonField.h"
+
+namespace BT = G_BATTLE_TYPE_TAB;
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+// Ids of the rows that are items.
+constexpr int64_t ITEM_EXP = 43552;
+constexpr int64_t ITEM_GOLD = 43001;
+constexpr int64_t ITEM_TITAN = 46001;
+constexpr int64_t ITEM_HONOR = 44501;
+
+std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
+
+std::optional<int64_t> amount(const Json& record, const char* key) {
+    const Json* attr = JsonField::find(record, "changeAttr");
+    if (!attr) return std::nullopt;
+    return JsonField::wholeAt(*attr, key);
+}
+
+void setText(const platform::NodePtr& node, const std::string& s) {
+    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(node)) t->setString(s);
+}
+}  // namespace
+
+void l_Prize::init() {
+    if (auto row = getUI("node1")) _rowHeight = row->getContentSize().height;
+    for (int i = 1; i <= kRowCount; ++i)
+        if (auto row = getUI("node" + std::to_string(i))) row->setVisible(false);
+}
+
+void l_Prize::setData(const Json& record) { setData(record, true); }
+
+void l_Prize::setData(const Json& record, bool withTitle) {
+    if (!withTitle) {
+        if (auto title = getUI("imgTitle")) title->setVisible(false);
+        _offsetY = kNoTitleOffset;
+    }
+    setPrize(ITEM_EXP, amount(record, "exp"));
+    setPrize(ITEM_GOLD, amount(record, "gold"), amount(record, "goldCrit"));
+    setPrize(ITEM_TITAN, amount(record, "titan"), amount(record, "titanCrit"));
+    setPrize(ITEM_HONOR, amount(record, "honor"));
+    if (auto exp = getUI("nodeExp")) {
+        exp->setPositionY(exp->getPositionY() + _rowHeight * static_cast<float>(3 - _prizeCnt) + _offsetY);
+        exp->setVisible(false);
+    }
+    setText(getUI("lblLvDesc"), text(127109));
+    if (const Json* cur = JsonField::find(record, "curAttr"))
+        setText(getUI("lblLv"), std::to_string(JsonField::wholeOr(*cur, "level", 0)));
+}
+
+void l_Prize::setPrize(int64_t id, std::optional<int64_t> value, std::optional<int64_t> crit) {
+    if (!value) return;
+    if (_prizeCnt >= kRowCount) {
+        // Past the last row node stands the guild score row: never written into.
+        platform::Log::warning("l_Prize: no row left for {}", id);
+        return;
+    }
+    const std::string n = std::to_string(_prizeCnt + 1);
+    auto row = getUI("node" + n);
+    if (!row) return;
+    if (id >= 0) {
+        if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("icon" + n))) {
+            if (g_uiHelper)
+                if (auto res = g_uiHelper->getIconResByID(id)) icon->loadTexture(*res);
+        }
+        std::string name;
+        if (g_clientDB)
+            if (auto item = g_clientDB->getBaseVoById("item", id)) name = JsonField::textOr(*item, "name", "");
+        setText(getUI("lbl" + n), text(127114) + name + ":");
+    } else if (auto icon = getUI("icon" + n)) {
+        icon->setVisible(false);
+    }
+    if (auto critLabel = getUI("lblCrit" + n)) critLabel->setVisible(crit.has_value() && *crit > 1);
+    auto valueLabel = getUI("value" + n);
+    const float offset = _offsetY;
+    const int64_t to = *value;
+    auto reveal = [row, valueLabel, offset, to] {
+        row->setVisible(true);
+        row->setPositionY(row->getPositionY() + offset);
+        if (valueLabel) lazy::schLabel(valueLabel, 0, static_cast<double>(to));
+    };
+    if (_delayTime <= 0)
+        reveal();
+    else
+        delayCall(_delayTime, reveal);
+    _delayTime += kRowDelay;
+    ++_prizeCnt;
+}
+
+float l_Prize::getHeight() const {
+    auto root = node();
+    const float h = root ? root->getContentSize().height : 0;
+    return h - _rowHeight * static_cast<float>(3 - _prizeCnt) - _offsetY;
+}
