@@ -4,6 +4,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/battle/l_FightUp.h"
 #include "app/views/battle/l_Prize.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -44,8 +45,11 @@ void outline(const platform::NodePtr& n) {
 }
 }  // namespace
 
+FailedView::FailedView() : _data(std::make_unique<Json>(Json::object())) {}
+
+FailedView::~FailedView() = default;
+
 void FailedView::init() {
-    _data = std::make_unique<Json>(Json::object());
     _nodeTop = getUI("nodeTop");
     _imgGo = getUI("imgGo");
     _nodePrize = getUI("nodePrize");
@@ -54,13 +58,10 @@ void FailedView::init() {
         _nodePrize->setVisible(false);
     }
     _nodeUpFight = getUI("nodeUpFight");
-    if (_nodeUpFight) {
+    if (_nodeUpFight && c_Base::createNodeFromNode_ccs(_nodeUpFight, l_FightUp::NAME)) {
+        outline(_nodeUpFight->findByName("lblDesc"));
         _nodeUpFight->setAnchorPoint(platform::Vec2(0, 1));
         _nodeUpFight->setVisible(false);
-    }
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc"))) {
-        outline(desc);
-        desc->setString(g_clientDB ? g_clientDB->getTextByID(127108) : std::string());
     }
     if (auto root = std::dynamic_pointer_cast<platform::ui::Widget>(node())) {
         root->setTouchEnabled(true);

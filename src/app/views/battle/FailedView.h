@@ -14,6 +14,9 @@ public:
     // Above this round count the battle ran out of rounds.
     static constexpr int kRoundLimit = 20;
 
+    FailedView();
+    ~FailedView() override;
+
     void init() override;
     void setData(const platform::Json& record);
     // Closes the view and leaves the battle; acts once.

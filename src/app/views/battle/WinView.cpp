@@ -77,8 +77,11 @@ const char* WinView::titleEffect(const Json& record, int type) {
     return "eft_ui_10";
 }
 
+WinView::WinView() : _data(std::make_unique<Json>(Json::object())) {}
+
+WinView::~WinView() = default;
+
 void WinView::init() {
-    _data = std::make_unique<Json>(Json::object());
     _nodeTop = getUI("nodeTop");
     _imgGo = getUI("imgGo");
     if (auto root = std::dynamic_pointer_cast<platform::ui::Widget>(node())) {

@@ -12,6 +12,9 @@ class WinView : public c_Base {
 public:
     static constexpr const char* NAME = "s_Battle.WinView";
 
+    WinView();
+    ~WinView() override;
+
     void init() override;
     // Starts the whole sequence; called once by the battle manager.
     void setData(const platform::Json& record);

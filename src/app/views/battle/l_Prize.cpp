@@ -18,12 +18,6 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-// Ids of the rows that are items.
-constexpr int64_t ITEM_EXP = 43552;
-constexpr int64_t ITEM_GOLD = 43001;
-constexpr int64_t ITEM_TITAN = 46001;
-constexpr int64_t ITEM_HONOR = 44501;
-
 std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::optional<int64_t> amount(const Json& record, const char* key) {

@@ -10,7 +10,9 @@
 #include "app/common/ScreenFixture.h"
 #include "app/views/battle/FailedView.h"
 #include "app/views/battle/WinView.h"
+#include "app/views/battle/l_FightUp.h"
 #include "app/views/battle/l_Prize.h"
+#include "managers/ViewInfo.h"
 #include "config/GlobalConstants.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
@@ -29,7 +31,7 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         platform::FileUtils::getInstance().addSearchPath(platform::test::fixturesFolder() + "art/", true);
-        _singletons->create({&g_guideManager, &g_battleManager});
+        _singletons->create({&g_viewInfo, &g_guideManager, &g_battleManager});
         for (const char* name : {"BattleScene", "CityScene"}) {
             g_sceneManager->registerScene(name, [this, name](const Json& data) {
                 entered.push_back({name, data});
@@ -52,6 +54,7 @@ protected:
         if (!_view) return nullptr;
         scene->addChild(_view, 1000);
         auto* view = c_Base::viewOf<View>(_view.get());
+        view->runInit();  // as the scene manager's showCCSView does
         view->setData(record);
         return view;
     }
@@ -233,4 +236,32 @@ TEST_F(ResultViewsTest, ACampaignDefeatLooksRight) {
                                        {"curAttr", {{"level", 12}}}});
     harness().advance(3.5);
     EXPECT_TRUE(looksLike("battle_failed_campaign"));
+}
+
+TEST_F(ResultViewsTest, TheGrowthShortcutsChangeToTheCityWithTheirSystemsView) {
+    struct Case {
+        int type;
+        int icon;
+        const char* folder;
+        const char* view;
+    };
+    const std::vector<Case> cases{
+        {BT::BattleArena, 1, "mall", "ShopView"},
+        {BT::BattleArena, 2, "genius", "GeniusView"},
+        {BT::BattleElite, 3, "equip", "EquipView"},
+        {BT::BattleLevel, 2, "team", "TeamView"},
+    };
+    for (const auto& c : cases) {
+        auto* view = open<FailedView>(c.type, {{"changeAttr", {{"gold", 0}}}});
+        ASSERT_TRUE(view);
+        auto* panel = c_Base::viewOf<l_FightUp>(ui(view, "nodeUpFight").get());
+        ASSERT_TRUE(panel);
+        panel->onSystemIcon(c.icon);
+        harness().step();
+        ASSERT_EQ(cityEntries(), 1) << c.type << " icon " << c.icon;
+        EXPECT_EQ(entered.back().second.value("folder", ""), c.folder);
+        EXPECT_EQ(entered.back().second.value("view", ""), c.view);
+    }
+    EXPECT_EQ(l_FightUp::systemOf(1, BT::BattleLevel), 5600);
+    EXPECT_EQ(l_FightUp::systemOf(3, BT::BattleLevel), 803);
 }
