@@ -31,6 +31,7 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         platform::FileUtils::getInstance().addSearchPath(platform::test::fixturesFolder() + "art/", true);
+        g_clientDB->loadAll();
         _singletons->create({&g_viewInfo, &g_guideManager, &g_battleManager});
         for (const char* name : {"BattleScene", "CityScene"}) {
             g_sceneManager->registerScene(name, [this, name](const Json& data) {
