@@ -27,6 +27,7 @@ public:
     int prizeCount() const { return _prizeCnt; }
 
 private:
+    int _battleType = 0;
     int _prizeCnt = 0;
     float _delayTime = 0;
     float _offsetY = 0;

@@ -266,3 +266,40 @@ TEST_F(ResultViewsTest, TheGrowthShortcutsChangeToTheCityWithTheirSystemsView) {
     EXPECT_EQ(l_FightUp::systemOf(1, BT::BattleLevel), 5600);
     EXPECT_EQ(l_FightUp::systemOf(3, BT::BattleLevel), 803);
 }
+
+TEST_F(ResultViewsTest, TheRewardRowsFollowTheBattleType) {
+    struct Case {
+        int type;
+        Json record;
+        int rows;
+        std::string firstCaption;
+    };
+    const std::vector<Case> cases{
+        {BT::BattleEngergy,
+         {{"changeAttr", {{"honor", 10}}},
+          {"dropData", {{{"objectID", 43001}, {"objectCount", 5}}}},
+          {"robRegularEnergy", 3},
+          {"robRegularExtraEnergy", 2}},
+         4, "Gained Honour:"},
+        {BT::BattleEngergy, {{"changeAttr", {{"honor", 10}}}, {"robRegularEnergy", 3}}, 1, "Gained Honour:"},
+        {BT::BattleGuild, {{"changeAttr", {{"hurt", 900}}}, {"alliance_honor", 4}, {"alliance_exp", 0}}, 2,
+         "Damage dealt:"},
+        {BT::BattleCorsairBoss, {{"changeAttr", {{"hurt", 900}, {"honor", 7}, {"prestige", 3}}}}, 3, "Damage dealt:"},
+        {BT::BattleScore, {{"changeAttr", {{"Score", 75}, {"medal", 2}}}}, 2, "League points:"},
+    };
+    for (const auto& c : cases) {
+        auto* view = open<WinView>(c.type, c.record);
+        ASSERT_TRUE(view);
+        harness().advance(2.5);
+        auto* prize = c_Base::viewOf<l_Prize>(_view->findByName("imgTitle")->getParent());
+        ASSERT_TRUE(prize);
+        EXPECT_EQ(prize->prizeCount(), c.rows) << c.record.dump();
+        EXPECT_EQ(textOf(prize, "lbl1"), c.firstCaption) << c.record.dump();
+        if (c.type == BT::BattleCorsairBoss) {
+            EXPECT_EQ(textOf(prize, "lbl2"), "Honour:");
+            EXPECT_FALSE(shown(prize, "icon2"));
+        }
+        view->onContinue();
+        harness().step();
+    }
+}
