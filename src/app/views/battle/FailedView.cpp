@@ -1,0 +1,189 @@
+#include "app/views/battle/FailedView.h"
+
+#include "app/battle/BattleBaseLayer.h"
+#include "app/battleflow/BattleManager.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "app/utility/lazy.h"
+#include "app/views/battle/l_FightUp.h"
+#include "app/views/battle/l_Prize.h"
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/GAudioManager.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
+
+namespace BT = G_BATTLE_TYPE_TAB;
+using platform::Json;
+
+namespace {
+const bool registered = [] {
+    c_Base::ccsClass<FailedView>(FailedView::NAME);
+    return true;
+}();
+
+constexpr float kStarsDelay = 0.5f;
+constexpr float kStarGap = 0.25f;
+constexpr float kStarsWait = 1;
+constexpr float kRise = 0.15f;
+constexpr float kContentDelay = 0.25f;
+constexpr float kExpeditionWait = 0.25f;
+constexpr float kMarkerDelay = 1.2f;
+constexpr float kBelowTitle = 60;
+
+int battleType() { return g_battleManager ? g_battleManager->getBattleType() : 0; }
+
+bool breaksStars(int type) { return type == 0 || type == BT::BattleLevel || type == BT::BattleElite; }
+
+void outline(const platform::NodePtr& n) {
+    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(n)) t->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+}
+}  // namespace
+
+FailedView::FailedView() : _data(std::make_unique<Json>(Json::object())) {}
+
+FailedView::~FailedView() = default;
+
+void FailedView::init() {
+    _nodeTop = getUI("nodeTop");
+    _imgGo = getUI("imgGo");
+    _nodePrize = getUI("nodePrize");
+    if (_nodePrize && c_Base::createNodeFromNode_ccs(_nodePrize, l_Prize::NAME)) {
+        _nodePrize->setAnchorPoint(platform::Vec2(0, 1));
+        _nodePrize->setVisible(false);
+    }
+    _nodeUpFight = getUI("nodeUpFight");
+    if (_nodeUpFight && c_Base::createNodeFromNode_ccs(_nodeUpFight, l_FightUp::NAME)) {
+        outline(_nodeUpFight->findByName("lblDesc"));
+        _nodeUpFight->setAnchorPoint(platform::Vec2(0, 1));
+        _nodeUpFight->setVisible(false);
+    }
+    if (auto root = std::dynamic_pointer_cast<platform::ui::Widget>(node())) {
+        root->setTouchEnabled(true);
+        root->setSwallowTouches(true);
+        root->addTouchEventListener(whileAlive([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+            if (type == platform::ui::Widget::TouchEventType::ENDED && _canContinue) onGoon();
+        }));
+    }
+}
+
+void FailedView::setData(const Json& record) {
+    *_data = record;
+    const int type = battleType();
+    if (_imgGo) _imgGo->setVisible(false);
+    const auto screen = platform::Director::getInstance().getVisibleSize();
+    if (auto root = node()) {
+        root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+        root->setPosition(screen.width / 2 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), screen.height / 2);
+    }
+    if (_nodeTop) {
+        _lift = _nodeTop->getPositionY() - screen.height / 2 + 50;
+        _nodeTop->setPositionY(_nodeTop->getPositionY() - _lift);
+        _curNodePosY = _nodeTop->getPositionY();
+    }
+    // The caption reads the round count of the layer still held; without one the battle
+    // did not run out of rounds.
+    auto layer = g_battleManager ? g_battleManager->getBattleLayer() : nullptr;
+    const bool outOfRounds = layer && layer->getCurrentRoundNum() > kRoundLimit;
+    if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblStarDesc"))) {
+        outline(caption);
+        caption->setString(g_clientDB ? g_clientDB->getTextByID(outOfRounds ? 127102 : 127103) : std::string());
+        caption->setVisible(false);
+    }
+    if (auto exp = getUI("nodeExp")) exp->setVisible(type != BT::BattleGuildFight);
+    showLoseEffect();
+}
+
+void FailedView::showLoseEffect() {
+    const int type = battleType();
+    if (g_audioManager) {
+        g_audioManager->stop();
+        g_audioManager->playEffectByConfig("WAR_FAIL_SOUND");
+    }
+    if (_nodeTop) {
+        const auto size = _nodeTop->getContentSize();
+        CCSArmatureOptions options;
+        options.loop = 0;
+        if (auto title = loadCCSArmature("", "eft_ui_12", options)) {
+            title->setPosition(size.width / 2, size.height / 2 + 20);
+            _nodeTop->addChild(title, 10);
+        }
+    }
+    float wait = 0;
+    if (breaksStars(type)) {
+        wait = kStarsWait;
+        delayCall(kStarsDelay, [this] {
+            for (int i = 1; i <= 3; ++i) {
+                delayCall(kStarGap * static_cast<float>(i - 1), [this, i] {
+                    const std::string n = std::to_string(i);
+                    auto grey = getUI("imgStar" + n);
+                    auto place = getUI("starNode" + n);
+                    CCSArmatureOptions options;
+                    options.loop = 0;
+                    auto star = place ? loadCCSArmature("", "eft_ui_45", options) : nullptr;
+                    if (star) {
+                        star->getAnimation().setSpeedScale(2);
+                        place->addChild(star);
+                    }
+                    if (grey) grey->setVisible(false);
+                    if (i == 3)
+                        if (auto caption = getUI("lblStarDesc")) caption->setVisible(true);
+                });
+            }
+        });
+    } else {
+        for (const char* name : {"imgStar1", "imgStar2", "imgStar3", "starNode1", "starNode2", "starNode3",
+                                 "lblStarDesc"})
+            if (auto n = getUI(name)) n->setVisible(false);
+    }
+    delayCall(kStarsDelay + wait, [this, type] {
+        if (_nodeTop) _nodeTop->runAction(platform::MoveBy::create(kRise, platform::Vec2(0, _lift)));
+        _curNodePosY += _lift - kBelowTitle;
+        delayCall(kContentDelay, [this, type] {
+            if (type == BT::BattleExpedition) {
+                if (auto panel = c_Base::createNode_ccs("s_Battle.l_Expedition")) {
+                    panel->setAnchorPoint(platform::Vec2(0, 1));
+                    panel->setPosition(0, _curNodePosY);
+                    _curNodePosY -= panel->getContentSize().height;
+                    if (auto root = node()) root->addChild(panel);
+                }
+                delayCall(kExpeditionWait, [this] { showContent(); });
+            } else {
+                showContent();
+            }
+        });
+    });
+}
+
+void FailedView::showContent() {
+    const int type = battleType();
+    if (_nodePrize && type != BT::BattleExpedition && type != BT::BattlePlayer && type != BT::BattleDailyCopy) {
+        if (auto* prize = c_Base::viewOf<l_Prize>(_nodePrize.get())) {
+            prize->setData(*_data, false);
+            _nodePrize->setPosition(0, _curNodePosY);
+            _nodePrize->setVisible(true);
+            _curNodePosY -= prize->getHeight();
+        }
+    }
+    if (_nodeUpFight) _nodeUpFight->setPosition(0, _curNodePosY);
+    delayCall(kMarkerDelay, [this, type] {
+        if (_nodeUpFight && type != BT::BattleGuildFight) _nodeUpFight->setVisible(true);
+        if (_imgGo) {
+            _imgGo->setVisible(true);
+            lazy::fadeEver(_imgGo, 1);
+        }
+        _canContinue = true;
+    });
+}
+
+void FailedView::onGoon() {
+    if (_continued) return;
+    _continued = true;
+    hide();
+    if (g_battleManager) g_battleManager->exitBattleScene();
+}

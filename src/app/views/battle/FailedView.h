@@ -1,0 +1,39 @@
+#pragma once
+// "s_Battle.FailedView": the failure view of the battle scene. A defeat title, the breaking
+// stars of a campaign or elite level, the reward panel without title and the growth panel,
+// then the continue marker; the continue passes through the level-up screen when the
+// battle brought a level, else it leaves the battle.
+#include <memory>
+
+#include "app/common/c_Base.h"
+#include "platform/core/Json.h"
+
+class FailedView : public c_Base {
+public:
+    static constexpr const char* NAME = "s_Battle.FailedView";
+    // Above this round count the battle ran out of rounds.
+    static constexpr int kRoundLimit = 20;
+
+    FailedView();
+    ~FailedView() override;
+
+    void init() override;
+    void setData(const platform::Json& record);
+    // Closes the view and leaves the battle; acts once.
+    void onGoon();
+    bool canContinue() const { return _canContinue; }
+
+private:
+    void showLoseEffect();
+    void showContent();
+
+    std::unique_ptr<platform::Json> _data;
+    std::shared_ptr<platform::Node> _nodeTop;
+    std::shared_ptr<platform::Node> _imgGo;
+    std::shared_ptr<platform::Node> _nodePrize;
+    std::shared_ptr<platform::Node> _nodeUpFight;
+    float _curNodePosY = 0;
+    float _lift = 0;
+    bool _canContinue = false;
+    bool _continued = false;
+};

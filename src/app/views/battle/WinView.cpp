@@ -1,0 +1,219 @@
+#include "app/views/battle/WinView.h"
+
+#include "app/battleflow/BattleManager.h"
+#include "app/common/c_ClickContinue.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "app/utility/lazy.h"
+#include "app/views/battle/l_Prize.h"
+#include "config/GlobalConstants.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Widget.h"
+#include "platform/anim/Armature.h"
+
+namespace BT = G_BATTLE_TYPE_TAB;
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+// The feature views are linked whole, so the classes register themselves.
+const bool registered = [] {
+    c_Base::ccsClass<WinView>(WinView::NAME);
+    c_Base::ccsClass<l_Prize>(l_Prize::NAME);
+    return true;
+}();
+
+constexpr float kDescDelay = 0.5f;
+constexpr float kDescWait = 1;
+constexpr float kRise = 0.15f;
+constexpr float kRewardDelay = 0.25f;
+constexpr float kMarkerDelay = 1.2f;
+constexpr float kAutoContinue = 1;
+
+int battleType() { return g_battleManager ? g_battleManager->getBattleType() : 0; }
+
+bool endsOnDamage(int type) {
+    return type == BT::BattleCorsair || type == BT::BattleGuild || type == BT::BattleCorsairBoss;
+}
+
+const char* descPanel(int type) {
+    switch (type) {
+        case BT::BattleArena: return "s_Battle.l_Arena";
+        case BT::BattleScore: return "s_Battle.l_Score";
+        case BT::BattleEngergy: return "s_Battle.l_Energy";
+        case BT::BattleExpedition: return "s_Battle.l_Expedition";
+        case BT::BattleMiJing: return "s_Battle.l_MiJing";
+        default: return nullptr;
+    }
+}
+
+void playOnce(const std::shared_ptr<platform::Node>& parent, const char* name, int z, float speed,
+              platform::Vec2 at) {
+    if (!parent) return;
+    CCSArmatureOptions options;
+    options.loop = 0;
+    auto armature = loadCCSArmature("", name, options);
+    if (!armature) return;
+    armature->setPosition(at);
+    if (speed != 1) armature->getAnimation().setSpeedScale(speed);
+    parent->addChild(armature, z);
+}
+}  // namespace
+
+const char* WinView::titleEffect(const Json& record, int type) {
+    if (endsOnDamage(type)) return "eft_ui_67";
+    if (type == BT::BattleDungeon) return "eft_ui_09";
+    int64_t s = JsonField::wholeOr(record, "star", 3);
+    if (type == BT::BattleExpedition) s = 2;
+    // A count outside 1 to 3 takes the title of the nearest of them.
+    if (s <= 1) return "eft_ui_11";
+    if (s == 2) return "eft_ui_09";
+    return "eft_ui_10";
+}
+
+WinView::WinView() : _data(std::make_unique<Json>(Json::object())) {}
+
+WinView::~WinView() = default;
+
+void WinView::init() {
+    _nodeTop = getUI("nodeTop");
+    _imgGo = getUI("imgGo");
+    if (auto root = std::dynamic_pointer_cast<platform::ui::Widget>(node())) {
+        root->setTouchEnabled(true);
+        root->setSwallowTouches(true);
+        root->addTouchEventListener(whileAlive([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+            if (type == platform::ui::Widget::TouchEventType::ENDED && _canContinue) onContinue();
+        }));
+    }
+}
+
+void WinView::setData(const Json& record) {
+    *_data = record;
+    for (const char* name : {"nodeStar", "nodePrize"})
+        if (auto n = getUI(name)) n->setVisible(false);
+    if (_imgGo) _imgGo->setVisible(false);
+    const auto screen = platform::Director::getInstance().getVisibleSize();
+    if (auto root = node()) {
+        root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+        root->setPosition(screen.width / 2 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), screen.height / 2);
+    }
+    if (_nodeTop) {
+        _lift = _nodeTop->getPositionY() - screen.height / 2 + 50;
+        _nodeTop->setPositionY(_nodeTop->getPositionY() - _lift);
+        _curNodePosY = _nodeTop->getPositionY();
+    }
+    showWinEffect();
+}
+
+float WinView::placePanel(const std::shared_ptr<platform::Node>& panel, float height) {
+    panel->setAnchorPoint(platform::Vec2(0, 1));
+    panel->setPosition(0, _curNodePosY);
+    _curNodePosY -= height;
+    return height;
+}
+
+void WinView::showWinEffect() {
+    const int type = battleType();
+    if (_nodeTop) {
+        const auto size = _nodeTop->getContentSize();
+        const platform::Vec2 centre(size.width / 2, size.height / 2);
+        if (auto flash = getAnim("", "eft_ui_43")) {
+            flash->setPosition(centre);
+            _nodeTop->addChild(flash, 1);
+        }
+        playOnce(_nodeTop, titleEffect(*_data, type), 10, 1.5f, centre);
+    }
+    delayCall(0.1f, [] {
+        if (!g_audioManager) return;
+        g_audioManager->stop();
+        g_audioManager->playEffectByConfig("WAR_WIN_SOUND");
+    });
+    delayCall(kDescDelay, [this, type] {
+        float wait = 0;
+        if (const char* name = descPanel(type)) {
+            if (auto panel = c_Base::createNode_ccs(name)) {
+                if (auto root = node()) root->addChild(panel);
+                placePanel(panel, panel->getContentSize().height);
+                _nodeWinDesc = panel;
+                wait = kDescWait;
+            }
+        }
+        delayCall(wait, [this] {
+            for (const auto& n : {_nodeTop, _nodeWinDesc})
+                if (n) n->runAction(platform::MoveBy::create(kRise, platform::Vec2(0, _lift)));
+            _curNodePosY += _lift;
+            delayCall(kRewardDelay, [this] { showRewards(); });
+        });
+    });
+}
+
+void WinView::showRewards() {
+    const int type = battleType();
+    if (type == BT::BattlePlayer) {
+        showContinue();
+        return;
+    }
+    float wait = kMarkerDelay;
+    std::vector<platform::NodePtr> panels;
+    if (auto prize = c_Base::createNode_ccs(l_Prize::NAME)) {
+        if (auto root = node()) root->addChild(prize);
+        auto* view = c_Base::viewOf<l_Prize>(prize.get());
+        if (view) view->setData(*_data);
+        placePanel(prize, view ? view->getHeight() : prize->getContentSize().height);
+        panels.push_back(prize);
+    }
+    if (type == BT::BattleRobHoly) {
+        if (auto holy = c_Base::createNode_ccs("s_Battle.l_Holy")) {
+            if (auto root = node()) root->addChild(holy);
+            placePanel(holy, holy->getContentSize().height);
+            panels.push_back(holy);
+        }
+        wait += 1;
+    }
+    if (type == BT::BattleCorsair || type == BT::BattleGuild || type == BT::BattleCorsairBoss ||
+        type == BT::BattleGuildFight) {
+        if (_nodeWinDesc) panels.push_back(_nodeWinDesc);
+        for (const auto& panel : panels)
+            if (auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(panel->findByName("imgTitle")))
+                title->loadTexture("ui/public/public_667.png");
+    }
+    delayCall(wait, [this] { showContinue(); });
+}
+
+void WinView::showContinue() {
+    if (!_imgGo) return;
+    _imgGo->setVisible(true);
+    lazy::fadeEver(_imgGo, 1);
+    _canContinue = true;
+    if (battleType() == BT::BattleLevel && g_battleManager && g_battleManager->isAutoBarrier())
+        delayCall(kAutoContinue, [this] { onContinue(); });
+}
+
+void WinView::onContinue() {
+    if (_continued) return;
+    _continued = true;
+    const int type = battleType();
+    hide();
+    if (g_battleManager) g_battleManager->exitBattleScene();
+    const bool movesTutorial = type != BT::BattleExpedition && type != BT::BattleCorsair &&
+                               type != BT::BattleCorsairBoss && type != BT::BattleEngergy &&
+                               type != BT::BattleScore && type != BT::BattleMiJing && type != BT::BattlePlayer &&
+                               type != BT::BattleDailyCopy && type != BT::BattleGuildFight;
+    if (movesTutorial && g_guideManager) g_guideManager->nextStep();
+}
+
+void WinView::onNodeEnter(platform::Node& n) {
+    c_Base::onNodeEnter(n);
+    if (g_guideManager && _imgGo) g_guideManager->register_("scene.s_Battle.WinView", _imgGo);
+}
+
+void WinView::onNodeExit(platform::Node& n) {
+    if (g_guideManager) g_guideManager->unregister("scene.s_Battle.WinView");
+    c_Base::onNodeExit(n);
+}

@@ -1,0 +1,68 @@
+#include "app/views/battle/l_FightUp.h"
+
+#include <array>
+#include <string>
+
+#include "app/battleflow/BattleManager.h"
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "managers/SceneManager.h"
+#include "managers/ViewInfo.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
+
+namespace BT = G_BATTLE_TYPE_TAB;
+using platform::Json;
+
+namespace {
+const bool registered = [] {
+    c_Base::ccsClass<l_FightUp>(l_FightUp::NAME);
+    return true;
+}();
+}  // namespace
+
+int l_FightUp::systemOf(int i, int battleType) {
+    // The shop, pet development and equipment; after a campaign defeat the campaign's own
+    // growth systems.
+    constexpr std::array<int, 3> kOthers{700, 200, 300};
+    constexpr std::array<int, 3> kCampaign{5600, 500, 803};
+    if (i < 1 || i > 3) return 0;
+    return battleType == BT::BattleLevel ? kCampaign[static_cast<size_t>(i - 1)] : kOthers[static_cast<size_t>(i - 1)];
+}
+
+void l_FightUp::init() {
+    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc")))
+        desc->setString(g_clientDB ? g_clientDB->getTextByID(127108) : std::string());
+    for (int i = 1; i <= 3; ++i) {
+        auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("imgSys" + std::to_string(i)));
+        if (!icon) continue;
+        icon->setTouchEnabled(true);
+        icon->setSwallowTouches(true);
+        icon->addTouchEventListener(whileAlive([this, i](platform::ui::Widget* w, platform::ui::Widget::TouchEventType type) {
+            using T = platform::ui::Widget::TouchEventType;
+            if (type == T::BEGAN) w->setScale(1.1f);
+            if (type == T::CANCELED) w->setScale(1);
+            if (type == T::ENDED) {
+                w->setScale(1);
+                onSystemIcon(i);
+            }
+        }));
+    }
+}
+
+void l_FightUp::onSystemIcon(int i) {
+    const int type = g_battleManager ? g_battleManager->getBattleType() : 0;
+    const int id = systemOf(i, type);
+    const auto view = g_viewInfo ? g_viewInfo->getViewInfoByID(id) : std::nullopt;
+    if (!view) {
+        platform::Log::warning("l_FightUp: no view for system {}", id);
+        return;
+    }
+    // The panel stands over the battle scene, where no city view can open: the city is
+    // entered with the view in its scene data.
+    Json data{{"folder", view->folder}, {"view", view->view}, {"data", Json::object()}};
+    if (view->tab != 0) data["data"]["selViewIndex"] = view->tab;
+    if (g_sceneManager) g_sceneManager->changeScene("CityScene", data);
+}
