@@ -286,20 +286,24 @@ void c_PetCard::onUpdateEvt(const Update& event) {
 
 void c_PetCard::onClickEvt(const Json& event) {
     const bool mine = JsonField::wholeAt(event, "id") == std::optional<int64_t>(_index);
-    auto effect = _selectEft.lock();
-    if (!mine) {
-        if (effect) effect->removeFromParent();
-        _selectEft.reset();
+    c_PetCard::markSelected(node().get(), _selectEft, mine, kSelectEffect, kEffectZ);
+}
+
+void c_PetCard::markSelected(platform::Node* root, std::weak_ptr<platform::Node>& effect, bool selected,
+                             const char* effectName, int z) {
+    auto shown = effect.lock();
+    if (!selected) {
+        if (shown) shown->removeFromParent();
+        effect.reset();
         return;
     }
-    if (effect) return;
-    auto root = node();
-    auto made = getAnim("scene", kSelectEffect);
-    if (!root || !made) return;
+    if (shown || !root) return;
+    auto made = getAnim("scene", effectName);
+    if (!made) return;
     const platform::Size size = root->getContentSize();
     made->setPosition(size.width / 2, size.height / 2);
-    root->addChild(made, kEffectZ);
-    _selectEft = made;
+    root->addChild(made, z);
+    effect = made;
 }
 
 void c_PetCard::onTouch() {

@@ -57,6 +57,10 @@ public:
     int index() const { return _index; }
     int petType() const { return _petType; }
     bool hasSelectEffect() const { return static_cast<bool>(_selectEft.lock()); }
+    // The selection effect of a card or slot: shown once, centred on `root`, while it is
+    // the selected one; removed when another is chosen. Shared with the team slot icons.
+    static void markSelected(platform::Node* root, std::weak_ptr<platform::Node>& effect, bool selected,
+                             const char* effectName, int z);
 
 private:
     void start(int index, int type);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/common/c_PetCard.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "platform/anim/Armature.h"
 #include "app/utility/lazy.h"
@@ -210,20 +211,7 @@ void l_TeamLayerIcon::drawBattlePetSlot(std::shared_ptr<BaseData> pet, bool give
 void l_TeamLayerIcon::onClickEvt(const Json& event) {
     if (auto select = getUI("selectSprite")) select->setVisible(false);
     const bool mine = JsonField::wholeAt(event, "id") == std::optional<int64_t>(_index);
-    auto effect = _selectEft.lock();
-    if (!mine) {
-        if (effect) effect->removeFromParent();
-        _selectEft.reset();
-        return;
-    }
-    if (effect) return;
-    auto root = node();
-    auto made = getAnim("scene", kSelectEffect);
-    if (!root || !made) return;
-    const platform::Size size = root->getContentSize();
-    made->setPosition(size.width / 2, size.height / 2);
-    root->addChild(made, kEffectZ);
-    _selectEft = made;
+    c_PetCard::markSelected(node().get(), _selectEft, mine, kSelectEffect, kEffectZ);
 }
 
 void l_TeamLayerIcon::setSelectButton(std::function<void(int)> handler) {
