@@ -392,6 +392,7 @@ void BattleManager::startIdleFight() {
         if (auto button = holder->getChildByName("skipBtn")) {
             button->stopAllActions();
             button->setVisible(false);
+            if (_skipRest) button->setPosition(_skipRest->first, _skipRest->second);
         }
     }
     if (const auto& host = layer->getHost()) {
@@ -401,7 +402,10 @@ void BattleManager::startIdleFight() {
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", BATTLE_MSG::UPDATE_RED_POINT}});
 }
 
-void BattleManager::setSkipMask(const std::shared_ptr<platform::Node>& node) { _skipMask = node; }
+void BattleManager::setSkipMask(const std::shared_ptr<platform::Node>& node) {
+    if (node != _skipMask.lock()) _skipRest.reset();
+    _skipMask = node;
+}
 
 double BattleManager::getTotalHp(int side) const {
     auto layer = getBattleLayer();

@@ -241,6 +241,9 @@ private:
     std::unique_ptr<platform::Json> _resultViewData;
     std::weak_ptr<BattleBaseLayer> _battleLayer;
     std::weak_ptr<platform::Node> _skipMask;
+    // Where the skip button rests between its reveal's slide and shakes; hiding it puts
+    // it back there, so that an idle battle's next reveal starts from the same place.
+    std::optional<std::pair<float, float>> _skipRest;
 };
 
 extern std::unique_ptr<BattleManager> g_battleManager;

@@ -107,8 +107,9 @@ void BattleManager::revealSkipButton() {
     auto button = holder->getChildByName("skipBtn");
     if (!button) return;
     button->setVisible(true);
-    const platform::Vec2 at = button->getPosition();
-    button->setPosition(at.x + 150, at.y);
+    if (!_skipRest) _skipRest = std::make_pair(button->getPosition().x, button->getPosition().y);
+    button->stopAllActions();
+    button->setPosition(_skipRest->first + 150, _skipRest->second);
     using platform::DelayTime;
     using platform::MoveBy;
     using platform::RepeatForever;

@@ -143,21 +143,31 @@ TEST_F(BattleInputsTest, AnIdleBattleStartTurnsTheRegisteredInterfaceToItsIdleFo
     auto holder = platform::Node::create();
     auto button = platform::Node::create();
     button->setName("skipBtn");
+    button->setPosition(500, 40);
     holder->addChild(button);
     scene->addChild(holder);
     g_battleManager->setSkipMask(holder);
     for (int i = 0; i < 3; ++i) g_battleManager->addAtkCount();
     ASSERT_TRUE(button->isVisible());
+    harness().advance(0.45);  // slid in, in the middle of a shake
 
     g_battleManager->battleStart(BT::BattleAuto, {{"station1", 401}});
     EXPECT_FALSE(button->isVisible());
-    EXPECT_EQ(host->autoFightUI, std::vector<bool>{true});
-    EXPECT_EQ(host->panelUpdates, 1);
-    EXPECT_EQ(redPoints, 1);
+    // Hidden at its resting place: the next idle fight's reveal slides in from the same spot.
+    EXPECT_EQ(button->getPosition().x, 500);
+    for (int i = 0; i < 3; ++i) g_battleManager->addAtkCount();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getPosition().x, 650);
+    harness().advance(0.45);
+    g_battleManager->battleStart(BT::BattleAuto, {{"station1", 401}});
+    EXPECT_EQ(button->getPosition().x, 500);
+    EXPECT_EQ(host->autoFightUI, std::vector<bool>({true, true}));
+    EXPECT_EQ(host->panelUpdates, 2);
+    EXPECT_EQ(redPoints, 2);
     // Other battles leave the interface as it is.
     g_battleManager->battleStart(BT::BattleLevel, {{"station1", 401}});
-    EXPECT_EQ(host->panelUpdates, 1);
-    EXPECT_EQ(redPoints, 1);
+    EXPECT_EQ(host->panelUpdates, 2);
+    EXPECT_EQ(redPoints, 2);
 }
 
 TEST_F(BattleInputsTest, DamageInfoNamesThePositionsWithASoldierOnTheField) {
