@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/ClientDB.h"
 #include "platform/core/JsonField.h"
 
 std::unique_ptr<GuildManager> g_guildManager;
@@ -12,7 +13,10 @@ GuildManager::GuildManager()
       _baseInfo(std::make_unique<platform::Json>(platform::Json::object())),
       _signal(std::make_unique<platform::Json>(platform::Json::object())),
       _values(std::make_unique<platform::Json>(platform::Json::object())),
-      _fight(std::make_unique<platform::Json>(platform::Json::object())) {}
+      _fight(std::make_unique<platform::Json>(platform::Json::object())),
+      _svrMonsterHp(std::make_unique<platform::Json>(nullptr)),
+      _buildFight(std::make_unique<platform::Json>(nullptr)),
+      _guildMonsterHp(std::make_unique<platform::Json>(platform::Json::array())) {}
 GuildManager::~GuildManager() = default;
 
 void GuildManager::setSelfInfo(const platform::Json& info) {
@@ -45,3 +49,36 @@ platform::Json GuildManager::getGuildValue(const std::string& key) const {
 }
 
 void GuildManager::setFightData(const platform::Json& fight) { *_fight = fight; }
+
+std::optional<platform::Json> GuildManager::getConfigMapDataById(int64_t id) const {
+    if (!g_clientDB) return std::nullopt;
+    return g_clientDB->getBaseVoById("guildMapData", id);
+}
+
+void GuildManager::setSvrMonsterHp(const platform::Json& monster) { *_svrMonsterHp = monster; }
+
+void GuildManager::setBuildFightData(const platform::Json& city) { *_buildFight = city; }
+
+platform::Json GuildManager::getBuildFightData() const {
+    using platform::JsonField;
+    const int64_t key =
+        JsonField::wholeOr(*_buildFight, "cityID", 0) * 1000 + JsonField::wholeOr(*_buildFight, "level", 0);
+    const auto row = g_clientDB && key ? g_clientDB->getBaseVoById("guildBuildLv", key) : std::nullopt;
+    platform::Json ids = platform::Json::array();
+    for (int i = 1; i <= 20; ++i)
+        ids.push_back(row ? JsonField::wholeOr(*row, "station" + std::to_string(i), 0) : 0);
+    return ids;
+}
+
+void GuildManager::setGuildMonsterHp(const platform::Json& reply) {
+    const platform::Json* db = platform::JsonField::find(reply, "enemyDB");
+    const platform::Json* monster = db ? platform::JsonField::find(*db, "monster") : nullptr;
+    if (!monster || !monster->is_object()) return;
+    platform::Json list = platform::Json::array();
+    for (int i = 1; i <= 20; ++i) {
+        const platform::Json* hp = platform::JsonField::find(*monster, std::to_string(i));
+        list.push_back(hp ? *hp : platform::Json(nullptr));
+    }
+    *_guildMonsterHp = list;
+    setGuildValue("hplist", list);
+}

@@ -5,6 +5,7 @@
 // the guild subsystem.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -52,6 +53,23 @@ public:
     // monster group 1 to 3}; an empty object before any.
     void setFightData(const platform::Json& fight);
     const platform::Json& getFightData() const { return *_fight; }
+    // The guild copy's map row of that id (`guildMapData`); nothing without one.
+    std::optional<platform::Json> getConfigMapDataById(int64_t id) const;
+    // The life of each station of the copy group under attack, as the server keeps it
+    // (an object keyed by station number written as text); null before any.
+    void setSvrMonsterHp(const platform::Json& monster);
+    const platform::Json& getSvrMonsterHp() const { return *_svrMonsterHp; }
+
+    // The guild war's city under attack (its `cityID` and `level`), and the 20 monster ids
+    // of its guard: `station1` to `station20` of the `guildBuildLv` row cityID x 1000 +
+    // level, 0 where a field is absent (20 zeros without a row).
+    void setBuildFightData(const platform::Json& city);
+    platform::Json getBuildFightData() const;
+    // The guard's life by station, from an "AllianceBattle" reply's `enemyDB.monster`
+    // (keys "1" to "20" in order, null where a key is absent); a reply without it keeps
+    // the list stored before. Also kept as the guild value "hplist".
+    void setGuildMonsterHp(const platform::Json& reply);
+    const platform::Json& getGuildMonsterHp() const { return *_guildMonsterHp; }
 
 private:
     std::set<int64_t> _defendPetIDs;
@@ -62,6 +80,9 @@ private:
     int64_t _applyNum = 0;
     std::unique_ptr<platform::Json> _values;
     std::unique_ptr<platform::Json> _fight;
+    std::unique_ptr<platform::Json> _svrMonsterHp;
+    std::unique_ptr<platform::Json> _buildFight;
+    std::unique_ptr<platform::Json> _guildMonsterHp;
 };
 
 extern std::unique_ptr<GuildManager> g_guildManager;

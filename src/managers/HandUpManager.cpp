@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/ClientDB.h"
 #include "engine/Context.h"
+#include "managers/LevelManager.h"
 #include "platform/core/WholeNumber.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -25,4 +27,11 @@ void HandUpManager::clearCacheOnlineReward() {
         g_selfModel->addExp(exp, false);
     }
     if (g_gameContext) g_gameContext->dispatchEvt(platform::Json{{"name", MODIFY_MSG::MODIFY_MSG_}});
+}
+
+platform::Json HandUpManager::getMapData() const {
+    int64_t barrier = g_levelManager ? g_levelManager->getCurBarrierID() : 1;
+    if (barrier <= 1) barrier = LevelManager::FIRST_SCENE_ID;
+    auto row = g_clientDB ? g_clientDB->getBaseVoById("mapdata", barrier) : std::nullopt;
+    return row ? *row : platform::Json(nullptr);
 }

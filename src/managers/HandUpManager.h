@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/Json.h"
+
 class HandUpManager {
 public:
     // Adds to the cached reward (the idle battle's own bookkeeping).
@@ -19,6 +21,10 @@ public:
     // Whether this login has asked for the offline reward yet; every login starts without.
     void setGotOfflineReward(bool got) { _gotOfflineReward = got; }
     bool isGotOfflineReward() const { return _gotOfflineReward; }
+    // The `mapdata` row of the current barrier, the highest campaign barrier passed
+    // (before any, the first barrier's row serves); null without a row. The idle battle
+    // takes its backgrounds from it.
+    platform::Json getMapData() const;
 
 private:
     int64_t _cacheGold = 0;

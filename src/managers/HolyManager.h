@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,18 @@ public:
     // record per entry.
     void setHolyFragmentDB(const platform::Json& fragmentDB);
 
+    // The fragment the last robbing fight dropped, or nothing when it dropped none:
+    // nothing resets the count of robbing fights in a row that dropped one, an id adds 1.
+    void setRobHolyFragmentID(std::optional<int64_t> fragmentID) {
+        _robFragmentID = fragmentID;
+        _robFragmentCount = fragmentID ? _robFragmentCount + 1 : 0;
+    }
+    std::optional<int64_t> getRobHolyFragmentID() const { return _robFragmentID; }
+    int64_t getRobHolyFragmentCount() const { return _robFragmentCount; }
+
 private:
+    std::optional<int64_t> _robFragmentID;
+    int64_t _robFragmentCount = 0;
     std::vector<std::shared_ptr<Holy>> _holys;
     std::vector<std::shared_ptr<HolyFragment>> _fragments;
     double _getHolyDBTimestamp = 0;

@@ -11,7 +11,8 @@ std::unique_ptr<LevelManager> g_levelManager;
 LevelManager::LevelManager()
     : _mapDB(std::make_unique<platform::Json>(platform::Json::object())),
       _starAward(std::make_unique<platform::Json>(platform::Json::object())),
-      _levelDataBeforFight(std::make_unique<platform::Json>(nullptr)) {}
+      _levelDataBeforFight(std::make_unique<platform::Json>(nullptr)),
+      _pirateFound(std::make_unique<platform::Json>(nullptr)) {}
 LevelManager::~LevelManager() = default;
 
 int LevelManager::levelBoxStatus(int64_t) const { return 3; }
@@ -51,3 +52,22 @@ int64_t LevelManager::getBarrierStar(int64_t barrierID) const {
     if (entry->is_object()) return platform::JsonField::wholeOr(*entry, "star", 0);
     return platform::JsonField::whole(*entry).value_or(0);
 }
+
+int64_t LevelManager::getCurBarrierID() const {
+    int64_t current = 1;
+    const platform::Json* map = platform::JsonField::find(*_mapDB, "map");
+    if (map && map->is_object())
+        for (auto it = map->begin(); it != map->end(); ++it)
+            if (auto id = platform::JsonField::wholeFromText(it.key())) current = std::max(current, *id);
+    return current;
+}
+
+bool LevelManager::isLastLevel() const {
+    const int64_t barrier = getBarrierIDBeforeFight();
+    if (barrier <= 0 || !g_clientDB) return false;
+    // A chapter's barriers are numbered on from mapid x 100 + 1 without gaps, as the next
+    // barrier's rule reads them: the saved one is the last when its chapter has no next.
+    return (barrier + 1) % 100 == 0 || !g_clientDB->getBaseVoById("mapdata", barrier + 1).has_value();
+}
+
+void LevelManager::setPirateFound(const platform::Json& pirate) { *_pirateFound = pirate; }

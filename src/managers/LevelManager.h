@@ -52,8 +52,25 @@ public:
     int64_t getBarrierIDBeforeFight() const;
     // The stars won on a campaign barrier, from the server's map record; 0 when unplayed.
     int64_t getBarrierStar(int64_t barrierID) const;
+    // The highest campaign barrier passed, by the server's map record; 1 before any.
+    int64_t getCurBarrierID() const;
+    // Whether the barrier saved before the fight is the highest of its chapter's rows.
+    bool isLastLevel() const;
+    // Whether the saved barrier had been passed before the player entered its view; the
+    // barrier tip and the idle battle save it false.
+    void setIsAttackedBefEnter(bool attacked) { _isAttackedBefEnter = attacked; }
+    bool getIsAttackedBefEnter() const { return _isAttackedBefEnter; }
+    // The chapter just completed (0: none); the chapter view reads and clears it.
+    void setLastPassChapterID(int64_t mapid) { _lastPassChapterID = mapid; }
+    int64_t getLastPassChapterID() const { return _lastPassChapterID; }
+    // The pirate found by the last campaign or elite fight or sweep; null clears it.
+    void setPirateFound(const platform::Json& pirate);
+    const platform::Json& getPirateFound() const { return *_pirateFound; }
 
 private:
+    bool _isAttackedBefEnter = false;
+    int64_t _lastPassChapterID = 0;
+    std::unique_ptr<platform::Json> _pirateFound;
     int _star = 0;
     std::unique_ptr<platform::Json> _mapDB;
     std::unique_ptr<platform::Json> _starAward;

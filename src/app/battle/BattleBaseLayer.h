@@ -110,6 +110,11 @@ public:
     std::optional<int> handedEliteStars() const { return _eliteStars; }
     const std::map<int, std::shared_ptr<Soldier>>& getAllBattleSolders() const { return allBattleSolders; }
     const std::map<int, std::shared_ptr<Soldier>>& getBattlePetSoldiers() const { return battlePetSoldiers; }
+    // Every soldier of the wave in the layer's order, and the standby soldiers.
+    const std::vector<std::shared_ptr<Soldier>>& getAllSoldiers() const { return allSoldiers; }
+    const std::vector<std::shared_ptr<Soldier>>& getAllStandbySoldier() const { return allStandbySoldier; }
+    // What the layer shows through: the battle interface around it.
+    const std::shared_ptr<BattleHost>& getHost() const { return _host; }
 
 protected:
     // ---- what the battle layer fills in ----

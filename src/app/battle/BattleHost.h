@@ -43,6 +43,10 @@ public:
     virtual void showMask() {}
     virtual void hideMask() {}
     virtual void flyMsg(int textId) { (void)textId; }
+    // The idle battle's controls (formation, fight and speed-reward buttons) shown or
+    // hidden, and the fight button's animation stopped; an idle battle's start asks both.
+    virtual void showAutoFightUI(bool show) { (void)show; }
+    virtual void updatePanelMsg() {}
 
     // ---- the tutorial layer ----
     virtual void stepGuideStart(int wave, std::function<void()> bringIn) {

@@ -6,6 +6,7 @@
 
 #include "app/battle/BattleBaseLayer.h"
 #include "app/battle/BattleConstants.h"
+#include "app/battle/BattleHost.h"
 #include "app/battle/Soldier.h"
 #include "app/battleflow/BattleResultHandlers.h"
 #include "app/utility/Local.h"
@@ -18,15 +19,21 @@
 #include "managers/DungeonManager.h"
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
+#include "managers/MiJingManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
+#include "managers/PirateBossManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
+#include "managers/SdkManager.h"
 #include "managers/SingletonRegistry.h"
 #include "managers/SvrManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
+#include "engine/Context.h"
+#include "platform/scene/Node.h"
+#include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
@@ -137,8 +144,15 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
             break;
         case BT::BattleLevel:
         case BT::BattleElite:
+            // The pirate a barrier fight found belongs to that fight's reply.
+            if (g_levelManager) g_levelManager->setPirateFound(nullptr);
+            setLevelEnemy(enemyData);
+            if (battleType == BT::BattleLevel && g_sdkManager)
+                g_sdkManager->SDK_DataEye_setStageBegin(std::to_string(barrierRowID()));
+            break;
         case BT::BattleAuto:
             setLevelEnemy(enemyData);
+            startIdleFight();
             break;
         case BT::BattleExpedition:
         case BT::BattleCorsairBoss:
@@ -187,6 +201,20 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
 
     *_dialogs = nullptr;
     if (const int64_t id = isNewFight(battleType); id > 0) *_dialogs = getDialogs(battleType, id);
+
+    // A campaign barrier fought for the first time is the channel's mission.
+    if (g_sdkManager) {
+        g_sdkManager->missionId = 0;
+        if ((battleType == BT::BattleLevel || battleType == BT::BattleGuide) && g_levelManager) {
+            const int64_t barrier = g_levelManager->getBarrierIDBeforeFight();
+            if (barrier > 0 && g_levelManager->getBarrierStar(barrier) == 0) {
+                const auto row = g_clientDB ? g_clientDB->getBaseVoById("mapdata", barrier) : std::nullopt;
+                g_sdkManager->missionId = barrier;
+                g_sdkManager->missionName = row ? JsonField::textOr(*row, "name", "") : std::string();
+                g_sdkManager->onLog("onMissionBegin", std::to_string(barrier), g_sdkManager->missionName, "");
+            }
+        }
+    }
 
     if (_guideId == 0 && g_guideManager) _guideId = g_guideManager->getFightGuideID();
 
@@ -318,7 +346,66 @@ std::shared_ptr<BattleBaseLayer> BattleManager::getBattleLayer() const {
     return layer;
 }
 
-void BattleManager::setSkipMask(const std::shared_ptr<platform::Node>& node) { _skipMask = node; }
+std::shared_ptr<Soldier> BattleManager::getSoldierByBattlePos(int pos) const {
+    auto layer = getBattleLayer();
+    return layer ? layer->soldierAt(pos) : nullptr;
+}
+
+std::map<int, BattleManager::DamageInfo> BattleManager::getDamageInfo() const {
+    std::map<int, DamageInfo> out;
+    for (auto it = _checkList->begin(); it != _checkList->end(); ++it) {
+        const auto pos = JsonField::wholeFromText(it.key());
+        if (!pos) continue;
+        auto soldier = getSoldierByBattlePos(static_cast<int>(*pos));
+        if (!soldier) continue;
+        const Json& record = it.value();
+        if (!record.is_array() || record.size() < 6) continue;
+        const int64_t hurt = JsonField::whole(record[4]).value_or(0) + JsonField::whole(record[5]).value_or(0);
+        out[static_cast<int>(*pos)] = DamageInfo{std::move(soldier), hurt};
+    }
+    return out;
+}
+
+int64_t BattleManager::getSelectedCamp() const {
+    return g_pirateBossManager ? g_pirateBossManager->getSelectedCamp() : 1;
+}
+
+platform::Json BattleManager::getSvrBossMonsterHp() const {
+    return g_pirateBossManager ? g_pirateBossManager->getSvrBossMonsterHp() : BattleContext::getSvrBossMonsterHp();
+}
+
+double BattleManager::getMonsterHpValue(int64_t typeID) const {
+    return g_miJingManager ? g_miJingManager->getMonsterHpValue(typeID) : 0;
+}
+
+int64_t BattleManager::barrierRowID() const {
+    const Json* base = JsonField::find(*_enemyData, "base");
+    const Json& row = base && base->is_object() ? *base : *_enemyData;
+    if (auto id = JsonField::wholeAt(row, "ID")) return *id;
+    return JsonField::wholeOr(row, "id", 0);
+}
+
+void BattleManager::startIdleFight() {
+    auto layer = getBattleLayer();
+    if (!layer) return;
+    if (auto holder = _skipMask.lock()) {
+        if (auto button = holder->getChildByName("skipBtn")) {
+            button->stopAllActions();
+            button->setVisible(false);
+            if (_skipRest) button->setPosition(_skipRest->first, _skipRest->second);
+        }
+    }
+    if (const auto& host = layer->getHost()) {
+        host->showAutoFightUI(true);
+        host->updatePanelMsg();
+    }
+    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", BATTLE_MSG::UPDATE_RED_POINT}});
+}
+
+void BattleManager::setSkipMask(const std::shared_ptr<platform::Node>& node) {
+    if (node != _skipMask.lock()) _skipRest.reset();
+    _skipMask = node;
+}
 
 double BattleManager::getTotalHp(int side) const {
     auto layer = getBattleLayer();

@@ -24,6 +24,7 @@ class Node;
 
 class BattleBaseLayer;
 class BattlePet;
+class Soldier;
 
 class BattleManager : public BattleContext {
 public:
@@ -67,7 +68,11 @@ public:
     int getBattleType() const override { return _battleType; }
     bool isSkip() const override { return _isSkipBattle; }
     void setCheckInfo(int battlePos, int field, double value = 0) override;
-    int64_t getSelectedCamp() const override { return 0; }
+    // The pirate boss battle's camp and the boss stations' starting life, from the
+    // boss's manager; the secret realm's full life of a defender, from the realm's.
+    int64_t getSelectedCamp() const override;
+    platform::Json getSvrBossMonsterHp() const override;
+    double getMonsterHpValue(int64_t typeID) const override;
     int getSoldierRound() const override;
     platform::Json getFightList(int side, int wave) const override;
     platform::Json getStandbyList(int side) const override;
@@ -117,6 +122,13 @@ public:
     const platform::Json& getBattleShowResult() const { return *_showResult; }
     int getBattleResult() const { return _battleResult; }
     double getTotalHp(int side) const;
+    // What each position of the check record with a soldier on the field did: the
+    // soldier and the sum of its life changes (slots 5 and 6), by battle position.
+    struct DamageInfo {
+        std::shared_ptr<Soldier> soldier;
+        int64_t hurtValue = 0;
+    };
+    std::map<int, DamageInfo> getDamageInfo() const;
     // The guild war's totals of the chain being fought; a new chain starts them at 0.
     void setGuildScore(int64_t n) { _GuildScore += n; }
     void setGuildDamage(int64_t n) { _GuildDamage += n; }
@@ -150,6 +162,8 @@ public:
     platform::Json getBattleBGData(int wave) const;
     void setBattleLayer(const std::shared_ptr<BattleBaseLayer>& layer);
     std::shared_ptr<BattleBaseLayer> getBattleLayer() const;
+    // The soldier on the registered layer's field at that battle position, or none.
+    std::shared_ptr<Soldier> getSoldierByBattlePos(int pos) const;
     // The node whose child "skipBtn" the skip reveal moves; held weakly like the layer.
     void setSkipMask(const std::shared_ptr<platform::Node>& node);
     std::shared_ptr<platform::Node> getSkipMask() const { return _skipMask.lock(); }
@@ -174,6 +188,15 @@ private:
     void fillGuildMonsterHp(bool fromCurHp);
     platform::Json damageList(bool boss) const;
     void revealSkipButton();
+    // An idle battle starts inside the city's battle view: the skip button goes, the
+    // interface takes its idle form and the red points are asked to refresh.
+    void startIdleFight();
+    // The `ID` of the barrier row a campaign battle was started with (its record's
+    // configuration row or the row itself); 0 without one.
+    int64_t barrierRowID() const;
+    // The life a server's table gives a station: a table keyed by station number (as
+    // text or number) or a list in station order; nothing where it has none.
+    static std::optional<double> lifeAt(const platform::Json& table, int station);
     std::string roleKey(const std::string& prefix) const;
 
     int _battleType = 0;
@@ -218,6 +241,9 @@ private:
     std::unique_ptr<platform::Json> _resultViewData;
     std::weak_ptr<BattleBaseLayer> _battleLayer;
     std::weak_ptr<platform::Node> _skipMask;
+    // Where the skip button rests between its reveal's slide and shakes; hiding it puts
+    // it back there, so that an idle battle's next reveal starts from the same place.
+    std::optional<std::pair<float, float>> _skipRest;
 };
 
 extern std::unique_ptr<BattleManager> g_battleManager;

@@ -8,6 +8,8 @@
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
 #include "managers/DungeonManager.h"
+#include "managers/EliteManager.h"
+#include "managers/HandUpManager.h"
 #include "managers/LevelManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
@@ -105,8 +107,9 @@ void BattleManager::revealSkipButton() {
     auto button = holder->getChildByName("skipBtn");
     if (!button) return;
     button->setVisible(true);
-    const platform::Vec2 at = button->getPosition();
-    button->setPosition(at.x + 150, at.y);
+    if (!_skipRest) _skipRest = std::make_pair(button->getPosition().x, button->getPosition().y);
+    button->stopAllActions();
+    button->setPosition(_skipRest->first + 150, _skipRest->second);
     using platform::DelayTime;
     using platform::MoveBy;
     using platform::RepeatForever;
@@ -162,6 +165,16 @@ platform::Json BattleManager::getBattleBGData(int wave) const {
             const int64_t barrier = g_levelManager ? g_levelManager->getBarrierIDBeforeFight() : 0;
             const auto map = g_clientDB && barrier ? g_clientDB->getBaseVoById("mapdata", barrier) : std::nullopt;
             return map ? background(pick(JsonField::find(*map, "background"))) : Json(nullptr);
+        }
+        case BT::BattleElite: {
+            const Json saved = g_eliteManager ? g_eliteManager->getLevelDataBeforeFight() : Json(nullptr);
+            const int64_t barrier = JsonField::wholeOr(saved, "mapid", 0) * 100 + JsonField::wholeOr(saved, "levelid", 0);
+            const auto map = g_clientDB && barrier ? g_clientDB->getBaseVoById("mapelitedata", barrier) : std::nullopt;
+            return map ? background(pick(JsonField::find(*map, "background"))) : Json(nullptr);
+        }
+        case BT::BattleAuto: {
+            const Json map = g_handUpManager ? g_handUpManager->getMapData() : Json(nullptr);
+            return background(pick(JsonField::find(map, "background")));
         }
         case BT::BattleArena:
         case BT::BattleEngergy:

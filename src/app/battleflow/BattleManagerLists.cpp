@@ -13,8 +13,10 @@
 #include "managers/BattlePetManager.h"
 #include "managers/GuildManager.h"
 #include "managers/LeagueManager.h"
+#include "managers/MonsterManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
+#include "managers/PirateBossManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
@@ -388,7 +390,12 @@ void BattleManager::setGuildFightEnemyData(const Json& reply) {
     *_enemy = enemy;
     *_enemyFightList = Json::array({Json::array()});
     *_enemyStandbyList = Json::array({Json::array()});
-    if (JsonField::wholeOr(reply, "position", 0) == 4) return;  // the guard: built from the city's level
+    if (JsonField::wholeOr(reply, "position", 0) == 4) {
+        // The city's own guard: the monsters of the city's level, with the life the
+        // last reply gave them.
+        if (g_guildManager) setEnemy(g_guildManager->getBuildFightData());
+        return;
+    }
     const Json* db = JsonField::find(reply, "enemyDB");
     if (!db || !db->is_object()) return;
     for (auto it = db->begin(); it != db->end(); ++it) {
@@ -414,14 +421,15 @@ void BattleManager::setGuildFightEnemyData(const Json& reply) {
 }
 
 void BattleManager::fillGuildMonsterHp(bool fromCurHp) {
-    (void)fromCurHp;
     _guildMonsterhp.assign(20, 0);
     const Json& wave = (*_enemyFightList)[0];
-    auto take = [this](const Json& f) {
+    auto take = [this, fromCurHp](const Json& f) {
         const int cell = static_cast<int>(JsonField::wholeOr(f, "battlePos", 0)) % 100;
         if (cell < 1 || cell > 20) return;
         const Json* attr = JsonField::find(f, "otherAttr");
-        _guildMonsterhp[cell - 1] = JsonField::numberOr(attr, "_curhp", 0);
+        // A guild war fighter without its own current life starts whole.
+        const double whole = fromCurHp ? JsonField::numberOr(attr, "_hp", 0) : 0;
+        _guildMonsterhp[cell - 1] = JsonField::numberOr(attr, "_curhp", whole);
     };
     if (wave.is_array())
         for (const Json& f : wave) take(f);
@@ -454,6 +462,17 @@ void BattleManager::setLevelEnemy(const Json& barrierRecord) {
 
 void BattleManager::setDailyCopyData(const Json& r) { setEnemy(stationIds(r)); }
 void BattleManager::setDungeonData(const Json& r) { setEnemy(stationIds(r)); }
+
+std::optional<double> BattleManager::lifeAt(const Json& table, int station) {
+    if (table.is_array()) {
+        if (station < 1 || station > static_cast<int>(table.size())) return std::nullopt;
+        return JsonField::number(table[static_cast<size_t>(station - 1)]);
+    }
+    if (!table.is_object()) return std::nullopt;
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (JsonField::wholeFromText(it.key()) == station) return JsonField::number(it.value());
+    return std::nullopt;
+}
 
 void BattleManager::setEnemy(const Json& monsterIds) {
     _firstFighter = true;
@@ -495,6 +514,52 @@ void BattleManager::setEnemy(const Json& monsterIds) {
             }
         }
     }
+    if (_battleType == BT::BattleGuild && g_guildManager) {
+        const Json& svrHp = g_guildManager->getSvrMonsterHp();
+        const Json& fight = g_guildManager->getFightData();
+        const int64_t g = JsonField::wholeOr(fight, "fighttype", 0);
+        const auto mapRow = g_guildManager->getConfigMapDataById(JsonField::wholeOr(fight, "fightId", 0));
+        for (int station : stations) {
+            const auto cur = lifeAt(svrHp, station);
+            if (!cur) continue;
+            Json& attr = wave[std::to_string(station)]["otherAttr"];
+            attr["_curhp"] = *cur;
+            const int64_t monster =
+                mapRow ? JsonField::wholeOr(*mapRow, "group" + std::to_string(g) + "station" + std::to_string(station), 0)
+                       : 0;
+            attr["_hp"] = g_monsterManager ? g_monsterManager->getMonsterHp(monster) : 0;
+        }
+    }
+
+    if (_battleType == BT::BattleCorsairBoss && g_pirateBossManager) {
+        const double L = JsonField::numberOr(g_pirateBossManager->getBossInfo(), "level", 0);
+        if (auto pr = row("pirateBossDataMonster", 1)) {
+            const Json* h = JsonField::find(*pr, "hpMultiple");
+            auto coef = [h](size_t i) {
+                return h && h->is_array() && h->size() > i ? JsonField::number((*h)[i]).value_or(0) : 0.0;
+            };
+            const double k = coef(0) + coef(1) * L + coef(2) * L * L + coef(3) * L * L * L;
+            const Json svrHp = g_pirateBossManager->getSvrBossMonsterHp();
+            for (int station : stations) {
+                Json& attr = wave[std::to_string(station)]["otherAttr"];
+                // A station the boss row leaves empty has no value of its own.
+                const int64_t mid = JsonField::wholeOr(*pr, "monsterStation" + std::to_string(station), 0);
+                if (mid != 0) {
+                    auto m = row("monster", mid);
+                    attr["_hp"] = std::ceil((m ? num(*m, "attr2") : 0) * k);
+                }
+                if (const auto cur = lifeAt(svrHp, station)) attr["_curhp"] = *cur;
+            }
+        }
+    }
+
+    if (_battleType == BT::BattleGuildFight && g_guildManager) {
+        const Json& guardHp = g_guildManager->getGuildMonsterHp();
+        for (int station : stations)
+            if (const auto cur = lifeAt(guardHp, station))
+                wave[std::to_string(station)]["otherAttr"]["_curhp"] = *cur;
+    }
+
     *_enemyFightList = Json::array({wave});
     *_enemyStandbyList = Json::array({Json::array()});
 }

@@ -12,13 +12,19 @@
 #include "app/utility/Local.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "app/network/Http.h"
+#include "managers/ArenaManager.h"
 #include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
 #include "managers/ExpeditionManager.h"
 #include "managers/GuildManager.h"
+#include "managers/HolyManager.h"
 #include "managers/LevelManager.h"
+#include "managers/MiJingManager.h"
+#include "managers/PirateBossManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
+#include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
@@ -75,15 +81,14 @@ platform::Json BattleManager::damageList(bool boss) const {
     for (int i = 0; i < 20; ++i) values.push_back(0);
     auto layer = getBattleLayer();
     if (!layer) return values;
+    const Json bossHp = boss ? getSvrBossMonsterHp() : Json(nullptr);
     for (const auto& s : layer->fieldSoldiers()) {
         if (!s || s->getBattlePos() <= 100) continue;
         const int place = s->getBattlePos() - 100;
         if (place < 1 || place > 20) continue;
         double start = 0;
         if (boss) {
-            const Json hp = getSvrBossMonsterHp();
-            for (auto it = hp.begin(); hp.is_object() && it != hp.end(); ++it)
-                if (JsonField::wholeFromText(it.key()) == place) start = JsonField::number(*it).value_or(0);
+            start = lifeAt(bossHp, place).value_or(0);
         } else if (place <= static_cast<int>(_guildMonsterhp.size())) {
             start = _guildMonsterhp[place - 1];
         }
@@ -184,7 +189,8 @@ platform::Json BattleManager::resultRequest(bool win, std::string& key) {
         }
         case BT::BattleCorsairBoss:
             key = "attackBoss";
-            return {{"bossLevel", 1}, {"atkValue", damageList(true)}};
+            return {{"bossLevel", g_pirateBossManager ? g_pirateBossManager->getSvrBossLevel() : 1},
+                    {"atkValue", damageList(true)}};
         case BT::BattleEngergy:
             key = "EnergyAttackOpponent";
             return {{"win", w}, {"type", JsonField::wholeOr(data, "type", 1)}, {"opponentID", opponent}};
@@ -194,14 +200,20 @@ platform::Json BattleManager::resultRequest(bool win, std::string& key) {
             return {{"start", 0}, {"win", 0}, {"OpponetID", opponent}};
         case BT::BattleMiJing: {
             key = "TheFameChallenge";
-            const int64_t node = JsonField::wholeOr(data, "mapIndex", 0);
+            const int64_t node = g_miJingManager ? g_miJingManager->getMapIndex() : 0;
             const int64_t slot = node % 3 == 0 ? 3 : node % 3;
+            // Each enemy soldier, fighting and standby, in the layer's order: its pet type
+            // and the life it has left, which the realm carries into the next fight. A
+            // win reports as many as the node has defenders.
             Json values = Json::array();
+            const int64_t keep = win && g_miJingManager ? g_miJingManager->getMonsterNum() : -1;
             if (auto layer = getBattleLayer())
-                for (const auto& s : layer->fieldSoldiers())
-                    if (s && s->getSide() == -1)
-                        values.push_back(std::to_string(s->getPetData().getId()) + ":" +
-                                         std::to_string(static_cast<int64_t>(std::max(0.0, s->getCurHp()))));
+                for (const auto& s : layer->getAllSoldiers()) {
+                    if (!s || s->getSide() != -1) continue;
+                    if (keep >= 0 && static_cast<int64_t>(values.size()) >= keep) break;
+                    values.push_back(std::to_string(s->getPetData().getId()) + ":" +
+                                     std::to_string(static_cast<int64_t>(std::max(0.0, s->getCurHp()))));
+                }
             return {{"floor", (node + 2) / 3}, {"slot", slot}, {"atkValue", values}};
         }
         case BT::BattleLevel: {
@@ -209,6 +221,9 @@ platform::Json BattleManager::resultRequest(bool win, std::string& key) {
             key = "ChallengeBarrier";
             const Json saved = g_levelManager ? g_levelManager->getLevelDataBeforeFight() : Json(nullptr);
             (*_cliResult)["star"] = star;
+            // The last barrier of a chapter won on the way through the chapter completes it.
+            if (g_levelManager && g_levelManager->isLastLevel() && !g_levelManager->getIsAttackedBefEnter())
+                g_levelManager->setLastPassChapterID(JsonField::wholeOr(saved, "mapid", 0));
             return {{"battleReport", "battle"},
                     {"mapID", JsonField::wholeOr(saved, "mapid", 0)},
                     {"sceneID", JsonField::wholeOr(saved, "levelid", 0)},
@@ -241,13 +256,18 @@ void BattleManager::applyResultRequest(bool win) {
 void BattleManager::onWin() {
     _battleResult = G_BATTLE_RESULT_TAB::Win;
     _isStart = false;
+    // The tutorial step this battle belongs to is reported with the next request.
+    if (_guideId > 0 && g_http) g_http->setGudieID(_guideId);
     _guideId = 0;
     if (_index == 2 || _index == 3) _battleType = BT::BattleLevel;
+    if (g_sdkManager && g_sdkManager->missionId > 0)
+        g_sdkManager->onLog("onMissionSuccess", std::to_string(g_sdkManager->missionId), g_sdkManager->missionName, "");
     if (_battleType == BT::BattlePlayer) {
         battleResultCbk(Json{{"starNum", g_levelManager ? g_levelManager->getStar() : 0}});
         return;
     }
     if (_battleType == BT::BattleGuide && _index == 1) {
+        if (g_sdkManager) g_sdkManager->track("guide6", Json::object());
         if (g_sceneManager) g_sceneManager->changeScene("RoleScene");
         return;
     }
@@ -265,6 +285,8 @@ void BattleManager::onFailed() {
     _guideId = 0;
     _isStart = false;
     *_showResult = Json::object();
+    if (g_sdkManager && g_sdkManager->missionId > 0)
+        g_sdkManager->onLog("onMissionFail", std::to_string(g_sdkManager->missionId), g_sdkManager->missionName, "");
     if (_battleType == BT::BattlePlayer) {
         battleResultCbk(Json{{"starNum", g_levelManager ? g_levelManager->getStar() : 0}});
         return;
@@ -325,12 +347,16 @@ void BattleManager::battleResultCbk(const Json& reply) {
     const bool alwaysWinView =
         _battleType == BT::BattleCorsair || _battleType == BT::BattleGuild || _battleType == BT::BattleCorsairBoss;
     if (_battleResult == G_BATTLE_RESULT_TAB::Failed && !alwaysWinView) {
+        if (_battleType == BT::BattleLevel && g_sdkManager)
+            g_sdkManager->SDK_DataEye_setStageFail(std::to_string(barrierRowID()), "团灭");
         openResultView("s_Battle.FailedView", DealWinCbkData(reply));
     } else if (JsonField::wholeOr(reply, "battleType", 0) == 1 && JsonField::wholeOr(reply, "position", 0) != 4) {
         // The show result of this battle stays for a refused next battle.
         *_showResult = DealWinCbkData(reply);
         onContinueFight();
     } else {
+        if (_battleType == BT::BattleLevel && g_sdkManager)
+            g_sdkManager->SDK_DataEye_setStageWin(std::to_string(barrierRowID()));
         openResultView("s_Battle.WinView", DealWinCbkData(reply));
     }
 }
@@ -376,7 +402,10 @@ platform::Json BattleManager::DealWinCbkData(const Json& reply) {
     Json pre = Json::object();
     const Json* levelEvent = JsonField::find(reply, "levelEvent");
     const bool hasLevelEvent = levelEvent && (levelEvent->is_object() || levelEvent->is_array());
-    if (hasLevelEvent) change["level"] = 1;
+    if (hasLevelEvent) {
+        change["level"] = 1;
+        if (g_sdkManager) g_sdkManager->onLog("onRoleLevelup");
+    }
     auto copy = [&](Json& to, const char* field, const Json& from) {
         if (const Json* v = JsonField::find(from, field)) to[field] = *v;
     };
@@ -386,6 +415,7 @@ platform::Json BattleManager::DealWinCbkData(const Json& reply) {
             for (const char* f : {"exp", "gold", "honor", "diamond"}) copy(change, f, reply);
             change["mp"] = -ctrlValue("arena_challenge_mp");
             copy(show, "cardDrop", reply);
+            if (g_arenaManager) g_arenaManager->setWinDiamond(JsonField::wholeOr(reply, "diamond", 0));
             break;
         case BT::BattleEngergy:
             show = reply.is_object() ? reply : Json::object();
@@ -405,6 +435,10 @@ platform::Json BattleManager::DealWinCbkData(const Json& reply) {
             pre["mp"] = static_cast<double>(mp) - num(change, "mp");
             copy(show, "fragmentID", drop);
             copy(show, "cardDrop", drop);
+            if (g_holyManager) {
+                const int64_t fragment = JsonField::wholeOr(drop, "fragmentID", 0);
+                g_holyManager->setRobHolyFragmentID(fragment > 0 ? std::optional<int64_t>(fragment) : std::nullopt);
+            }
             break;
         }
         case BT::BattleLevel:

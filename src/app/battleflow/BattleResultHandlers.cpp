@@ -4,6 +4,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "config/ClientDB.h"
+#include "managers/GuildManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -48,6 +49,14 @@ void attackBoss(const std::string& code, const Json& data, const SvrManager::Cal
     if (callback) callback(data, code);
 }
 
+// The next defender of the guild war: the guard's life by station is kept before the
+// battle against it starts.
+void allianceBattle(const std::string&, const Json& data, const SvrManager::Callback& callback, const Json&,
+                    const Json&) {
+    if (g_guildManager) g_guildManager->setGuildMonsterHp(data);
+    if (callback) callback(data, "success");
+}
+
 }  // namespace
 
 void BattleResultHandlers::install() {
@@ -61,6 +70,7 @@ void BattleResultHandlers::install() {
     for (const char* key : {"AllianceBattle", "QureyGuildCopyData"}) {
         const auto entry = g_svrManager->getRequestCmd(key);
         if (entry && !entry->cbk.empty() && !g_svrManager->hasHandler(entry->cbk))
-            g_svrManager->setHandler(entry->cbk, passOn);
+            g_svrManager->setHandler(entry->cbk, std::string(key) == "AllianceBattle" ? SvrManager::Handler(allianceBattle)
+                                                                                       : SvrManager::Handler(passOn));
     }
 }

@@ -13,6 +13,7 @@
 #include "app/utility/Local.h"
 #include "config/ConfigFixture.h"
 #include "engine/Context.h"
+#include "managers/ArenaManager.h"
 #include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
 #include "managers/DungeonManager.h"
@@ -21,7 +22,12 @@
 #include "managers/GuideManager.h"
 #include "managers/GuildManager.h"
 #include "managers/LeagueManager.h"
+#include "managers/HandUpManager.h"
+#include "managers/HolyManager.h"
 #include "managers/LevelManager.h"
+#include "managers/MiJingManager.h"
+#include "managers/PirateBossManager.h"
+#include "managers/SdkManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
@@ -47,8 +53,9 @@ protected:
                              &g_sceneManager, &g_tipManager, &g_guideManager, &g_uiHelper, &g_petManager,
                              &g_levelManager, &g_guildManager, &g_battleReportManager, &g_expeditionManager,
                              &g_pirateManager, &g_eliteManager, &g_monsterManager, &g_petCalculateManager,
-                             &g_battlePetManager, &g_dungeonManager, &g_leagueManager,
-                             &g_battleManager});
+                             &g_battlePetManager, &g_dungeonManager, &g_leagueManager, &g_pirateBossManager,
+                             &g_miJingManager, &g_handUpManager, &g_holyManager, &g_arenaManager,
+                             &g_sdkManager, &g_battleManager});
         for (const char* name : {"BattleScene", "CityScene", "RoleScene"}) {
             g_sceneManager->registerScene(name, [this, name](const Json& data) {
                 entered.push_back({name, data});

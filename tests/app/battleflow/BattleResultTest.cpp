@@ -5,7 +5,7 @@
 #include "app/battle/BattleBaseLayer.h"
 #include "app/battle/BattleConstants.h"
 #include "app/battle/BattleHost.h"
-#include "app/battleflow/BattleFlowFixture.h"
+#include "app/battleflow/BattleWorldFixture.h"
 #include "app/battleflow/BattleResultHandlers.h"
 #include "config/GlobalConstants.h"
 #include "devserver/BattleResults.h"
@@ -22,41 +22,7 @@ namespace {
 namespace BT = G_BATTLE_TYPE_TAB;
 using Json = platform::Json;
 
-class BattleResultTest : public BattleFlowFixture {
-protected:
-    void SetUp() override {
-        BattleFlowFixture::SetUp();
-        _harness.reset();  // the world's own harness drives the frames
-        devserver::DevServer::Options options;
-        options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
-        world.emplace(options);
-        g_sceneManager->changeScene("CityScene");
-        entered.clear();
-        const std::string uuid = world->server().logIn("ann");
-        g_selfModel->setLoginData({{"code", "success"}, {"data", {{"accountDB", {{"aUUID", uuid}}}}}});
-        g_http->setGameSvr(world->server().gameServerUrl());
-    }
-    void TearDown() override {
-        platform::HttpClient::getInstance().cancelAll();
-        world.reset();
-        BattleFlowFixture::TearDown();
-    }
-
-    // The parameters the world received for `act`, without the routing fields.
-    Json sent(const std::string& act) {
-        auto request = world->server().lastRequest(act);
-        if (!request) return nullptr;
-        Json params = Json::parse(request->paramsText);
-        params.erase("mod");
-        params.erase("act");
-        return params;
-    }
-    bool waitForView() {
-        return world->pumpUntil([] { return !g_battleManager->getResultViewName().empty(); }, 10);
-    }
-
-    std::optional<platform::test::DevServerFixture> world;
-};
+class BattleResultTest : public BattleWorldFixture {};
 
 TEST_F(BattleResultTest, TheBattleManagerHasItsRowAmongTheSingletons) {
     const auto entries = SingletonRegistry::entries();
@@ -349,18 +315,6 @@ TEST_F(BattleResultTest, ReportLinesFormatTheirPartsAndAreSilentWhenSkipped) {
 }  // namespace
 
 namespace {
-
-// A battle layer that plays nothing: it ends when the test says and reports like the
-// engine's layers do.
-class FakeBattleLayer : public BattleBaseLayer {
-public:
-    FakeBattleLayer() : BattleBaseLayer(*g_battleManager, std::make_shared<BattleHost>()) {}
-    void startFight(int) override {}
-    void enemyEntrance() override {}
-    void soldierRoundStep(bool) override {}
-    bool isInitState() const override { return false; }
-    void showBattlePetBuffEff(std::function<void()> done) override { done(); }
-};
 
 TEST_F(BattleResultTest, ABattleLayerEndsTheBattleAndIsForgottenWhenItLeaves) {
     g_levelManager->setLevelDataBeforeFight({{"mapid", 1}, {"levelid", 1}});
