@@ -46,6 +46,15 @@ void DevServerFixture::pumpFor(double virtualSeconds) {
     pumpUntil([] { return false; }, virtualSeconds);
 }
 
+bool DevServerFixture::awaitServer(const std::function<bool()>& condition) const {
+    const auto realCap = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealTimeCapSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > realCap) return false;
+        std::this_thread::yield();
+    }
+    return true;
+}
+
 bool DevServerFixture::writeVersionFile(const std::string& folder, const std::string& version) const {
     std::string path = folder;
     if (!path.empty() && path.back() != '/') path.push_back('/');

@@ -46,6 +46,10 @@ public:
     bool pumpUntil(const std::function<bool()>& condition, double virtualSeconds = 30.0);
     // Frames for `virtualSeconds`.
     void pumpFor(double virtualSeconds);
+    // Waits, without running frames, for the server's own threads to reach a state (a
+    // socket the client dropped being noticed): bounded by real time only, since a
+    // loaded machine can take longer than any number of idle frames.
+    bool awaitServer(const std::function<bool()>& condition) const;
 
     // Points a client at this world: writes "version.json" ([{"version", "url"}]) into
     // the folder, its `url` being the world-information address. False when it cannot.

@@ -100,7 +100,7 @@ TEST_F(WebSocketClientTest, ClosingFromTheClientGivesOneCloseEvent) {
     ASSERT_TRUE(world.pumpUntil([&] { return heard.has("close"); }));
     world.pumpFor(0.2);
     EXPECT_EQ(heard.lines, (std::vector<std::string>{"open", "close"}));
-    EXPECT_TRUE(world.pumpUntil([&] { return world.server().chat().clientCount() == 0; }));
+    EXPECT_TRUE(world.awaitServer([&] { return world.server().chat().clientCount() == 0; }));
 
     // A closed client may open again.
     Transcript again;
@@ -150,7 +150,7 @@ TEST_F(WebSocketClientTest, AClientDestroyedByItsOwnListenerIsHarmless) {
     world.server().chat().broadcast("after");
     world.pumpFor(0.3);
     EXPECT_EQ(messages, 1);
-    EXPECT_TRUE(world.pumpUntil([&] { return world.server().chat().clientCount() == 0; }));
+    EXPECT_TRUE(world.awaitServer([&] { return world.server().chat().clientCount() == 0; }));
 
     // A second open while one is under way is refused; destroying mid-connect is quiet.
     WebSocketClient busy;
