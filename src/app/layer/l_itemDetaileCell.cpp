@@ -225,6 +225,8 @@ void l_itemDetaileCell::resetLayer(float extra) {
             frame->setScale9Enabled(true);
         }
         frame->setContentSize(platform::Size(width, frameBefore.height + extra));
+        // A frame width given by the caller keeps the frame under the title and lines.
+        frame->setPositionX(width * frame->getAnchorPoint().x);
     }
     if (auto titleBg = getUI("imgTitleBg")) {
         titleBg->setPosition(width / 2, titleBg->getPositionY() + extra);

@@ -215,6 +215,9 @@ std::shared_ptr<platform::Node> NewPetInfo::cardPicture(const Pet& pet, float sc
     const Json* row = pet.getBase();
     auto picture = platform::ui::ImageView::create();
     picture->loadTexture(UIHelper::getIconResByCode(row ? JsonField::textOr(*row, "code1", "") : "", 1).value_or(""));
+    // Every card picture has the one card size.
+    picture->ignoreContentAdaptWithSize(false);
+    picture->setContentSize(kCardSize);
     picture->setAnchorPoint(platform::Vec2(0.5f, 0));
     picture->setScale(scale);
     return picture;

@@ -50,6 +50,7 @@ public:
     static constexpr float kMiddleBgHeight = 560;
     static constexpr float kFateDragLimit = 100;
     static constexpr int kTopZ = 1000;
+    static constexpr platform::Size kCardSize{280, 400};
     // The floating messages of refused shortcuts: level-up at the role level, advance at
     // its highest grade, culture at its maximum.
     static constexpr int kTextLevelAtRole = 101034;
