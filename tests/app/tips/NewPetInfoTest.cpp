@@ -91,6 +91,7 @@ TEST_F(NewPetInfoTest, SingleModeHasNoBottomBarAndAScrollAreaTallerBy114) {
     EXPECT_FLOAT_EQ(single.scrollView()->getPositionY(), -114);
     EXPECT_FLOAT_EQ(single.part("imgMidBg")->getContentSize().height, 560 + 114);
     EXPECT_EQ(single.getParent(), tips().get()) << "added without a pop-in";
+    EXPECT_FALSE(g_tipManager->showPetInfoTip(pet(102), NewPetInfo::Browsing)) << "a second tip within 0.2 s";
 
     NewPetInfo& browsing = open(102, NewPetInfo::Browsing);
     EXPECT_TRUE(browsing.part("Panel_bottom")->isVisible());
