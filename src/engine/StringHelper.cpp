@@ -57,3 +57,13 @@ std::string StringHelper::getCodeFolder(std::string_view code) {
         if (lowered.find(lower(folder)) != std::string::npos) return std::string(folder) + "/";
     return "pet/";
 }
+
+bool StringHelper::isPlainFileName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                           c == '-';
+        if (!plain) return false;
+    }
+    return true;
+}

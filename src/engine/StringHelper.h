@@ -29,4 +29,10 @@ public:
     // "holy", "seer", "animal", "mecha", "emoji", "obtainWay" that the code contains,
     // ignoring letter case, written as listed and followed by "/"; "pet/" when none does.
     static std::string getCodeFolder(std::string_view code);
+
+    // Whether a name taken from a table or an update may stand in a resource path: not
+    // empty, and only ASCII letters, digits, '_' and '-'. Art codes, sheet folders and
+    // voice names are joined into paths, so a separator, a dot or a blank could reach
+    // outside the folder the path names.
+    static bool isPlainFileName(std::string_view name);
 };

@@ -441,14 +441,15 @@ std::shared_ptr<platform::Node> TipManager::showOneKeyTip(int showType, const st
 // ---- the features' dialogs ------------------------------------------------------------
 
 std::shared_ptr<platform::Node> TipManager::showPetInfoTip(const std::shared_ptr<BaseData>& pet, const Json& infoType,
-                                                           bool isAlly) {
+                                                           std::function<void(int button)> allyIcon) {
     if (!pet) return nullptr;
     if (platform::JsonField::wholeOr(pet->getBase(), "expItem", 0) == 1) {
         if (auto id = platform::JsonField::wholeAt(pet->getBase(), "ID")) return showItemInfoTips(*id);
         return nullptr;
     }
-    TipArgs args = withData({{"infoType", infoType}, {"isAlly", isAlly}});
+    TipArgs args = withData({{"infoType", infoType}});
     args.record = pet;
+    args.callback = std::move(allyIcon);
     auto tip = make("NewPetInfo", args);
     if (!tip) return nullptr;
     if (g_audioManager) g_audioManager->playViewOpenEffect();

@@ -174,8 +174,12 @@ public:
                                                   Reply callback, int64_t maxCount);
 
     // ---- the features' dialogs ----
+    // The pet information tip in mode `infoType` (0 single, 1 browsing, 2 ally); an
+    // experience pet shows its item tip instead. In ally mode the ally slot icon answers
+    // the replace (1) and remove (2) buttons. Added without the pop-in; null when a tip of
+    // its class opened less than 0.2 s ago.
     std::shared_ptr<platform::Node> showPetInfoTip(const std::shared_ptr<BaseData>& pet, const platform::Json& infoType,
-                                                   bool isAlly = false);
+                                                   std::function<void(int button)> allyIcon = {});
     std::shared_ptr<platform::Node> showCallTip(Reply callback, int type, const platform::Json& time,
                                                 std::weak_ptr<platform::Node> delegate = {},
                                                 int camp = 0);

@@ -166,6 +166,12 @@ void UIHelper::iconBgSetTextrueByCode(const std::shared_ptr<platform::Sprite>& s
 // ---------------------------------------------------------------- art by code
 
 std::optional<std::string> UIHelper::getIconResByCode(std::string_view code, int kind) {
+    if (kind < 1 || kind > 5) return std::nullopt;
+    // Codes come from tables an update may replace: only a plain name joins a path.
+    if (!StringHelper::isPlainFileName(code)) {
+        platform::Log::warning("ui: art code \"{}\" is not a plain file name", code);
+        return std::nullopt;
+    }
     std::string c(code);
     switch (kind) {
         case 1: return "pet/comCard/" + c + "_c.png";
@@ -177,8 +183,18 @@ std::optional<std::string> UIHelper::getIconResByCode(std::string_view code, int
     }
 }
 
+std::optional<std::string> UIHelper::getPetFrameByFolder(const Json& row) {
+    const std::string folder = JsonField::textOr(row, "folder", "");
+    const std::string code = JsonField::textOr(row, "code1", "");
+    if (!StringHelper::isPlainFileName(folder) || !StringHelper::isPlainFileName(code)) {
+        platform::Log::warning("ui: pet picture \"{}/{}\" is not made of plain file names", folder, code);
+        return std::nullopt;
+    }
+    return "#" + folder + "/" + code + "_b.png";
+}
+
 void UIHelper::iconSetTextrueByCode(const std::shared_ptr<platform::Sprite>& sprite, std::string_view code) const {
-    if (sprite) sprite->setSpriteFrame(*getIconResByCode(code, 2));
+    if (auto res = getIconResByCode(code, 2); sprite && res) sprite->setSpriteFrame(*res);
 }
 
 std::optional<std::string> UIHelper::getIconResByID(int64_t typeID) const {
@@ -194,14 +210,14 @@ std::optional<std::string> UIHelper::getIconResByID(int64_t typeID) const {
 }
 
 void UIHelper::showPetCardByCode(const std::shared_ptr<platform::Sprite>& sprite, std::string_view code) const {
-    if (sprite) sprite->setTexture(*getIconResByCode(code, 1));
+    if (auto res = getIconResByCode(code, 1); sprite && res) sprite->setTexture(*res);
 }
 
 std::shared_ptr<platform::Scale9Sprite> UIHelper::setScale9SpriteIconTextrue(const std::shared_ptr<Node>& node,
                                                                              const std::shared_ptr<Node>& parent,
                                                                              std::string_view code) const {
     if (!node || !parent) return nullptr;
-    auto image = platform::Scale9Sprite::create(*getIconResByCode(code, 2));
+    auto image = platform::Scale9Sprite::create(getIconResByCode(code, 2).value_or(""));
     image->setContentSize({152, 152});
     takePlace(node, image, parent, 2);
     return image;

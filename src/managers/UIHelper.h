@@ -85,7 +85,12 @@ public:
     // Picture kinds: 1 the card art, 2 the icon frame ("#" + the code's sheet folder + code
     // + "_b.png"), 3 the whole-body picture, 4 the half-length portrait, 5 the battle head.
     // Nothing for any other kind.
+    // A code that is not a plain file name (see StringHelper::isPlainFileName) gives
+    // nothing, with a log line.
     static std::optional<std::string> getIconResByCode(std::string_view code, int kind);
+    // The icon frame of a pet row by its own sheet folder: "#" + `folder` + "/" + `code1` +
+    // "_b.png". Nothing, with a log line, when either is not a plain file name.
+    static std::optional<std::string> getPetFrameByFolder(const platform::Json& row);
     // Sets the sprite to the code's icon frame; a frame that is not loaded leaves it as it was.
     void iconSetTextrueByCode(const std::shared_ptr<platform::Sprite>& sprite, std::string_view code) const;
     // The icon of an object's row: its `code1` for a pet, its `code` for every other kind.

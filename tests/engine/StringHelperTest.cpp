@@ -45,6 +45,12 @@ TEST(StringHelperTest, CodeFolderIsTheFirstListedWordTheCodeContains) {
     for (const auto& c : cases) EXPECT_EQ(StringHelper::getCodeFolder(c.code), c.folder) << c.code;
 }
 
+TEST(StringHelperTest, OnlyLettersDigitsUnderscoresAndDashesMakeAPlainFileName) {
+    for (const char* plain : {"pet10001", "voice_10002", "Equip-005", "9"}) EXPECT_TRUE(StringHelper::isPlainFileName(plain)) << plain;
+    for (const char* other : {"", "..", "../pet", "pet/10001", "pet\\10001", "a.mp3", "a b", "/abs", "pet\n", "pét"})
+        EXPECT_FALSE(StringHelper::isPlainFileName(other)) << other;
+}
+
 TEST(StringHelperTest, FileNameParts) {
     EXPECT_EQ(StringHelper::fileExt("icon.png"), "png");
     EXPECT_EQ(StringHelper::fileExt("a.b.c"), "b.c");

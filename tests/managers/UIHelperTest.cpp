@@ -7,6 +7,7 @@
 
 #include "config/ConfigFixture.h"
 #include "engine/StringHelper.h"
+#include "platform/core/Log.h"
 #include "platform/device/ScriptedNativeBridge.h"
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/Label.h"
@@ -162,6 +163,19 @@ TEST_F(UIHelperTest, PictureKindsOfACode) {
     // The icon's sheet folder comes from the code.
     EXPECT_EQ(UIHelper::getIconResByCode("item43001", 2), "#item/item43001_b.png");
     EXPECT_EQ(UIHelper::getIconResByCode("Equip005", 2), "#equip/Equip005_b.png");
+}
+
+TEST_F(UIHelperTest, ACodeOrFolderThatIsNotAPlainFileNameNamesNoPicture) {
+    platform::LogCapture log;
+    for (int kind = 1; kind <= 5; ++kind) EXPECT_EQ(UIHelper::getIconResByCode("../../etc/pet", kind), std::nullopt) << kind;
+    EXPECT_EQ(UIHelper::getIconResByCode("pet/10013", 1), std::nullopt);
+    EXPECT_TRUE(log.contains("is not a plain file name"));
+
+    const platform::Json row = {{"folder", "pet"}, {"code1", "pet10013"}};
+    EXPECT_EQ(UIHelper::getPetFrameByFolder(row), "#pet/pet10013_b.png");
+    for (const auto& [folder, code] : {std::pair{"..", "pet10013"}, std::pair{"pet", "x/../y"}, std::pair{"", "pet10013"}}) {
+        EXPECT_EQ(UIHelper::getPetFrameByFolder({{"folder", folder}, {"code1", code}}), std::nullopt) << folder << code;
+    }
 }
 
 TEST_F(UIHelperTest, TheIconOfARowIsItsPetCodeForPetsAndItsCodeOtherwise) {

@@ -91,8 +91,7 @@ void PetIcon::onUpdateEvt() {
     const Json* row = _pet->getBase();
     const auto quality = UIHelper::Quality::fromJson(row ? row->value("quality", Json()) : Json());
     if (img) {
-        img->loadTexture("#" + (row ? JsonField::textOr(*row, "folder", "") : "") + "/" +
-                         (row ? JsonField::textOr(*row, "code1", "") : "") + "_b.png");
+        img->loadTexture(row ? UIHelper::getPetFrameByFolder(*row).value_or("") : std::string());
         img->ignoreContentAdaptWithSize(false);
         img->setContentSize(platform::Size(90, 90));
     }

@@ -21,7 +21,7 @@ void c_HandIcon::setIconInfo(const Json& row, std::weak_ptr<platform::Node> host
     const bool got = row.value("isGot", false);
     const auto quality = UIHelper::Quality::fromJson(row.value("quality", Json()));
     if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Img_HeroIcon")))
-        picture->loadTexture("#" + JsonField::textOr(row, "folder", "") + "/" + JsonField::textOr(row, "code1", "") + "_b.png");
+        picture->loadTexture(UIHelper::getPetFrameByFolder(row).value_or(""));
     if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("txt_Name"))) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextAreaSize(platform::Size(110, 46));

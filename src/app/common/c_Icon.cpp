@@ -117,7 +117,7 @@ void c_Icon::setItem(const std::shared_ptr<BaseData>& data, int mode, bool outli
     if (!code) code = JsonField::textAt(row, "code1");
     if (!code) code = JsonField::textAt(row, "code");
     if (code)
-        setArt(*UIHelper::getIconResByCode(*code, 2));
+        setArt(UIHelper::getIconResByCode(*code, 2).value_or(""));
     else if (_img)
         _img->setVisible(false);
 

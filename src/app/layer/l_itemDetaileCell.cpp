@@ -78,6 +78,7 @@ void l_itemDetaileCell::setParam(const Json& params) {
     if (auto v = number("lineX")) _params.lineX = static_cast<float>(*v);
     if (auto v = number("frameWidth")) _params.frameWidth = static_cast<float>(*v);
     _params.bg = JsonField::textOr(params, "bg", "");
+    if (const Json* idex = JsonField::find(params, "idex")) _params.idex = JsonField::whole(*idex);
 }
 
 std::string l_itemDetaileCell::attrValue(int64_t type, double value) {
@@ -198,10 +199,13 @@ void l_itemDetaileCell::addDevelopButton(float y) {
     button->setEnabled(!capped);
     button->setBright(!capped);
     const int tab = potential ? 4 : 5;
-    button->addClickEventListener(whileAlive([tab](platform::ui::Widget*) {
+    // The development view finds the pet by its server id: a record does not travel in
+    // the view data.
+    Json data{{"selViewIndex", tab}, {"data", pet->getID()}};
+    if (_params.idex) data["idex"] = *_params.idex;
+    button->addClickEventListener(whileAlive([data](platform::ui::Widget*) {
         if (g_sceneManager)
-            g_sceneManager->NewChangeView({{"folder", "genius"}, {"view", "FuncsView"}, {"footerStyle", "in"}},
-                                          {{"selViewIndex", tab}});
+            g_sceneManager->NewChangeView({{"folder", "genius"}, {"view", "FuncsView"}, {"footerStyle", "in"}}, data);
     }));
     root->addChild(button, 10);
     _developButton = button;
@@ -221,6 +225,8 @@ void l_itemDetaileCell::resetLayer(float extra) {
             frame->setScale9Enabled(true);
         }
         frame->setContentSize(platform::Size(width, frameBefore.height + extra));
+        // A frame width given by the caller keeps the frame under the title and lines.
+        frame->setPositionX(width * frame->getAnchorPoint().x);
     }
     if (auto titleBg = getUI("imgTitleBg")) {
         titleBg->setPosition(width / 2, titleBg->getPositionY() + extra);

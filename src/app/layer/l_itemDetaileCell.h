@@ -39,6 +39,9 @@ public:
         float lineX = 15;
         std::optional<float> frameWidth;  // the layout's width when not given
         std::string bg;                   // a nine-slice frame in place of the layout's
+        // The place of the pet in the list it was opened from (the information tip's
+        // browsing), handed on to its development view.
+        std::optional<int64_t> idex;
     };
 
     void init() override;

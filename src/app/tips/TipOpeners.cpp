@@ -14,6 +14,7 @@
 #include "app/tips/ItemInfoTips.h"
 #include "app/tips/NetworkErrorTips.h"
 #include "app/tips/NewHelpTips.h"
+#include "app/tips/NewPetInfo.h"
 #include "app/tips/OneKeyTip.h"
 #include "app/tips/QualityTip.h"
 #include "app/tips/QualityTip2.h"
@@ -24,6 +25,7 @@
 #include "app/tips/TipBase.h"
 #include "app/tips/TipConfirm.h"
 #include "config/ClientDB.h"
+#include "data/Pet.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -125,6 +127,17 @@ void installTipOpeners() {
             return nullptr;
         }
         return std::make_shared<ItemInfoTips>(id);
+    });
+    TipManager::setOpener("NewPetInfo", [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto pet = std::dynamic_pointer_cast<Pet>(args.record);
+        if (!pet) {
+            platform::Log::warning("tips: the pet information needs one of the player's pets");
+            return nullptr;
+        }
+        auto tip = std::make_shared<NewPetInfo>();
+        tip->setPetInfo(pet, static_cast<int>(platform::JsonField::whole(args.arg("infoType")).value_or(0)),
+                        args.callback);
+        return tip;
     });
     TipManager::setOpener("HelpTips", [](const TipManager::TipArgs& args) {
         return std::make_shared<HelpTips>(args.title, plainText(args.arg("content")));

@@ -3,18 +3,26 @@
 // listed kinds, tabs that send nothing more, and replies that are refused or come too late.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
+#include "app/common/c_HandIcon.h"
+#include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_HandBookIconBg.h"
 #include "app/layer/l_HandBookLayer.h"
 #include "app/network/ServerLinkFixture.h"
+#include "data/Pet.h"
 #include "engine/ConfigTable.h"
 #include "managers/GAudioManager.h"
 #include "managers/PetManager.h"
 #include "managers/UIHelper.h"
+#include "platform/input/EventCustom.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/scene/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -67,6 +75,22 @@ protected:
         g_clientDB->findTable("pet")->put(ConfigKey(id), Json{{"ID", id}, {"name", "Kind"}, {"camp", camp},
                                                                {"quality", quality}, {"folder", "pet"},
                                                                {"code1", "pet" + std::to_string(id)}});
+    }
+
+    // The kind icons shown now, in list order.
+    std::vector<c_HandIcon*> icons() {
+        std::vector<c_HandIcon*> found;
+        std::function<void(const platform::NodePtr&)> walk = [&](const platform::NodePtr& node) {
+            if (auto* icon = c_Base::viewOf<c_HandIcon>(node.get())) found.push_back(icon);
+            for (const auto& child : node->getChildren()) walk(child);
+        };
+        walk(view().getUI("ListView"));
+        return found;
+    }
+    l_DetailedInfo* detail() {
+        for (const auto& child : handbook->getChildren())
+            if (auto* found = c_Base::viewOf<l_DetailedInfo>(child.get())) return found;
+        return nullptr;
     }
 
     platform::NodePtr handbook;
@@ -161,6 +185,48 @@ TEST_F(HandBookTest, AReplyAfterTheHandbookClosedIsDropped) {
     handbook.reset();
     world.pumpFor(1.0);
     EXPECT_EQ(received("getAlbumData"), 1u);
+}
+
+TEST_F(HandBookTest, AKindTapOpensItsDetailPageUnlessTheFingerWandersOrTheDialogIsRefused) {
+    open();
+    arrive();
+    auto shown = icons();
+    ASSERT_GE(shown.size(), 2u);
+    using Type = platform::ui::Widget::TouchEventType;
+    auto pictureOf = [](c_HandIcon* icon) { return icon->getUI("Img_HeroIcon"); };
+    const platform::Vec2 at = platform::test::Harness::worldCentre(*pictureOf(shown[0]));
+
+    // A finger that wanders farther than 100 points, and one that ends beside the picture.
+    shown[0]->iconTouch(Type::BEGAN, at);
+    shown[0]->iconTouch(Type::MOVED, at + platform::Vec2(101, 0));
+    shown[0]->iconTouch(Type::ENDED, at);
+    shown[0]->iconTouch(Type::BEGAN, at);
+    shown[0]->iconTouch(Type::ENDED, at + platform::Vec2(0, 200));
+    EXPECT_FALSE(detail());
+
+    // Collected or not, a tap opens the kind's detail page in the handbook, with a fresh
+    // record of the kind and the click sound.
+    int clicks = 0;
+    auto listener = platform::Director::getInstance().getEventDispatcher().addCustomEventListener(
+        GAudioManager::CLICKED_EVENT, [&](platform::EventCustom&) { ++clicks; });
+    shown[0]->iconTouch(Type::BEGAN, at);
+    shown[0]->iconTouch(Type::MOVED, at + platform::Vec2(60, 0));
+    shown[0]->iconTouch(Type::ENDED, at);
+    l_DetailedInfo* opened = detail();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->getCurIndex(), c_HandIcon::kDetailPage);
+    ASSERT_TRUE(opened->getData());
+    const int64_t kind = opened->getData()->getBase()->value("ID", int64_t{0});
+    EXPECT_GE(kind, 10001);
+    EXPECT_NE(std::static_pointer_cast<BaseData>(g_petManager->getPetByTypeID(kind)), opened->getData()) << "not one of the player's pets";
+    EXPECT_EQ(clicks, 1);
+
+    // A second tap within 0.2 s: the dialog is refused, and not even the click sounds.
+    const platform::Vec2 next = platform::test::Harness::worldCentre(*pictureOf(shown[1]));
+    shown[1]->iconTouch(Type::BEGAN, next);
+    shown[1]->iconTouch(Type::ENDED, next);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(detail(), opened);
 }
 
 }  // namespace
