@@ -174,19 +174,27 @@ std::optional<std::string> FileUtils::readBytes(const std::string& name) const {
     if (!full) return std::nullopt;
     int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::string data;
-    char buffer[64 * 1024];
+    // Read straight into the text, sized from the file's length and one byte more, so that
+    // the read that finds the end needs no growth: a large table is neither copied from a
+    // buffer nor moved at each growth. A file that grows meanwhile is read to its end.
+    size_t expected = 0;
+    if (struct stat st {}; ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        expected = static_cast<size_t>(st.st_size);
+    std::string data(expected + 1, '\0');
+    size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (got == data.size()) data.resize(data.size() + 64 * 1024);
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
-        data.append(buffer, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
     ::close(fd);
+    data.resize(got);
     return data;
 }
 
