@@ -3,9 +3,13 @@
 // and force fields. Both report the bytes of JSON read per second and, measured in the
 // same run, the figure that matters: the load's time over the time nlohmann's parser
 // alone takes for the same bytes (`load/parse`), the two times themselves, and the heap
-// the loaded rows hold (`held/row`, bytes, from malloc's own accounting).
+// the loaded rows hold (`held/row`, bytes, from malloc's own accounting). The two times
+// are the thread's CPU time (system time included), so that other work on a shared
+// machine does not land in one side of the ratio. Neither side counts freeing what it
+// made.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,7 +28,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+
+// The CPU time of this thread, user and system.
+struct Clock {
+    using duration = std::chrono::nanoseconds;
+    static duration now() {
+        timespec ts{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return std::chrono::seconds(ts.tv_sec) + std::chrono::nanoseconds(ts.tv_nsec);
+    }
+};
 
 fs::path sourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
 
@@ -36,8 +49,7 @@ int64_t heapInUse() {
 
 double seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The parse alone of every text in `files`, from memory. Neither side counts freeing what
-// it made: the parsed values here, the loaded table there.
+// The parse alone of every text in `files`, from memory.
 Clock::duration timeParse(const std::vector<std::string>& files) {
     std::vector<nlohmann::json> values;
     values.reserve(files.size());
