@@ -32,6 +32,20 @@ bool usableFolderName(const std::string& name) {
            name != "." && name != "..";
 }
 
+// The bytes of the file (empty when it is missing), once their digest has been tested.
+std::string readTested(const std::string& path) {
+    std::string bytes = platform::FileUtils::getInstance().readBytes(path).value_or(std::string());
+    if (!confgMd5.isLoaded()) confgMd5.load();
+    std::string digest = platform::Md5::hex(bytes);
+    std::string key = ConfigLoader::digestKey(path);
+    auto expected = confgMd5.expected(key);
+    if (!expected || *expected != digest) {
+        confgMd5.setModify();
+        DebugLog::log(fmt::format("error {}", std::string(72, '+')), key, expected.value_or("nil"), digest);
+    }
+    return bytes;
+}
+
 // The configuration text table, read on first use: a missing table is not read again for
 // every text field.
 const ConfigTable* configTexts() {
@@ -128,24 +142,6 @@ std::string ConfigLoader::digestKey(const std::string& path) {
     if (files.isFileExist(withPlatform)) return withPlatform;
     return path;
 }
-
-namespace {
-
-// The bytes of the file (empty when it is missing), once their digest has been tested.
-std::string readTested(const std::string& path) {
-    std::string bytes = platform::FileUtils::getInstance().readBytes(path).value_or(std::string());
-    if (!confgMd5.isLoaded()) confgMd5.load();
-    std::string digest = platform::Md5::hex(bytes);
-    std::string key = ConfigLoader::digestKey(path);
-    auto expected = confgMd5.expected(key);
-    if (!expected || *expected != digest) {
-        confgMd5.setModify();
-        DebugLog::log(fmt::format("error {}", std::string(72, '+')), key, expected.value_or("nil"), digest);
-    }
-    return bytes;
-}
-
-}  // namespace
 
 std::optional<Json> ConfigLoader::loadJsonFromFile(const std::string& path) {
     std::string bytes = readTested(path);
