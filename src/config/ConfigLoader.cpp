@@ -3,10 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ConfigDigestTable.h"
-#include "config/GlobalConstants.h"
+#include "config/ConfigTableReader.h"
 #include "config/PlayerFacts.h"
 #include "engine/DebugLog.h"
-#include "engine/ProtectedNumber.h"
 #include "launcher/PlatformDefaults.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
@@ -33,29 +32,80 @@ bool usableFolderName(const std::string& name) {
            name != "." && name != "..";
 }
 
-void protectForceFields(Json& row) {
-    if (!row.is_object()) return;
-    for (auto field : ACTIVESKILL_FORCE) {
-        auto it = row.find(std::string(field));
-        if (it == row.end() || !it->is_array() || it->empty()) continue;
-        Json& first = (*it)[0];
-        if (first.is_number()) first = SN(first.get<double>()).toJson();
+// The bytes of the file (empty when it is missing), once their digest has been tested.
+std::string readTested(const std::string& path) {
+    std::string bytes = platform::FileUtils::getInstance().readBytes(path).value_or(std::string());
+    if (!confgMd5.isLoaded()) confgMd5.load();
+    std::string digest = platform::Md5::hex(bytes);
+    std::string key = ConfigLoader::digestKey(path);
+    auto expected = confgMd5.expected(key);
+    if (!expected || *expected != digest) {
+        confgMd5.setModify();
+        DebugLog::log(fmt::format("error {}", std::string(72, '+')), key, expected.value_or("nil"), digest);
     }
+    return bytes;
 }
 
-std::optional<ConfigKey> rowKey(const Json& row, const std::string& keyField) {
-    auto it = row.find(keyField);
-    if (it == row.end()) return std::nullopt;
-    return ConfigKey::fromJson(*it, /*textStaysText=*/keyField == "name");
+// The configuration text table, read on first use: a missing table is not read again for
+// every text field.
+const ConfigTable* configTexts() {
+    auto& state = configText();
+    if (!state.loaded) {
+        state.loaded = true;
+        state.table = ConfigLoader::loadJsonConfig(ConfigLoader::CONFIG_TEXT_FILE, std::nullopt, /*splitText=*/false);
+    }
+    return state.table ? &*state.table : nullptr;
 }
 
-void resolveTextFields(Json& row, const std::vector<std::string>& textFields) {
-    for (const auto& field : textFields) {
-        auto it = row.find(field);
-        if (it == row.end()) continue;
-        if (!it->is_string() && !it->is_number()) continue;
-        *it = ConfigLoader::splitConfigText(*it);
+// Appends the configuration text of `id`, with its written "\n" as line breaks; false when
+// the id has no text.
+bool appendConfigText(const ConfigKey& id, std::string& out) {
+    const ConfigTable* texts = configTexts();
+    if (!texts) return false;
+    const Json* row = texts->findById(id);
+    if (!row || !row->is_object()) return false;
+    auto it = row->find("value");
+    if (it == row->end()) return false;
+    if (it->is_number()) {
+        out += TextFormat::numberText(it->get<double>());
+        return true;
     }
+    if (!it->is_string()) return false;
+    const auto& text = it->get_ref<const std::string&>();
+    if (text.find("\\n") == std::string::npos) {
+        out += text;
+    } else {
+        out += ConfigLoader::expandLineBreaks(text);
+    }
+    return true;
+}
+
+// The key a piece of a text field names, if it reads as a number. Most pieces are plain
+// digits, read here without going through a double.
+std::optional<ConfigKey> pieceKey(std::string_view piece) {
+    if (!piece.empty() && piece.size() <= 15) {
+        int64_t whole = 0;
+        bool digits = true;
+        for (char c : piece) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            whole = whole * 10 + (c - '0');
+        }
+        if (digits) return ConfigKey(whole);
+    }
+    if (auto number = TextFormat::readNumber(piece)) return ConfigKey::fromNumber(*number);
+    return std::nullopt;
+}
+
+// The texts of a value: a text, or a number read as its text; nothing for other values.
+std::optional<std::string> joinedConfigTextsOf(const Json& value) {
+    if (value.is_string()) return ConfigLoader::splitConfigTextOf(value.get_ref<const std::string&>());
+    if (!value.is_number()) return std::nullopt;
+    return ConfigLoader::splitConfigTextOf(value.is_number_unsigned()  ? std::to_string(value.get<uint64_t>())
+                                           : value.is_number_integer() ? std::to_string(value.get<int64_t>())
+                                                                       : TextFormat::numberText(value.get<double>()));
 }
 
 }  // namespace
@@ -94,119 +144,58 @@ std::string ConfigLoader::digestKey(const std::string& path) {
 }
 
 std::optional<Json> ConfigLoader::loadJsonFromFile(const std::string& path) {
-    auto& files = platform::FileUtils::getInstance();
-    std::string bytes = files.readBytes(path).value_or(std::string());
-
-    std::optional<Json> decoded;
-    if (!bytes.empty()) {
-        Json value = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-        if (!value.is_discarded()) decoded = std::move(value);
-    }
-
-    if (!confgMd5.isLoaded()) confgMd5.load();
-    std::string digest = platform::Md5::hex(bytes);
-    std::string key = digestKey(path);
-    auto expected = confgMd5.expected(key);
-    if (!expected || *expected != digest) {
-        confgMd5.setModify();
-        DebugLog::log(fmt::format("error {}", std::string(72, '+')), key, expected.value_or("nil"), digest);
-    }
-    return decoded;
+    std::string bytes = readTested(path);
+    if (bytes.empty()) return std::nullopt;
+    Json value = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
+    if (value.is_discarded()) return std::nullopt;
+    return value;
 }
 
 std::optional<ConfigTable> ConfigLoader::loadJsonConfig(const std::string& path,
                                                         const std::optional<std::string>& key, bool splitText) {
-    auto decoded = loadJsonFromFile(path);
-    if (!decoded) return std::nullopt;
-
-    std::optional<ConfigTable> table;
-    if (decoded->is_array() && !decoded->empty()) {
-        const Json& first = decoded->front();
-        std::optional<std::string> keyField = key;
-        if (!keyField && first.is_object()) {
-            for (const char* candidate : {"id", "ID", "Id"}) {
-                if (first.contains(candidate)) {
-                    keyField = candidate;
-                    break;
-                }
-            }
-        }
-        std::vector<std::string> textFields;
-        if (splitText && first.is_object()) {
-            for (auto& [name, value] : first.items())
-                if (value.is_string()) textFields.push_back(name);
-        }
-
-        if (keyField) {
-            table = ConfigTable::keyed(*keyField);
-            size_t skipped = 0;
-            for (auto& row : *decoded) {
-                std::optional<ConfigKey> k = row.is_object() ? rowKey(row, *keyField) : std::nullopt;
-                if (!k) {
-                    ++skipped;  // a row without a usable key cannot be found; it is left out
-                    continue;
-                }
-                if (splitText) resolveTextFields(row, textFields);
-                table->put(*k, std::move(row));
-            }
-            if (skipped)
-                DebugLog::log(fmt::format("{}: {} row(s) without the key field \"{}\" left out", path, skipped, *keyField));
-        } else {
-            table = ConfigTable::list();
-            for (auto& row : *decoded) {
-                if (splitText && row.is_object()) resolveTextFields(row, textFields);
-                table->append(std::move(row));
-            }
-        }
-    } else {
-        table = ConfigTable::raw(std::move(*decoded));
-    }
-
-    table->forEachRow([](Json& row) { protectForceFields(row); });
-    return table;
+    std::string bytes = readTested(path);
+    if (bytes.empty()) return std::nullopt;
+    return ConfigTableReader::read(bytes, path, key, splitText);
 }
 
 Json ConfigLoader::splitConfigText(const Json& value) {
-    std::string text;
-    if (value.is_string()) {
-        text = value.get<std::string>();
-    } else if (value.is_number()) {
-        text = value.is_number_unsigned()  ? std::to_string(value.get<uint64_t>())
-               : value.is_number_integer() ? std::to_string(value.get<int64_t>())
-                                           : TextFormat::numberText(value.get<double>());
-    } else {
-        return value;
-    }
-    // Only a value with a digit can name a text; most fields are words and go unchanged.
-    if (text.find_first_of("0123456789") == std::string::npos) return value;
+    auto joined = joinedConfigTextsOf(value);
+    return joined ? Json(std::move(*joined)) : value;
+}
 
+void ConfigLoader::resolveConfigText(Json& value) {
+    auto joined = joinedConfigTextsOf(value);
+    if (!joined) return;
+    if (value.is_string()) {
+        value.get_ref<std::string&>() = std::move(*joined);  // the value keeps its own string
+    } else {
+        value = std::move(*joined);
+    }
+}
+
+std::optional<std::string> ConfigLoader::splitConfigTextOf(std::string_view text) {
+    // Only a value with a digit can name a text; most fields are words and go unchanged.
+    if (text.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
     std::string joined;
     bool found = false;
     size_t start = 0;
     while (true) {
         size_t plus = text.find('+', start);
-        std::string_view piece(text.data() + start, (plus == std::string::npos ? text.size() : plus) - start);
-        if (auto number = TextFormat::readNumber(piece)) {
-            if (auto resolved = getConfigTextByID(*number)) {
-                joined += *resolved;
-                found = true;
-            }
-        }
-        if (plus == std::string::npos) break;
+        std::string_view piece = text.substr(start, (plus == std::string_view::npos ? text.size() : plus) - start);
+        if (auto key = pieceKey(piece)) found = appendConfigText(*key, joined) || found;
+        if (plus == std::string_view::npos) break;
         start = plus + 1;
     }
-    return found ? Json(joined) : value;
+    if (!found) return std::nullopt;
+    return joined;
 }
 
+bool ConfigLoader::configTextsRead() { return configText().loaded; }
+
 std::optional<std::string> ConfigLoader::getConfigTextByID(double id, const std::vector<TextArg>& args) {
-    auto& state = configText();
-    if (!state.loaded) {
-        // Read once: a missing text table is not read again for every text field.
-        state.loaded = true;
-        state.table = loadJsonConfig(CONFIG_TEXT_FILE, std::nullopt, /*splitText=*/false);
-    }
-    if (!state.table) return std::nullopt;
-    const Json* row = state.table->findById(ConfigKey::fromNumber(id));
+    const ConfigTable* texts = configTexts();
+    if (!texts) return std::nullopt;
+    const Json* row = texts->findById(ConfigKey::fromNumber(id));
     if (!row || !row->is_object()) return std::nullopt;
     auto it = row->find("value");
     if (it == row->end()) return std::nullopt;
@@ -227,7 +216,7 @@ void ConfigLoader::ChangeTextID(Json& table) {
     if (!table.is_structured()) return;
     for (auto& entry : table) {
         if (entry.is_string()) {
-            entry = splitConfigText(entry);
+            resolveConfigText(entry);
         } else if (entry.is_structured()) {
             ChangeTextID(entry);
         }

@@ -39,6 +39,10 @@ public:
     // have a configuration text are joined. When no piece gives a text, the value comes
     // back unchanged.
     static platform::Json splitConfigText(const platform::Json& value);
+    // The same resolution in place: a value that gives no text is left as it is.
+    static void resolveConfigText(platform::Json& value);
+    // The joined texts of the pieces of `text`; nothing when no piece gives a text.
+    static std::optional<std::string> splitConfigTextOf(std::string_view text);
 
     // The configuration text of `id` with every written "\n" turned into a line break,
     // formatted with `args` when there are any; nothing when the id has no row.
@@ -54,6 +58,8 @@ public:
 
     // The configuration text table; null until the first configuration text lookup.
     static const ConfigTable* configTextNode();
+    // Whether the configuration text table has been read (found or not) since the last reset.
+    static bool configTextsRead();
     // Forgets the configuration text table (a restart of the game reads it afresh).
     static void resetConfigTextNode();
 

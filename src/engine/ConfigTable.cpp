@@ -55,8 +55,8 @@ ConfigTable& ConfigTable::operator=(ConfigTable&&) noexcept = default;
 ConfigTable::~ConfigTable() = default;
 
 ConfigTable::ConfigTable(const ConfigTable& o)
-    : _form(o._form), _keyField(o._keyField), _rows(o._rows), _keys(o._keys), _index(o._index),
-      _raw(o._raw ? std::make_unique<Json>(*o._raw) : nullptr) {}
+    : _form(o._form), _keyField(o._keyField), _rows(o._rows), _wholeIndex(o._wholeIndex), _index(o._index),
+      _keys(o._keys), _keysCurrent(o._keysCurrent), _raw(o._raw ? std::make_unique<Json>(*o._raw) : nullptr) {}
 
 ConfigTable& ConfigTable::operator=(const ConfigTable& o) {
     if (this != &o) *this = ConfigTable(o);
@@ -85,6 +85,10 @@ ConfigTable ConfigTable::raw(Json value) {
 
 const Json* ConfigTable::findById(const ConfigKey& key) const {
     if (_form != Form::Keyed) return nullptr;
+    if (const int64_t* whole = key.wholeNumber()) {
+        auto it = _wholeIndex.find(*whole);
+        return it == _wholeIndex.end() ? nullptr : &_rows[it->second];
+    }
     auto it = _index.find(key);
     return it == _index.end() ? nullptr : &_rows[it->second];
 }
@@ -99,14 +103,33 @@ const Json* ConfigTable::findByJsonKey(const Json& key) const {
 }
 
 void ConfigTable::put(const ConfigKey& key, Json row) {
-    auto it = _index.find(key);
-    if (it != _index.end()) {
-        _rows[it->second] = std::move(row);
+    bool fresh = false;
+    size_t& position = [&]() -> size_t& {
+        if (const int64_t* whole = key.wholeNumber()) {
+            auto [it, inserted] = _wholeIndex.try_emplace(*whole, _rows.size());
+            fresh = inserted;
+            return it->second;
+        }
+        auto [it, inserted] = _index.try_emplace(key, _rows.size());
+        fresh = inserted;
+        return it->second;
+    }();
+    if (!fresh) {
+        _rows[position] = std::move(row);  // an equal key keeps its place
         return;
     }
-    _index.emplace(key, _rows.size());
-    _keys.push_back(key);
     _rows.push_back(std::move(row));
+    _keysCurrent = false;
+}
+
+const std::vector<ConfigKey>& ConfigTable::keys() const {
+    if (!_keysCurrent) {
+        _keys.assign(_rows.size(), ConfigKey(int64_t(0)));
+        for (const auto& [whole, position] : _wholeIndex) _keys[position] = ConfigKey(whole);
+        for (const auto& [key, position] : _index) _keys[position] = key;
+        _keysCurrent = true;
+    }
+    return _keys;
 }
 
 void ConfigTable::append(Json row) { _rows.push_back(std::move(row)); }

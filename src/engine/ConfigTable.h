@@ -34,6 +34,8 @@ public:
     static std::optional<ConfigKey> fromJson(const platform::Json& value, bool textStaysText = false);
 
     bool isText() const { return std::holds_alternative<std::string>(_value); }
+    // The whole number of a whole-number key; null for the other kinds.
+    const int64_t* wholeNumber() const { return std::get_if<int64_t>(&_value); }
     std::optional<double> number() const;
     const std::string* text() const { return std::get_if<std::string>(&_value); }
     std::string toString() const;
@@ -91,7 +93,7 @@ public:
     void forEachRow(const std::function<void(const platform::Json& row)>& visit) const;
     void forEachRow(const std::function<void(platform::Json& row)>& visit);
     // The keys of a keyed table, in the order of its rows.
-    const std::vector<ConfigKey>& keys() const { return _keys; }
+    const std::vector<ConfigKey>& keys() const;
     // The decoded value of a raw table (null for the other forms).
     const platform::Json& rawValue() const;
 
@@ -103,7 +105,13 @@ private:
     Form _form = Form::List;
     std::string _keyField;
     std::vector<platform::Json> _rows;
-    std::vector<ConfigKey> _keys;
+    // Almost every key is a whole number: those are found without building or comparing a
+    // ConfigKey; the few others (texts, fractions) have their own index.
+    std::unordered_map<int64_t, size_t> _wholeIndex;
     std::unordered_map<ConfigKey, size_t, ConfigKeyHash> _index;
+    // The keys in row order are asked for by a few rules only; they are written out from
+    // the indexes on first use after a change rather than kept for every table.
+    mutable std::vector<ConfigKey> _keys;
+    mutable bool _keysCurrent = true;
     std::unique_ptr<platform::Json> _raw;
 };

@@ -23,7 +23,12 @@ uint64_t ProtectedNumber::mask(double value) { return std::bit_cast<uint64_t>(va
 
 double ProtectedNumber::unmask(uint64_t bits) { return std::bit_cast<double>(bits ^ runKey()); }
 
-platform::Json ProtectedNumber::toJson() const { return platform::Json{{kField, _masked}}; }
+platform::Json ProtectedNumber::toJson() const {
+    // Built in place: every force field of a large skill table makes one.
+    platform::Json value(platform::Json::value_t::object);
+    value.get_ref<platform::Json::object_t&>().emplace(kField, _masked);
+    return value;
+}
 
 bool ProtectedNumber::isProtected(const platform::Json& value) {
     return value.is_object() && value.size() == 1 && value.contains(kField) && value[kField].is_number_unsigned();

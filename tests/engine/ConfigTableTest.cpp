@@ -34,3 +34,27 @@ TEST(ConfigTable, RowKeysNameOneRowEachWhateverTheirForm) {
     EXPECT_EQ(name(Json(true)), "none");
     EXPECT_FALSE(ConfigKey::fromJson(Json(nullptr)));
 }
+
+TEST(ConfigTable, KeysFollowTheRowsThroughReplacementsAndCopies) {
+    ConfigTable table = ConfigTable::keyed("id");
+    table.put(ConfigKey(7), Json{{"name", "seven"}});
+    table.put(ConfigKey::fromText("abc"), Json{{"name", "word"}});
+    table.put(*ConfigKey::fromJson(Json(2.5)), Json{{"name", "fraction"}});
+    EXPECT_EQ(table.keys().size(), 3u);  // asked for once before more rows come
+    table.put(ConfigKey(7), Json{{"name", "seven again"}});  // keeps its place
+    table.put(ConfigKey(-1), Json{{"name", "minus one"}});
+
+    const std::vector<ConfigKey> expected = {ConfigKey(7), ConfigKey::fromText("abc"), *ConfigKey::fromJson(Json(2.5)),
+                                             ConfigKey(-1)};
+    EXPECT_EQ(table.keys(), expected);
+    EXPECT_EQ(table.findById(7)->value("name", ""), "seven again");
+    EXPECT_EQ(table.size(), 4u);
+
+    ConfigTable copy = table;
+    copy.put(ConfigKey(8), Json{{"name", "eight"}});
+    EXPECT_EQ(table.keys(), expected);
+    ASSERT_EQ(copy.keys().size(), 5u);
+    EXPECT_EQ(copy.keys().back(), ConfigKey(8));
+    EXPECT_EQ(copy.findById(ConfigKey::fromText("abc"))->value("name", ""), "word");
+    EXPECT_FALSE(copy.findById(ConfigKey::fromText("7")));  // the text "7" is not the number 7
+}

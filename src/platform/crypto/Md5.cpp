@@ -20,12 +20,22 @@ std::string toHex(const unsigned char* digest, unsigned int length, bool upper) 
     return Hex::encode(digest, length, upper ? Hex::Case::Upper : Hex::Case::Lower);
 }
 
+// The digest's implementation, looked up once: the configuration digests a hundred files
+// at start-up, and a lookup for each is a measurable part of that.
+const EVP_MD* md5() {
+    static const EVP_MD* const kMd5 = [] {
+        const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+        return fetched ? fetched : EVP_md5();
+    }();
+    return kMd5;
+}
+
 }  // namespace
 
 std::string Md5::hex(std::string_view bytes, bool upper) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
+    EVP_Digest(bytes.data(), bytes.size(), digest, &length, md5(), nullptr);
     return toHex(digest, length, upper);
 }
 

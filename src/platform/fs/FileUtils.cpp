@@ -31,6 +31,22 @@ bool isRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Opens `path` for reading when it is a regular file, giving its length too. Nothing
+// there, or not a regular file: -1, and the search goes on. A regular file that cannot
+// be opened: -2, and the search stops there, as the existence test would have chosen it.
+int openRegularFile(const std::string& path, size_t& length) {
+    // Not blocking: a FIFO of that name is refused below instead of waiting for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return errno != ENOENT && errno != ENOTDIR && isRegularFile(path) ? -2 : -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    length = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    return fd;
+}
+
 
 // A rename is only durable once the folder that holds the name is flushed too.
 void syncParentFolder(const std::string& path) {
@@ -146,19 +162,24 @@ void FileUtils::setFilenameLookupDictionary(std::map<std::string, std::string> d
     _lookup = std::move(dictionary);
 }
 
-std::optional<std::string> FileUtils::fullPathForFilename(const std::string& name) const {
+std::optional<std::string> FileUtils::firstPlace(const std::string& name,
+                                                 const std::function<bool(const std::string&)>& accept) const {
     if (name.empty()) return std::nullopt;
     const std::string* wanted = &name;
     if (auto it = _lookup.find(name); it != _lookup.end() && !it->second.empty()) wanted = &it->second;
     if (isAbsolutePath(*wanted)) {
-        if (isRegularFile(*wanted)) return *wanted;
+        if (accept(*wanted)) return *wanted;
         return std::nullopt;
     }
     for (const auto& folder : _searchPaths) {
         std::string candidate = folder + *wanted;
-        if (isRegularFile(candidate)) return candidate;
+        if (accept(candidate)) return candidate;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> FileUtils::fullPathForFilename(const std::string& name) const {
+    return firstPlace(name, [](const std::string& path) { return isRegularFile(path); });
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return fullPathForFilename(name).has_value(); }
@@ -170,23 +191,30 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 }
 
 std::optional<std::string> FileUtils::readBytes(const std::string& name) const {
-    auto full = fullPathForFilename(name);
-    if (!full) return std::nullopt;
-    int fd = ::open(full->c_str(), O_RDONLY | O_CLOEXEC);
+    // Each place is opened rather than tested first: a configuration load reads a hundred
+    // files, and the test would be one more call for each.
+    int fd = -1;
+    size_t expected = 0;
+    firstPlace(name, [&](const std::string& path) { return (fd = openRegularFile(path, expected)) != -1; });
     if (fd < 0) return std::nullopt;
-    std::string data;
-    char buffer[64 * 1024];
+    // Read straight into the text, sized from the file's length and one byte more, so that
+    // the read that finds the end needs no growth: a large table is neither copied from a
+    // buffer nor moved at each growth. A file that grows meanwhile is read to its end.
+    std::string data(expected + 1, '\0');
+    size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (got == data.size()) data.resize(data.size() + 64 * 1024);
+        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
             return std::nullopt;
         }
         if (n == 0) break;
-        data.append(buffer, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
     }
     ::close(fd);
+    data.resize(got);
     return data;
 }
 

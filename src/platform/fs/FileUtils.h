@@ -94,6 +94,10 @@ public:
 private:
     FileUtils();
     std::string normaliseSearchPath(const std::string& path) const;
+    // The first of the places `name` may be at (see fullPathForFilename) that `accept`
+    // takes; the search stops at the first one it takes.
+    std::optional<std::string> firstPlace(const std::string& name,
+                                          const std::function<bool(const std::string&)>& accept) const;
 
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;

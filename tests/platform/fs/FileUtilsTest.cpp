@@ -122,6 +122,15 @@ TEST_F(FileUtilsTest, ReadsGiveTheWholeFileOrNothing) {
     }
 }
 
+TEST_F(FileUtilsTest, ALargeFileIsReadWholeInOneText) {
+    // Longer than one read of the reader's own and not a multiple of it.
+    std::string large;
+    for (int i = 0; large.size() < 300 * 1024 + 7; ++i) large += std::to_string(i) + ',';
+    tmp.write("large.json", large);
+    files().setResourceRoot(tmp.path());
+    EXPECT_EQ(files().readBytes("large.json"), large);
+}
+
 TEST_F(FileUtilsTest, WriteFileReplacesTheWholeFileAndFailsCleanly) {
     std::string path = tmp / "save.json";
     ASSERT_TRUE(files().writeFile(path, "first version, rather long"));
