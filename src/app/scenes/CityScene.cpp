@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/scenes/CityFrame.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
 #include "managers/SceneManager.h"
@@ -15,9 +16,12 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
+#include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
+using platform::JsonField;
 using namespace G_BATTLE_TYPE_TAB;
 
 namespace {
@@ -99,6 +103,32 @@ void CityScene::onEnter() {
             if (auto self = weak.lock()) self->onChangeView(event);
         });
 
+    if (g_gameContext) {
+        auto guarded = [weak](auto fn) {
+            return [weak, fn](Json& event) {
+                if (auto self = weak.lock()) fn(*self, event);
+            };
+        };
+        auto header = [](CityScene& city) { return std::dynamic_pointer_cast<CityFrame>(city.head()); };
+        _handlers.push_back(g_gameContext->addEvt(
+            MODIFY_MSG::MODIFY_MSG_, guarded([](CityScene& city, Json& event) { city.onModifyMsg(event); })));
+        _handlers.push_back(g_gameContext->addEvt(MODIFY_MSG::FACE, guarded([header](CityScene& city, Json&) {
+                                                      if (auto head = header(city)) head->updateFace();
+                                                  })));
+        _handlers.push_back(g_gameContext->addEvt(MODIFY_MSG::NAME, guarded([header](CityScene& city, Json&) {
+                                                      if (auto head = header(city)) head->updateName();
+                                                  })));
+        // The footer and the main view refresh their red points; the header has none of
+        // these.
+        _handlers.push_back(g_gameContext->addEvt(CITY_MSG::RED_POINT, guarded([](CityScene& city, Json& event) {
+            std::optional<int64_t> id;
+            if (event.is_object() && event.contains("param")) id = JsonField::whole(event["param"].value("sysID", Json()));
+            if (!id && event.is_object()) id = JsonField::whole(event.value("sysID", Json()));
+            if (auto foot = std::dynamic_pointer_cast<CityFrame>(city.foot())) foot->updateRedPoint(id);
+            if (auto main = std::dynamic_pointer_cast<CityFrame>(city.mainView())) main->updateRedPoint(id);
+        })));
+    }
+
     openFirstView();
 
     // The heartbeat goes at once and every 20 s while the city holds it.
@@ -107,12 +137,40 @@ void CityScene::onEnter() {
 
 void CityScene::onExit() {
     _heartScheduler = {};
+    _handlers.clear();
     if (g_sceneManager) g_sceneManager->setChangeViewHandler(nullptr);
     platform::Scene::onExit();
 }
 
 void CityScene::heartBeat() {
     if (g_svrManager) g_svrManager->s_sendHeartBeatCmd();
+}
+
+void CityScene::onModifyMsg(const Json& event) {
+    auto header = std::dynamic_pointer_cast<CityFrame>(head());
+    if (!header) return;
+    const bool animate = !(event.is_object() && event.contains("isAnim") && event["isAnim"].is_boolean() &&
+                           !event["isAnim"].get<bool>());
+    const Json* param = event.is_object() && event.contains("param") ? &event["param"] : nullptr;
+    if (!param || !param->is_object() || !g_selfModel) return header->updateUI(animate);
+    // The header shows the values less the change, then rolls to the real ones; the role
+    // record ends as it was.
+    Json& role = g_selfModel->getRoleVo();
+    const std::vector<std::pair<const char*, const char*>> fields{
+        {"hp", "hp"}, {"mp", "mp"}, {"lv", "level"}, {"gold", "gold"}, {"diamond", "diamond"}};
+    std::vector<std::pair<const char*, Json>> kept;
+    for (auto [change, field] : fields) {
+        const int64_t delta = JsonField::wholeOr(*param, change, 0);
+        if (delta == 0) continue;
+        kept.emplace_back(field, role.is_object() && role.contains(field) ? role[field] : Json());
+        role[field] = JsonField::wholeOr(role, field, 0) - delta;
+    }
+    header->updateUI(false);
+    for (auto& [field, value] : kept) {
+        if (value.is_null()) role.erase(field);
+        else role[field] = value;
+    }
+    header->updateUI(animate);
 }
 
 void CityScene::openFirstView() {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
@@ -59,6 +60,9 @@ public:
     void setHeader(const std::string& headerName, const std::string& headerStyle, int zOrder);
     void setFooter(const std::string& footerStyle);
     void heartBeat();
+    // A currency event: the header rolls from the values before the change (`param`: the
+    // change, by hp, mp, lv, gold, diamond) to the player's values, unless `isAnim` is false.
+    void onModifyMsg(const platform::Json& event);
     std::shared_ptr<platform::Node> createView(const std::string& viewName, const std::string& folder) const;
 
     const std::shared_ptr<platform::Node>& getBgLayer() const { return _bgLayer; }
@@ -89,4 +93,5 @@ private:
     std::shared_ptr<platform::Node> _battleLayer, _bgLayer, _contentLayer, _topLayer;
     std::weak_ptr<platform::Node> _head, _foot, _mainView;
     platform::Registration _heartScheduler;
+    std::vector<platform::Registration> _handlers;
 };
