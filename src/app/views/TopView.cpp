@@ -371,6 +371,44 @@ TopView& TopView::moveType(const std::string& style) {
     return *this;
 }
 
+std::shared_ptr<platform::Node> TopView::createPlane() {
+    if (_plane) return _plane;
+    auto plane = platform::ui::ImageView::create(kPlaneImage);
+    plane->setTouchEnabled(true);
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    plane->setPosition(platform::Vec2(screen.width - 60, screen.height / 2));
+    std::weak_ptr<TopView> weak = std::static_pointer_cast<TopView>(shared_from_this());
+    plane->addTouchEventListener([weak](Widget*, Widget::TouchEventType type) {
+        if (auto self = weak.lock()) self->onPlaneTouch(static_cast<int>(type));
+    });
+    addChild(plane, kChargeZOrder);
+    _plane = plane;
+    return plane;
+}
+
+void TopView::onPlaneTouch(int touchEvent) {
+    auto plane = std::dynamic_pointer_cast<Widget>(_plane);
+    if (!plane) return;
+    const auto type = static_cast<Widget::TouchEventType>(touchEvent);
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const float side = static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X);
+    if (type == Widget::TouchEventType::MOVED) {
+        // The shortcut follows the finger, kept on the screen.
+        platform::Vec2 at = plane->getParent()->convertToNodeSpace(plane->getTouchMovePosition());
+        at.x = std::clamp(at.x, side, screen.width - side);
+        at.y = std::clamp(at.y, 0.0f, screen.height);
+        plane->setPosition(at);
+    } else if (type == Widget::TouchEventType::ENDED) {
+        const platform::Vec2 moved = plane->getTouchEndPosition() - plane->getTouchBeganPosition();
+        if (moved.x * moved.x + moved.y * moved.y <= kPlaneTapRange * kPlaneTapRange) onPlaneClick();
+    }
+}
+
+void TopView::onPlaneClick() {
+    if (!g_sceneManager) return;
+    if (auto tips = g_sceneManager->getTipsLayer()) g_sceneManager->showCCSView(kMoreSystemView, tips);
+}
+
 void TopView::onEnter() {
     CityFrame::onEnter();
     // The fill waits a frame on the header's own schedule: a header removed first is never

@@ -54,6 +54,16 @@ public:
     void changeHeadAttrLable(const std::string& label, int64_t old, int64_t difference, const std::string& prefix,
                              const std::string& suffix);
 
+    // The draggable shortcut to the more-systems panel; a release within kPlaneTapRange
+    // of its touch start opens the panel. Nothing in the city places it.
+    static constexpr const char* kPlaneImage = "ui/main/main_more.png";
+    static constexpr const char* kMoreSystemView = "l_City.moreSystem";
+    static constexpr float kPlaneTapRange = 10;
+    std::shared_ptr<platform::Node> createPlane();
+    void onPlaneTouch(int touchEvent);
+    void onPlaneClick();
+    std::shared_ptr<platform::Node> plane() const { return _plane; }
+
     void onEnter() override;
     void onExit() override;
 
@@ -74,6 +84,7 @@ private:
     std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::ListView> _strip;
     std::shared_ptr<platform::Node> _charge;
+    std::shared_ptr<platform::Node> _plane;
     std::map<std::string, std::shared_ptr<platform::Node>> _labels;
     std::map<std::string, platform::ScheduleId> _counts;
     // The strip's buttons in the order they were added, by system id.

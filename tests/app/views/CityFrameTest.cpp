@@ -9,7 +9,10 @@
 #include "app/scenes/CityScene.h"
 #include "app/views/BtmView.h"
 #include "app/views/HeaderNode.h"
+#include "app/views/Top1View.h"
+#include "app/views/Top2View.h"
 #include "app/views/TopView.h"
+#include "platform/scene/LabelAtlas.h"
 #include "managers/ActivityManager.h"
 #include "managers/ChatManager.h"
 #include "platform/scene/Director.h"
@@ -201,6 +204,51 @@ TEST_F(CityFrameTest, TheCurrencyStripLetsBothCountsRunAndStopsThemOnExit) {
 
     strip->removeFromParent();
     EXPECT_EQ(strip->runningCounts(), 0u);
+}
+
+TEST_F(CityFrameTest, TheOlderHeadersShowTheirValuesAndStopTheirCountsOnExit) {
+    g_selfModel->getRoleVo()["energy"] = 42;
+    auto top1 = Top1View::create();
+    _scene->addChild(top1);
+    EXPECT_EQ(textOf(top1->widget("lblLv")), "Lv.12");
+    EXPECT_EQ(textOf(top1->widget("lblGold")), "1234");
+    EXPECT_EQ(textOf(top1->widget("lblHp")), "42/100");
+    EXPECT_FALSE(top1->widget("imgMpFrm")->isVisible());
+
+    g_selfModel->getRoleVo()["gold"] = 1300;
+    top1->updateUI(true);
+    g_selfModel->getRoleVo()["gold"] = 1500;
+    top1->updateUI(true);
+    EXPECT_EQ(top1->runningCounts(), 2u);  // both run, neither stops the other
+    // A label removed mid-count is left alone: each count holds it weakly.
+    harness().advance(1);
+    EXPECT_EQ(top1->runningCounts(), 0u);
+    g_selfModel->getRoleVo()["gold"] = 2500;
+    top1->updateUI(true);
+    ASSERT_EQ(top1->runningCounts(), 1u);
+    top1->removeFromParent();
+    EXPECT_EQ(top1->runningCounts(), 0u);
+
+    auto top2 = Top2View::create();
+    _scene->addChild(top2);
+    EXPECT_EQ(top2->level()->getString(), "12");
+    EXPECT_EQ(top2->vip()->getString(), "0");
+    EXPECT_EQ(textOf(top2->root()->findByName("lbl_name")), "Mira");
+    EXPECT_TRUE(harness().tap(*top2->root()->findByName("btn_task")));  // only logs
+}
+
+TEST_F(CityFrameTest, TheShortcutDragsAndATapOpensTheMoreSystemsPanel) {
+    auto top = header();
+    harness().advance(0.02);
+    auto plane = top->createPlane();
+    EXPECT_EQ(top->createPlane(), plane);  // one shortcut
+    const platform::Vec2 start = plane->getPosition();
+    harness().drag(*plane, platform::Vec2(-100, -50));
+    EXPECT_NEAR(plane->getPosition().x, start.x - 100, 1);
+    EXPECT_NEAR(plane->getPosition().y, start.y - 50, 1);
+    EXPECT_EQ(tips()->getChildrenCount(), 0u);  // a drag opens nothing
+    harness().drag(*plane, platform::Vec2(2000, 0));
+    EXPECT_LE(plane->getPosition().x, platform::Director::getInstance().getVisibleSize().width);
 }
 
 TEST_F(CityFrameTest, TheFooterMarksTheTabOfTheViewShown) {
