@@ -6,7 +6,13 @@
 #include "app/scenes/CityFrame.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
+#include "managers/DungeonManager.h"
+#include "managers/EliteManager.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/HandUpManager.h"
 #include "managers/SceneManager.h"
+#include "managers/TipManager.h"
 #include "managers/SvrManager.h"
 #include "managers/ViewInfo.h"
 #include "platform/core/Log.h"
@@ -84,6 +90,7 @@ CityScene::~CityScene() = default;
 void CityScene::onEnter() {
     platform::Scene::onEnter();
     if (_battleLayer) return;  // entered once; a second entry keeps the city as it stands
+    if (g_audioManager) g_audioManager->preloadMusic();
 
     const float subHeight = 0;  // the layers stand on the design height of the screen
     auto layer = [&](int z, float y) {
@@ -133,11 +140,13 @@ void CityScene::onEnter() {
 
     // The heartbeat goes at once and every 20 s while the city holds it.
     if (g_svrManager) _heartScheduler = g_svrManager->startHeartBeat();
+    if (g_handUpManager) g_handUpManager->requestOfflineReward();
 }
 
 void CityScene::onExit() {
     _heartScheduler = {};
     _handlers.clear();
+    if (g_audioManager) g_audioManager->stop();
     if (g_sceneManager) g_sceneManager->setChangeViewHandler(nullptr);
     platform::Scene::onExit();
 }
@@ -182,7 +191,7 @@ void CityScene::openFirstView() {
     if (g_sceneManager && g_sceneManager->from()) from = *g_sceneManager->from();
     from = stringOr(last, "from", from);
     if (from == "BattleScene") return returnFromBattle();
-    if (from == "LoginScene" || from == "RoleScene") return openView("battle", BATTLE_VIEW, Json());
+    if (from == "LoginScene" || from == "RoleScene") return openGuideFirstView();
     if (from == "BattleGuideScene") return;
     if (last.contains("folder") && last["folder"].is_string()) {
         onChangeView({{"folder", last["folder"]},
@@ -242,13 +251,101 @@ void CityScene::returnFromBattle() {
     }
     case BattleMiJing:
         return openView(folder, view, {{"index", 1}});
+    case BattleDungeon: {
+        Json data = g_dungeonManager ? g_dungeonManager->getOpenMapData() : Json::object();
+        if (!data.is_object()) data = Json::object();
+        data["bAni"] = false;
+        onChangeView({{"folder", "dungeon"},
+                      {"view", "DungeonGuanKaView"},
+                      {"header", "header3"},
+                      {"footerStyle", "hide"},
+                      {"data", data}});
+        if (g_dungeonManager && g_dungeonManager->getDiamond() != 0 && g_tipManager)
+            g_tipManager->showTipLayerWithParams("app.views.dungeon.DungeonFirstWinTip",
+                                                 Json::array({ITEM_DIAMOND, g_dungeonManager->getDiamond()}));
+        return reportChange();
+    }
+    case BattleEpic:
+        openView("level", "LevelMainView",
+                 {{"tag", "dungeon"}, {"selViewIndex", std::string(LevelMainMapName::Dungeon)}});
+        return reportChange();
+    case BattleElite: {
+        const Json before = g_eliteManager ? g_eliteManager->getLevelDataBeforeFight() : Json();
+        auto flag = [&](const char* key) {
+            const Json* value = JsonField::find(before, key);
+            if (!value || value->is_null()) return false;
+            if (value->is_boolean()) return value->get<bool>();
+            return JsonField::whole(*value).value_or(0) != 0;
+        };
+        const Json chapter = before.is_object() ? before.value("currentScene", Json()) : Json();
+        if (flag("_isattack")) {
+            openView("elite", "EliteView",
+                     {{"flag", true},
+                      {"pos", Json::array({before.value("remPosX", Json()), before.value("remPosY", Json())})},
+                      {"chapterID", chapter}});
+        } else if (!flag("isLastLevel")) {
+            openView("elite", "EliteView", {{"flag", true}, {"chapterID", chapter}});
+        } else {
+            openView("level", "LevelMainView",
+                     {{"bAni", false}, {"tag", "level"}, {"selViewIndex", std::string(LevelMainMapName::Elite)}});
+        }
+        return reportChange();
+    }
     default:
         break;
+    }
+    // A tutorial step waiting to open a view after its fight takes the player there.
+    if (g_guideManager && g_guideManager->isEnabled()) {
+        auto step = g_guideManager->getStepData(g_guideManager->getNextStep());
+        if (step && JsonField::wholeOr(*step, "targetID", 0) > 0 && JsonField::wholeOr(*step, "dialogType", 0) == 8 &&
+            openViewByID(static_cast<int>(JsonField::wholeOr(*step, "targetID", 0)), guideData(*step))) {
+            g_guideManager->nextStep();
+            return;
+        }
     }
     if (!folder.empty() && !view.empty() && folder != "level")
         return openView(folder, view, _sceneData->value("data", Json()));
     openView("battle", BATTLE_VIEW, Json());
     reportChange();
+}
+
+void CityScene::openGuideFirstView() {
+    // After the login the idle battle opens, unless the tutorial's first step starts at a
+    // view whose condition the player meets.
+    auto step = g_guideManager && g_guideManager->isEnabled() ? g_guideManager->getStepData(1) : std::nullopt;
+    if (step && JsonField::wholeOr(*step, "UIID", 0) > 0) {
+        const int64_t cond = JsonField::wholeOr(*step, "condType", 0);
+        const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+        const bool met = (cond == 1 && level >= JsonField::wholeOr(*step, "condParam", 0)) || cond == 5 ||
+                         cond == 6 || cond == 7;
+        if (met && openViewByID(static_cast<int>(JsonField::wholeOr(*step, "UIID", 0)), guideData(*step))) return;
+    }
+    openView("battle", BATTLE_VIEW, Json());
+}
+
+Json CityScene::guideData(const Json& step) {
+    Json data = Json::object();
+    const std::string keys = JsonField::textOr(step, "paramkey", "");
+    const Json* values = JsonField::find(step, "paramValue");
+    size_t index = 0;
+    size_t start = 0;
+    while (start <= keys.size() && !keys.empty()) {
+        const size_t end = std::min(keys.find(';', start), keys.size());
+        const std::string key = keys.substr(start, end - start);
+        if (!key.empty())
+            data[key] = values && values->is_array() && index < values->size() ? (*values)[index] : Json();
+        ++index;
+        start = end + 1;
+    }
+    return data;
+}
+
+bool CityScene::openViewByID(int id, const Json& data) {
+    if (!g_viewInfo) return false;
+    auto target = g_viewInfo->getViewInfoByID(id);
+    if (!target) return false;
+    openView(target->folder, target->view, data);
+    return true;
 }
 
 void CityScene::openView(const std::string& folder, const std::string& view, const Json& data) {
@@ -287,12 +384,16 @@ void CityScene::onChangeView(const Json& request) {
             if (auto tips = g_sceneManager->getTipsLayer())
                 g_sceneManager->showCCSView(record->value("view", std::string()), tips);
         }
-        // Type 2 dialogs open through the tip manager once their rows exist; other types
-        // show nothing.
+        if (viewType == 2 && g_tipManager)
+            g_tipManager->showTipLayerWithParams(record->value("view", std::string()),
+                                                 Json::array({record->value("panelType", Json())}));
+        // Other types show nothing.
         return;
     }
 
-    if (g_sceneManager) g_sceneManager->showTouchSwallowLayer(kSwallowSeconds);
+    // The tutorial's guided taps get longer to settle.
+    const bool guiding = g_guideManager && !g_guideManager->isFinished();
+    if (g_sceneManager) g_sceneManager->showTouchSwallowLayer(guiding ? kGuideSwallowSeconds : kSwallowSeconds);
 
     const std::string header = stringOr(request, "header", stringOr(*record, "header", ""));
     const std::string headerStyle = stringOr(request, "headerStyle", stringOr(*record, "headerStyle", "show"));
@@ -301,7 +402,10 @@ void CityScene::onChangeView(const Json& request) {
     _bgLayer->removeAllChildren();
     _contentLayer->removeAllChildren();
     _topLayer->removeAllChildren();
+    const bool leftBattle = _curContent == BATTLE_VIEW;
     _curContent = view;
+    // Back from the idle battle the city's own music plays again.
+    if (leftBattle && g_audioManager) g_audioManager->preloadMusic("", false);
 
     std::shared_ptr<platform::Node> created;
     if (view == BATTLE_VIEW) {
@@ -343,6 +447,10 @@ void CityScene::showBattleView() {
     }
     _battleLayer->setVisible(true);
     _mainView.reset();
+    if (g_audioManager) {
+        const Json background = g_battleManager ? g_battleManager->getBattleBGData(1) : Json();
+        g_audioManager->preloadMusic(JsonField::textOr(background, "music", ""), false);
+    }
 }
 
 void CityScene::setHeader(const std::string& headerName, const std::string& headerStyle, int zOrder) {

@@ -85,7 +85,12 @@ private:
     void returnFromBattle();
     void openView(const std::string& folder, const std::string& view, const platform::Json& data);
     void showBattleView();
-    std::optional<platform::Json> guideData(const platform::Json& step) const;
+    void openGuideFirstView();
+    // The view data of a tutorial step: its `paramkey` keys (split on ";") paired in order
+    // with its `paramValue` values.
+    static platform::Json guideData(const platform::Json& step);
+    // Opens the view of a view id; false when the table has no view for it.
+    bool openViewByID(int id, const platform::Json& data);
 
     std::unique_ptr<platform::Json> _sceneData;
     std::unique_ptr<platform::Json> _prevLayer;
