@@ -404,6 +404,8 @@ void CityScene::onChangeView(const Json& request) {
     _topLayer->removeAllChildren();
     const bool leftBattle = _curContent == BATTLE_VIEW;
     _curContent = view;
+    // The view's id stands before its music starts: the city's music follows the view shown.
+    if (g_sceneManager && record->contains("id")) g_sceneManager->setCurrentViewID(record->value("id", 0));
     // Back from the idle battle the city's own music plays again.
     if (leftBattle && g_audioManager) g_audioManager->preloadMusic("", false);
 
@@ -432,7 +434,6 @@ void CityScene::onChangeView(const Json& request) {
         auto it = viewTable().find(viewKey(folder, view));
         if (it != viewTable().end() && it->second.receive) it->second.receive(*created, data);
     }
-    if (g_sceneManager && record->contains("id")) g_sceneManager->setCurrentViewID(record->value("id", 0));
     if (g_gameContext)
         g_gameContext->dispatchEvt({{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"param", {{"view", view}}}});
 }

@@ -361,6 +361,24 @@ TEST_F(CityFrameInCity, TheIdleBattleHeaderHoldsTheDailyTasksAloneAndTheTopUpBut
     EXPECT_EQ(top()->shownIcons().size(), record && g_systemModelManager->isMainIconShow(*record) ? 1u : 0u);
 }
 
+TEST_F(CityFrameInCity, TheCityMusicGivesWayToTheIdleBattlesAndComesBack) {
+    const std::string city = g_audioManager->currentMusic();
+    _city->onChangeView(Json{{"folder", "battle"}, {"view", "BattleView"}});
+    const std::string battle = g_audioManager->currentMusic();
+    _city->onChangeView(Json{{"folder", "mall"}, {"view", "ShopView"}});
+    EXPECT_EQ(g_audioManager->currentMusic(), city);
+    EXPECT_FALSE(battle.empty());
+    EXPECT_NE(battle, city);
+    // The music stops with the city.
+    const size_t before = audio().calls().size();
+    harness().runScene();
+    harness().step();
+    bool stopped = false;
+    for (size_t i = before; i < audio().calls().size(); ++i)
+        stopped = stopped || audio().calls()[i].rfind("stopBackgroundMusic", 0) == 0;
+    EXPECT_TRUE(stopped);
+}
+
 TEST(ChatBroadcasts, EachSystemMessageIsHandedOutOnceAlsoPastTheListsLimit) {
     ChatManager chat;
     EXPECT_FALSE(chat.getNextBroadcastMsg());
