@@ -6,6 +6,7 @@
 #include "app/scenes/CityFrame.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
+#include "managers/DailyCopyManager.h"
 #include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
 #include "managers/GAudioManager.h"
@@ -263,6 +264,15 @@ void CityScene::returnFromBattle() {
         if (g_dungeonManager && g_dungeonManager->getDiamond() != 0 && g_tipManager)
             g_tipManager->showTipLayerWithParams("app.views.dungeon.DungeonFirstWinTip",
                                                  Json::array({ITEM_DIAMOND, g_dungeonManager->getDiamond()}));
+        return reportChange();
+    }
+    case BattleDailyCopy: {
+        const int64_t group =
+            g_dailyCopyManager ? JsonField::wholeOr(g_dailyCopyManager->getFightInfo(), "groupId", 0) : 0;
+        openView(folder, view,
+                 {{"flag", false},
+                  {"selViewIndex", _sceneData->value("selViewIndex", Json())},
+                  {"index", g_dailyCopyManager ? g_dailyCopyManager->getPosInPageView(group) : 1}});
         return reportChange();
     }
     case BattleEpic:

@@ -12,7 +12,12 @@
 #include "app/battleflow/BattleManager.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
+#include "config/ClientDB.h"
+#include "engine/ConfigTable.h"
+#include "managers/DailyCopyManager.h"
 #include "managers/DungeonManager.h"
+#include "platform/fs/FileUtils.h"
+#include "support/SourceTree.h"
 #include "managers/EliteManager.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
@@ -71,7 +76,8 @@ protected:
 
     platform::test::Harness _harness;
     platform::test::SingletonScope _singletons{&g_gameContext, &g_viewInfo,     &g_sceneManager, &g_battleManager,
-                                               &g_eliteManager, &g_dungeonManager, &g_guideManager, &g_selfModel};
+                                               &g_eliteManager, &g_dungeonManager, &g_guideManager, &g_selfModel,
+                                               &g_clientDB,    &g_dailyCopyManager};
     platform::Registration _reports;
     int _reported = 0;
 };
@@ -115,6 +121,27 @@ TEST_F(CitySceneReturn, DungeonEpicAndEliteFightsReturnToTheirViews) {
     auto city = enterFrom("BattleScene");
     EXPECT_FALSE(city->foot());
     EXPECT_TRUE(city->head());
+}
+
+TEST_F(CitySceneReturn, ADailyCopyReturnsToThePageOfItsMapInTodaysOrder) {
+    platform::FileUtils::getInstance().setResourceRoot(platform::test::sourceFolder());
+    g_clientDB->loadTable("dailyMap", "dailyMap.json");
+    ConfigTable* maps = g_clientDB->findTable("dailyMap");
+    ASSERT_TRUE(maps);
+    // Maps 1 to 6, of which 2 and 5 open on weekday 4: the pages run 2, 5, 1, 3, 4, 6.
+    for (int64_t id = 1; id <= 6; ++id)
+        maps->put(ConfigKey(id), Json{{"id", id}, {"weekday", id == 2 || id == 5 ? Json{4, 6} : Json{1}}});
+    g_dailyCopyManager->setSvrDailyMapData({{"dc_time", "4"}});
+    EXPECT_EQ(g_dailyCopyManager->sortDailyMapId(), (std::vector<int64_t>{2, 5, 1, 3, 4, 6}));
+    EXPECT_EQ(g_dailyCopyManager->getPosInPageView(99), 1);
+
+    g_dailyCopyManager->setFightInfo({{"id", 503}, {"groupId", 5}});
+    g_battleManager->setBattleType(BT::BattleDailyCopy);
+    auto city = enterFrom("BattleScene", {{"folder", "level"}, {"view", "LevelMainView"}, {"selViewIndex", "daily"}});
+    EXPECT_EQ(city->curContent(), "LevelMainView");
+    ASSERT_EQ(given().size(), 1u);
+    EXPECT_EQ(given()[0].second, (Json{{"flag", false}, {"selViewIndex", "daily"}, {"index", 2}}));
+    EXPECT_EQ(_reported, 1);
 }
 
 TEST_F(CitySceneReturn, AStepThatOpensAViewAfterItsFightTakesThePlayerThere) {
