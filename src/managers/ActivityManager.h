@@ -3,6 +3,7 @@
 // login and the status blocks of every reply bring them. Each setter keeps its block
 // whole under the name given beside it; the activity screens read them back with
 // getValue. The activity checks and screens arrive with the activity subsystem.
+#include <optional>
 #include <memory>
 
 #include "managers/BaseManager.h"
@@ -20,6 +21,13 @@ public:
     void setTurnTablePositionConfig(const platform::Json& block);  // "turntablePositionConfig"
     void setSeverActivity(const platform::Json& block);       // "severActivity"
     void setHalfMonthActivity(const platform::Json& block);   // "halfMonthActivity"
+
+    void setFirstGiftConfig(const platform::Json& block);     // "firstGiftConfig"
+    // The first top-up gift's configuration once the server has sent one.
+    std::optional<platform::Json> getFirstGiftActivity() const;
+    // The `activity` of the hub entry of type (`tp`) 108 in "activityControlConfig",
+    // whatever its level; nothing without one.
+    std::optional<platform::Json> getActivity108ActID() const;
 
     // The local time (seconds) at which the activity configuration was last fetched.
     void setQueryActivityConfigTimestamp(double seconds) { _configTimestamp = seconds; }

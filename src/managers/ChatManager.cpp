@@ -25,7 +25,9 @@ std::string nick(const Json& record) {
 }  // namespace
 
 ChatManager::ChatManager()
-    : _world(std::make_unique<Json>(Json::array())), _empty(std::make_unique<Json>(Json::array())) {}
+    : _world(std::make_unique<Json>(Json::array())),
+      _system(std::make_unique<Json>(Json::array())),
+      _empty(std::make_unique<Json>(Json::array())) {}
 ChatManager::~ChatManager() = default;
 
 const Json& ChatManager::getWhisperMsgs(int64_t partnerID) const {
@@ -65,4 +67,27 @@ void ChatManager::insertVoiceMsg(int kind, const Json& voice, const std::string&
         keep(*_world, message);
     }
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", CHAT_MSG::MESSAGE}, {"data", message}});
+}
+
+void ChatManager::storeMsg(const Json& record) {
+    if (!record.is_object()) return;
+    const int64_t kind = JsonField::wholeOr(record, "msgType", 0);
+    if (kind == kChatMsgTypeWhisper) {
+        auto& list = _whisper.try_emplace(JsonField::wholeOr(record, "senderID", 0), Json::array()).first->second;
+        keep(list, record);
+    } else if (kind == kChatMsgTypeSystem) {
+        // A system message dropped at the limit moves the marquee's place back with it, so
+        // the place still stands behind the last message taken.
+        const bool full = _system->size() >= MAX_MESSAGES;
+        keep(*_system, record);
+        if (full && _broadcastMsgIndex > 0) --_broadcastMsgIndex;
+    } else {
+        keep(*_world, record);
+    }
+    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", CHAT_MSG::MESSAGE}, {"data", record}});
+}
+
+std::optional<Json> ChatManager::getNextBroadcastMsg() {
+    if (_broadcastMsgIndex >= _system->size()) return std::nullopt;
+    return (*_system)[_broadcastMsgIndex++];
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The chat, `g_chatManager`. This is the part the SDK bridge calls so far: voice
 // messages of other players, which the native side passes on, go into the world channel
-// or into the whisper list of their sender like any chat message. The chat connection,
-// text messages and the chat screens arrive with the chat subsystem.
+// or into the whisper list of their sender like any chat message; system messages wait in
+// their list for the city's marquee, which takes each once. The chat connection, text
+// messages and the chat screens arrive with the chat subsystem.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +18,7 @@ public:
     // Channel kinds.
     static constexpr int kChatMsgTypeWorld = 1;
     static constexpr int kChatMsgTypeWhisper = 2;
+    static constexpr int kChatMsgTypeSystem = 10;
     // Content kinds.
     static constexpr int kChatMsgContentTypeVoice = 2;
     // A channel's list (or one partner's) keeps this many messages and drops its oldest.
@@ -31,6 +34,15 @@ public:
     // is a message of nobody and is dropped, with a log line.
     void insertVoiceMsg(int kind, const platform::Json& voice, const std::string& sender);
 
+    // Stores a received message record by its `msgType` (a whisper under its sender, a
+    // system message in the system list, any other kind in the world list) and
+    // dispatches MESSAGE of CHAT_MSG with it.
+    void storeMsg(const platform::Json& record);
+    // The next system message the city's marquee has not taken, in arrival order; nothing
+    // when it has taken them all.
+    std::optional<platform::Json> getNextBroadcastMsg();
+    const platform::Json& getSystemMsgs() const { return *_system; }
+
     // The world channel's messages, oldest first.
     const platform::Json& getWorldMsgs() const { return *_world; }
     // One partner's whisper messages, oldest first (an empty list for none).
@@ -44,6 +56,8 @@ private:
     static void keep(platform::Json& list, platform::Json message);
 
     std::unique_ptr<platform::Json> _world;
+    std::unique_ptr<platform::Json> _system;
+    size_t _broadcastMsgIndex = 0;
     std::map<int64_t, platform::Json> _whisper;
     std::unique_ptr<platform::Json> _empty;
     std::string _server;

@@ -2,6 +2,8 @@
 // The daily copies, `g_dailyCopyManager`. This is the part the login calls so far: the
 // server's daily-copy record, kept as given. The daily-copy screens and their red point
 // arrive with the campaign subsystem.
+#include <cstdint>
+#include <vector>
 #include <memory>
 
 #include "platform/core/Json.h"
@@ -14,8 +16,18 @@ public:
     void setSvrDailyMapData(const platform::Json& dailyCopyDB);
     const platform::Json& getSvrDailyMapData() const { return *_record; }
 
+    // The difficulty row of the fight under way ({id, groupId, ...}).
+    void setFightInfo(const platform::Json& row);
+    const platform::Json& getFightInfo() const { return *_fight; }
+    // The page order of the daily maps: the maps open on today's weekday (the record's
+    // `dc_time` in a map's `weekday` list) in ascending id, then the others in ascending id.
+    std::vector<int64_t> sortDailyMapId() const;
+    // The page (from 1) of a daily map; 1 for a map not in the list.
+    int getPosInPageView(int64_t mapId) const;
+
 private:
     std::unique_ptr<platform::Json> _record;
+    std::unique_ptr<platform::Json> _fight;
 };
 
 extern std::unique_ptr<DailyCopyManager> g_dailyCopyManager;

@@ -12,8 +12,11 @@ std::unique_ptr<DungeonManager> g_dungeonManager;
 DungeonManager::DungeonManager()
     : _dungeon(std::make_unique<Json>(Json::object())),
       _first(std::make_unique<Json>()),
-      _fight(std::make_unique<Json>(Json::object())) {}
+      _fight(std::make_unique<Json>(Json::object())),
+      _openMap(std::make_unique<Json>(Json::object())) {}
 DungeonManager::~DungeonManager() = default;
+
+void DungeonManager::setOpenMapData(const Json& row) { *_openMap = row.is_object() ? row : Json::object(); }
 
 void DungeonManager::setDungeonData(const Json& bioDB) { *_dungeon = bioDB; }
 void DungeonManager::setFirstGetData(const Json& first) { *_first = first; }

@@ -25,10 +25,18 @@ public:
     // 1 before a won battle's request, 0 before a lost one's; the replies record progress
     // only after a win.
     void setFightRes(int result) { _fightRes = result; }
+    // The biography map whose level screen was opened from the dungeon tab; the city
+    // reopens that screen with it after a dungeon fight.
+    void setOpenMapData(const platform::Json& row);
+    const platform::Json& getOpenMapData() const { return *_openMap; }
+    // The diamonds of a first clear, as the challenge reply gave them (0 without).
+    void setDiamond(int64_t diamond) { _diamond = diamond; }
+    int64_t getDiamond() const { return _diamond; }
     int getFightRes() const { return _fightRes; }
 
 private:
-    std::unique_ptr<platform::Json> _dungeon, _first, _fight;
+    std::unique_ptr<platform::Json> _dungeon, _first, _fight, _openMap;
+    int64_t _diamond = 0;
     int64_t _nowLevel = 0;
     int _fightRes = 0;
 };

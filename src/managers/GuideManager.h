@@ -5,11 +5,14 @@
 // tutorial loaded: nothing is set up, so registrations are not recorded and the queue of
 // steps is empty. Loading the guide table, the steps themselves and the reports to the
 // server come with the tutorial subsystem.
+#include <optional>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/core/Json.h"
 
 namespace platform {
 class Node;
@@ -36,6 +39,12 @@ public:
     // Forgets the tutorial of an earlier login: not set up, no step done, no targets.
     void uninstall();
 
+    // The queued guide row at `index` (from 1); nothing outside the queue.
+    std::optional<platform::Json> getStepData(int index) const;
+    // Queues guide rows in order, each with its target name (`target`), as the set-up
+    // queues the steps still to do; the tutorial is not finished while one waits.
+    void queueSteps(const platform::Json& rows);
+
     int getCurrentStep() const { return _currentStep; }
     int getNextStep() const { return _nextStep; }
 
@@ -54,6 +63,7 @@ private:
     int _nextStep = 1;
     int64_t _fightGuideID = 0;
     std::vector<std::string> _sequenceArray;
+    std::vector<platform::Json> _dataArray;  // the guide rows, beside their target names
     std::map<std::string, std::weak_ptr<platform::Node>> _memberMap;
 };
 

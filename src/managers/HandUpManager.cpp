@@ -5,11 +5,40 @@
 #include "config/ClientDB.h"
 #include "engine/Context.h"
 #include "managers/LevelManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/WholeNumber.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
 
 std::unique_ptr<HandUpManager> g_handUpManager;
+
+namespace {
+constexpr int kBattleViewID = 5500;
+}
+
+HandUpManager::HandUpManager() : _offlineReward(std::make_unique<platform::Json>()) {}
+HandUpManager::~HandUpManager() = default;
+
+void HandUpManager::requestOfflineReward() {
+    // One request a login: a second city entry while the first waits sends none.
+    if (_gotOfflineReward || _offlineRequested || !g_svrManager) return;
+    _offlineRequested = true;
+    SvrManager::SendOptions options;
+    options.showMask = g_sceneManager && g_sceneManager->getCurrentViewID() == kBattleViewID;
+    options.onFailure = [] {
+        if (g_handUpManager) g_handUpManager->_offlineRequested = false;
+    };
+    g_svrManager->s_httpRequest(
+        "OfflineAward",
+        [](const platform::Json& reply, const std::string&) {
+            if (!g_handUpManager) return;
+            g_handUpManager->_gotOfflineReward = true;
+            if (platform::JsonField::wholeOr(reply, "rewardGold", 0) > 0) *g_handUpManager->_offlineReward = reply;
+        },
+        platform::Json::object(), options);
+}
 
 void HandUpManager::addCacheOnlineReward(int64_t gold, int64_t exp) {
     _cacheGold = platform::WholeNumber::add(_cacheGold, gold);

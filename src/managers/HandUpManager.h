@@ -19,17 +19,30 @@ public:
     // and MODIFY_MSG_ is dispatched; then both caches are 0.
     void clearCacheOnlineReward();
     // Whether this login has asked for the offline reward yet; every login starts without.
-    void setGotOfflineReward(bool got) { _gotOfflineReward = got; }
+    void setGotOfflineReward(bool got) {
+        _gotOfflineReward = got;
+        if (!got) _offlineRequested = false;
+    }
     bool isGotOfflineReward() const { return _gotOfflineReward; }
     // The `mapdata` row of the current barrier, the highest campaign barrier passed
     // (before any, the first barrier's row serves); null without a row. The idle battle
     // takes its backgrounds from it.
     platform::Json getMapData() const;
+    // Asks the server once a login for the reward earned offline ("OfflineAward"), with
+    // the request mask only while the idle battle's view is shown. The reply sets the
+    // flag and, with gold earned, is kept until the reward dialog takes it.
+    void requestOfflineReward();
+    const platform::Json& getOfflineReward() const { return *_offlineReward; }
+
+    HandUpManager();
+    ~HandUpManager();
 
 private:
     int64_t _cacheGold = 0;
     int64_t _cacheExp = 0;
     bool _gotOfflineReward = false;
+    bool _offlineRequested = false;
+    std::unique_ptr<platform::Json> _offlineReward;
 };
 
 extern std::unique_ptr<HandUpManager> g_handUpManager;

@@ -117,6 +117,9 @@ public:
     void setCurrentViewID(std::optional<int> id) { _currentViewID = id; }
     // Nothing until the city has shown a view.
     std::optional<int> getCurrentViewID() const { return _currentViewID; }
+    // Where the main view's scroll stands; 10000 when a footer button took the player
+    // elsewhere, so the main view opens at its far end.
+    double cityPosY = 0;
 
     // ---- city views ----
     // The city scene hears view switches through this (its onChangeView); the manager

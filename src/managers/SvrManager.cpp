@@ -74,6 +74,7 @@ SvrManager::SvrManager() {
     registerAwardCenterHandlers();
     registerPetHandlers();
     registerGuildHandlers();
+    registerHandUpHandlers();
 }
 SvrManager::~SvrManager() = default;
 

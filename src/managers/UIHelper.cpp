@@ -237,9 +237,10 @@ std::shared_ptr<platform::Scale9Sprite> UIHelper::setScale9SpriteQualityTextrue(
 
 std::string UIHelper::getFaceResByID(const Json& faceID) const {
     if (auto id = JsonField::whole(faceID)) {
-        auto found = *id < 7 ? row("face", *id) : row("pet", *id);
+        const bool faceRow = *id < kFirstPetFaceID;
+        auto found = faceRow ? row("face", *id) : row("pet", *id);
         if (found) {
-            if (auto res = JsonField::textAt(*found, *id < 7 ? "face" : "code1")) return *res;
+            if (auto res = JsonField::textAt(*found, faceRow ? "face" : "code1")) return *res;
         }
     }
     auto first = row("face", 1);

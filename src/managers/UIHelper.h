@@ -109,8 +109,10 @@ public:
         Quality quality) const;
 
     // ---- faces ----
-    // The head picture of a face id (a number or a text of digits): below 7 the `face` of
-    // that "face" row, from 7 on the `code1` of that pet row. An id that is no number, or
+    // Face ids below this are rows of the "face" table; the others are pet type ids.
+    static constexpr int64_t kFirstPetFaceID = 10001;
+    // The head picture of a face id (a number or a text of digits): below 10001 the `face`
+    // of that "face" row, from 10001 on the `code1` of that pet row. An id that is no number, or
     // whose row is missing, gives the `face` of face row 1 ("" without that row either).
     std::string getFaceResByID(const platform::Json& faceID) const;
     // The `code1` of the pet whose id is characters 4 to 8 of a head code ("pet10013"

@@ -44,6 +44,8 @@ constexpr Row kRows[] = {
     {"level", 6, "DungeonView", 601, "header1", "show", "show"},
     {"level", 6, "LevelView", 610, "header1", "show", "hide"},
     {"mall", 7, "ShopView", 700, "header4", "show", "show"},
+    {"elite", 62, "EliteView", 620, "header1", "show", "hide"},
+    {"dungeon", 20, "DungeonGuanKaView", 2000, "header3", "show", "hide"},
     {"battle", 55, "BattleView", 5500, "header", "in", "in"},
 };
 

@@ -121,7 +121,7 @@ TEST_F(SmallRecordsTest, FacesComeFromFaceRowsOrPetRows) {
     };
     const std::vector<Case> cases = {
         {3, "pet10003"},       {"3", "pet10003"},  // a numeric text reads as its number
-        {10025, "pet10025"},                       // from 7 on: the pet's code1
+        {10025, "pet10025"},                       // from 10001 on: the pet's code1
         {5, "pet10001"},                           // no face row 5: face row 1
         {10099, "pet10001"},                       // no such pet either
         {"head", "pet10001"},  {nullptr, "pet10001"},

@@ -33,7 +33,7 @@ protected:
         writeTable("pet.json", Json::parse(R"([
             {"ID": 10013, "name": "Stonewing", "quality": 2, "code": "pet013", "code1": "pet10013"},
             {"ID": 10002, "name": "Emberfox", "quality": 3, "code": "pet002", "code1": "pet10002"}])"));
-        writeTable("face.json", Json::parse(R"([{"id": 1, "face": "pet10002"}, {"id": 3, "face": "pet10013"}])"));
+        writeTable("face.json", Json::parse(R"([{"id": 1, "face": "pet10002"}, {"id": 3, "face": "pet10013"}, {"id": 7, "face": "pet10013"}])"));
         writeTable("item.json", Json::parse(R"([{"ID": 43001, "name": "Gold", "code": "item43001"},
             {"ID": 43002, "name": "Nameless"}])"));
         writeTable("holy.json", Json::parse(R"([{"ID": 60001, "quality": 1, "type": 0},
@@ -206,7 +206,7 @@ TEST_F(UIHelperTest, SpritesTakeIconFramesAndCardArtThatAreThere) {
 
 // ---------------------------------------------------------------- faces
 
-TEST_F(UIHelperTest, FacesComeFromTheFaceTableBelowSevenAndFromPetsFromSevenOn) {
+TEST_F(UIHelperTest, FacesBelow10001ComeFromTheFaceTableAndOthersFromPets) {
     const std::pair<Json, const char*> cases[] = {
         {3, "pet10013"},      // face row 3
         {"3", "pet10013"},    // the same id as a text
@@ -214,6 +214,8 @@ TEST_F(UIHelperTest, FacesComeFromTheFaceTableBelowSevenAndFromPetsFromSevenOn) 
         {10002, "pet10002"},
         {"x", "pet10002"},    // no number: face row 1
         {5, "pet10002"},      // no face row 5: face row 1
+        {7, "pet10013"},      // face row 7, not pet 7
+        {10000, "pet10002"},  // the last face id: no such face row, face row 1
         {10099, "pet10002"},  // no pet row: face row 1
         {nullptr, "pet10002"},
     };

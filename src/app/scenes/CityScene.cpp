@@ -3,9 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/scenes/CityFrame.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
+#include "managers/DailyCopyManager.h"
+#include "managers/DungeonManager.h"
+#include "managers/EliteManager.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/HandUpManager.h"
 #include "managers/SceneManager.h"
+#include "managers/TipManager.h"
 #include "managers/SvrManager.h"
 #include "managers/ViewInfo.h"
 #include "platform/core/Log.h"
@@ -15,9 +23,12 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
+#include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
+using platform::JsonField;
 using namespace G_BATTLE_TYPE_TAB;
 
 namespace {
@@ -80,6 +91,7 @@ CityScene::~CityScene() = default;
 void CityScene::onEnter() {
     platform::Scene::onEnter();
     if (_battleLayer) return;  // entered once; a second entry keeps the city as it stands
+    if (g_audioManager) g_audioManager->preloadMusic();
 
     const float subHeight = 0;  // the layers stand on the design height of the screen
     auto layer = [&](int z, float y) {
@@ -99,20 +111,76 @@ void CityScene::onEnter() {
             if (auto self = weak.lock()) self->onChangeView(event);
         });
 
+    if (g_gameContext) {
+        auto guarded = [weak](auto fn) {
+            return [weak, fn](Json& event) {
+                if (auto self = weak.lock()) fn(*self, event);
+            };
+        };
+        auto header = [](CityScene& city) { return std::dynamic_pointer_cast<CityFrame>(city.head()); };
+        _handlers.push_back(g_gameContext->addEvt(
+            MODIFY_MSG::MODIFY_MSG_, guarded([](CityScene& city, Json& event) { city.onModifyMsg(event); })));
+        _handlers.push_back(g_gameContext->addEvt(MODIFY_MSG::FACE, guarded([header](CityScene& city, Json&) {
+                                                      if (auto head = header(city)) head->updateFace();
+                                                  })));
+        _handlers.push_back(g_gameContext->addEvt(MODIFY_MSG::NAME, guarded([header](CityScene& city, Json&) {
+                                                      if (auto head = header(city)) head->updateName();
+                                                  })));
+        // The footer and the main view refresh their red points; the header has none of
+        // these.
+        _handlers.push_back(g_gameContext->addEvt(CITY_MSG::RED_POINT, guarded([](CityScene& city, Json& event) {
+            std::optional<int64_t> id;
+            if (event.is_object() && event.contains("param")) id = JsonField::whole(event["param"].value("sysID", Json()));
+            if (!id && event.is_object()) id = JsonField::whole(event.value("sysID", Json()));
+            if (auto foot = std::dynamic_pointer_cast<CityFrame>(city.foot())) foot->updateRedPoint(id);
+            if (auto main = std::dynamic_pointer_cast<CityFrame>(city.mainView())) main->updateRedPoint(id);
+        })));
+    }
+
     openFirstView();
 
     // The heartbeat goes at once and every 20 s while the city holds it.
     if (g_svrManager) _heartScheduler = g_svrManager->startHeartBeat();
+    if (g_handUpManager) g_handUpManager->requestOfflineReward();
 }
 
 void CityScene::onExit() {
     _heartScheduler = {};
+    _handlers.clear();
+    if (g_audioManager) g_audioManager->stop();
     if (g_sceneManager) g_sceneManager->setChangeViewHandler(nullptr);
     platform::Scene::onExit();
 }
 
 void CityScene::heartBeat() {
     if (g_svrManager) g_svrManager->s_sendHeartBeatCmd();
+}
+
+void CityScene::onModifyMsg(const Json& event) {
+    auto header = std::dynamic_pointer_cast<CityFrame>(head());
+    if (!header) return;
+    const bool animate = !(event.is_object() && event.contains("isAnim") && event["isAnim"].is_boolean() &&
+                           !event["isAnim"].get<bool>());
+    const Json* param = event.is_object() && event.contains("param") ? &event["param"] : nullptr;
+    if (!param || !param->is_object() || !g_selfModel) return header->updateUI(animate);
+    // The header shows the values less the change, then rolls to the real ones; the role
+    // record ends as it was.
+    Json& role = g_selfModel->getRoleVo();
+    const std::vector<std::pair<const char*, const char*>> fields{
+        {"hp", "hp"}, {"mp", "mp"}, {"lv", "level"}, {"gold", "gold"}, {"diamond", "diamond"}};
+    std::vector<std::pair<const char*, Json>> kept;
+    for (auto [change, field] : fields) {
+        const int64_t delta = JsonField::wholeOr(*param, change, 0);
+        if (delta == 0) continue;
+        kept.emplace_back(field, role.is_object() && role.contains(field) ? role[field] : Json());
+        role[field] = JsonField::wholeOr(role, field, 0) - delta;
+    }
+    header->updateUI(false);
+    for (auto& [field, value] : kept) {
+        if (value.is_null()) role.erase(field);
+        else role[field] = value;
+    }
+    header->updateUI(animate);
 }
 
 void CityScene::openFirstView() {
@@ -124,7 +192,7 @@ void CityScene::openFirstView() {
     if (g_sceneManager && g_sceneManager->from()) from = *g_sceneManager->from();
     from = stringOr(last, "from", from);
     if (from == "BattleScene") return returnFromBattle();
-    if (from == "LoginScene" || from == "RoleScene") return openView("battle", BATTLE_VIEW, Json());
+    if (from == "LoginScene" || from == "RoleScene") return openGuideFirstView();
     if (from == "BattleGuideScene") return;
     if (last.contains("folder") && last["folder"].is_string()) {
         onChangeView({{"folder", last["folder"]},
@@ -184,13 +252,110 @@ void CityScene::returnFromBattle() {
     }
     case BattleMiJing:
         return openView(folder, view, {{"index", 1}});
+    case BattleDungeon: {
+        Json data = g_dungeonManager ? g_dungeonManager->getOpenMapData() : Json::object();
+        if (!data.is_object()) data = Json::object();
+        data["bAni"] = false;
+        onChangeView({{"folder", "dungeon"},
+                      {"view", "DungeonGuanKaView"},
+                      {"header", "header3"},
+                      {"footerStyle", "hide"},
+                      {"data", data}});
+        if (g_dungeonManager && g_dungeonManager->getDiamond() != 0 && g_tipManager)
+            g_tipManager->showTipLayerWithParams("app.views.dungeon.DungeonFirstWinTip",
+                                                 Json::array({ITEM_DIAMOND, g_dungeonManager->getDiamond()}));
+        return reportChange();
+    }
+    case BattleDailyCopy: {
+        const int64_t group =
+            g_dailyCopyManager ? JsonField::wholeOr(g_dailyCopyManager->getFightInfo(), "groupId", 0) : 0;
+        openView(folder, view,
+                 {{"flag", false},
+                  {"selViewIndex", _sceneData->value("selViewIndex", Json())},
+                  {"index", g_dailyCopyManager ? g_dailyCopyManager->getPosInPageView(group) : 1}});
+        return reportChange();
+    }
+    case BattleEpic:
+        openView("level", "LevelMainView",
+                 {{"tag", "dungeon"}, {"selViewIndex", std::string(LevelMainMapName::Dungeon)}});
+        return reportChange();
+    case BattleElite: {
+        const Json before = g_eliteManager ? g_eliteManager->getLevelDataBeforeFight() : Json();
+        auto flag = [&](const char* key) {
+            const Json* value = JsonField::find(before, key);
+            if (!value || value->is_null()) return false;
+            if (value->is_boolean()) return value->get<bool>();
+            return JsonField::whole(*value).value_or(0) != 0;
+        };
+        const Json chapter = before.is_object() ? before.value("currentScene", Json()) : Json();
+        if (flag("_isattack")) {
+            openView("elite", "EliteView",
+                     {{"flag", true},
+                      {"pos", Json::array({before.value("remPosX", Json()), before.value("remPosY", Json())})},
+                      {"chapterID", chapter}});
+        } else if (!flag("isLastLevel")) {
+            openView("elite", "EliteView", {{"flag", true}, {"chapterID", chapter}});
+        } else {
+            openView("level", "LevelMainView",
+                     {{"bAni", false}, {"tag", "level"}, {"selViewIndex", std::string(LevelMainMapName::Elite)}});
+        }
+        return reportChange();
+    }
     default:
         break;
+    }
+    // A tutorial step waiting to open a view after its fight takes the player there.
+    if (g_guideManager && g_guideManager->isEnabled()) {
+        auto step = g_guideManager->getStepData(g_guideManager->getNextStep());
+        if (step && JsonField::wholeOr(*step, "targetID", 0) > 0 && JsonField::wholeOr(*step, "dialogType", 0) == 8 &&
+            openViewByID(static_cast<int>(JsonField::wholeOr(*step, "targetID", 0)), guideData(*step))) {
+            g_guideManager->nextStep();
+            return;
+        }
     }
     if (!folder.empty() && !view.empty() && folder != "level")
         return openView(folder, view, _sceneData->value("data", Json()));
     openView("battle", BATTLE_VIEW, Json());
     reportChange();
+}
+
+void CityScene::openGuideFirstView() {
+    // After the login the idle battle opens, unless the tutorial's first step starts at a
+    // view whose condition the player meets.
+    auto step = g_guideManager && g_guideManager->isEnabled() ? g_guideManager->getStepData(1) : std::nullopt;
+    if (step && JsonField::wholeOr(*step, "UIID", 0) > 0) {
+        const int64_t cond = JsonField::wholeOr(*step, "condType", 0);
+        const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+        const bool met = (cond == 1 && level >= JsonField::wholeOr(*step, "condParam", 0)) || cond == 5 ||
+                         cond == 6 || cond == 7;
+        if (met && openViewByID(static_cast<int>(JsonField::wholeOr(*step, "UIID", 0)), guideData(*step))) return;
+    }
+    openView("battle", BATTLE_VIEW, Json());
+}
+
+Json CityScene::guideData(const Json& step) {
+    Json data = Json::object();
+    const std::string keys = JsonField::textOr(step, "paramkey", "");
+    const Json* values = JsonField::find(step, "paramValue");
+    size_t index = 0;
+    size_t start = 0;
+    while (start <= keys.size() && !keys.empty()) {
+        const size_t end = std::min(keys.find(';', start), keys.size());
+        const std::string key = keys.substr(start, end - start);
+        if (!key.empty())
+            data[key] = values && values->is_array() && index < values->size() ? (*values)[index] : Json();
+        ++index;
+        start = end + 1;
+    }
+    return data;
+}
+
+bool CityScene::openViewByID(int id, const Json& data) {
+    if (!g_viewInfo) return false;
+    auto target = g_viewInfo->getViewInfoByID(id);
+    if (!target) return false;
+    openView(target->folder, target->view, data);
+    return true;
 }
 
 void CityScene::openView(const std::string& folder, const std::string& view, const Json& data) {
@@ -229,12 +394,16 @@ void CityScene::onChangeView(const Json& request) {
             if (auto tips = g_sceneManager->getTipsLayer())
                 g_sceneManager->showCCSView(record->value("view", std::string()), tips);
         }
-        // Type 2 dialogs open through the tip manager once their rows exist; other types
-        // show nothing.
+        if (viewType == 2 && g_tipManager)
+            g_tipManager->showTipLayerWithParams(record->value("view", std::string()),
+                                                 Json::array({record->value("panelType", Json())}));
+        // Other types show nothing.
         return;
     }
 
-    if (g_sceneManager) g_sceneManager->showTouchSwallowLayer(kSwallowSeconds);
+    // The tutorial's guided taps get longer to settle.
+    const bool guiding = g_guideManager && !g_guideManager->isFinished();
+    if (g_sceneManager) g_sceneManager->showTouchSwallowLayer(guiding ? kGuideSwallowSeconds : kSwallowSeconds);
 
     const std::string header = stringOr(request, "header", stringOr(*record, "header", ""));
     const std::string headerStyle = stringOr(request, "headerStyle", stringOr(*record, "headerStyle", "show"));
@@ -243,7 +412,12 @@ void CityScene::onChangeView(const Json& request) {
     _bgLayer->removeAllChildren();
     _contentLayer->removeAllChildren();
     _topLayer->removeAllChildren();
+    const bool leftBattle = _curContent == BATTLE_VIEW;
     _curContent = view;
+    // The view's id stands before its music starts: the city's music follows the view shown.
+    if (g_sceneManager && record->contains("id")) g_sceneManager->setCurrentViewID(record->value("id", 0));
+    // Back from the idle battle the city's own music plays again.
+    if (leftBattle && g_audioManager) g_audioManager->preloadMusic("", false);
 
     std::shared_ptr<platform::Node> created;
     if (view == BATTLE_VIEW) {
@@ -270,7 +444,6 @@ void CityScene::onChangeView(const Json& request) {
         auto it = viewTable().find(viewKey(folder, view));
         if (it != viewTable().end() && it->second.receive) it->second.receive(*created, data);
     }
-    if (g_sceneManager && record->contains("id")) g_sceneManager->setCurrentViewID(record->value("id", 0));
     if (g_gameContext)
         g_gameContext->dispatchEvt({{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"param", {{"view", view}}}});
 }
@@ -285,6 +458,10 @@ void CityScene::showBattleView() {
     }
     _battleLayer->setVisible(true);
     _mainView.reset();
+    if (g_audioManager) {
+        const Json background = g_battleManager ? g_battleManager->getBattleBGData(1) : Json();
+        g_audioManager->preloadMusic(JsonField::textOr(background, "music", ""), false);
+    }
 }
 
 void CityScene::setHeader(const std::string& headerName, const std::string& headerStyle, int zOrder) {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
@@ -59,6 +60,9 @@ public:
     void setHeader(const std::string& headerName, const std::string& headerStyle, int zOrder);
     void setFooter(const std::string& footerStyle);
     void heartBeat();
+    // A currency event: the header rolls from the values before the change (`param`: the
+    // change, by hp, mp, lv, gold, diamond) to the player's values, unless `isAnim` is false.
+    void onModifyMsg(const platform::Json& event);
     std::shared_ptr<platform::Node> createView(const std::string& viewName, const std::string& folder) const;
 
     const std::shared_ptr<platform::Node>& getBgLayer() const { return _bgLayer; }
@@ -81,7 +85,12 @@ private:
     void returnFromBattle();
     void openView(const std::string& folder, const std::string& view, const platform::Json& data);
     void showBattleView();
-    std::optional<platform::Json> guideData(const platform::Json& step) const;
+    void openGuideFirstView();
+    // The view data of a tutorial step: its `paramkey` keys (split on ";") paired in order
+    // with its `paramValue` values.
+    static platform::Json guideData(const platform::Json& step);
+    // Opens the view of a view id; false when the table has no view for it.
+    bool openViewByID(int id, const platform::Json& data);
 
     std::unique_ptr<platform::Json> _sceneData;
     std::unique_ptr<platform::Json> _prevLayer;
@@ -89,4 +98,5 @@ private:
     std::shared_ptr<platform::Node> _battleLayer, _bgLayer, _contentLayer, _topLayer;
     std::weak_ptr<platform::Node> _head, _foot, _mainView;
     platform::Registration _heartScheduler;
+    std::vector<platform::Registration> _handlers;
 };

@@ -12,13 +12,20 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/scenes/CityScene.h"
 #include "config/GlobalConstants.h"
+#include "managers/HandUpManager.h"
 #include "managers/ViewInfo.h"
 
 namespace {
 
 class CitySceneServerTest : public ServerLinkFixture {
 protected:
-    CitySceneServerTest() { singletons.create({&g_viewInfo, &g_battleManager}); }
+    CitySceneServerTest() { singletons.create({&g_viewInfo, &g_battleManager, &g_handUpManager}); }
+
+    size_t offlineRequests() {
+        size_t count = 0;
+        for (const auto& request : world.server().requests()) count += request.act == "offlineAward";
+        return count;
+    }
 
     size_t beats() {
         size_t count = 0;
@@ -42,6 +49,40 @@ TEST_F(CitySceneServerTest, BeatsAtOnceAndEveryTwentySecondsUntilTheCityIsLeft) 
     ASSERT_TRUE(g_sceneManager->changeScene(SceneManager::LOGIN_SCENE));
     world.pumpFor(45.0);
     EXPECT_EQ(beats(), 4u);
+}
+
+// The offline reward is asked for once a login, whatever the city entries; the request
+// mask shows only over the idle battle, where its dialog will open.
+TEST_F(CitySceneServerTest, TheOfflineRewardIsAskedOnceALoginMaskedOnlyOverTheIdleBattle) {
+    g_sceneManager->registerScene(CityScene::NAME, [] { return CityScene::create(platform::Json::object()); });
+    world.server().clearActs();
+    ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+    world.pump();
+    EXPECT_EQ(masksOnScreen(), 0u);  // the main view: no mask
+    ASSERT_TRUE(world.pumpUntil([&] { return offlineRequests() == 1; }));
+    world.pumpFor(1.0);
+    EXPECT_TRUE(g_handUpManager->isGotOfflineReward());
+    ASSERT_TRUE(g_sceneManager->changeScene(SceneManager::LOGIN_SCENE));
+    world.pump();
+    g_handUpManager->setGotOfflineReward(true);  // still the same login
+    ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+    world.pumpFor(1.0);
+    EXPECT_EQ(offlineRequests(), 1u);
+
+    // A new login asks again, from the idle battle, behind the mask.
+    g_handUpManager->setGotOfflineReward(false);
+    ASSERT_TRUE(g_sceneManager->changeScene(SceneManager::LOGIN_SCENE));
+    world.pump();
+    g_handUpManager->setGotOfflineReward(false);
+    ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+    world.pump();
+    auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->curContent(), CityScene::BATTLE_VIEW);
+    EXPECT_EQ(masksOnScreen(), 1u);
+    ASSERT_TRUE(world.pumpUntil([&] { return offlineRequests() == 2; }));
+    world.pumpFor(1.0);
+    EXPECT_EQ(masksOnScreen(), 0u);
 }
 
 // The guild copy and the guild war return to their view once the server has answered;

@@ -1,0 +1,227 @@
+#include "app/views/BtmView.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenes/CityScene.h"
+#include "app/utility/lazy.h"
+#include "engine/Context.h"
+#include "managers/ChatManager.h"
+#include "managers/GuideManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionEase.h"
+#include "platform/scene/ActionInstant.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutReader.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+using platform::JsonField;
+using platform::ui::Widget;
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerFrame(CityScene::FOOTER, [](const std::string&) { return BtmView::create(); });
+    return true;
+}();
+
+// The view that marks each place selected, in the order of the footer's buttons.
+const std::vector<std::string> kPlaceViews{"MainView", "TeamView", "BattleView", "RiskView", "BagView", "ShopView"};
+constexpr int kPlaces = 6;
+
+std::vector<int64_t> buttonIDs() {
+    if (g_systemModelManager) return g_systemModelManager->BtmBtnInfo;
+    return {100, 500, 5500, 900, 800, 700};
+}
+
+std::string guideName(int place) { return "views.BtmView.btn" + std::to_string(place); }
+
+}  // namespace
+
+std::shared_ptr<BtmView> BtmView::create() {
+    auto view = std::make_shared<BtmView>();
+    view->init();
+    return view;
+}
+
+void BtmView::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const platform::Size size = _root->getContentSize();
+    setContentSize(size);
+    _root->setAnchorPoint(platform::Vec2(0.5f, 0));
+    _root->setPosition(platform::Vec2(screen.width / 2, 0));
+    addChild(_root);
+
+    const std::vector<int64_t> ids = buttonIDs();
+    std::weak_ptr<BtmView> weak = std::static_pointer_cast<BtmView>(shared_from_this());
+    for (int place = 1; place <= kPlaces; ++place) {
+        const std::string n = std::to_string(place);
+        auto selection = _root->findByName("ImgSel_" + n);
+        if (selection) selection->setVisible(false);
+        _selections.push_back(selection);
+        _redPoints.push_back(_root->findByName("redPoint_" + n));
+        auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btn_" + n));
+        _buttons.push_back(button);
+        if (!button || place > static_cast<int>(ids.size())) continue;
+        const int64_t id = ids[static_cast<size_t>(place - 1)];
+        lazy::scaleBtn(button, 0.9f, 1);
+        button->addClickEventListener([weak, id](Widget*) {
+            // The tutorial hears of the tap before the view changes.
+            if (g_guideManager) g_guideManager->nextStep();
+            if (auto self = weak.lock()) self->onClick(id);
+        });
+    }
+    registerGuide();
+    updateRedPoint(std::nullopt);
+    buildMarquee();
+}
+
+void BtmView::registerGuide() {
+    if (!g_guideManager) return;
+    for (int place = 1; place <= kPlaces; ++place)
+        if (auto b = button(place)) g_guideManager->register_(guideName(place), b);
+}
+
+std::shared_ptr<platform::ui::Button> BtmView::button(int place) const {
+    return place >= 1 && place <= static_cast<int>(_buttons.size()) ? _buttons[static_cast<size_t>(place - 1)] : nullptr;
+}
+std::shared_ptr<platform::Node> BtmView::selection(int place) const {
+    return place >= 1 && place <= static_cast<int>(_selections.size()) ? _selections[static_cast<size_t>(place - 1)]
+                                                                        : nullptr;
+}
+std::shared_ptr<platform::Node> BtmView::redPoint(int place) const {
+    return place >= 1 && place <= static_cast<int>(_redPoints.size()) ? _redPoints[static_cast<size_t>(place - 1)]
+                                                                       : nullptr;
+}
+
+void BtmView::onClick(int64_t systemID) {
+    if (!g_sceneManager) return;
+    g_sceneManager->changeViewBySysID(systemID, Json{{"from", "btm"}});
+    if (systemID != 100) g_sceneManager->cityPosY = 10000;
+}
+
+void BtmView::updateRedPoint(std::optional<int64_t> systemID) {
+    if (!g_systemModelManager) return;
+    const std::vector<int64_t> ids = buttonIDs();
+    for (size_t i = 0; i < ids.size() && i < _redPoints.size(); ++i) {
+        if (systemID && *systemID != ids[i]) continue;
+        if (_redPoints[i]) _redPoints[i]->setVisible(g_systemModelManager->isRedPoint(ids[i]));
+    }
+}
+
+BtmView& BtmView::moveType(const std::string& style) {
+    if (style == "in") {
+        const platform::Vec2 rest = getPosition();
+        setPosition(platform::Vec2(rest.x, rest.y - kSlide));
+        runAction(platform::EaseBackOut::create(platform::MoveTo::create(kSlideSeconds, rest)));
+    } else if (style == "out") {
+        runAction(platform::Sequence::create(
+            {platform::EaseBackIn::create(platform::MoveBy::create(kSlideSeconds, platform::Vec2(0, -kSlide))),
+             platform::RemoveSelf::create()}));
+    } else if (style == "hide") {
+        removeFromParent();
+    }
+    return *this;
+}
+
+void BtmView::onChangeView(const Json& event) {
+    const Json* param = JsonField::find(event, "param");
+    const std::string view = param ? JsonField::textOr(*param, "view", "") : std::string();
+    for (size_t i = 0; i < kPlaceViews.size() && i < _selections.size(); ++i) {
+        if (kPlaceViews[i] != view) continue;
+        if (_selected) _selected->setVisible(false);
+        _selected = _selections[i];
+        if (_selected) _selected->setVisible(true);
+        break;
+    }
+    // A broadcast runs on under every view but shows over the main view only.
+    if (_marquee && _broadcasting)
+        _marquee->setVisible(g_sceneManager && g_sceneManager->getCurrentViewID() == kMainViewID);
+}
+
+void BtmView::onMessage(const Json& event) {
+    const Json* data = JsonField::find(event, "data");
+    if (!data || JsonField::wholeOr(*data, "msgType", 0) != ChatManager::kChatMsgTypeSystem) return;
+    // A broadcast running now keeps the screen; the new one waits for its end.
+    if (!_broadcasting) showNextBroadcast();
+}
+
+void BtmView::buildMarquee() {
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    _marquee = platform::Node::create();
+    _marquee->setPosition(platform::Vec2(screen.width / 2, screen.height - kMarqueeTop));
+    _marquee->setVisible(false);
+    auto bg = platform::Scale9Sprite::create(kMarqueeBg);
+    bg->setContentSize(platform::Size(kMarqueeWidth, kMarqueeHeight));
+    _marquee->addChild(bg);
+    auto clip = platform::ui::Layout::create();
+    clip->setClippingEnabled(true);
+    clip->setContentSize(platform::Size(kMarqueeWidth, kMarqueeHeight));
+    clip->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    _marquee->addChild(clip);
+    // The broadcast is shown as plain text: a message carries no markup of ours.
+    _marqueeLabel = lazy::newLabel("", 32);
+    _marqueeLabel->setAnchorPoint(platform::Vec2(0, 0.5f));
+    clip->addChild(_marqueeLabel);
+    addChild(_marquee, kMarqueeZOrder);
+    showNextBroadcast();
+}
+
+void BtmView::showNextBroadcast() {
+    if (!_marquee || !_marqueeLabel) return;
+    auto message = g_chatManager ? g_chatManager->getNextBroadcastMsg() : std::nullopt;
+    _marqueeLabel->stopAllActions();
+    if (!message) {
+        _broadcasting = false;
+        _marquee->setVisible(false);
+        return;
+    }
+    _broadcasting = true;
+    _marquee->setVisible(g_sceneManager && g_sceneManager->getCurrentViewID() == kMainViewID);
+    _marqueeLabel->setString(JsonField::textOr(*message, "message", ""));
+    _marqueeLabel->setPosition(platform::Vec2(kMarqueeWidth, 50));
+    const float distance = kMarqueeWidth + _marqueeLabel->getContentSize().width;
+    std::weak_ptr<BtmView> weak = std::static_pointer_cast<BtmView>(shared_from_this());
+    _marqueeLabel->runAction(platform::Sequence::create(
+        {platform::MoveBy::create(distance / kMarqueeSpeed, platform::Vec2(-distance, 0)),
+         platform::CallFunc::create([weak] {
+             if (auto self = weak.lock()) self->showNextBroadcast();
+         })}));
+}
+
+void BtmView::onEnter() {
+    CityFrame::onEnter();
+    registerGuide();
+    if (!g_gameContext) return;
+    std::weak_ptr<BtmView> weak = std::static_pointer_cast<BtmView>(shared_from_this());
+    _events.push_back(g_gameContext->addEvt(CITY_MSG::NEW_CHANGE_VIEW, [weak](Json& event) {
+        if (auto self = weak.lock()) self->onChangeView(event);
+    }));
+    _events.push_back(g_gameContext->addEvt(CHAT_MSG::MESSAGE, [weak](Json& event) {
+        if (auto self = weak.lock()) self->onMessage(event);
+    }));
+    // A whisper opens the chat on its sender unless the chat dialog is open already.
+    _events.push_back(g_gameContext->addEvt(CHAT_MSG::WHISPER, [](Json& event) {
+        auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
+        if (tips && tips->getChildByName("chat_whisper_layer")) return;
+        if (g_tipManager) g_tipManager->showChatDialog(event.value("data", Json()));
+    }));
+}
+
+void BtmView::onExit() {
+    if (g_guideManager)
+        for (int place = 1; place <= kPlaces; ++place) g_guideManager->unregister(guideName(place));
+    _events.clear();
+    CityFrame::onExit();
+}
