@@ -1,5 +1,6 @@
 #include "managers/GuildManager.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
@@ -56,6 +57,14 @@ std::optional<platform::Json> GuildManager::getConfigMapDataById(int64_t id) con
 }
 
 void GuildManager::setSvrMonsterHp(const platform::Json& monster) { *_svrMonsterHp = monster; }
+
+void GuildManager::initFight() { _totalHp = _totalHpReader ? _totalHpReader(-1) : 0; }
+
+int64_t GuildManager::getFightHurt() const {
+    if (!_totalHp) return 0;
+    const double now = _totalHpReader ? _totalHpReader(-1) : 0;
+    return static_cast<int64_t>(std::floor(*_totalHp - now));
+}
 
 void GuildManager::setBuildFightData(const platform::Json& city) { *_buildFight = city; }
 

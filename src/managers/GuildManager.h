@@ -4,6 +4,7 @@
 // guild's cities, whose buildings add to every pet. The guild data and screens arrive with
 // the guild subsystem.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -60,6 +61,15 @@ public:
     void setSvrMonsterHp(const platform::Json& monster);
     const platform::Json& getSvrMonsterHp() const { return *_svrMonsterHp; }
 
+    // The damage of the running copy battle. The battle interface records the enemy side's
+    // total life each time it lays out the fighters (`initFight`); `getFightHurt` is the
+    // whole part of that total minus the total now, and 0 before any record. The totals
+    // are the battle's, summed over the enemy side with negative life as 0; the battle
+    // flow, which stands above this layer, tells the manager how to read them.
+    void setTotalHpReader(std::function<double(int side)> reader) { _totalHpReader = std::move(reader); }
+    void initFight();
+    int64_t getFightHurt() const;
+
     // The guild war's city under attack (its `cityID` and `level`), and the 20 monster ids
     // of its guard: `station1` to `station20` of the `guildBuildLv` row cityID x 1000 +
     // level, 0 where a field is absent (20 zeros without a row).
@@ -83,6 +93,8 @@ private:
     std::unique_ptr<platform::Json> _svrMonsterHp;
     std::unique_ptr<platform::Json> _buildFight;
     std::unique_ptr<platform::Json> _guildMonsterHp;
+    std::function<double(int)> _totalHpReader;
+    std::optional<double> _totalHp;
 };
 
 extern std::unique_ptr<GuildManager> g_guildManager;

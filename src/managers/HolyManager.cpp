@@ -14,8 +14,10 @@
 
 std::unique_ptr<HolyManager> g_holyManager;
 
-HolyManager::HolyManager() = default;
+HolyManager::HolyManager() : _robFightData(std::make_unique<platform::Json>(nullptr)) {}
 HolyManager::~HolyManager() = default;
+
+void HolyManager::setHolyRobFightData(const platform::Json& data) { *_robFightData = data; }
 
 std::shared_ptr<Holy> HolyManager::createHolyByID(int64_t typeID) const { return std::make_shared<Holy>(typeID); }
 

@@ -2,8 +2,8 @@
 // The holy relics the player owns and their fragments, `g_holyManager`. This is the part
 // the reward routing and the pet attributes call so far: creating, adding and deleting
 // single relics, the fragments, the relics a pet wears and the master levels they reach.
-// Loading from the server, robbing and the relic screens' checks arrive with the relic
-// subsystem.
+// The robbing fight in progress is kept here for the battle flow. Loading from the server,
+// the robbing lists and the relic screens' checks arrive with the relic subsystem.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,6 +61,13 @@ public:
     // record per entry.
     void setHolyFragmentDB(const platform::Json& fragmentDB);
 
+    // The robbing fight in progress, as the opponent list stores it right after the battle
+    // starts: {`mopup` 0 for a single fight, `opponentID`, `fragmentID` the wanted
+    // fragment}. The battle flow reports the result and picks the way back from it; a JSON
+    // null before any.
+    void setHolyRobFightData(const platform::Json& data);
+    const platform::Json& getHolyRobFightData() const { return *_robFightData; }
+
     // The fragment the last robbing fight dropped, or nothing when it dropped none:
     // nothing resets the count of robbing fights in a row that dropped one, an id adds 1.
     void setRobHolyFragmentID(std::optional<int64_t> fragmentID) {
@@ -71,6 +78,7 @@ public:
     int64_t getRobHolyFragmentCount() const { return _robFragmentCount; }
 
 private:
+    std::unique_ptr<platform::Json> _robFightData;
     std::optional<int64_t> _robFragmentID;
     int64_t _robFragmentCount = 0;
     std::vector<std::shared_ptr<Holy>> _holys;

@@ -18,6 +18,7 @@
 #include "managers/BattleReportManager.h"
 #include "managers/DungeonManager.h"
 #include "managers/GuideManager.h"
+#include "managers/GuildManager.h"
 #include "managers/LevelManager.h"
 #include "managers/MiJingManager.h"
 #include "managers/PetCalculateManager.h"
@@ -79,6 +80,9 @@ BattleManager::BattleManager()
     // The report lines are silent while a battle is skipped.
     if (g_battleReportManager)
         g_battleReportManager->setSkipReader([] { return g_battleManager && g_battleManager->IsSkipBattle(); });
+    // The guild copy's damage is read from the life on the field of the running battle.
+    if (g_guildManager)
+        g_guildManager->setTotalHpReader([](int side) { return g_battleManager ? g_battleManager->getTotalHp(side) : 0; });
 }
 
 BattleManager::~BattleManager() = default;

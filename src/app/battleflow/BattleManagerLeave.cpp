@@ -9,7 +9,9 @@
 #include "engine/Context.h"
 #include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
+#include "managers/GuildManager.h"
 #include "managers/HandUpManager.h"
+#include "managers/HolyManager.h"
 #include "managers/LevelManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
@@ -40,7 +42,9 @@ void BattleManager::exitBattleScene() {
                 if (g_sceneManager) g_sceneManager->recordLastLayerInfo(nullptr);
                 params = {{"folder", "holy"}, {"view", "RobHolyView"}};
             } else {
-                const int64_t fragment = JsonField::wholeOr(*_enemyData, "fragmentID", 0);
+                // Nothing robbed: back to the opponents of the fragment the fight was for.
+                const Json fight = g_holyManager ? g_holyManager->getHolyRobFightData() : Json(nullptr);
+                const int64_t fragment = JsonField::wholeOr(fight, "fragmentID", 0);
                 const auto row = g_clientDB && fragment ? g_clientDB->getBaseVoById("holyFragment", fragment)
                                                         : std::nullopt;
                 params = {{"folder", "holy"},
@@ -67,7 +71,9 @@ void BattleManager::exitBattleScene() {
             params = {{"folder", "level"}, {"view", "LevelMainView"}, {"selViewIndex", "daily"}};
             break;
         case BT::BattleGuild:
-            params = {{"folder", "guild"}, {"view", "GuildCopyType"}, {"index", JsonField::wholeOr(*_enemyData, "fightId", 0)}};
+            params = {{"folder", "guild"},
+                      {"view", "GuildCopyType"},
+                      {"index", g_guildManager ? JsonField::wholeOr(g_guildManager->getFightData(), "fightId", 0) : 0}};
             break;
         case BT::BattleGuildFight:
             params = {{"folder", "guild"}, {"view", "GuildBattleInfoView"}};

@@ -16,6 +16,7 @@
 #include "managers/ArenaManager.h"
 #include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
+#include "managers/EnergyManager.h"
 #include "managers/ExpeditionManager.h"
 #include "managers/GuildManager.h"
 #include "managers/HolyManager.h"
@@ -110,14 +111,17 @@ platform::Json BattleManager::resultRequest(bool win, std::string& key) {
             return {{"battleReport", "ArenaChallenge"}, {"battleResult", w}, {"opponentID", opponent}};
         case BT::BattleRobHoly: {
             key = "RobHoly";
-            const Json fragment = Json::array({JsonField::wholeOr(data, "fragmentID", 0)});
+            // The opponent list keeps the fight it started, the fragment sought and whether
+            // it was a sweep, in the relic manager; the opponent's team says neither.
+            const Json fight = g_holyManager ? g_holyManager->getHolyRobFightData() : Json(nullptr);
+            const Json fragment = Json::array({JsonField::wholeOr(fight, "fragmentID", 0)});
             if (win) {
                 (*_cliResult)["star"] = 2;
                 return {{"num", 1},
                         {"win", 1},
                         {"opponentID", opponent},
                         {"fragmentID", fragment},
-                        {"mopup", JsonField::wholeOr(data, "mopup", 0)}};
+                        {"mopup", JsonField::wholeOr(fight, "mopup", 0)}};
             }
             return {{"mopup", 1}, {"num", 1}, {"win", 0}, {"opponentID", opponent}, {"fragmentID", fragment}};
         }
@@ -158,14 +162,15 @@ platform::Json BattleManager::resultRequest(bool win, std::string& key) {
             return {{"battleReport", "battle"}, {"win", 1}, {"mapID", JsonField::wholeOr(data, "id", 0)}};
         case BT::BattleGuild: {
             key = "GuildCopyFight";
-            Json values = damageList(false);
-            int64_t sum = 0;
-            for (const Json& v : values) sum += v.get<int64_t>();
+            // The copy's map and monster group are the fight the attack dialog saved; the
+            // total is the guild manager's damage, counted from the life the enemy had when
+            // the fighters were laid out.
+            const Json fight = g_guildManager ? g_guildManager->getFightData() : Json(nullptr);
             return {{"atkType", 1},
-                    {"mapID", JsonField::wholeOr(data, "fightId", 0)},
-                    {"sceneID", JsonField::wholeOr(data, "fighttype", 0)},
-                    {"atkValue", values},
-                    {"atkSum", sum}};
+                    {"mapID", JsonField::wholeOr(fight, "fightId", 0)},
+                    {"sceneID", JsonField::wholeOr(fight, "fighttype", 0)},
+                    {"atkValue", damageList(false)},
+                    {"atkSum", g_guildManager ? g_guildManager->getFightHurt() : 0}};
         }
         case BT::BattleGuildFight: {
             key = "AllianceAttackCity";
@@ -191,9 +196,15 @@ platform::Json BattleManager::resultRequest(bool win, std::string& key) {
             key = "attackBoss";
             return {{"bossLevel", g_pirateBossManager ? g_pirateBossManager->getSvrBossLevel() : 1},
                     {"atkValue", damageList(true)}};
-        case BT::BattleEngergy:
+        case BT::BattleEngergy: {
             key = "EnergyAttackOpponent";
-            return {{"win", w}, {"type", JsonField::wholeOr(data, "type", 1)}, {"opponentID", opponent}};
+            // Attack or revenge is what the plunder view saved before it asked for the
+            // opponent's team; the team itself does not say.
+            Json params{{"win", w}, {"opponentID", opponent}};
+            const Json info = g_energyManager ? g_energyManager->getOpponentInfo() : Json::object();
+            if (auto type = JsonField::wholeAt(info, "atkType")) params["type"] = *type;
+            return params;
+        }
         case BT::BattleScore:
             key = "LeagueChallenge";
             if (win) return {{"win", 1}, {"OpponetID", opponent}, {"start", star}};
@@ -510,6 +521,7 @@ platform::Json BattleManager::DealWinCbkData(const Json& reply) {
         case BT::BattleGuild:
             copy(show, "alliance_honor", reply);
             copy(show, "alliance_exp", reply);
+            change["hurt"] = g_guildManager ? g_guildManager->getFightHurt() : 0;
             break;
         case BT::BattleMiJing:
             copy(show, "dropData", reply);

@@ -18,6 +18,7 @@
 #include "managers/BattleReportManager.h"
 #include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
+#include "managers/EnergyManager.h"
 #include "managers/ExpeditionManager.h"
 #include "managers/GuideManager.h"
 #include "managers/GuildManager.h"
@@ -54,7 +55,7 @@ protected:
                              &g_levelManager, &g_guildManager, &g_battleReportManager, &g_expeditionManager,
                              &g_pirateManager, &g_eliteManager, &g_monsterManager, &g_petCalculateManager,
                              &g_battlePetManager, &g_dungeonManager, &g_leagueManager, &g_pirateBossManager,
-                             &g_miJingManager, &g_handUpManager, &g_holyManager, &g_arenaManager,
+                             &g_miJingManager, &g_handUpManager, &g_holyManager, &g_arenaManager, &g_energyManager,
                              &g_sdkManager, &g_battleManager});
         for (const char* name : {"BattleScene", "CityScene", "RoleScene"}) {
             g_sceneManager->registerScene(name, [this, name](const Json& data) {

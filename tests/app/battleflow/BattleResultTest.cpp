@@ -184,7 +184,7 @@ TEST_F(BattleResultTest, LeavingGoesOnceToTheCityWithTheFeaturesView) {
         {BT::BattleGuide, {{"index", 2}}, {{"folder", "level"}, {"view", "LevelView"}}},
         {BT::BattleArena, {{"baseInfo", {{"roleID", 100001}}}}, {{"folder", "arena"}, {"view", "ArenaView"}}},
         {BT::BattleRobHoly,
-         {{"baseInfo", {{"roleID", 100001}}}, {"fragmentID", 70101}},
+         {{"baseInfo", {{"roleID", 100001}}}},
          {{"folder", "holy"}, {"view", "RobHolyListView"}, {"protoID", 7001}, {"fragmentID", 70101}}},
         {BT::BattleDailyCopy,
          {{"station1", 401}},
@@ -192,6 +192,8 @@ TEST_F(BattleResultTest, LeavingGoesOnceToTheCityWithTheFeaturesView) {
         {BT::BattleScore, {{"baseInfo", {{"roleID", 100001}}}}, {{"folder", "league"}, {"view", "LeaguePointRaceView"}}},
         {BT::BattleMiJing, {{"baseInfo", {{"roleID", 100001}}}}, {{"folder", "mijing"}, {"view", "MiJingMainView"}}},
     };
+    // The robbery's fragment is the one the opponent list's fight was for.
+    g_holyManager->setHolyRobFightData({{"mopup", 0}, {"opponentID", 100001}, {"fragmentID", 70101}});
     for (const auto& c : cases) {
         g_battleManager->battleStart(c.type, c.enemy);
         entered.clear();

@@ -1,5 +1,6 @@
 // The result requests that carry the features' own state (the pirate boss's level and
-// station life, the secret realm's node and defenders, the guild war's guard), and what a
+// station life, the secret realm's node and defenders, the guild war's guard, the relic
+// robbery's fight, the guild copy's damage, the plunder's attack type), and what a
 // result leaves in the features' managers (the chapter passed, the found pirate, the
 // arena's diamonds, the robbed fragment, the tutorial step, the channel's mission).
 #include "app/battleflow/BattleWorldFixture.h"
@@ -170,6 +171,92 @@ TEST_F(BattleSideEffectsTest, ResultRepliesLeaveTheArenasDiamondsAndTheRobbedFra
         EXPECT_EQ(g_holyManager->getRobHolyFragmentID(), c.fragment) << c.drop.dump();
         EXPECT_EQ(g_holyManager->getRobHolyFragmentCount(), c.count) << c.drop.dump();
     }
+}
+
+TEST_F(BattleSideEffectsTest, ARelicRobberyReportsTheFightTheOpponentListSaved) {
+    // The opponent's team carries no fragment: the fight the list saved names it.
+    g_holyManager->setHolyRobFightData({{"mopup", 0}, {"opponentID", 100042}, {"fragmentID", 70101}});
+    const struct {
+        bool win;
+        Json expected;
+    } cases[] = {
+        {true, {{"num", 1}, {"win", 1}, {"opponentID", 100042}, {"fragmentID", Json::array({70101})}, {"mopup", 0}}},
+        {false, {{"mopup", 1}, {"num", 1}, {"win", 0}, {"opponentID", 100042}, {"fragmentID", Json::array({70101})}}},
+    };
+    for (const auto& c : cases) {
+        reply("robHoly", {{"battleResult", c.win ? 1 : 0}, {"dropArr", Json::array({{{"fragmentID", 0}}})}});
+        g_battleManager->battleStart(BT::BattleRobHoly, {{"baseInfo", {{"roleID", 100042}}}});
+        c.win ? g_battleManager->onWin() : g_battleManager->onFailed();
+        ASSERT_TRUE(waitForView()) << c.win;
+        Json params = sent("robHoly");
+        params.erase("checkList");
+        params.erase("checkFP");
+        EXPECT_EQ(params, c.expected) << c.win;
+
+        // Nothing robbed: back to the opponents of the fragment fought for.
+        entered.clear();
+        g_battleManager->exitBattleScene();
+        ASSERT_EQ(enteredCount("CityScene"), 1);
+        EXPECT_EQ(entered[0].data["view"], "RobHolyListView");
+        EXPECT_EQ(entered[0].data["fragmentID"], 70101);
+        EXPECT_EQ(entered[0].data["protoID"], 7001);
+    }
+}
+
+TEST_F(BattleSideEffectsTest, AGuildCopyResultSendsTheSavedFightAndTheGuildManagersDamage) {
+    g_guildManager->setFightData({{"fightId", 7}, {"fighttype", 2}});
+    g_guildManager->setSvrMonsterHp({{"1", 300}});
+    reply("guildCopyFight", {{"battleResult", 1}, {"alliance_honor", 4}});
+
+    // No battle recorded the enemy's life: no damage to report.
+    g_battleManager->battleStart(BT::BattleGuild, *g_guildManager->getConfigMapDataById(7));
+    EXPECT_EQ(g_guildManager->getFightHurt(), 0);
+
+    g_battleManager->battleStart(BT::BattleGuild, *g_guildManager->getConfigMapDataById(7));
+    auto layer = layerOnStage();
+    const Json list = g_battleManager->getFightList(-1, 1);
+    auto first = layer->field(list[0], 300);
+    auto fourth = layer->field(list[1], 3000);  // no life of the server's: its damage list entry is 0
+    g_guildManager->initFight();
+    first->getPetData().setCurHp(100);
+    fourth->getPetData().setCurHp(-40);  // overkill counts as nothing left
+    EXPECT_EQ(g_guildManager->getFightHurt(), 3200);
+    g_battleManager->onWin();
+    ASSERT_TRUE(waitForView());
+    const Json params = sent("guildCopyFight");
+    EXPECT_EQ(params["atkType"], 1);
+    EXPECT_EQ(params["mapID"], 7);
+    EXPECT_EQ(params["sceneID"], 2);
+    EXPECT_EQ(params["atkSum"], 3200);
+    EXPECT_EQ(params["atkValue"][0], 200);
+    EXPECT_EQ(params["atkValue"][3], 0);
+    EXPECT_EQ(g_battleManager->getBattleShowResult()["changeAttr"]["hurt"], 3200);
+    EXPECT_EQ(g_battleManager->getBattleShowResult()["alliance_honor"], 4);
+
+    entered.clear();
+    g_battleManager->exitBattleScene();
+    ASSERT_EQ(enteredCount("CityScene"), 1);
+    EXPECT_EQ(entered[0].data["view"], "GuildCopyType");
+    EXPECT_EQ(entered[0].data["index"], 7);
+}
+
+TEST_F(BattleSideEffectsTest, APlunderResultSendsTheAttackTypeThePlunderViewSaved) {
+    const Json team{{"baseInfo", {{"roleID", 100042}}}};
+    const struct {
+        int64_t atkType;
+        bool win;
+    } cases[] = {{1, true}, {2, false}};
+    for (const auto& c : cases) {
+        g_energyManager->saveOpponentInfo(c.atkType, 100042, "Rex");
+        g_battleManager->battleStart(BT::BattleEngergy, team);
+        c.win ? g_battleManager->onWin() : g_battleManager->onFailed();
+        ASSERT_TRUE(waitForView()) << c.atkType;
+        Json params = sent("energyAttackOpponent");
+        params.erase("checkList");
+        params.erase("checkFP");
+        EXPECT_EQ(params, Json({{"win", c.win ? 1 : 0}, {"type", c.atkType}, {"opponentID", 100042}})) << c.atkType;
+    }
+    EXPECT_EQ(g_energyManager->getOpponentInfo()["opponentName"], "Rex");
 }
 
 }  // namespace
