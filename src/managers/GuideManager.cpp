@@ -27,3 +27,4 @@ void GuideManager::uninstall() {
     _sequenceArray.clear();
     _memberMap.clear();
 }
+

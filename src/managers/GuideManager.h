@@ -36,6 +36,14 @@ public:
     // Forgets the tutorial of an earlier login: not set up, no step done, no targets.
     void uninstall();
 
+    // True while the current step is a battle step (dialogue type 1, 2 or 4); no step is
+    // loaded yet, so none is.
+    bool isFighting() const { return false; }
+    // After a defeat on map 8 (the local key "isInsertCfg6_" + role id at 1) the group
+    // of the idle battle's speed reward is put first while it is not finished. With no
+    // tutorial groups loaded there is no group to insert: it reports false.
+    bool checkInsertCfg6() { return false; }
+
     int getCurrentStep() const { return _currentStep; }
     int getNextStep() const { return _nextStep; }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/LevelData.h"
 #include "platform/core/JsonField.h"
 
 std::unique_ptr<LevelManager> g_levelManager;
@@ -11,7 +12,8 @@ std::unique_ptr<LevelManager> g_levelManager;
 LevelManager::LevelManager()
     : _mapDB(std::make_unique<platform::Json>(platform::Json::object())),
       _starAward(std::make_unique<platform::Json>(platform::Json::object())),
-      _levelDataBeforFight(std::make_unique<platform::Json>(nullptr)) {}
+      _levelDataBeforFight(std::make_unique<platform::Json>(nullptr)),
+      _levelUp(std::make_unique<platform::Json>(nullptr)) {}
 LevelManager::~LevelManager() = default;
 
 int LevelManager::levelBoxStatus(int64_t) const { return 3; }
@@ -51,3 +53,22 @@ int64_t LevelManager::getBarrierStar(int64_t barrierID) const {
     if (entry->is_object()) return platform::JsonField::wholeOr(*entry, "star", 0);
     return platform::JsonField::whole(*entry).value_or(0);
 }
+
+int64_t LevelManager::getCurBarrierID() const {
+    int64_t current = 1;
+    const platform::Json* map = platform::JsonField::find(*_mapDB, "map");
+    if (map && map->is_object())
+        for (auto it = map->begin(); it != map->end(); ++it)
+            if (auto id = platform::JsonField::wholeFromText(it.key())) current = std::max(current, *id);
+    return current;
+}
+
+std::shared_ptr<LevelData> LevelManager::getBarrierData(int64_t barrierID) const {
+    if (barrierID == 1) barrierID = FIRST_SCENE_ID;
+    auto record = std::make_shared<LevelData>(barrierID);
+    if (!record->getBase() && barrierID != FIRST_SCENE_ID) return nullptr;
+    if (barrierID != FIRST_SCENE_ID) record->setStar(getBarrierStar(barrierID));
+    return record;
+}
+
+void LevelManager::setLevelUp(const platform::Json& records) { *_levelUp = records; }

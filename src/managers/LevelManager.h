@@ -9,6 +9,8 @@
 
 #include "platform/core/Json.h"
 
+class LevelData;
+
 class LevelManager {
 public:
     LevelManager();
@@ -53,11 +55,21 @@ public:
     // The stars won on a campaign barrier, from the server's map record; 0 when unplayed.
     int64_t getBarrierStar(int64_t barrierID) const;
 
+    // The highest barrier passed by the server's map record; 1 before any.
+    int64_t getCurBarrierID() const;
+    // The record of a barrier (its "mapdata" row and the player's state of it); ids 1
+    // and 101 give a fresh record of barrier 101. Null for an id without a row.
+    std::shared_ptr<LevelData> getBarrierData(int64_t barrierID) const;
+    // The level-up records waiting to be shown (each {level, hp, mp}); null clears them.
+    void setLevelUp(const platform::Json& records);
+    const platform::Json& getLevelUp() const { return *_levelUp; }
+
 private:
     int _star = 0;
     std::unique_ptr<platform::Json> _mapDB;
     std::unique_ptr<platform::Json> _starAward;
     std::unique_ptr<platform::Json> _levelDataBeforFight;
+    std::unique_ptr<platform::Json> _levelUp;
 };
 
 extern std::unique_ptr<LevelManager> g_levelManager;
