@@ -44,7 +44,9 @@ constexpr Row kRows[] = {
     {"level", 6, "DungeonView", 601, "header1", "show", "show"},
     {"level", 6, "LevelView", 610, "header1", "show", "hide"},
     {"mall", 7, "ShopView", 700, "header4", "show", "show"},
+    {"bag", 8, "BagView", 800, "header1", "show", "show"},
     {"battle", 55, "BattleView", 5500, "header", "in", "in"},
+    {"shop", 56, "NewShopView", 5600, "header4", "show", "show"},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 // then the continue marker; the continue passes through the level-up screen when the
 // battle brought a level, else it leaves the battle.
 #include <memory>
+#include <string>
 
 #include "app/common/c_Base.h"
 #include "platform/core/Json.h"
@@ -22,6 +23,11 @@ public:
     // Closes the view and leaves the battle; acts once.
     void onGoon();
     bool canContinue() const { return _canContinue; }
+    // The local key that a defeat on map 8 sets for the tutorial: "isInsertCfg6_" + role id.
+    static std::string insertCfg6Key();
+
+    void onNodeEnter(platform::Node& node) override;
+    void onNodeExit(platform::Node& node) override;
 
 private:
     void showLoseEffect();
@@ -36,4 +42,5 @@ private:
     float _lift = 0;
     bool _canContinue = false;
     bool _continued = false;
+    bool _onMap8 = false;
 };
