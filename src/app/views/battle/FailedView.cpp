@@ -10,7 +10,9 @@
 #include "serviceModel/SelfModel.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/battle/l_Expedition.h"
 #include "app/views/battle/l_FightUp.h"
+#include "app/views/battle/ResultRecord.h"
 #include "app/views/battle/l_Prize.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -79,6 +81,8 @@ void FailedView::init() {
 }
 
 void FailedView::setData(const Json& record) {
+    if (_started) return;
+    _started = true;
     *_data = record;
     const int type = battleType();
     if (_imgGo) _imgGo->setVisible(false);
@@ -152,10 +156,15 @@ void FailedView::showLoseEffect() {
         _curNodePosY += _lift - kBelowTitle;
         delayCall(kContentDelay, [this, type] {
             if (type == BT::BattleExpedition) {
-                if (auto panel = c_Base::createNode_ccs("s_Battle.l_Expedition")) {
+                if (auto panel = c_Base::createNode_ccs(l_Expedition::NAME)) {
                     panel->setAnchorPoint(platform::Vec2(0, 1));
                     panel->setPosition(0, _curNodePosY);
-                    _curNodePosY -= panel->getContentSize().height;
+                    float height = panel->getContentSize().height;
+                    if (auto* view = c_Base::viewOf<l_Expedition>(panel.get())) {
+                        view->setData(*_data);
+                        height = view->getHeight();
+                    }
+                    _curNodePosY -= height;
                     if (auto root = node()) root->addChild(panel);
                 }
                 delayCall(kExpeditionWait, [this] { showContent(); });
@@ -208,6 +217,10 @@ std::string FailedView::insertCfg6Key() {
 
 void FailedView::onNodeEnter(platform::Node& n) {
     c_Base::onNodeEnter(n);
+    // Opened by name, the view reads the battle's record itself unless it was given one.
+    delayCall(0, [this] {
+        if (!_started) setData(ResultRecord::fromBattle());
+    });
     auto barrier = g_levelManager ? g_levelManager->getBarrierData(g_levelManager->getCurBarrierID()) : nullptr;
     _onMap8 = barrier && platform::JsonField::wholeOr(barrier->getBase(), "mapdataID", 0) == 8;
     if (_onMap8 && g_localShare && g_localShare->get(insertCfg6Key()).is_null()) g_localShare->update(insertCfg6Key(), 1);

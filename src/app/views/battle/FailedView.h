@@ -19,6 +19,8 @@ public:
     ~FailedView() override;
 
     void init() override;
+    // Starts the whole sequence, once. A view opened by name and given no record takes
+    // the battle's own on its first frame on the stage.
     void setData(const platform::Json& record);
     // Closes the view and leaves the battle; acts once.
     void onGoon();
@@ -42,5 +44,6 @@ private:
     float _lift = 0;
     bool _canContinue = false;
     bool _continued = false;
+    bool _started = false;
     bool _onMap8 = false;
 };

@@ -9,6 +9,7 @@
 #include "app/views/battle/l_Expedition.h"
 #include "app/views/battle/l_Holy.h"
 #include "app/views/battle/l_MiJing.h"
+#include "app/views/battle/ResultRecord.h"
 #include "app/views/battle/l_Prize.h"
 #include "app/views/battle/l_Score.h"
 #include "config/GlobalConstants.h"
@@ -119,6 +120,8 @@ void WinView::init() {
 }
 
 void WinView::setData(const Json& record) {
+    if (_started) return;
+    _started = true;
     *_data = record;
     for (const char* name : {"nodeStar", "nodePrize"})
         if (auto n = getUI(name)) n->setVisible(false);
@@ -240,6 +243,10 @@ void WinView::onContinue() {
 
 void WinView::onNodeEnter(platform::Node& n) {
     c_Base::onNodeEnter(n);
+    // Opened by name, the view reads the battle's record itself unless it was given one.
+    delayCall(0, [this] {
+        if (!_started) setData(ResultRecord::fromBattle());
+    });
     if (g_guideManager && _imgGo) g_guideManager->register_("scene.s_Battle.WinView", _imgGo);
 }
 

@@ -329,3 +329,53 @@ TEST_F(ResultPanelsTest, ARelicRobbingWinShowsTheFragmentTaken) {
         harness().step();
     }
 }
+
+TEST_F(ResultPanelsTest, AnExpeditionSaysWhatItsGroupSaysOfTheResult) {
+    struct Case {
+        int result;
+        const char* view;
+        const char* says;
+    };
+    const std::vector<Case> cases{{1, WinView::NAME, "The first camp of the expedition is yours"},
+                                  {0, FailedView::NAME, "The first camp held out: strengthen your team and try again"}};
+    for (const auto& c : cases) {
+        g_expeditionManager->setCurrentBarrier(101, 2);
+        enterBattle(BT::BattleExpedition);
+        g_battleManager->battleResultCbk({{"battleResult", c.result}, {"gold", 300}});
+        harness().advance(1.8);
+        auto scene = platform::Director::getInstance().getRunningScene();
+        std::shared_ptr<platform::Node> view;
+        for (const auto& child : scene->getChildren())
+            if (auto* v = c_Base::of(child.get()); v && v->getClassName() == c.view) view = child;
+        ASSERT_TRUE(view) << c.view;
+        auto condition = view->findByName("lblCondition");
+        ASSERT_TRUE(condition) << c.view;
+        EXPECT_EQ(textOf(condition), c.says);
+        if (c.result == 0) {
+            // A lost expedition shows no reward panel, only the way to grow stronger.
+            harness().advance(1.5);
+            EXPECT_FALSE(view->findByName("nodePrize")->isVisible());
+            EXPECT_TRUE(view->findByName("nodeUpFight")->isVisible());
+        }
+    }
+}
+
+TEST_F(ResultPanelsTest, EveryBattleTypeEndsInItsResultView) {
+    for (int type = 1; type <= 18; ++type) {
+        if (type == BT::BattleAuto || type == BT::BattleGuide) continue;  // no result view of their own
+        for (int result : {1, 0}) {
+            SCOPED_TRACE("type " + std::to_string(type) + " result " + std::to_string(result));
+            enterBattle(type);
+            g_battleManager->battleResultCbk({{"battleResult", result}});
+            harness().step();
+            const bool alwaysWins = type == BT::BattleCorsair || type == BT::BattleGuild || type == BT::BattleCorsairBoss;
+            const std::string expected = result == 1 || alwaysWins ? WinView::NAME : FailedView::NAME;
+            EXPECT_EQ(g_battleManager->getResultViewName(), expected);
+            int shownViews = 0;
+            for (const auto& child : platform::Director::getInstance().getRunningScene()->getChildren())
+                if (auto* v = c_Base::of(child.get()); v && v->getClassName() == expected) ++shownViews;
+            EXPECT_EQ(shownViews, 1);
+            harness().advance(4);
+        }
+    }
+}
