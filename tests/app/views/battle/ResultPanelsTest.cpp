@@ -375,7 +375,9 @@ TEST_F(ResultPanelsTest, EveryBattleTypeEndsInItsResultView) {
             for (const auto& child : platform::Director::getInstance().getRunningScene()->getChildren())
                 if (auto* v = c_Base::of(child.get()); v && v->getClassName() == expected) ++shownViews;
             EXPECT_EQ(shownViews, 1);
-            harness().advance(4);
+            const auto children = platform::Director::getInstance().getRunningScene()->getChildren();
+            for (const auto& child : children)
+                if (auto* v = c_Base::of(child.get()); v && v->getClassName() == expected) child->removeFromParent();
         }
     }
 }
