@@ -4,7 +4,11 @@
 
 std::unique_ptr<ArenaManager> g_arenaManager;
 
-ArenaManager::ArenaManager() : _curOpponent(std::make_unique<platform::Json>(platform::Json::object())) {}
-ArenaManager::~ArenaManager() = default;
+void ArenaManager::setCurOpponent(const platform::Json& opponent) {
+    _curOpponent = std::make_shared<platform::Json>(opponent);
+}
 
-void ArenaManager::setCurOpponent(const platform::Json& opponent) { *_curOpponent = opponent; }
+const platform::Json& ArenaManager::getCurOpponent() const {
+    static const platform::Json none = platform::Json::object();
+    return _curOpponent ? *_curOpponent : none;
+}

@@ -1,7 +1,7 @@
 #pragma once
-// The arena, `g_arenaManager`. This is the part the login and the battle's results call so
-// far: the player's arena rank as the role information gives it, and the opponent being
-// fought. The arena list, challenges and screens arrive with the contest subsystem.
+// The arena, `g_arenaManager`. This is the part the login calls so far: the player's
+// arena rank as the role information gives it. The arena list, challenges and screens
+// arrive with the contest subsystem.
 #include <cstdint>
 #include <memory>
 
@@ -9,20 +9,22 @@
 
 class ArenaManager {
 public:
-    ArenaManager();
-    ~ArenaManager();
+    // The opponent record being fought (`_name`, `_rank`), set by the arena view before a
+    // challenge; an empty object before any.
+    void setCurOpponent(const platform::Json& opponent);
+    const platform::Json& getCurOpponent() const;
 
     void setRank(int64_t rank) { _rank = rank; }
     // 0 before the login brings one.
     int64_t getRank() const { return _rank; }
-    // The opponent record being fought (`_name`, `_rank`), set by the arena view before a
-    // challenge; an empty object before any.
-    void setCurOpponent(const platform::Json& opponent);
-    const platform::Json& getCurOpponent() const { return *_curOpponent; }
+    // The diamonds of the last arena battle, from its result reply.
+    void setWinDiamond(int64_t diamond) { _winDiamond = diamond; }
+    int64_t getWinDiamond() const { return _winDiamond; }
 
 private:
+    std::shared_ptr<platform::Json> _curOpponent;
     int64_t _rank = 0;
-    std::unique_ptr<platform::Json> _curOpponent;
+    int64_t _winDiamond = 0;
 };
 
 extern std::unique_ptr<ArenaManager> g_arenaManager;

@@ -7,4 +7,6 @@ std::unique_ptr<EnergyManager> g_energyManager;
 EnergyManager::EnergyManager() : _opponentInfo(std::make_unique<platform::Json>(platform::Json::object())) {}
 EnergyManager::~EnergyManager() = default;
 
-void EnergyManager::setOpponentInfo(const platform::Json& info) { *_opponentInfo = info; }
+void EnergyManager::saveOpponentInfo(int64_t atkType, int64_t opponentID, const std::string& opponentName) {
+    *_opponentInfo = {{"atkType", atkType}, {"opponentID", opponentID}, {"opponentName", opponentName}};
+}

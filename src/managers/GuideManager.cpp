@@ -1,5 +1,9 @@
 #include "managers/GuideManager.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/JsonField.h"
+
 std::unique_ptr<GuideManager> g_guideManager;
 
 GuideManager::GuideManager() = default;
@@ -25,6 +29,20 @@ void GuideManager::uninstall() {
     _currentStep = 0;
     _nextStep = 1;
     _sequenceArray.clear();
+    _dataArray.clear();
     _memberMap.clear();
 }
 
+std::optional<platform::Json> GuideManager::getStepData(int index) const {
+    if (index < 1 || index > static_cast<int>(_dataArray.size())) return std::nullopt;
+    return _dataArray[static_cast<size_t>(index - 1)];
+}
+
+void GuideManager::queueSteps(const platform::Json& rows) {
+    if (!rows.is_array()) return;
+    for (const auto& row : rows) {
+        if (!row.is_object()) continue;
+        _sequenceArray.push_back(platform::JsonField::textOr(row, "target", ""));
+        _dataArray.push_back(row);
+    }
+}

@@ -5,11 +5,14 @@
 // tutorial loaded: nothing is set up, so registrations are not recorded and the queue of
 // steps is empty. Loading the guide table, the steps themselves and the reports to the
 // server come with the tutorial subsystem.
+#include <optional>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/core/Json.h"
 
 namespace platform {
 class Node;
@@ -30,12 +33,6 @@ public:
     // recorded.
     void register_(const std::string& name, const std::shared_ptr<platform::Node>& node);
     void unregister(const std::string& name);
-    // The guided action was done: moves to the step after the current one (or to `step`
-    // when it is 1 or more). With an empty queue it stops at once: the tutorial is finished.
-    void nextStep(int step = 0);
-    // Forgets the tutorial of an earlier login: not set up, no step done, no targets.
-    void uninstall();
-
     // True while the current step is a battle step (dialogue type 1, 2 or 4); no step is
     // loaded yet, so none is.
     bool isFighting() const { return false; }
@@ -43,6 +40,18 @@ public:
     // of the idle battle's speed reward is put first while it is not finished. With no
     // tutorial groups loaded there is no group to insert: it reports false.
     bool checkInsertCfg6() { return false; }
+
+    // The guided action was done: moves to the step after the current one (or to `step`
+    // when it is 1 or more). With an empty queue it stops at once: the tutorial is finished.
+    void nextStep(int step = 0);
+    // Forgets the tutorial of an earlier login: not set up, no step done, no targets.
+    void uninstall();
+
+    // The queued guide row at `index` (from 1); nothing outside the queue.
+    std::optional<platform::Json> getStepData(int index) const;
+    // Queues guide rows in order, each with its target name (`target`), as the set-up
+    // queues the steps still to do; the tutorial is not finished while one waits.
+    void queueSteps(const platform::Json& rows);
 
     int getCurrentStep() const { return _currentStep; }
     int getNextStep() const { return _nextStep; }
@@ -62,6 +71,7 @@ private:
     int _nextStep = 1;
     int64_t _fightGuideID = 0;
     std::vector<std::string> _sequenceArray;
+    std::vector<platform::Json> _dataArray;  // the guide rows, beside their target names
     std::map<std::string, std::weak_ptr<platform::Node>> _memberMap;
 };
 

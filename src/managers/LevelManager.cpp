@@ -13,7 +13,7 @@ LevelManager::LevelManager()
     : _mapDB(std::make_unique<platform::Json>(platform::Json::object())),
       _starAward(std::make_unique<platform::Json>(platform::Json::object())),
       _levelDataBeforFight(std::make_unique<platform::Json>(nullptr)),
-      _levelUp(std::make_unique<platform::Json>(nullptr)) {}
+      _pirateFound(std::make_unique<platform::Json>(nullptr)) {}
 LevelManager::~LevelManager() = default;
 
 int LevelManager::levelBoxStatus(int64_t) const { return 3; }
@@ -36,6 +36,24 @@ int64_t LevelManager::nextBarrier(const platform::Json& mapRecord, const char* t
 int64_t LevelManager::getLastScene() const { return nextBarrier(*_mapDB, "mapdata") / 100; }
 
 int64_t LevelManager::getLastLevel() const { return nextBarrier(*_mapDB, "mapdata") % 100; }
+
+std::shared_ptr<LevelData> LevelManager::getBarrierData(int64_t barrierID) const {
+    if (barrierID == 1) barrierID = FIRST_SCENE_ID;
+    auto record = std::make_shared<LevelData>(barrierID);
+    if (!record->getBase() && barrierID != FIRST_SCENE_ID) return nullptr;
+    if (barrierID != FIRST_SCENE_ID) record->setStar(getBarrierStar(barrierID));
+    return record;
+}
+
+void LevelManager::setLevelUp(const platform::Json& records) {
+    if (!_levelUp) _levelUp = std::make_unique<platform::Json>();
+    *_levelUp = records;
+}
+
+const platform::Json& LevelManager::getLevelUp() const {
+    static const platform::Json none;
+    return _levelUp ? *_levelUp : none;
+}
 
 void LevelManager::setLevelDataBeforeFight(const platform::Json& data) { *_levelDataBeforFight = data; }
 
@@ -63,12 +81,12 @@ int64_t LevelManager::getCurBarrierID() const {
     return current;
 }
 
-std::shared_ptr<LevelData> LevelManager::getBarrierData(int64_t barrierID) const {
-    if (barrierID == 1) barrierID = FIRST_SCENE_ID;
-    auto record = std::make_shared<LevelData>(barrierID);
-    if (!record->getBase() && barrierID != FIRST_SCENE_ID) return nullptr;
-    if (barrierID != FIRST_SCENE_ID) record->setStar(getBarrierStar(barrierID));
-    return record;
+bool LevelManager::isLastLevel() const {
+    const int64_t barrier = getBarrierIDBeforeFight();
+    if (barrier <= 0 || !g_clientDB) return false;
+    // A chapter's barriers are numbered on from mapid x 100 + 1 without gaps, as the next
+    // barrier's rule reads them: the saved one is the last when its chapter has no next.
+    return (barrier + 1) % 100 == 0 || !g_clientDB->getBaseVoById("mapdata", barrier + 1).has_value();
 }
 
-void LevelManager::setLevelUp(const platform::Json& records) { *_levelUp = records; }
+void LevelManager::setPirateFound(const platform::Json& pirate) { *_pirateFound = pirate; }

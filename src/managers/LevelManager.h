@@ -43,6 +43,13 @@ public:
     // The next barrier after the passed barriers of a map record (keys are barrier ids),
     // by the barrier table `table`; elite progress follows the same rule.
     static int64_t nextBarrier(const platform::Json& mapRecord, const char* table);
+    // The record of a barrier (its "mapdata" row and the player's state of it); ids 1
+    // and 101 give a fresh record of barrier 101. Null for an id without a row.
+    std::shared_ptr<LevelData> getBarrierData(int64_t barrierID) const;
+    // The level-up records waiting to be shown (each {level, hp, mp}); null clears them.
+    void setLevelUp(const platform::Json& records);
+    const platform::Json& getLevelUp() const;
+
     // The stars of the battle just fought (0 to 3), which the result request carries.
     void setStar(int star) { _star = star; }
     int getStar() const { return _star; }
@@ -54,22 +61,30 @@ public:
     int64_t getBarrierIDBeforeFight() const;
     // The stars won on a campaign barrier, from the server's map record; 0 when unplayed.
     int64_t getBarrierStar(int64_t barrierID) const;
-
-    // The highest barrier passed by the server's map record; 1 before any.
+    // The highest campaign barrier passed, by the server's map record; 1 before any.
     int64_t getCurBarrierID() const;
-    // The record of a barrier (its "mapdata" row and the player's state of it); ids 1
-    // and 101 give a fresh record of barrier 101. Null for an id without a row.
-    std::shared_ptr<LevelData> getBarrierData(int64_t barrierID) const;
-    // The level-up records waiting to be shown (each {level, hp, mp}); null clears them.
-    void setLevelUp(const platform::Json& records);
-    const platform::Json& getLevelUp() const { return *_levelUp; }
+    // Whether the barrier saved before the fight is the highest of its chapter's rows.
+    bool isLastLevel() const;
+    // Whether the saved barrier had been passed before the player entered its view; the
+    // barrier tip and the idle battle save it false.
+    void setIsAttackedBefEnter(bool attacked) { _isAttackedBefEnter = attacked; }
+    bool getIsAttackedBefEnter() const { return _isAttackedBefEnter; }
+    // The chapter just completed (0: none); the chapter view reads and clears it.
+    void setLastPassChapterID(int64_t mapid) { _lastPassChapterID = mapid; }
+    int64_t getLastPassChapterID() const { return _lastPassChapterID; }
+    // The pirate found by the last campaign or elite fight or sweep; null clears it.
+    void setPirateFound(const platform::Json& pirate);
+    const platform::Json& getPirateFound() const { return *_pirateFound; }
 
 private:
+    bool _isAttackedBefEnter = false;
+    int64_t _lastPassChapterID = 0;
+    std::unique_ptr<platform::Json> _pirateFound;
     int _star = 0;
     std::unique_ptr<platform::Json> _mapDB;
     std::unique_ptr<platform::Json> _starAward;
+    std::unique_ptr<platform::Json> _levelUp;  // made on the first records
     std::unique_ptr<platform::Json> _levelDataBeforFight;
-    std::unique_ptr<platform::Json> _levelUp;
 };
 
 extern std::unique_ptr<LevelManager> g_levelManager;

@@ -235,8 +235,8 @@ TEST_F(ResultPanelsTest, WithoutItsTitleThePanelStands75Higher) {
 TEST_F(ResultPanelsTest, TheDescriptionPanelsSayWhatTheBattleWasAbout) {
     g_arenaManager->setRank(120);
     g_leagueManager->setScoreDB({{"ScoreMatchInfo", {{"WinNum", 4}, {"CampID", 2}}}});
-    g_energyManager->setOpponentInfo({{"atkType", 1}, {"opponentID", 9}, {"opponentName", "[fontColor=ff0000]Rex"}});
-    g_miJingManager->setFightInfo(3, {{"detail", {{"baseInfo", {{"name", "Mira"}}}}}});
+    g_energyManager->saveOpponentInfo(1, 9, "[fontColor=ff0000]Rex");
+    g_miJingManager->setFightMapIndexAndInfo(3, {{"detail", {{"baseInfo", {{"name", "Mira"}}}}}});
     struct Case {
         int type;
         std::function<void(c_Base*)> check;

@@ -42,6 +42,8 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         platform::FileUtils::getInstance().addSearchPath(platform::test::fixturesFolder() + "art/", true);
+        // The campaign's sample barriers and one of map 8, where a defeat marks the tutorial.
+        platform::FileUtils::getInstance().addSearchPath(platform::test::fixturesFolder() + "results/", true);
         platform::FileUtils::getInstance().setWritablePath(_temp.path());
         g_clientDB->loadAll();
         _singletons->create({&g_viewInfo, &g_guideManager, &g_battleManager, &g_selfModel, &g_uiHelper,
