@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/core/Json.h"
+
 class ArenaManager {
 public:
+    // The opponent record being fought (`_name`, `_rank`), set by the arena view before a
+    // challenge; an empty object before any.
+    void setCurOpponent(const platform::Json& opponent);
+    const platform::Json& getCurOpponent() const;
+
     void setRank(int64_t rank) { _rank = rank; }
     // 0 before the login brings one.
     int64_t getRank() const { return _rank; }
@@ -15,6 +22,7 @@ public:
     int64_t getWinDiamond() const { return _winDiamond; }
 
 private:
+    std::shared_ptr<platform::Json> _curOpponent;
     int64_t _rank = 0;
     int64_t _winDiamond = 0;
 };

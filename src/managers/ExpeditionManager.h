@@ -21,6 +21,12 @@ public:
     }
     int64_t getCurrentBarrierID() const { return _currentBarrierID; }
     int64_t getCurrentBarrierStar() const { return _currentBarrierStar; }
+    // The result texts of the expedition group (`winDesc`, `loseDesc` of its
+    // "expeditiongroup" row) of the barrier fought: the win's of the last barrier, the
+    // defeat's of the current one. Until the expedition record keeps its own last barrier
+    // both are the barrier the view set for the fight. Empty without a row.
+    std::string getLastBarrierWinDescription() const;
+    std::string getCurrentBarrierLoseDescription() const;
 
 private:
     int64_t _currentBarrierID = 0;

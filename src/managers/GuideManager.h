@@ -33,6 +33,14 @@ public:
     // recorded.
     void register_(const std::string& name, const std::shared_ptr<platform::Node>& node);
     void unregister(const std::string& name);
+    // True while the current step is a battle step (dialogue type 1, 2 or 4); no step is
+    // loaded yet, so none is.
+    bool isFighting() const { return false; }
+    // After a defeat on map 8 (the local key "isInsertCfg6_" + role id at 1) the group
+    // of the idle battle's speed reward is put first while it is not finished. With no
+    // tutorial groups loaded there is no group to insert: it reports false.
+    bool checkInsertCfg6() { return false; }
+
     // The guided action was done: moves to the step after the current one (or to `step`
     // when it is 1 or more). With an empty queue it stops at once: the tutorial is finished.
     void nextStep(int step = 0);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/LevelData.h"
 #include "platform/core/JsonField.h"
 
 std::unique_ptr<LevelManager> g_levelManager;
@@ -35,6 +36,24 @@ int64_t LevelManager::nextBarrier(const platform::Json& mapRecord, const char* t
 int64_t LevelManager::getLastScene() const { return nextBarrier(*_mapDB, "mapdata") / 100; }
 
 int64_t LevelManager::getLastLevel() const { return nextBarrier(*_mapDB, "mapdata") % 100; }
+
+std::shared_ptr<LevelData> LevelManager::getBarrierData(int64_t barrierID) const {
+    if (barrierID == 1) barrierID = FIRST_SCENE_ID;
+    auto record = std::make_shared<LevelData>(barrierID);
+    if (!record->getBase() && barrierID != FIRST_SCENE_ID) return nullptr;
+    if (barrierID != FIRST_SCENE_ID) record->setStar(getBarrierStar(barrierID));
+    return record;
+}
+
+void LevelManager::setLevelUp(const platform::Json& records) {
+    if (!_levelUp) _levelUp = std::make_unique<platform::Json>();
+    *_levelUp = records;
+}
+
+const platform::Json& LevelManager::getLevelUp() const {
+    static const platform::Json none;
+    return _levelUp ? *_levelUp : none;
+}
 
 void LevelManager::setLevelDataBeforeFight(const platform::Json& data) { *_levelDataBeforFight = data; }
 

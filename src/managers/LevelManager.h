@@ -9,6 +9,8 @@
 
 #include "platform/core/Json.h"
 
+class LevelData;
+
 class LevelManager {
 public:
     LevelManager();
@@ -41,6 +43,13 @@ public:
     // The next barrier after the passed barriers of a map record (keys are barrier ids),
     // by the barrier table `table`; elite progress follows the same rule.
     static int64_t nextBarrier(const platform::Json& mapRecord, const char* table);
+    // The record of a barrier (its "mapdata" row and the player's state of it); ids 1
+    // and 101 give a fresh record of barrier 101. Null for an id without a row.
+    std::shared_ptr<LevelData> getBarrierData(int64_t barrierID) const;
+    // The level-up records waiting to be shown (each {level, hp, mp}); null clears them.
+    void setLevelUp(const platform::Json& records);
+    const platform::Json& getLevelUp() const;
+
     // The stars of the battle just fought (0 to 3), which the result request carries.
     void setStar(int star) { _star = star; }
     int getStar() const { return _star; }
@@ -74,6 +83,7 @@ private:
     int _star = 0;
     std::unique_ptr<platform::Json> _mapDB;
     std::unique_ptr<platform::Json> _starAward;
+    std::unique_ptr<platform::Json> _levelUp;  // made on the first records
     std::unique_ptr<platform::Json> _levelDataBeforFight;
 };
 

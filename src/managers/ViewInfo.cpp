@@ -40,6 +40,7 @@ constexpr Row kRows[] = {
     {"holy", 4, "ChosExp", 440, "header3", "show", "hide"},
     {"holy", 4, "RobHolyListView", 450, "header6", "show", "show"},
     {"team", 5, "TeamView", 500, "header1", "hide", "show"},
+    {"bag", 8, "BagView", 800, "header1", "show", "show"},
     {"level", 6, "LevelMainView", 600, "header1", "show", "show"},
     {"level", 6, "DungeonView", 601, "header1", "show", "show"},
     {"level", 6, "LevelView", 610, "header1", "show", "hide"},
@@ -47,6 +48,7 @@ constexpr Row kRows[] = {
     {"elite", 62, "EliteView", 620, "header1", "show", "hide"},
     {"dungeon", 20, "DungeonGuanKaView", 2000, "header3", "show", "hide"},
     {"battle", 55, "BattleView", 5500, "header", "in", "in"},
+    {"shop", 56, "NewShopView", 5600, "header4", "show", "show"},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/common/c_Base.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/tips/ChooseTip.h"
+#include "app/tips/CommentTip.h"
 #include "app/tips/FindResourceTip.h"
 #include "app/tips/GiftRewardPreview.h"
 #include "app/tips/HelpTips.h"
@@ -96,6 +97,7 @@ void installTipOpeners() {
     TipManager::setOpener(TipManager::NETWORK_ERROR_TIPS, [](const TipManager::TipArgs& args) {
         return std::make_shared<NetworkErrorTips>(args.callback, args.text, args.buttons);
     });
+    TipManager::setOpener("CommentTip", [](const TipManager::TipArgs&) { return std::make_shared<CommentTip>(); });
     TipManager::setOpener("TipConfirm", [](const TipManager::TipArgs& args) {
         return std::make_shared<TipConfirm>(args.callback, args.title, description(args.arg("description")),
                                             buttonText(args, 0), buttonText(args, 1));

@@ -2,9 +2,17 @@
 
 #include "app/battle/BattleBaseLayer.h"
 #include "app/battleflow/BattleManager.h"
+#include "app/layer/LevelUpLayer.h"
+#include "app/utility/Local.h"
+#include "data/LevelData.h"
+#include "managers/GuideManager.h"
+#include "managers/LevelManager.h"
+#include "serviceModel/SelfModel.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/battle/l_Expedition.h"
 #include "app/views/battle/l_FightUp.h"
+#include "app/views/battle/ResultRecord.h"
 #include "app/views/battle/l_Prize.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -73,6 +81,8 @@ void FailedView::init() {
 }
 
 void FailedView::setData(const Json& record) {
+    if (_started) return;
+    _started = true;
     *_data = record;
     const int type = battleType();
     if (_imgGo) _imgGo->setVisible(false);
@@ -146,10 +156,15 @@ void FailedView::showLoseEffect() {
         _curNodePosY += _lift - kBelowTitle;
         delayCall(kContentDelay, [this, type] {
             if (type == BT::BattleExpedition) {
-                if (auto panel = c_Base::createNode_ccs("s_Battle.l_Expedition")) {
+                if (auto panel = c_Base::createNode_ccs(l_Expedition::NAME)) {
                     panel->setAnchorPoint(platform::Vec2(0, 1));
                     panel->setPosition(0, _curNodePosY);
-                    _curNodePosY -= panel->getContentSize().height;
+                    float height = panel->getContentSize().height;
+                    if (auto* view = c_Base::viewOf<l_Expedition>(panel.get())) {
+                        view->setData(*_data);
+                        height = view->getHeight();
+                    }
+                    _curNodePosY -= height;
                     if (auto root = node()) root->addChild(panel);
                 }
                 delayCall(kExpeditionWait, [this] { showContent(); });
@@ -184,6 +199,37 @@ void FailedView::showContent() {
 void FailedView::onGoon() {
     if (_continued) return;
     _continued = true;
+    auto view = self();
+    auto parent = view ? view->getParentPtr() : nullptr;
     hide();
+    const Json* levelEvent = platform::JsonField::find(*_data, "levelEvent");
+    if (levelEvent && !levelEvent->empty() && !levelEvent->is_null()) {
+        // The level gained is shown first; its continue leaves the battle.
+        if (parent) parent->addChild(LevelUpLayer::create(*_data), 10);
+        return;
+    }
     if (g_battleManager) g_battleManager->exitBattleScene();
+}
+
+std::string FailedView::insertCfg6Key() {
+    return "isInsertCfg6_" + (g_selfModel ? g_selfModel->getRoleIDText() : std::string());
+}
+
+void FailedView::onNodeEnter(platform::Node& n) {
+    c_Base::onNodeEnter(n);
+    // Opened by name, the view reads the battle's record itself unless it was given one.
+    delayCall(0, [this] {
+        if (!_started) setData(ResultRecord::fromBattle());
+    });
+    auto barrier = g_levelManager ? g_levelManager->getBarrierData(g_levelManager->getCurBarrierID()) : nullptr;
+    _onMap8 = barrier && platform::JsonField::wholeOr(barrier->getBase(), "mapdataID", 0) == 8;
+    if (_onMap8 && g_localShare && g_localShare->get(insertCfg6Key()).is_null()) g_localShare->update(insertCfg6Key(), 1);
+}
+
+void FailedView::onNodeExit(platform::Node& n) {
+    if (_onMap8 && g_localShare && g_guideManager) {
+        const Json value = g_localShare->get(insertCfg6Key());
+        if (value.is_number() && value.get<double>() == 1) g_guideManager->checkInsertCfg6();
+    }
+    c_Base::onNodeExit(n);
 }

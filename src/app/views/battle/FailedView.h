@@ -4,6 +4,7 @@
 // then the continue marker; the continue passes through the level-up screen when the
 // battle brought a level, else it leaves the battle.
 #include <memory>
+#include <string>
 
 #include "app/common/c_Base.h"
 #include "platform/core/Json.h"
@@ -18,10 +19,17 @@ public:
     ~FailedView() override;
 
     void init() override;
+    // Starts the whole sequence, once. A view opened by name and given no record takes
+    // the battle's own on its first frame on the stage.
     void setData(const platform::Json& record);
     // Closes the view and leaves the battle; acts once.
     void onGoon();
     bool canContinue() const { return _canContinue; }
+    // The local key that a defeat on map 8 sets for the tutorial: "isInsertCfg6_" + role id.
+    static std::string insertCfg6Key();
+
+    void onNodeEnter(platform::Node& node) override;
+    void onNodeExit(platform::Node& node) override;
 
 private:
     void showLoseEffect();
@@ -36,4 +44,6 @@ private:
     float _lift = 0;
     bool _canContinue = false;
     bool _continued = false;
+    bool _started = false;
+    bool _onMap8 = false;
 };

@@ -4,7 +4,14 @@
 #include "app/common/c_ClickContinue.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/battle/l_Arena.h"
+#include "app/views/battle/l_Energy.h"
+#include "app/views/battle/l_Expedition.h"
+#include "app/views/battle/l_Holy.h"
+#include "app/views/battle/l_MiJing.h"
+#include "app/views/battle/ResultRecord.h"
 #include "app/views/battle/l_Prize.h"
+#include "app/views/battle/l_Score.h"
 #include "config/GlobalConstants.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
@@ -53,6 +60,25 @@ const char* descPanel(int type) {
     }
 }
 
+// Fills a description or fragment panel with the record; its height, or the layout's
+// when it is bound to no panel class.
+template <class... Panels>
+float fillPanel(const platform::NodePtr& panel, const Json& record) {
+    float height = panel->getContentSize().height;
+    auto tryOne = [&](auto* view) {
+        if (!view) return false;
+        view->setData(record);
+        height = view->getHeight();
+        return true;
+    };
+    (tryOne(c_Base::viewOf<Panels>(panel.get())) || ...);
+    return height;
+}
+
+float fillPanel(const platform::NodePtr& panel, const Json& record) {
+    return fillPanel<l_Arena, l_Score, l_Energy, l_Expedition, l_MiJing, l_Holy>(panel, record);
+}
+
 void playOnce(const std::shared_ptr<platform::Node>& parent, const char* name, int z, float speed,
               platform::Vec2 at) {
     if (!parent) return;
@@ -94,6 +120,8 @@ void WinView::init() {
 }
 
 void WinView::setData(const Json& record) {
+    if (_started) return;
+    _started = true;
     *_data = record;
     for (const char* name : {"nodeStar", "nodePrize"})
         if (auto n = getUI(name)) n->setVisible(false);
@@ -139,7 +167,7 @@ void WinView::showWinEffect() {
         if (const char* name = descPanel(type)) {
             if (auto panel = c_Base::createNode_ccs(name)) {
                 if (auto root = node()) root->addChild(panel);
-                placePanel(panel, panel->getContentSize().height);
+                placePanel(panel, fillPanel(panel, *_data));
                 _nodeWinDesc = panel;
                 wait = kDescWait;
             }
@@ -171,7 +199,7 @@ void WinView::showRewards() {
     if (type == BT::BattleRobHoly) {
         if (auto holy = c_Base::createNode_ccs("s_Battle.l_Holy")) {
             if (auto root = node()) root->addChild(holy);
-            placePanel(holy, holy->getContentSize().height);
+            placePanel(holy, fillPanel(holy, *_data));
             panels.push_back(holy);
         }
         wait += 1;
@@ -191,6 +219,11 @@ void WinView::showContinue() {
     _imgGo->setVisible(true);
     lazy::fadeEver(_imgGo, 1);
     _canContinue = true;
+    if (g_guideManager && g_guideManager->isFighting()) {
+        CCSArmatureOptions options;
+        options.animation = std::string("shou");
+        if (auto hand = loadCCSArmature("", "eft_ui_56", options)) _imgGo->addChild(hand, 1000);
+    }
     if (battleType() == BT::BattleLevel && g_battleManager && g_battleManager->isAutoBarrier())
         delayCall(kAutoContinue, [this] { onContinue(); });
 }
@@ -210,6 +243,10 @@ void WinView::onContinue() {
 
 void WinView::onNodeEnter(platform::Node& n) {
     c_Base::onNodeEnter(n);
+    // Opened by name, the view reads the battle's record itself unless it was given one.
+    delayCall(0, [this] {
+        if (!_started) setData(ResultRecord::fromBattle());
+    });
     if (g_guideManager && _imgGo) g_guideManager->register_("scene.s_Battle.WinView", _imgGo);
 }
 

@@ -16,7 +16,8 @@ public:
     ~WinView() override;
 
     void init() override;
-    // Starts the whole sequence; called once by the battle manager.
+    // Starts the whole sequence, once. A view opened by name and given no record takes
+    // the battle's own on its first frame on the stage.
     void setData(const platform::Json& record);
     // Closes the view and leaves the battle; acts once.
     void onContinue();
@@ -41,4 +42,5 @@ private:
     float _lift = 0;
     bool _canContinue = false;
     bool _continued = false;
+    bool _started = false;
 };

@@ -5,6 +5,10 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "config/ClientDB.h"
+#include "data/LevelData.h"
+#include "engine/Context.h"
+#include "managers/LevelManager.h"
+#include "serviceModel/EventNames.h"
 #include "config/GlobalConstants.h"
 #include "managers/SceneManager.h"
 #include "managers/ViewInfo.h"
@@ -59,6 +63,15 @@ void l_FightUp::onSystemIcon(int i) {
     if (!view) {
         platform::Log::warning("l_FightUp: no view for system {}", id);
         return;
+    }
+    if (type == BT::BattleLevel) {
+        // The idle battle goes back on the campaign barrier first, and says so, before
+        // the view of the campaign's own growth system opens.
+        auto barrier = g_levelManager ? g_levelManager->getBarrierData(g_levelManager->getCurBarrierID()) : nullptr;
+        const Json row = barrier && barrier->getBase() ? *barrier->getBase() : Json::object();
+        if (g_battleManager) g_battleManager->battleStart(BT::BattleAuto, row);
+        if (g_gameContext)
+            g_gameContext->dispatchEvt(Json{{"name", BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT}, {"isNextFight", false}, {"data", row}});
     }
     // The panel stands over the battle scene, where no city view can open: the city is
     // entered with the view in its scene data.

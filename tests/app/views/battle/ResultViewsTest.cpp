@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/battleflow/BattleManager.h"
-#include "app/common/ScreenFixture.h"
+#include "app/views/battle/ResultViewsFixture.h"
 #include "app/views/battle/FailedView.h"
 #include "app/views/battle/WinView.h"
 #include "app/views/battle/l_FightUp.h"
@@ -23,60 +23,8 @@
 #include "platform/ui/Text.h"
 
 namespace {
-namespace BT = G_BATTLE_TYPE_TAB;
 using Json = platform::Json;
-
-class ResultViewsTest : public ScreenFixture {
-protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        platform::FileUtils::getInstance().addSearchPath(platform::test::fixturesFolder() + "art/", true);
-        g_clientDB->loadAll();
-        _singletons->create({&g_viewInfo, &g_guideManager, &g_battleManager});
-        for (const char* name : {"BattleScene", "CityScene"}) {
-            g_sceneManager->registerScene(name, [this, name](const Json& data) {
-                entered.push_back({name, data});
-                return platform::Scene::create(name);
-            });
-        }
-    }
-
-    // A battle of `type` under way, its result view made on the battle scene and given the record.
-    template <class View>
-    View* open(int type, const Json& record) {
-        g_battleManager->battleStart(0, Json::object());
-        g_battleManager->setBattleType(type);
-        harness().step();
-        entered.clear();
-        auto scene = platform::Director::getInstance().getRunningScene();
-        scene->addChild(platform::LayerColor::create(platform::Color4B(40, 34, 30, 255)), -1);
-        _view = c_Base::create(View::NAME);
-        EXPECT_TRUE(_view);
-        if (!_view) return nullptr;
-        scene->addChild(_view, 1000);
-        auto* view = c_Base::viewOf<View>(_view.get());
-        view->runInit();  // as the scene manager's showCCSView does
-        view->setData(record);
-        return view;
-    }
-    std::shared_ptr<platform::Node> ui(c_Base* view, const std::string& name) { return view->getUI(name); }
-    bool shown(c_Base* view, const std::string& name) {
-        auto n = view->getUI(name);
-        return n && n->isVisible();
-    }
-    std::string textOf(c_Base* view, const std::string& name) {
-        auto t = std::dynamic_pointer_cast<platform::ui::Text>(view->getUI(name));
-        return t ? t->getString() : std::string("<none>");
-    }
-    int cityEntries() const {
-        int n = 0;
-        for (const auto& e : entered) n += e.first == "CityScene";
-        return n;
-    }
-
-    std::vector<std::pair<std::string, Json>> entered;
-    std::shared_ptr<platform::Node> _view;
-};
+using ResultViewsTest = ResultViewsFixture;
 
 Json campaignWin() {
     return {{"star", 2},
@@ -116,12 +64,12 @@ TEST_F(ResultViewsTest, ACampaignWinShowsItsRowsThenTheMarkerAndATapLeavesOnce) 
     EXPECT_EQ(timesPlayed("WAR_WIN_SOUND"), 1);
     // No description panel: rise at 0.5 s, rewards at 0.75 s, marker 1.2 s later.
     harness().advance(0.7);
-    auto prize = _view->findByName("node1");
+    auto prize = _view->findByName("nodeDesc1");
     ASSERT_TRUE(prize);
     EXPECT_TRUE(prize->isVisible());
-    EXPECT_FALSE(_view->findByName("node2")->isVisible());  // half a second after the first
+    EXPECT_FALSE(_view->findByName("nodeDesc2")->isVisible());  // half a second after the first
     harness().advance(0.5);
-    EXPECT_TRUE(_view->findByName("node2")->isVisible());
+    EXPECT_TRUE(_view->findByName("nodeDesc2")->isVisible());
     EXPECT_FALSE(view->canContinue());
     EXPECT_FALSE(shown(view, "imgGo"));
     harness().advance(0.8);
@@ -166,7 +114,7 @@ TEST_F(ResultViewsTest, AFriendWinShowsNoRewards) {
     ASSERT_TRUE(view);
     harness().advance(0.8);
     EXPECT_TRUE(view->canContinue());
-    EXPECT_FALSE(_view->findByName("node1"));
+    EXPECT_FALSE(_view->findByName("nodeDesc1"));
 }
 
 TEST_F(ResultViewsTest, ALostPirateBattleOnTheWinViewTakesTheDamageTitle) {
@@ -227,12 +175,14 @@ TEST_F(ResultViewsTest, TheRewardPanelKeepsToItsFourRows) {
 }
 
 TEST_F(ResultViewsTest, ACampaignWinLooksRight) {
+    setRole(12, 3000);
     open<WinView>(BT::BattleLevel, campaignWin());
     harness().advance(3);
     EXPECT_TRUE(looksLike("battle_win_campaign"));
 }
 
 TEST_F(ResultViewsTest, ACampaignDefeatLooksRight) {
+    setRole(12, 3000);
     open<FailedView>(BT::BattleLevel, {{"changeAttr", {{"gold", 0}, {"exp", 0}, {"level", 0}}},
                                        {"curAttr", {{"level", 12}}}});
     harness().advance(3.5);

@@ -1,0 +1,124 @@
+#include "app/views/battle/BattleFailed.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "app/views/battle/ResultLabels.h"
+#include "config/GlobalConstants.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/SceneManager.h"
+#include "platform/anim/Armature.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Widget.h"
+#include "serviceModel/SelfModel.h"
+
+namespace BT = G_BATTLE_TYPE_TAB;
+using platform::Json;
+
+std::shared_ptr<BattleFailed> BattleFailed::create() {
+    auto screen = std::make_shared<BattleFailed>();
+    screen->build();
+    return screen;
+}
+
+platform::NodePtr BattleFailed::find(const std::string& name) const {
+    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
+}
+
+void BattleFailed::build() {
+    const auto screen = platform::Director::getInstance().getVisibleSize();
+    auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), screen.width * 3, screen.height * 3);
+    mask->setPosition(-screen.width, -screen.height);
+    mask->setTouchable(true);
+    addChild(mask, -1);
+    auto root = platform::ui::LayoutReader::load(kLayout);
+    if (!root) return;
+    _node = root;
+    root->setPositionY(root->getPositionY() + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) - 131);
+    addChild(root);
+    if (auto marker = find("ProjectNode_1"))
+        for (const char* name : {"font", "bg"})
+            if (auto n = platform::ui::LayoutReader::find(marker, name))
+                n->runAction(platform::RepeatForever::create(platform::Sequence::create(
+                    {platform::FadeOut::create(1), platform::FadeIn::create(1), platform::DelayTime::create(0.5f)})));
+    ResultLabels::set(find("Text_1"), "(" + ResultLabels::text(127103) + ")");
+    const std::pair<const char*, int64_t> texts[] = {
+        {"Text_14", 127108}, {"Text_15", 127128}, {"Text_15_0", 127129}, {"Text_15_1", 127130}};
+    for (const auto& [name, id] : texts) ResultLabels::set(find(name), ResultLabels::text(id));
+    if (auto block = find("ProjectNode_3")) {
+        for (const char* name : {"lblMoney", "lblExp"}) ResultLabels::set(platform::ui::LayoutReader::find(block, name), "0");
+        ResultLabels::set(platform::ui::LayoutReader::find(block, "lblLV_1"),
+                          ResultLabels::text(200011) + "：" + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
+    }
+    for (int i = 1; i <= 3; ++i) {
+        auto grey = find("starh" + std::to_string(i));
+        if (!grey) continue;
+        grey->runAction(platform::Sequence::create(
+            {platform::DelayTime::create(kStarGap * static_cast<float>(i - 1)),
+             platform::CallFunc::create([weak = std::weak_ptr<platform::Node>(grey)] {
+                 auto star = weak.lock();
+                 if (!star) return;
+                 star->setVisible(false);
+                 CCSArmatureOptions options;
+                 options.loop = 0;
+                 if (auto broken = loadCCSArmature("", "eft_ui_45", options)) {
+                     broken->setPosition(star->getPosition());
+                     if (auto parent = star->getParentPtr()) parent->addChild(broken);
+                 }
+             })}));
+    }
+    for (int i = 1; i <= 3; ++i)
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(find("Button_" + std::to_string(i))))
+            button->addClickEventListener(_scope.guard(weak_from_this(), [this, i](platform::ui::Widget*) { onButton(i); }));
+    if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(root)) {
+        widget->setTouchEnabled(true);
+        widget->addTouchEventListener(_scope.guard(weak_from_this(), [this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+            if (type == platform::ui::Widget::TouchEventType::ENDED) onTap();
+        }));
+    }
+    root->setScale(0.1f);
+    root->runAction(platform::Sequence::create({platform::ScaleTo::create(0.2f, 1.1f), platform::ScaleTo::create(0.05f, 1)}));
+}
+
+void BattleFailed::onButton(int i) {
+    if (!g_sceneManager) return;
+    if (i == 1 || i == 2) {
+        g_sceneManager->NewChangeView(Json{{"folder", "genius"}, {"view", "GeniusView"}});
+    } else if (i == 3 && !_left) {
+        _left = true;
+        g_sceneManager->changeScene("CityScene", Json{{"folder", "equip"}, {"view", "EquipView"}, {"force", "force"}});
+    }
+}
+
+void BattleFailed::onTap() {
+    if (_left || !g_sceneManager) return;
+    _left = true;
+    const bool arena = g_battleManager && g_battleManager->getBattleType() == BT::BattleArena;
+    g_sceneManager->changeScene("CityScene", arena ? Json{{"folder", "pk"}, {"view", "PkView"}, {"header", "header1"},
+                                                          {"headerStyle", "show"}, {"footerStyle", "show"}}
+                                                   : Json{{"folder", "level"}, {"view", "LevelView"}, {"header", "header1"},
+                                                          {"headerStyle", "show"}, {"footerStyle", "hide"}});
+}
+
+void BattleFailed::hide() {
+    if (!_node) {
+        removeFromParent();
+        return;
+    }
+    _node->runAction(platform::Sequence::create({platform::ScaleTo::create(0.1f, 0.1f), platform::CallFunc::create(
+        [weak = weak_from_this()] {
+            if (auto self = weak.lock()) self->removeFromParent();
+        })}));
+}
+
+void BattleFailed::onExit() {
+    _scope.drop();
+    platform::Node::onExit();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The older failure screen: the defeat with its broken stars, zero gold and experience,
+// three ways to grow stronger and a tap anywhere else back to the arena or the campaign.
+// It pops in over a dark mask. No flow opens it.
+#include <memory>
+
+#include "app/common/ViewScope.h"
+#include "platform/scene/Node.h"
+
+class BattleFailed : public platform::Node {
+public:
+    static constexpr const char* kLayout = "ccs/scene/s_BattleFailed.json";
+    static constexpr float kStarGap = 0.2f;
+
+    static std::shared_ptr<BattleFailed> create();
+    const char* kind() const override { return "BattleFailed"; }
+
+    // Button i (1 to 3): pet development inside the city (1, 2), equipment by entering it (3).
+    void onButton(int i);
+    // A tap beside the buttons: back to the arena after an arena battle, else the campaign.
+    void onTap();
+    void hide();
+
+    void onExit() override;
+
+private:
+    void build();
+    platform::NodePtr find(const std::string& name) const;
+
+    std::shared_ptr<platform::Node> _node;
+    bool _left = false;
+    ViewScope _scope;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The older win screen: the title by stars, the stars lighting in turn, gold and
+// experience counting up, the experience bar filling through each level gained, and a
+// tap on to the drops, the level-up screen, the arena or the campaign. No flow opens it.
+#include <memory>
+
+#include "app/common/ViewScope.h"
+#include "platform/core/Json.h"
+#include "platform/scene/Node.h"
+
+class BattleResult : public platform::Node {
+public:
+    static constexpr const char* kLayout = "ccs/battleResultWin.json";
+    static constexpr float kBarScale = 55.6f;
+
+    // `record`: starNum, preExp, preLevel, level, gold, exp, levelId, dropData.
+    static std::shared_ptr<BattleResult> create(const platform::Json& record);
+    BattleResult();
+    ~BattleResult() override;
+    const char* kind() const override { return "BattleResult"; }
+
+    // The bar's last share: the experience before the battle over the need of its level,
+    // within 0 and 1 (a need of 0 is a full bar).
+    static double finalShare(int64_t preExp, int64_t need);
+    void onContinue();
+
+    void onExit() override;
+
+private:
+    void build();
+    void growBar();
+    platform::NodePtr find(const std::string& name) const;
+
+    std::unique_ptr<platform::Json> _data;
+    std::shared_ptr<platform::Node> _node;
+    bool _continued = false;
+    ViewScope _scope;
+};
