@@ -381,3 +381,21 @@ TEST_F(ResultPanelsTest, EveryBattleTypeEndsInItsResultView) {
         }
     }
 }
+
+TEST_F(ResultPanelsTest, AViewTheBattleOpensByNameShowsTheRecordOfItsReply) {
+    // The battle manager opens the win view by name, without handing it a record: the
+    // view takes the one the battle opened it with, so the reply's gold is what it shows.
+    enterBattle(BT::BattleDailyCopy);
+    g_battleManager->battleResultCbk(
+        {{"battleResult", 1}, {"gold", 500}, {"dropData", {{{"objectID", 43001}, {"objectCount", 500}}}}});
+    harness().advance(3);
+    std::shared_ptr<platform::Node> view;
+    for (const auto& child : platform::Director::getInstance().getRunningScene()->getChildren())
+        if (auto* v = c_Base::of(child.get()); v && v->getClassName() == WinView::NAME) view = child;
+    ASSERT_TRUE(view);
+    auto* prize = prizeOf(view);
+    ASSERT_TRUE(prize);
+    ASSERT_EQ(prize->prizeCount(), 1);
+    EXPECT_EQ(textOf(prize, "lbl1"), "Gained Gold:");
+    EXPECT_EQ(textOf(prize, "value1"), "500");
+}
