@@ -91,6 +91,7 @@ TEST_F(CitySceneServerTest, TheOfflineRewardIsAskedOnceALoginMaskedOnlyOverTheId
 // and a reply that came while no dialog was registered still opens later.
 TEST_F(CitySceneServerTest, TheOfflineRewardDialogOpensOnceOnTheBattleTab) {
     CityScene::registerView("mall", "ShopView", {[] { return platform::Node::create(); }, nullptr});
+    g_sceneManager->registerScene(CityScene::NAME, [] { return CityScene::create(platform::Json::object()); });
     world.server().onAct("HandUp.offlineAward", [](const platform::Json&, const devserver::Request&) {
         return Reply::success({{"rewardGold", 700}, {"rewardExp", 30}, {"offlineTime", 3600}});
     });
