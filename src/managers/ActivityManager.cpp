@@ -29,6 +29,21 @@ std::optional<Json> ActivityManager::getActivity108ActID() const {
     return std::nullopt;
 }
 
+Json ActivityManager::getRichControlConfig() const {
+    Json entries = Json::array();
+    const Json& config = getValue("activityControlConfig");
+    if (!config.is_object() && !config.is_array()) return entries;
+    for (const Json& entry : config)
+        if (entry.is_object() && platform::JsonField::wholeOr(entry, "activitystyle", 0) == 2) entries.push_back(entry);
+    return entries;
+}
+
+Json ActivityManager::getActivityCaseConfig(int64_t actID) const {
+    const Json& cases = getValue("activityCaseConfig");
+    const Json* rows = cases.is_object() ? platform::JsonField::find(cases, std::to_string(actID)) : nullptr;
+    return rows ? *rows : Json();
+}
+
 void ActivityManager::setSevenDB(const Json& block) { setValue("sevenDB", block); }
 void ActivityManager::setHalfMonthDB(const Json& block) { setValue("halfMonthDB", block); }
 void ActivityManager::setDailyMissonData(const Json& block) { setValue("missionDB", block); }

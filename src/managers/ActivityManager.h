@@ -3,6 +3,7 @@
 // login and the status blocks of every reply bring them. Each setter keeps its block
 // whole under the name given beside it; the activity screens read them back with
 // getValue. The activity checks and screens arrive with the activity subsystem.
+#include <cstdint>
 #include <optional>
 #include <memory>
 
@@ -28,6 +29,12 @@ public:
     // The `activity` of the hub entry of type (`tp`) 108 in "activityControlConfig",
     // whatever its level; nothing without one.
     std::optional<platform::Json> getActivity108ActID() const;
+    // The lucky-draw entries of "activityControlConfig" (`activitystyle` 2): `tp` 110 the
+    // turntable, 111 the magic clock; an empty list without any.
+    platform::Json getRichControlConfig() const;
+    // The reward (case) rows of one activity from "activityCaseConfig", under the
+    // activity id as text; null for an activity without rows.
+    platform::Json getActivityCaseConfig(int64_t actID) const;
 
     // The local time (seconds) at which the activity configuration was last fetched.
     void setQueryActivityConfigTimestamp(double seconds) { _configTimestamp = seconds; }

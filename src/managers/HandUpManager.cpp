@@ -4,9 +4,11 @@
 
 #include "config/ClientDB.h"
 #include "engine/Context.h"
+#include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
+#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/WholeNumber.h"
 #include "serviceModel/EventNames.h"
@@ -16,9 +18,13 @@ std::unique_ptr<HandUpManager> g_handUpManager;
 
 namespace {
 constexpr int kBattleViewID = 5500;
-}
+constexpr const char* kOfflineRewardTip = "OfflineRewardTip";
 
-HandUpManager::HandUpManager() : _offlineReward(std::make_unique<platform::Json>()) {}
+bool onBattleTab() { return g_sceneManager && g_sceneManager->getCurrentViewID() == kBattleViewID; }
+}  // namespace
+
+HandUpManager::HandUpManager()
+    : _handupBarrierStatus(Handup_BarrierStatus::Finding), _offlineReward(std::make_unique<platform::Json>()) {}
 HandUpManager::~HandUpManager() = default;
 
 void HandUpManager::requestOfflineReward() {
@@ -26,7 +32,7 @@ void HandUpManager::requestOfflineReward() {
     if (_gotOfflineReward || _offlineRequested || !g_svrManager) return;
     _offlineRequested = true;
     SvrManager::SendOptions options;
-    options.showMask = g_sceneManager && g_sceneManager->getCurrentViewID() == kBattleViewID;
+    options.showMask = onBattleTab();
     options.onFailure = [] {
         if (g_handUpManager) g_handUpManager->_offlineRequested = false;
     };
@@ -35,9 +41,21 @@ void HandUpManager::requestOfflineReward() {
         [](const platform::Json& reply, const std::string&) {
             if (!g_handUpManager) return;
             g_handUpManager->_gotOfflineReward = true;
-            if (platform::JsonField::wholeOr(reply, "rewardGold", 0) > 0) *g_handUpManager->_offlineReward = reply;
+            if (platform::JsonField::wholeOr(reply, "rewardGold", 0) <= 0) return;
+            *g_handUpManager->_offlineReward = reply;
+            if (onBattleTab()) g_handUpManager->checkShowOfflineRewardTip();
         },
         platform::Json::object(), options);
+}
+
+void HandUpManager::checkShowOfflineRewardTip() {
+    if (_offlineReward->is_null() || !g_tipManager) return;
+    if (g_guideManager && !g_guideManager->isFinished()) return;
+    // The dialog arrives with the idle reward dialogs; until it is registered the reply
+    // waits rather than being lost unseen.
+    if (!TipManager::hasOpener(kOfflineRewardTip)) return;
+    const platform::Json reply = *_offlineReward;
+    if (g_tipManager->showTipLayerWithParam(kOfflineRewardTip, reply)) *_offlineReward = platform::Json();
 }
 
 void HandUpManager::addCacheOnlineReward(int64_t gold, int64_t exp) {

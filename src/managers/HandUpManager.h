@@ -33,6 +33,14 @@ public:
     // flag and, with gold earned, is kept until the reward dialog takes it.
     void requestOfflineReward();
     const platform::Json& getOfflineReward() const { return *_offlineReward; }
+    // Opens the offline reward dialog ("OfflineRewardTip") with the waiting reply once the
+    // tutorial is finished, and forgets the reply. While no dialog of that name is
+    // registered nothing opens and the reply keeps waiting. The city calls it each time
+    // the battle tab opens.
+    void checkShowOfflineRewardTip();
+    // The state of the idle fight, a Handup_BarrierStatus value (Finding at the start).
+    void setHandupBarrierStatus(int status) { _handupBarrierStatus = status; }
+    int getHandupBarrierStatus() const { return _handupBarrierStatus; }
 
     HandUpManager();
     ~HandUpManager();
@@ -42,6 +50,7 @@ private:
     int64_t _cacheExp = 0;
     bool _gotOfflineReward = false;
     bool _offlineRequested = false;
+    int _handupBarrierStatus;
     std::unique_ptr<platform::Json> _offlineReward;
 };
 

@@ -90,3 +90,19 @@ bool LevelManager::isLastLevel() const {
 }
 
 void LevelManager::setPirateFound(const platform::Json& pirate) { *_pirateFound = pirate; }
+
+std::shared_ptr<LevelData> LevelManager::getBarrierData(int64_t barrierID) const {
+    const platform::Json* map = platform::JsonField::find(*_mapDB, "map");
+    const platform::Json* entry =
+        map && map->is_object() ? platform::JsonField::find(*map, std::to_string(barrierID)) : nullptr;
+    if (entry) {
+        auto record = std::make_shared<LevelData>(barrierID);
+        record->setData(*entry);
+        return record;
+    }
+    const int64_t next = nextBarrier(*_mapDB, "mapdata");
+    if (barrierID == next && g_clientDB && g_clientDB->getBaseVoById("mapdata", next).has_value())
+        return std::make_shared<LevelData>(barrierID);
+    if (barrierID == 1 || barrierID == FIRST_SCENE_ID) return std::make_shared<LevelData>(FIRST_SCENE_ID);
+    return nullptr;
+}

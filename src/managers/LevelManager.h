@@ -63,6 +63,11 @@ public:
     int64_t getBarrierStar(int64_t barrierID) const;
     // The highest campaign barrier passed, by the server's map record; 1 before any.
     int64_t getCurBarrierID() const;
+    // The record of a barrier the player has passed (its stars, fights and resets from the
+    // map record) or of the next barrier (fresh). Without either, barriers 1 and 101 give
+    // a fresh record of barrier 101, so the current barrier before any pass is the first
+    // barrier; any other id gives none.
+    std::shared_ptr<LevelData> getBarrierData(int64_t barrierID) const;
     // Whether the barrier saved before the fight is the highest of its chapter's rows.
     bool isLastLevel() const;
     // Whether the saved barrier had been passed before the player entered its view; the

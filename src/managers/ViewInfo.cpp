@@ -66,6 +66,11 @@ ViewInfo::ViewInfo() : _table(std::make_unique<Json>(Json::object())) {
 
 ViewInfo::~ViewInfo() = default;
 
+void ViewInfo::setViewInfo(const std::string& folder, const std::string& view, const Json& row) {
+    if (folder.empty() || view.empty() || !row.is_object()) return;
+    (*_table)[folder]["views"][view] = row;
+}
+
 std::optional<Json> ViewInfo::getViewInfo(const std::string& folder, const std::string& view) const {
     auto it = _table->find(folder);
     if (folder.empty() || it == _table->end()) {

@@ -29,6 +29,10 @@ public:
     // 0; nothing when no row has it. A row whose own id is no multiple of 10 is found by
     // name only.
     std::optional<ViewByID> getViewInfoByID(int id) const;
+    // Adds or replaces the row of a view; a feature that opens as a pop-up gives its row
+    // `viewType` (1 a layout panel, 2 a dialog), `view`, `isMask`, `isAnimation` and
+    // `panelType`. The folder is made when the table lacks it.
+    void setViewInfo(const std::string& folder, const std::string& view, const platform::Json& row);
 
 private:
     std::unique_ptr<platform::Json> _table;  // folder -> {id, views: {name -> row}}

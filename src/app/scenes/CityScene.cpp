@@ -5,6 +5,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/scenes/CityFrame.h"
 #include "config/GlobalConstants.h"
+#include "data/LevelData.h"
 #include "engine/Context.h"
 #include "managers/DailyCopyManager.h"
 #include "managers/DungeonManager.h"
@@ -12,6 +13,7 @@
 #include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
 #include "managers/HandUpManager.h"
+#include "managers/LevelManager.h"
 #include "managers/SceneManager.h"
 #include "managers/TipManager.h"
 #include "managers/SvrManager.h"
@@ -47,6 +49,16 @@ std::string stringOr(const Json& table, const char* key, const std::string& fall
     if (table.is_object())
         if (auto it = table.find(key); it != table.end() && it->is_string()) return it->get<std::string>();
     return fallback;
+}
+
+// The record of the barrier the idle battle fights, the current campaign barrier, in the
+// form the battle reads: the player's state of it with its configuration row as `base`.
+Json idleBarrier() {
+    auto record = g_levelManager ? g_levelManager->getBarrierData(g_levelManager->getCurBarrierID()) : nullptr;
+    if (!record) return Json::object();
+    Json barrier = record->getData().is_object() ? record->getData() : Json::object();
+    if (record->getBase()) barrier["base"] = *record->getBase();
+    return barrier;
 }
 
 // Only these views take new data when they are opened again over themselves.
@@ -444,20 +456,27 @@ void CityScene::onChangeView(const Json& request) {
         auto it = viewTable().find(viewKey(folder, view));
         if (it != viewTable().end() && it->second.receive) it->second.receive(*created, data);
     }
+    // The offline reward waits for the battle tab.
+    if (view == BATTLE_VIEW && g_handUpManager) g_handUpManager->checkShowOfflineRewardTip();
     if (g_gameContext)
         g_gameContext->dispatchEvt({{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"param", {{"view", view}}}});
 }
 
 void CityScene::showBattleView() {
     if (_battleLayer->getChildrenCount() == 0) {
-        if (g_battleManager) g_battleManager->battleStart(BattleAuto, Json::object());
+        if (g_battleManager) g_battleManager->battleStart(BattleAuto, idleBarrier());
         if (auto battle = createView(BATTLE_VIEW, "battle")) {
             battle->setName(BATTLE_VIEW);
             _battleLayer->addChild(battle);
         }
+        if (g_handUpManager) g_handUpManager->setHandupBarrierStatus(Handup_BarrierStatus::Finding);
     }
     _battleLayer->setVisible(true);
     _mainView.reset();
+    // An enemy wave found while the tab was away enters now that the battle shows again.
+    if (g_handUpManager && g_gameContext &&
+        g_handUpManager->getHandupBarrierStatus() == Handup_BarrierStatus::Found)
+        g_gameContext->dispatchEvt({{"name", BATTLE_MSG::ENEMY_ENTRANCE_EVT}});
     if (g_audioManager) {
         const Json background = g_battleManager ? g_battleManager->getBattleBGData(1) : Json();
         g_audioManager->preloadMusic(JsonField::textOr(background, "music", ""), false);

@@ -71,7 +71,7 @@ void Top1View::updateUI(bool animate) {
     show("lblLv", _level, JsonField::wholeOr(role, "level", 0), "Lv.", "", animate);
     show("lblDiamond", _diamond, JsonField::wholeOr(role, "diamond", 0), "", "", animate);
     show("lblGold", _gold, JsonField::wholeOr(role, "gold", 0), "", "", animate);
-    show("lblHp", _energy, JsonField::wholeOr(role, "energy", 0), "", "/" + std::to_string(kEnergyShownMax), animate);
+    show("lblHp", _energy, JsonField::wholeOr(role, "hp", 0), "", "/" + std::to_string(kEnergyShownMax), animate);
 }
 
 size_t Top1View::runningCounts() const {

@@ -12,6 +12,7 @@
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
 #include "managers/PetManager.h"
+#include "managers/RichManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
@@ -138,7 +139,8 @@ void TopView::setData() {
     setComponentString("lbl_fightvalue", number(fightPoint()));
     setComponentString("lab_zuan", number(role("diamond")));
     setComponentString("lab_gold", number(role("gold")));
-    setComponentString("lab_ti", std::to_string(role("energy", maxHp())) + "/" + std::to_string(maxHp()));
+    // The role record keeps the energy as `hp`, counted against its maximum `role_hp_max`.
+    setComponentString("lab_ti", std::to_string(role("hp", maxHp())) + "/" + std::to_string(maxHp()));
     setComponentString("lab_mag", std::to_string(role("mp", maxMp())) + manaSuffix());
     updateName();
     setComponentString("lbl_lv", g_clientDB ? g_clientDB->getTextByID(kLevelText, role("level")) : std::string());
@@ -312,6 +314,7 @@ void TopView::addIcon(int64_t systemID) {
         if (!g_sceneManager) return;
         Json data;
         if (systemID == 1802) data = {{"activity", 10207}};
+        if (systemID == 4200) data = {{"index", g_richManager ? g_richManager->getRichIndex() : 1}};
         if (systemID == 1806 && g_activityManager) {
             if (auto act = g_activityManager->getActivity108ActID()) data = {{"activity", *act}};
         }

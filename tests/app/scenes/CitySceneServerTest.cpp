@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 
 #include "app/network/ServerLinkFixture.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/scenes/CityScene.h"
 #include "config/GlobalConstants.h"
 #include "managers/HandUpManager.h"
+#include "managers/TipManager.h"
 #include "managers/ViewInfo.h"
 
 namespace {
@@ -83,6 +85,57 @@ TEST_F(CitySceneServerTest, TheOfflineRewardIsAskedOnceALoginMaskedOnlyOverTheId
     ASSERT_TRUE(world.pumpUntil([&] { return offlineRequests() == 2; }));
     world.pumpFor(1.0);
     EXPECT_EQ(masksOnScreen(), 0u);
+}
+
+// An offline reward with gold waits for the battle tab and for its dialog: it opens once,
+// and a reply that came while no dialog was registered still opens later.
+TEST_F(CitySceneServerTest, TheOfflineRewardDialogOpensOnceOnTheBattleTab) {
+    CityScene::registerView("mall", "ShopView", {[] { return platform::Node::create(); }, nullptr});
+    g_sceneManager->registerScene(CityScene::NAME, [] { return CityScene::create(platform::Json::object()); });
+    world.server().onAct("HandUp.offlineAward", [](const platform::Json&, const devserver::Request&) {
+        return Reply::success({{"rewardGold", 700}, {"rewardExp", 30}, {"offlineTime", 3600}});
+    });
+    std::vector<platform::Json> shown;
+    auto registerDialog = [&] {
+        TipManager::setOpener("OfflineRewardTip", [&](const TipManager::TipArgs& args) {
+            shown.push_back(args.arg("a"));
+            return platform::Node::create();
+        });
+    };
+    struct Unregister {
+        ~Unregister() { TipManager::setOpener("OfflineRewardTip", nullptr); }
+    } unregister;
+
+    for (bool registered : {true, false}) {
+        SCOPED_TRACE(registered ? "dialog registered" : "dialog registered later");
+        shown.clear();
+        if (registered) registerDialog();
+        else TipManager::setOpener("OfflineRewardTip", nullptr);
+        g_handUpManager->setGotOfflineReward(false);
+        g_sceneManager->registerScene("LoginScene", [] { return platform::Scene::create("LoginScene"); });
+        ASSERT_TRUE(g_sceneManager->changeScene("LoginScene"));
+        world.pump();
+        ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+        world.pumpFor(2.0);
+        auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+        ASSERT_TRUE(city);
+        ASSERT_EQ(city->curContent(), CityScene::BATTLE_VIEW);
+        ASSERT_TRUE(g_handUpManager->isGotOfflineReward());
+        if (!registered) {
+            EXPECT_TRUE(shown.empty());
+            registerDialog();
+        }
+        city->onChangeView({{"folder", "mall"}, {"view", "ShopView"}});
+        world.pumpFor(1.0);
+        city->onChangeView({{"folder", "battle"}, {"view", CityScene::BATTLE_VIEW}});
+        world.pumpFor(1.0);
+        city->onChangeView({{"folder", "mall"}, {"view", "ShopView"}});
+        world.pumpFor(1.0);
+        city->onChangeView({{"folder", "battle"}, {"view", CityScene::BATTLE_VIEW}});
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].value("rewardGold", 0), 700);
+        EXPECT_TRUE(g_handUpManager->getOfflineReward().is_null());
+    }
 }
 
 // The guild copy and the guild war return to their view once the server has answered;

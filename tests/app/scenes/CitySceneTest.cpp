@@ -8,7 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/battleflow/BattleManager.h"
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "data/LevelData.h"
 #include "engine/Context.h"
+#include "managers/HandUpManager.h"
+#include "managers/LevelManager.h"
+#include "managers/TipManager.h"
+#include "platform/fs/FileUtils.h"
 #include "managers/SceneManager.h"
 #include "managers/ViewInfo.h"
 #include "platform/core/Registration.h"
@@ -17,6 +25,7 @@
 #include "serviceModel/EventNames.h"
 #include "support/Harness.h"
 #include "support/SingletonScope.h"
+#include "support/SourceTree.h"
 
 using platform::Json;
 
@@ -167,6 +176,104 @@ TEST_F(CitySceneViewSwitch, TheIdleBattleIsKeptWhileOtherViewsShow) {
     EXPECT_EQ(_city->getBattleLayer()->getChildByName(CityScene::BATTLE_VIEW), battle);
     EXPECT_EQ(_city->getContentLayer()->getChildrenCount(), 0u);
     EXPECT_EQ(_changed, (std::vector<std::string>{"BattleView", "ShopView", "BattleView"}));
+}
+
+// The battle tab fights the current campaign barrier: the enemies stand where that
+// barrier's row puts them. A wave found while the tab was away enters when it opens again.
+TEST_F(CitySceneViewSwitch, TheBattleTabFightsTheCurrentBarrierAndLetsAFoundWaveIn) {
+    _singletons.create({&g_clientDB, &g_levelManager, &g_handUpManager, &g_battleManager});
+    platform::FileUtils::getInstance().setResourceRoot(platform::test::sourceFolder());
+    g_clientDB->loadTable("mapdata", "mapData.json");
+    g_clientDB->loadTable("monster", "monster.json");
+    // Barriers 101 to 103 passed: 103 is current, its row has enemies at 3, 8 and 13.
+    g_levelManager->setLevelData({{"map", {{"101", {3}}, {"102", {3}}, {"103", {1}}}}});
+    int entrances = 0;
+    auto heard = g_gameContext->addEvt(BATTLE_MSG::ENEMY_ENTRANCE_EVT, [&](Json&) { ++entrances; });
+
+    g_handUpManager->setHandupBarrierStatus(Handup_BarrierStatus::Fighting);
+    open("battle", CityScene::BATTLE_VIEW);
+    EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleAuto);
+    std::vector<int64_t> stations;
+    for (const Json& fighter : g_battleManager->getFightList(2, 1)) stations.push_back(fighter.value("posindex", 0));
+    EXPECT_EQ(stations, (std::vector<int64_t>{3, 8, 13}));
+    EXPECT_EQ(g_handUpManager->getHandupBarrierStatus(), Handup_BarrierStatus::Finding);
+    EXPECT_EQ(entrances, 0);
+
+    // Away and back: the battle is not restarted, so the state stands as it was.
+    struct Case {
+        int state;
+        int entrances;
+    };
+    for (const Case& c : std::vector<Case>{{Handup_BarrierStatus::Found, 1},
+                                           {Handup_BarrierStatus::Fighting, 0},
+                                           {Handup_BarrierStatus::Finding, 0}}) {
+        SCOPED_TRACE(c.state);
+        entrances = 0;
+        open("mall", "ShopView");
+        g_handUpManager->setHandupBarrierStatus(c.state);
+        open("battle", CityScene::BATTLE_VIEW);
+        EXPECT_EQ(g_handUpManager->getHandupBarrierStatus(), c.state);
+        EXPECT_EQ(entrances, c.entrances);
+    }
+}
+
+// Before any barrier is passed the idle battle fights the first barrier; barriers beyond
+// the passed and the next have no record.
+TEST(LevelManagerBarrierData, PassedNextAndFirstBarriersHaveRecords) {
+    platform::test::SingletonScope singletons{&g_clientDB, &g_levelManager};
+    platform::FileUtils::getInstance().setResourceRoot(platform::test::sourceFolder());
+    g_clientDB->loadTable("mapdata", "mapData.json");
+    struct Case {
+        int64_t id;
+        bool found;
+        int64_t rowID;
+        int64_t star;
+    };
+    auto check = [](const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.id);
+            auto record = g_levelManager->getBarrierData(c.id);
+            ASSERT_EQ(record != nullptr, c.found);
+            if (!record) continue;
+            ASSERT_TRUE(record->getBase());
+            EXPECT_EQ(record->getBase()->value("id", 0), c.rowID);
+            EXPECT_EQ(record->getStar(), c.star);
+        }
+    };
+    check({{1, true, 101, 0}, {101, true, 101, 0}, {102, false, 0, 0}});
+    g_levelManager->setLevelData({{"map", {{"101", {3, 2, 1}}, {"102", {2}}}}});
+    check({{101, true, 101, 3}, {102, true, 102, 2}, {103, true, 103, 0}, {104, false, 0, 0}, {1, true, 101, 0}});
+    EXPECT_EQ(g_levelManager->getBarrierData(101)->getTimes(), 2);
+}
+
+// Pop-up rows open over the view: a dialog (type 2) by its name with its panel type; a
+// type the city does not know shows nothing. The view, header and footer stay.
+TEST_F(CitySceneViewSwitch, PopUpRowsOpenOverTheViewAndLeaveItsFrame) {
+    _singletons.create({&g_tipManager});
+    g_viewInfo->setViewInfo("mall", "VipGiftTip", {{"id", 710}, {"viewType", 2}, {"view", "CityPopUpTip"},
+                                                   {"panelType", 3}, {"header", "header4"}});
+    g_viewInfo->setViewInfo("mall", "OddTip", {{"id", 720}, {"viewType", 5}, {"view", "CityPopUpTip"}});
+    std::vector<Json> opened;
+    TipManager::setOpener("CityPopUpTip", [&](const TipManager::TipArgs& args) {
+        opened.push_back(args.arg("a"));
+        return platform::Node::create();
+    });
+    auto main = _city->mainView();
+    auto head = _city->head();
+    auto foot = _city->foot();
+    const auto viewID = g_sceneManager->getCurrentViewID();
+    for (const char* view : {"VipGiftTip", "OddTip"}) {
+        SCOPED_TRACE(view);
+        open("mall", view);
+        EXPECT_EQ(_city->curContent(), "MainView");
+        EXPECT_EQ(_city->mainView(), main);
+        EXPECT_EQ(_city->head(), head);
+        EXPECT_EQ(_city->foot(), foot);
+        EXPECT_EQ(g_sceneManager->getCurrentViewID(), viewID);
+    }
+    TipManager::setOpener("CityPopUpTip", nullptr);
+    EXPECT_EQ(opened, std::vector<Json>{3});
+    EXPECT_TRUE(_changed.empty());
 }
 
 TEST_F(CitySceneViewSwitch, TheViewChangeIsAnnouncedAfterTheViewHasItsData) {

@@ -15,6 +15,9 @@
 #include "platform/scene/LabelAtlas.h"
 #include "managers/ActivityManager.h"
 #include "managers/ChatManager.h"
+#include "managers/PetCalculateManager.h"
+#include "managers/PetManager.h"
+#include "data/Pet.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
@@ -73,8 +76,8 @@ TEST_F(CityFrameTest, TheHeaderFillsAFrameAfterItIsMadeFromThePlayersRecord) {
     EXPECT_EQ(textOf(top->widget("lab_gold")), "1234");
     EXPECT_EQ(textOf(top->widget("lab_zuan")), "0");  // no diamonds in the record
     EXPECT_EQ(textOf(top->widget("lab_mag")), "30/" + std::to_string(maxMp()));
-    // No energy in the record: the maximum over the maximum.
-    EXPECT_EQ(textOf(top->widget("lab_ti")), std::to_string(maxHp()) + "/" + std::to_string(maxHp()));
+    // The energy is the record's `hp` over its maximum.
+    EXPECT_EQ(textOf(top->widget("lab_ti")), "40/" + std::to_string(maxHp()));
     EXPECT_EQ(textOf(top->widget("lbl_lv")), "12");  // the bare number once the values are written
     EXPECT_EQ(textOf(top->widget("lbl_vip")), "0");
     auto name = std::dynamic_pointer_cast<platform::Label>(top->widget("lbl_name"));
@@ -103,6 +106,26 @@ TEST_F(CityFrameTest, LargeAmountsReadInTenThousands) {
     EXPECT_EQ(textOf(top->widget("lab_zuan")), g_clientDB->getTextByID(200088, std::string("100")));
     EXPECT_EQ(textOf(top->widget("lab_gold")), g_clientDB->getTextByID(200088, std::string("234")));
     EXPECT_EQ(textOf(top->widget("lbl_fightvalue")), lazy::intToString(g_petManager->getTeamFightPoint(true)));
+}
+
+// A team of a million fight points reads in ten-thousands too, as the header counts it
+// afresh from the team.
+TEST_F(CityFrameTest, AMillionFightPointsReadInTenThousands) {
+    _singletons->create({&g_petCalculateManager});
+    Json& kind = row("pet", 10001);
+    kind.update({{"attack", 400000}, {"attGrow", 0}, {"hp", 0}, {"defence", 0}, {"speDefence", 0}, {"speed", 100},
+                 {"qualityEffect", 0}, {"qualityEffectBase", 1}});
+    auto pet = g_petManager->createPetByTypeID(10001);
+    ASSERT_TRUE(pet);
+    pet->setID(1);
+    pet->setData({{"formation", 1}});
+    g_petManager->addPet(pet);
+    g_petManager->updateTeamPets();
+    const int64_t power = g_petManager->getTeamFightPoint(true);
+    ASSERT_GE(power, 1000000);
+    auto top = header();
+    harness().advance(0.02);
+    EXPECT_EQ(textOf(top->widget("lbl_fightvalue")), g_clientDB->getTextByID(200088, std::to_string(power / 10000)));
 }
 
 TEST_F(CityFrameTest, ARollingChangeFloatsItsDifferenceAndCountsFromTheShownValue) {
@@ -207,7 +230,7 @@ TEST_F(CityFrameTest, TheCurrencyStripLetsBothCountsRunAndStopsThemOnExit) {
 }
 
 TEST_F(CityFrameTest, TheOlderHeadersShowTheirValuesAndStopTheirCountsOnExit) {
-    g_selfModel->getRoleVo()["energy"] = 42;
+    g_selfModel->getRoleVo()["hp"] = 42;
     auto top1 = Top1View::create();
     _scene->addChild(top1);
     EXPECT_EQ(textOf(top1->widget("lblLv")), "Lv.12");
