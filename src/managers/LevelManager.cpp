@@ -37,14 +37,6 @@ int64_t LevelManager::getLastScene() const { return nextBarrier(*_mapDB, "mapdat
 
 int64_t LevelManager::getLastLevel() const { return nextBarrier(*_mapDB, "mapdata") % 100; }
 
-std::shared_ptr<LevelData> LevelManager::getBarrierData(int64_t barrierID) const {
-    if (barrierID == 1) barrierID = FIRST_SCENE_ID;
-    auto record = std::make_shared<LevelData>(barrierID);
-    if (!record->getBase() && barrierID != FIRST_SCENE_ID) return nullptr;
-    if (barrierID != FIRST_SCENE_ID) record->setStar(getBarrierStar(barrierID));
-    return record;
-}
-
 void LevelManager::setLevelUp(const platform::Json& records) {
     if (!_levelUp) _levelUp = std::make_unique<platform::Json>();
     *_levelUp = records;

@@ -43,9 +43,6 @@ public:
     // The next barrier after the passed barriers of a map record (keys are barrier ids),
     // by the barrier table `table`; elite progress follows the same rule.
     static int64_t nextBarrier(const platform::Json& mapRecord, const char* table);
-    // The record of a barrier (its "mapdata" row and the player's state of it); ids 1
-    // and 101 give a fresh record of barrier 101. Null for an id without a row.
-    std::shared_ptr<LevelData> getBarrierData(int64_t barrierID) const;
     // The level-up records waiting to be shown (each {level, hp, mp}); null clears them.
     void setLevelUp(const platform::Json& records);
     const platform::Json& getLevelUp() const;
