@@ -23,4 +23,5 @@ public:
 
 private:
     class Builder;
+    class Scanner;
 };
