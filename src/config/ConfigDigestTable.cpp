@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/ConfigTableReader.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
@@ -17,13 +18,14 @@ bool ConfigDigestTable::load(const std::string& name) {
         platform::Log::warning("configuration digests: {} not found; every table counts as changed", name);
         return false;
     }
-    auto value = platform::Json::parse(*text, nullptr, /*allow_exceptions=*/false);
-    if (!value.is_object()) {
+    // Read as the tables are: the digests are read with every load.
+    auto table = ConfigTableReader::read(*text, name, std::nullopt, /*splitText=*/false);
+    if (!table || table->form() != ConfigTable::Form::Raw || !table->rawValue().is_object()) {
         platform::Log::warning("configuration digests: {} is not a JSON object", name);
         return false;
     }
-    for (auto& [path, digest] : value.items())
-        if (digest.is_string()) _entries[path] = digest.get<std::string>();
+    for (const auto& [path, digest] : table->rawValue().get_ref<const platform::Json::object_t&>())
+        if (digest.is_string()) _entries.emplace_hint(_entries.end(), path, digest.get_ref<const std::string&>());
     return true;
 }
 

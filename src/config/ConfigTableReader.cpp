@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -59,8 +61,8 @@ public:
     bool string(Json::string_t& value) {
         // A text field's ids are resolved before the value is made: the text is made once.
         if (_depth == 2 && _rootIsArray && _rows > 0 && _resolveNow && _frames[1].isObject) {
-            const std::string& name = _frames[1].key;
-            if (isTextField(name) && !(_keyField && name == *_keyField)) {
+            const FieldKind& kind = _fieldKinds[_field];
+            if (kind.text && !kind.key) {
                 auto joined = ConfigLoader::splitConfigTextOf(value);
                 return deliver(joined ? Json(std::move(*joined)) : Json(value), /*resolved=*/true);
             }
@@ -70,7 +72,10 @@ public:
     bool binary(Json::binary_t&) { return false; }  // JSON text has no binary values
 
     bool start_object(std::size_t) {
-        if (_depth == 1 && _rootIsArray) _rowKey.reset();
+        if (_depth == 1 && _rootIsArray) {
+            _rowKey.reset();
+            _nextField = 0;
+        }
         Frame& frame = push();
         frame.isObject = true;
         frame.value = Json(Json::value_t::object);
@@ -78,6 +83,7 @@ public:
     }
     bool key(Json::string_t& name) {
         _frames[_depth - 1].key.assign(name);
+        if (_depth == 2 && _rootIsArray) classifyField(name);
         return true;
     }
     bool end_object() { return deliver(std::move(_frames[--_depth].value)); }
@@ -150,20 +156,47 @@ private:
             }
             return true;
         }
-        if (_depth == 2 && _rootIsArray) rowField(parent.key, value, resolved);
+        if (_depth == 2 && _rootIsArray) rowField(value, resolved);
+        // Fields mostly come in the order the object keeps them (tables written from sorted
+        // objects), so the place after the last field is tried first: one comparison, and a
+        // search from the root only when that fails.
         auto& fields = parent.value.get_ref<Json::object_t&>();
-        auto [it, fresh] = fields.try_emplace(parent.key, std::move(value));
-        if (!fresh) it->second = std::move(value);  // a repeated field: the last one counts
+        size_t count = fields.size();
+        auto it = fields.try_emplace(fields.end(), parent.key, std::move(value));
+        if (fields.size() == count) it->second = std::move(value);  // a repeated field: the last one counts
         return true;
     }
 
+    // What a field of a row is, by its name: found once per place in the row, since the
+    // rows of a table name the same fields in the same order.
+    struct FieldKind {
+        std::string name;
+        bool key = false;
+        bool text = false;
+        bool force = false;
+        bool known = false;  // classified with the first row in
+    };
+
+    void classifyField(const std::string& name) {
+        _field = _nextField++;
+        if (_field == _fieldKinds.size()) _fieldKinds.emplace_back();
+        FieldKind& kind = _fieldKinds[_field];
+        // Until the first row is in, the key field and the text fields are not known yet.
+        bool known = _rows > 0;
+        if (kind.known == known && kind.name == name) return;
+        kind.name = name;
+        kind.known = known;
+        kind.force = isForceField(name);
+        kind.key = known && _keyField && name == *_keyField;
+        kind.text = known && isTextField(name);
+    }
+
     // A field of a row, as it arrives. The key is read before the field's text is resolved.
-    void rowField(const std::string& name, Json& value, bool resolved) {
-        if (_rows > 0) {  // the key field and the text fields are known from the first row
-            if (_keyField && name == *_keyField) _rowKey = ConfigKey::fromJson(value, _keyIsName);
-            if (_resolveNow && !resolved && isTextField(name)) ConfigLoader::resolveConfigText(value);
-        }
-        if (isForceField(name)) protectForce(value);
+    void rowField(Json& value, bool resolved) {
+        const FieldKind& kind = _fieldKinds[_field];
+        if (kind.key) _rowKey = ConfigKey::fromJson(value, _keyIsName);
+        if (kind.text && _resolveNow && !resolved) ConfigLoader::resolveConfigText(value);
+        if (kind.force) protectForce(value);
     }
 
     void acceptRow(Json&& row) {
@@ -252,11 +285,226 @@ private:
     size_t _rows = 0;
     size_t _skipped = 0;
     std::optional<ConfigKey> _rowKey;
+    std::vector<FieldKind> _fieldKinds;  // by place in the row
+    size_t _nextField = 0;
+    size_t _field = 0;  // the place of the row field being read
     std::vector<std::pair<Json, std::optional<ConfigKey>>> _waiting;
+};
+
+// Reads JSON text and hands its events to a Builder, as nlohmann's parser does, but
+// without keeping the text of every token for error messages and without going through
+// the parser's one-character-at-a-time input: the tables are most of what a load costs.
+// It reads only text it is sure of; on anything else (an error, a "\u" escape, a number
+// out of range, a byte-order mark, very deep nesting) it gives up, and the caller has
+// nlohmann's parser read the whole text afresh, so every result and every error is the
+// parser's own.
+class ConfigTableReader::Scanner {
+public:
+    explicit Scanner(std::string_view text) : _p(text.data()), _end(text.data() + text.size()) {}
+
+    // True when the whole text was read and every event delivered.
+    bool run(Builder& builder) {
+        skipSpace();
+        if (!value(builder, 0)) return false;
+        skipSpace();
+        return _p == _end;
+    }
+
+private:
+    static constexpr int kMaxDepth = 200;
+
+    void skipSpace() {
+        while (_p != _end && (*_p == ' ' || *_p == '\n' || *_p == '\r' || *_p == '\t')) ++_p;
+    }
+
+    bool literal(std::string_view word) {
+        if (static_cast<size_t>(_end - _p) < word.size() || std::string_view(_p, word.size()) != word) return false;
+        _p += word.size();
+        return true;
+    }
+
+    bool value(Builder& builder, int depth) {
+        if (_p == _end) return false;
+        switch (*_p) {
+            case '{': return object(builder, depth + 1);
+            case '[': return array(builder, depth + 1);
+            case '"': return string() && builder.string(_text);
+            case 't': return literal("true") && builder.boolean(true);
+            case 'f': return literal("false") && builder.boolean(false);
+            case 'n': return literal("null") && builder.null();
+            default: return number(builder);
+        }
+    }
+
+    bool object(Builder& builder, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++_p;
+        if (!builder.start_object(static_cast<std::size_t>(-1))) return false;
+        skipSpace();
+        if (_p != _end && *_p == '}') {
+            ++_p;
+            return builder.end_object();
+        }
+        for (;;) {
+            if (_p == _end || *_p != '"' || !string() || !builder.key(_text)) return false;
+            skipSpace();
+            if (_p == _end || *_p != ':') return false;
+            ++_p;
+            skipSpace();
+            if (!value(builder, depth)) return false;
+            skipSpace();
+            if (_p == _end) return false;
+            if (*_p == ',') {
+                ++_p;
+                skipSpace();
+                continue;
+            }
+            if (*_p != '}') return false;
+            ++_p;
+            return builder.end_object();
+        }
+    }
+
+    bool array(Builder& builder, int depth) {
+        if (depth > kMaxDepth) return false;
+        ++_p;
+        if (!builder.start_array(static_cast<std::size_t>(-1))) return false;
+        skipSpace();
+        if (_p != _end && *_p == ']') {
+            ++_p;
+            return builder.end_array();
+        }
+        for (;;) {
+            if (!value(builder, depth)) return false;
+            skipSpace();
+            if (_p == _end) return false;
+            if (*_p == ',') {
+                ++_p;
+                skipSpace();
+                continue;
+            }
+            if (*_p != ']') return false;
+            ++_p;
+            return builder.end_array();
+        }
+    }
+
+    // The length of the UTF-8 sequence at `p` (its first byte 0x80 or above) when it is
+    // well formed, the same rule the parser keeps; 0 otherwise.
+    size_t utf8Length(const char* p) const {
+        auto at = [&](size_t i) { return static_cast<unsigned char>(p[i]); };
+        auto in = [&](size_t i, unsigned lo, unsigned hi) {
+            return p + i < _end && at(i) >= lo && at(i) <= hi;
+        };
+        unsigned lead = at(0);
+        if (lead >= 0xC2 && lead <= 0xDF) return in(1, 0x80, 0xBF) ? 2 : 0;
+        if (lead == 0xE0) return in(1, 0xA0, 0xBF) && in(2, 0x80, 0xBF) ? 3 : 0;
+        if ((lead >= 0xE1 && lead <= 0xEC) || lead == 0xEE || lead == 0xEF)
+            return in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF) ? 3 : 0;
+        if (lead == 0xED) return in(1, 0x80, 0x9F) && in(2, 0x80, 0xBF) ? 3 : 0;
+        if (lead == 0xF0) return in(1, 0x90, 0xBF) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
+        if (lead >= 0xF1 && lead <= 0xF3)
+            return in(1, 0x80, 0xBF) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
+        if (lead == 0xF4) return in(1, 0x80, 0x8F) && in(2, 0x80, 0xBF) && in(3, 0x80, 0xBF) ? 4 : 0;
+        return 0;
+    }
+
+    // A string, its quotes at `_p`, into _text.
+    bool string() {
+        ++_p;
+        _text.clear();
+        for (;;) {
+            const char* run = _p;
+            while (_p != _end) {
+                auto c = static_cast<unsigned char>(*_p);
+                if (c == '"' || c == '\\' || c < 0x20) break;
+                if (c < 0x80) {
+                    ++_p;
+                    continue;
+                }
+                size_t length = utf8Length(_p);
+                if (length == 0) return false;
+                _p += length;
+            }
+            _text.append(run, static_cast<size_t>(_p - run));
+            if (_p == _end || static_cast<unsigned char>(*_p) < 0x20) return false;
+            if (*_p == '"') {
+                ++_p;
+                return true;
+            }
+            if (++_p == _end) return false;  // after the backslash
+            switch (*_p++) {
+                case '"': _text += '"'; break;
+                case '\\': _text += '\\'; break;
+                case '/': _text += '/'; break;
+                case 'b': _text += '\b'; break;
+                case 'f': _text += '\f'; break;
+                case 'n': _text += '\n'; break;
+                case 'r': _text += '\r'; break;
+                case 't': _text += '\t'; break;
+                default: return false;  // "\u" and anything else: left to the parser
+            }
+        }
+    }
+
+    bool digit() const { return _p != _end && *_p >= '0' && *_p <= '9'; }
+
+    // A number by JSON's grammar: a whole number is unsigned, or signed when negative, as
+    // long as it fits; any other number a double, correctly rounded as the parser's is.
+    bool number(Builder& builder) {
+        const char* start = _p;
+        bool negative = *_p == '-';
+        if (negative) ++_p;
+        if (!digit()) return false;
+        if (*_p == '0') {
+            ++_p;
+        } else {
+            while (digit()) ++_p;
+        }
+        bool whole = true;
+        if (_p != _end && *_p == '.') {
+            whole = false;
+            ++_p;
+            if (!digit()) return false;
+            while (digit()) ++_p;
+        }
+        if (_p != _end && (*_p == 'e' || *_p == 'E')) {
+            whole = false;
+            ++_p;
+            if (_p != _end && (*_p == '+' || *_p == '-')) ++_p;
+            if (!digit()) return false;
+            while (digit()) ++_p;
+        }
+        if (whole) {
+            if (negative) {
+                Json::number_integer_t number = 0;
+                auto [end, error] = std::from_chars(start, _p, number);
+                if (error == std::errc() && end == _p) return builder.number_integer(number);
+            } else {
+                Json::number_unsigned_t number = 0;
+                auto [end, error] = std::from_chars(start, _p, number);
+                if (error == std::errc() && end == _p) return builder.number_unsigned(number);
+            }
+        }
+        Json::number_float_t number = 0;
+        auto [end, error] = std::from_chars(start, _p, number);
+        if (error != std::errc() || end != _p) return false;  // out of range: the parser says what it is
+        _text.assign(start, _p);
+        return builder.number_float(number, _text);
+    }
+
+    const char* _p;
+    const char* const _end;
+    std::string _text;  // the string or number being read
 };
 
 std::optional<ConfigTable> ConfigTableReader::read(std::string_view bytes, const std::string& path,
                                                    const std::optional<std::string>& key, bool splitText) {
+    {
+        Builder builder(path, key, splitText);
+        if (Scanner(bytes).run(builder)) return builder.finish();
+    }
+    // Text the scanner does not take is the parser's to read, from the start.
     Builder builder(path, key, splitText);
     if (!Json::sax_parse(bytes.begin(), bytes.end(), &builder)) return std::nullopt;
     return builder.finish();

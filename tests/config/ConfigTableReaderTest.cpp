@@ -19,6 +19,28 @@ std::string describe(const ConfigTable& table) {
     return out.dump();
 }
 
+// A value written out with the kind of every number, which equality and dump() blur
+// (1 and 1.0 are equal; an unsigned and a signed 5 dump alike).
+std::string typed(const platform::Json& value) {
+    using T = platform::Json::value_t;
+    switch (value.type()) {
+        case T::object: {
+            std::string out = "{";
+            for (const auto& [name, item] : value.items()) out += platform::Json(name).dump() + ":" + typed(item) + ",";
+            return out + "}";
+        }
+        case T::array: {
+            std::string out = "[";
+            for (const auto& item : value) out += typed(item) + ",";
+            return out + "]";
+        }
+        case T::number_unsigned: return "u" + value.dump();
+        case T::number_integer: return "i" + value.dump();
+        case T::number_float: return "f" + value.dump();
+        default: return value.dump();
+    }
+}
+
 class ConfigTableReaderTest : public ConfigFixture {
 protected:
     void SetUp() override {
@@ -111,6 +133,42 @@ TEST_F(ConfigTableReaderTest, ABrokenFileGivesNothingAndReadsNoTexts) {
     // Once the texts are read, a broken file still gives nothing.
     ASSERT_EQ(ConfigLoader::getConfigTextByID(900001), "Flame");
     EXPECT_FALSE(ConfigLoader::loadJsonConfig("config/broken.json"));
+}
+
+// Every text reads exactly as the parser reads it, or fails as it fails: strings with
+// escapes and UTF-8 (well formed or not), numbers of every kind and range, literals and
+// broken structure, deep nesting and a byte-order mark.
+TEST_F(ConfigTableReaderTest, TextsReadAsTheParserReadsThem) {
+    useTempFolder();
+    std::string deep = std::string(300, '[') + "1" + std::string(300, ']');
+    const std::vector<std::string> values = {
+        R"("plain")", R"("")", R"("esc \" \\ \/ \b \f \n \r \t end")", R"("\u00e9\ud83d\ude00")", R"("bad \x")",
+        "\"\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80 \x7F\"", "\"\xC3\x28\"", "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"", "\"\xE0\x80\xAF\"", "\"\xC0\xAF\"", "\"\xE4\xB8\"", "\"tab\there\"", R"("open)",
+        "0", "-0", "01", "1.5", "-2.25e3", "1E+2", "2e-3", "1e-400", "1e400", "18446744073709551615",
+        "18446744073709551616", "-9223372036854775808", "-9223372036854775809", "1.", ".5", "-", "2e", "+1",
+        "true", "false", "null", "tru", "nulls", "[]", "{}", "[1,]", R"({"a":1,})", R"({"a" 1})", "[1 2]",
+        R"( { "a" : [ 1 , { "b" : null } ] , "a" : 2 } )", "\t[\r\n1\n]\t", deep};
+    for (const auto& value : values) {
+        for (const std::string& text : {"{\"v\": " + value + "}", "[{\"id\": 1, \"v\": " + value + "}]"}) {
+            _temp->write("config/case.json", text);
+            auto table = ConfigLoader::loadJsonConfig("config/case.json", std::nullopt, /*splitText=*/false);
+            auto parsed = platform::Json::parse(text, nullptr, /*allow_exceptions=*/false);
+            if (parsed.is_discarded()) {
+                EXPECT_FALSE(table) << text;
+                continue;
+            }
+            ASSERT_TRUE(table) << text;
+            const platform::Json& read = text.front() == '{' ? table->rawValue() : *table->findById(1);
+            EXPECT_EQ(typed(read), typed(text.front() == '{' ? parsed : parsed[0])) << text;
+        }
+    }
+    for (const char* text : {"\xEF\xBB\xBF[{\"id\": 1, \"v\": 2}]", "[{\"id\": 1, \"v\": 2}]  \n"}) {
+        _temp->write("config/case.json", text);
+        auto table = ConfigLoader::loadJsonConfig("config/case.json", std::nullopt, /*splitText=*/false);
+        ASSERT_TRUE(table) << text;
+        EXPECT_EQ(typed(*table->findById(1)), R"({"id":u1,"v":u2,})") << text;
+    }
 }
 
 TEST_F(ConfigTableReaderTest, NestedValuesKeepTheirShape) {

@@ -199,12 +199,15 @@ std::optional<std::string> FileUtils::readBytes(const std::string& name) const {
     if (fd < 0) return std::nullopt;
     // Read straight into the text, sized from the file's length and one byte more, so that
     // the read that finds the end needs no growth: a large table is neither copied from a
-    // buffer nor moved at each growth. A file that grows meanwhile is read to its end.
+    // buffer nor moved at each growth. A regular file that gives less than was asked is at
+    // its end, so a file of the length it had is one read; a file that grows meanwhile
+    // fills the spare byte and is read on to its end.
     std::string data(expected + 1, '\0');
     size_t got = 0;
     for (;;) {
         if (got == data.size()) data.resize(data.size() + 64 * 1024);
-        ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+        size_t asked = data.size() - got;
+        ssize_t n = ::read(fd, data.data() + got, asked);
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
@@ -212,6 +215,7 @@ std::optional<std::string> FileUtils::readBytes(const std::string& name) const {
         }
         if (n == 0) break;
         got += static_cast<size_t>(n);
+        if (static_cast<size_t>(n) < asked && got >= expected) break;
     }
     ::close(fd);
     data.resize(got);
