@@ -74,6 +74,7 @@ SvrManager::SvrManager() {
     registerAwardCenterHandlers();
     registerPetHandlers();
     registerGuildHandlers();
+    registerDrawHandlers();
 }
 SvrManager::~SvrManager() = default;
 

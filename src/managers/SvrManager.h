@@ -166,6 +166,7 @@ private:
     void registerActivityHandlers();
     void registerPetHandlers();
     void registerGuildHandlers();
+    void registerDrawHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();
