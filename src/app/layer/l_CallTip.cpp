@@ -97,7 +97,7 @@ void l_CallTip::init() {
     for (const char* name : {"Image_12", "Panel_name"})
         if (auto n = getUI(name)) n->setLocalZOrder(10);
     replaceLabel(*this, "nameLabel_1", 640, false);
-    replaceLabel(*this, "Text_10", 0, true);
+    replaceLabel(*this, "Text_10", 520, true);
     const platform::Color4B black(0, 0, 0, 255);
     if (auto left = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_left"))) {
         left->setTitleText(text(112043));
@@ -127,6 +127,15 @@ void l_CallTip::init() {
 }
 
 void l_CallTip::setType(int kind, const Json& t) {
+    // The popup stands by its middle at the screen's centre, whatever anchor it was
+    // opened with.
+    if (auto view = self()) {
+        const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+        auto parent = view->getParent();
+        const platform::Vec2 centre(screen.width / 2, screen.height / 2);
+        view->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+        view->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
+    }
     types = kind;
     *time = t;
     updateUI(kind, t);

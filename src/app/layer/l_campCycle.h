@@ -19,6 +19,8 @@ public:
     // A camp (1 to 3) picked.
     void onCamp(int camp);
 
+    void onNodeEnter(platform::Node& node) override;
+
 private:
     std::weak_ptr<platform::Node> _delegate;
 };

@@ -11,6 +11,9 @@
 #include "app/layer/l_CallTip.h"
 #include "app/layer/l_campCycle.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/scene/s_drawSpecial.h"
+#include "app/scene/s_drawTen.h"
+#include "app/scene/s_newPetShow.h"
 #include "app/views/mall/CallView.h"
 #include "config/GlobalConstants.h"
 #include "managers/ActivityManager.h"
@@ -309,15 +312,70 @@ class CallViewScreenTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
+        // The shipped result layouts, not the test fixtures' stand-ins of the same names.
+        platform::FileUtils::getInstance().addSearchPath(platform::test::sourceFolder() + "res/", true);
         g_clientDB->loadAll();
-        _singletons->create({&g_svrManager, &g_selfModel, &g_itemManager, &g_mallManager, &g_uiHelper});
+        _singletons->create({&g_svrManager, &g_selfModel, &g_itemManager, &g_petManager, &g_mallManager,
+                             &g_uiHelper, &g_activityManager, &g_tipManager});
+        g_svrManager->setServerTime(1799150400);
+        g_selfModel->getRoleVo()["diamond"] = 3000;
+        g_selfModel->setDrawDB({{"juniorFreeCount", 2}, {"juniorFreeTime", 0}, {"mediumFreeTime", 5025},
+                                {"mediumCount", 13}, {"seniorCount", 3}});
+    }
+    std::shared_ptr<platform::Node> open(const std::string& name) {
+        auto view = g_sceneManager->showCCSView(name, tips(), true, false, true);
+        if (view) view->setVisible(true);
+        return view;
     }
 };
 
+TEST_F(CallViewScreenTest, TheMediumPopup) {
+    auto popup = g_tipManager->showCallTip([](const Json&) {}, 2, Json(5025));
+    ASSERT_TRUE(popup);
+    harness().advance(0.5);
+    EXPECT_TRUE(looksLike("l_CallTip_medium"));
+}
+
+TEST_F(CallViewScreenTest, TheCampChoice) {
+    auto choice = g_sceneManager->showCCSView(l_campCycle::NAME, tips());
+    ASSERT_TRUE(choice);
+    harness().advance(0.3);
+    EXPECT_TRUE(looksLike("l_campCycle"));
+}
+
+TEST_F(CallViewScreenTest, TheSingleResultAfterItsEffect) {
+    auto screen = open(s_newPetShow::NAME);
+    ASSERT_TRUE(screen);
+    c_Base::viewOf<s_newPetShow>(screen.get())
+        ->setData({{"dropType", 17}, {"objectID", 10003}, {"objectCount", 1}, {"petID", 9}}, 2);
+    harness().advance(1.5);
+    EXPECT_TRUE(looksLike("s_newPetShow"));
+}
+
+TEST_F(CallViewScreenTest, TheSpecialReveal) {
+    auto screen = open(s_drawSpecial::NAME);
+    ASSERT_TRUE(screen);
+    c_Base::viewOf<s_drawSpecial>(screen.get())
+        ->setDropData({{"dropType", 17}, {"objectID", 10005}, {"objectCount", 1}, {"petID", 9}}, 3);
+    harness().advance(0.6);
+    EXPECT_TRUE(looksLike("s_drawSpecial"));
+}
+
+TEST_F(CallViewScreenTest, TheTenDrawWhenAllIsSeen) {
+    auto screen = open(s_drawTen::NAME);
+    ASSERT_TRUE(screen);
+    Json drops = Json::array();
+    for (int i = 0; i < 12; ++i)
+        drops.push_back({{"dropType", 17}, {"objectID", 10003 + (i % 2) * 4}, {"objectCount", 1}, {"petID", 100 + i}});
+    auto* ten = c_Base::viewOf<s_drawTen>(screen.get());
+    ten->onTap();  // all at once
+    ten->setData(drops, 2);
+    harness().advance(0.5);
+    EXPECT_TRUE(looksLike("s_drawTen"));
+}
+
 TEST_F(CallViewScreenTest, TheTab) {
     g_selfModel->getRoleVo()["level"] = 10;
-    g_svrManager->setServerTime(1799150400);
-    g_selfModel->setDrawDB({{"juniorFreeCount", 2}, {"juniorFreeTime", 0}, {"mediumFreeTime", 5025}, {"seniorCount", 3}});
     auto holder = CallView::create();
     ASSERT_TRUE(holder);
     _scene->addChild(holder);
