@@ -27,6 +27,7 @@
 #include "app/common/c_callTipPet.h"
 #include "app/common/c_drawCoin.h"
 #include "app/common/c_nameTitle.h"
+#include "app/common/c_nextRandom.h"
 #include "app/layer/l_CallTip.h"
 #include "app/layer/l_campCycle.h"
 #include "app/common/c_petTypes.h"
@@ -65,6 +66,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_drawCoin>(c_drawCoin::NAME);
     c_Base::ccsClass<c_callTipPet>(c_callTipPet::NAME);
     c_Base::ccsClass<c_nameTitle>(c_nameTitle::NAME);
+    c_Base::ccsClass<c_nextRandom>(c_nextRandom::NAME);
     c_Base::ccsClass<l_CallTip>(l_CallTip::NAME);
     c_Base::ccsClass<l_campCycle>(l_campCycle::NAME);
     c_Base::ccsClass<c_HandBookBg>("c_HandBookBg");

@@ -79,6 +79,11 @@ std::shared_ptr<RichLabel> richOf(const c_Base& view, const std::string& name) {
 
 }  // namespace
 
+l_CallTip::l_CallTip() : time(std::make_unique<Json>(0)) {}
+l_CallTip::~l_CallTip() = default;
+
+size_t l_CallTip::previewCount() const { return petList.size(); }
+
 int l_CallTip::getShowTypes(int free, int64_t count) { return free == 1 ? 1 : count > 0 ? 2 : 3; }
 
 int64_t l_CallTip::mediumTenPrice(int64_t mediumTickets) {

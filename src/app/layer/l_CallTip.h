@@ -24,6 +24,9 @@ public:
 
     using Callback = std::function<void(const platform::Json& ten)>;
 
+    l_CallTip();
+    ~l_CallTip() override;
+
     void init() override;
     void setType(int kind, const platform::Json& time) override;
     void setBtnCallBack(Callback fn) { _func = std::move(fn); }
@@ -48,7 +51,7 @@ public:
     static int64_t mediumTenPrice(int64_t mediumTickets);
 
     int getTypes() const { return types; }
-    size_t previewCount() const { return petList.size(); }
+    size_t previewCount() const;
 
     void onNodeExit(platform::Node& node) override;
 
@@ -58,7 +61,7 @@ protected:
     void buildCarousel(const platform::Json& pets, float stencilX);
 
     int types = 1;
-    std::unique_ptr<platform::Json> time = std::make_unique<platform::Json>(0);
+    std::unique_ptr<platform::Json> time;
     Callback _func;
     std::weak_ptr<platform::Node> delegate;
     int64_t _juniorFreeCount = 0;

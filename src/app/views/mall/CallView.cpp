@@ -87,6 +87,8 @@ std::shared_ptr<platform::Node> CallView::create(const Json& seniorCamp, const J
     return holder;
 }
 
+std::shared_ptr<platform::Node> CallView::create() { return create(Json(), Json()); }
+
 std::vector<std::string> CallView::loadSeniorPrices() {
     const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName("draw_senior_diamond_expend") : nullptr;
     const std::string value = row ? JsonField::textOr(*row, "value", "") : std::string();

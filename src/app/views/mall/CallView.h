@@ -43,8 +43,9 @@ public:
 
     // A holder with the tab bound to it and built, the two values of the "GetDrawData"
     // reply kept (the tab does not use them).
-    static std::shared_ptr<platform::Node> create(const platform::Json& seniorCamp = platform::Json(),
-                                                  const platform::Json& refreshCamp = platform::Json());
+    static std::shared_ptr<platform::Node> create(const platform::Json& seniorCamp, const platform::Json& refreshCamp);
+    // Without the reply's values.
+    static std::shared_ptr<platform::Node> create();
 
     void init() override;
 

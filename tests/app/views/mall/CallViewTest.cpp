@@ -4,6 +4,7 @@
 // drawn on SDL's offscreen driver.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/common/ScreenFixture.h"
@@ -14,7 +15,10 @@
 #include "app/scene/s_drawSpecial.h"
 #include "app/scene/s_drawTen.h"
 #include "app/scene/s_newPetShow.h"
+#include "app/common/c_nextRandom.h"
 #include "app/views/mall/CallView.h"
+#include "app/views/mall/DrawTenInfo.h"
+#include "platform/scene/Layer.h"
 #include "config/GlobalConstants.h"
 #include "managers/ActivityManager.h"
 #include "managers/GuideManager.h"
@@ -381,6 +385,66 @@ TEST_F(CallViewScreenTest, TheTab) {
     _scene->addChild(holder);
     harness().advance(0.1);
     EXPECT_TRUE(looksLike("CallView"));
+}
+
+}  // namespace
+
+namespace {
+
+class DrawTenInfoTest : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        g_clientDB->loadAll();
+        _singletons->create({&g_selfModel, &g_itemManager, &g_petManager, &g_uiHelper, &g_tipManager});
+    }
+};
+
+TEST_F(DrawTenInfoTest, TheTargetsStandOnTheCircle) {
+    for (int i = 1; i <= DrawTenInfo::POINT_COUNT; ++i) {
+        const auto p = DrawTenInfo::targetPoint(i);
+        EXPECT_NEAR(std::hypot(p.x - 320, p.y - 530), 250, 0.01) << i;
+    }
+    EXPECT_NEAR(DrawTenInfo::targetPoint(1).y, 530 + 250 * std::sin(18 * 3.14159265 / 180), 0.01);
+    EXPECT_NEAR(DrawTenInfo::targetPoint(3).x, 320, 0.01);  // 90 degrees: straight above
+}
+
+TEST_F(DrawTenInfoTest, EachDropFliesToItsPointThenTheButtonsAppear) {
+    auto holder = platform::Layer::create();
+    auto* info = dynamic_cast<DrawTenInfo*>(c_Base::setBaseClass(holder, "scene", DrawTenInfo::NAME));
+    ASSERT_TRUE(info);
+    info->runInit();
+    _scene->addChild(holder);
+    EXPECT_TRUE(holder->getChildByName("bg"));
+    info->setData(Json::array({{{"dropType", 17}, {"objectID", 10003}, {"objectCount", 1}},
+                               {{"dropType", 18}, {"objectID", 20005}, {"objectCount", 30}}}));
+    harness().advance(0.2);
+    EXPECT_FALSE(holder->findByName("explainLabel")->isVisible());  // a pet
+    harness().advance(0.8);
+    EXPECT_EQ(info->shownCount(), 1u);
+    auto explain = std::dynamic_pointer_cast<platform::ui::Text>(holder->findByName("explainLabel"));
+    ASSERT_TRUE(explain);
+    EXPECT_TRUE(explain->isVisible());  // a soul stone
+    EXPECT_EQ(explain->getString(), g_clientDB->getTextByID(DrawTenInfo::TEXT_STONES, 30));
+    harness().advance(1.0);
+    EXPECT_TRUE(info->isOver());
+    auto head = holder->getChildByName("headCard_2");
+    ASSERT_TRUE(head);
+    EXPECT_NEAR(head->getPositionX(), DrawTenInfo::targetPoint(2).x, 0.5);
+    EXPECT_TRUE(looksLike("DrawTenInfo"));
+    auto close = holder->getChildByName("btnClose");
+    ASSERT_TRUE(close);
+    info->onClose();
+    EXPECT_FALSE(holder->getParent());
+}
+
+TEST_F(DrawTenInfoTest, TheRateLabelShowsItsMultiplier) {
+    auto widget = c_Base::createNode_ccs(c_nextRandom::NAME);
+    ASSERT_TRUE(widget);
+    c_Base::viewOf<c_nextRandom>(widget.get())->setMagnification("2.5");
+    auto label = std::dynamic_pointer_cast<platform::ui::Text>(widget->findByName("drawLabel_4"));
+    EXPECT_EQ(label->getString(), "x2.5");
+    EXPECT_TRUE(label->isOutlined());
 }
 
 }  // namespace
