@@ -29,6 +29,7 @@
 #include "app/common/c_nameTitle.h"
 #include "app/common/c_nextRandom.h"
 #include "app/layer/l_CallTip.h"
+#include "app/layer/l_CallTipTwo.h"
 #include "app/layer/l_campCycle.h"
 #include "app/common/c_petTypes.h"
 #include "app/common/c_TopItemListView.h"
@@ -68,6 +69,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_nameTitle>(c_nameTitle::NAME);
     c_Base::ccsClass<c_nextRandom>(c_nextRandom::NAME);
     c_Base::ccsClass<l_CallTip>(l_CallTip::NAME);
+    c_Base::ccsClass<l_CallTipTwo>(l_CallTipTwo::NAME);
     c_Base::ccsClass<l_campCycle>(l_campCycle::NAME);
     c_Base::ccsClass<c_HandBookBg>("c_HandBookBg");
     c_Base::ccsClass<c_HandBook_Btn>("c_HandBook_Btn");

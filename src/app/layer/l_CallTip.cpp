@@ -131,7 +131,7 @@ void l_CallTip::init() {
     _juniorFreeCount = control("draw_junior_free_time");
 }
 
-void l_CallTip::setType(int kind, const Json& t) {
+void l_CallTip::centreOnScreen() {
     // The popup stands by its middle at the screen's centre, whatever anchor it was
     // opened with.
     if (auto view = self()) {
@@ -141,6 +141,10 @@ void l_CallTip::setType(int kind, const Json& t) {
         view->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
         view->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
     }
+}
+
+void l_CallTip::setType(int kind, const Json& t) {
+    centreOnScreen();
     types = kind;
     *time = t;
     updateUI(kind, t);

@@ -196,7 +196,7 @@ void s_newPetShow::setRateLine() {
     auto line = RichLabel::create(params);
     line->setName("rateLine");
     line->setLabelString(rate == 0 ? text(112009) : (g_clientDB ? g_clientDB->getTextByID(112010, rate) : std::string()));
-    line->setPosition({320 - line->getContentSize().width / 2, 264});
+    line->setPosition({320 - line->getLabelSize().width / 2, 264});
     normal->addChild(line);
 }
 

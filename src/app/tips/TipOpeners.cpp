@@ -15,6 +15,7 @@
 #include "app/tips/NetworkErrorTips.h"
 #include "app/tips/NewHelpTips.h"
 #include "app/layer/l_CallTip.h"
+#include "app/layer/l_CallTipTwo.h"
 #include "app/tips/NewPetInfo.h"
 #include "app/tips/OneKeyTip.h"
 #include "app/tips/QualityTip.h"
@@ -148,6 +149,15 @@ void installTipOpeners() {
         tip->setType(kind, args.arg("time"));
         tip->setBtnCallBack(args.reply);
         if (!args.delegate.expired()) tip->setDelegate(args.delegate);
+        return args.target;
+    });
+    TipManager::setOpener(l_CallTipTwo::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto* tip = args.target ? c_Base::viewOf<l_CallTipTwo>(args.target.get()) : nullptr;
+        if (!tip) return nullptr;
+        tip->setSeniorCamp(static_cast<int>(platform::JsonField::whole(args.arg("camp")).value_or(1)));
+        tip->setBtnCallBack(args.reply);
+        if (!args.delegate.expired()) tip->setDelegate(args.delegate);
+        tip->setType(3, args.arg("time"));
         return args.target;
     });
     TipManager::setOpener("HelpTips", [](const TipManager::TipArgs& args) {

@@ -10,6 +10,7 @@
 #include "app/common/ScreenFixture.h"
 #include "app/common/c_Base.h"
 #include "app/layer/l_CallTip.h"
+#include "app/layer/l_CallTipTwo.h"
 #include "app/layer/l_campCycle.h"
 #include "app/network/ServerLinkFixture.h"
 #include "app/scene/s_drawSpecial.h"
@@ -312,6 +313,58 @@ TEST_F(CallViewTest, ACampPickedOpensNothingWithoutTheSeniorPopupAndTheChoiceClo
     EXPECT_EQ(tips->getChildren().size(), 0u);
 }
 
+TEST_F(CallViewTest, TheSeniorPopupShowsTheNextOfTheCycleForItsCamp) {
+    diamonds(500);
+    auto* view = open({{"seniorCount", 16}});
+    ASSERT_TRUE(view);
+    view->requestCall(3);
+    l_campCycle* choice = nullptr;
+    for (const auto& child : g_tipManager->getTipsLayer()->getChildren())
+        if (auto* found = c_Base::viewOf<l_campCycle>(child.get())) choice = found;
+    ASSERT_TRUE(choice);
+    choice->onCamp(2);
+    auto* tip = c_Base::viewOf<l_CallTipTwo>(view->getCallTip().get());
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getSeniorCamp(), 2);
+    EXPECT_EQ(textOf(*tip, "totalCount"), g_clientDB->getTextByID(112006, 1));
+    EXPECT_EQ(textOf(*tip, "price_1"), " x110");
+    EXPECT_DOUBLE_EQ(l_CallTipTwo::nextRate(16), 5);
+    EXPECT_EQ(textOf(*tip, "typeNames"), text(101002));
+    EXPECT_EQ(tip->previewCount(), 3u);  // the camp's own senior pets
+    tip->onClick(0);
+    EXPECT_EQ(sent("drawSenior"), 1u);
+    EXPECT_EQ(Json::parse(world.server().lastRequest("drawSenior")->paramsText).value("campID", 0), 2);
+
+    // Camp 3 has one senior pet: its card stands still.
+    tip->onButtonClose();
+    world.harness().advance(0.3);
+    view->requestCall(3);
+    for (const auto& child : g_tipManager->getTipsLayer()->getChildren())
+        if (auto* found = c_Base::viewOf<l_campCycle>(child.get())) choice = found;
+    choice->onCamp(3);
+    tip = c_Base::viewOf<l_CallTipTwo>(view->getCallTip().get());
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->previewCount(), 1u);
+    auto cards = tip->getUI("Panel_pet")->getChildren();
+    ASSERT_EQ(cards.size(), 1u);
+    const float x = cards.front()->getPositionX();
+    world.harness().advance(1);
+    EXPECT_EQ(cards.front()->getPositionX(), x);
+}
+
+TEST_F(CallViewTest, AMissingOrBadSeniorPriceIsNoPriceAndTheRatesKeepEveryPiece) {
+    const std::vector<std::string> prices{"100", "abc", "120"};
+    EXPECT_EQ(CallView::seniorPrice(prices, 0), 100);
+    EXPECT_EQ(CallView::seniorPrice(prices, 1), std::nullopt);   // not a number
+    EXPECT_EQ(CallView::seniorPrice(prices, 14), std::nullopt);  // past the list
+    EXPECT_EQ(CallView::seniorPrice(prices, 15), 100);           // the cycle starts again
+    EXPECT_EQ(l_CallTipTwo::stringToTable("1;;2;", ';'), (std::vector<std::string>{"1", "", "2", ""}));
+    // The sample rates: entry 8 is empty and entry 13 not a number.
+    EXPECT_DOUBLE_EQ(l_CallTipTwo::nextRate(7), 0);
+    EXPECT_DOUBLE_EQ(l_CallTipTwo::nextRate(12), 0);
+    EXPECT_DOUBLE_EQ(l_CallTipTwo::nextRate(14), 100);
+}
+
 class CallViewScreenTest : public ScreenFixture {
 protected:
     void SetUp() override {
@@ -338,6 +391,13 @@ TEST_F(CallViewScreenTest, TheMediumPopup) {
     ASSERT_TRUE(popup);
     harness().advance(0.5);
     EXPECT_TRUE(looksLike("l_CallTip_medium"));
+}
+
+TEST_F(CallViewScreenTest, TheSeniorPopup) {
+    auto popup = g_tipManager->showCallTip([](const Json&) {}, 3, Json(), {}, 2);
+    ASSERT_TRUE(popup);
+    harness().advance(0.5);
+    EXPECT_TRUE(looksLike("l_CallTipTwo"));
 }
 
 TEST_F(CallViewScreenTest, TheCampChoice) {
