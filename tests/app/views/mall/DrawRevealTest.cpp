@@ -210,6 +210,37 @@ TEST_F(DrawRevealTest, ATapShowsTheRestAfterTheCurrentDropAndASpecialDropFliesBa
     EXPECT_FALSE(onTips<s_drawTen>());
 }
 
+TEST_F(DrawRevealTest, ThePlainModeShowsAPetWithoutPriceOrSpecialRevealAndATapCloses) {
+    auto screen = g_sceneManager->showCCSView(s_newPetShow::NAME, g_tipManager->getTipsLayer(), false);
+    ASSERT_TRUE(screen);
+    auto* show = c_Base::viewOf<s_newPetShow>(screen.get());
+    show->setData(pet(10005, 101), s_newPetShow::PLAIN_MODE);  // quality 2
+    EXPECT_FALSE(show->closesOnTap());
+    world.harness().advance(1.1);
+    EXPECT_FALSE(onTips<s_drawSpecial>());
+    EXPECT_EQ(played("CALL_SUC_HIGH_SOUND"), 0);
+    EXPECT_FALSE(show->getUI("Panel_normal")->isVisible());
+    EXPECT_TRUE(show->getUI("ProjectNode_1")->isVisible());
+    EXPECT_TRUE(show->closesOnTap());
+}
+
+TEST_F(DrawRevealTest, TheInfoButtonOfASoulStoneShowsItsPet) {
+    auto screen = g_sceneManager->showCCSView(s_newPetShow::NAME, g_tipManager->getTipsLayer(), false);
+    ASSERT_TRUE(screen);
+    auto* show = c_Base::viewOf<s_newPetShow>(screen.get());
+    show->setData({{"dropType", 18}, {"objectID", 20005}, {"objectCount", 10}}, 2);
+    world.harness().advance(1.1);
+    show->onDetailInfoClicked();
+    std::shared_ptr<platform::Node> browser;
+    for (const auto& child : screen->getChildren())
+        if (c_Base::classNameOf(*child) == TipManager::DETAIL_BROWSER) browser = child;
+    ASSERT_TRUE(browser);
+    show->onDetailInfoClicked();  // already open: nothing more
+    size_t browsers = 0;
+    for (const auto& child : screen->getChildren()) browsers += c_Base::classNameOf(*child) == TipManager::DETAIL_BROWSER;
+    EXPECT_EQ(browsers, 1u);
+}
+
 TEST_F(DrawRevealTest, TouchesComeBackWithoutTheEffectOnTimeoutAndWhenTheScreenLeaves) {
     // Without the opening effect the reveal goes on at once.
     platform::FileUtils::getInstance().setFilenameLookupDictionary(
