@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonField.h"
+#include "serviceModel/SelfModel.h"
+
 using platform::Json;
 
 std::unique_ptr<ActivityManager> g_activityManager;
@@ -52,3 +55,32 @@ void ActivityManager::setTurnTableConfig(const Json& block) { setValue("turntabl
 void ActivityManager::setTurnTablePositionConfig(const Json& block) { setValue("turntablePositionConfig", block); }
 void ActivityManager::setSeverActivity(const Json& block) { setValue("severActivity", block); }
 void ActivityManager::setHalfMonthActivity(const Json& block) { setValue("halfMonthActivity", block); }
+
+namespace {
+constexpr int64_t kCallRebateTp = 7;
+constexpr int64_t kCallRebateRowType = 5;
+}  // namespace
+
+double ActivityManager::getCallRebate() const {
+    using platform::JsonField;
+    const Json& control = getValue("activityControlConfig");
+    if (!control.is_object()) return 1;
+    const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+    double multiple = 1;
+    for (const auto& entry : control) {
+        // A hub entry: no style (or style 0), open at the team's level.
+        if (JsonField::wholeOr(entry, "activitystyle", 0) != 0) continue;
+        if (JsonField::numberOr(entry, "needLevel", 0) > static_cast<double>(level)) continue;
+        if (JsonField::wholeOr(entry, "tp", -1) != kCallRebateTp) continue;
+        const Json* activity = JsonField::find(entry, "activity");
+        if (!activity) continue;
+        const std::string key = activity->is_string() ? activity->get<std::string>() : activity->dump();
+        const Json& cases = getValue("activityCaseConfig");
+        const Json* rows = JsonField::find(cases, key);
+        if (!rows || !rows->is_object()) continue;
+        for (const auto& row : *rows)
+            if (JsonField::wholeOr(row, "type", -1) == kCallRebateRowType)
+                multiple = JsonField::numberOr(row, "multiple", multiple);
+    }
+    return multiple;
+}

@@ -37,6 +37,10 @@ public:
     platform::Json getActivityCaseConfig(int64_t actID) const;
 
     // The local time (seconds) at which the activity configuration was last fetched.
+    // The summon price multiplier: 1, or the `multiple` of a reward row of `type` 5 of the
+    // running summon-rebate activity (a hub entry of `tp` 7 open at the team's level).
+    double getCallRebate() const;
+
     void setQueryActivityConfigTimestamp(double seconds) { _configTimestamp = seconds; }
     double getQueryActivityConfigTimestamp() const { return _configTimestamp; }
 

@@ -75,6 +75,7 @@ SvrManager::SvrManager() {
     registerPetHandlers();
     registerGuildHandlers();
     registerHandUpHandlers();
+    registerDrawHandlers();
 }
 SvrManager::~SvrManager() = default;
 

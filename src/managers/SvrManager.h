@@ -167,6 +167,7 @@ private:
     void registerPetHandlers();
     void registerGuildHandlers();
     void registerHandUpHandlers();
+    void registerDrawHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -14,7 +14,7 @@ CASES = [
      {"src/engine/A.h": '#include "platform/ui/Widget.h"\n#include "platform/core/Log.h"\n',
       "src/config/B.cpp": '#include "config/C.h"\n#include "engine/A.h"\n#include "launcher/L.h"\n',
       "src/managers/M.cpp": '#include "data/D.h"\n#include "serviceModel/S.h"\n#include "app/utility/U.h"\n',
-      "src/app/views/bag/BagView.cpp": '#include "app/views/bag/BagCell.h"\n#include "managers/M.h"\n',
+      "src/app/views/bag/BagView.cpp": '#include "app/views/bag/BagCell.h"\n#include "app/views/EmptyBag.h"\n#include "managers/M.h"\n',
       "src/main.cpp": '#include "app/views/bag/BagView.h"\n',
       "tools/devserver/Server.cpp": '#include "devserver/Reply.h"\n#include "platform/net/Socket.h"\n'},
      []),

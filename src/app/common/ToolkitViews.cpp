@@ -24,6 +24,13 @@
 #include "app/common/c_PetCamp.h"
 #include "app/common/c_PetCard.h"
 #include "app/common/c_TeamIcon.h"
+#include "app/common/c_callTipPet.h"
+#include "app/common/c_drawCoin.h"
+#include "app/common/c_nameTitle.h"
+#include "app/common/c_nextRandom.h"
+#include "app/layer/l_CallTip.h"
+#include "app/layer/l_CallTipTwo.h"
+#include "app/layer/l_campCycle.h"
 #include "app/common/c_petTypes.h"
 #include "app/common/c_TopItemListView.h"
 #include "app/layer/l_DetailedInfo.h"
@@ -57,6 +64,13 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_PetCard>("c_PetCard");
     c_Base::ccsClass<c_PetCamp>("c_PetCamp");
     c_Base::ccsClass<c_petTypes>("c_petTypes");
+    c_Base::ccsClass<c_drawCoin>(c_drawCoin::NAME);
+    c_Base::ccsClass<c_callTipPet>(c_callTipPet::NAME);
+    c_Base::ccsClass<c_nameTitle>(c_nameTitle::NAME);
+    c_Base::ccsClass<c_nextRandom>(c_nextRandom::NAME);
+    c_Base::ccsClass<l_CallTip>(l_CallTip::NAME);
+    c_Base::ccsClass<l_CallTipTwo>(l_CallTipTwo::NAME);
+    c_Base::ccsClass<l_campCycle>(l_campCycle::NAME);
     c_Base::ccsClass<c_HandBookBg>("c_HandBookBg");
     c_Base::ccsClass<c_HandBook_Btn>("c_HandBook_Btn");
     c_Base::ccsClass<c_HandBook_Plan>("c_HandBook_Plan");

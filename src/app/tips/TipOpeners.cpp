@@ -15,6 +15,8 @@
 #include "app/tips/ItemInfoTips.h"
 #include "app/tips/NetworkErrorTips.h"
 #include "app/tips/NewHelpTips.h"
+#include "app/layer/l_CallTip.h"
+#include "app/layer/l_CallTipTwo.h"
 #include "app/tips/NewPetInfo.h"
 #include "app/tips/OneKeyTip.h"
 #include "app/tips/QualityTip.h"
@@ -140,6 +142,25 @@ void installTipOpeners() {
         tip->setPetInfo(pet, static_cast<int>(platform::JsonField::whole(args.arg("infoType")).value_or(0)),
                         args.callback);
         return tip;
+    });
+    // The draw popups are made by the view opener; this sets the made one up.
+    TipManager::setOpener(l_CallTip::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto* tip = args.target ? c_Base::viewOf<l_CallTip>(args.target.get()) : nullptr;
+        if (!tip) return nullptr;
+        const int kind = static_cast<int>(platform::JsonField::whole(args.arg("type")).value_or(1));
+        tip->setType(kind, args.arg("time"));
+        tip->setBtnCallBack(args.reply);
+        if (!args.delegate.expired()) tip->setDelegate(args.delegate);
+        return args.target;
+    });
+    TipManager::setOpener(l_CallTipTwo::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto* tip = args.target ? c_Base::viewOf<l_CallTipTwo>(args.target.get()) : nullptr;
+        if (!tip) return nullptr;
+        tip->setSeniorCamp(static_cast<int>(platform::JsonField::whole(args.arg("camp")).value_or(1)));
+        tip->setBtnCallBack(args.reply);
+        if (!args.delegate.expired()) tip->setDelegate(args.delegate);
+        tip->setType(3, args.arg("time"));
+        return args.target;
     });
     TipManager::setOpener("HelpTips", [](const TipManager::TipArgs& args) {
         return std::make_shared<HelpTips>(args.title, plainText(args.arg("content")));

@@ -1,0 +1,43 @@
+#include "app/common/c_drawCoin.h"
+
+#include <string>
+
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "data/Item.h"
+#include "managers/ItemManager.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+namespace {
+const platform::Color4B kBlack(0, 0, 0, 255);
+}
+
+int64_t c_drawCoin::ticketCount(int64_t typeID) {
+    auto item = g_itemManager ? g_itemManager->getMyItemByTypeID(typeID) : nullptr;
+    return item ? item->getCount() : 0;
+}
+
+void c_drawCoin::init() {
+    const std::string caption = g_clientDB ? g_clientDB->getTextByID(TEXT_CAPTION) : std::string();
+    for (const char* name : {"Text_12", "Text_12_0"})
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name))) {
+            label->setString(caption);
+            label->enableOutline(kBlack, 1);
+        }
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Image_15_0_0")))
+        icon->loadTexture(JUNIOR_TICKET_IMAGE);
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Image_15_0_0_0")))
+        icon->loadTexture(MEDIUM_TICKET_IMAGE);
+    for (const char* name : {"itemCount_1", "itemCount_2"})
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name))) label->enableOutline(kBlack, 1);
+    updatePanel();
+}
+
+void c_drawCoin::updatePanel() {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("itemCount_1")))
+        label->setString(std::to_string(ticketCount(ITEM_JUNIOR_CALL)));
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("itemCount_2")))
+        label->setString(std::to_string(ticketCount(ITEM_MEDIUM_CALL)));
+}

@@ -1,0 +1,148 @@
+#include "app/layer/l_CallTipTwo.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Border/Big.h"
+#include "app/components/RichLabel.h"
+#include "config/ClientDB.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
+
+std::string controlText(const char* name) {
+    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
+    return row ? JsonField::textOr(*row, "value", "") : std::string();
+}
+
+int64_t seniorCount() {
+    return JsonField::wholeOr(g_selfModel ? g_selfModel->getDrawDB() : Json::object(), "seniorCount", 0);
+}
+
+// The camps' colours and images.
+const platform::Color3B kCampColour[] = {{0, 192, 255}, {255, 0, 72}, {255, 0, 192}};
+const char* const kCampImage[] = {"ui/public/public_240.png", "ui/public/public_241.png", "ui/public/public_242.png"};
+
+std::shared_ptr<RichLabel> putRich(const c_Base& view, const std::string& name, bool outline) {
+    auto old = view.getUI(name);
+    if (!old || !old->getParent()) return nullptr;
+    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(old)) l->setString("");
+    RichLabel::Params params;
+    params.fontSize = 20;
+    params.outline = outline;
+    params.dimensions = platform::Size(520, 0);
+    auto rich = RichLabel::create(params);
+    rich->setName(name + "_rich");
+    rich->setPosition(old->getPosition());
+    old->getParent()->addChild(rich, old->getLocalZOrder());
+    old->setVisible(false);
+    return rich;
+}
+
+}  // namespace
+
+std::vector<std::string> l_CallTipTwo::stringToTable(const std::string& value, char separator) {
+    std::vector<std::string> pieces{""};
+    for (char c : value) {
+        if (c == separator)
+            pieces.emplace_back();
+        else
+            pieces.back() += c;
+    }
+    return pieces;
+}
+
+double l_CallTipTwo::nextRate(int64_t count) {
+    const auto rates = stringToTable(controlText("draw_senior_drop_rate"), ';');
+    const size_t i = static_cast<size_t>(((count % CYCLE) + CYCLE) % CYCLE);
+    return i < rates.size() ? JsonField::numberFromText(rates[i]).value_or(0) : 0;
+}
+
+void l_CallTipTwo::init() {
+    if (auto* border = getUIAs<c_Border::Big>("ProjectNode_1", "c_Border.Big")) {
+        border->runInit();
+        border->setCloseListener(whileAlive([this] { onButtonClose(); }));
+    }
+    for (const char* name : {"Image_12", "Panel_name"})
+        if (auto n = getUI(name)) n->setLocalZOrder(10);
+    if (auto name = putRich(*this, "nameLabel_1", true)) name->setLabelString(text(112047));
+    putRich(*this, "Text_10", true);
+    if (auto left = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_left"))) {
+        left->setTitleText(text(112043));
+        if (auto* t = left->getTitleRenderer()) t->enableOutline({0, 0, 0, 255}, 2);
+        left->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClick(0); }));
+    }
+    if (auto free = getUI("freeLabel")) free->setVisible(false);
+    if (auto middle = getUI("Panel_middle")) {
+        RichLabel::Params params;
+        params.fontSize = 20;
+        params.outline = true;
+        auto rate = RichLabel::create(params);
+        rate->setName("rateLabel");
+        middle->addChild(rate, 20);
+    }
+    _seniorDiamondExpendList = stringToTable(controlText("draw_senior_diamond_expend"), ';');
+}
+
+void l_CallTipTwo::setType(int kind, const Json&) {
+    centreOnScreen();
+    types = kind;
+    updateSeniorUI();
+}
+
+void l_CallTipTwo::updateSeniorUI() {
+    if (auto* border = c_Base::viewOf<c_Border::Big>(getUI("ProjectNode_1").get())) {
+        border->setTitle(text(112004));
+        border->setTitleColor(UIHelper::getLabelColorByQuality(3));
+    }
+    const int64_t count = seniorCount();
+    if (auto diamonds = std::dynamic_pointer_cast<platform::ui::Text>(getUI("diamondLabel")))
+        diamonds->setString(std::to_string(g_selfModel ? g_selfModel->getDiamond() : 0));
+    if (auto total = std::dynamic_pointer_cast<platform::ui::Text>(getUI("totalCount")))
+        total->setString(g_clientDB ? g_clientDB->getTextByID(112006, count % CYCLE) : std::string());
+    const double rate = nextRate(count);
+    if (auto line = std::dynamic_pointer_cast<RichLabel>(getUI("rateLabel"))) {
+        line->setLabelString(rate == 0 ? text(112007) : (g_clientDB ? g_clientDB->getTextByID(112008, rate) : ""));
+        line->setPosition({263 - line->getLabelSize().width / 2, 92});
+    }
+    const size_t i = static_cast<size_t>(count % CYCLE);
+    // A price missing or not a number shows no amount.
+    const auto price = i < _seniorDiamondExpendList.size() ? JsonField::wholeFromText(_seniorDiamondExpendList[i])
+                                                           : std::nullopt;
+    if (auto amount = std::dynamic_pointer_cast<platform::ui::Text>(getUI("price_1")))
+        amount->setString(price ? " x" + std::to_string(*price) : std::string());
+    if (!_isShowPets) showSeniorPreViewPet();
+    updateSeniorCamp(_seniorCamp);
+}
+
+void l_CallTipTwo::showSeniorPreViewPet() {
+    _isShowPets = true;
+    Json pets = Json::array();
+    const Json all = g_clientDB ? g_clientDB->getPreViewPetByTypes(3) : Json::array();
+    if (all.is_array())
+        for (const auto& row : all)
+            if (JsonField::wholeOr(row, "camp", 0) == _seniorCamp) pets.push_back(row);
+    buildCarousel(pets, 18);
+}
+
+void l_CallTipTwo::updateSeniorCamp(int camp) {
+    camp = std::clamp(camp < 1 ? 1 : camp, 1, 3);
+    if (auto explain = std::dynamic_pointer_cast<RichLabel>(getUI("Text_10_rich")))
+        explain->setLabelString(g_clientDB ? g_clientDB->getTextByID(112059, std::string(kCampImage[camp - 1]), text(112053),
+                                                                     text(112054), text(112055), text(112056))
+                                           : std::string());
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("typeNames"))) {
+        name->setString(text(101000 + camp));
+        const auto c = kCampColour[camp - 1];
+        name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
+    }
+}
