@@ -1,10 +1,12 @@
 #include "managers/GuideManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "app/network/Http.h"
+#include "app/utility/ArmatureHelpers.h"
 #include "app/utility/Local.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
@@ -20,6 +22,14 @@
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/anim/Armature.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListenerTouch.h"
+#include "platform/input/Touch.h"
+#include "platform/scene/ClippingNode.h"
+#include "platform/scene/DrawNode.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Widget.h"
@@ -310,7 +320,8 @@ void GuideManager::processStep() {
                 // Touch comes back whatever happened meanwhile; a target that went away
                 // leaves the step waiting for its next registration.
                 setSceneTouch(true);
-                if (_currentStep != index || !member(name)) return;
+                if (_currentStep != index) return;
+                if (auto target = member(name)) showFinger(*target, _dataArray[static_cast<size_t>(index - 1)]);
             });
             break;
         }
@@ -426,6 +437,53 @@ void GuideManager::afterDelay(double delay, std::function<void()> fn) {
     } else {
         fn();
     }
+}
+
+void GuideManager::showFinger(const platform::Node& node, const Json& row) {
+    auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
+    if (!tips) return;
+    removeFinger();
+    platform::Vec2 point = node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition())
+                                            : node.getPosition();
+    // A button is pointed at in its horizontal middle, whatever its anchor.
+    if (dynamic_cast<const platform::ui::Button*>(&node))
+        point.x += (0.5f - node.getAnchorPoint().x) * node.getContentSize().width;
+    const platform::Size screen =
+        platform::Director::current() ? platform::Director::current()->getVisibleSize() : platform::Size{640, 960};
+
+    // Style 0 leaves a clear circle around the target; any other style darkens it all.
+    auto stencil = platform::DrawNode::create();
+    if (whole(row, "Special_effects") == 0) stencil->drawSolidCircle(point, 100, 48, platform::Color4F(1, 1, 1, 1));
+    auto mask = platform::ClippingNode::create(stencil);
+    mask->setInverted(true);
+    mask->addChild(platform::LayerColor::create(platform::Color4B(0, 0, 0, 136), screen.width, screen.height));
+    tips->addChild(mask, 100);
+    // A touch that begins within 50 of the target on both axes goes to the widget
+    // beneath; the mask takes every other one.
+    auto listener = platform::EventListenerTouch::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [point](const platform::Touch& touch, platform::Event&) {
+        const platform::Vec2 at = touch.getLocation();
+        return std::abs(at.x - point.x) > 50 || std::abs(at.y - point.y) > 50;
+    };
+    if (auto* director = platform::Director::current())
+        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, mask.get());
+    _fingerNodes.push_back(mask);
+
+    for (const char* movement : {"guangquan", "shou"}) {
+        if (auto anim = getAnim("scene", "eft_ui_56", movement)) {
+            anim->setPosition(point);
+            tips->addChild(anim, 100);
+            _fingerNodes.push_back(anim);
+        }
+    }
+}
+
+std::vector<std::shared_ptr<platform::Node>> GuideManager::getFingerNodes() const {
+    std::vector<std::shared_ptr<platform::Node>> nodes;
+    for (const auto& weak : _fingerNodes)
+        if (auto node = weak.lock()) nodes.push_back(node);
+    return nodes;
 }
 
 void GuideManager::removeFinger() {

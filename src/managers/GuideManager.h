@@ -114,6 +114,9 @@ public:
     void resume();
     bool isPaused() const { return _paused; }
 
+    // The finger's nodes while one is shown (mask, halo, finger), else empty.
+    std::vector<std::shared_ptr<platform::Node>> getFingerNodes() const;
+
     // The local key of the failure flag (absent, 1 armed, 2 spent).
     static std::string insertCfg6Key();
 
@@ -134,6 +137,8 @@ private:
     void setSceneTouch(bool enabled) const;
     void afterDelay(double delay, std::function<void()> fn);
     void removeFinger();
+    // The mask with its hole, the halo and the finger on the tips layer at the node.
+    void showFinger(const platform::Node& node, const platform::Json& row);
     static Holdings isHolyComposeAvaliable();
     static int64_t failureFlag();
 
