@@ -48,6 +48,11 @@ const std::set<int64_t> kHolyLeaveOut = {2006, 2007, 2008, 2010, 2030, 2050};
 const char* const kContentKeys[] = {"petList",   "equipList", "holyList", "constellation", "recycle",
                                     "lianmeng",  "friend",    "rank",     "handBook"};
 
+GuideManager::HintMaker& hintMaker() {
+    static GuideManager::HintMaker maker;
+    return maker;
+}
+
 int64_t whole(const Json& row, const char* key) { return JsonField::wholeOr(row, key, 0); }
 
 int64_t teamLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
@@ -80,6 +85,8 @@ GuideManager::GuideManager() {
 }
 
 GuideManager::~GuideManager() { lazy::unDelayCall(_delay); }
+
+void GuideManager::setHintMaker(HintMaker maker) { hintMaker() = std::move(maker); }
 
 std::string GuideManager::insertCfg6Key() {
     return "isInsertCfg6_" + (g_selfModel ? g_selfModel->getRoleIDText() : std::string());
@@ -469,6 +476,18 @@ void GuideManager::showFinger(const platform::Node& node, const Json& row) {
     if (auto* director = platform::Director::current())
         director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, mask.get());
     _fingerNodes.push_back(mask);
+
+    // The hint sits at the screen's middle, 60 beyond the target on the side away from
+    // the screen's edge.
+    const std::string hint = JsonField::textOr(row, "instruction", "");
+    if (!hint.empty() && hintMaker())
+        if (auto bubble = hintMaker()(hint)) {
+            const bool low = point.y < screen.height / 2;
+            bubble->setAnchorPoint({0.5f, low ? 0.f : 1.f});
+            bubble->setPosition({screen.width / 2, low ? point.y + 60 : point.y - 60});
+            tips->addChild(bubble, 100);
+            _fingerNodes.push_back(bubble);
+        }
 
     for (const char* movement : {"guangquan", "shou"}) {
         if (auto anim = getAnim("scene", "eft_ui_56", movement)) {

@@ -117,6 +117,10 @@ public:
     // The finger's nodes while one is shown (mask, halo, finger), else empty.
     std::vector<std::shared_ptr<platform::Node>> getFingerNodes() const;
 
+    // Makes the hint bubble beside the finger; the bubble's own file installs it.
+    using HintMaker = std::function<std::shared_ptr<platform::Node>(const std::string& text)>;
+    static void setHintMaker(HintMaker maker);
+
     // The local key of the failure flag (absent, 1 armed, 2 spent).
     static std::string insertCfg6Key();
 
