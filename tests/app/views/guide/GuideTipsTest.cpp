@@ -6,7 +6,9 @@
 #include "app/common/ScreenFixture.h"
 #include "app/network/Http.h"
 #include "app/utility/Local.h"
+#include "app/views/guide/DeviationMsgTips.h"
 #include "app/views/guide/GuideTips.h"
+#include "managers/TipManager.h"
 #include "engine/ConfigTable.h"
 #include "managers/ChatManager.h"
 #include "managers/GuideManager.h"
@@ -64,6 +66,53 @@ TEST_F(GuideTipsTest, AFingerWithItsHintSitsAboveALowTargetAndLooksRight) {
     EXPECT_EQ(bubble->getPosition().y, 150 + 60);
     EXPECT_EQ(bubble->getAnchorPoint().y, 0);
     EXPECT_TRUE(looksLike("guide_finger_hint"));
+}
+
+// Headless: the message's own rules need no picture.
+class DeviationMsgTipsTest : public ToolkitFixture {
+protected:
+    void SetUp() override {
+        ToolkitFixture::SetUp();
+        _singletons->create({&g_localShare, &g_http, &g_selfModel, &g_chatManager, &g_guideManager, &g_tipManager});
+        g_selfModel->setRoleData({{"roleID", 10001}, {"level", 1}});
+    }
+};
+
+TEST_F(DeviationMsgTipsTest, ItIgnoresTouchesForThreeSecondsThenClosesAndMovesTheTutorialOn) {
+    ConfigTable table = ConfigTable::list();
+    table.append({{"ID", 3101}, {"groupID", 31}, {"condType", 1}, {"condParam", 1}, {"dialogType", 6},
+                  {"name", DeviationMsgTips::kGuideName}, {"UIID", 0}});
+    table.append({{"ID", 3102}, {"groupID", 31}, {"condType", 1}, {"condParam", 1}, {"dialogType", 6},
+                  {"name", "next"}, {"UIID", 0}});
+    g_clientDB->setTable("guide", std::move(table));
+    g_guideManager->setNewbie(true);
+    g_guideManager->setUp(Json::array());
+
+    auto tip = g_tipManager->showDeviationMsgTip();
+    ASSERT_TRUE(tip);
+    std::weak_ptr<platform::Node> weak = tip;
+    auto* msg = dynamic_cast<DeviationMsgTips*>(tip.get());
+    ASSERT_TRUE(msg);
+    tip.reset();
+    harness().advance(0.5);
+    EXPECT_EQ(g_guideManager->getCurrentStep(), 1);  // it registered on entering
+    auto mark = msg->contentNode()->findByName("continue");
+    ASSERT_TRUE(mark);
+    EXPECT_FALSE(mark->isVisible());
+
+    harness().tap({320, 480});
+    harness().advance(0.5);
+    EXPECT_FALSE(weak.expired());
+    EXPECT_EQ(g_guideManager->getNextStep(), 1);
+
+    harness().advance(2.1);
+    EXPECT_TRUE(msg->canClose());
+    EXPECT_TRUE(mark->isVisible());
+    harness().tap({100, 100});
+    harness().advance(0.5);
+    EXPECT_TRUE(weak.expired());
+    EXPECT_EQ(g_guideManager->getNextStep(), 2);
+    EXPECT_EQ(g_http->getGudieID(), 3101);
 }
 
 }  // namespace
