@@ -52,7 +52,12 @@ public:
     void setServer(std::string address) { _server = std::move(address); }
     const std::string& getServer() const { return _server; }
 
+    // The floating chat button of the city; the tutorial hides it while its finger shows.
+    void setChatButtonVisible(bool visible) { _chatButtonVisible = visible; }
+    bool isChatButtonVisible() const { return _chatButtonVisible; }
+
 private:
+    bool _chatButtonVisible = true;
     static void keep(platform::Json& list, platform::Json message);
 
     std::unique_ptr<platform::Json> _world;

@@ -174,3 +174,15 @@ std::optional<Json> EquipManager::getOneEquipSetEffectByCount(const std::vector<
         if (platform::JsonField::wholeOr(row, "count", 0) == count) return row;
     return std::nullopt;
 }
+
+bool EquipManager::isEquipListOwned() const {
+    return std::any_of(_equips.begin(), _equips.end(), [](const auto& e) { return e && e->getOwner() > 0; });
+}
+
+bool EquipManager::isEquipListEnhanced() const {
+    return std::any_of(_equips.begin(), _equips.end(), [](const auto& e) { return e && e->getEnhance() > 1; });
+}
+
+bool EquipManager::ownsEquipType(int64_t typeID) const {
+    return std::any_of(_equips.begin(), _equips.end(), [&](const auto& e) { return e && e->getConfigID() == typeID; });
+}

@@ -36,6 +36,11 @@ public:
     void delEquip(int64_t serverID);
     std::shared_ptr<Equip> getEquipBySvrID(int64_t serverID) const;
     const std::vector<std::shared_ptr<Equip>>& getEquipList() const { return _equips; }
+    // Whether any piece is worn by a pet, and whether any is enhanced above level 1.
+    bool isEquipListOwned() const;
+    bool isEquipListEnhanced() const;
+    // Whether a piece of that equipment type is owned.
+    bool ownsEquipType(int64_t typeID) const;
 
     // The pieces worn by the pet of that server id, by equipment type (the first piece of
     // a type wins); a pet id of 0 or below wears nothing (every unworn piece has owner 0).

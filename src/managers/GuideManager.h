@@ -1,14 +1,18 @@
 #pragma once
-// The tutorial, `g_guideManager`. Views tell it of their guided widgets (register) and
-// that the player did the guided action (nextStep); both are harmless whatever the
-// tutorial's state. This is the part the views call so far, over a manager that has no
-// tutorial loaded: nothing is set up, so registrations are not recorded and the queue of
-// steps is empty. Loading the guide table, the steps themselves and the reports to the
-// server come with the tutorial subsystem.
-#include <optional>
+// The tutorial, `g_guideManager`. It keeps a queue of steps taken from the guide table
+// (the steps still to do for this role: its level rows, and a block for what it just
+// obtained), and the widgets the views registered under fixed target names. Views tell
+// it of their guided widgets (register) and that the player did the guided action
+// (nextStep); both are harmless whatever the tutorial's state. The server keeps the
+// finished steps: it hears them through the pending guide id of the next masked request,
+// from a won tutorial fight, and through "finishStep" for key steps. The device keeps
+// only the failure flag, "isInsertCfg6_" + role id.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,41 +24,70 @@ class Node;
 
 class GuideManager {
 public:
+    // What a step does (`dialogType`).
+    enum StepType {
+        FINGER = 0,
+        FIGHT_TO_KEY = 1,
+        FIGHT_TO_KEY2 = 2,
+        DIALOGUE = 3,
+        FIGHT = 4,
+        MENU_TO_MIDDLE = 5,
+        WAIT = 6,
+        LOCK_SCROLL = 7,
+        OPEN_VIEW = 8,
+        LOCK_CLICK = 9,
+        ITEM_INTO_VIEW = 11,
+        DIALOGUE_REWARD = 14,
+    };
+
     GuideManager();
     ~GuideManager();
 
-    // The tutorial's build switch: on.
-    bool isEnabled() const { return true; }
+    // The tutorial's switch, on; tests turn it off.
+    bool isEnabled() const { return _enabled; }
+    void setEnabled(bool enabled) { _enabled = enabled; }
     bool isSetUp() const { return _isSetUp; }
     // True once the pending step lies past the end of the queue.
     bool isFinished() const { return _nextStep > static_cast<int>(_sequenceArray.size()); }
+    // True while the current step is a fight step (type 1, 2 or 4).
+    bool isFighting() const;
 
-    // Records the widget of a target name; before set-up (or without a node) nothing is
-    // recorded.
+    // The role information said the account has no role yet.
+    void setNewbie(bool newbie) { _isNewbie = newbie; }
+    // Builds the queue from the guide table, the role's finished step ids (numbers or
+    // digit texts), its level and what it owns; once until uninstall.
+    void setUp(const platform::Json& finishedIds);
+    void start();
+    void start(int step);
+
+    // Records the widget of a target name (held weakly: a node that left the stage
+    // counts as not registered) and runs the pending step when it is this one's; before
+    // set-up (or without a node) nothing is recorded.
     void register_(const std::string& name, const std::shared_ptr<platform::Node>& node);
     void unregister(const std::string& name);
-    // True while the current step is a battle step (dialogue type 1, 2 or 4); no step is
-    // loaded yet, so none is.
-    bool isFighting() const { return false; }
-    // After a defeat on map 8 (the local key "isInsertCfg6_" + role id at 1) the group
-    // of the idle battle's speed reward is put first while it is not finished. With no
-    // tutorial groups loaded there is no group to insert: it reports false.
-    bool checkInsertCfg6() { return false; }
-
-    // The guided action was done: moves to the step after the current one (or to `step`
-    // when it is 1 or more). With an empty queue it stops at once: the tutorial is finished.
+    // The guided action was done: marks the current step finished and moves to the one
+    // after it (or to `step` when it is 1 or more), running it when it can run.
     void nextStep(int step = 0);
     // Forgets the tutorial of an earlier login: not set up, no step done, no targets.
     void uninstall();
 
     // The queued guide row at `index` (from 1); nothing outside the queue.
     std::optional<platform::Json> getStepData(int index) const;
+    // The row of the current step; nothing before the first.
+    std::optional<platform::Json> getCurData() const;
     // Queues guide rows in order, each with its target name (`target`), as the set-up
     // queues the steps still to do; the tutorial is not finished while one waits.
     void queueSteps(const platform::Json& rows);
 
     int getCurrentStep() const { return _currentStep; }
     int getNextStep() const { return _nextStep; }
+    // The target names of the queue, in order.
+    const std::vector<std::string>& getSequence() const { return _sequenceArray; }
+    // The `groupID` of the guide row of that id; 0 when there is none.
+    int64_t getGroupID(int64_t id) const;
+
+    // A copy of the row with the camp variant of the role applied.
+    platform::Json modifyVo(const platform::Json& row) const;
 
     // The fight step waiting for the next battle: the battle takes it when it starts and
     // the id is handed over once (reading it clears it).
@@ -65,14 +98,70 @@ public:
         return id;
     }
 
+    // A reply's `levelEvent`: the rows of the new level (and groups 4 and 9 when it is
+    // theirs) go in after the current step.
+    void onLevelupHandler(const platform::Json& levelEvent);
+    // A box's drops (`id`, `count`): the equipment or pet of groups 5 and 7 brings in
+    // their steps.
+    void onDropDataHandler(const platform::Json& drops);
+    void onLevelFightHandler(const platform::Json& data);
+    // After a failure in the eighth map with the failure flag armed: group 6.
+    void checkInsertCfg6();
+    // The speed reward was confirmed: a key step current is reported with "finishStep".
+    void checkSaveKeyStep();
+
+    void pause() { _paused = true; }
+    void resume();
+    bool isPaused() const { return _paused; }
+
+    // The finger's nodes while one is shown (mask, halo, finger), else empty.
+    std::vector<std::shared_ptr<platform::Node>> getFingerNodes() const;
+
+    // Makes the hint bubble beside the finger; the bubble's own file installs it.
+    using HintMaker = std::function<std::shared_ptr<platform::Node>(const std::string& text)>;
+    static void setHintMaker(HintMaker maker);
+
+    // The local key of the failure flag (absent, 1 armed, 2 spent).
+    static std::string insertCfg6Key();
+
 private:
+    struct Holdings {
+        bool both = false;  // fragments 74112 and 74113
+        bool first = false;  // fragment 74111
+    };
+
+    const std::vector<platform::Json>& group(int condType) const;
+    int64_t groupParam(int condType) const;
+    bool isGroupFinished(int condType) const;
+    bool levelWaits(const platform::Json& row) const;
+    void pushFront(int condType, const std::set<int64_t>& leaveOut = {});
+    void processStep();
+    void markFinished(int index);
+    std::shared_ptr<platform::Node> member(const std::string& name) const;
+    void setSceneTouch(bool enabled) const;
+    void afterDelay(double delay, std::function<void()> fn);
+    void removeFinger();
+    // The mask with its hole, the halo and the finger on the tips layer at the node.
+    void showFinger(const platform::Node& node, const platform::Json& row);
+    static Holdings isHolyComposeAvaliable();
+    static int64_t failureFlag();
+
+    bool _enabled = true;
     bool _isSetUp = false;
+    bool _isNewbie = false;
+    bool _paused = false;
+    int64_t _newbieCamp = 1;
     int _currentStep = 0;
     int _nextStep = 1;
     int64_t _fightGuideID = 0;
+    uint64_t _delay = 0;  // the scheduler entry of a running delay, 0 for none
+    std::map<int, std::vector<platform::Json>> _cfg;  // rows by condType, ascending ID
+    std::set<int64_t> _finishedGroupID;
+    std::set<int> _finishList;
     std::vector<std::string> _sequenceArray;
     std::vector<platform::Json> _dataArray;  // the guide rows, beside their target names
     std::map<std::string, std::weak_ptr<platform::Node>> _memberMap;
+    std::vector<std::weak_ptr<platform::Node>> _fingerNodes;
 };
 
 extern std::unique_ptr<GuideManager> g_guideManager;

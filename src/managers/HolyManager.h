@@ -50,6 +50,7 @@ public:
     // c < 0 only logs.
     void updHolyFragment(int64_t fragmentID, int64_t delta);
     const std::vector<std::shared_ptr<HolyFragment>>& getFragmentList() const { return _fragments; }
+    const std::vector<std::shared_ptr<HolyFragment>>& getHolyFragmentList() const { return _fragments; }
 
     // The local time at which the relic lists were last taken from the server.
     void setGetHolyDBTimestamp(double seconds) { _getHolyDBTimestamp = seconds; }

@@ -111,4 +111,18 @@ Reply AccountBook::login(const platform::Json& params) {
     return accountReply(name, it->second);
 }
 
+void AccountBook::recordGuide(const std::string& aUUID, const platform::Json& id) {
+    if (id.is_null() || (id.is_string() && id.get<std::string>().empty())) return;
+    std::lock_guard lock(_mutex);
+    platform::Json& list = _guides[aUUID];
+    if (!list.is_array()) list = platform::Json::array();
+    list.push_back(id);
+}
+
+platform::Json AccountBook::finishedGuide(const std::string& aUUID) const {
+    std::lock_guard lock(_mutex);
+    auto it = _guides.find(aUUID);
+    return it == _guides.end() ? platform::Json::array() : it->second;
+}
+
 }  // namespace devserver

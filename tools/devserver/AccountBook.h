@@ -41,6 +41,11 @@ public:
     // `gameID` yet: a sample world answers it as a new player, who meets role creation.
     bool isNewPlayer(const std::string& aUUID, int64_t gameID) const;
 
+    // The tutorial steps the account finished, as they came: from a request's `guide`
+    // parameter (a text) or from "finishStep" (a number). Empty values are not kept.
+    void recordGuide(const std::string& aUUID, const platform::Json& id);
+    platform::Json finishedGuide(const std::string& aUUID) const;
+
     // The account id the world gives a name: the same name always gets the same id.
     static std::string accountIdFor(const std::string& name);
 
@@ -62,6 +67,7 @@ private:
     mutable std::mutex _mutex;
     std::map<std::string, Account> _accounts;
     std::set<std::string> _loggedIn;
+    std::map<std::string, platform::Json> _guides;  // finished step ids by aUUID
 };
 
 }  // namespace devserver

@@ -258,8 +258,12 @@ struct DevServer::Impl {
             return reply;
         }
         accounts.enterServer(uuid, *id);
-        if (data.is_object() && platform::JsonField::wholeOr(data, "newbie", 0) == 0 && data.contains("roleDB"))
+        if (data.is_object() && platform::JsonField::wholeOr(data, "newbie", 0) == 0 && data.contains("roleDB")) {
             accounts.recordRole(uuid, *id, data["roleDB"]);
+            // The tutorial steps finished so far come back with the role.
+            data["guide"] = accounts.finishedGuide(uuid);
+            reply.dataText = data.dump();
+        }
         return reply;
     }
 
@@ -290,6 +294,10 @@ struct DevServer::Impl {
         if (options.strict)
             if (auto refused = refusal(request)) return *refused;
 
+        // Any request may carry a finished tutorial step; "finishStep" names one itself.
+        accounts.recordGuide(request.value("uuid"), request.has("guide") ? Json(request.value("guide")) : Json());
+        if (request.act == "finishStep") accounts.recordGuide(request.value("uuid"), params.value("guide", Json()));
+
         ActHandler handler;
         {
             std::lock_guard lock(mutex);
@@ -301,6 +309,7 @@ struct DevServer::Impl {
         if (auto result = BattleResults::answer(request.act, params)) return recordEntry(request, *result);
         if (request.act == "register") return accounts.registerAccount(params);
         if (request.act == "login") return accounts.login(params);
+        if (request.act == "finishStep") return Reply::success();
         if (auto text = world.actFile(request.mod, request.act, addresses())) {
             if (auto fresh = newPlayerAnswer(request, *text)) return *fresh;
             if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) return recordEntry(request, *canned);
