@@ -26,6 +26,8 @@ void BattlePet::setID(int64_t id) { (*_myData)["battle_pet_id"] = id; }
 void BattlePet::setToPetID(int64_t petID) { (*_myData)["ally"] = petID; }
 int64_t BattlePet::getToPetID() const { return JsonField::wholeOr(*_myData, "ally", 0); }
 int64_t BattlePet::getFormation() const { return JsonField::wholeOr(*_myData, "formation", 0); }
+int64_t BattlePet::getBaseID() const { return JsonField::wholeOr(*_myData, "base_id", 0); }
+int64_t BattlePet::getPower() const { return JsonField::wholeOr(*_myData, "power", 0); }
 int64_t BattlePet::getLevel() const { return JsonField::wholeOr(*_myData, "level", 0); }
 int64_t BattlePet::getStar() const { return JsonField::wholeOr(*_myData, "star", 0); }
 

@@ -24,6 +24,9 @@ public:
     int64_t getToPetID() const;
     // Its place in the formation (100: the battle pet that fights; 0: none).
     int64_t getFormation() const;
+    // The row id of its kind (`base_id`) and its fight power as the server gave them.
+    int64_t getBaseID() const;
+    int64_t getPower() const;
     int64_t getLevel() const;
     int64_t getStar() const;
     int64_t getRefineLevel() const;

@@ -14,6 +14,7 @@
 #include "platform/core/Json.h"
 
 class Equip;
+class Pet;
 class EquipFragment;
 
 class EquipManager {
@@ -42,6 +43,11 @@ public:
     // Whether a piece of that equipment type is owned.
     bool ownsEquipType(int64_t typeID) const;
 
+    // The picker's candidates for slot type `type` of `pet`: every piece of that type,
+    // worn or not, but the one now worn there (`current`). Marks every piece of the bag
+    // with preActive 1 when the pet's fates name its row, else 0; in the pickers' order.
+    std::vector<std::shared_ptr<Equip>> getSelectEquipListByType(int64_t type, const std::shared_ptr<Equip>& current,
+                                                                    const Pet* pet) const;
     // The pieces worn by the pet of that server id, by equipment type (the first piece of
     // a type wins); a pet id of 0 or below wears nothing (every unworn piece has owner 0).
     std::map<int64_t, std::shared_ptr<Equip>> getEquipByPetID(int64_t petID) const;

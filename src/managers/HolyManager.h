@@ -14,6 +14,7 @@
 #include "platform/core/Json.h"
 
 class Holy;
+class Pet;
 class HolyFragment;
 
 class HolyManager {
@@ -33,6 +34,11 @@ public:
     std::shared_ptr<Holy> getHoly(int64_t serverID) const;
     const std::vector<std::shared_ptr<Holy>>& getHolyList() const { return _holys; }
 
+    // The picker's candidates for slot type `type` of `pet`: every relic of that type,
+    // worn or not, but the one now worn there (`current`). Marks every relic of the bag
+    // with preActive 1 when the pet's fates name its row, else 0; in the pickers' order.
+    std::vector<std::shared_ptr<Holy>> getSelectHolyListByType(int64_t type, const std::shared_ptr<Holy>& current,
+                                                                    const Pet* pet) const;
     // The relics worn by the pet of that server id, by relic type (the first of a type
     // wins); a pet id of 0 or below wears nothing.
     std::map<int64_t, std::shared_ptr<Holy>> getHolyByPetID(int64_t petID) const;

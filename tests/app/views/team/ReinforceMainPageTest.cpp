@@ -1,0 +1,98 @@
+// The ally page on its own (no screen opens it): the five first team pets with their
+// names broken by length, a missing card picture, the ally slots by level, and the
+// switch between the pets and the fate list.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/layer/LayerFixture.h"
+#include "app/views/team/ReinforceMainPage.h"
+#include "app/views/team/ReinforceSprite.h"
+#include "data/Pet.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::Json;
+
+class ReinforceMainPageTest : public LayerFixture {
+protected:
+    std::shared_ptr<Pet> addPet(int64_t typeID, int64_t id, int64_t slot) {
+        auto pet = g_petManager->createPetByTypeID(typeID);
+        pet->setID(id);
+        pet->setData({{"formation", slot}, {"formation_p", slot}, {"grade", 2}});
+        g_petManager->addPet(pet);
+        return pet;
+    }
+    ReinforceMainPage* page() {
+        // As the team screen would: its page node takes the page's layout and class.
+        auto node = platform::Node::create();
+        auto content = platform::ui::LayoutReader::load(c_Base::layoutPath(ReinforceMainPage::CLASS));
+        if (!content) return nullptr;
+        node->addChild(content);
+        _scene->addChild(node);
+        c_Base::createNodeFromNode_ccs(node, ReinforceMainPage::CLASS);
+        return c_Base::viewOf<ReinforceMainPage>(node.get());
+    }
+    std::string textOf(const platform::NodePtr& root, const char* name) {
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(platform::test::Harness::find(root, name));
+        return label ? label->getString() : "<none>";
+    }
+};
+
+TEST_F(ReinforceMainPageTest, AFiveCharacterNameBreaksBeforeTheGradeAndASixCharacterOneDoesNot) {
+    row("pet", 10001)["name"] = "Ästér";   // five characters, more bytes
+    row("pet", 10002)["name"] = "Briars";  // six
+    addPet(10001, 1, 1);
+    addPet(10002, 2, 3);
+    addPet(10003, 3, 7);  // team slot 7 is not on the page
+    g_petManager->updateInfo();
+    ReinforceMainPage* view = page();
+    ASSERT_TRUE(view);
+    auto first = view->getUI("pet1");
+    auto third = view->getUI("pet3");
+    EXPECT_EQ(textOf(first, "tName"), "Ästér\n+2");
+    EXPECT_EQ(textOf(third, "tName"), "Briars+2");
+    EXPECT_FALSE(view->getUI("pet2")->isVisible()) << "an empty team slot shows no sprite";
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(textOf(first, "tYF"), text(104039));
+}
+
+TEST_F(ReinforceMainPageTest, AMissingCardPictureIsReportedAndAddsNoFates) {
+    addPet(10001, 1, 1);
+    g_petManager->updateInfo();
+    ReinforceMainPage* view = page();
+    ASSERT_TRUE(view);
+    const std::string code = g_petManager->getPetByID(Json(1))->getBase()->value("code1", "");
+    bool reported = false;
+    for (const auto& t : platform::test::Harness::labelTexts(*tips(), true))
+        reported |= t == "file pet/comCard/" + code + "_c.png can not found!";
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(view->fateTotal(), 0);
+    EXPECT_EQ(textOf(view->node(), "tYFCount"), "0");
+}
+
+TEST_F(ReinforceMainPageTest, AllySlotsOpenAtTheirLevelAndTheButtonSwitchesPanels) {
+    g_selfModel->setLevel(30);  // ally_enable opens slots at 20, 30, 40, ...
+    ReinforceMainPage* view = page();
+    ASSERT_TRUE(view);
+    for (int slot = 1; slot <= 6; ++slot) {
+        SCOPED_TRACE(slot);
+        auto* icon = c_Base::viewOf<PetIcon>(view->getUI("i" + std::to_string(slot)).get());
+        ASSERT_TRUE(icon);
+        EXPECT_EQ(icon->isLocked(), slot > 2) << "a slot opening at the player's level is open";
+    }
+    auto button = std::dynamic_pointer_cast<platform::ui::Button>(view->getUI("btnInfo"));
+    EXPECT_TRUE(view->getUI("spritePanel")->isVisible());
+    view->onBtnInfo();
+    EXPECT_FALSE(view->getUI("spritePanel")->isVisible());
+    EXPECT_TRUE(view->getUI("infoPanel")->isVisible());
+    EXPECT_EQ(button->getTitleText(), text(104037));
+    view->onBtnInfo();
+    EXPECT_TRUE(view->getUI("spritePanel")->isVisible());
+    EXPECT_EQ(button->getTitleText(), text(104038));
+}
+
+}  // namespace
