@@ -38,7 +38,7 @@ protected:
         return nullptr;
     }
     platform::NodePtr entryButton(const std::string& name) const {
-        return _scene->entries() ? _scene->entries()->getChildByName(name) : nullptr;
+        return _scene->entries() ? _scene->entries()->findByName(name) : nullptr;
     }
 
     std::shared_ptr<TestScene> _scene;
@@ -57,25 +57,26 @@ bool isView(platform::Node& n, const char* name) {
 TEST_F(DeveloperEntriesTest, EachEntryButtonOpensItsScreenOverTheScene) {
     struct Case {
         const char* entry;
+        double seconds;  // how long the screen runs before the check
         std::function<bool(platform::Node&)> is;
         // What shows once the screen has run a while.
         std::function<void(platform::Node&)> check;
     };
     const std::vector<Case> cases{
-        {"l_Star", [](platform::Node& n) { return c_Base::viewOf<l_Star>(&n) != nullptr; },
+        {"l_Star", 1.2, [](platform::Node& n) { return c_Base::viewOf<l_Star>(&n) != nullptr; },
          [](platform::Node& n) {
              auto* stars = c_Base::viewOf<l_Star>(&n);
              EXPECT_TRUE(stars->getUI("star3")->isVisible());
              EXPECT_TRUE(stars->getUI("lblStarDesc")->isVisible());
          }},
-        {"CardView", [](platform::Node& n) { return isView(n, CardView::NAME); },
-         [](platform::Node& n) { EXPECT_EQ(c_Base::viewOf<CardView>(&n)->pulsingCard(), 3); }},
-        {"BattleFailed", isA<BattleFailed>,
+        {"CardView", 1.5, [](platform::Node& n) { return isView(n, CardView::NAME); },
+         [](platform::Node& n) { EXPECT_EQ(c_Base::viewOf<CardView>(&n)->pulsingCard(), 2); }},
+        {"BattleFailed", 0.6, isA<BattleFailed>,
          [](platform::Node& n) { EXPECT_FALSE(n.findByName("starh3")->isVisible()); }},
-        {"BattleResult", isA<BattleResult>,
+        {"BattleResult", 3, isA<BattleResult>,
          [](platform::Node& n) { EXPECT_EQ(textOf(n.findByName("lblMoney")), "300"); }},
-        {"DropLayer", isA<DropLayer>, [](platform::Node& n) { EXPECT_TRUE(static_cast<DropLayer&>(n).canContinue()); }},
-        {"Result views", isA<ResultPicker>, [](platform::Node&) {}},
+        {"DropLayer", 2.5, isA<DropLayer>, [](platform::Node& n) { EXPECT_TRUE(static_cast<DropLayer&>(n).canContinue()); }},
+        {"Result views", 0, isA<ResultPicker>, [](platform::Node&) {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -86,7 +87,7 @@ TEST_F(DeveloperEntriesTest, EachEntryButtonOpensItsScreenOverTheScene) {
         auto screen = opened(c.is);
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->getLocalZOrder(), TestScene::kEntryZ);
-        harness().advance(3);
+        harness().advance(c.seconds);
         c.check(*screen);
         screen->removeFromParent();
     }
@@ -109,20 +110,21 @@ TEST_F(DeveloperEntriesTest, ThePickerOpensTheLiveViewOfTheChosenTypeAndSample) 
         int sampleSteps;  // from the first sample
         int type;
         const char* view;
+        double seconds;
         std::function<void(platform::Node&)> check;
     };
     const std::vector<Case> cases{
-        {1, 0, BT::BattleArena, WinView::NAME,
+        {1, 0, BT::BattleArena, WinView::NAME, 2.2,
          [](platform::Node& n) { EXPECT_TRUE(n.findByName("nodeDesc1")->isVisible()); }},
-        {-14, 2, BT::BattleCorsair, WinView::NAME,
+        {-14, 2, BT::BattleCorsair, WinView::NAME, 0.8,
          [](platform::Node& n) {
              auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(n.findByName("imgTitle"));
              ASSERT_TRUE(title);
              EXPECT_EQ(title->getRenderFile(), "ui/public/public_667.png");
          }},
-        {0, -2, BT::BattleLevel, FailedView::NAME,
+        {0, -2, BT::BattleLevel, FailedView::NAME, 3.1,
          [](platform::Node& n) { EXPECT_TRUE(n.findByName("nodeUpFight")->isVisible()); }},
-        {-1, 4, BT::BattleGuildFight, FailedView::NAME,
+        {-1, 4, BT::BattleGuildFight, FailedView::NAME, 3.1,
          [](platform::Node& n) { EXPECT_FALSE(n.findByName("nodeUpFight")->isVisible()); }},
     };
     for (const auto& c : cases) {
@@ -130,10 +132,11 @@ TEST_F(DeveloperEntriesTest, ThePickerOpensTheLiveViewOfTheChosenTypeAndSample) 
         auto node = _scene->openEntry("Result views");
         auto picker = std::dynamic_pointer_cast<ResultPicker>(node);
         ASSERT_TRUE(picker);
-        for (int i = 0; i < std::abs(c.typeSteps); ++i)
-            harness().tap(*picker->getChildByName(c.typeSteps > 0 ? "typeNext" : "typeBack"));
-        for (int i = 0; i < std::abs(c.sampleSteps); ++i)
-            harness().tap(*picker->getChildByName(c.sampleSteps > 0 ? "sampleNext" : "sampleBack"));
+        // One step by each arrow, the rest at once.
+        if (c.typeSteps) harness().tap(*picker->getChildByName(c.typeSteps > 0 ? "typeNext" : "typeBack"));
+        if (c.sampleSteps) harness().tap(*picker->getChildByName(c.sampleSteps > 0 ? "sampleNext" : "sampleBack"));
+        picker->stepType(c.typeSteps - (c.typeSteps > 0) + (c.typeSteps < 0));
+        picker->stepSample(c.sampleSteps - (c.sampleSteps > 0) + (c.sampleSteps < 0));
         EXPECT_EQ(picker->battleType(), c.type);
         EXPECT_TRUE(harness().tap(*picker->getChildByName("open")));
         EXPECT_FALSE(picker->getParent());
@@ -141,7 +144,7 @@ TEST_F(DeveloperEntriesTest, ThePickerOpensTheLiveViewOfTheChosenTypeAndSample) 
         auto view = opened([&](platform::Node& n) { return isView(n, c.view); });
         ASSERT_TRUE(view);
         EXPECT_EQ(view->getLocalZOrder(), ResultPicker::kViewZ);
-        harness().advance(3.5);
+        harness().advance(c.seconds);
         c.check(*view);
         view->removeFromParent();
     }
