@@ -11,6 +11,7 @@
 #include "managers/SceneManager.h"
 #include "platform/audio/AudioEngine.h"
 #include "platform/core/Log.h"
+#include "platform/scene/LayerColor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -137,9 +138,11 @@ void TestScene::buildEntries() {
     _entries->setName("entries");
     std::weak_ptr<TestScene> weak = std::static_pointer_cast<TestScene>(shared_from_this());
     for (const auto& name : names) {
-        auto button = platform::ui::Button::create("ui/public/public_147_up.png", "ui/public/public_148_over.png");
+        // A plain panel under the title: the entries name screens, they need no art.
+        auto button = platform::ui::Button::create();
         button->setScale9Enabled(true);
         button->setContentSize(platform::Size(kEntryWidth, kEntryHeight));
+        button->addChild(platform::LayerColor::create(platform::Color4B(40, 40, 60, 255), kEntryWidth, kEntryHeight), -1);
         button->setTitleText(name);
         button->setTitleFontSize(20);
         button->setName(name);

@@ -127,9 +127,10 @@ void ResultPicker::build() {
     std::weak_ptr<ResultPicker> weak = std::static_pointer_cast<ResultPicker>(shared_from_this());
     auto button = [&](const std::string& name, const std::string& title, platform::Vec2 at, float width,
                       std::function<void(ResultPicker&)> action) {
-        auto b = platform::ui::Button::create("ui/public/public_147_up.png", "ui/public/public_148_over.png");
+        auto b = platform::ui::Button::create();  // a plain panel under the title, like the scene's entries
         b->setScale9Enabled(true);
         b->setContentSize(platform::Size(width, 50));
+        b->addChild(platform::LayerColor::create(platform::Color4B(40, 40, 60, 255), width, 50), -1);
         b->setTitleText(title);
         b->setTitleFontSize(22);
         b->setName(name);

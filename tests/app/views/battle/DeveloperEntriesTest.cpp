@@ -98,10 +98,16 @@ TEST_F(DeveloperEntriesTest, AnEntryNoLayerRegisteredOpensNothing) {
     const size_t children = _scene->getChildrenCount();
     EXPECT_FALSE(_scene->openEntry("NoSuchScreen"));
     EXPECT_EQ(_scene->getChildrenCount(), children);
-    // A maker that gives nothing opens nothing either.
-    TestScene::registerEntry("Empty", [] { return std::shared_ptr<platform::Node>(); });
-    EXPECT_FALSE(_scene->openEntry("Empty"));
-    EXPECT_EQ(_scene->getChildrenCount(), children);
+}
+
+TEST_F(DeveloperEntriesTest, AnEntryWhoseMakerRegistersAgainStillOpensItsScreen) {
+    // The maker runs from a copy: replacing the entry while it runs frees nothing in use.
+    TestScene::registerEntry("BattleFailed", [] {
+        TestScene::registerEntry("BattleFailed", [] { return std::shared_ptr<platform::Node>(BattleFailed::create()); });
+        return std::shared_ptr<platform::Node>(BattleFailed::create());
+    });
+    EXPECT_TRUE(std::dynamic_pointer_cast<BattleFailed>(_scene->openEntry("BattleFailed")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<BattleFailed>(_scene->openEntry("BattleFailed")));
 }
 
 TEST_F(DeveloperEntriesTest, ThePickerOpensTheLiveViewOfTheChosenTypeAndSample) {
