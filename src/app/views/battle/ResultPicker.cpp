@@ -1,6 +1,8 @@
 #include "app/views/battle/ResultPicker.h"
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
@@ -31,12 +33,6 @@ constexpr const char* kTypeNames[] = {"",           "BattleLevel",   "BattleAren
                                       "BattleElite", "BattleCorsairBoss", "BattleEngergy", "BattleScore",
                                       "BattleMiJing", "BattleAuto",  "BattleGuildFight"};
 
-Json drops(int count) {
-    Json list = Json::array();
-    for (int i = 0; i < count; ++i) list.push_back({{"objectID", 43001}, {"objectCount", 10 + i}});
-    return list;
-}
-
 // Runs `fn` on the node's first frame on the stage: the screens below place what they show
 // by the scene they stand in.
 void onStage(const std::shared_ptr<platform::Node>& node, std::function<void(platform::Node&)> fn) {
@@ -60,8 +56,38 @@ std::shared_ptr<platform::Node> boundView(const char* name, const Json& record) 
     return view;
 }
 
+// A sample record and the view it opens.
+struct Sample {
+    std::string name;
+    const char* view;
+    Json record;
+};
+
+const std::vector<Sample>& samples() {
+    static const std::vector<Sample> list{
+        {"Win, two rows", WinView::NAME,
+         {{"star", 2},
+          {"changeAttr", {{"exp", 120}, {"gold", 300}, {"level", 0}}},
+          {"curAttr", {{"level", 12}}},
+          {"preAttr", {{"level", 12}}}}},
+        {"Win, one star", WinView::NAME,
+         {{"star", 1}, {"changeAttr", {{"exp", 40}, {"gold", 100}, {"level", 0}}}, {"curAttr", {{"level", 12}}}}},
+        {"Win on damage", WinView::NAME, {{"changeAttr", {{"hurt", 5000}}}}},
+        {"Defeat", FailedView::NAME,
+         {{"changeAttr", {{"gold", 0}, {"exp", 0}, {"level", 0}}}, {"curAttr", {{"level", 12}}}}},
+        {"Defeat, gold only", FailedView::NAME, {{"changeAttr", {{"gold", 0}}}}},
+    };
+    return list;
+}
+
 // The developers' test scene lists these in a debug build, where it can be reached.
 #ifndef NDEBUG
+Json drops(int count) {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) list.push_back({{"objectID", 43001}, {"objectCount", 10 + i}});
+    return list;
+}
+
 const bool registered = [] {
     TestScene::registerEntry("Result views", [] { return std::shared_ptr<platform::Node>(ResultPicker::create()); });
     TestScene::registerEntry("l_Star", []() -> std::shared_ptr<platform::Node> {
@@ -94,22 +120,7 @@ const bool registered = [] {
 #endif
 }  // namespace
 
-const std::vector<ResultPicker::Sample>& ResultPicker::samples() {
-    static const std::vector<Sample> list{
-        {"Win, two rows", WinView::NAME,
-         {{"star", 2},
-          {"changeAttr", {{"exp", 120}, {"gold", 300}, {"level", 0}}},
-          {"curAttr", {{"level", 12}}},
-          {"preAttr", {{"level", 12}}}}},
-        {"Win, one star", WinView::NAME,
-         {{"star", 1}, {"changeAttr", {{"exp", 40}, {"gold", 100}, {"level", 0}}}, {"curAttr", {{"level", 12}}}}},
-        {"Win on damage", WinView::NAME, {{"changeAttr", {{"hurt", 5000}}}}},
-        {"Defeat", FailedView::NAME,
-         {{"changeAttr", {{"gold", 0}, {"exp", 0}, {"level", 0}}}, {"curAttr", {{"level", 12}}}}},
-        {"Defeat, gold only", FailedView::NAME, {{"changeAttr", {{"gold", 0}}}}},
-    };
-    return list;
-}
+int ResultPicker::sampleCount() { return static_cast<int>(samples().size()); }
 
 std::shared_ptr<ResultPicker> ResultPicker::create() {
     auto picker = std::make_shared<ResultPicker>();
@@ -172,7 +183,7 @@ void ResultPicker::stepType(int step) {
 }
 
 void ResultPicker::stepSample(int step) {
-    const int count = static_cast<int>(samples().size());
+    const int count = sampleCount();
     _sample = ((_sample + step) % count + count) % count;
     refresh();
 }

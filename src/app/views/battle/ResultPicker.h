@@ -4,10 +4,7 @@
 // battle manager shows it, over the scene the picker stood on. It comes from an entry of
 // the developers' test scene (debug build), as do the result screens no flow opens.
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "platform/core/Json.h"
 #include "platform/scene/Layer.h"
 
 namespace platform {
@@ -20,13 +17,8 @@ public:
     static constexpr int kLastType = 18;
     static constexpr int kViewZ = 1000;  // where the battle manager puts its result views
 
-    // A sample record and the view it opens.
-    struct Sample {
-        std::string name;
-        const char* view;
-        platform::Json record;
-    };
-    static const std::vector<Sample>& samples();
+    // The number of sample records; each opens the win or the failure view.
+    static int sampleCount();
 
     static std::shared_ptr<ResultPicker> create();
     const char* kind() const override { return "ResultPicker"; }
