@@ -1,6 +1,8 @@
 #include "app/scenes/TestScene.h"
 
 #include <fmt/printf.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
@@ -8,6 +10,8 @@
 #include "launcher/LauncherConfig.h"
 #include "managers/SceneManager.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/core/Log.h"
+#include "platform/scene/LayerColor.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
@@ -16,6 +20,15 @@ namespace {
 // The children of a filled item.
 constexpr const char* kIconName = "icon";
 constexpr const char* kNumberName = "number";
+
+struct Entry {
+    std::string name;
+    TestScene::EntryMaker maker;
+};
+std::vector<Entry>& entryTable() {
+    static std::vector<Entry> table;
+    return table;
+}
 
 // Only a debug build can reach the developers' scene.
 #ifndef NDEBUG
@@ -36,6 +49,36 @@ std::shared_ptr<TestScene> TestScene::create(const platform::Json&) {
 }
 
 TestScene::TestScene() { setName(NAME); }
+
+void TestScene::registerEntry(const std::string& name, EntryMaker maker) {
+    auto& table = entryTable();
+    for (auto& entry : table)
+        if (entry.name == name) {
+            entry.maker = std::move(maker);
+            return;
+        }
+    table.push_back({name, std::move(maker)});
+}
+
+std::vector<std::string> TestScene::entryNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : entryTable()) names.push_back(entry.name);
+    return names;
+}
+
+std::shared_ptr<platform::Node> TestScene::openEntry(const std::string& name) {
+    EntryMaker maker;
+    for (const auto& entry : entryTable())
+        if (entry.name == name) maker = entry.maker;  // a copy: the maker may register more
+    if (!maker) {
+        platform::Log::warning("TestScene: no entry {}", name);
+        return nullptr;
+    }
+    auto screen = maker();
+    if (!screen) return nullptr;
+    addChild(screen, kEntryZ);
+    return screen;
+}
 
 platform::Json TestScene::getSceneData() const { return nullptr; }
 
@@ -77,6 +120,38 @@ void TestScene::build() {
     onClick("Add", &TestScene::addNumber);
     onClick("Remove", &TestScene::removeNumber);
     buildList();
+    buildEntries();
+}
+
+void TestScene::buildEntries() {
+    const auto names = entryNames();
+    if (names.empty()) return;
+    _entries = platform::ui::ListView::create();
+    _entries->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    _entries->setItemsMargin(10);
+    const float height = std::min(kEntryTop - kListBottom,
+                                  static_cast<float>(names.size()) * (kEntryHeight + 10));
+    _entries->setContentSize(platform::Size(kEntryWidth, height));
+    _entries->setAnchorPoint(platform::Vec2(1, 1));
+    _entries->setPosition(
+        platform::Vec2(kEntryRight, kEntryTop - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)));
+    _entries->setName("entries");
+    std::weak_ptr<TestScene> weak = std::static_pointer_cast<TestScene>(shared_from_this());
+    for (const auto& name : names) {
+        // A plain panel under the title: the entries name screens, they need no art.
+        auto button = platform::ui::Button::create();
+        button->setScale9Enabled(true);
+        button->setContentSize(platform::Size(kEntryWidth, kEntryHeight));
+        button->addChild(platform::LayerColor::create(platform::Color4B(40, 40, 60, 255), kEntryWidth, kEntryHeight), -1);
+        button->setTitleText(name);
+        button->setTitleFontSize(20);
+        button->setName(name);
+        button->addClickEventListener([weak, name](platform::ui::Widget*) {
+            if (auto scene = weak.lock()) scene->openEntry(name);
+        });
+        _entries->pushBackCustomItem(button);
+    }
+    addChild(_entries);  // over the number list, beside its items
 }
 
 void TestScene::buildList() {

@@ -7,7 +7,14 @@
 // The list tries out the platform's list on demand: every number has an item from the
 // start, but an item gets its icon and number only once it scrolls into view. A tap on an
 // item takes its number out.
+//
+// Beside the list stand the developers' entries: screens that no flow of the game opens,
+// and ways to open live ones on made-up data. They are made by the layers above, which
+// register them by name (`registerEntry`); each shows as a button of the entry list, and a
+// tap opens its screen over the scene.
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "managers/SceneDataSource.h"
@@ -30,6 +37,18 @@ public:
     static constexpr float kItemSize = 110;
     static constexpr int kAddedNumber = 11;
     static constexpr float kNumberFontSize = 34;
+    static constexpr float kEntryWidth = 210;
+    static constexpr float kEntryHeight = 50;
+    static constexpr float kEntryRight = 630;
+    static constexpr float kEntryTop = 810;  // less the screen's extra height
+    static constexpr int kEntryZ = 100;     // an entry's screen stands over everything
+
+    // Makes the screen of an entry; null when it cannot be made.
+    using EntryMaker = std::function<std::shared_ptr<platform::Node>()>;
+    // Adds an entry, or replaces the maker of one of that name; entries keep the order in
+    // which they were first registered.
+    static void registerEntry(const std::string& name, EntryMaker maker);
+    static std::vector<std::string> entryNames();
 
     static std::shared_ptr<TestScene> create(const platform::Json& data);
     TestScene();
@@ -50,9 +69,15 @@ public:
     // Whether the item at that index has been given its icon and number.
     bool isItemFilled(int index) const;
 
+    // Opens the named entry's screen over the scene and returns it; a name no layer
+    // registered, or a maker that gives nothing, opens nothing.
+    std::shared_ptr<platform::Node> openEntry(const std::string& name);
+    const std::shared_ptr<platform::ui::ListView>& entries() const { return _entries; }
+
 private:
     void build();
     void buildList();
+    void buildEntries();
     void reloadList();
     // Gives every item in view, not yet filled, its icon and number.
     void fillVisibleItems();
@@ -65,4 +90,5 @@ private:
     std::shared_ptr<RichLabel> _label;
     std::vector<int> _numbers{1, 2};
     std::shared_ptr<platform::ui::ListView> _list;
+    std::shared_ptr<platform::ui::ListView> _entries;
 };
