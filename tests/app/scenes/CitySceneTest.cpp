@@ -276,6 +276,34 @@ TEST_F(CitySceneViewSwitch, PopUpRowsOpenOverTheViewAndLeaveItsFrame) {
     EXPECT_TRUE(_changed.empty());
 }
 
+// A layout pop-up (type 1) opens by its layout name on the tips layer, over the view,
+// which keeps its frame and its id; nothing is announced.
+TEST_F(CitySceneViewSwitch, ALayoutPopUpOpensOnTheTipsLayerAndLeavesTheView) {
+    g_viewInfo->setViewInfo("city", "MoreSystemTip", {{"id", 730}, {"viewType", 1}, {"view", "l_City.moreSystem"}});
+    std::vector<std::string> made;
+    SceneManager::setViewRoad({[&](const std::string& name) {
+                                   made.push_back(name);
+                                   return platform::Node::create();
+                               },
+                               [](platform::Node&, std::optional<bool>) {}});
+    auto main = _city->mainView();
+    auto head = _city->head();
+    auto foot = _city->foot();
+    const auto viewID = g_sceneManager->getCurrentViewID();
+    open("city", "MoreSystemTip");
+    SceneManager::setViewRoad({});
+    EXPECT_EQ(made, std::vector<std::string>{"l_City.moreSystem"});
+    auto tips = g_sceneManager->getTipsLayer();
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->getChildrenCount(), 1u);
+    EXPECT_EQ(_city->curContent(), "MainView");
+    EXPECT_EQ(_city->mainView(), main);
+    EXPECT_EQ(_city->head(), head);
+    EXPECT_EQ(_city->foot(), foot);
+    EXPECT_EQ(g_sceneManager->getCurrentViewID(), viewID);
+    EXPECT_TRUE(_changed.empty());
+}
+
 TEST_F(CitySceneViewSwitch, TheViewChangeIsAnnouncedAfterTheViewHasItsData) {
     std::vector<std::string> order;
     auto heard = g_gameContext->addEvt(CITY_MSG::NEW_CHANGE_VIEW, [&](Json&) { order.push_back("announced:" + std::to_string(received().size())); });
