@@ -22,6 +22,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"

@@ -66,7 +66,7 @@ public:
     void onPlaneClick();
     std::shared_ptr<platform::Node> plane() const { return _plane; }
     // The shortcut's red point follows the more-systems entry, whose point is the union of
-    // the panel's systems; any red point change refreshes it.
+    // the panel's systems: set when the shortcut is made and again on each call.
     static constexpr int64_t kMoreSystemID = 2200;
     void updateRedPoint(std::optional<int64_t> systemID) override;
     std::shared_ptr<platform::Node> planeRedPoint() const { return _planeRedPoint; }
