@@ -91,3 +91,17 @@ std::optional<Json> ChatManager::getNextBroadcastMsg() {
     if (_broadcastMsgIndex >= _system->size()) return std::nullopt;
     return (*_system)[_broadcastMsgIndex++];
 }
+
+bool ChatManager::isMsgUnread(int kind) const {
+    auto it = _read.find(kind);
+    return it != _read.end() && !it->second;
+}
+
+bool ChatManager::isMsgUnread() const { return isMsgUnread(kChatMsgTypeWorld) || isMsgUnread(kChatMsgTypeWhisper); }
+
+void ChatManager::setMsgReadStatus(int kind, bool read) {
+    _read[kind] = read;
+    if (g_gameContext)
+        g_gameContext->dispatchEvt(
+            Json{{"name", CHAT_MSG::READ_STATUS}, {"data", {{"msgType", kind}, {"readStatus", read}}}});
+}

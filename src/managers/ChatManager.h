@@ -43,6 +43,14 @@ public:
     std::optional<platform::Json> getNextBroadcastMsg();
     const platform::Json& getSystemMsgs() const { return *_system; }
 
+    // Read flags of the world and the whisper channel; both start read. With a kind: that
+    // channel is unread; without: the world or the whisper channel is.
+    bool isMsgUnread() const;
+    bool isMsgUnread(int kind) const;
+    // Stores a channel's flag and dispatches READ_STATUS of CHAT_MSG with
+    // {msgType, readStatus}.
+    void setMsgReadStatus(int kind, bool read);
+
     // The world channel's messages, oldest first.
     const platform::Json& getWorldMsgs() const { return *_world; }
     // One partner's whisper messages, oldest first (an empty list for none).
@@ -63,6 +71,7 @@ private:
     std::unique_ptr<platform::Json> _world;
     std::unique_ptr<platform::Json> _system;
     size_t _broadcastMsgIndex = 0;
+    std::map<int, bool> _read;
     std::map<int64_t, platform::Json> _whisper;
     std::unique_ptr<platform::Json> _empty;
     std::string _server;

@@ -89,6 +89,11 @@ bool CityScene::hasView(const std::string& folder, const std::string& view) {
 
 void CityScene::registerFrame(const std::string& name, FrameMaker maker) { frameTable()[name] = std::move(maker); }
 
+std::shared_ptr<platform::Node> CityScene::makeFrame(const std::string& name) {
+    auto it = frameTable().find(name);
+    return it != frameTable().end() && it->second ? it->second(name) : nullptr;
+}
+
 std::shared_ptr<CityScene> CityScene::create(const Json& sceneData) {
     auto scene = std::make_shared<CityScene>(sceneData.is_object() ? sceneData : Json::object());
     scene->setName(NAME);

@@ -47,6 +47,8 @@ public:
     // Header and footer classes by name; the header maker gets the header name.
     using FrameMaker = std::function<std::shared_ptr<platform::Node>(const std::string& name)>;
     static void registerFrame(const std::string& name, FrameMaker maker);
+    // A frame of a registered name, made with that name; null for a name not registered.
+    static std::shared_ptr<platform::Node> makeFrame(const std::string& name);
 
     static std::shared_ptr<CityScene> create(const platform::Json& sceneData);
     explicit CityScene(const platform::Json& sceneData);

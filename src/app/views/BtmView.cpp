@@ -1,10 +1,14 @@
 #include "app/views/BtmView.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/layer/ChatWhisperView.h"
+#include "app/common/c_Base.h"
 #include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
 #include "engine/Context.h"
+#include "launcher/LauncherConfig.h"
 #include "managers/ChatManager.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
@@ -18,7 +22,9 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutReader.h"
 #include "serviceModel/EventNames.h"
@@ -145,12 +151,15 @@ void BtmView::onChangeView(const Json& event) {
         if (_selected) _selected->setVisible(true);
         break;
     }
+    // The chat button keeps out of the team view and out of the tutorial's way.
+    if (_chat) _chat->setVisible(view != "TeamView" && (!g_guideManager || g_guideManager->isFinished()));
     // A broadcast runs on under every view but shows over the main view only.
     if (_marquee && _broadcasting)
         _marquee->setVisible(g_sceneManager && g_sceneManager->getCurrentViewID() == kMainViewID);
 }
 
 void BtmView::onMessage(const Json& event) {
+    updateChatRedPoint();
     const Json* data = JsonField::find(event, "data");
     if (!data || JsonField::wholeOr(*data, "msgType", 0) != ChatManager::kChatMsgTypeSystem) return;
     // A broadcast running now keeps the screen; the new one waits for its end.
@@ -211,11 +220,14 @@ void BtmView::onEnter() {
     _events.push_back(g_gameContext->addEvt(CHAT_MSG::MESSAGE, [weak](Json& event) {
         if (auto self = weak.lock()) self->onMessage(event);
     }));
-    // A whisper opens the chat on its sender unless the chat dialog is open already.
-    _events.push_back(g_gameContext->addEvt(CHAT_MSG::WHISPER, [](Json& event) {
-        auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
-        if (tips && tips->getChildByName("chat_whisper_layer")) return;
-        if (g_tipManager) g_tipManager->showChatDialog(event.value("data", Json()));
+    _events.push_back(g_gameContext->addEvt(CHAT_MSG::WHISPER, [weak](Json& event) {
+        if (auto self = weak.lock()) self->onChatWhisperClicked(event);
+    }));
+    _events.push_back(g_gameContext->addEvt(CHAT_MSG::READ_STATUS, [weak](Json&) {
+        if (auto self = weak.lock()) self->onReadStauts();
+    }));
+    _events.push_back(g_gameContext->addEvt(CHAT_MSG::SHOW_CHAT_BUTTON, [weak](Json& event) {
+        if (auto self = weak.lock()) self->onShowChatButton(event);
     }));
 }
 
@@ -224,4 +236,75 @@ void BtmView::onExit() {
         for (int place = 1; place <= kPlaces; ++place) g_guideManager->unregister(guideName(place));
     _events.clear();
     CityFrame::onExit();
+}
+
+void BtmView::onChatWhisperClicked(const Json& event) {
+    const Json* found = JsonField::find(event, "data");
+    const Json player = found ? *found : Json();
+    auto layer = g_tipManager ? g_tipManager->getTipsByName(TipManager::CHAT_LAYER_NAME) : nullptr;
+    if (!layer) {
+        if (g_tipManager) g_tipManager->showChatDialog(player);
+        return;
+    }
+    // The private chat is open: it turns to the player instead of a second one opening.
+    auto chat = layer->getChildByName(TipManager::CHAT_NAME);
+    if (!chat) return;
+    auto* view = dynamic_cast<ChatWhisperView*>(c_Base::of(chat.get()));
+    if (!view) view = dynamic_cast<ChatWhisperView*>(chat.get());
+    if (view) view->showChatWhisper(player);
+}
+
+void BtmView::onReadStauts() { updateChatRedPoint(); }
+
+void BtmView::onShowChatButton(const Json& event) {
+    if (!_chat) return;
+    const Json* data = JsonField::find(event, "data");
+    const Json* show = JsonField::find(event, "isShow");
+    if (!show && data) show = JsonField::find(*data, "isShow");
+    if (show && show->is_boolean()) _chat->setVisible(show->get<bool>());
+}
+
+void BtmView::updateChatRedPoint() {
+    if (_chatRedPoint) _chatRedPoint->setVisible(g_chatManager && g_chatManager->isMsgUnread());
+}
+
+std::shared_ptr<platform::Node> BtmView::createChatButton() {
+    if (_chat) return _chat;
+    auto chat = platform::ui::ImageView::create(kChatImage);
+    chat->setTouchEnabled(true);
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const float side = static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X);
+    const platform::Vec2 rest(screen.width - side - chat->getContentSize().width / 2, 260);
+    chat->setPosition(platform::Vec2(rest.x + kChatSlide, rest.y));
+    chat->runAction(platform::Sequence::create(
+        {platform::DelayTime::create(kChatSlideDelay),
+         platform::MoveBy::create(kChatSlideSeconds, platform::Vec2(-kChatSlide, 0))}));
+    std::weak_ptr<BtmView> weak = std::static_pointer_cast<BtmView>(shared_from_this());
+    chat->addTouchEventListener([weak](Widget*, Widget::TouchEventType type) {
+        if (auto self = weak.lock()) self->onChatTouch(static_cast<int>(type));
+    });
+    _chatRedPoint = lazy::addRedPoint(chat, platform::Vec2(90, 90));
+    addChild(chat, kChatZOrder);
+    _chat = chat;
+    updateChatRedPoint();
+    return chat;
+}
+
+void BtmView::onChatTouch(int touchEvent) {
+    auto chat = std::dynamic_pointer_cast<Widget>(_chat);
+    if (!chat) return;
+    const auto type = static_cast<Widget::TouchEventType>(touchEvent);
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const float side = static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X);
+    if (type == Widget::TouchEventType::MOVED) {
+        // The button follows the finger, kept on the screen.
+        platform::Vec2 at = chat->getParent()->convertToNodeSpace(chat->getTouchMovePosition());
+        at.x = std::clamp(at.x, side, screen.width - side);
+        at.y = std::clamp(at.y, 0.0f, screen.height);
+        chat->setPosition(at);
+    } else if (type == Widget::TouchEventType::ENDED) {
+        const platform::Vec2 moved = chat->getTouchEndPosition() - chat->getTouchBeganPosition();
+        if (moved.x * moved.x + moved.y * moved.y <= kChatTapRange * kChatTapRange && g_tipManager)
+            g_tipManager->showChatDialog();
+    }
 }

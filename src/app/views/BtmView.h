@@ -40,6 +40,25 @@ public:
     BtmView& moveType(const std::string& style);
     void onChangeView(const platform::Json& event);
     void onMessage(const platform::Json& event);
+    // A whisper request: the open private chat turns to the event's player (`data`), or
+    // the private chat opens on that player.
+    void onChatWhisperClicked(const platform::Json& event);
+    void onReadStauts();
+    void onShowChatButton(const platform::Json& event);
+
+    // The draggable chat button, with the unread mark of the chat; it slides in from the
+    // right, and a release within kChatTapRange of its touch start opens the private chat.
+    // Nothing in the city places it.
+    static constexpr const char* kChatImage = "ui/chat/Chat_bt_06.png";
+    static constexpr int kChatZOrder = 50;
+    static constexpr float kChatSlide = 200;
+    static constexpr float kChatSlideDelay = 0.3f;
+    static constexpr float kChatSlideSeconds = 0.2f;
+    static constexpr float kChatTapRange = 10;
+    std::shared_ptr<platform::Node> createChatButton();
+    void onChatTouch(int touchEvent);
+    std::shared_ptr<platform::Node> chatButton() const { return _chat; }
+    std::shared_ptr<platform::Node> chatRedPoint() const { return _chatRedPoint; }
 
     void onEnter() override;
     void onExit() override;
@@ -56,6 +75,7 @@ private:
     void buildMarquee();
     void showNextBroadcast();
     void registerGuide();
+    void updateChatRedPoint();
 
     std::shared_ptr<platform::Node> _root;
     std::vector<std::shared_ptr<platform::ui::Button>> _buttons;
@@ -64,6 +84,8 @@ private:
     std::shared_ptr<platform::Node> _selected;
     std::shared_ptr<platform::Node> _marquee;
     std::shared_ptr<platform::Label> _marqueeLabel;
+    std::shared_ptr<platform::Node> _chat;
+    std::shared_ptr<platform::Node> _chatRedPoint;
     bool _broadcasting = false;
     std::vector<platform::Registration> _events;
 };

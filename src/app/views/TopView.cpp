@@ -384,9 +384,48 @@ std::shared_ptr<platform::Node> TopView::createPlane() {
     plane->addTouchEventListener([weak](Widget*, Widget::TouchEventType type) {
         if (auto self = weak.lock()) self->onPlaneTouch(static_cast<int>(type));
     });
+    _planeRedPoint = lazy::addRedPoint(plane, kRedPointAt);
     addChild(plane, kChargeZOrder);
     _plane = plane;
+    updateRedPoint(std::nullopt);
     return plane;
+}
+
+void TopView::updateRedPoint(std::optional<int64_t> /*systemID*/) {
+    if (_planeRedPoint) _planeRedPoint->setVisible(g_systemModelManager && g_systemModelManager->isRedPoint(kMoreSystemID));
+}
+
+void TopView::createFormatView() {
+    std::weak_ptr<TopView> weak = std::static_pointer_cast<TopView>(shared_from_this());
+    // On the header's own schedule, so a header removed first places nothing.
+    scheduleOnce(
+        [weak](float) {
+            auto self = weak.lock();
+            if (!self || self->_format) return;
+            auto format = CityScene::makeFrame(kFormatView);
+            if (!format) return;
+            const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+            format->setPosition(platform::Vec2(screen.width / 2 + kFormatRight,
+                                               kFormatUp + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)));
+            self->addChild(format);
+            self->_format = format;
+        },
+        kFormatDelay, "format");
+}
+
+void TopView::hideMainList() {
+    if (_strip) _strip->setVisible(false);
+}
+
+platform::Vec2 TopView::getMainIconPos(int index) const {
+    const int at = std::max(index, 0);
+    const int column = at % kGridColumns;
+    const int row = at / kGridColumns;
+    // The grid starts under the header, at its left edge.
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const float top = screen.height - getContentSize().height;
+    return platform::Vec2(kItemSize.x * (static_cast<float>(column) + 0.5f),
+                          top - kItemSize.y * (static_cast<float>(row) + 0.5f));
 }
 
 void TopView::onPlaneTouch(int touchEvent) {

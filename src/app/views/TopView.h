@@ -7,12 +7,14 @@
 // stands beside it.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/scenes/CityFrame.h"
 #include "platform/core/Registration.h"
+#include "platform/core/Geometry.h"
 #include "platform/scene/Scheduler.h"
 
 namespace platform {
@@ -63,6 +65,28 @@ public:
     void onPlaneTouch(int touchEvent);
     void onPlaneClick();
     std::shared_ptr<platform::Node> plane() const { return _plane; }
+    // The shortcut's red point follows the more-systems entry, whose point is the union of
+    // the panel's systems: set when the shortcut is made and again on each call.
+    static constexpr int64_t kMoreSystemID = 2200;
+    void updateRedPoint(std::optional<int64_t> systemID) override;
+    std::shared_ptr<platform::Node> planeRedPoint() const { return _planeRedPoint; }
+
+    // Places the formation strip (the frame class kFormatView) kFormatDelay later, right
+    // of the screen centre; nothing when no strip class is registered. Nothing in the city
+    // calls it.
+    static constexpr const char* kFormatView = "FormatView";
+    static constexpr float kFormatDelay = 0.3f;
+    static constexpr float kFormatRight = 257;
+    static constexpr float kFormatUp = 490;
+    void createFormatView();
+    std::shared_ptr<platform::Node> formatView() const { return _format; }
+    // Hides the strip of main icons.
+    void hideMainList();
+    // Where the icon at `index` (from 0) stands when the icons are laid out as a grid of
+    // kGridColumns a row under the header: list items of 106 by 100, left to right, then
+    // row by row downwards; the point is the item's centre in the header's space.
+    static constexpr int kGridColumns = 6;
+    platform::Vec2 getMainIconPos(int index) const;
 
     void onEnter() override;
     void onExit() override;
@@ -85,6 +109,8 @@ private:
     std::shared_ptr<platform::ui::ListView> _strip;
     std::shared_ptr<platform::Node> _charge;
     std::shared_ptr<platform::Node> _plane;
+    std::shared_ptr<platform::Node> _planeRedPoint;
+    std::shared_ptr<platform::Node> _format;
     std::map<std::string, std::shared_ptr<platform::Node>> _labels;
     std::map<std::string, platform::ScheduleId> _counts;
     // The strip's buttons in the order they were added, by system id.

@@ -293,6 +293,44 @@ TEST_F(CitySceneViewSwitch, ThePreviousLayerRecordFoldsExtraKeysIntoItsData) {
     EXPECT_TRUE(_city->getPrevLayerInfo().is_null());
 }
 
+// A layout pop-up (type 1) opens by its layout name on the tips layer, over the view,
+// which keeps its frame and its id; nothing is announced.
+TEST(CitySceneEntry, ALayoutPopUpOpensOnTheTipsLayerAndLeavesTheView) {
+    registerStandIns();
+    platform::test::Harness harness;
+    platform::test::SingletonScope singletons{&g_gameContext, &g_viewInfo, &g_sceneManager};
+    ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+    harness.step();
+    auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+    ASSERT_TRUE(city);
+    g_viewInfo->setViewInfo("city", "MoreSystemTip", {{"id", 730}, {"viewType", 1}, {"view", "l_City.moreSystem"}});
+    std::vector<std::string> made;
+    SceneManager::setViewRoad({[&](const std::string& name) {
+                                   made.push_back(name);
+                                   return platform::Node::create();
+                               },
+                               [](platform::Node&, std::optional<bool>) {}});
+    int changes = 0;
+    auto heard = g_gameContext->addEvt(CITY_MSG::NEW_CHANGE_VIEW, [&](Json&) { ++changes; });
+    const std::string content = city->curContent();
+    auto view = city->mainView();
+    auto head = city->head();
+    auto foot = city->foot();
+    const auto viewID = g_sceneManager->getCurrentViewID();
+    g_sceneManager->NewChangeView({{"folder", "city"}, {"view", "MoreSystemTip"}});
+    SceneManager::setViewRoad({});
+    EXPECT_EQ(made, std::vector<std::string>{"l_City.moreSystem"});
+    auto tips = g_sceneManager->getTipsLayer();
+    ASSERT_TRUE(tips);
+    EXPECT_EQ(tips->getChildrenCount(), 1u);
+    EXPECT_EQ(city->curContent(), content);
+    EXPECT_EQ(city->mainView(), view);
+    EXPECT_EQ(city->head(), head);
+    EXPECT_EQ(city->foot(), foot);
+    EXPECT_EQ(g_sceneManager->getCurrentViewID(), viewID);
+    EXPECT_EQ(changes, 0);
+}
+
 TEST(CitySceneEntry, TheLoginRoadEndsInTheIdleBattle) {
     registerStandIns();
     platform::test::Harness harness;

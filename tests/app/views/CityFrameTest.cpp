@@ -7,14 +7,19 @@
 
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
+#include "app/layer/ChatWhisperView.h"
 #include "app/views/BtmView.h"
 #include "app/views/HeaderNode.h"
 #include "app/views/Top1View.h"
 #include "app/views/Top2View.h"
 #include "app/views/TopView.h"
 #include "platform/scene/LabelAtlas.h"
+#include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
 #include "managers/ChatManager.h"
+#include "managers/GuideManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/TipManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "data/Pet.h"
@@ -321,6 +326,187 @@ TEST_F(CityFrameTest, TheMarqueeRunsOneBroadcastAtATimeAsPlainText) {
     EXPECT_FALSE(footer->isBroadcasting());
     g_chatManager->storeMsg(Json{{"msgType", 1}, {"message", "world chat"}});
     EXPECT_FALSE(footer->isBroadcasting());  // only system messages are broadcast
+}
+
+TEST_F(CityFrameTest, TheShortcutsRedPointFollowsTheMoreSystemsPanel) {
+    auto top = header();
+    harness().advance(0.02);
+    g_systemModelManager->setFeatureQuery("titleManager.isRedPoint", [](const Json&) { return Json(true); });
+    top->createPlane();
+    const bool lit = g_systemModelManager->isRedPoint(TopView::kMoreSystemID);
+    ASSERT_TRUE(top->planeRedPoint());
+    EXPECT_EQ(top->planeRedPoint()->isVisible(), lit);
+    g_systemModelManager->setFeatureQuery("titleManager.isRedPoint", nullptr);
+    top->updateRedPoint(std::nullopt);
+    EXPECT_FALSE(top->planeRedPoint()->isVisible());
+    EXPECT_TRUE(lit);  // a title to claim lights the panel's entry
+}
+
+TEST_F(CityFrameTest, TheHeaderPlacesARegisteredFormationStripAfterAMoment) {
+    auto top = header();
+    harness().advance(0.02);
+    top->createFormatView();
+    harness().advance(0.5);
+    EXPECT_EQ(top->formatView(), nullptr);  // no strip class: nothing is placed
+
+    CityScene::registerFrame(TopView::kFormatView, [](const std::string&) { return platform::Node::create(); });
+    top->createFormatView();
+    harness().advance(0.2);
+    EXPECT_EQ(top->formatView(), nullptr);
+    harness().advance(0.15);
+    auto format = top->formatView();
+    CityScene::registerFrame(TopView::kFormatView, nullptr);
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->getParent(), top.get());
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    EXPECT_FLOAT_EQ(format->getPosition().x, screen.width / 2 + 257);
+    EXPECT_FLOAT_EQ(format->getPosition().y, 490 + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
+    top->createFormatView();
+    harness().advance(0.5);
+    EXPECT_EQ(top->formatView(), format);  // one strip
+
+    // A header that leaves before the moment places nothing.
+    CityScene::registerFrame(TopView::kFormatView, [](const std::string&) { return platform::Node::create(); });
+    auto other = header();
+    harness().advance(0.02);
+    other->createFormatView();
+    other->removeFromParent();
+    harness().advance(0.5);
+    CityScene::registerFrame(TopView::kFormatView, nullptr);
+    EXPECT_EQ(other->formatView(), nullptr);
+}
+
+TEST_F(CityFrameTest, TheHeaderHidesItsStripAndLaysIconsOnAGridUnderItself) {
+    auto top = header();
+    harness().advance(0.02);
+    ASSERT_TRUE(top->widget("ListView_Main"));
+    top->hideMainList();
+    EXPECT_FALSE(top->widget("ListView_Main")->isVisible());
+
+    const float under = platform::Director::getInstance().getVisibleSize().height - top->getContentSize().height;
+    struct Case {
+        int index;
+        float x, y;
+    };
+    for (const Case& c : {Case{0, 53, under - 50}, Case{5, 583, under - 50}, Case{6, 53, under - 150},
+                          Case{13, 159, under - 250}, Case{-1, 53, under - 50}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_FLOAT_EQ(top->getMainIconPos(c.index).x, c.x);
+        EXPECT_FLOAT_EQ(top->getMainIconPos(c.index).y, c.y);
+    }
+}
+
+// The private chat stand-in: a node that takes the whisper requests.
+struct StandInChat : platform::Node, ChatWhisperView {
+    void showChatWhisper(const Json& player) override { shown.push_back(player); }
+    std::vector<Json> shown;
+};
+
+class CityFrameChat : public CityFrameTest {
+protected:
+    void SetUp() override {
+        CityFrameTest::SetUp();
+        TipManager::setOpener("ChatDialog", [this](const TipManager::TipArgs& args) {
+            opened.push_back(args.arg("data"));
+            auto chat = std::make_shared<StandInChat>();
+            chats.push_back(chat);
+            return chat;
+        });
+    }
+    void TearDown() override {
+        TipManager::setOpener("ChatDialog", nullptr);
+        CityFrameTest::TearDown();
+    }
+    std::vector<Json> opened;
+    std::vector<std::shared_ptr<StandInChat>> chats;
+};
+
+TEST_F(CityFrameChat, AWhisperOpensThePrivateChatOrTurnsTheOpenOneToThePlayer) {
+    auto footer = BtmView::create();
+    _scene->addChild(footer);
+    auto whisper = [](int64_t uid) {
+        g_gameContext->dispatchEvt(Json{{"name", CHAT_MSG::WHISPER}, {"data", {{"uid", uid}}}});
+    };
+    whisper(7);
+    ASSERT_EQ(opened, std::vector<Json>{Json({{"uid", 7}})});
+    ASSERT_EQ(chats.size(), 1u);
+    EXPECT_TRUE(g_tipManager->getTipsByName(TipManager::CHAT_LAYER_NAME));
+    EXPECT_TRUE(chats[0]->shown.empty());
+
+    whisper(9);
+    EXPECT_EQ(chats.size(), 1u);  // no second chat
+    EXPECT_EQ(chats[0]->shown, std::vector<Json>{Json({{"uid", 9}})});
+
+    // Without a chat class nothing opens.
+    g_tipManager->getTipsByName(TipManager::CHAT_LAYER_NAME)->removeFromParent();
+    TipManager::setOpener("ChatDialog", nullptr);
+    whisper(11);
+    EXPECT_FALSE(g_tipManager->getTipsByName(TipManager::CHAT_LAYER_NAME));
+
+    // A footer that left hears no more whispers.
+    footer->removeFromParent();
+    TipManager::setOpener("ChatDialog", [this](const TipManager::TipArgs&) {
+        opened.push_back("late");
+        return platform::Node::create();
+    });
+    whisper(12);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(CityFrameChat, TheChatButtonMarksUnreadChatAndKeepsOutOfTheTeamViewAndTheTutorial) {
+    auto footer = BtmView::create();
+    _scene->addChild(footer);
+    auto chat = std::dynamic_pointer_cast<platform::ui::Widget>(footer->createChatButton());
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(footer->createChatButton(), chat);  // one button
+    const platform::Vec2 start = chat->getPosition();
+    harness().advance(0.6);
+    EXPECT_NEAR(chat->getPosition().x, start.x - BtmView::kChatSlide, 0.5);  // slid in
+
+    // The unread mark follows the read flags of the world and whisper channels.
+    ASSERT_TRUE(footer->chatRedPoint());
+    EXPECT_FALSE(footer->chatRedPoint()->isVisible());
+    g_chatManager->setMsgReadStatus(ChatManager::kChatMsgTypeWhisper, false);
+    EXPECT_TRUE(footer->chatRedPoint()->isVisible());
+    g_chatManager->setMsgReadStatus(ChatManager::kChatMsgTypeWhisper, true);
+    EXPECT_FALSE(footer->chatRedPoint()->isVisible());
+    g_chatManager->setMsgReadStatus(ChatManager::kChatMsgTypeSystem, false);
+    EXPECT_FALSE(footer->chatRedPoint()->isVisible());  // not a chat channel of the button
+
+    auto change = [](const char* view) {
+        g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"param", {{"view", view}}}});
+    };
+    struct Case {
+        const char* view;
+        bool tutorialRunning;
+        bool shown;
+    };
+    for (const Case& c : {Case{"TeamView", false, false}, Case{"MainView", false, true}, Case{"BagView", true, false},
+                          Case{"PetInfoView", false, true}, Case{"TeamView", true, false}}) {
+        SCOPED_TRACE(std::string(c.view) + (c.tutorialRunning ? " in the tutorial" : ""));
+        g_guideManager->uninstall();
+        if (c.tutorialRunning) g_guideManager->queueSteps(Json::array({{{"target", "views.BtmView.btn1"}}}));
+        ASSERT_EQ(g_guideManager->isFinished(), !c.tutorialRunning);
+        change(c.view);
+        EXPECT_EQ(chat->isVisible(), c.shown);
+    }
+    g_guideManager->uninstall();
+
+    g_gameContext->dispatchEvt(Json{{"name", CHAT_MSG::SHOW_CHAT_BUTTON}, {"isShow", true}});
+    EXPECT_TRUE(chat->isVisible());
+    g_gameContext->dispatchEvt(Json{{"name", CHAT_MSG::SHOW_CHAT_BUTTON}, {"isShow", false}});
+    EXPECT_FALSE(chat->isVisible());
+    g_gameContext->dispatchEvt(Json{{"name", CHAT_MSG::SHOW_CHAT_BUTTON}, {"isShow", true}});
+
+    // A drag moves it and opens nothing; a tap opens the private chat.
+    const platform::Vec2 rest = chat->getPosition();
+    harness().drag(*chat, platform::Vec2(-100, 50));
+    EXPECT_NEAR(chat->getPosition().x, rest.x - 100, 1);
+    EXPECT_TRUE(opened.empty());
+    harness().drag(*chat, platform::Vec2(2000, 0));
+    EXPECT_LE(chat->getPosition().x, platform::Director::getInstance().getVisibleSize().width);
+    harness().tap(*chat);
+    EXPECT_EQ(opened.size(), 1u);
 }
 
 // The frame in a running city: made by the view's header and footer names, and fed by the
