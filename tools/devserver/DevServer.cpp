@@ -130,6 +130,7 @@ struct DevServer::Impl {
     std::optional<ProtocolTable> protocol;
     WorldFolder world;
     AccountBook accounts;
+    std::unique_ptr<DrawGenerator> draws;
     ChatServer chat;
     httplib::Server http;
     std::thread thread;
@@ -312,7 +313,11 @@ struct DevServer::Impl {
         if (request.act == "finishStep") return Reply::success();
         if (auto text = world.actFile(request.mod, request.act, addresses())) {
             if (auto fresh = newPlayerAnswer(request, *text)) return *fresh;
-            if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) return recordEntry(request, *canned);
+            if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) {
+                if (draws)
+                    if (auto drawn = draws->answer(request.act, params, request.value("uuid"), *canned)) return *drawn;
+                return recordEntry(request, *canned);
+            }
             return Reply::error("common_act_unknown")
                 .withMessage("devserver: the canned reply of " + request.act + " is not a reply object");
         }
@@ -475,6 +480,8 @@ DevServer::DevServer() : DevServer(Options{}) {}
 DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
     _impl->options = std::move(options);
     _impl->world = WorldFolder(_impl->options.worldDir);
+    if (_impl->world.isSet())
+        _impl->draws = std::make_unique<DrawGenerator>(_impl->options.drawSeed, _impl->options.petTableFile);
     if (_impl->options.strict) _impl->protocol = ProtocolTable::load(_impl->options.requestTableFile);
 }
 

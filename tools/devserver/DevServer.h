@@ -13,7 +13,7 @@
 // "common_game_praram". Every game reply is signed, with `sign` as its last member.
 // An action is answered, in this order, by: a handler or canned reply set for
 // "<mod>.<act>", then for "<act>"; the built-in account server (login, register); the
-// world folder's acts/; otherwise the code "common_act_unknown" with a message.
+// world folder's acts/ (its draws with generated drops, see DrawGenerator); otherwise the code "common_act_unknown" with a message.
 //
 // By default the world is as strict as a game server, so a faulty client is refused
 // rather than answered (each check before any scripted answer):
@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "devserver/ChatServer.h"
+#include "devserver/DrawGenerator.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RequestSigning.h"
@@ -50,6 +51,9 @@
 
 #ifndef DEVSERVER_REQUEST_TABLE_FILE
 #define DEVSERVER_REQUEST_TABLE_FILE "res/protocol/requestCmd.json"
+#endif
+#ifndef DEVSERVER_PET_TABLE_FILE
+#define DEVSERVER_PET_TABLE_FILE "res/config/pet.json"
 #endif
 
 namespace devserver {
@@ -70,6 +74,11 @@ public:
         bool newPlayers = false;
         // The game's request table (the client's own file).
         std::string requestTableFile = DEVSERVER_REQUEST_TABLE_FILE;
+        // A world folder's draws drop pets picked from the summoning previews of this pet
+        // table by a generator of this seed (see DrawGenerator); the fixed default makes
+        // a game played by hand draw the same pets each time.
+        uint64_t drawSeed = DrawGenerator::DEFAULT_SEED;
+        std::string petTableFile = DEVSERVER_PET_TABLE_FILE;
     };
 
     using ActHandler = std::function<Reply(const platform::Json& params, const Request& request)>;

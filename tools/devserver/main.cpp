@@ -2,11 +2,14 @@
 // 127.0.0.1 until it is interrupted.
 //
 //   devserver [--port 18080] [--chat-port 18081] [--world tools/devserver/world] [--unsigned] [--lenient]
-//             [--every-account-plays]
+//             [--every-account-plays] [--draw-seed N]
 //
 // Run by hand, an account registered here meets role creation before it has a role (the
 // sample world's canned role would otherwise answer every account); --every-account-plays
 // gives every account the canned role, as the tests' worlds do.
+//
+// The world folder's draws drop pets picked by a seeded generator; the same seed (a fixed
+// one by default, or --draw-seed) gives the same pets to the same play.
 //
 // The default port is the one the shipped res/version.json names, so the client finds it.
 //
@@ -14,7 +17,9 @@
 // else the build default.
 #include <pthread.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -39,8 +44,17 @@ bool readPort(const char* text, int& port) {
     return true;
 }
 
+bool readSeed(const char* text, uint64_t& seed) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long value = std::strtoull(text, &end, 10);
+    if (end == text || *end != '\0' || *text == '-' || errno == ERANGE) return false;
+    seed = value;
+    return true;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned] [--lenient] [--every-account-plays]\n");
+    std::fprintf(stderr, "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned] [--lenient] [--every-account-plays] [--draw-seed N]\n");
     return 2;
 }
 
@@ -67,6 +81,8 @@ int main(int argc, char** argv) {
             options.strict = false;
         } else if (arg == "--every-account-plays") {
             options.newPlayers = false;
+        } else if (arg == "--draw-seed" && hasValue) {
+            if (!readSeed(argv[++i], options.drawSeed)) return usage();
         } else {
             return usage();
         }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_nameTitle.h"
+#include "app/common/c_petTypes.h"
 #include "app/scene/s_drawTen.h"
 #include "app/scene/s_newPetShow.h"
 #include "app/utility/ArmatureHelpers.h"
@@ -51,6 +52,9 @@ void s_drawSpecial::init() {
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(getUI("getTypedLabel"))) t->enableOutline(black, 2);
     for (const char* name : {"nameTitleNode", "petTypeNode"})
         if (auto n = getUI(name)) n->setLocalZOrder(10);
+    // The type badge is bound like every host's, but this reveal keeps it hidden: the
+    // banner already shows the pet's type icon.
+    getUIAs<c_petTypes>("petTypeNode", "c_petTypes");
     if (auto type = getUI("petTypeNode")) type->setVisible(false);
     const auto screen = platform::Director::getInstance().getVisibleSize();
     if (auto panel = getUI("Panel_2"))

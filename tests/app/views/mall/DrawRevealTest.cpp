@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
+#include "app/common/c_petTypes.h"
 #include "app/layer/l_CallTip.h"
 #include "app/network/ServerLinkFixture.h"
 #include "app/scene/SceneTouchSwitch.h"
@@ -28,6 +29,7 @@
 #include "platform/audio/RecordingAudioEngine.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -140,6 +142,17 @@ TEST_F(DrawRevealTest, AQualityThreePetGetsTheSpecialRevealFirst) {
     EXPECT_EQ(played("CALL_SUC_HIGH_SOUND"), 1);
     auto* special = onTips<s_drawSpecial>();
     ASSERT_TRUE(special);
+    // Its type badge is a working type widget, kept hidden behind the banner's type icon.
+    auto badge = special->getUI("petTypeNode");
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->isVisible());
+    auto* types = c_Base::viewOf<c_petTypes>(badge.get());
+    ASSERT_TRUE(types);
+    types->setType(2);
+    auto typeLabel = std::dynamic_pointer_cast<platform::ui::Text>(types->getUI("petTypeLabel"));
+    ASSERT_TRUE(typeLabel);
+    EXPECT_EQ(typeLabel->getString(), g_clientDB->getTextByID(c_petTypes::kFirstTypeText + 1));
+    EXPECT_FALSE(typeLabel->getString().empty());
     EXPECT_FALSE(screen->getUI("Panel_1")->isVisible());
     EXPECT_FALSE(screen->getUI("Panel_normal")->isVisible());
     world.harness().advance(0.6);

@@ -1,0 +1,118 @@
+#include "devserver/DrawGenerator.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+
+namespace devserver {
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+bool flagged(const Json& row, const char* flag) {
+    const Json* value = JsonField::find(row, flag);
+    return value && JsonField::number(*value).value_or(0) > 0;
+}
+
+// The `ten` of a junior or medium draw, as the client sends it (a truth value or 0/1).
+bool isTen(const Json& params) {
+    const Json* value = JsonField::find(params, "ten");
+    if (!value) return false;
+    if (value->is_boolean()) return value->get<bool>();
+    return JsonField::whole(*value).value_or(0) != 0;
+}
+
+// FNV-1a: a hash that is the same on every build, so an account's stream is too.
+uint64_t hashOf(const std::string& text) {
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+}  // namespace
+
+DrawGenerator::DrawGenerator(uint64_t seed, const std::string& petTableFile) : _seed(seed) {
+    std::ifstream in(petTableFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Json table = Json::parse(text.str(), nullptr, false);
+    if (!table.is_array() && !table.is_object()) {
+        platform::Log::warning("devserver: cannot read the pet table {}; draws keep their canned drops", petTableFile);
+        return;
+    }
+    for (const Json& row : table) {
+        auto id = JsonField::wholeAt(row, "ID");
+        if (!id) continue;
+        const Preview preview{*id, JsonField::wholeOr(row, "camp", 0)};
+        if (flagged(row, "drawJuniorRewardShow")) _junior.push_back(preview);
+        if (flagged(row, "drawMediumRewardShow")) _medium.push_back(preview);
+        if (flagged(row, "drawSeniorRewardShow")) _senior.push_back(preview);
+    }
+}
+
+bool DrawGenerator::isDraw(const std::string& act) {
+    return act == "drawJunior" || act == "drawMedium" || act == "drawSenior";
+}
+
+DrawGenerator::Stream& DrawGenerator::streamOf(const std::string& account) {
+    auto it = _streams.find(account);
+    if (it == _streams.end()) it = _streams.emplace(account, Stream{std::mt19937_64(_seed ^ hashOf(account))}).first;
+    return it->second;
+}
+
+std::optional<Reply> DrawGenerator::answer(const std::string& act, const Json& params, const std::string& account,
+                                           const Reply& canned) {
+    if (!isDraw(act) || canned.code != "success") return std::nullopt;
+    Json data = Json::parse(canned.dataText.empty() ? "{}" : canned.dataText, nullptr, false);
+    if (!data.is_object()) return std::nullopt;
+    // The client's arguments may stand beside `act` or inside `params`.
+    const Json* inner = JsonField::find(params, "params");
+    const Json& args = inner && inner->is_object() ? *inner : params;
+
+    std::vector<Preview> pool;
+    size_t count = 1;
+    const char* listName = "dropData";
+    if (act == "drawJunior") {
+        pool = _junior;
+        if (isTen(args)) count = JUNIOR_TEN_COUNT;
+    } else if (act == "drawMedium") {
+        pool = _medium;
+        listName = "dropDataArr";
+        if (isTen(args)) count = MEDIUM_TEN_COUNT;
+    } else {
+        const int64_t camp = JsonField::wholeOr(args, "campID", 0);
+        for (const Preview& preview : _senior)
+            if (preview.camp == camp) pool.push_back(preview);
+        if (pool.empty()) pool = _senior;
+    }
+    if (pool.empty()) return std::nullopt;
+
+    Json drops = Json::array();
+    {
+        std::lock_guard lock(_mutex);
+        Stream& stream = streamOf(account);
+        for (size_t i = 0; i < count; ++i) {
+            // A plain remainder, not a distribution: its results are the same on every
+            // standard library, so hand play repeats wherever the world runs.
+            const Preview& picked = pool[stream.random() % pool.size()];
+            drops.push_back({{"dropType", PET_DROP_TYPE},
+                             {"objectID", picked.id},
+                             {"objectCount", 1},
+                             {"petID", stream.nextPetId++}});
+        }
+    }
+    data[listName] = std::move(drops);
+    Reply reply = canned;
+    reply.dataText = data.dump();
+    return reply;
+}
+
+}  // namespace devserver

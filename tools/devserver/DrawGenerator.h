@@ -1,0 +1,67 @@
+#pragma once
+// The sample world's draws: the summoning requests "drawJunior", "drawMedium" and
+// "drawSenior" are answered with the world folder's canned reply whose drops are picked
+// by a seeded generator from the pets the summoning preview shows for that kind (the
+// `drawJuniorRewardShow`, `drawMediumRewardShow` and `drawSeniorRewardShow` flags of the
+// `pet` table), so a game played by hand draws the same pets every time it is played
+// the same way. A senior draw picks among the senior previews of the asked `campID`
+// (all senior previews when that camp has none).
+//
+// A single draw gives one pet, a junior ten-draw 10 and a medium ten-draw 12. Each drop
+// is {dropType 17, objectID <pet kind>, objectCount 1, petID <new id>}; the new ids of
+// an account count up from FIRST_PET_ID, above the sample role's roster. Each account
+// draws from a stream of its own (the seed mixed with its uuid), so one player's draws do
+// not depend on another's.
+//
+// Tests that need exact drops script the action (DevServer::onAct), which comes first.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "devserver/Reply.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class DrawGenerator {
+public:
+    static constexpr uint64_t DEFAULT_SEED = 34;
+    static constexpr int64_t FIRST_PET_ID = 201;
+    static constexpr int64_t PET_DROP_TYPE = 17;
+    static constexpr size_t JUNIOR_TEN_COUNT = 10;
+    static constexpr size_t MEDIUM_TEN_COUNT = 12;
+
+    DrawGenerator() = default;
+    // Reads the preview rows of the pet table file (an array of rows, or an object of
+    // them); a file that cannot be read leaves the canned drops as they are (logged).
+    DrawGenerator(uint64_t seed, const std::string& petTableFile);
+
+    static bool isDraw(const std::string& act);
+    // The canned reply of the draw `act` with its drop list replaced; nothing when `act`
+    // is no draw, the reply is no success with an object `data`, or the kind has no
+    // preview pet.
+    std::optional<Reply> answer(const std::string& act, const platform::Json& params, const std::string& account,
+                                const Reply& canned);
+
+private:
+    struct Preview {
+        int64_t id = 0;
+        int64_t camp = 0;
+    };
+    struct Stream {
+        std::mt19937_64 random;
+        int64_t nextPetId = FIRST_PET_ID;
+    };
+    Stream& streamOf(const std::string& account);
+
+    uint64_t _seed = DEFAULT_SEED;
+    std::vector<Preview> _junior, _medium, _senior;
+    std::mutex _mutex;  // guards the streams
+    std::map<std::string, Stream> _streams;
+};
+
+}  // namespace devserver
