@@ -191,19 +191,5 @@ bool EquipManager::ownsEquipType(int64_t typeID) const {
 
 std::vector<std::shared_ptr<Equip>> EquipManager::getSelectEquipListByType(int64_t type, const std::shared_ptr<Equip>& current,
                                                                            const Pet* pet) const {
-    std::vector<std::pair<int64_t, std::shared_ptr<Equip>>> keyed;
-    for (const auto& item : _equips) {
-        if (!item) continue;
-        const platform::Json* row = item->getBase();
-        const int64_t marked = pet && PickerOrder::namedInFates(*pet, item->getConfigID()) ? 1 : 0;
-        item->setPreActive(marked);
-        if (!row || platform::JsonField::wholeOr(*row, "type", 0) != type) continue;
-        if (current && item->getID() == current->getID()) continue;
-        const int64_t quality = platform::JsonField::wholeOr(*row, "quality", 0);
-        keyed.emplace_back(PickerOrder::key(marked, item->getOwner() > 0, quality, item->getEnhance(), item->getRefine()), item);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::shared_ptr<Equip>> out;
-    for (auto& entry : keyed) out.push_back(std::move(entry.second));
-    return out;
+    return PickerOrder::candidates(_equips, type, current, pet);
 }

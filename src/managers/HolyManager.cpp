@@ -141,19 +141,5 @@ std::string HolyManager::getHolyTypeName(int64_t type) {
 
 std::vector<std::shared_ptr<Holy>> HolyManager::getSelectHolyListByType(int64_t type, const std::shared_ptr<Holy>& current,
                                                                            const Pet* pet) const {
-    std::vector<std::pair<int64_t, std::shared_ptr<Holy>>> keyed;
-    for (const auto& item : _holys) {
-        if (!item) continue;
-        const platform::Json* row = item->getBase();
-        const int64_t marked = pet && PickerOrder::namedInFates(*pet, item->getConfigID()) ? 1 : 0;
-        item->setPreActive(marked);
-        if (!row || platform::JsonField::wholeOr(*row, "type", 0) != type) continue;
-        if (current && item->getID() == current->getID()) continue;
-        const int64_t quality = platform::JsonField::wholeOr(*row, "quality", 0);
-        keyed.emplace_back(PickerOrder::key(marked, item->getOwner() > 0, quality, item->getEnhance(), item->getRefine()), item);
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<std::shared_ptr<Holy>> out;
-    for (auto& entry : keyed) out.push_back(std::move(entry.second));
-    return out;
+    return PickerOrder::candidates(_holys, type, current, pet);
 }
