@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
+#include "app/views/TopView.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
@@ -20,14 +21,8 @@ std::shared_ptr<Top1View> Top1View::create() {
 }
 
 void Top1View::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
+    _root = TopView::placeAtTop(*this, kLayout);
     if (!_root) return;
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    const platform::Size size = _root->getContentSize();
-    setContentSize(size);
-    _root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    _root->setPosition(platform::Vec2(screen.width / 2, screen.height - size.height / 2));
-    addChild(_root);
     // This header shows the energy where the currency strip shows the mana.
     for (const char* hidden : {"imgMpFrm"})
         if (auto node = _root->findByName(hidden)) node->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/TopView.h"
 #include "managers/PetManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -22,14 +23,8 @@ std::shared_ptr<Top2View> Top2View::create() {
 }
 
 void Top2View::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
+    _root = TopView::placeAtTop(*this, kLayout);
     if (!_root) return;
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    const platform::Size size = _root->getContentSize();
-    setContentSize(size);
-    _root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    _root->setPosition(platform::Vec2(screen.width / 2, screen.height - size.height / 2));
-    addChild(_root);
     auto digits = [this](const char* holder) -> std::shared_ptr<platform::LabelAtlas> {
         auto place = _root->findByName(holder);
         if (!place) return nullptr;

@@ -94,6 +94,18 @@ void setText(const std::shared_ptr<platform::Node>& node, const std::string& val
 
 }  // namespace
 
+std::shared_ptr<platform::Node> TopView::placeAtTop(platform::Node& owner, const char* layout) {
+    auto root = platform::ui::LayoutReader::load(layout);
+    if (!root) return nullptr;
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const platform::Size size = root->getContentSize();
+    owner.setContentSize(size);
+    root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    root->setPosition(platform::Vec2(screen.width / 2, screen.height - size.height / 2));
+    owner.addChild(root);
+    return root;
+}
+
 std::shared_ptr<TopView> TopView::create() {
     auto view = std::make_shared<TopView>();
     view->init();
@@ -101,14 +113,8 @@ std::shared_ptr<TopView> TopView::create() {
 }
 
 void TopView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
+    _root = TopView::placeAtTop(*this, kLayout);
     if (!_root) return;
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    const platform::Size size = _root->getContentSize();
-    setContentSize(size);
-    _root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    _root->setPosition(platform::Vec2(screen.width / 2, screen.height - size.height / 2));
-    addChild(_root);
     if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(widget("lbl_fightTitle")))
         title->setString(text(kFightTitleText));
     _strip = std::dynamic_pointer_cast<platform::ui::ListView>(widget("ListView_Main"));

@@ -42,6 +42,10 @@ public:
     // Loads the layout; the values are filled kFillDelay later (setData), so the first
     // frame shows the layout's own texts.
     static std::shared_ptr<TopView> create();
+    // Loads a header layout into `owner`, sized as the layout and standing at the top of
+    // the screen, centred; the loaded root, or null when the layout cannot be read. The
+    // older headers place themselves the same way.
+    static std::shared_ptr<platform::Node> placeAtTop(platform::Node& owner, const char* layout);
     const char* kind() const override { return "TopView"; }
 
     void setData();
