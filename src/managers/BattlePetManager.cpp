@@ -94,8 +94,9 @@ void BattlePetManager::setBattlePetDB(const platform::Json& battlePetDB) {
         auto id = platform::JsonField::wholeFromText(it.key());
         if (!id) continue;
         auto pet = createBattlePet(platform::JsonField::wholeOr(it.value(), "animalID", 0));
-        pet->setID(*id);
+        // The record replaces the pet's data whole; the id is the record's key, set after it.
         pet->setData(it.value());
+        pet->setID(*id);
         addBattlePet(std::move(pet));
     }
 }

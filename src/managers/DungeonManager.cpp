@@ -16,6 +16,15 @@ DungeonManager::DungeonManager()
       _openMap(std::make_unique<Json>(Json::object())) {}
 DungeonManager::~DungeonManager() = default;
 
+void DungeonManager::setDataBeforeArrange(const platform::Json& row) {
+    _dataBeforeArrange = std::make_unique<platform::Json>(row);
+}
+
+const platform::Json& DungeonManager::getDataBeforeArrange() const {
+    static const platform::Json none;
+    return _dataBeforeArrange ? *_dataBeforeArrange : none;
+}
+
 void DungeonManager::setOpenMapData(const Json& row) { *_openMap = row.is_object() ? row : Json::object(); }
 
 void DungeonManager::setDungeonData(const Json& bioDB) { *_dungeon = bioDB; }

@@ -34,11 +34,17 @@ public:
     int64_t getDiamond() const { return _diamond; }
     int getFightRes() const { return _fightRes; }
 
+    // The biography level row the level tip kept before it opened the formation dialog, so that
+    // the dialog can reopen the tip when it closes; null until one is kept.
+    void setDataBeforeArrange(const platform::Json& row);
+    const platform::Json& getDataBeforeArrange() const;
+
 private:
     std::unique_ptr<platform::Json> _dungeon, _first, _fight, _openMap;
     int64_t _diamond = 0;
     int64_t _nowLevel = 0;
     int _fightRes = 0;
+    std::unique_ptr<platform::Json> _dataBeforeArrange;
 };
 
 extern std::unique_ptr<DungeonManager> g_dungeonManager;

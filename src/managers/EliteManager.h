@@ -33,10 +33,18 @@ public:
     void setLevelDataBeforeFight(const platform::Json& data);
     const platform::Json& getLevelDataBeforeFight() const { return *_levelDataBeforFight; }
 
+    // The elite barrier record and chapter the elite barrier tip kept before it opened the formation dialog, so that
+    // the dialog can reopen the tip when it closes; null and 0 until one is kept.
+    void setDataBeforeArrange(const platform::Json& data, int64_t index);
+    const platform::Json& getDataBeforeArrange() const;
+    int64_t getIndexBeforeArrange() const { return _indexBeforeArrange; }
+
 private:
     int _star = 0;
     std::unique_ptr<platform::Json> _record;
     std::unique_ptr<platform::Json> _levelDataBeforFight;
+    std::unique_ptr<platform::Json> _dataBeforeArrange;
+    int64_t _indexBeforeArrange = 0;
 };
 
 extern std::unique_ptr<EliteManager> g_eliteManager;

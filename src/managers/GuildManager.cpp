@@ -20,6 +20,16 @@ GuildManager::GuildManager()
       _guildMonsterHp(std::make_unique<platform::Json>(platform::Json::array())) {}
 GuildManager::~GuildManager() = default;
 
+void GuildManager::setDataBeforeArrange(const platform::Json& data, int64_t index) {
+    _dataBeforeArrange = std::make_unique<platform::Json>(data);
+    _indexBeforeArrange = index;
+}
+
+const platform::Json& GuildManager::getDataBeforeArrange() const {
+    static const platform::Json none;
+    return _dataBeforeArrange ? *_dataBeforeArrange : none;
+}
+
 void GuildManager::setSelfInfo(const platform::Json& info) {
     *_selfInfo = info.is_object() ? info : platform::Json::object();
 }

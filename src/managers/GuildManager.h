@@ -81,6 +81,12 @@ public:
     void setGuildMonsterHp(const platform::Json& reply);
     const platform::Json& getGuildMonsterHp() const { return *_guildMonsterHp; }
 
+    // The map row and group the attack dialog kept before it opened the formation dialog, so that
+    // the dialog can reopen the tip when it closes; null and 0 until one is kept.
+    void setDataBeforeArrange(const platform::Json& data, int64_t index);
+    const platform::Json& getDataBeforeArrange() const;
+    int64_t getIndexBeforeArrange() const { return _indexBeforeArrange; }
+
 private:
     std::set<int64_t> _defendPetIDs;
     std::unique_ptr<platform::Json> _selfInfo;
@@ -95,6 +101,8 @@ private:
     std::unique_ptr<platform::Json> _guildMonsterHp;
     std::function<double(int)> _totalHpReader;
     std::optional<double> _totalHp;
+    std::unique_ptr<platform::Json> _dataBeforeArrange;
+    int64_t _indexBeforeArrange = 0;
 };
 
 extern std::unique_ptr<GuildManager> g_guildManager;

@@ -16,6 +16,16 @@ LevelManager::LevelManager()
       _pirateFound(std::make_unique<platform::Json>(nullptr)) {}
 LevelManager::~LevelManager() = default;
 
+void LevelManager::setDataBeforeArrange(const platform::Json& data, int64_t index) {
+    _dataBeforeArrange = std::make_unique<platform::Json>(data);
+    _indexBeforeArrange = index;
+}
+
+const platform::Json& LevelManager::getDataBeforeArrange() const {
+    static const platform::Json none;
+    return _dataBeforeArrange ? *_dataBeforeArrange : none;
+}
+
 int LevelManager::levelBoxStatus(int64_t) const { return 3; }
 
 void LevelManager::resetMapData() {}

@@ -78,6 +78,12 @@ public:
     void setPirateFound(const platform::Json& pirate);
     const platform::Json& getPirateFound() const { return *_pirateFound; }
 
+    // The barrier record and chapter the barrier tip kept before it opened the formation dialog, so that
+    // the dialog can reopen the tip when it closes; null and 0 until one is kept.
+    void setDataBeforeArrange(const platform::Json& data, int64_t index);
+    const platform::Json& getDataBeforeArrange() const;
+    int64_t getIndexBeforeArrange() const { return _indexBeforeArrange; }
+
 private:
     bool _isAttackedBefEnter = false;
     int64_t _lastPassChapterID = 0;
@@ -87,6 +93,8 @@ private:
     std::unique_ptr<platform::Json> _starAward;
     std::unique_ptr<platform::Json> _levelUp;  // made on the first records
     std::unique_ptr<platform::Json> _levelDataBeforFight;
+    std::unique_ptr<platform::Json> _dataBeforeArrange;
+    int64_t _indexBeforeArrange = 0;
 };
 
 extern std::unique_ptr<LevelManager> g_levelManager;

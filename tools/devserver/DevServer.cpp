@@ -25,6 +25,7 @@
 
 #include "devserver/AccountBook.h"
 #include "devserver/BattleResults.h"
+#include "devserver/FormationAnswers.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
 #include "devserver/WorldFolder.h"
@@ -308,6 +309,12 @@ struct DevServer::Impl {
         }
         if (handler) return recordEntry(request, handler(params, request));
         if (auto result = BattleResults::answer(request.act, params)) return recordEntry(request, *result);
+        if (FormationAnswers::answers(request.act)) {
+            Json role = Json::parse(world.actFile("Player", "roleInfo", addresses()).value_or(""), nullptr, false);
+            Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
+            if (auto result = FormationAnswers::answer(request.act, params, roleData))
+                return recordEntry(request, *result);
+        }
         if (request.act == "register") return accounts.registerAccount(params);
         if (request.act == "login") return accounts.login(params);
         if (request.act == "finishStep") return Reply::success();

@@ -133,12 +133,10 @@ TEST_F(PetRepliesTest, JoiningAnEmptySlotCallsBackWithTheEmptyFlagThenReports) {
 }
 
 TEST_F(PetRepliesTest, AReplacementMovesTheGearAndBattlePetToTheNewcomer) {
-    auto sword = g_equipManager->createEquipByID(30001);
-    sword->setData(1, {{"owner", 101}});
-    g_equipManager->addEquip(sword);
-    auto relic = g_holyManager->createHolyByID(60001);
-    relic->setData(11, {{"owner", 101}});
-    g_holyManager->addHoly(relic);
+    auto sword = g_equipManager->getEquipBySvrID(201);  // the world's gear and relic of pet 101
+    ASSERT_EQ(sword->getOwner(), 101);
+    auto relic = g_holyManager->getHoly(301);
+    ASSERT_EQ(relic->getOwner(), 101);
     auto hoof = g_battlePetManager->createBattlePet(110005);
     hoof->setID(31);
     hoof->setToPetID(101);
@@ -193,6 +191,76 @@ TEST_F(PetRepliesTest, AdjustingTheFormationSendsOneUpdatePerMovedPetBeforeTheCa
     EXPECT_EQ(seen[1]["petType"], 1);
     EXPECT_EQ(g_petManager->getTeamPetByBattlePos(8)->getID(), 102);
     EXPECT_EQ(names().size(), 4u);  // then the report line and the next-round event
+}
+
+TEST_F(PetRepliesTest, TheRecordedLoginBringsGearRelicsAndBattlePets) {
+    EXPECT_EQ(g_equipManager->getEquipList().size(), 3u);
+    EXPECT_EQ(g_equipManager->getEquipByPetID(101, 1), g_equipManager->getEquipBySvrID(201));
+    EXPECT_EQ(g_equipManager->getEquipBySvrID(202)->getOwner(), 0);
+    EXPECT_EQ(g_holyManager->getHolyList().size(), 2u);
+    EXPECT_EQ(g_holyManager->getHoly(301)->getOwner(), 101);
+    ASSERT_EQ(g_battlePetManager->getPetList().size(), 2u);
+    EXPECT_EQ(g_battlePetManager->getPet(401)->getFormation(), 100);
+    EXPECT_EQ(g_battlePetManager->getPet(402)->getFormation(), 0);
+}
+
+TEST_F(PetRepliesTest, TheWorldAnswersTheCellsItIsSentAndRefusesBadOnes) {
+    Heard moved;
+    request("AdjustFormation", moved, {{"formation_p", {{"101", 12}, {"103", 1}}}});
+    EXPECT_EQ(moved.code, "success");
+    EXPECT_EQ(pet(101)->getBattlePos(), 12);
+    EXPECT_EQ(pet(103)->getBattlePos(), 1);
+    EXPECT_EQ(pet(102)->getBattlePos(), 7);  // not sent, not moved
+
+    int refusals = 0;
+    platform::Registration listener = g_gameContext->addEvt("common_game_praram", [&](Json&) { ++refusals; });
+    struct Case {
+        const char* what;
+        Json params;
+    };
+    for (const Case& bad : {Case{"no cells", Json::object()},
+                            Case{"no pet", {{"formation_p", Json::object()}}},
+                            Case{"a cell past the grid", {{"formation_p", {{"102", 21}}}}},
+                            Case{"cell zero", {{"formation_p", {{"102", 0}}}}},
+                            Case{"a pet id that is no number", {{"formation_p", {{"x", 4}}}}}}) {
+        const int before = refusals;
+        Heard refused;
+        request("AdjustFormation", refused, bad.params);
+        EXPECT_EQ(refused.failures, 1) << bad.what;
+        EXPECT_EQ(refusals, before + 1) << bad.what;
+        EXPECT_EQ(pet(102)->getBattlePos(), 7) << bad.what;
+    }
+}
+
+TEST_F(PetRepliesTest, TheWorldSeatsABattlePetAndFreesTheOneItReplaces) {
+    // The battle-pet screens bring the real reply handler; this one hands the reply over.
+    g_svrManager->setHandler("s_BattlePetjoinFormationCbk",
+                             [](const std::string&, const Json& data, const SvrManager::Callback& callback, const Json&,
+                                const Json&) {
+                                 if (callback) callback(data, "success");
+                             });
+    Heard seated;
+    request("BattlePetjoinFormation", seated, {{"slot", 100}, {"battlepetID", 402}});
+    EXPECT_EQ(seated.result["battlePetID"], 402);
+    EXPECT_EQ(seated.result["battlePetData"]["formation"], 100);
+    EXPECT_EQ(seated.result["battlePetData"]["animalID"], 110002);
+    EXPECT_EQ(seated.result["origID"], 401);
+    EXPECT_EQ(seated.result["origData"]["formation"], 0);
+
+    Heard again;  // the one already fighting replaces nobody
+    request("BattlePetjoinFormation", again, {{"slot", 100}, {"battlepetID", 401}});
+    EXPECT_EQ(again.result["origID"], 0);
+
+    int refusals = 0;
+    platform::Registration listener = g_gameContext->addEvt("common_game_praram", [&](Json&) { ++refusals; });
+    for (const Json& bad : {Json{{"slot", 100}, {"battlepetID", 499}}, Json{{"battlepetID", 402}},
+                            Json{{"slot", 100}}}) {
+        const int before = refusals;
+        Heard refused;
+        request("BattlePetjoinFormation", refused, bad);
+        EXPECT_EQ(refused.failures, 1) << bad.dump();
+        EXPECT_EQ(refusals, before + 1) << bad.dump();
+    }
 }
 
 TEST_F(PetRepliesTest, AnAdvanceRemovesTheSpentPetsAndBooksItsCostsBeforeTheCallback) {

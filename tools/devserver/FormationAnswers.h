@@ -1,0 +1,25 @@
+#pragma once
+// The local world's answers to the formation requests. "AdjustFormation" answers back the
+// cells it is sent (`formation_p`, pet id text to cell 1-20), as the server confirms a move; "BattlePetjoinFormation"
+// ({`slot`, `battlepetID`}) seats one of the world's battle pets, answering its record with the
+// new slot and, when another battle pet held that slot, that one's record with the slot freed.
+// A request whose fields are missing or out of range, or that names a battle pet the world
+// does not have, is refused with "common_game_praram".
+#include <optional>
+#include <string>
+
+#include "devserver/Reply.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class FormationAnswers {
+public:
+    static bool answers(const std::string& act);
+    // The answer to `act`, or nothing when `act` is none of these requests. `roleData` is the
+    // `data` of the world's role reply, where the battle pets are found.
+    static std::optional<Reply> answer(const std::string& act, const platform::Json& params,
+                                       const platform::Json& roleData);
+};
+
+}  // namespace devserver
