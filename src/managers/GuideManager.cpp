@@ -11,6 +11,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "data/HolyFragment.h"
+#include "launcher/LauncherConfig.h"
 #include "managers/ChatManager.h"
 #include "managers/EquipManager.h"
 #include "managers/HolyManager.h"
@@ -87,6 +88,54 @@ GuideManager::GuideManager() {
 GuideManager::~GuideManager() { lazy::unDelayCall(_delay); }
 
 void GuideManager::setHintMaker(HintMaker maker) { hintMaker() = std::move(maker); }
+
+namespace {
+struct TalkMakers {
+    GuideManager::TalkMaker maker;
+    GuideManager::TalkShower shower;
+};
+TalkMakers& talkMakers() {
+    static TalkMakers makers;
+    return makers;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(';', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+const Json* listAt(const Json& row, const char* key, int index) {
+    const Json* list = JsonField::find(row, key);
+    if (!list || !list->is_array() || index < 0 || index >= static_cast<int>(list->size())) return nullptr;
+    return &(*list)[static_cast<size_t>(index)];
+}
+}  // namespace
+
+void GuideManager::setTalkMaker(TalkMaker maker, TalkShower shower) {
+    talkMakers() = {std::move(maker), std::move(shower)};
+}
+
+int GuideManager::talkLineCount(const Json& row) {
+    const Json* station = JsonField::find(row, "station");
+    return station && station->is_array() ? static_cast<int>(station->size()) : 0;
+}
+
+GuideManager::TalkLine GuideManager::talkLine(const Json& row, int index) {
+    TalkLine line;
+    if (const Json* pet = listAt(row, "petID", index); pet && pet->is_number()) line.speaker = pet->get<int64_t>();
+    const auto texts = splitLines(JsonField::textOr(row, "dialogContent", ""));
+    if (index >= 0 && index < static_cast<int>(texts.size())) line.text = texts[static_cast<size_t>(index)];
+    if (const Json* side = listAt(row, "station", index); side && side->is_number())
+        line.side = static_cast<int>(side->get<double>());
+    return line;
+}
 
 std::string GuideManager::insertCfg6Key() {
     return "isInsertCfg6_" + (g_selfModel ? g_selfModel->getRoleIDText() : std::string());
@@ -333,10 +382,15 @@ void GuideManager::processStep() {
             break;
         }
         case DIALOGUE:
-        case DIALOGUE_REWARD:
+        case DIALOGUE_REWARD: {
             setSceneTouch(false);
-            afterDelay(delay, [this] { setSceneTouch(true); });
+            const int index = _currentStep;
+            afterDelay(delay, [this, index] {
+                setSceneTouch(true);
+                if (_currentStep == index) showTalk(_dataArray[static_cast<size_t>(index - 1)]);
+            });
             break;
+        }
         case FIGHT_TO_KEY:
         case FIGHT_TO_KEY2: {
             // The first key step from here on; with none, this step's own id.
@@ -503,6 +557,45 @@ std::vector<std::shared_ptr<platform::Node>> GuideManager::getFingerNodes() cons
     for (const auto& weak : _fingerNodes)
         if (auto node = weak.lock()) nodes.push_back(node);
     return nodes;
+}
+
+void GuideManager::showTalk(const Json& row) {
+    auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
+    const auto& makers = talkMakers();
+    if (!tips || !makers.maker || !makers.shower) return;
+    const platform::Size screen =
+        platform::Director::current() ? platform::Director::current()->getVisibleSize() : platform::Size{640, 960};
+    auto layer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 63), screen.width, screen.height);
+    auto box = makers.maker();
+    if (!box) return;
+    box->setPosition({static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), 0});
+    layer->addChild(box);
+    tips->addChild(layer, 100);
+    _talkLayer = layer;
+    const int lines = std::max(1, talkLineCount(row));
+    auto shown = std::make_shared<int>(0);
+    makers.shower(*box, talkLine(row, 0));
+    // The layer takes every touch; each one moves a line on, the one after the last ends
+    // the step. The layer holds the listener, so a layer emptied by a view change stops it.
+    auto listener = platform::EventListenerTouch::create();
+    listener->setSwallowTouches(true);
+    std::weak_ptr<platform::Node> weakLayer = layer;
+    std::weak_ptr<platform::Node> weakBox = box;
+    listener->onTouchBegan = [this, row, lines, shown, weakLayer, weakBox](const platform::Touch&, platform::Event&) {
+        auto self = weakLayer.lock();
+        auto talk = weakBox.lock();
+        if (!self || !talk) return true;
+        if (*shown + 1 >= lines) {
+            self->removeFromParent();
+            nextStep();
+        } else {
+            ++*shown;
+            talkMakers().shower(*talk, talkLine(row, *shown));
+        }
+        return true;
+    };
+    if (auto* director = platform::Director::current())
+        director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer.get());
 }
 
 void GuideManager::removeFinger() {

@@ -121,6 +121,22 @@ public:
     using HintMaker = std::function<std::shared_ptr<platform::Node>(const std::string& text)>;
     static void setHintMaker(HintMaker maker);
 
+    // One dialogue line of a step: a short `petID` list gives no speaker, a short
+    // `dialogContent` an empty text; the side defaults to the left.
+    struct TalkLine {
+        std::optional<int64_t> speaker;
+        std::string text;
+        int side = 1;
+    };
+    static int talkLineCount(const platform::Json& row);
+    static TalkLine talkLine(const platform::Json& row, int index);
+    // Makes the dialogue box and shows a line on it; the box's own file installs it.
+    using TalkMaker = std::function<std::shared_ptr<platform::Node>()>;
+    using TalkShower = std::function<void(platform::Node& box, const TalkLine& line)>;
+    static void setTalkMaker(TalkMaker maker, TalkShower shower);
+    // The dialogue layer while a dialogue step shows one, else null.
+    std::shared_ptr<platform::Node> getTalkLayer() const { return _talkLayer.lock(); }
+
     // The local key of the failure flag (absent, 1 armed, 2 spent).
     static std::string insertCfg6Key();
 
@@ -143,6 +159,7 @@ private:
     void removeFinger();
     // The mask with its hole, the halo and the finger on the tips layer at the node.
     void showFinger(const platform::Node& node, const platform::Json& row);
+    void showTalk(const platform::Json& row);
     static Holdings isHolyComposeAvaliable();
     static int64_t failureFlag();
 
@@ -162,6 +179,7 @@ private:
     std::vector<platform::Json> _dataArray;  // the guide rows, beside their target names
     std::map<std::string, std::weak_ptr<platform::Node>> _memberMap;
     std::vector<std::weak_ptr<platform::Node>> _fingerNodes;
+    std::weak_ptr<platform::Node> _talkLayer;
 };
 
 extern std::unique_ptr<GuideManager> g_guideManager;
