@@ -19,6 +19,7 @@
 #include "managers/LevelManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
@@ -44,7 +45,9 @@ double rowNumber(const Json* row, const std::string& key) {
 }  // namespace
 
 BattleBaseLayer::BattleBaseLayer(BattleContext& battle, std::shared_ptr<BattleHost> host)
-    : _battle(battle), _host(host ? std::move(host) : std::make_shared<BattleHost>()) {
+    : _battle(battle),
+      _host(host ? std::move(host) : std::make_shared<BattleHost>()),
+      _lookRandom(std::make_unique<platform::Random>()) {
     _battleUI = platform::Node::create();
     _guideLayer = platform::Node::create();
     addChild(_battleUI, 800);
@@ -74,7 +77,10 @@ void BattleBaseLayer::init() {
     _stepWhileSkipping = false;
     _stars.reset();
     _eliteStars.reset();
+    *_lookRandom = platform::Random::current().derive();
 }
+
+platform::Random& BattleBaseLayer::lookRandom() { return *_lookRandom; }
 
 void BattleBaseLayer::onEnter() {
     platform::Layer::onEnter();

@@ -22,6 +22,10 @@
 #include "platform/core/Registration.h"
 #include "platform/scene/Layer.h"
 
+namespace platform {
+class Random;
+}  // namespace platform
+
 class BattleContext;
 class BattleHost;
 class GenerateUnits;
@@ -115,6 +119,10 @@ public:
     const std::vector<std::shared_ptr<Soldier>>& getAllStandbySoldier() const { return allStandbySoldier; }
     // What the layer shows through: the battle interface around it.
     const std::shared_ptr<BattleHost>& getHost() const { return _host; }
+    // Draws that only change what is shown (offsets of tips and numbers, the coins' flight
+    // and counts) come from here, so that a battle played with its pictures and one skipped
+    // draw the same rules from the program's generator. Seeded from it at each start.
+    platform::Random& lookRandom();
 
 protected:
     // ---- what the battle layer fills in ----
@@ -170,6 +178,7 @@ protected:
     bool _stepWhileSkipping = false;
     bool _inSkipLoop = false;
     std::optional<int> _stars, _eliteStars;
+    std::unique_ptr<platform::Random> _lookRandom;
 
     std::unique_ptr<GenerateUnits> _GU;
     std::shared_ptr<platform::Node> _sceneNode, _eftsNode, _hurtEftNode, _chosTargetNode, _dimming;

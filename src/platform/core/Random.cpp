@@ -12,6 +12,14 @@ Random& Random::current() {
 
 void Random::seed(uint64_t s) { _engine.seed(s); }
 
+Random Random::derive() const {
+    auto copy = _engine;
+    copy.discard(1);
+    Random other;
+    other.seed(copy() ^ 0x9e3779b97f4a7c15ULL);
+    return other;
+}
+
 double Random::random() {
     if (_source) {
         double v = _source();

@@ -12,6 +12,9 @@ public:
     static Random& current();
 
     void seed(uint64_t seed);
+    // A second generator seeded from this one's state without drawing from it: draws made
+    // on it leave this generator's sequence where it was.
+    Random derive() const;
     // Integer in [a, b], both ends included (a and b may come in either order).
     int64_t random(int64_t a, int64_t b);
     // Real in [0, 1).

@@ -34,6 +34,29 @@ TEST(Random, SameSeedGivesSameSequenceAndIntegersStayInRange) {
     r.setSource({});
 }
 
+TEST(Random, ADerivedGeneratorLeavesItsParentsSequenceAlone) {
+    auto& r = Random::current();
+    r.seed(7);
+    std::vector<int64_t> plain;
+    for (int i = 0; i < 20; ++i) plain.push_back(r.random(1, 10000));
+    r.seed(7);
+    auto derived = r.derive();
+    auto again = r.derive();
+    std::vector<int64_t> mixed;
+    for (int i = 0; i < 20; ++i) {
+        for (int k = 0; k < 3; ++k) {
+            auto v = derived.random(1, 10000);
+            EXPECT_EQ(v, again.random(1, 10000));  // derived twice from one state: one sequence
+        }
+        mixed.push_back(r.random(1, 10000));
+    }
+    EXPECT_EQ(mixed, plain);
+    r.seed(7);
+    auto fresh = r.derive();
+    r.seed(8);
+    EXPECT_NE(r.derive().random(1, 1000000), fresh.random(1, 1000000));
+}
+
 TEST(VirtualClock, MovesOnlyForwardWhenAdvanced) {
     VirtualClock c(1000);
     c.advance(1.5);
