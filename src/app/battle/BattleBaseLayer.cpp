@@ -784,6 +784,7 @@ void BattleBaseLayer::skip() {
     if (battlePetFight) {
         battlePetFight = false;
         isBattlePetOnAtk = false;
+        hideBattlePetEffect();
     }
     _battle.setSkipBattle(true);
     _host->showMask();

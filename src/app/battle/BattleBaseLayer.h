@@ -137,6 +137,8 @@ protected:
     virtual void onEnemyHpChange(const platform::Json&) {}
     virtual bool isInitState() const = 0;
     virtual void showBattlePetBuffEff(std::function<void()> done) = 0;
+    // The skip takes the battle-pet overlay down.
+    virtual void hideBattlePetEffect() {}
     virtual bool isEntranceComplete() const { return true; }
     virtual bool isInterludeComplete() const { return true; }
 

@@ -21,7 +21,7 @@ using platform::Vec2;
 
 namespace {
 
-// The stencil of a cut effect: a picture 10 points wide, scaled to the fitted length.
+// The stencil of a cut effect: a square picture, scaled to the fitted length.
 constexpr const char* kMaskImage = "pic/mask.png";
 // Where an effect over the opposing field and a falling object start.
 constexpr float kFallHeight = 500;
@@ -81,7 +81,10 @@ std::shared_ptr<platform::Node> SkillEffects::processZoom(const std::shared_ptr<
     if (zoomtype != 2 && zoomtype != 3) return effect;
     auto stencil = platform::Sprite::create(kMaskImage);
     stencil->setAnchorPoint({0.5f, 0.5f});
-    stencil->setScale(static_cast<float>(d / 10), 100);
+    // The mask is a square of 10 points: d across and 1000 up, whatever size the picture has.
+    const platform::Size mask = stencil->getContentSize();
+    const float unit = mask.width > 0 ? mask.width / 10 : 1;
+    stencil->setScale(static_cast<float>(d / 10 / unit), 100 / (mask.height > 0 ? mask.height / 10 : 1));
     auto clip = platform::ClippingNode::create(stencil);
     if (zoomtype == 3) {
         // The end of the effect reaches the victim: the visible part is its far end.
@@ -97,13 +100,19 @@ std::shared_ptr<platform::Node> SkillEffects::processHand(Soldier& attacker, Sol
     if (!victim && !victimPos) return nullptr;
     const auto res = skill.getProcessEftResAndKey();
     if (!res || res->res.empty()) return nullptr;
-    auto effect = getAnim("skill", res->res, res->key, removeAtEnd);
+    // A hit effect that is cut by a mask takes its clipping node along when it ends.
+    auto holder = std::make_shared<std::weak_ptr<platform::Node>>();
+    auto effect = getAnim("skill", res->res, res->key, removeAtEnd, [holder] {
+        if (auto clip = holder->lock()) clip->removeFromParent();
+    });
     if (!effect) return nullptr;
     const auto scale = static_cast<float>(effectScale(skill));
     effect->setScale(scale);
     if (rowNumber(skill, "zoomtype", 0) <= 0) return effect;
     const Vec2 to = victim ? victim->getPosition() : getDefaultPos(*victimPos, attacker.getSide());
-    return processZoom(effect, distance(attacker.getPosition(), to), skill);
+    auto fitted = processZoom(effect, distance(attacker.getPosition(), to), skill);
+    if (fitted != effect) *holder = fitted;
+    return fitted;
 }
 
 std::shared_ptr<platform::Node> SkillEffects::onceEft(Soldier& attacker, Soldier* victim, const SkillVo& skill,
