@@ -71,6 +71,7 @@ void BattleNormalLayer::showStartAnimation() {
     const int type = _battle.getBattleType();
     if (type == G_BATTLE_TYPE_TAB::BattleAuto || !isShown()) return;
     if (auto start = getAnim("scene", "eft_ui_33", "", true)) {
+        start->setName("eft_ui_33");
         start->setPosition(kCentre);
         addChild(start, 1000);
     }

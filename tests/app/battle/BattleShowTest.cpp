@@ -345,10 +345,38 @@ TEST_F(BattleShowTest, AShownBattleFliesItsMissilesAndEndsAsTheSkippedOneDoes) {
             }
         }
         ASSERT_TRUE(flow.outcome) << shown;
+        // Spray is used in both; only the shown battle sounds its start.
+        EXPECT_EQ(played("audio/skill/spray_start.mp3") > 0, shown);
+        audio->clearCalls();
         results.push_back({*flow.outcome, flow.checkList});
     }
     EXPECT_TRUE(sawMissile);
     EXPECT_EQ(results[0], results[1]);
+}
+
+TEST_F(BattleShowTest, OnlyAShownBattleOtherThanTheIdleOneOpensWithTheStartAnimation) {
+    struct Case {
+        int type;
+        bool shown;
+        bool animation;
+    };
+    for (const Case& c : {Case{G_BATTLE_TYPE_TAB::BattleArena, true, true}, Case{G_BATTLE_TYPE_TAB::BattleAuto, true, false},
+                          Case{G_BATTLE_TYPE_TAB::BattleArena, false, false}}) {
+        if (layer) layer->removeFromParent();
+        flow = ShowFlow{};
+        flow.battleType = c.type;
+        host = std::make_shared<ShowingHost>();
+        oneWave(2);
+        if (!c.shown) {
+            auto headless = std::make_shared<RecordingHost>();
+            layer = BattleNormalLayer::create(flow, headless);
+            flow.layer = layer.get();
+            harness().scene()->addChild(layer);
+        } else {
+            enter();
+        }
+        EXPECT_EQ(layer->getChildByName("eft_ui_33") != nullptr, c.animation) << c.type << " " << c.shown;
+    }
 }
 
 }  // namespace

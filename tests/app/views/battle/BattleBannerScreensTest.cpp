@@ -18,9 +18,9 @@ TEST_F(BattleBannerScreens, ASkillBannerWithThreePortraits) {
     enter();
     harness().advance(3);
     auto own = at(3);
-    ASSERT_TRUE(own && at(7) && at(8));
+    ASSERT_TRUE(own && at(7) && at(9));
     bool done = false;
-    own->getSkillPool().showSkillNameEft({own, at(7), at(8)}, [&done] { done = true; });
+    own->getSkillPool().showSkillNameEft({own, at(7), at(9)}, [&done] { done = true; });
     harness().advance(0.2);
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/BattleSkillBanner_three.png"));
     harness().advance(1.5);
