@@ -55,8 +55,9 @@ bool SkillEffects::checkTarget(const Soldier& attacker, const Soldier* victim, c
     return true;
 }
 
-Vec2 SkillEffects::getDefaultPos(int position, int side) {
-    return position > 10 ? getDestPos(position, -side) : getDestPos(position, side);
+Vec2 SkillEffects::getDefaultPos(int position) {
+    // Above 10 the enemy's field, else the player's: 15 and 5 are the middles of the two.
+    return position > 10 ? getDestPos(position, -1) : getDestPos(position, 1);
 }
 
 void SkillEffects::turn(platform::Node& node, Vec2 from, Vec2 to) {
@@ -109,7 +110,7 @@ std::shared_ptr<platform::Node> SkillEffects::processHand(Soldier& attacker, Sol
     const auto scale = static_cast<float>(effectScale(skill));
     effect->setScale(scale);
     if (rowNumber(skill, "zoomtype", 0) <= 0) return effect;
-    const Vec2 to = victim ? victim->getPosition() : getDefaultPos(*victimPos, attacker.getSide());
+    const Vec2 to = victim ? victim->getPosition() : getDefaultPos(*victimPos);
     auto fitted = processZoom(effect, distance(attacker.getPosition(), to), skill);
     if (fitted != effect) *holder = fitted;
     return fitted;
@@ -155,7 +156,7 @@ std::optional<SkillEffects::Flight> SkillEffects::flyEft(platform::Node& eftsNod
     if (victim) {
         dest = victim->getPosition();
     } else {
-        dest = getDefaultPos(victimPos, attacker.getSide());
+        dest = getDefaultPos(victimPos);
         dest.y += attacker.getAvatarSize().height / 2;
     }
     const Vec2 start = type == 3 ? Vec2{dest.x, dest.y + kFallHeight} : attacker.getPosition();
@@ -175,7 +176,7 @@ std::optional<SkillEffects::Flight> SkillEffects::flyArea(platform::Node& eftsNo
     if (victim) {
         dest = victim->getPosition();
     } else {
-        dest = getDefaultPos(aim, attacker.getSide());
+        dest = getDefaultPos(aim);
         dest.y += attacker.getAvatarSize().height / 2;
     }
     const Vec2 start = attacker.getPosition();

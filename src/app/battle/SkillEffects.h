@@ -47,9 +47,9 @@ public:
     // The row's `target`: 1 only a victim of the attacker's side, 2 only one of the other
     // side, anything else no restriction; without a victim the check passes.
     static bool checkTarget(const Soldier& attacker, const Soldier* victim, const SkillVo& skill);
-    // The screen point of a grid position: above 10 among the opposing side's points of
-    // `side`, else among its own.
-    static platform::Vec2 getDefaultPos(int position, int side);
+    // The screen point of an aimed grid position: above 10 among the enemy side's points,
+    // else among the player's (the area skills aim at 15 and 5, the middles of the fields).
+    static platform::Vec2 getDefaultPos(int position);
     // The effect of the row, scaled and fitted to the distance from the attacker to the
     // victim (or the victim position's default point); null without one.
     static std::shared_ptr<platform::Node> processHand(Soldier& attacker, Soldier* victim, const SkillVo& skill,

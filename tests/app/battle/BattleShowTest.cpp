@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/battle/BattleShowFixture.h"
+#include "app/battle/BattlePoints.h"
 #include "app/battle/Interlude.h"
 #include "app/battle/NewEntrance.h"
 #include "app/battle/SkillEffects.h"
@@ -116,6 +117,22 @@ TEST_F(BattleShowTest, AMissileFliesAtEnemiesOnlyAndTheEffectsFollowTheTargetCol
     EXPECT_TRUE(SkillEffects::checkTarget(*own, comrade.get(), soothe));
     EXPECT_FALSE(SkillEffects::checkTarget(*own, enemy.get(), soothe));
     EXPECT_TRUE(SkillEffects::checkTarget(*own, nullptr, soothe));
+}
+
+TEST_F(BattleShowTest, AnAreaSkillWithoutAVictimAimsAtTheMiddleOfTheOtherField) {
+    oneWave(2);
+    enter();
+    harness().advance(3);
+    auto own = at(3), enemy = layer->getAllBattleSolders().rbegin()->second;
+    platform::Node effects;
+    SkillVo quake(1, 1104);
+    const auto ownFlight = SkillEffects::flyArea(effects, *own, nullptr, quake, 15);
+    const auto enemyFlight = SkillEffects::flyArea(effects, *enemy, nullptr, quake, 5);
+    ASSERT_TRUE(ownFlight && enemyFlight);
+    const float raise = own->getAvatarSize().height / 2;
+    EXPECT_EQ(ownFlight->dest, getDestPos(15, -1) + platform::Vec2(0, raise));
+    EXPECT_EQ(enemyFlight->dest, getDestPos(5, 1) + platform::Vec2(0, raise));
+    EXPECT_EQ(ownFlight->start, own->getPosition());
 }
 
 TEST_F(BattleShowTest, AZoomedEffectNoLongerThanItsDistanceIsStretchedNotCut) {
