@@ -292,7 +292,7 @@ void BattleNormalLayer::battlePetCheckNormalOrSkill(Soldier& pet) { battlePetBig
 
 void BattleNormalLayer::battlePetBigSkillAtk(Soldier& pet) {
     if (getSkip()) {
-        if (battlePetEffNode) battlePetEffNode->stopAllActions();
+        hideBattlePetEffect();
         battlePetFight = false;
         calcBigMoves(pet);
         isBattlePetOnAtk = false;
@@ -320,7 +320,6 @@ void BattleNormalLayer::battlePetBigSkillAtk(Soldier& pet) {
         self->isBattlePetOnAtk = false;
     });
 }
-
 
 bool BattleNormalLayer::isInitState() const {
     for (const auto& [pos, s] : allBattleSolders) {
