@@ -135,6 +135,38 @@ TEST_F(BattleShowTest, AnAreaSkillWithoutAVictimAimsAtTheMiddleOfTheOtherField) 
     EXPECT_EQ(ownFlight->start, own->getPosition());
 }
 
+TEST_F(BattleShowTest, HitEffectsGoWhereTheirTypeSays) {
+    oneWave(2);
+    enter();
+    harness().advance(3);
+    auto own = at(3), comrade = at(7), enemy = layer->getAllBattleSolders().rbegin()->second;
+    platform::Node effects;
+    SkillVo scratch(1, 1001), mend(1, 1006), tempest(1, 1103);
+    // 0: on the attacker, turned towards the victim.
+    auto strike = SkillEffects::onceEft(*own, enemy.get(), scratch, effects);
+    ASSERT_TRUE(strike);
+    EXPECT_EQ(strike->getParent(), own->getEftUpLayer().get());
+    const platform::Vec2 d = enemy->getPosition() - own->getPosition();
+    EXPECT_NEAR(strike->getRotation(), -std::atan2(d.y, d.x) * 180 / 3.14159265, 0.01);
+    // 1: on the victim, not turned.
+    auto heal = SkillEffects::onceEft(*own, comrade.get(), mend, effects);
+    ASSERT_TRUE(heal);
+    EXPECT_EQ(heal->getParent(), comrade->getEftUpLayer().get());
+    EXPECT_EQ(heal->getRotation(), 0);
+    // 5: over the middle of the opposing field, tagged with the attacker's id.
+    auto storm = SkillEffects::onceEft(*own, enemy.get(), tempest, effects);
+    ASSERT_TRUE(storm);
+    EXPECT_EQ(storm->getParent(), &effects);
+    EXPECT_EQ(storm->getLocalZOrder(), 10000);
+    EXPECT_EQ(storm->getTag(), static_cast<int>(own->getPetData().getId()));
+    const platform::Vec2 a = getDestPos(8, -1), b = getDestPos(13, -1);
+    EXPECT_EQ(storm->getPosition(), platform::Vec2((a.x + b.x) / 2, (a.y + b.y) / 2));
+    // Hit effects leave when played once, and the soldier is ready again.
+    harness().advance(1.5);
+    EXPECT_TRUE(own->getEftUpLayer()->getChildren().empty());
+    EXPECT_TRUE(comrade->getEftUpLayer()->getChildren().empty());
+}
+
 TEST_F(BattleShowTest, AZoomedEffectNoLongerThanItsDistanceIsStretchedNotCut) {
     SkillVo shortBeam(1, 1001), longBeam(1, 1102);
     struct Case {
