@@ -10,6 +10,8 @@
 #include "app/battle/FightVo.h"
 #include "app/battle/FindTarget.h"
 #include "app/battle/GenerateUnits.h"
+#include "app/battle/SkillEffects.h"
+#include "app/battle/SkillSound.h"
 #include "app/battle/SoldierLook.h"
 #include "app/battle/Soldier.h"
 #include "config/GlobalConstants.h"
@@ -21,6 +23,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
@@ -286,14 +289,27 @@ bool BattleBaseLayer::checkcalcBigSkill(Soldier& soldier) {
     return true;
 }
 
-namespace {
-
-Soldier::ActionCallback noEffects() {
-    // The hit effects and start sounds are the presentation's; headless there are none.
-    return [](Soldier&, Soldier*, const SkillVo*, AttackArgs&) {};
+Soldier::ActionCallback BattleBaseLayer::atkEvt() {
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    return [weak](Soldier& attacker, Soldier* target, const SkillVo* skill, AttackArgs& args) {
+        auto self = weak.lock();
+        if (!self || !skill || self->getSkip()) return;
+        if (self->_host->showsPresentation()) {
+            const int64_t type = skill->getEftType();
+            if (type == 6 || type == 7) {
+                for (const auto& element : args.skillInfo) {
+                    auto victim = self->soldierAt(element.victimId);
+                    if (victim && victim->getSide() != attacker.getSide()) {
+                        SkillEffects::onceEft(attacker, victim.get(), *skill, *self->_eftsNode);
+                    }
+                }
+            } else {
+                SkillEffects::onceEft(attacker, target, *skill, *self->_eftsNode);
+            }
+        }
+        SkillSound::playStart(self->_battle, *skill);
+    };
 }
-
-}  // namespace
 
 void BattleBaseLayer::calcNormalAttack(Soldier& soldier) {
     const SkillVo* skill = soldier.getPetData().getNorSkill();
@@ -313,7 +329,7 @@ void BattleBaseLayer::calcNormalAttack(Soldier& soldier) {
     args->skillInfo = std::move(info.skillInfo);
     auto target = soldierAt(info.target);
     const int pos = soldier.getBattlePos();
-    soldier.normalAttack(args, noEffects(), target.get());
+    soldier.normalAttack(args, atkEvt(), target.get());
     _battle.setCheckInfo(pos, 1);
 }
 
@@ -363,7 +379,7 @@ void BattleBaseLayer::calcBigMoves(Soldier& soldier) {
     args->skillInfo = std::move(info.skillInfo);
     auto target = soldierAt(info.target);
     const int pos = soldier.getBattlePos();
-    soldier.qteAttack(args, noEffects(), target.get(), isCombo);
+    soldier.qteAttack(args, atkEvt(), target.get(), isCombo);
     _battle.setCheckInfo(pos, 2);
 }
 
@@ -428,6 +444,9 @@ void BattleBaseLayer::onSkillBegin(Soldier& attacker, AttackArgs& args) {
     const SkillVo& skill = *args.skill;
     const int64_t type = skill.getEftType();
     const bool isFollow = args.isFollow;
+    const bool shown = _host->showsPresentation() && !getSkip();
+    if (isArea(type) && shown && flyAreaEffect(attacker, args)) return;
+    if (isMissile(type) && shown && flyMissiles(attacker, args)) return;
     if (isStrike(type) || isArea(type) || (isMissile(type) && getSkip())) {
         // Strikes land at once; an area blast without its flying effect, and missiles while
         // skipping, too.
@@ -453,6 +472,80 @@ void BattleBaseLayer::onSkillBegin(Soldier& attacker, AttackArgs& args) {
             if (auto a = weakAttacker.lock()) calcDamage(*a, *skillPtr, element, 0, isFollow, index);
         });
     }
+}
+
+bool BattleBaseLayer::flyMissiles(Soldier& attacker, AttackArgs& args) {
+    const SkillVo& skill = *args.skill;
+    std::vector<std::optional<SkillEffects::Flight>> flights;
+    bool any = false;
+    for (const auto& element : args.skillInfo) {
+        auto victim = soldierAt(element.victimId);
+        flights.push_back(SkillEffects::flyEft(*_eftsNode, attacker, victim.get(), skill, element.victimId));
+        any = any || flights.back().has_value();
+    }
+    if (!any) return false;
+    // Each missile leaves 0.1 s after the one before and deals its element on landing; the
+    // loop waits while one is in the air. An element without a missile lands as it would
+    // without any.
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    std::weak_ptr<Soldier> weakAttacker = std::static_pointer_cast<Soldier>(attacker.shared_from_this());
+    const bool isFollow = args.isFollow;
+    const SkillVo* skillPtr = &skill;
+    for (size_t i = 0; i < args.skillInfo.size(); ++i) {
+        const AttackArgs::Entry element = args.skillInfo[i];
+        const int index = static_cast<int>(i) + 1;
+        auto land = [weak, weakAttacker, element, isFollow, index, skillPtr, first = i == 0] {
+            auto self = weak.lock();
+            auto a = weakAttacker.lock();
+            if (!self) return;
+            if (first && skillPtr->needShake()) self->shakeScene(Json::object());
+            --self->flyEftNum;
+            if (a) self->calcDamage(*a, *skillPtr, element, 0, isFollow, index);
+        };
+        ++flyEftNum;
+        if (!flights[i]) {
+            later(0.1 * static_cast<double>(i), land);
+            continue;
+        }
+        const auto& flight = *flights[i];
+        flight.node->setVisible(false);
+        flight.node->runAction(platform::Sequence::create(
+            {platform::DelayTime::create(0.1f * static_cast<float>(i)), platform::Show::create(),
+             platform::MoveTo::create(static_cast<float>(skill.getFlyTime()), flight.dest),
+             platform::CallFunc::create(land), platform::RemoveSelf::create()}));
+    }
+    return true;
+}
+
+bool BattleBaseLayer::flyAreaEffect(Soldier& attacker, AttackArgs& args) {
+    const SkillVo& skill = *args.skill;
+    const int aim = skill.getEftType() == 9 ? (attacker.getSide() == 1 ? 15 : 5) : args.skillInfo.front().victimId;
+    auto victim = skill.getEftType() == 9 ? nullptr : soldierAt(aim);
+    auto flight = SkillEffects::flyArea(*_eftsNode, attacker, victim.get(), skill, aim);
+    if (!flight) return false;
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    std::weak_ptr<Soldier> weakAttacker = std::static_pointer_cast<Soldier>(attacker.shared_from_this());
+    const std::vector<AttackArgs::Entry> elements = args.skillInfo;
+    const bool isFollow = args.isFollow;
+    const SkillVo* skillPtr = &skill;
+    const platform::Vec2 dest = flight->dest;
+    ++flyEftNum;
+    flight->node->setVisible(false);
+    flight->node->runAction(platform::Sequence::create(
+        {platform::Show::create(), platform::MoveTo::create(static_cast<float>(skill.getFlyTime()), dest),
+         platform::CallFunc::create([weak, weakAttacker, elements, isFollow, skillPtr, dest] {
+             auto self = weak.lock();
+             if (!self) return;
+             if (auto a = weakAttacker.lock()) {
+                 int index = 1;
+                 for (const auto& element : elements) self->calcDamage(*a, *skillPtr, element, 0, isFollow, index++);
+             }
+             --self->flyEftNum;
+             if (skillPtr->needShake()) self->shakeScene(Json::object());
+             SkillEffects::eftBoom(*self->_eftsNode, *skillPtr, dest);
+         }),
+         platform::RemoveSelf::create()}));
+    return true;
 }
 
 double BattleBaseLayer::calcDamage(Soldier& attacker, const SkillVo& skill, const AttackArgs::Entry& element,
@@ -691,6 +784,7 @@ void BattleBaseLayer::skip() {
     if (battlePetFight) {
         battlePetFight = false;
         isBattlePetOnAtk = false;
+        hideBattlePetEffect();
     }
     _battle.setSkipBattle(true);
     _host->showMask();
@@ -746,6 +840,10 @@ std::shared_ptr<Soldier> BattleBaseLayer::soldierAt(int pos) const {
     if (auto it = allBattleSolders.find(pos); it != allBattleSolders.end()) return it->second;
     if (auto it = battlePetSoldiers.find(pos); it != battlePetSoldiers.end()) return it->second;
     return nullptr;
+}
+
+std::shared_ptr<platform::Node> BattleBaseLayer::getBannerNode() const {
+    return _host->showsPresentation() ? _hurtEftNode : nullptr;
 }
 
 void BattleBaseLayer::fadeScreenIn() {

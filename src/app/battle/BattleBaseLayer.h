@@ -103,6 +103,7 @@ public:
     void fadeScreenIn() override;
     void fadeScreenOut() override;
     void saySthCallback(Soldier&) override {}
+    std::shared_ptr<platform::Node> getBannerNode() const override;
 
     std::shared_ptr<platform::Node> getSceneNode() const { return _sceneNode; }
     std::shared_ptr<Soldier> soldierAt(int pos) const;
@@ -136,8 +137,17 @@ protected:
     virtual void onEnemyHpChange(const platform::Json&) {}
     virtual bool isInitState() const = 0;
     virtual void showBattlePetBuffEff(std::function<void()> done) = 0;
+    // The skip takes the battle-pet overlay down.
+    virtual void hideBattlePetEffect() {}
     virtual bool isEntranceComplete() const { return true; }
     virtual bool isInterludeComplete() const { return true; }
+
+    // The start of an attack's animation: its hit effect when the battle is shown, and its
+    // start sound; nothing while skipping.
+    std::function<void(Soldier&, Soldier*, const SkillVo*, AttackArgs&)> atkEvt();
+    // The flying parts of a shown missile or area skill; false when the skill flies none.
+    bool flyMissiles(Soldier& attacker, AttackArgs& args);
+    bool flyAreaEffect(Soldier& attacker, AttackArgs& args);
 
     void addEvt(const std::string& name, std::function<void(platform::Json&)> handler);
     void onBreakEvt(const platform::Json& e);

@@ -7,3 +7,5 @@ platform::Json BattleContext::getStandbyList(int) const { return platform::Json:
 platform::Json BattleContext::getBattlePet(int) const { return nullptr; }
 platform::Json BattleContext::getPirateHp() const { return platform::Json::array(); }
 platform::Json BattleContext::getSvrBossMonsterHp() const { return platform::Json::array(); }
+platform::Json BattleContext::getBattleBGData(int) const { return nullptr; }
+platform::Json BattleContext::getBattlePetTeamEffects(int) const { return nullptr; }

@@ -74,4 +74,18 @@ public:
         (void)typeID;
         return 0;
     }
+
+    // ---- what the battle's presentation reads ----
+    // The background row of a wave (`code` of the map, `music`); null without one.
+    virtual platform::Json getBattleBGData(int wave) const;
+    // A side's (1, -1) battle-pet formation effects: six entries, one per formation zone,
+    // each with the lists `effectType` and `effectValue`; null without a battle pet.
+    virtual platform::Json getBattlePetTeamEffects(int side) const;
+    // The pirate battle's fight type: 0 the usual one, 1 the full attack.
+    virtual int getPirateFightType() const { return 0; }
+    // The grade of one of the player's pets by its server id; 0 for none.
+    virtual int64_t getPetGrade(int64_t petId) const {
+        (void)petId;
+        return 0;
+    }
 };

@@ -7,6 +7,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class Node;
+}  // namespace platform
+
 class Soldier;
 
 class BattleField {
@@ -24,4 +28,7 @@ public:
     virtual void fadeScreenOut() = 0;
     // After a big skill's banner: a say layer the battle shows would go here.
     virtual void saySthCallback(Soldier& soldier) = 0;
+    // The node the full-screen skill banners play on; none while the battle is not shown,
+    // and a banner then ends as it starts.
+    virtual std::shared_ptr<platform::Node> getBannerNode() const { return nullptr; }
 };

@@ -60,4 +60,12 @@ public:
 
     // The look of a new soldier; none shows nothing and completes every animation at once.
     virtual std::unique_ptr<SoldierLook> createLook(const FightVo& record);
+
+    // ---- the presentation ----
+    // Whether the battle is shown: the entrances, the interlude, the skill banners and
+    // effects, the battle-pet overlay and the layer's displays then play on the clock. A
+    // host that shows nothing has them end on the next frame (at once while skipping).
+    virtual bool showsPresentation() const { return false; }
+    // The hidden head card of an own soldier at a battle position shows.
+    virtual void showSolderIcon(int battlePos) { (void)battlePos; }
 };

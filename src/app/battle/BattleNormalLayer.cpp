@@ -7,11 +7,14 @@
 #include "app/battle/BattleHost.h"
 #include "app/battle/BuffPool.h"
 #include "app/battle/GenerateUnits.h"
+#include "app/battle/Interlude.h"
+#include "app/battle/NewEntrance.h"
 #include "app/battle/Soldier.h"
 #include "app/battle/FightVo.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
+#include "platform/scene/LayerColor.h"
 #include "engine/Context.h"
 #include "serviceModel/EventNames.h"
 
@@ -22,7 +25,26 @@ std::shared_ptr<BattleNormalLayer> BattleNormalLayer::create(BattleContext& batt
 }
 
 BattleNormalLayer::BattleNormalLayer(BattleContext& battle, std::shared_ptr<BattleHost> host)
-    : BattleBaseLayer(battle, std::move(host)) {}
+    : BattleBaseLayer(battle, std::move(host)) {
+    createBattlePetEffNode();
+}
+
+bool BattleNormalLayer::isShown() const { return _host->showsPresentation() && !getSkip(); }
+
+void BattleNormalLayer::companions() {
+    if (_interlude) return;
+    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    _interlude = std::make_shared<Interlude>(weak);
+    _entrance = std::make_shared<NewEntrance>(weak);
+}
+
+bool BattleNormalLayer::isEntranceComplete() const {
+    return _entrancesRunning == 0 && (!_entrance || _entrance->isEntranceComplete());
+}
+
+bool BattleNormalLayer::isInterludeComplete() const {
+    return !_interludeRunning && (!_interlude || _interlude->isInterludeComplete());
+}
 
 void BattleNormalLayer::soon(std::function<void()> fn) {
     if (getSkip()) fn();
@@ -33,6 +55,7 @@ void BattleNormalLayer::startFight(int wave) {
     if (g_gameContext) {
         g_gameContext->dispatchEvt(Json{{"name", BATTLE_MSG::CHANGE_ROUND_EVT}, {"param", {{"round", wave}}}});
     }
+    if (wave == 1) showStartAnimation();
     GenerateUnits::Troops troops = _GU->getTroops(*_sceneNode, wave);
     allBattleSolders = std::move(troops.soldiers);
     allStandbySoldier = std::move(troops.standby);
@@ -172,23 +195,28 @@ void BattleNormalLayer::onEnemyHpChange(const Json& e) {
 }
 
 void BattleNormalLayer::startMove(int wave, std::function<void()> done) {
+    companions();
+    if (isShown()) {
+        _interlude->startMove(allBattleSolders, wave, std::move(done), true);
+        return;
+    }
     _interludeRunning = true;
     std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
     soon([weak, wave, done = std::move(done)] {
         auto self = weak.lock();
         if (!self) return;
-        if (wave >= 2) {
-            for (const auto& [pos, s] : self->selfSoldiers) {
-                if (!s->isRealDead()) s->resetStatus();
-            }
-        }
         self->_interludeRunning = false;
-        if (done) done();
+        self->_interlude->startMove(self->allBattleSolders, wave, done, false);
     });
 }
 
 void BattleNormalLayer::entrance(const std::map<int, std::shared_ptr<Soldier>>& soldiers, std::function<void()> done) {
     if (soldiers.empty()) return;
+    companions();
+    if (isShown()) {
+        _entrance->entrance(soldiers, std::move(done), true);
+        return;
+    }
     ++_entrancesRunning;
     std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
     soon([weak, soldiers, done = std::move(done)] {
@@ -216,8 +244,16 @@ void BattleNormalLayer::enemyEntrance() {
 }
 
 void BattleNormalLayer::afterEnemyEntrance() {
-    // The pirate banners complete at once headless; either way the tick starts after them.
-    startSchedule();
+    // The pirate presentations run when the battle is shown; either way the tick starts
+    // after them.
+    const int type = _battle.getBattleType();
+    if (isShown() && type == G_BATTLE_TYPE_TAB::BattleCorsair) {
+        showCorsairEff();
+    } else if (isShown() && type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) {
+        showCorsairBossEff();
+    } else {
+        startSchedule();
+    }
 }
 
 void BattleNormalLayer::soldierRoundStep(bool counting) {
@@ -256,6 +292,7 @@ void BattleNormalLayer::battlePetCheckNormalOrSkill(Soldier& pet) { battlePetBig
 
 void BattleNormalLayer::battlePetBigSkillAtk(Soldier& pet) {
     if (getSkip()) {
+        hideBattlePetEffect();
         battlePetFight = false;
         calcBigMoves(pet);
         isBattlePetOnAtk = false;
@@ -263,6 +300,13 @@ void BattleNormalLayer::battlePetBigSkillAtk(Soldier& pet) {
     }
     // The overlay presents the attack, then the pet casts. A skip meanwhile takes the
     // overlay down and casts at once; the overlay's late end then casts nothing.
+    if (isShown()) {
+        std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
+        showBattlePetEffect(pet, true, [weak](Soldier& p) {
+            if (auto self = weak.lock()) self->calcBigMoves(p);
+        });
+        return;
+    }
     battlePetFight = true;
     const int token = ++_overlayToken;
     std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
@@ -276,8 +320,6 @@ void BattleNormalLayer::battlePetBigSkillAtk(Soldier& pet) {
         self->isBattlePetOnAtk = false;
     });
 }
-
-void BattleNormalLayer::showBattlePetBuffEff(std::function<void()> done) { soon(std::move(done)); }
 
 bool BattleNormalLayer::isInitState() const {
     for (const auto& [pos, s] : allBattleSolders) {

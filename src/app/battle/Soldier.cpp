@@ -13,6 +13,7 @@
 #include "app/battle/BuffPool.h"
 #include "app/battle/FightVo.h"
 #include "app/battle/SkillPool.h"
+#include "app/battle/SkillSound.h"
 #include "app/battle/SoldierLook.h"
 #include "app/utility/lazy.h"
 #include "config/GlobalConstants.h"
@@ -315,6 +316,8 @@ void Soldier::addHpEft(double oldHp, const DamageInfo& info, double delay, bool 
     if (part != 0) {
         const int kind = info.specialTyp;
         later(delay + 0.1, [=](Soldier& self) {
+            // The skill's end sound goes with the first hit number of the action.
+            if (skill && !isFollow && idx == 1 && !attacker.expired()) SkillSound::playEnd(self._battle, *skill);
             if (!self._look) return;
             self._look->dropBlood(part, kind);
             // The bar follows the life the soldier has: a one-blood save keeps it above 0.
@@ -324,8 +327,9 @@ void Soldier::addHpEft(double oldHp, const DamageInfo& info, double delay, bool 
                 self._look->showHurtEft(*skill, oldHp <= self.getCurHp(), idx);
             }
         });
-    } else if (!isFollow && skill && _look) {
-        _look->showHurtEft(*skill, true, idx);
+    } else if (!isFollow && skill) {
+        if (idx == 1) SkillSound::playEnd(_battle, *skill);
+        if (_look) _look->showHurtEft(*skill, true, idx);
     }
 }
 
@@ -808,6 +812,15 @@ double Soldier::getCardNodeScale() const {
 }
 
 bool Soldier::getSkip() const { return _battle.isSkip(); }
+
+void Soldier::showSoldier() {
+    _iEnterStyle = 0;
+    if (_look) _look->setAvatarVisible(true);
+    if (_avatar) {
+        _avatar->setOpacity(255);
+        _avatar->setVisible(true);
+    }
+}
 
 // ---- what the buff pool asks ----
 

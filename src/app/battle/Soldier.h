@@ -196,6 +196,11 @@ public:
 
     // ---- the avatar ----
     std::shared_ptr<platform::Node> getAvatar() const { return _avatar; }
+    // The layer above the avatar where the skills' hit effects play; the loop waits while
+    // it holds anything.
+    const std::shared_ptr<platform::Node>& getEftUpLayer() const { return _eftUpLayer; }
+    // The avatar comes into view at full opacity and the entrance is over (style 0).
+    void showSoldier();
     std::shared_ptr<platform::Node> getAvatarCardNode() override;
     double getCardNodeScale() const override;
     platform::Size getAvatarSize() const override { return _avatarSize; }

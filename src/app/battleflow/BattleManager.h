@@ -92,6 +92,11 @@ public:
     void setMonsterHurts(int battlePos, double damage) override;
     std::string getPassConditionDesc() const override;
     std::pair<int, double> getPassCondition() const override;
+    // The battle layer's displays: the formation effects of the team's and the enemy's
+    // battle pets, the pirate fight type, the grade of a pet of the player.
+    platform::Json getBattlePetTeamEffects(int side) const override;
+    int getPirateFightType() const override;
+    int64_t getPetGrade(int64_t petId) const override;
 
     // ---- other accessors ----
     const platform::Json& getEnemy() const { return *_enemy; }
@@ -159,7 +164,7 @@ public:
     bool _paseFight = true;
     void setBoxNumForBattle(int n) { _boxNum = n; }
     int getBoxNumForBattle() const { return _boxNum; }
-    platform::Json getBattleBGData(int wave) const;
+    platform::Json getBattleBGData(int wave) const override;
     void setBattleLayer(const std::shared_ptr<BattleBaseLayer>& layer);
     std::shared_ptr<BattleBaseLayer> getBattleLayer() const;
     // The soldier on the registered layer's field at that battle position, or none.
