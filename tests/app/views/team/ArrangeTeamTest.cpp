@@ -54,6 +54,13 @@ protected:
                            &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
                            &g_miJingManager});
         c_Base::install();
+        // The toolkit brings its own network-error dialog; the fixture's records the buttons.
+        TipManager::setOpener(TipManager::NETWORK_ERROR_TIPS, [this](const TipManager::TipArgs& args) {
+            auto node = platform::Node::create();
+            node->setName(TipManager::NETWORK_ERROR_TIPS);
+            dialogs.push_back({args, node});
+            return node;
+        });
         g_selfModel->setLevel(5);  // five team places open
         for (auto [id, type, slot, cell] :
              {std::tuple{1, 10001, 1, 3}, {2, 10002, 2, 7}, {3, 10003, 3, 9}, {4, 10004, 0, 0}, {5, 10005, 0, 0}})
@@ -62,7 +69,7 @@ protected:
 
         world.server().onAct("PetManager.joinFormation", [this](const Json& params, const devserver::Request&) {
             std::lock_guard<std::mutex> lock(_mutex);
-            joins.push_back(params);
+            joins.push_back(fields(params));
             Json reply = {{"petID", params.value("petID", Json())},
                           {"petData", {{"level", 10}, {"formation", params.value("slot", Json())},
                                        {"formation_p", params.value("formation_p", Json())}}},
@@ -73,7 +80,7 @@ protected:
         });
         world.server().onAct("PetManager.adjustFormation", [this](const Json& params, const devserver::Request&) {
             std::lock_guard<std::mutex> lock(_mutex);
-            swaps.push_back(params);
+            swaps.push_back(fields(params));
             if (swapAnswer) return *swapAnswer;
             return Reply::success({{"formation_p", params.value("formation_p", Json::object())}});
         });
@@ -86,6 +93,12 @@ protected:
         ModelBinding::uninstall();
     }
 
+    // The request's own fields, without the route.
+    static Json fields(Json params) {
+        params.erase("act");
+        params.erase("mod");
+        return params;
+    }
     std::shared_ptr<Pet> addPet(int64_t id, int64_t type, int64_t slot, int64_t cell) {
         auto pet = g_petManager->createPetByTypeID(type);
         pet->setID(id);
@@ -265,7 +278,10 @@ TEST_F(ArrangeTeamTest, TheFeedbackTextsOfTheCellsThatCannotAct) {
         ASSERT_TRUE(dialog);
         c.act(*dialog);
         world.pump();
-        EXPECT_TRUE(showsText(c.shown)) << c.shown;
+        // A message with dimensions is a rich label: one label per character.
+        std::string shown;
+        for (const auto& piece : floatingTexts()) shown += piece;
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << c.shown;
         EXPECT_FALSE(dialog->getChildByTag(ArrangeTeam::kPickerTag));
         EXPECT_EQ(joinCount(), 0u);
         dialog->removeFromParent();
@@ -354,10 +370,10 @@ TEST_F(ArrangeTeamTest, EveryFailureOfTheSwapRollsTheCardsBackAndUnlocks) {
         bool throughTheDialog;  // a network error the player gives up on
     };
     const Case cases[] = {
+        {"a time-out", held, true},
         {"the code with its own event", Reply::error("common_game_praram"), false},
         {"another code", Reply::error("Mine_not"), false},
         {"a tampered reply", tampered, false},
-        {"a time-out", held, true},
         {"a transport failure", dropped, true},
     };
     for (const auto& c : cases) {
@@ -448,11 +464,16 @@ TEST_F(ArrangeTeamTest, TheBattlePetPanelShowsTheTeamEffectsAndSeatsAnother) {
                                                                 const SvrManager::Callback& callback, const Json&,
                                                                 const Json&) {
         ++seated;
-        if (auto chosen = g_battlePetManager->getPet(data.value("battlePetID", Json(0)).get<int64_t>()))
-            chosen->setData(data.value("battlePetData", Json::object()));
+        // A record from the server has no id: the battle pet keeps its own.
+        auto seat = [](int64_t id, const Json& record) {
+            if (auto battlePet = g_battlePetManager->getPet(id)) {
+                battlePet->setData(record);
+                battlePet->setID(id);
+            }
+        };
+        seat(data.value("battlePetID", Json(0)).get<int64_t>(), data.value("battlePetData", Json::object()));
         if (data.value("origID", Json(0)).get<int64_t>() > 0)
-            if (auto freed = g_battlePetManager->getPet(data["origID"].get<int64_t>()))
-                freed->setData(data.value("origData", Json::object()));
+            seat(data["origID"].get<int64_t>(), data.value("origData", Json::object()));
         if (callback) callback(data, code);
         g_gameContext->dispatchEvt(Json{{"name", "l_TeamLayer_update"}, {"index", 7}, {"petType", 4}});
     });
@@ -473,13 +494,14 @@ TEST_F(ArrangeTeamTest, TheBattlePetPanelShowsTheTeamEffectsAndSeatsAnother) {
     world.pump();
     auto sent = world.server().lastRequest("battlePetjoinFormation");
     ASSERT_TRUE(sent);
-    EXPECT_EQ(Json::parse(sent->paramsText), (Json{{"slot", 100}, {"battlepetID", 402}}));
-    ASSERT_FALSE(updates.empty());
-    EXPECT_EQ(updates.back()["index"], 11);
+    EXPECT_EQ(fields(Json::parse(sent->paramsText)), (Json{{"slot", 100}, {"battlepetID", 402}}));
+    std::vector<Json> indexes;
+    for (const auto& update : updates) indexes.push_back(update["index"]);
+    EXPECT_EQ(indexes, (std::vector<Json>{11, 7})) << "the dialog in the reply's callback, then the handler";
     EXPECT_EQ(g_battlePetManager->getPetByTeamPos(100)->getID(), 402);
-    // Refine 0 has no team row: every position shows the dashes.
-    for (int i = 1; i <= 6; ++i)
-        EXPECT_EQ(label(*dialog, ("Text_Add_" + std::to_string(i)).c_str())->getString(), ArrangeTeam::kNoEffect);
+    // The panel is built again for the new battle pet's team row.
+    EXPECT_EQ(label(*dialog, "Text_Add_1")->getString(), attack + " +10");
+    EXPECT_EQ(label(*dialog, "Text_Add_6")->getString(), *g_clientDB->getEffectTypeStr(2) + " +100");
 }
 
 TEST_F(ArrangeTeamTest, ClosingTellsTheTeamScreenAndReopensTheReturnTip) {
@@ -562,8 +584,9 @@ TEST_F(ArrangeTeamTest, TheFatePanelListsTheTeamsFatesAndGoesBack) {
     ASSERT_EQ(list->getItems().size(), 3u);
     int64_t active = 0;
     for (const auto& pet : dialog->teamPetList()) active += pet->getYfActiveCount();
-    const auto texts = Harness::labelTexts(*panel);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), g_clientDB->getTextByID(104041, active)), texts.end());
+    std::string shown;  // the total is a rich label: one label per character
+    for (const auto& piece : Harness::labelTexts(*panel)) shown += piece;
+    EXPECT_NE(shown.find(g_clientDB->getTextByID(104041, active)), std::string::npos) << shown;
     auto first = list->getItems()[0];
     size_t groups = 0;
     for (const auto& entry : g_petManager->getPetByID(Json(1))->getAllGroup())
