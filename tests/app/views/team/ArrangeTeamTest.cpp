@@ -517,6 +517,8 @@ TEST_F(ArrangeTeamTest, ClosingTellsTheTeamScreenAndReopensTheReturnTip) {
     g_eliteManager->setDataBeforeArrange(Json{{"barrier", 12}}, 2);
     g_guildManager->setDataBeforeArrange(Json{{"copy", 3}}, 1);
     g_dungeonManager->setDataBeforeArrange(Json{{"dungeon", 4}});
+    g_levelManager->setDataBeforeArrange(Json{{"barrier", 7}}, 3);
+    g_miJingManager->setFightMapIndexAndInfo(5, Json{{"floor", 2}});
     struct Case {
         bool notForm;
         std::optional<std::string> source;
@@ -530,6 +532,8 @@ TEST_F(ArrangeTeamTest, ClosingTellsTheTeamScreenAndReopensTheReturnTip) {
         {true, "elite", 0, {"EliteTip"}, Json::array({{{"barrier", 12}}, 2, true})},
         {true, "guild", 0, {"GuildTip"}, Json::array({{{"copy", 3}}, 1, nullptr})},
         {true, "dungeon", 0, {"DungeonOverViewTip"}, Json::array({{{"dungeon", 4}}, nullptr, nullptr})},
+        {true, "level", 0, {"LevelTip"}, Json::array({{{"barrier", 7}}, 3, nullptr})},
+        {true, "mijing", 0, {"MiJingTip"}, Json::array({5, {{"floor", 2}}, nullptr})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source.value_or("none"));
