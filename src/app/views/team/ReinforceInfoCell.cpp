@@ -57,6 +57,9 @@ std::pair<float, int64_t> ReinforceInfoCell::setPetInfo(const std::shared_ptr<Pe
         title->setName("fateName");
         des->setName("fateDes");
         title->setPosition(kNameX, top);
+        // A long group name shrinks to end before its description begins.
+        if (const float width = title->getContentSize().width; width > kDesX - kNameX - 4)
+            title->setScale((kDesX - kNameX - 4) / width);
         des->setPosition(kDesX, top);
         const auto count = static_cast<int64_t>(std::max<size_t>(des->getStringNumLines(), 1));
         lines += count;

@@ -91,6 +91,13 @@ TEST_F(PickerScreensTest, TheFormationDialogWithThreePets) {
     harness().advance(0.2);
     ASSERT_TRUE(dialog->getCard(3) && dialog->getCard(7) && dialog->getCard(9));
     EXPECT_TRUE(looksLike("arrange_team"));
+
+    // The fate list over the grid, as its button shows it.
+    auto fates = std::dynamic_pointer_cast<platform::ui::Widget>(dialog->contentNode()->findByName("Bt_ShowAlly"));
+    ASSERT_TRUE(fates);
+    harness().tap(*fates);
+    harness().advance(0.2);
+    EXPECT_TRUE(looksLike("arrange_team_fates"));
 }
 
 }  // namespace
