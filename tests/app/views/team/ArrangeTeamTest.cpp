@@ -604,4 +604,21 @@ TEST_F(ArrangeTeamTest, TheFatePanelListsTheTeamsFatesAndGoesBack) {
     EXPECT_TRUE(close->isVisible());
 }
 
+TEST_F(ArrangeTeamTest, AnAllyChoiceFillsTheAllySlotsWithoutGaps) {
+    std::vector<Json> allies;
+    world.server().onAct("PetManager.joinAlly", [&](const Json& params, const devserver::Request&) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        allies.push_back(fields(params));
+        return Reply::success({{"petID", params.value("petID", Json())}, {"origID", 0}});
+    });
+    auto dialog = open();
+    g_gameContext->dispatchEvt(Json{{"name", TEAM_MSG::PETADDTOTEAM},
+                                    {"param", {{"data", 4}, {"posType", Arrange_PetToType::Ally}, {"posIndex", 4},
+                                               {"oldPet", nullptr}}}});
+    ASSERT_TRUE(world.pumpUntil([&] { return g_petManager->getPetByID(Json(4))->getAllyPos() == 1; }));
+    EXPECT_EQ(joinCount(), 0u);
+    std::lock_guard<std::mutex> lock(_mutex);
+    EXPECT_EQ(allies, (std::vector<Json>{{{"petID", 4}, {"slot", 1}}})) << "no ally yet: slot 1, not 4";
+}
+
 }  // namespace
