@@ -13,6 +13,7 @@
 // else.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,25 @@ public:
                         const Pet* replaced = nullptr) const;
     bool isFriendActiveByCamp(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n) const;
     bool isFriendActiveByDeviation(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n) const;
+
+    // ---- the change snapshot of the formation screens ----
+    // What a team change is compared against when its feedback plays: the active fates
+    // of the whole team (keyed by pet id, "+" and the fate index), the four master levels
+    // and the main values of one pet. The team screens share it; the fates are unset
+    // until the first snapshot, and no feedback plays before one.
+    struct ActiveFate {
+        std::string name;
+        std::string txt;
+        int64_t index = 0;
+        int64_t quality = 0;
+    };
+    struct ChangeSnapshot {
+        std::optional<std::map<std::string, ActiveFate>> allFriends;
+        std::array<int64_t, 4> allMaster{};
+        // Attack, defence, hit points and special defence, in that order.
+        std::array<double, 4> record{};
+    };
+    ChangeSnapshot changeSnapshot;
 
 private:
     bool enoughAlike(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n,

@@ -194,10 +194,11 @@ TEST_F(PetRepliesTest, AdjustingTheFormationSendsOneUpdatePerMovedPetBeforeTheCa
 }
 
 TEST_F(PetRepliesTest, TheRecordedLoginBringsGearRelicsAndBattlePets) {
-    EXPECT_EQ(g_equipManager->getEquipList().size(), 3u);
+    EXPECT_EQ(g_equipManager->getEquipList().size(), 8u);
     EXPECT_EQ(g_equipManager->getEquipByPetID(101, 1), g_equipManager->getEquipBySvrID(201));
+    EXPECT_EQ(g_equipManager->getEquipByPetID(101).size(), 4u) << "a piece of every type, for the masters";
     EXPECT_EQ(g_equipManager->getEquipBySvrID(202)->getOwner(), 0);
-    EXPECT_EQ(g_holyManager->getHolyList().size(), 2u);
+    EXPECT_EQ(g_holyManager->getHolyList().size(), 3u);
     EXPECT_EQ(g_holyManager->getHoly(301)->getOwner(), 101);
     ASSERT_EQ(g_battlePetManager->getPetList().size(), 2u);
     EXPECT_EQ(g_battlePetManager->getPet(401)->getFormation(), 100);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/team/ReinforceSpriteInfo.h"
 #include "app/views/team/ReinforceSpritePanel.h"
 #include "config/ClientDB.h"
 #include "launcher/LauncherConfig.h"
@@ -39,7 +40,12 @@ void ReinforceMainPage::init() {
     if (auto* panel = dynamic_cast<ReinforceSpritePanel*>(mixInto(getUI("spritePanel"), PANEL_LAYOUT, ReinforceSpritePanel::CLASS)))
         _total = panel->setPetInfo();
     if (auto count = label("tYFCount")) count->setString(std::to_string(_total));
-    if (auto fates = getUI("infoPanel")) fates->setVisible(false);
+    // The fate list comes last in the page's layout, so the page's own widgets of the
+    // same names are found before the list's.
+    if (auto fates = getUI("infoPanel")) {
+        if (auto* list = ReinforceSpriteInfo::mixInto(fates)) list->setPetInfo();
+        fates->setVisible(false);
+    }
 
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
     const size_t slots = g_petManager ? g_petManager->ally_enable.size() : 0;

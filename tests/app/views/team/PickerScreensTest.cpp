@@ -1,11 +1,14 @@
 // The pickers as a player sees them over the full-screen formation dialog: the pet
 // picker with four candidates (one with a grade, one with fates, one completing a
-// combo), and the equipment picker with an unworn piece, a worn one and the switch.
+// combo), and the equipment picker with an unworn piece, a worn one and the switch; the
+// formation dialog itself with three pets and the battle pet's team effects.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "app/layer/LayerFixture.h"
+#include "app/views/team/ArrangeTeam.h"
+#include "data/BattlePet.h"
 #include "app/views/team/SelectEquipView.h"
 #include "app/views/team/SelectPetView.h"
 #include "data/Equip.h"
@@ -71,6 +74,30 @@ TEST_F(PickerScreensTest, TheEquipmentPickerWithAWornPiece) {
     view->setData(1, nullptr, aster);
     harness().advance(0.2);
     EXPECT_TRUE(looksLike("select_equip_view"));
+}
+
+TEST_F(PickerScreensTest, TheFormationDialogWithThreePets) {
+    for (const auto& [type, id, slot, cell] : {std::tuple<int64_t, int64_t, int, int>{10002, 2, 2, 7}, {10003, 3, 3, 9}}) {
+        auto pet = g_petManager->createPetByTypeID(type);
+        pet->setID(id);
+        pet->setData({{"formation", slot}, {"formation_p", cell}, {"level", 18}});
+        g_petManager->addPet(pet);
+    }
+    g_petManager->updateInfo();
+    g_battlePetManager->setBattlePetDB(Json::parse(R"({"401": {"animalID": 110001, "level": 10, "star": 1,
+        "formation": 100, "ally": 0, "refine": {"level": 1, "exp": 0}}})"));
+    auto dialog = std::make_shared<ArrangeTeam>(Json::array(), false);
+    _scene->addChild(dialog, 10);
+    harness().advance(0.2);
+    ASSERT_TRUE(dialog->getCard(3) && dialog->getCard(7) && dialog->getCard(9));
+    EXPECT_TRUE(looksLike("arrange_team"));
+
+    // The fate list over the grid, as its button shows it.
+    auto fates = std::dynamic_pointer_cast<platform::ui::Widget>(dialog->contentNode()->findByName("Bt_ShowAlly"));
+    ASSERT_TRUE(fates);
+    harness().tap(*fates);
+    harness().advance(0.2);
+    EXPECT_TRUE(looksLike("arrange_team_fates"));
 }
 
 }  // namespace

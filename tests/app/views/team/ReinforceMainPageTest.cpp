@@ -6,11 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "app/layer/LayerFixture.h"
+#include "app/views/team/ReinforceInfoCell.h"
 #include "app/views/team/ReinforceMainPage.h"
+#include "app/views/team/ReinforceSpriteInfo.h"
 #include "app/views/team/ReinforceSprite.h"
 #include "data/Pet.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -89,10 +92,52 @@ TEST_F(ReinforceMainPageTest, AllySlotsOpenAtTheirLevelAndTheButtonSwitchesPanel
     view->onBtnInfo();
     EXPECT_FALSE(view->getUI("spritePanel")->isVisible());
     EXPECT_TRUE(view->getUI("infoPanel")->isVisible());
+    EXPECT_TRUE(c_Base::viewOf<ReinforceSpriteInfo>(view->getUI("infoPanel").get())) << "the fate list fills it";
     EXPECT_EQ(button->getTitleText(), text(104037));
     view->onBtnInfo();
     EXPECT_TRUE(view->getUI("spritePanel")->isVisible());
     EXPECT_EQ(button->getTitleText(), text(104038));
+}
+
+// The fate list's cell: a row per fate group, fulfilled ones green and outlined, the
+// others grey; a description of several lines pushes the next row down a line step each
+// and the cell grows with its lines.
+TEST_F(ReinforceMainPageTest, AFateCellGrowsWithTheLinesOfItsDescriptions) {
+    auto pet = addPet(10001, 1, 1);
+    Json& groups = pet->getAllGroup();
+    ASSERT_TRUE(groups.is_array());
+    for (auto& entry : groups) entry = Json{{"group", ""}, {"des", ""}, {"isActive", false}};
+    const std::string longText(120, 'w');  // several lines at 300 points
+    groups[0] = {{"group", "Dawn"}, {"des", "Attack +10%"}, {"isActive", true}};
+    groups[2] = {{"group", "Pair"}, {"des", longText}, {"isActive", false}};
+    groups[5] = {{"group", "Old"}, {"des", "Defence +5%"}, {"isActive", true}};
+
+    auto cell = c_Base::createNode_ccs(ReinforceInfoCell::CLASS);
+    auto* view = cell ? c_Base::viewOf<ReinforceInfoCell>(cell.get()) : nullptr;
+    ASSERT_TRUE(view);
+    const auto [height, active] = view->setPetInfo(pet);
+    EXPECT_EQ(active, 2);
+
+    std::vector<std::shared_ptr<platform::Label>> names, descriptions;
+    for (const auto& child : view->getUI("rows")->getChildren()) {
+        auto label = std::dynamic_pointer_cast<platform::Label>(child);
+        ASSERT_TRUE(label);
+        (label->getName() == "fateName" ? names : descriptions).push_back(label);
+    }
+    ASSERT_EQ(names.size(), 3u) << "empty groups have no row";
+    const size_t wrapped = descriptions[1]->getStringNumLines();
+    ASSERT_GT(wrapped, 1u);
+    EXPECT_FLOAT_EQ(height, 70 + 26 * static_cast<float>(2 + wrapped));
+    EXPECT_FLOAT_EQ(names[0]->getPositionY(), 230);
+    EXPECT_FLOAT_EQ(names[1]->getPositionY(), 230 - 26);
+    EXPECT_FLOAT_EQ(names[2]->getPositionY(), 230 - 26 * static_cast<float>(1 + wrapped));
+    EXPECT_FLOAT_EQ(names[0]->getPositionX(), 18);
+    EXPECT_FLOAT_EQ(descriptions[0]->getPositionX(), 113);
+    EXPECT_EQ(names[0]->getString(), "Dawn:");
+    EXPECT_EQ(names[0]->getTextColor(), platform::Color4B(0, 255, 0, 255));
+    EXPECT_EQ(names[1]->getTextColor(), platform::Color4B(206, 206, 206, 255));
+    EXPECT_FLOAT_EQ(view->getUI("rows")->getPositionY(), height - 292);
+    EXPECT_EQ(cell->getContentSize(), platform::Size(428, height));
 }
 
 }  // namespace
