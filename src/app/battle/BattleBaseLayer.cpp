@@ -748,6 +748,8 @@ std::shared_ptr<Soldier> BattleBaseLayer::soldierAt(int pos) const {
     return nullptr;
 }
 
+void BattleBaseLayer::hideSkipMask() { _host->hideMask(); }
+
 void BattleBaseLayer::fadeScreenIn() {
     if (!_dimming) return;
     _dimming->stopAllActions();

@@ -7,6 +7,11 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class Node;
+class Random;
+}  // namespace platform
+
 class Soldier;
 
 class BattleField {
@@ -24,4 +29,12 @@ public:
     virtual void fadeScreenOut() = 0;
     // After a big skill's banner: a say layer the battle shows would go here.
     virtual void saySthCallback(Soldier& soldier) = 0;
+
+    // Where hit numbers and tips go, above the field; none on a field that shows nothing.
+    virtual std::shared_ptr<platform::Node> getHurtEftNode() const { return nullptr; }
+    // The generator of what is only shown (tip offsets); none on a field that shows nothing,
+    // and the looks then draw nothing rather than shift the battle's own draws.
+    virtual platform::Random* getLookRandom() { return nullptr; }
+    // The skip mask goes when the soldiers celebrate.
+    virtual void hideSkipMask() {}
 };
