@@ -111,8 +111,8 @@ std::shared_ptr<platform::Node> SoldierCardLook::createAvatar(const FightVo& rec
         // and the effect layer of its skills sits on the picture itself.
         _card = nullptr;
         _avatar = platform::Node::create();
-        const std::string icon = UIHelper::getIconResByCode(code, 1).value_or("");
-        _avatar->addChild(platform::Sprite::create(icon));
+        const auto icon = code.empty() ? std::nullopt : UIHelper::getIconResByCode(code, 1);
+        _avatar->addChild(icon ? platform::Sprite::create(*icon) : platform::Sprite::create());
         _eftUpLayer = platform::Node::create();
         _eftUpLayer->setScale(3);
         _avatar->addChild(_eftUpLayer, 11);

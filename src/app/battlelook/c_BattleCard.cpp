@@ -39,7 +39,7 @@ void c_BattleCard::init() {
 void c_BattleCard::setData(const FightVo& record) {
     const std::string code = platform::JsonField::textAt(record.getBase(), "code1").value_or("");
     std::string art = record._side == 1 ? kOwnPlaceholderArt : kEnemyPlaceholderArt;
-    if (auto icon = UIHelper::getIconResByCode(code, kCardIconKind);
+    if (auto icon = code.empty() ? std::nullopt : UIHelper::getIconResByCode(code, kCardIconKind);
         icon && platform::FileUtils::getInstance().isFileExist(*icon)) {
         art = *icon;
     }
