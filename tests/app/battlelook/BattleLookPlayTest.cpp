@@ -4,6 +4,8 @@
 
 #include "app/battle/BattleHost.h"
 #include "app/battlelook/BattleLookFixture.h"
+#include "engine/Context.h"
+#include "serviceModel/EventNames.h"
 
 namespace {
 
@@ -60,6 +62,33 @@ TEST_F(BattleLookPlayTest, OneSeedGivesOneBattleShownOrSkipped) {
     EXPECT_EQ(shown, skipped);
     EXPECT_EQ(run(11, false), shown);
     EXPECT_FALSE(shown.checkList.empty());
+}
+
+TEST_F(BattleLookPlayTest, ABattleThatLeavesTakesItsBoxesAndPendingNumbersWithIt) {
+    int counted = 0;
+    auto entry = g_gameContext->addEvt(BATTLE_MSG::ADDBOX_COUNT, [&counted](platform::Json&) { ++counted; });
+    campaign();
+    layer = BattleNormalLayer::create(flow, drawn);
+    flow.layer = layer.get();
+    harness().scene()->addChild(layer);
+    for (const auto& [pos, s] : layer->getAllBattleSolders()) {
+        if (s->getSide() == -1) s->setBoxNum(2);
+    }
+    // Play until the first enemy falls and its boxes are out.
+    auto boxesOut = [this] {
+        size_t n = 0;
+        for (const auto& child : layer->getSceneNode()->getChildren()) n += child->getLocalZOrder() == 2000;
+        return n;
+    };
+    for (double t = 0; t < 120 && boxesOut() == 0; t += 1.0 / 60) harness().step();
+    ASSERT_EQ(boxesOut(), 2u);
+    std::weak_ptr<platform::Node> gone = layer;
+    layer->removeFromParent();
+    layer.reset();
+    flow.layer = nullptr;
+    harness().advance(3);
+    EXPECT_EQ(counted, 0);
+    EXPECT_TRUE(gone.expired());
 }
 
 }  // namespace
