@@ -35,7 +35,6 @@ void appendHits(std::vector<FiniteTimeActionPtr>& steps, int hits, const std::st
 
 std::shared_ptr<SoldierCard> SoldierCard::create(const FightVo& record) {
     auto card = std::make_shared<SoldierCard>();
-    card->_isStandby = record._standbyPos > 0;
     card->_attackDir = record._side == 1 ? 1 : -1;
     card->_closeNormal = record.isCloseNormal();
     card->_closeSkill = record.isCloseSkill(false);

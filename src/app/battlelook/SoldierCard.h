@@ -64,7 +64,6 @@ private:
 
     std::shared_ptr<platform::Node> _cardNode, _eftUpLayer;
     double _cardBaseScale = 1;
-    bool _isStandby = false;
     int _attackDir = 1;
     bool _closeNormal = false, _closeSkill = false, _closeCombo = false;
 };
