@@ -134,8 +134,7 @@ TEST_F(SoldierHitLookTest, TipsFollowTheirModes) {
         harness().advance(c.gone - c.probe);
         EXPECT_EQ(holder->getParent(), nullptr) << "mode " << c.mode << " still shown at " << c.gone;
     }
-    // A tip whose own motion would keep it longer still goes after 3 s: none does here, so
-    // the buff pool's tips without a value show their picture alone.
+    // The buff pool's tips without a value (given as below 0) show their picture alone.
     field->hurt->removeAllChildren();
     s->showEftType(3, "no_dizziness", -1, "");
     ASSERT_EQ(field->hurt->getChildren().size(), 1u);
