@@ -846,6 +846,8 @@ std::shared_ptr<platform::Node> BattleBaseLayer::getBannerNode() const {
     return _host->showsPresentation() ? _hurtEftNode : nullptr;
 }
 
+void BattleBaseLayer::hideSkipMask() { _host->hideMask(); }
+
 void BattleBaseLayer::fadeScreenIn() {
     if (!_dimming) return;
     _dimming->stopAllActions();

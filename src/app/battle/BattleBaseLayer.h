@@ -104,6 +104,9 @@ public:
     void fadeScreenOut() override;
     void saySthCallback(Soldier&) override {}
     std::shared_ptr<platform::Node> getBannerNode() const override;
+    std::shared_ptr<platform::Node> getHurtEftNode() const override { return _hurtEftNode; }
+    platform::Random* getLookRandom() override { return &lookRandom(); }
+    void hideSkipMask() override;
 
     std::shared_ptr<platform::Node> getSceneNode() const { return _sceneNode; }
     std::shared_ptr<Soldier> soldierAt(int pos) const;

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Node;
+class Random;
 }  // namespace platform
 
 class Soldier;
@@ -31,4 +32,12 @@ public:
     // The node the full-screen skill banners play on; none while the battle is not shown,
     // and a banner then ends as it starts.
     virtual std::shared_ptr<platform::Node> getBannerNode() const { return nullptr; }
+
+    // Where hit numbers and tips go, above the field; none on a field that shows nothing.
+    virtual std::shared_ptr<platform::Node> getHurtEftNode() const { return nullptr; }
+    // The generator of what is only shown (tip offsets); none on a field that shows nothing,
+    // and the looks then draw nothing rather than shift the battle's own draws.
+    virtual platform::Random* getLookRandom() { return nullptr; }
+    // The skip mask goes when the soldiers celebrate.
+    virtual void hideSkipMask() {}
 };

@@ -2,4 +2,18 @@
 
 #include "app/battle/HeadlessCardLook.h"
 
-std::unique_ptr<SoldierLook> BattleHost::createLook(const FightVo&) { return std::make_unique<HeadlessCardLook>(); }
+namespace {
+
+BattleHost::LookMaker& defaultLook() {
+    static BattleHost::LookMaker maker;
+    return maker;
+}
+
+}  // namespace
+
+std::unique_ptr<SoldierLook> BattleHost::createLook(const FightVo& record) {
+    if (const auto& maker = defaultLook()) return maker(record);
+    return std::make_unique<HeadlessCardLook>();
+}
+
+void BattleHost::setDefaultLook(LookMaker maker) { defaultLook() = std::move(maker); }

@@ -59,6 +59,7 @@ public:
     }
 
     // The look of a new soldier; none shows nothing and completes every animation at once.
+    // By default the look the drawing side installed, else the headless card.
     virtual std::unique_ptr<SoldierLook> createLook(const FightVo& record);
 
     // ---- the presentation ----
@@ -68,4 +69,7 @@ public:
     virtual bool showsPresentation() const { return false; }
     // The hidden head card of an own soldier at a battle position shows.
     virtual void showSolderIcon(int battlePos) { (void)battlePos; }
+    // The drawn looks live above the engine; the toolkit installs their maker at start.
+    using LookMaker = std::function<std::unique_ptr<SoldierLook>(const FightVo& record)>;
+    static void setDefaultLook(LookMaker maker);
 };

@@ -761,6 +761,7 @@ void Soldier::onDead() {
     _eftUpLayer->removeAllChildren();
     _bufferLayer->removeAllChildren();
     if (_look) _look->clearEft();
+    if (_iSide == -1 && _battle.getBattleType() != G_BATTLE_TYPE_TAB::BattleAuto) dropBox();
 }
 
 void Soldier::setPause() { _isPause = true; }

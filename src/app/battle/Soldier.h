@@ -209,6 +209,18 @@ public:
     bool isSkip() const override { return getSkip(); }
     // Delays waiting to show something; none after `setRm`.
     size_t pendingDelays() const { return _tDropBloodHandler.size(); }
+    // The battle the soldier fights in (its looks ask the sound scale).
+    BattleContext& getBattle() const { return _battle; }
+
+    // ---- reward boxes ----
+    // The boxes the soldier drops when it dies; the box allotment sets them at each wave.
+    void setBoxNum(int count = 0) { _boxNum = count; }
+    int getBoxNum() const { return _boxNum; }
+    // Drops the boxes: they spread below the soldier, then fly to the box counter of the
+    // battle interface, which counts each once, whether it was tapped or flew by itself.
+    void dropBox();
+    // Whether the boxes of the last drop may be tapped: from the first landing on.
+    bool canTouchBoxes() const { return _canTouch && *_canTouch; }
 
     // ---- what the buff pool asks ----
     void addHpByBuff(double delta) override;
@@ -270,4 +282,6 @@ private:
     bool _isPause = false;
     bool _isRemain = false;
     bool _isStartToBattle = false;
+    int _boxNum = 0;
+    std::shared_ptr<bool> _canTouch;
 };

@@ -3,6 +3,7 @@
 // names would not be linked, and its layout would then have no class.
 #include "app/common/ToolkitViews.h"
 
+#include "app/battlelook/c_BattleCard.h"
 #include "app/common/PetIcon.h"
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Big.h"
@@ -57,6 +58,7 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_SettingBorder>("c_SettingBorder");
     c_Base::ccsClass<c_ClickContinue>("c_ClickContinue");
     c_Base::ccsClass<c_Icon>("c_Icon");
+    c_Base::ccsClass<c_BattleCard>("c_BattleCard");
     c_Base::ccsClass<c_SelectBox>("c_SelectBox");
     c_Base::ccsClass<c_RewardItem>("c_RewardItem");
     c_Base::ccsClass<c_TeamIcon>("c_TeamIcon");

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "app/battlelook/SoldierCardLook.h"
 #include "app/common/LoadingView.h"
 #include "app/common/ToolkitViews.h"
 #include "app/components/RichLabel.h"
@@ -73,6 +74,7 @@ bool c_Base::hasClass(const std::string& folder, const std::string& name) {
 
 void c_Base::install() {
     registerToolkitViews();
+    SoldierCardLook::install();
     installTipOpeners();
     l_ObtainWay::installReopenRoad();
     Http::setMaskFactory([] { return LoadingView::create(); });
