@@ -50,6 +50,13 @@ void BattleNormalLayer::startFight(int wave) {
     selfSoldiers.clear();
     enemySoldiers.clear();
     for (const auto& [pos, s] : allBattleSolders) (s->getSide() == 1 ? selfSoldiers : enemySoldiers)[pos] = s;
+    // The idle battle's survivors of the last fight are already on the field: no entrance.
+    if (!selfSoldierDeadTab.empty()) {
+        for (const auto& [pos, s] : selfSoldiers) {
+            const auto dead = selfSoldierDeadTab.find(pos);
+            if (dead == selfSoldierDeadTab.end() || !dead->second) s->setStyle(0);
+        }
+    }
     const int type = _battle.getBattleType();
     if (type == G_BATTLE_TYPE_TAB::BattleCorsair && wave == 1) {
         // The pirate's monsters carry their life over from the last fight: the positive
@@ -106,6 +113,7 @@ void BattleNormalLayer::runFight(int wave) {
         _host->setPassCondition(_battle.getPassConditionDesc());
         updateCurCondiValue();
     }
+    allotByRound(wave);
 }
 
 bool BattleNormalLayer::isExpedition() const {
@@ -204,6 +212,7 @@ void BattleNormalLayer::entrance(const std::map<int, std::shared_ptr<Soldier>>& 
 }
 
 void BattleNormalLayer::enemyEntrance() {
+    if (isIdleBattle() && !idleEnemyFound()) return;
     // A wave without enemies to bring in starts at once: an empty entrance calls nothing back.
     if (enemySoldiers.empty()) {
         afterEnemyEntrance();

@@ -149,6 +149,12 @@ public:
     void setPause();
     void setResume();
     bool getIsPaused() const { return _isPause; }
+    // The reward boxes it drops when it dies.
+    void setBoxNum(int count) { _boxNum = count; }
+    int getBoxNum() const { return _boxNum; }
+    // The effects under and over its avatar.
+    const std::shared_ptr<platform::Node>& getEftDownLayer() const { return _eftDownLayer; }
+    const std::shared_ptr<platform::Node>& getEftUpLayer() const { return _eftUpLayer; }
 
     // ---- places and record ----
     int getSide() const override { return _iSide; }
@@ -263,6 +269,7 @@ private:
     double _tBuffPercentSub[3] = {0, 0, 0};
     platform::Size _avatarSize{0, 0};
     bool _isPause = false;
+    int _boxNum = 0;
     bool _isRemain = false;
     bool _isStartToBattle = false;
 };
