@@ -125,6 +125,7 @@ public:
     void saySthCallback(Soldier&) override {}
 
     std::shared_ptr<platform::Node> getSceneNode() const { return _sceneNode; }
+    std::shared_ptr<platform::Node> getEftsNode() const { return _eftsNode; }
     std::shared_ptr<Soldier> soldierAt(int pos) const;
     BattleContext& battle() const { return _battle; }
     int getBigRound() const { return bigRound; }
