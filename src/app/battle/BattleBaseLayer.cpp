@@ -113,6 +113,8 @@ void BattleBaseLayer::exitBattle(bool keep) {
 void BattleBaseLayer::onInitBattle(bool keep) {
     std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
     if (!keep) {
+        if (isIdleBattle()) idleEntry(_entered);
+        _entered = true;
         auto on = [this, weak](const char* name, void (BattleBaseLayer::*fn)(const Json&)) {
             addEvt(name, [weak, fn](Json& e) {
                 if (auto self = weak.lock()) ((*self).*fn)(e);

@@ -186,6 +186,9 @@ protected:
     bool isIdleBattle() const;
     // The idle battle's enemy entrance: ends the search; true when the wave may come in.
     bool idleEnemyFound();
+    // The idle battle comes on the stage; coming back, it starts afresh at a new search,
+    // since leaving stopped the fight or the pause it was in.
+    void idleEntry(bool again);
     // The idle battle's own soldiers pop up in their capsules once the search shows.
     virtual void capsuleEntrance(Soldier& soldier);
     // The interlude's map layers over the field; the search hides them.

@@ -171,6 +171,17 @@ void BattleBaseLayer::startAutoNextRound() {
     onInitBattle(true);
 }
 
+void BattleBaseLayer::idleEntry(bool again) {
+    // The marks stood on the field nodes the entry makes anew.
+    _findEnemyEftNode.reset();
+    _findEnemyMapEftNode.reset();
+    _findLabel.reset();
+    _findEnemyShown = false;
+    if (!again) return;
+    init();
+    if (g_handUpManager) g_handUpManager->setHandupBarrierStatus(Handup_BarrierStatus::Finding);
+}
+
 bool BattleBaseLayer::idleEnemyFound() {
     if (!g_handUpManager || g_handUpManager->getHandupBarrierStatus() != Handup_BarrierStatus::Found) return false;
     if (_findEnemyEftNode) {

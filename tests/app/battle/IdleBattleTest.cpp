@@ -246,6 +246,19 @@ TEST_F(IdleBattleTest, TheChainStopsWhenItsLayerLeavesTheStage) {
     EXPECT_EQ(layer->getAutoBattleRoundIndex(), 0) << "the 3 s pause went with the layer";
     for (size_t i = 0; i < dropped.size(); ++i) EXPECT_EQ(dropped[i]->getPosition(), at[i]) << i;
     EXPECT_EQ(g_handUpManager->getHandupBarrierStatus(), Status::Fighting);
+
+    // Back on the stage the chain starts afresh at a new search, and fights again.
+    harness().scene()->addChild(layer);
+    EXPECT_TRUE(layer->isFindEnemying());
+    EXPECT_FALSE(layer->isBattleEnded());
+    EXPECT_EQ(g_handUpManager->getHandupBarrierStatus(), Status::Finding);
+    harness().advance(2);
+    ASSERT_TRUE(layer->getFindEnemyEftNode());
+    EXPECT_EQ(layer->getFindEnemyEftNode()->getParent(), layer->getHurtEftNode().get());
+    EXPECT_TRUE(layer->getFindEnemyEftNode()->isVisible());
+    fightToTheEnd();
+    untilTheNextFight(3.1);
+    EXPECT_EQ(layer->getAutoBattleRoundIndex(), 1);
 }
 
 TEST_F(IdleBattleTest, TheNextFightStartsTheIdleBattleOnceAndNeverWhileACampaignBattleStarts) {

@@ -15,6 +15,7 @@
 #include "managers/BattleReportManager.h"
 #include "managers/ChatManager.h"
 #include "managers/HandUpManager.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -31,6 +32,9 @@ protected:
                              &g_battleReportManager});
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 12}, {"exp", 50},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40}};
+        // The coins' flight is drawn from the layer's own generator, seeded from this one.
+        platform::Random::current().setSource({});
+        platform::Random::current().seed(31);
         _city = CityScene::create(Json::object());
         harness().runScene(_city);
         harness().advance(0.05);
