@@ -152,9 +152,6 @@ public:
     // The reward boxes it drops when it dies.
     void setBoxNum(int count) { _boxNum = count; }
     int getBoxNum() const { return _boxNum; }
-    // The effects under and over its avatar.
-    const std::shared_ptr<platform::Node>& getEftDownLayer() const { return _eftDownLayer; }
-    const std::shared_ptr<platform::Node>& getEftUpLayer() const { return _eftUpLayer; }
 
     // ---- places and record ----
     int getSide() const override { return _iSide; }
@@ -202,6 +199,9 @@ public:
 
     // ---- the avatar ----
     std::shared_ptr<platform::Node> getAvatar() const { return _avatar; }
+    // The effects under and over its avatar.
+    const std::shared_ptr<platform::Node>& getEftDownLayer() const { return _eftDownLayer; }
+    const std::shared_ptr<platform::Node>& getEftUpLayer() const { return _eftUpLayer; }
     std::shared_ptr<platform::Node> getAvatarCardNode() override;
     double getCardNodeScale() const override;
     platform::Size getAvatarSize() const override { return _avatarSize; }
