@@ -76,6 +76,24 @@ void HandUpManager::clearCacheOnlineReward() {
     if (g_gameContext) g_gameContext->dispatchEvt(platform::Json{{"name", MODIFY_MSG::MODIFY_MSG_}});
 }
 
+HandUpManager::OnlineReward HandUpManager::onSycnCacheOnlineReward() {
+    const OnlineReward cached{_cacheGold, _cacheExp};
+    if (cached.gold <= 0 || cached.exp <= 0) return cached;
+    _cacheGold = 0;
+    _cacheExp = 0;
+    if (g_selfModel) {
+        g_selfModel->addExp(cached.exp, true);
+        g_selfModel->addGold(cached.gold, SelfModel::DEFAULT_REASON, true);
+    }
+    return cached;
+}
+
+bool HandUpManager::isBattleViewShowing() { return onBattleTab(); }
+
+void HandUpManager::holdAutoBarrier(const platform::Json& barrier) {
+    _autoBarrier = std::make_unique<platform::Json>(barrier);
+}
+
 platform::Json HandUpManager::getMapData() const {
     int64_t barrier = g_levelManager ? g_levelManager->getCurBarrierID() : 1;
     if (barrier <= 1) barrier = LevelManager::FIRST_SCENE_ID;

@@ -1,9 +1,9 @@
 #pragma once
-// The idle battle, `g_handUpManager`. This is the part the player model calls so far: the
-// gold and experience the idle battle has earned but not yet credited. A new role record
-// from the server credits them first, so a reward earned offline is not lost when the
-// record replaces the amounts. The idle battle itself arrives with the idle subsystem,
-// which fills the caches.
+// The idle battle, `g_handUpManager`: the gold and experience the idle battle has earned but
+// not yet credited, the state of the idle fight and the countdown its search shows. A new
+// role record from the server credits the cache first, so a reward earned offline is not
+// lost when the record replaces the amounts; the end of an idle fight pays it with coins.
+// The reward clock that fills the cache arrives with the idle subsystem.
 #include <cstdint>
 #include <memory>
 
@@ -41,6 +41,21 @@ public:
     // The state of the idle fight, a Handup_BarrierStatus value (Finding at the start).
     void setHandupBarrierStatus(int status) { _handupBarrierStatus = status; }
     int getHandupBarrierStatus() const { return _handupBarrierStatus; }
+    // Seconds left before the next idle reward tick; negative after a late resynchronisation.
+    double getOnlineHangupTimer() const { return _OnlineHangup_timer; }
+    // The end of an idle fight pays the cache: only when both the gold and the experience
+    // are above 0, the experience and then the gold go to the player model (with the
+    // header's animation) and the cache empties. Gives the amounts as they were cached.
+    struct OnlineReward {
+        int64_t gold = 0;
+        int64_t exp = 0;
+    };
+    OnlineReward onSycnCacheOnlineReward();
+    // Whether the city shows the idle battle's view now.
+    static bool isBattleViewShowing();
+    // The campaign barrier the idle battle fights, held from its first fight for the run.
+    bool hasAutoBarrier() const { return _autoBarrier != nullptr; }
+    void holdAutoBarrier(const platform::Json& barrier);
 
     HandUpManager();
     ~HandUpManager();
@@ -51,7 +66,9 @@ private:
     bool _gotOfflineReward = false;
     bool _offlineRequested = false;
     int _handupBarrierStatus;
+    double _OnlineHangup_timer = 60;
     std::unique_ptr<platform::Json> _offlineReward;
+    std::unique_ptr<platform::Json> _autoBarrier;
 };
 
 extern std::unique_ptr<HandUpManager> g_handUpManager;

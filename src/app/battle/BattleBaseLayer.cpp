@@ -14,9 +14,11 @@
 #include "app/battle/SkillSound.h"
 #include "app/battle/SoldierLook.h"
 #include "app/battle/Soldier.h"
+#include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/SkillVo.h"
 #include "engine/Context.h"
+#include "managers/BattleReportManager.h"
 #include "managers/EliteManager.h"
 #include "managers/LevelManager.h"
 #include "platform/core/JsonField.h"
@@ -40,6 +42,8 @@ platform::Scheduler& scheduler() { return platform::Director::getInstance().getS
 bool isStrike(int64_t t) { return t == 0 || t == 1 || t == 5 || t == 6 || t == 7 || t == 10; }
 bool isMissile(int64_t t) { return t == 2 || t == 3 || t == 8; }
 bool isArea(int64_t t) { return t == 4 || t == 9; }
+
+std::string textOf(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 double rowNumber(const Json* row, const std::string& key) {
     return row ? platform::JsonField::numberOr(*row, key, 0) : 0;
@@ -78,6 +82,8 @@ void BattleBaseLayer::init() {
     _isChange = _isPauseGame = false;
     screenIn = 0;
     _stepWhileSkipping = false;
+    _isFindEnemying = true;
+    _idleFightEnded = false;
     _stars.reset();
     _eliteStars.reset();
     *_lookRandom = platform::Random::current().derive();
@@ -110,6 +116,8 @@ void BattleBaseLayer::exitBattle(bool keep) {
 void BattleBaseLayer::onInitBattle(bool keep) {
     std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
     if (!keep) {
+        if (isIdleBattle()) idleEntry(_entered);
+        _entered = true;
         auto on = [this, weak](const char* name, void (BattleBaseLayer::*fn)(const Json&)) {
             addEvt(name, [weak, fn](Json& e) {
                 if (auto self = weak.lock()) ((*self).*fn)(e);
@@ -150,21 +158,25 @@ void BattleBaseLayer::onInitBattle(bool keep) {
             own.push_back(static_cast<int>(platform::JsonField::numberOr(args, "battlePos", 0)));
         }
         _host->setGoBattle(own, true, 0);
+        allotBox();
+        if (isIdleBattle()) {
+            addEvt(BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT, [weak](Json&) {
+                if (auto self = weak.lock()) self->startAutoNextRound();
+            });
+            addEvt(BATTLE_MSG::ENEMY_ENTRANCE_EVT, [weak](Json&) {
+                if (auto self = weak.lock()) self->enemyEntrance();
+            });
+        }
     }
     _schScreen = scheduler().schedule(
-        [weak](float) {
-            auto self = weak.lock();
-            if (!self) return;
-            if (!self->hasQte(true)) {
-                self->resumeGame();
-                while (self->screenIn > 0) self->fadeScreenOut();
-            }
-            if (self->checkFinish() && self->isTurnTickRunning()) self->endSchedule();
+        [weak](float dt) {
+            if (auto self = weak.lock()) self->checkScreen(dt);
         },
         0.1f);
     bigRound = 1;
     startFight(1);
     _battle.setSkipBattle(false);
+    if (isIdleBattle() && g_battleReportManager) g_battleReportManager->reportNormalMsg(textOf(127182));
 }
 
 void BattleBaseLayer::addEvt(const std::string& name, std::function<void(Json&)> handler) {
@@ -339,6 +351,7 @@ void BattleBaseLayer::calcBigMoves(Soldier& soldier) {
         if (!soldier.isEnergyFull()) return;
         soldier.addEnergy(-max);
     }
+    setEftsPause(false, soldier);
     _isChange = false;
     const FightVo& record = soldier.getPetData();
     bool isCombo = false;
@@ -764,15 +777,20 @@ void BattleBaseLayer::pauseExcept(int pos) {
         if (p == pos && s->getSide() == 1) {
             s->setLocalZOrder(200);
             s->setResume();
+            setEftsPause(false, *s);
         } else if (!s->isDead() && (s->getSide() == -1 || !s->isCasting())) {
             s->setPause();
+            setEftsPause(true, *s);
         }
     }
 }
 
 void BattleBaseLayer::resumeGame() {
     _isPauseGame = false;
-    for (const auto& [pos, s] : allBattleSolders) s->setResume();
+    for (const auto& [pos, s] : allBattleSolders) {
+        s->setResume();
+        setEftsPause(false, *s);
+    }
 }
 
 void BattleBaseLayer::skip() {
@@ -788,6 +806,8 @@ void BattleBaseLayer::skip() {
     }
     _battle.setSkipBattle(true);
     _host->showMask();
+    _battle.setTimeScale(1);
+    _battle.setSoundScale(0.1);
     platform::Director::getInstance().setTimeScale(1);
     std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
     _skipWait = scheduler().schedule(

@@ -88,7 +88,27 @@ public:
 
     // ---- controls ----
     void pauseExcept(int pos);
+    void pauseGame();
     void resumeGame();
+    bool isPauseGame() const { return _isPauseGame; }
+    // Pauses the soldier's own effects (its full-screen ones on the effect node, and, while
+    // it lives, those on its effect layers), or resumes them, every full-screen one with
+    // them. Nothing while skipping.
+    void setEftsPause(bool pause, Soldier& soldier);
+    // The screen tick: frees the field once no own soldier casts; in the idle battle it
+    // runs the idle chain instead.
+    void checkScreen(float dt);
+    void completeFI() {}
+    int getScreenIn() const { return screenIn; }
+    // Shares the battle's boxes among the waves, and a wave's among its living enemies.
+    void allotBox();
+    void allotByRound(int wave);
+    const std::vector<int>& getBoxRound() const { return _boxRound; }
+    // The battle interface's buttons.
+    void autoFight();
+    void speedFight(double speed);
+    void speedup();
+    void initSoldierBuff();
     void skip();
     void skipBattleProcess();
     // For tests and benchmarks: skips from the first action on, with no count of actions
@@ -109,6 +129,7 @@ public:
     void hideSkipMask() override;
 
     std::shared_ptr<platform::Node> getSceneNode() const { return _sceneNode; }
+    std::shared_ptr<platform::Node> getEftsNode() const { return _eftsNode; }
     std::shared_ptr<Soldier> soldierAt(int pos) const;
     BattleContext& battle() const { return _battle; }
     int getBigRound() const { return bigRound; }
@@ -123,6 +144,23 @@ public:
     const std::vector<std::shared_ptr<Soldier>>& getAllStandbySoldier() const { return allStandbySoldier; }
     // What the layer shows through: the battle interface around it.
     const std::shared_ptr<BattleHost>& getHost() const { return _host; }
+    // ---- the idle battle ----
+    // The search for the next enemy while it lasts; the end of a fight, its coins and the
+    // next fight 3 s later.
+    void checkAutoNextRound();
+    // Starts the next idle fight at the search; nothing while a campaign battle is being
+    // started from the idle view.
+    void startAutoNextRound();
+    // Pays the cached idle reward with coins over the beaten enemies' places.
+    void onSycnCacheOnlineReward();
+    void dropGoldEft(platform::Vec2 point);
+    bool isFindEnemying() const { return _isFindEnemying; }
+    int getAutoBattleRoundIndex() const { return _autoBattleRoundIndex; }
+    // Own battle position → whether that soldier was dead when the last idle fight ended.
+    const std::map<int, bool>& getSelfSoldierDeadTab() const { return selfSoldierDeadTab; }
+    std::shared_ptr<platform::Node> getFindEnemyEftNode() const { return _findEnemyEftNode; }
+    std::shared_ptr<platform::Node> getFindEnemyMapEftNode() const { return _findEnemyMapEftNode; }
+
     // Draws that only change what is shown (offsets of tips and numbers, the coins' flight
     // and counts) come from here, so that a battle played with its pictures and one skipped
     // draw the same rules from the program's generator. Seeded from it at each start.
@@ -157,6 +195,16 @@ protected:
     // Runs `fn` after `seconds` as long as the layer lives; 0 runs on the next frame.
     void later(double seconds, std::function<void()> fn);
     bool isSideBeaten(int side) const;
+    bool isIdleBattle() const;
+    // The idle battle's enemy entrance: ends the search; true when the wave may come in.
+    bool idleEnemyFound();
+    // The idle battle comes on the stage; coming back, it starts afresh at a new search,
+    // since leaving stopped the fight or the pause it was in.
+    void idleEntry(bool again);
+    // The idle battle's own soldiers pop up in their capsules once the search shows.
+    virtual void capsuleEntrance(Soldier& soldier);
+    // The interlude's map layers over the field; the search hides them.
+    virtual void showMap(bool visible) { (void)visible; }
 
     BattleContext& _battle;
     std::shared_ptr<BattleHost> _host;
@@ -192,6 +240,15 @@ protected:
     bool _inSkipLoop = false;
     std::optional<int> _stars, _eliteStars;
     std::unique_ptr<platform::Random> _lookRandom;
+    std::vector<int> _boxRound;
+    // ---- the idle battle ----
+    bool _isFindEnemying = true;
+    bool _idleFightEnded = false;
+    bool _findEnemyShown = false;  // the search's intro has run for the current search
+    int _autoBattleRoundIndex = 0;
+    std::map<int, bool> selfSoldierDeadTab;
+    std::shared_ptr<platform::Node> _findEnemyEftNode, _findEnemyMapEftNode;
+    std::weak_ptr<platform::Node> _findLabel;
 
     std::unique_ptr<GenerateUnits> _GU;
     std::shared_ptr<platform::Node> _sceneNode, _eftsNode, _hurtEftNode, _chosTargetNode, _dimming;

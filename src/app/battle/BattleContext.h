@@ -54,6 +54,17 @@ public:
     virtual void onFailed() {}
     // The scale the effect sounds are played at; 0 is silent.
     virtual double getSoundScale() const { return 1; }
+    // The pace and the sound volume handed to skill sounds; the controls set them.
+    virtual void setTimeScale(double scale) { (void)scale; }
+    virtual void setSoundScale(double scale) { (void)scale; }
+    // The reward boxes the battle start gave the battle; 0 when it set none.
+    virtual int getBoxNumForBattle() const { return 0; }
+    // Prepares both sides' lists for a battle of this type; the idle battle starts its
+    // fights through it and stays where it is.
+    virtual void battleStart(int battleType, const platform::Json& enemyData) {
+        (void)battleType;
+        (void)enemyData;
+    }
 
     // ---- what the battle types with rules of their own read and report ----
     // The pirate battle: the remaining life of the pirate's monsters, one entry per

@@ -73,6 +73,13 @@ void BattleNormalLayer::startFight(int wave) {
     selfSoldiers.clear();
     enemySoldiers.clear();
     for (const auto& [pos, s] : allBattleSolders) (s->getSide() == 1 ? selfSoldiers : enemySoldiers)[pos] = s;
+    // The idle battle's survivors of the last fight are already on the field: no entrance.
+    if (!selfSoldierDeadTab.empty()) {
+        for (const auto& [pos, s] : selfSoldiers) {
+            const auto dead = selfSoldierDeadTab.find(pos);
+            if (dead == selfSoldierDeadTab.end() || !dead->second) s->setStyle(0);
+        }
+    }
     const int type = _battle.getBattleType();
     if (type == G_BATTLE_TYPE_TAB::BattleCorsair && wave == 1) {
         // The pirate's monsters carry their life over from the last fight: the positive
@@ -129,6 +136,7 @@ void BattleNormalLayer::runFight(int wave) {
         _host->setPassCondition(_battle.getPassConditionDesc());
         updateCurCondiValue();
     }
+    allotByRound(wave);
 }
 
 bool BattleNormalLayer::isExpedition() const {
@@ -232,6 +240,7 @@ void BattleNormalLayer::entrance(const std::map<int, std::shared_ptr<Soldier>>& 
 }
 
 void BattleNormalLayer::enemyEntrance() {
+    if (isIdleBattle() && !idleEnemyFound()) return;
     // A wave without enemies to bring in starts at once: an empty entrance calls nothing back.
     if (enemySoldiers.empty()) {
         afterEnemyEntrance();
@@ -319,6 +328,22 @@ void BattleNormalLayer::battlePetBigSkillAtk(Soldier& pet) {
         self->calcBigMoves(*p);
         self->isBattlePetOnAtk = false;
     });
+}
+
+void BattleNormalLayer::capsuleEntrance(Soldier& soldier) {
+    auto self = std::static_pointer_cast<Soldier>(soldier.shared_from_this());
+    if (!_entrance || !soldier.getAvatar()) {
+        BattleBaseLayer::capsuleEntrance(soldier);
+        return;
+    }
+    // The search shrank the whole soldier; the capsule grows its avatar.
+    soldier.setScale(1);
+    soldier.getAvatar()->setScale(0);
+    _entrance->capsule_(self, nullptr);
+}
+
+void BattleNormalLayer::showMap(bool visible) {
+    if (_interlude) _interlude->showMap(visible);
 }
 
 bool BattleNormalLayer::isInitState() const {

@@ -61,6 +61,8 @@ protected:
     void showBattlePetBuffEff(std::function<void()> done) override;
     bool isEntranceComplete() const override;
     bool isInterludeComplete() const override;
+    void capsuleEntrance(Soldier& soldier) override;
+    void showMap(bool visible) override;
     void hideBattlePetEffect() override;
 
 private:

@@ -201,6 +201,8 @@ public:
     const std::shared_ptr<platform::Node>& getEftUpLayer() const { return _eftUpLayer; }
     // The avatar comes into view at full opacity and the entrance is over (style 0).
     void showSoldier();
+    // The effects under its avatar.
+    const std::shared_ptr<platform::Node>& getEftDownLayer() const { return _eftDownLayer; }
     std::shared_ptr<platform::Node> getAvatarCardNode() override;
     double getCardNodeScale() const override;
     platform::Size getAvatarSize() const override { return _avatarSize; }

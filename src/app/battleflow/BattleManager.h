@@ -34,7 +34,7 @@ public:
     BattleManager& operator=(const BattleManager&) = delete;
 
     // ---- starting a battle ----
-    void battleStart(int battleType, const platform::Json& enemyData);
+    void battleStart(int battleType, const platform::Json& enemyData) override;
     void battleStart(int battleType, const platform::Json& enemyData, const platform::Json& sceneParams);
 
     // Builders; `battleStart` calls them by type.
@@ -163,7 +163,9 @@ public:
     void setAutoBarrier(bool flag, bool store = true);
     bool _paseFight = true;
     void setBoxNumForBattle(int n) { _boxNum = n; }
-    int getBoxNumForBattle() const { return _boxNum; }
+    int getBoxNumForBattle() const override { return _boxNum; }
+    void setTimeScale(double scale) override { timeScale = scale; }
+    void setSoundScale(double scale) override { soundScale = scale; }
     platform::Json getBattleBGData(int wave) const override;
     void setBattleLayer(const std::shared_ptr<BattleBaseLayer>& layer);
     std::shared_ptr<BattleBaseLayer> getBattleLayer() const;

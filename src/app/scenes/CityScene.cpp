@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/battle/BattleHost.h"
+#include "app/battle/BattleNormalLayer.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/scenes/CityFrame.h"
 #include "config/GlobalConstants.h"
@@ -61,6 +63,23 @@ Json idleBarrier() {
     return barrier;
 }
 
+// The idle battle is shown: its entrances, banners and effects play on the clock.
+class IdleBattleHost : public BattleHost {
+public:
+    bool showsPresentation() const override { return true; }
+};
+
+// The battle tab's view: the idle battle's layer, fighting the battle the manager prepared
+// and registered with it as the layer in progress.
+std::shared_ptr<platform::Node> idleBattleView() {
+    auto view = platform::Node::create();
+    if (!g_battleManager) return view;
+    auto layer = BattleNormalLayer::create(*g_battleManager, std::make_shared<IdleBattleHost>());
+    g_battleManager->setBattleLayer(layer);
+    view->addChild(layer);
+    return view;
+}
+
 // Only these views take new data when they are opened again over themselves.
 bool takesDataAgain(const std::string& view) {
     return view == "ShopView" || view == "GeniusView" || view == "FashionMainView";
@@ -69,11 +88,10 @@ bool takesDataAgain(const std::string& view) {
 const bool registered = [] {
     SceneManager::registerSceneClass(CityScene::NAME,
                                      [](const Json& data) { return CityScene::create(data); });
-    // The idle battle's view comes with the battle tab; until then an empty node holds
-    // its place so the battle layer and the footer tab behave as they will.
+    // The idle battle's view comes with the battle tab; until then a plain node holds its
+    // place and the idle battle's layer, so the battle fights on as it will in the view.
     if (!CityScene::hasView("battle", CityScene::BATTLE_VIEW))
-        CityScene::registerView("battle", CityScene::BATTLE_VIEW,
-                                {[] { return platform::Node::create(); }, nullptr});
+        CityScene::registerView("battle", CityScene::BATTLE_VIEW, {[] { return idleBattleView(); }, nullptr});
     return true;
 }();
 

@@ -62,6 +62,10 @@ public:
     void addAtkCount() override { ++atkCount; }
     int getAtkCount() const override { return atkCount; }
     void setSkipBattle(bool value) override { skip = value; }
+    int getBoxNumForBattle() const override { return boxes; }
+    void setTimeScale(double scale) override { timeScale = scale; }
+    void setSoundScale(double scale) override { soundScale = scale; }
+    void battleStart(int type, const platform::Json& data) override { starts.emplace_back(type, data); }
     void onWin() override {
         outcome = "win";
         outcomeFrame = platform::Director::getInstance().getTotalFrames();
@@ -91,6 +95,9 @@ public:
     bool firstFighter = true;
     int index = 0;
     int atkCount = 0;
+    int boxes = 0;
+    double timeScale = 1, soundScale = 1;
+    std::vector<std::pair<int, platform::Json>> starts;  // battle starts asked for: type, data
     std::vector<platform::Json> own;      // own lists by wave (the own side has wave 1 only)
     std::vector<platform::Json> enemies;  // enemy lists by wave
     platform::Json ownPet, enemyPet;

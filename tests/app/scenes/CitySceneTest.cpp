@@ -199,20 +199,22 @@ TEST_F(CitySceneViewSwitch, TheBattleTabFightsTheCurrentBarrierAndLetsAFoundWave
     EXPECT_EQ(g_handUpManager->getHandupBarrierStatus(), Handup_BarrierStatus::Finding);
     EXPECT_EQ(entrances, 0);
 
-    // Away and back: the battle is not restarted, so the state stands as it was.
+    // Away and back: the battle is not restarted, so the state stands as it was; a wave
+    // found meanwhile is let in, and the idle battle fights it.
     struct Case {
         int state;
         int entrances;
+        int after;
     };
-    for (const Case& c : std::vector<Case>{{Handup_BarrierStatus::Found, 1},
-                                           {Handup_BarrierStatus::Fighting, 0},
-                                           {Handup_BarrierStatus::Finding, 0}}) {
+    for (const Case& c : std::vector<Case>{{Handup_BarrierStatus::Found, 1, Handup_BarrierStatus::Fighting},
+                                           {Handup_BarrierStatus::Fighting, 0, Handup_BarrierStatus::Fighting},
+                                           {Handup_BarrierStatus::Finding, 0, Handup_BarrierStatus::Finding}}) {
         SCOPED_TRACE(c.state);
         entrances = 0;
         open("mall", "ShopView");
         g_handUpManager->setHandupBarrierStatus(c.state);
         open("battle", CityScene::BATTLE_VIEW);
-        EXPECT_EQ(g_handUpManager->getHandupBarrierStatus(), c.state);
+        EXPECT_EQ(g_handUpManager->getHandupBarrierStatus(), c.after);
         EXPECT_EQ(entrances, c.entrances);
     }
 }
