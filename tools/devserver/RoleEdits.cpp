@@ -29,7 +29,8 @@ int hexDigit(char c) {
     return -1;
 }
 
-// The client percent-encodes the name; a '%' without two digits stays as it is.
+// The client percent-encodes the name with blanks as '+'; a '%' without two digits stays
+// as it is.
 std::string decodePercent(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -41,7 +42,7 @@ std::string decodePercent(const std::string& text) {
                 continue;
             }
         }
-        out += text[i];
+        out += text[i] == '+' ? ' ' : text[i];
     }
     return out;
 }
