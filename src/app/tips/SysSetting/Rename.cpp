@@ -48,8 +48,9 @@ Rename::Rename() {
         auto rich = RichLabel::create(params);
         rich->setName("lblcost");
         rich->setLabelString(g_clientDB ? g_clientDB->getTextByID(203529, price.value_or(0)) : std::string());
-        rich->setAnchorPoint(cost->getAnchorPoint());
-        rich->setPosition(cost->getPosition());
+        // The rich label grows right and down from its origin: centred where the layout's label was.
+        const platform::Size size = rich->getLabelSize();
+        rich->setPosition(cost->getPosition() + platform::Vec2(-size.width / 2, size.height / 2));
         if (auto parent = cost->getParentPtr()) {
             parent->addChild(rich, cost->getLocalZOrder());
             cost->removeFromParent();
@@ -78,6 +79,7 @@ void Rename::showOver() {
     _input->setPosition({25, 20});
     _input->setPlaceHolder(text(100003));
     _input->setPlaceHolderColor(platform::Color4B(205, 190, 170, 120));
+    _input->setFontSize(24);
     _input->setMaxLength(kMaxLength);
     _input->setInputMode(platform::ui::EditBox::InputMode::SINGLE_LINE);
     _input->setReturnType(platform::ui::EditBox::KeyboardReturnType::DONE);

@@ -12,7 +12,10 @@
 #include "app/tips/SysSetting/SysSettingCell.h"
 #include "app/utility/Local.h"
 #include "launcher/Launcher.h"
+#include "managers/PetManager.h"
 #include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/Random.h"
 #include "managers/ViewInfo.h"
 #include "platform/device/WebView.h"
 #include "platform/scene/LayerColor.h"
@@ -193,6 +196,24 @@ TEST_F(SysSettingTest, ThePanelLooksRight) {
     cell(panel, 1)->onClick();  // one switch shown off
     harness().step();
     EXPECT_TRUE(looksLike("sys_setting"));
+}
+
+TEST_F(SysSettingTest, TheRenameDialogLooksRight) {
+    g_clientDB->loadAll();
+    _scene->addChild(platform::LayerColor::create(platform::Color4B(70, 90, 110, 255)), -1);
+    platform::Random::current().seed(26);
+    g_tipManager->showRename();
+    harness().advance(0.3);
+    EXPECT_TRUE(looksLike("rename"));
+}
+
+TEST_F(SysSettingTest, TheAvatarPickerLooksRight) {
+    g_clientDB->loadAll();
+    _singletons->create({&g_uiHelper, &g_petManager});
+    _scene->addChild(platform::LayerColor::create(platform::Color4B(70, 90, 110, 255)), -1);
+    g_tipManager->showChangeHead();
+    harness().advance(0.3);
+    EXPECT_TRUE(looksLike("change_head"));
 }
 
 }  // namespace
