@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/common/c_Base.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
@@ -295,6 +296,25 @@ TEST_F(CitySceneViewSwitch, ThePreviousLayerRecordFoldsExtraKeysIntoItsData) {
 
 // A layout pop-up (type 1) opens by its layout name on the tips layer, over the view,
 // which keeps its frame and its id; nothing is announced.
+// The settings system opens its dialog on the tips layer, over the view shown.
+TEST(CitySceneEntry, TheSettingsSystemOpensItsDialogOverTheView) {
+    registerStandIns();
+    platform::test::Harness harness;
+    platform::test::SingletonScope singletons{&g_gameContext, &g_viewInfo, &g_sceneManager, &g_tipManager};
+    c_Base::install();
+    ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+    harness.step();
+    auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+    ASSERT_TRUE(city);
+    auto view = city->mainView();
+    g_sceneManager->changeViewBySysID(2400);
+    size_t settings = 0;
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+        settings += TipManager::classNameOf(*child) == "SysSetting";
+    EXPECT_EQ(settings, 1u);
+    EXPECT_EQ(city->mainView(), view);
+}
+
 TEST(CitySceneEntry, ALayoutPopUpOpensOnTheTipsLayerAndLeavesTheView) {
     registerStandIns();
     platform::test::Harness harness;

@@ -3,6 +3,7 @@
 // row), four to a row under their headers. A locked face explains itself; an unlocked one
 // is sent with "ModifyRoleFace", and the face the reply gives becomes the player's
 // (MODIFY_MSG.FACE tells the header and the information panel).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
