@@ -10,6 +10,8 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
+#include "app/tips/SysSetting/BroadCast.h"
+#include "app/tips/TipBase.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
@@ -313,6 +315,17 @@ TEST(CitySceneEntry, TheSettingsSystemOpensItsDialogOverTheView) {
         settings += TipManager::classNameOf(*child) == "SysSetting";
     EXPECT_EQ(settings, 1u);
     EXPECT_EQ(city->mainView(), view);
+    // Closing the notice opened from there brings the settings back.
+    harness.advance(0.3);  // past the tip manager's guard against a double tap
+    auto notice = g_tipManager->showBroadCast(Json());
+    ASSERT_TRUE(notice);
+    auto* dialog = dynamic_cast<TipBase*>(notice.get());
+    ASSERT_TRUE(dialog);
+    BroadCast::backToSettings(*dialog);
+    harness.step();
+    std::vector<std::string> shown;
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren()) shown.push_back(TipManager::classNameOf(*child));
+    EXPECT_EQ(shown, std::vector<std::string>{"SysSetting"});
 }
 
 TEST(CitySceneEntry, ALayoutPopUpOpensOnTheTipsLayerAndLeavesTheView) {

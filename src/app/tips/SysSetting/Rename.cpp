@@ -108,10 +108,10 @@ std::string Rename::randomName() {
     return piece(k, "surname") + piece(j, "midname") + piece(i, "name");
 }
 
-std::string Rename::typedName() const { return _input ? _input->getText() : std::string(); }
+std::string Rename::updateRoleName() const { return _input ? _input->getText() : std::string(); }
 
 void Rename::onOK() {
-    const std::string name = typedName();
+    const std::string name = updateRoleName();
     if (name.empty()) {
         if (g_tipManager) g_tipManager->flyMsg(text(100004));
         return;

@@ -25,8 +25,8 @@ public:
     // A name drawn from the random-name table: i, j and k in that order, each from 1 to
     // its count in row 0, cut to the rows the table has.
     static std::string randomName();
-    // What the player typed; empty before the box is there.
-    std::string typedName() const;
+    // What the player typed; empty before the box is there. The check reads it.
+    std::string updateRoleName() const;
     // Checks the typed name and sends it.
     void onOK();
     const std::shared_ptr<platform::ui::EditBox>& input() const { return _input; }

@@ -102,7 +102,7 @@ TEST_F(RoleEditDialogsTest, TheRandomNameDrawsNameMiddleAndSurnameInThatOrderWit
 TEST_F(RoleEditDialogsTest, AnEmptyOrUnchangedNameIsRefusedBeforeAnyRequest) {
     auto dialog = openRename();
     ASSERT_TRUE(dialog && dialog->input());
-    EXPECT_FALSE(dialog->typedName().empty());  // filled with a random name once open
+    EXPECT_FALSE(dialog->updateRoleName().empty());  // filled with a random name once open
     EXPECT_EQ(dialog->input()->getMaxLength(), Rename::kMaxLength);
     for (auto [typed, textID] : {std::pair<const char*, int>{"", 100004}, {"Wanderer", 100005}}) {
         SCOPED_TRACE(typed);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/ScreenFixture.h"
+#include "app/components/RichLabel.h"
 #include "app/tips/SysSetting/BroadCast.h"
 #include "app/tips/SysSetting/ClientSvr.h"
 #include "app/tips/SysSetting/SysSetting.h"
@@ -149,6 +150,14 @@ TEST_F(SysSettingTest, TheCustomerServiceCellOpensItsTip) {
     harness().advance(0.3);
     EXPECT_EQ(countOnTips<ClientSvr>(), 1u);
     EXPECT_EQ(countOnTips<SysSetting>(), 0u);
+    // Our service text in a black rich label beside the emptied layout label.
+    auto tip = std::dynamic_pointer_cast<ClientSvr>(tips()->getChildren().back());
+    ASSERT_TRUE(tip);
+    auto rich = std::dynamic_pointer_cast<RichLabel>(LayoutReader::find(tip->contentNode(), "richContent"));
+    ASSERT_TRUE(rich);
+    EXPECT_EQ(rich->getTextStr(), std::optional<std::string>(g_clientDB->getTextByID(ClientSvr::kBodyText)));
+    EXPECT_EQ(rich->getDimensions().width, 500);
+    EXPECT_EQ(LayoutReader::findAs<platform::ui::Text>(tip->contentNode(), "info_lbl_content")->getString(), "");
 }
 
 // A web view that only records what it was asked.
