@@ -27,9 +27,13 @@
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListenerTouch.h"
 #include "platform/input/Touch.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
+#include "platform/scene/ActionInterval.h"
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/DrawNode.h"
 #include "platform/scene/LayerColor.h"
+#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ScrollView.h"
@@ -93,6 +97,7 @@ namespace {
 struct TalkMakers {
     GuideManager::TalkMaker maker;
     GuideManager::TalkShower shower;
+    GuideManager::TalkRewardHider hider;
 };
 TalkMakers& talkMakers() {
     static TalkMakers makers;
@@ -118,8 +123,8 @@ const Json* listAt(const Json& row, const char* key, int index) {
 }
 }  // namespace
 
-void GuideManager::setTalkMaker(TalkMaker maker, TalkShower shower) {
-    talkMakers() = {std::move(maker), std::move(shower)};
+void GuideManager::setTalkMaker(TalkMaker maker, TalkShower shower, TalkRewardHider hider) {
+    talkMakers() = {std::move(maker), std::move(shower), std::move(hider)};
 }
 
 int GuideManager::talkLineCount(const Json& row) {
@@ -573,29 +578,84 @@ void GuideManager::showTalk(const Json& row) {
     tips->addChild(layer, 100);
     _talkLayer = layer;
     const int lines = std::max(1, talkLineCount(row));
+    const bool withReward = whole(row, "dialogType") == DIALOGUE_REWARD;
+    // The last line of a dialogue with reward comes with the step's reward; for two
+    // seconds an invisible layer stands over it.
+    auto lineAt = [row, lines, withReward, tips](int index) {
+        TalkLine line = talkLine(row, index);
+        if (withReward && index + 1 >= lines) {
+            line.reward = TalkReward{whole(row, "targetID"), g_clientDB ? g_clientDB->getTextByID(kRewardTitleText) : "",
+                                     g_clientDB ? g_clientDB->getTextByID(kRewardDescText) : ""};
+            auto screen = platform::Director::current() ? platform::Director::current()->getVisibleSize()
+                                                         : platform::Size{640, 960};
+            auto guard = platform::LayerColor::create(platform::Color4B(0, 0, 0, 0), screen.width, screen.height);
+            guard->setName("guideRewardGuard");
+            tips->addChild(guard, 101);
+            guard->runAction(platform::Sequence::create(
+                {platform::DelayTime::create(static_cast<float>(kRewardGuardSeconds)), platform::RemoveSelf::create()}));
+        }
+        return line;
+    };
     auto shown = std::make_shared<int>(0);
-    makers.shower(*box, talkLine(row, 0));
+    auto hiding = std::make_shared<bool>(false);
+    makers.shower(*box, lineAt(0));
     // The layer takes every touch; each one moves a line on, the one after the last ends
-    // the step. The layer holds the listener, so a layer emptied by a view change stops it.
+    // the step (once the reward has gone, when there is one). The layer holds the
+    // listener, so a layer emptied by a view change stops it.
     auto listener = platform::EventListenerTouch::create();
     listener->setSwallowTouches(true);
     std::weak_ptr<platform::Node> weakLayer = layer;
     std::weak_ptr<platform::Node> weakBox = box;
-    listener->onTouchBegan = [this, row, lines, shown, weakLayer, weakBox](const platform::Touch&, platform::Event&) {
+    listener->onTouchBegan = [this, lineAt, lines, withReward, shown, hiding, weakLayer, weakBox](
+                                 const platform::Touch&, platform::Event&) {
         auto self = weakLayer.lock();
         auto talk = weakBox.lock();
-        if (!self || !talk) return true;
-        if (*shown + 1 >= lines) {
-            self->removeFromParent();
-            nextStep();
-        } else {
+        if (!self || !talk || *hiding) return true;
+        if (*shown + 1 < lines) {
             ++*shown;
-            talkMakers().shower(*talk, talkLine(row, *shown));
+            talkMakers().shower(*talk, lineAt(*shown));
+            return true;
         }
+        auto finish = [this, weakLayer] {
+            auto layer = weakLayer.lock();
+            if (!layer || !layer->getParent()) return;
+            layer->removeFromParent();
+            nextStep();
+        };
+        // While the reward goes away further touches do nothing: the step ends once.
+        *hiding = true;
+        if (!withReward || !talkMakers().hider || !talkMakers().hider(*talk, finish)) finish();
         return true;
     };
     if (auto* director = platform::Director::current())
         director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer.get());
+}
+
+std::shared_ptr<platform::Node> GuideManager::mark(float x, float y) {
+    auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
+    if (!tips) return nullptr;
+    auto sprite = platform::Sprite::create("ui/public/public_546.png");
+    sprite->setPosition({x, y});
+    tips->addChild(sprite, 10000);
+    return sprite;
+}
+
+std::shared_ptr<platform::Node> GuideManager::showTouchSwallowLayer() {
+    auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
+    if (!tips) return nullptr;
+    if (auto shown = _swallowLayer.lock(); shown && shown->getParent() == tips.get()) return shown;
+    const platform::Size screen =
+        platform::Director::current() ? platform::Director::current()->getVisibleSize() : platform::Size{640, 960};
+    auto layer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 0), screen.width, screen.height);
+    layer->setTouchable(true);
+    tips->addChild(layer, 99999);
+    _swallowLayer = layer;
+    return layer;
+}
+
+void GuideManager::hideTouchSwallowLayer() {
+    if (auto layer = _swallowLayer.lock()) layer->removeFromParent();
+    _swallowLayer.reset();
 }
 
 void GuideManager::removeFinger() {

@@ -123,19 +123,39 @@ public:
 
     // One dialogue line of a step: a short `petID` list gives no speaker, a short
     // `dialogContent` an empty text; the side defaults to the left.
+    struct TalkReward {
+        int64_t id = 0;
+        std::string title, desc;
+    };
     struct TalkLine {
         std::optional<int64_t> speaker;
         std::string text;
         int side = 1;
+        std::optional<TalkReward> reward;  // the last line of a dialogue with reward
     };
     static int talkLineCount(const platform::Json& row);
     static TalkLine talkLine(const platform::Json& row, int index);
-    // Makes the dialogue box and shows a line on it; the box's own file installs it.
+    // Makes the dialogue box, shows a line on it and sends its reward away (true when
+    // `done` will be called); the box's own file installs them.
     using TalkMaker = std::function<std::shared_ptr<platform::Node>()>;
     using TalkShower = std::function<void(platform::Node& box, const TalkLine& line)>;
-    static void setTalkMaker(TalkMaker maker, TalkShower shower);
+    using TalkRewardHider = std::function<bool(platform::Node& box, std::function<void()> done)>;
+    static void setTalkMaker(TalkMaker maker, TalkShower shower, TalkRewardHider hider);
+    static constexpr int kRewardTitleText = 200049;
+    static constexpr int kRewardDescText = 200050;
+    static constexpr double kRewardGuardSeconds = 2;
     // The dialogue layer while a dialogue step shows one, else null.
     std::shared_ptr<platform::Node> getTalkLayer() const { return _talkLayer.lock(); }
+
+    // Kept for the developers' tools: a marker sprite at a point of the tips layer
+    // (z 10000), and an invisible full-screen layer there (z 99999) that swallows every
+    // touch until hidden. Null without a tips layer.
+    std::shared_ptr<platform::Node> mark(float x, float y);
+    std::shared_ptr<platform::Node> showTouchSwallowLayer();
+    void hideTouchSwallowLayer();
+    // The node that hosts the tutorial for its caller, held weakly.
+    void setDelegate(const std::shared_ptr<platform::Node>& delegate) { _delegate = delegate; }
+    std::shared_ptr<platform::Node> getDelegate() const { return _delegate.lock(); }
 
     // The local key of the failure flag (absent, 1 armed, 2 spent).
     static std::string insertCfg6Key();
@@ -180,6 +200,8 @@ private:
     std::map<std::string, std::weak_ptr<platform::Node>> _memberMap;
     std::vector<std::weak_ptr<platform::Node>> _fingerNodes;
     std::weak_ptr<platform::Node> _talkLayer;
+    std::weak_ptr<platform::Node> _swallowLayer;
+    std::weak_ptr<platform::Node> _delegate;
 };
 
 extern std::unique_ptr<GuideManager> g_guideManager;

@@ -29,6 +29,12 @@ std::vector<int64_t> TitleManager::getMyActiveTitleIDList() const {
     return ids;
 }
 
+std::optional<int64_t> TitleManager::getMyTitleId() const {
+    for (const auto& record : *_titles)
+        if (JsonField::wholeAt(record, "state") == 1) return JsonField::wholeAt(record, "title_id");
+    return std::nullopt;
+}
+
 std::optional<Json> TitleManager::getTitleInfoById(int64_t id) const {
     if (!g_clientDB) return std::nullopt;
     return g_clientDB->getBaseVoById("callname", id);

@@ -20,6 +20,9 @@ public:
     void setTitleData(const platform::Json& titleDB);
     // The `title_id` of every record whose `effect` is 1, in record order.
     std::vector<int64_t> getMyActiveTitleIDList() const;
+    // The `title_id` of the first record whose `state` is 1 (the title worn); nothing
+    // when none is worn.
+    std::optional<int64_t> getMyTitleId() const;
     // The `callname` row of that title; nothing without one.
     std::optional<platform::Json> getTitleInfoById(int64_t id) const;
 

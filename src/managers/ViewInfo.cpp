@@ -62,6 +62,9 @@ ViewInfo::ViewInfo() : _table(std::make_unique<Json>(Json::object())) {
                                      {"headerStyle", row.headerStyle},
                                      {"footerStyle", row.footerStyle}};
     }
+    // Features that open as dialogs over the view shown.
+    setViewInfo("setting", "SysSetting", {{"id", 2400}, {"viewType", 2}, {"view", "SysSetting"}});
+    (*_table)["setting"]["id"] = 24;
 }
 
 ViewInfo::~ViewInfo() = default;
@@ -93,5 +96,10 @@ std::optional<ViewInfo::ViewByID> ViewInfo::getViewInfoByID(int id) const {
     // Table order, not the order the folders are kept in.
     for (const Row& row : kRows)
         if (row.id == base) return ViewByID{row.folder, row.view, tab};
+    // Then the rows features added (the dialogs of system ids among them).
+    for (const auto& [folder, entry] : _table->items())
+        if (const Json* views = entry.is_object() && entry.contains("views") ? &entry["views"] : nullptr)
+            for (const auto& [view, row] : views->items())
+                if (row.is_object() && row.value("id", 0) == base) return ViewByID{folder, view, tab};
     return std::nullopt;
 }

@@ -26,6 +26,7 @@
 #include "devserver/AccountBook.h"
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
+#include "devserver/RoleEdits.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
 #include "devserver/WorldFolder.h"
@@ -132,6 +133,7 @@ struct DevServer::Impl {
     WorldFolder world;
     AccountBook accounts;
     std::unique_ptr<DrawGenerator> draws;
+    std::unique_ptr<RoleEdits> edits;
     ChatServer chat;
     httplib::Server http;
     std::thread thread;
@@ -309,6 +311,11 @@ struct DevServer::Impl {
         }
         if (handler) return recordEntry(request, handler(params, request));
         if (auto result = BattleResults::answer(request.act, params)) return recordEntry(request, *result);
+        if (RoleEdits::answers(request.act) && edits) {
+            Json role = Json::parse(world.actFile("Player", "roleInfo", addresses()).value_or(""), nullptr, false);
+            Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
+            if (auto result = edits->answer(request.act, params, request.value("uuid"), roleData)) return *result;
+        }
         if (FormationAnswers::answers(request.act)) {
             Json role = Json::parse(world.actFile("Player", "roleInfo", addresses()).value_or(""), nullptr, false);
             Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
@@ -490,6 +497,9 @@ DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
     if (_impl->world.isSet())
         _impl->draws = std::make_unique<DrawGenerator>(_impl->options.drawSeed, _impl->options.petTableFile);
     if (_impl->options.strict) _impl->protocol = ProtocolTable::load(_impl->options.requestTableFile);
+    // The client's configuration folder: the one that holds its pet table.
+    const std::string& pets = _impl->options.petTableFile;
+    _impl->edits = std::make_unique<RoleEdits>(pets.substr(0, pets.find_last_of('/') + 1));
 }
 
 DevServer::~DevServer() { stop(); }

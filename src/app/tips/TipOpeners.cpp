@@ -19,10 +19,16 @@
 #include "app/layer/l_CallTipTwo.h"
 #include "app/tips/NewPetInfo.h"
 #include "app/tips/OneKeyTip.h"
+#include "app/tips/PlayerInfo.h"
 #include "app/tips/QualityTip.h"
 #include "app/tips/QualityTip2.h"
 #include "app/tips/QualityTip3.h"
 #include "app/tips/STipGetReward.h"
+#include "app/tips/SysSetting/BroadCast.h"
+#include "app/tips/SysSetting/ChangeHead.h"
+#include "app/tips/SysSetting/ClientSvr.h"
+#include "app/tips/SysSetting/Rename.h"
+#include "app/tips/SysSetting/SysSetting.h"
 #include "app/tips/SysTip.h"
 #include "app/tips/SystemConfrimTip.h"
 #include "app/tips/TipBase.h"
@@ -223,4 +229,11 @@ void installTipOpeners() {
         return std::make_shared<OneKeyTip>(static_cast<int>(platform::JsonField::whole(type).value_or(0)), record,
                                            args.reply, platform::JsonField::whole(most).value_or(0));
     });
+    // The player's own settings and information.
+    TipManager::setOpener("SysSetting", [](const TipManager::TipArgs&) { return std::make_shared<SysSetting>(); });
+    TipManager::setOpener("BroadCast", [](const TipManager::TipArgs&) { return std::make_shared<BroadCast>(); });
+    TipManager::setOpener("ClientSvr", [](const TipManager::TipArgs&) { return std::make_shared<ClientSvr>(); });
+    TipManager::setOpener("Rename", [](const TipManager::TipArgs&) { return std::make_shared<Rename>(); });
+    TipManager::setOpener("ChangeHead", [](const TipManager::TipArgs&) { return std::make_shared<ChangeHead>(); });
+    TipManager::setOpener("PlayerInfoTip", [](const TipManager::TipArgs&) { return std::make_shared<PlayerInfo>(); });
 }

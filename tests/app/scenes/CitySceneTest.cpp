@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/common/c_Base.h"
+#include "app/tips/SysSetting/BroadCast.h"
+#include "app/tips/TipBase.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
@@ -297,6 +300,36 @@ TEST_F(CitySceneViewSwitch, ThePreviousLayerRecordFoldsExtraKeysIntoItsData) {
 
 // A layout pop-up (type 1) opens by its layout name on the tips layer, over the view,
 // which keeps its frame and its id; nothing is announced.
+// The settings system opens its dialog on the tips layer, over the view shown.
+TEST(CitySceneEntry, TheSettingsSystemOpensItsDialogOverTheView) {
+    registerStandIns();
+    platform::test::Harness harness;
+    platform::test::SingletonScope singletons{&g_gameContext, &g_viewInfo, &g_sceneManager, &g_tipManager};
+    c_Base::install();
+    ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+    harness.step();
+    auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+    ASSERT_TRUE(city);
+    auto view = city->mainView();
+    g_sceneManager->changeViewBySysID(2400);
+    size_t settings = 0;
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+        settings += TipManager::classNameOf(*child) == "SysSetting";
+    EXPECT_EQ(settings, 1u);
+    EXPECT_EQ(city->mainView(), view);
+    // Closing the notice opened from there brings the settings back.
+    harness.advance(0.3);  // past the tip manager's guard against a double tap
+    auto notice = g_tipManager->showBroadCast(Json());
+    ASSERT_TRUE(notice);
+    auto* dialog = dynamic_cast<TipBase*>(notice.get());
+    ASSERT_TRUE(dialog);
+    BroadCast::backToSettings(*dialog);
+    harness.step();
+    std::vector<std::string> shown;
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren()) shown.push_back(TipManager::classNameOf(*child));
+    EXPECT_EQ(shown, std::vector<std::string>{"SysSetting"});
+}
+
 TEST(CitySceneEntry, ALayoutPopUpOpensOnTheTipsLayerAndLeavesTheView) {
     registerStandIns();
     platform::test::Harness harness;

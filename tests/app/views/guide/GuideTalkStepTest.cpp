@@ -5,7 +5,10 @@
 #include "app/views/guide/GuideTalk.h"
 #include "managers/SceneManager.h"
 #include "platform/scene/Director.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListenerTouch.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/LayerColor.h"
 
 namespace {
 
@@ -85,6 +88,101 @@ TEST_F(GuideTalkStep, ShortListsGiveAnEmptyTextAndNoSpeaker) {
     EXPECT_EQ(shownText(), "");
     ASSERT_TRUE(box()->portrait());
     EXPECT_TRUE(box()->portrait()->isVisible());
+}
+
+// The step's reward guard: an invisible layer at z 101 of the tips layer.
+platform::NodePtr rewardGuard() {
+    auto tips = g_sceneManager->getTipsLayer();
+    return tips ? tips->getChildByName("guideRewardGuard") : nullptr;
+}
+
+TEST_F(GuideTalkStep, AOneLineDialogueWithRewardShowsItsRewardAndEndsOnceItIsHidden) {
+    table({row(11, 1, 1, 1, 14, "talk", 0,
+               {{"petID", {10002}}, {"station", {1}}, {"dialogContent", "Here you are"}, {"targetID", 43001}}),
+           row(12, 1, 1, 1, 6, "x")});
+    g_guideManager->setNewbie(true);
+    g_guideManager->setUp(Json::array());
+    g_guideManager->register_("talk", target());
+    ASSERT_TRUE(box());
+    EXPECT_EQ(shownText(), "Here you are");
+    auto icon = box()->rewardIcon();
+    ASSERT_TRUE(icon);
+    std::vector<std::string> texts;
+    for (const auto& child : box()->getChildren())
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(child)) texts.push_back(label->getString());
+    EXPECT_EQ(texts, (std::vector<std::string>{g_clientDB->getTextByID(GuideManager::kRewardTitleText),
+                                               g_clientDB->getTextByID(GuideManager::kRewardDescText)}));
+    auto guard = rewardGuard();
+    ASSERT_TRUE(guard);
+    EXPECT_EQ(guard->getLocalZOrder(), 101);
+    EXPECT_EQ(guard->getOpacity(), 0);
+    harness.advance(2.05);
+    EXPECT_FALSE(rewardGuard());
+
+    // The touch after the last line sends the reward away; touches meanwhile do nothing,
+    // and the step ends once when it has gone.
+    harness.tap({100, 100});
+    EXPECT_TRUE(g_guideManager->getTalkLayer());
+    harness.advance(0.3);
+    harness.tap({100, 100});
+    EXPECT_EQ(g_guideManager->getNextStep(), 1);
+    harness.advance(0.5);
+    EXPECT_FALSE(g_guideManager->getTalkLayer());
+    EXPECT_EQ(g_guideManager->getNextStep(), 2);
+    // One advance: the step after waits for its target.
+    harness.advance(1);
+    EXPECT_EQ(g_guideManager->getNextStep(), 2);
+}
+
+TEST_F(GuideTalkStep, ALongerDialogueWithRewardBringsItWithItsLastLine) {
+    table({row(11, 1, 1, 1, 14, "talk", 0,
+               {{"petID", {10002, 10003}}, {"station", {1, 2}}, {"dialogContent", "One;Two"}, {"targetID", 43001}}),
+           row(12, 1, 1, 1, 6, "x")});
+    g_guideManager->setNewbie(true);
+    g_guideManager->setUp(Json::array());
+    g_guideManager->register_("talk", target());
+    EXPECT_FALSE(box()->rewardIcon());
+    EXPECT_FALSE(rewardGuard());
+    harness.tap({100, 100});
+    EXPECT_EQ(shownText(), "Two");
+    EXPECT_TRUE(box()->rewardIcon());
+    EXPECT_TRUE(rewardGuard());
+}
+
+TEST_F(GuideTalkStep, TheMarkerAndTheSwallowLayerStandOnTheTipsLayer) {
+    auto tips = g_sceneManager->getTipsLayer();
+    auto marker = g_guideManager->mark(120, 340);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->getParent(), tips.get());
+    EXPECT_EQ(marker->getLocalZOrder(), 10000);
+    EXPECT_EQ(marker->getPosition(), platform::Vec2(120, 340));
+
+    // A touch that the swallow layer covers reaches nothing under it.
+    int reached = 0;
+    auto under = platform::LayerColor::create(platform::Color4B(0, 0, 0, 0), 640, 960);
+    auto listener = platform::EventListenerTouch::create();
+    listener->onTouchBegan = [&](const platform::Touch&, platform::Event&) { return ++reached > 0; };
+    platform::Director::current()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, under.get());
+    platform::Director::current()->getRunningScene()->addChild(under, 5);
+    harness.tap({100, 100});
+    EXPECT_EQ(reached, 1);
+    auto layer = g_guideManager->showTouchSwallowLayer();
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(g_guideManager->showTouchSwallowLayer(), layer);  // one layer however often shown
+    EXPECT_EQ(layer->getLocalZOrder(), 99999);
+    EXPECT_EQ(layer->getOpacity(), 0);
+    harness.tap({100, 100});
+    EXPECT_EQ(reached, 1);
+    g_guideManager->hideTouchSwallowLayer();
+    EXPECT_FALSE(layer->getParent());
+    harness.tap({100, 100});
+    EXPECT_EQ(reached, 2);
+
+    auto host = platform::Node::create();
+    g_guideManager->setDelegate(host);
+    EXPECT_EQ(g_guideManager->getDelegate(), host);
+    host.reset();
+    EXPECT_FALSE(g_guideManager->getDelegate());  // held weakly
 }
 
 }  // namespace

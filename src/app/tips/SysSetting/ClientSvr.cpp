@@ -1,0 +1,38 @@
+#include "app/tips/SysSetting/ClientSvr.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Border/Big.h"
+#include "app/components/RichLabel.h"
+#include "app/tips/SysSetting/BroadCast.h"
+#include "config/ClientDB.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::ui::LayoutReader;
+
+ClientSvr::ClientSvr() {
+    auto root = loadContent(kLayout);
+    if (!root) return;
+    if (auto content = LayoutReader::findAs<platform::ui::Text>(root, "info_lbl_content")) {
+        content->setString("");
+        RichLabel::Params params;
+        params.fontSize = 20;
+        params.fontColor = platform::Color3B(0, 0, 0);
+        params.outline = false;
+        params.dimensions = platform::Size(500, 0);
+        auto rich = RichLabel::create(params);
+        rich->setName("richContent");
+        rich->setLabelString(g_clientDB ? g_clientDB->getTextByID(kBodyText) : std::string());
+        rich->setPosition(content->getPosition());
+        if (auto parent = content->getParentPtr()) parent->addChild(rich, content->getLocalZOrder());
+    }
+    if (auto frameNode = LayoutReader::find(root, "ProjectNode_1")) {
+        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
+        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
+            frame->setTitle(g_clientDB ? g_clientDB->getTextByID(kTitleText) : std::string());
+            frame->setCloseListener([this] { BroadCast::backToSettings(*this); });
+        }
+    }
+}
