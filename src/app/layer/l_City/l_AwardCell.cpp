@@ -134,8 +134,13 @@ std::optional<std::string> l_AwardCell::sourceDescription(const Json& entry) {
     return text(kFirstSourceText + 2 * (from - 1) + 1, args);
 }
 
+const Json& l_AwardCell::data() const {
+    static const Json none = Json::object();
+    return _data ? *_data : none;
+}
+
 void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
-    *_data = entry;
+    _data = std::make_shared<Json>(entry);
     _handlerTakeAward = std::move(onTake);
     _errorMsg.clear();
     _rewardCount = 0;
@@ -227,10 +232,10 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
 }
 
 void l_AwardCell::onBtnGet() {
-    const Json* objs = JsonField::find(*_data, "objs");
+    const Json* objs = JsonField::find(data(), "objs");
     if (!_errorMsg.empty() || !objs || !objs->is_object() || objs->empty()) {
         if (g_tipManager) g_tipManager->flyMsg(text(kTextWrongIDRefused));
         return;
     }
-    if (_handlerTakeAward) _handlerTakeAward(JsonField::wholeOr(*_data, "awardID", 0));
+    if (_handlerTakeAward) _handlerTakeAward(JsonField::wholeOr(data(), "awardID", 0));
 }

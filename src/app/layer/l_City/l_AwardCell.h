@@ -41,14 +41,15 @@ public:
     static std::optional<std::string> decodedText(const std::string& encoded);
     static bool isUtf8(const std::string& text);
 
-    const platform::Json& data() const { return *_data; }
+    // The entry shown; an empty one before initNode.
+    const platform::Json& data() const;
     bool hasWrongID() const { return !_errorMsg.empty(); }
     int rewardCount() const { return _rewardCount; }
     const std::string& titleShown() const { return _title; }
     const std::string& descriptionShown() const { return _description; }
 
 private:
-    std::shared_ptr<platform::Json> _data = std::make_shared<platform::Json>();
+    std::shared_ptr<platform::Json> _data;
     TakeHandler _handlerTakeAward;
     std::string _errorMsg;
     std::string _title;

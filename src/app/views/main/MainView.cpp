@@ -186,10 +186,11 @@ void MainView::showNewLine() {
     // An actor table without a row for the player leaves the bubble empty.
     const Json* row = g_clientDB ? g_clientDB->getRandActorDialog() : nullptr;
     std::string line;
-    if (row) {
-        const Json* dialog = JsonField::find(*row, "dialog");
-        auto id = dialog ? JsonField::number(*dialog) : std::nullopt;
-        if (id) line = ConfigLoader::getConfigTextByID(*id).value_or("");
+    if (const Json* dialog = row ? JsonField::find(*row, "dialog") : nullptr) {
+        // The table holds the line's text; a text id left unresolved is looked up.
+        line = dialog->is_string() ? dialog->get<std::string>() : std::string();
+        if (auto id = JsonField::number(*dialog))
+            if (auto found = ConfigLoader::getConfigTextByID(*id)) line = *found;
     }
     _petLine->setString(line);
 }
