@@ -82,7 +82,7 @@ TextArg argOf(Arg kind, const Json& params) {
     switch (kind) {
     case Arg::Rank: return numberArg(field("rank"));
     case Arg::Level: return numberArg(field("level"));
-    case Arg::Name: return TextArg(configText(field("name")));
+    case Arg::Name: return TextArg(JsonField::textOr(params, "name", ""));
     case Arg::RoleName: return TextArg(JsonField::textOr(params, "rolename", ""));
     case Arg::CampName: return TextArg(text(l_AwardCell::kCampNameBase + JsonField::whole(field("campid")).value_or(0)));
     case Arg::PetName: return TextArg(configText(field("petname")));
