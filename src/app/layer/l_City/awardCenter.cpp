@@ -8,12 +8,22 @@
 #include "config/ClientDB.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/scene/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
+
+void awardCenter::onNodeEnter(platform::Node& node) {
+    c_Base::onNodeEnter(node);
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const platform::Vec2 centre(screen.width / 2, screen.height / 2);
+    auto parent = node.getParent();
+    node.setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    node.setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
+}
 
 void awardCenter::init() {
     if (auto* border = getUIAs<c_Border::Middle>("nodeBg", "c_Border.Middle")) {

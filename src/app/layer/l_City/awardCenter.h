@@ -22,6 +22,9 @@ public:
     static constexpr float kListY = 20;
 
     void init() override;
+    // The panel stands by its middle at the screen's centre, whatever anchor it was
+    // opened with.
+    void onNodeEnter(platform::Node& node) override;
     // Rebuilds the list from the player's awards; hides the panel when none is left.
     void setListView();
     void onTakeAward(int64_t awardID);

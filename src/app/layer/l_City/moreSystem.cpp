@@ -9,12 +9,22 @@
 #include "managers/BattlePetManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
+
+void moreSystem::onNodeEnter(platform::Node& node) {
+    c_Base::onNodeEnter(node);
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const platform::Vec2 centre(screen.width / 2, screen.height / 2);
+    auto parent = node.getParent();
+    node.setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    node.setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
+}
 using platform::JsonField;
 
 void moreSystem::init() {

@@ -14,6 +14,9 @@ public:
     static constexpr int64_t kForumID = 2700;
 
     void init() override;
+    // The panel stands by its middle at the screen's centre, whatever anchor it was
+    // opened with.
+    void onNodeEnter(platform::Node& node) override;
     // Lays out an icon per system the player has reached.
     void setData();
     void onClose();
