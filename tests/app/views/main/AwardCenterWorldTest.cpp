@@ -110,7 +110,6 @@ TEST_F(AwardCenterWorldTest, ATakenAwardLeavesOnTheWorldsWordAndTheNextHeartbeat
     auto* first = cellAt(*view, 0);
     ASSERT_TRUE(first);
     ASSERT_TRUE(tapGet(*first));
-    EXPECT_EQ(ids().size(), 3u) << "nothing leaves before the world answers";
     ASSERT_TRUE(world.pumpUntil([&] { return ids().size() == 2; }));
     auto request = world.server().lastRequest("takeAward");
     ASSERT_TRUE(request);

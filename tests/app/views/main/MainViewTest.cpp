@@ -16,6 +16,7 @@
 #include "platform/anim/Armature.h"
 #include "platform/anim/ArmatureAnimation.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WidgetImage.h"
@@ -289,6 +290,7 @@ TEST_F(MainViewTest, TheMenusRedPointsFollowTheirShownButtons) {
 using MainViewScreen = MainViewOn<ScreenFixture>;
 
 TEST_F(MainViewScreen, TheCityWithItsGuidePetSpeakingAndAnAwardWaiting) {
+    platform::Random::current().seed(27);  // the pet's line is a draw
     g_selfModel->setAwardCenterDB(Json::array({{{"awardID", 4}, {"awardFrom", 6}, {"objs", {{"43001", 10}}}}}));
     auto view = open();
     harness().advance(1);
