@@ -23,6 +23,7 @@
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "data/Pet.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
@@ -606,6 +607,7 @@ TEST(ChatBroadcasts, EachSystemMessageIsHandedOutOnceAlsoPastTheListsLimit) {
 using CityFrameScreen = CityFrameInCityOn<ScreenFixture>;
 
 TEST_F(CityFrameScreen, TheCityWithItsHeaderAndFooter) {
+    platform::Random::current().seed(27);  // the main view's guide pet speaks a drawn line
     g_selfModel->getRoleVo()["diamond"] = 380;
     g_chatManager->storeMsg(Json{{"msgType", 10}, {"message", "Welcome to the city!"}});
     _city->onChangeView(Json{{"folder", "team"}, {"view", "TeamView"}});

@@ -1,7 +1,7 @@
-// The award centre against the local world: the heartbeat brings the account's awards,
-// the panel lists them making rows as they come into view, and each is taken one by one.
-// An award leaves only when the world gave it; the last one closes the panel and takes
-// the main view's icon with it.
+// The city's home screen against the local world: the heartbeat brings the account's
+// awards, the award centre lists them making rows as they come into view, and each is
+// taken one by one (an award leaves only when the world gave it; the last one closes the
+// panel and takes the main view's icon with it); the guild building asks for the guild.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -172,6 +172,66 @@ TEST_F(AwardCenterWorldTest, TakingTheLastAwardClosesThePanelAndTakesTheIcon) {
     EXPECT_FALSE(main->btn(MainView::kAwardCenterID));
     world.pumpFor(0.5);
     EXPECT_TRUE(weak.expired()) << "the panel closed";
+}
+
+}  // namespace
+
+namespace {
+
+// The guild building asks the world for the player's guild first.
+class MainViewGuildTest : public AwardCenterWorldTest {
+protected:
+    MainViewGuildTest() {
+        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
+    }
+    std::vector<Json> views;
+};
+
+TEST_F(MainViewGuildTest, BelowTheGuildsLevelNothingIsSent) {
+    g_selfModel->setLevel(10);
+    main->mainButtonClick(MainView::kGuildID);
+    world.pumpFor(1.0);
+    EXPECT_EQ(received("allianceInfo"), 0u);
+    EXPECT_TRUE(views.empty());
+}
+
+TEST_F(MainViewGuildTest, TheReplyOpensTheGuildOrTheListOfGuildsToJoin) {
+    const struct {
+        Json alliance;
+        int64_t opens;
+    } cases[] = {
+        {Json::object(), MainView::kGuildJoinID},
+        {{{"alliance_id", 7}, {"alliance_name", "Tide"}}, MainView::kGuildID},
+    };
+    for (const auto& c : cases) {
+        world.server().onAct("allianceInfo", [c](const Json&, const devserver::Request&) {
+            return devserver::Reply::success({{"allianceDB", c.alliance}, {"memberDB", Json::object()}});
+        });
+        views.clear();
+        const size_t before = received("allianceInfo");
+        main->mainButtonClick(MainView::kGuildID);
+        ASSERT_TRUE(world.pumpUntil([&] { return !views.empty(); }));
+        EXPECT_EQ(received("allianceInfo"), before + 1);
+        EXPECT_EQ(MainView::guildViewAfterInfo(), c.opens);
+    }
+}
+
+TEST_F(MainViewGuildTest, ARefusedRequestOrOneAnsweredAfterTheViewLeftOpensNothing) {
+    world.server().onAct("allianceInfo", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::error("common_game_praram");
+    });
+    main->mainButtonClick(MainView::kGuildID);
+    ASSERT_TRUE(world.pumpUntil([&] { return received("allianceInfo") == 1; }));
+    world.pumpFor(1.0);
+    EXPECT_TRUE(views.empty());
+
+    world.server().clearActs();
+    main->mainButtonClick(MainView::kGuildID);
+    main->removeFromParent();
+    main.reset();
+    ASSERT_TRUE(world.pumpUntil([&] { return received("allianceInfo") == 2; }));
+    world.pumpFor(1.0);
+    EXPECT_TRUE(views.empty());
 }
 
 }  // namespace
