@@ -43,7 +43,9 @@ void moreSystem::setData() {
     if (!g_systemModelManager) return;
     std::vector<int64_t>& list = g_systemModelManager->MoreSystemList;
     // The login's notice data switches the forum off for the rest of the run.
-    const Json* notice = g_selfModel ? JsonField::find(g_selfModel->getLoginVo(), "noticeDB") : nullptr;
+    const Json* login = g_selfModel ? &g_selfModel->getLoginVo() : nullptr;
+    const Json* data = login ? JsonField::find(*login, "data") : nullptr;
+    const Json* notice = data ? JsonField::find(*data, "noticeDB") : nullptr;
     if (notice && JsonField::wholeOr(*notice, "forum", 1) == 0)
         list.erase(std::remove(list.begin(), list.end(), kForumID), list.end());
 
