@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/scenes/CityScene.h"
 #include "app/views/GoBattleBg.h"
 #include "config/ClientDB.h"
 #include "data/Pet.h"
@@ -18,6 +19,20 @@
 
 using platform::Json;
 using platform::Vec2;
+
+namespace {
+
+// The city header places the strip by this name and shows it unfolding.
+const bool registered = [] {
+    CityScene::registerFrame("FormatView", [](const std::string&) {
+        auto strip = FormatView::create();
+        strip->actionOut();
+        return strip;
+    });
+    return true;
+}();
+
+}  // namespace
 
 std::shared_ptr<FormatView> FormatView::create() {
     auto view = std::make_shared<FormatView>();

@@ -16,10 +16,20 @@ using platform::ui::Widget;
 
 namespace {
 
-void showPicture(const std::shared_ptr<platform::Sprite>& sprite, const std::string& picture) {
-    if (!sprite || picture.empty()) return;
-    if (picture[0] == '#') sprite->setSpriteFrame(picture);
-    else sprite->setTexture(picture);
+// A sprite of the picture in place of the one shown: a picture the sample lacks still
+// shows as itself, where a texture swap would keep the old one.
+void showPicture(platform::Node& parent, std::shared_ptr<platform::Sprite>& sprite, const std::string& picture,
+                 int z) {
+    if (picture.empty()) return;
+    auto fresh = picture[0] == '#' ? platform::Sprite::createWithSpriteFrameName(picture.substr(1))
+                                   : platform::Sprite::create(picture);
+    if (!fresh) return;
+    if (sprite) {
+        fresh->setPosition(sprite->getPosition());
+        sprite->removeFromParent();
+    }
+    parent.addChild(fresh, z);
+    sprite = fresh;
 }
 
 }  // namespace
@@ -78,26 +88,24 @@ void GoBattleBg::setPet(const std::shared_ptr<Pet>& pet) {
     const platform::Size size = getContentSize();
     const Vec2 centre(size.width / 2, size.height / 2);
     _icon->stopActionByTag(lazy::kFadeEverTag);
-    _icon->setOpacity(255);
-    _icon->setScale(1);
     _icon->setPosition(centre);
     if (pet) {
-        if (g_uiHelper) showPicture(_icon, g_uiHelper->getIconResByID(pet->getConfigID()).value_or(""));
-        showPicture(_quality, UIHelper::getIconBgResByQuality(pet->getQuality()));
+        if (g_uiHelper) showPicture(*this, _icon, g_uiHelper->getIconResByID(pet->getConfigID()).value_or(""), 1);
+        showPicture(*this, _quality, UIHelper::getIconBgResByQuality(pet->getQuality()), 2);
         _level->setVisible(false);
         return;
     }
-    showPicture(_quality, kEmptyQuality);
+    showPicture(*this, _quality, kEmptyQuality, 2);
     if (isOpenSlot()) {
         // An open slot waits for a pet: its plus sign breathes.
-        showPicture(_icon, kEmptyIcon);
+        showPicture(*this, _icon, kEmptyIcon, 1);
         _icon->setPosition(Vec2(centre.x, centre.y - 5));
         _icon->setScale(0.8f);
         lazy::fadeEver(_icon, 0.8f);
         _level->setVisible(false);
         return;
     }
-    showPicture(_icon, kLockedIcon);
+    showPicture(*this, _icon, kLockedIcon, 1);
     _level->setString("Lv" + std::to_string(openLevel()));
     _level->setVisible(true);
 }
