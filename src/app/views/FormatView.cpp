@@ -24,11 +24,7 @@ namespace {
 
 // The city header places the strip by this name and shows it unfolding.
 const bool registered = [] {
-    CityScene::registerFrame("FormatView", [](const std::string&) {
-        auto strip = FormatView::create();
-        strip->actionOut();
-        return strip;
-    });
+    CityScene::registerFrame("FormatView", FormatView::unfolding);
     return true;
 }();
 
@@ -38,6 +34,12 @@ std::shared_ptr<FormatView> FormatView::create() {
     auto view = std::make_shared<FormatView>();
     view->init();
     return view;
+}
+
+std::shared_ptr<platform::Node> FormatView::unfolding(const std::string&) {
+    auto strip = create();
+    strip->actionOut();
+    return strip;
 }
 
 void FormatView::init() {

@@ -3,6 +3,7 @@
 // can place on the city screen. A tap on a head opens the team view on that slot, while
 // the strip stands open and still.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene/Node.h"
@@ -28,6 +29,8 @@ public:
     static constexpr int kTextNoCandidate = 101070;
 
     static std::shared_ptr<FormatView> create();
+    // The strip as the city header places it by name: made, and unfolding.
+    static std::shared_ptr<platform::Node> unfolding(const std::string& name);
     const char* kind() const override { return "FormatView"; }
 
     // At once: heads at their folded or open places, the background and arrow to match.

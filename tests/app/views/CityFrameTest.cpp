@@ -9,6 +9,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/layer/ChatWhisperView.h"
 #include "app/views/BtmView.h"
+#include "app/views/FormatView.h"
 #include "app/views/HeaderNode.h"
 #include "app/views/Top1View.h"
 #include "app/views/Top2View.h"
@@ -348,7 +349,9 @@ TEST_F(CityFrameTest, TheHeaderPlacesARegisteredFormationStripAfterAMoment) {
     harness().advance(0.02);
     top->createFormatView();
     harness().advance(0.5);
-    EXPECT_EQ(top->formatView(), nullptr);  // no strip class: nothing is placed
+    EXPECT_TRUE(std::dynamic_pointer_cast<FormatView>(top->formatView()));  // the city's own strip
+    top = header();
+    harness().advance(0.02);
 
     CityScene::registerFrame(TopView::kFormatView, [](const std::string&) { return platform::Node::create(); });
     top->createFormatView();
@@ -356,7 +359,7 @@ TEST_F(CityFrameTest, TheHeaderPlacesARegisteredFormationStripAfterAMoment) {
     EXPECT_EQ(top->formatView(), nullptr);
     harness().advance(0.15);
     auto format = top->formatView();
-    CityScene::registerFrame(TopView::kFormatView, nullptr);
+    CityScene::registerFrame(TopView::kFormatView, FormatView::unfolding);
     ASSERT_TRUE(format);
     EXPECT_EQ(format->getParent(), top.get());
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
@@ -373,7 +376,7 @@ TEST_F(CityFrameTest, TheHeaderPlacesARegisteredFormationStripAfterAMoment) {
     other->createFormatView();
     other->removeFromParent();
     harness().advance(0.5);
-    CityScene::registerFrame(TopView::kFormatView, nullptr);
+    CityScene::registerFrame(TopView::kFormatView, FormatView::unfolding);
     EXPECT_EQ(other->formatView(), nullptr);
 }
 
