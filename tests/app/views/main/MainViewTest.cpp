@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/layer/LayerFixture.h"
+#include "app/layer/l_City/awardCenter.h"
+#include "app/scenes/CityScene.h"
 #include "app/views/main/MainView.h"
 #include "engine/ConfigTable.h"
 #include "managers/ChatManager.h"
@@ -285,6 +287,27 @@ TEST_F(MainViewTest, TheMenusRedPointsFollowTheirShownButtons) {
     EXPECT_EQ(view->redPointOf(200)->isVisible(), g_systemModelManager->isRedPoint(200));
     EXPECT_EQ(view->toggleRedPoint(Menu::Develop)->isVisible(), g_systemModelManager->isRedPoint(200));
     EXPECT_FALSE(view->toggleRedPoint(Menu::More)->isVisible());
+}
+
+// In a running city: the city opens the main view when nothing names another, and the
+// reward-centre icon opens the award centre over it through the view table.
+TEST_F(MainViewTest, InTheCityTheRewardIconOpensTheAwardCentreOverTheMainView) {
+    g_selfModel->setAwardCenterDB(Json::array({{{"awardID", 4}, {"awardFrom", 6}, {"objs", {{"43001", 10}}}}}));
+    auto city = CityScene::create(Json::object());
+    harness().runScene(city);
+    g_sceneManager->addTopLayers(*city);
+    harness().advance(0.6);
+    auto main = std::dynamic_pointer_cast<MainView>(city->mainView());
+    ASSERT_TRUE(main);
+    auto icon = main->btn(MainView::kAwardCenterID);
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(harness().tap(*icon));
+    harness().advance(0.5);
+    std::shared_ptr<platform::Node> panel;
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+        if (c_Base::viewOf<awardCenter>(child.get())) panel = child;
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(city->mainView(), main) << "the main view stays under it";
 }
 
 using MainViewScreen = MainViewOn<ScreenFixture>;
