@@ -205,7 +205,12 @@ Json buildSystemModel() { return Json::parse(kSystemTable); }
 
 }  // namespace
 
-SystemFuncsManager::SystemFuncsManager() : _systemModel(std::make_unique<Json>(buildSystemModel())) {}
+SystemFuncsManager::SystemFuncsManager() : _systemModel(std::make_unique<Json>(buildSystemModel())) {
+    // The award centre shows while the player's list holds an award; the list is the
+    // player model's, read live.
+    setFeatureQuery("selfModel.awardCenterDB",
+                    [](const Json&) { return g_selfModel ? g_selfModel->getAwardCenterDB() : Json::array(); });
+}
 SystemFuncsManager::~SystemFuncsManager() = default;
 
 std::optional<int64_t> SystemFuncsManager::systemIdOfKey(std::string_view key) {

@@ -19,6 +19,9 @@ struct Row {
     const char* header;
     const char* headerStyle;
     const char* footerStyle;
+    // A view that opens as a pop-up: 1 a layout panel on the tips layer, named by `panel`.
+    int viewType = 0;
+    const char* panel = nullptr;
 };
 
 // In table order: the first row of an id wins a lookup by id.
@@ -49,6 +52,7 @@ constexpr Row kRows[] = {
     {"dungeon", 20, "DungeonGuanKaView", 2000, "header3", "show", "hide"},
     {"battle", 55, "BattleView", 5500, "header", "in", "in"},
     {"shop", 56, "NewShopView", 5600, "header4", "show", "show"},
+    {"l_City", 26, "awardCenter", 2600, "", "show", "show", 1, "l_City.awardCenter"},
 };
 
 }  // namespace
@@ -61,6 +65,11 @@ ViewInfo::ViewInfo() : _table(std::make_unique<Json>(Json::object())) {
                                      {"header", row.header},
                                      {"headerStyle", row.headerStyle},
                                      {"footerStyle", row.footerStyle}};
+        if (row.viewType != 0) {
+            Json& entry = folder["views"][row.view];
+            entry["viewType"] = row.viewType;
+            entry["view"] = row.panel;
+        }
     }
     // Features that open as dialogs over the view shown.
     setViewInfo("setting", "SysSetting", {{"id", 2400}, {"viewType", 2}, {"view", "SysSetting"}});

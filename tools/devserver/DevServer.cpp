@@ -25,6 +25,7 @@
 
 #include "devserver/AccountBook.h"
 #include "devserver/BattleResults.h"
+#include "devserver/AwardAnswers.h"
 #include "devserver/FormationAnswers.h"
 #include "devserver/RoleEdits.h"
 #include "devserver/DevServerRoutes.h"
@@ -132,6 +133,7 @@ struct DevServer::Impl {
     std::optional<ProtocolTable> protocol;
     WorldFolder world;
     AccountBook accounts;
+    AwardAnswers awards;
     std::unique_ptr<DrawGenerator> draws;
     std::unique_ptr<RoleEdits> edits;
     ChatServer chat;
@@ -320,6 +322,11 @@ struct DevServer::Impl {
             Json role = Json::parse(world.actFile("Player", "roleInfo", addresses()).value_or(""), nullptr, false);
             Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
             if (auto result = FormationAnswers::answer(request.act, params, roleData))
+                return recordEntry(request, *result);
+        }
+        if (AwardAnswers::answers(request.act)) {
+            Json canned = Json::parse(world.actFile("AwardCenter", "awardCenter", addresses()).value_or(""), nullptr, false);
+            if (auto result = awards.answer(request.act, params, request.value("uuid"), canned))
                 return recordEntry(request, *result);
         }
         if (request.act == "register") return accounts.registerAccount(params);

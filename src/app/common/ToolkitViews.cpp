@@ -47,6 +47,10 @@
 #include "app/layer/l_itemDetaileCell.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/layer/l_TeamLayerIcon.h"
+#include "app/layer/l_City/awardCenter.h"
+#include "app/layer/l_City/c_SystemIcon.h"
+#include "app/layer/l_City/l_AwardCell.h"
+#include "app/layer/l_City/moreSystem.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -92,4 +96,8 @@ void registerToolkitViews() {
     c_Base::ccsClass<l_ObtainCell>("l_ObtainCell");
     c_Base::ccsClass<l_ObtainWay>("l_ObtainWay");
     c_Base::ccsClass<l_TeamLayerIcon>("l_TeamLayerIcon");
+    c_Base::ccsClass<awardCenter>(awardCenter::NAME);
+    c_Base::ccsClass<l_AwardCell>(l_AwardCell::NAME);
+    c_Base::ccsClass<moreSystem>(moreSystem::NAME);
+    c_Base::ccsClass<c_SystemIcon>(c_SystemIcon::NAME);
 }

@@ -9,6 +9,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/layer/ChatWhisperView.h"
 #include "app/views/BtmView.h"
+#include "app/views/FormatView.h"
 #include "app/views/HeaderNode.h"
 #include "app/views/Top1View.h"
 #include "app/views/Top2View.h"
@@ -23,6 +24,7 @@
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "data/Pet.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
@@ -347,7 +349,9 @@ TEST_F(CityFrameTest, TheHeaderPlacesARegisteredFormationStripAfterAMoment) {
     harness().advance(0.02);
     top->createFormatView();
     harness().advance(0.5);
-    EXPECT_EQ(top->formatView(), nullptr);  // no strip class: nothing is placed
+    EXPECT_TRUE(std::dynamic_pointer_cast<FormatView>(top->formatView()));  // the city's own strip
+    top = header();
+    harness().advance(0.02);
 
     CityScene::registerFrame(TopView::kFormatView, [](const std::string&) { return platform::Node::create(); });
     top->createFormatView();
@@ -355,7 +359,7 @@ TEST_F(CityFrameTest, TheHeaderPlacesARegisteredFormationStripAfterAMoment) {
     EXPECT_EQ(top->formatView(), nullptr);
     harness().advance(0.15);
     auto format = top->formatView();
-    CityScene::registerFrame(TopView::kFormatView, nullptr);
+    CityScene::registerFrame(TopView::kFormatView, FormatView::unfolding);
     ASSERT_TRUE(format);
     EXPECT_EQ(format->getParent(), top.get());
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
@@ -372,7 +376,7 @@ TEST_F(CityFrameTest, TheHeaderPlacesARegisteredFormationStripAfterAMoment) {
     other->createFormatView();
     other->removeFromParent();
     harness().advance(0.5);
-    CityScene::registerFrame(TopView::kFormatView, nullptr);
+    CityScene::registerFrame(TopView::kFormatView, FormatView::unfolding);
     EXPECT_EQ(other->formatView(), nullptr);
 }
 
@@ -606,6 +610,7 @@ TEST(ChatBroadcasts, EachSystemMessageIsHandedOutOnceAlsoPastTheListsLimit) {
 using CityFrameScreen = CityFrameInCityOn<ScreenFixture>;
 
 TEST_F(CityFrameScreen, TheCityWithItsHeaderAndFooter) {
+    platform::Random::current().seed(27);  // the main view's guide pet speaks a drawn line
     g_selfModel->getRoleVo()["diamond"] = 380;
     g_chatManager->storeMsg(Json{{"msgType", 10}, {"message", "Welcome to the city!"}});
     _city->onChangeView(Json{{"folder", "team"}, {"view", "TeamView"}});
