@@ -127,6 +127,7 @@ public:
     std::shared_ptr<platform::Node> getHurtEftNode() const override { return _hurtEftNode; }
     platform::Random* getLookRandom() override { return &lookRandom(); }
     void hideSkipMask() override;
+    void resumeEfts(Soldier& soldier) override { setEftsPause(false, soldier); }
 
     std::shared_ptr<platform::Node> getSceneNode() const { return _sceneNode; }
     std::shared_ptr<platform::Node> getEftsNode() const { return _eftsNode; }

@@ -40,4 +40,6 @@ public:
     virtual platform::Random* getLookRandom() { return nullptr; }
     // The skip mask goes when the soldiers celebrate.
     virtual void hideSkipMask() {}
+    // A hit effect is about to play on `soldier`: its paused effects run again first.
+    virtual void resumeEfts(Soldier& soldier) { (void)soldier; }
 };

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <nlohmann/json.hpp>
 
+#include "app/battle/BattleField.h"
 #include "app/battle/BattlePoints.h"
 #include "app/battle/FightVo.h"
 #include "app/battle/Soldier.h"
@@ -139,6 +140,8 @@ std::shared_ptr<platform::Node> SkillEffects::onceEft(Soldier& attacker, Soldier
         turn(*effect, attacker.getPosition(), victim->getPosition());
         victim->getEftUpLayer()->addChild(effect);
     } else {
+        // A victim held still around a big skill shows its hit all the same.
+        if (auto field = victim->getField()) field->resumeEfts(*victim);
         victim->getEftUpLayer()->addChild(effect);
     }
     return effect;

@@ -11,9 +11,11 @@
 #include "app/battle/Interlude.h"
 #include "app/battle/NewEntrance.h"
 #include "app/battle/SkillEffects.h"
+#include "app/utility/ArmatureHelpers.h"
 #include "config/GlobalConstants.h"
 #include "data/SkillVo.h"
 #include "launcher/LauncherConfig.h"
+#include "platform/anim/Armature.h"
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LabelAtlas.h"
@@ -165,6 +167,23 @@ TEST_F(BattleShowTest, HitEffectsGoWhereTheirTypeSays) {
     harness().advance(1.5);
     EXPECT_TRUE(own->getEftUpLayer()->getChildren().empty());
     EXPECT_TRUE(comrade->getEftUpLayer()->getChildren().empty());
+}
+
+TEST_F(BattleShowTest, AHitEffectOnTheVictimRunsItsPausedEffectsAgainFirst) {
+    oneWave(2);
+    enter();
+    harness().advance(3);
+    auto own = at(3), comrade = at(7);
+    auto held = getAnim("scene", "eft_ui_di");
+    ASSERT_TRUE(held);
+    comrade->getEftUpLayer()->addChild(held);
+    held->getAnimation().pause();
+    platform::Node effects;
+    SkillVo scratch(1, 1001), mend(1, 1006);
+    SkillEffects::onceEft(*own, comrade.get(), scratch, effects);  // type 0 plays on the attacker
+    EXPECT_TRUE(held->getAnimation().isPause());
+    ASSERT_TRUE(SkillEffects::onceEft(*own, comrade.get(), mend, effects));  // type 1 on the victim
+    EXPECT_FALSE(held->getAnimation().isPause());
 }
 
 TEST_F(BattleShowTest, AZoomedEffectNoLongerThanItsDistanceIsStretchedNotCut) {
