@@ -1,6 +1,6 @@
 // One frame of a battle as the player sees it: 40 soldiers drawn as battle cards with their
-// HP strips and 30 hit numbers over the field, drawn by the desktop backend in software on
-// SDL's offscreen driver, against the headless frame step of the same field. The
+// HP strips, 30 hit numbers and two missiles over the field, drawn by the desktop backend
+// in software on SDL's offscreen driver, against the headless frame step of the same field. The
 // "per_headless_frame" counter of the drawn frame is the ratio. Hit numbers that end their
 // motion are replaced between frames (outside the timing), so every frame holds 30.
 #include <benchmark/benchmark.h>
@@ -17,10 +17,14 @@
 #include "app/battle/Soldier.h"
 #include "app/battlelook/SoldierCardLook.h"
 #include "app/common/c_Base.h"
+#include "app/utility/ArmatureHelpers.h"
 #include "config/ClientDB.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/anim/Armature.h"
 #include "platform/fs/FileUtils.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/sdl/SdlBackend.h"
@@ -99,7 +103,16 @@ struct Battle {
             s->setHpBar_(1000 - 20 * i, 1000);
             field->soldiers.push_back(s);
         }
-        // The flying effects of skills join the field here: two missiles in flight.
+        // Two missiles in flight across the field, back and forth for as long as it runs.
+        for (int k = 0; k < 2; ++k) {
+            auto missile = getAnim("skill", "skill_arrow", "", true);
+            if (!missile) continue;
+            const float y = 300.0f + 200.0f * static_cast<float>(k);
+            missile->setPosition(100, y);
+            missile->runAction(platform::RepeatForever::create(platform::Sequence::create(
+                {platform::MoveTo::create(0.3f, {540, y}), platform::MoveTo::create(0.3f, {100, y})})));
+            field->stage->addChild(missile, 200);
+        }
     }
     ~Battle() {
         field->soldiers.clear();
