@@ -137,6 +137,8 @@ Json ChatManager::getMessages(int kind, int64_t peerID) const {
     return out;
 }
 
+Json ChatManager::getMessages(int kind) const { return getMessages(kind, 0); }
+
 bool ChatManager::isShowWhisperRedPoint() const {
     for (const auto& [peer, count] : _whisperRedPoint)
         if (count > 0) return true;

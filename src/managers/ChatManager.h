@@ -54,7 +54,7 @@ public:
     // A new list of the stored messages of that kind, oldest first, at most MAX_MESSAGES;
     // for whispers those of the peer.
     platform::Json getMessages(int kind, int64_t peerID) const;
-    platform::Json getMessages(int kind) const { return getMessages(kind, 0); }
+    platform::Json getMessages(int kind) const;
 
     // Unread whispers by sender: a whisper of somebody else counts one up.
     bool isShowWhisperRedPoint() const;
