@@ -33,9 +33,6 @@ float right(const platform::Node& node) { return node.getBoundingBox().origin.x 
 }  // namespace
 
 TEST_F(GuideCastTest, TheBubbleStaysOnScreenAtEitherEdgeWhileThePointerKeepsTheSpot) {
-    struct Case {
-        float x;
-    };
     for (const float x : {20.f, 320.f, 630.f}) {
         SCOPED_TRACE(x);
         auto cast = GuideCast::create({{"x", x}, {"y", 200}, {"showTip", "1"}});

@@ -221,8 +221,7 @@ TEST_F(BattleTalkTest, TheFallbackRewardsReadTheCountAsOneNumberOrAListByPlace) 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nums.dump());
         auto talk = FightTalk::create();
-        // A row of its own through a temporary table row is not needed: the overlay reads
-        // the row it holds, so the row is loaded into the guide table for the case.
+        // The case's row joins the guide table.
         Json rows = Json::array();
         g_clientDB->table("guide").forEachRow([&](const Json& row) {
             if (row.value("ID", 0) != 4242) rows.push_back(row);
