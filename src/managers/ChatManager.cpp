@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/ClientDB.h"
 #include "engine/Context.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
 
 std::unique_ptr<ChatManager> g_chatManager;
 
@@ -73,8 +75,10 @@ void ChatManager::storeMsg(const Json& record) {
     if (!record.is_object()) return;
     const int64_t kind = JsonField::wholeOr(record, "msgType", 0);
     if (kind == kChatMsgTypeWhisper) {
-        auto& list = _whisper.try_emplace(JsonField::wholeOr(record, "senderID", 0), Json::array()).first->second;
+        const int64_t sender = JsonField::wholeOr(record, "senderID", 0);
+        auto& list = _whisper.try_emplace(sender, Json::array()).first->second;
         keep(list, record);
+        if (!g_selfModel || sender != g_selfModel->getRoleID()) ++_whisperRedPoint[sender];
     } else if (kind == kChatMsgTypeSystem) {
         // A system message dropped at the limit moves the marquee's place back with it, so
         // the place still stands behind the last message taken.
@@ -104,4 +108,51 @@ void ChatManager::setMsgReadStatus(int kind, bool read) {
     if (g_gameContext)
         g_gameContext->dispatchEvt(
             Json{{"name", CHAT_MSG::READ_STATUS}, {"data", {{"msgType", kind}, {"readStatus", read}}}});
+}
+
+bool ChatManager::send(int kind, const std::string& text, int64_t recvID) {
+    if (!isConnected()) {
+        platform::Log::warning("chat: no open connection, message of kind {} not sent", kind);
+        return false;
+    }
+    const Json frame = {
+        {"senderID", g_selfModel ? g_selfModel->getRoleID() : 0},
+        {"recvID", recvID},
+        {"msgType", kind},
+        {"message", text},
+        {"time", g_svrManager ? g_svrManager->getNowServerTime() : 0},
+        {"sign", ""},
+    };
+    _connection->sendText(frame.dump());
+    return true;
+}
+
+Json ChatManager::getMessages(int kind, int64_t peerID) const {
+    const Json& list = kind == kChatMsgTypeWhisper ? getWhisperMsgs(peerID)
+                       : kind == kChatMsgTypeSystem ? *_system
+                                                    : *_world;
+    Json out = Json::array();
+    const size_t from = list.size() > MAX_MESSAGES ? list.size() - MAX_MESSAGES : 0;
+    for (size_t i = from; i < list.size(); ++i) out.push_back(list[i]);
+    return out;
+}
+
+Json ChatManager::getMessages(int kind) const { return getMessages(kind, 0); }
+
+bool ChatManager::isShowWhisperRedPoint() const {
+    for (const auto& [peer, count] : _whisperRedPoint)
+        if (count > 0) return true;
+    return false;
+}
+
+int ChatManager::getWhisperRedPointCount(int64_t peerID) { return _whisperRedPoint[peerID]; }
+
+std::string ChatManager::getEmojiText(int n) const {
+    if (n < 1 || n > kEmojiNum || !g_clientDB) return {};
+    return g_clientDB->getTextByID(200226 + n);
+}
+
+int ChatManager::getEmojiFrames(int n) {
+    static constexpr int kFrames[kEmojiNum] = {21, 25, 37, 25, 64, 15, 15, 19, 28, 18, 6, 27, 25, 25, 29, 15, 26, 22};
+    return n < 1 || n > kEmojiNum ? 0 : kFrames[n - 1];
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The chat, `g_chatManager`. This is the part the SDK bridge calls so far: voice
-// messages of other players, which the native side passes on, go into the world channel
-// or into the whisper list of their sender like any chat message; system messages wait in
-// their list for the city's marquee, which takes each once. The chat connection, text
-// messages and the chat screens arrive with the chat subsystem.
+// The chat, `g_chatManager`. Voice messages of other players, which the native side
+// passes on, go into the world channel or into the whisper list of their sender like any
+// chat message; system messages wait in their list for the city's marquee, which takes
+// each once. Sending goes through the chat connection (`Connection`): the chat client
+// implements it over its socket, tests replace it by a recording one; without an open
+// connection nothing is sent. The socket itself and the chat screens arrive with the chat
+// subsystem.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -12,6 +14,10 @@
 #include <utility>
 
 #include "platform/core/Json.h"
+
+namespace platform {
+class Node;
+}
 
 class ChatManager {
 public:
@@ -24,8 +30,45 @@ public:
     // A channel's list (or one partner's) keeps this many messages and drops its oldest.
     static constexpr size_t MAX_MESSAGES = 50;
 
+    // The number of emojis a message may carry.
+    static constexpr int kEmojiNum = 18;
+
+    // Where the frames go: open or not, and one text frame written.
+    class Connection {
+    public:
+        virtual ~Connection() = default;
+        virtual bool isOpen() const = 0;
+        virtual void sendText(const std::string& frame) = 0;
+    };
+
     ChatManager();
     ~ChatManager();
+
+    void setConnection(std::shared_ptr<Connection> connection) { _connection = std::move(connection); }
+    bool isConnected() const { return _connection && _connection->isOpen(); }
+    // Writes one frame {senderID, recvID, msgType, message, time, sign ""}; nothing is
+    // stored or shown here, the message shows when the server sends it back. False (and
+    // nothing written) while no connection is open.
+    bool send(int kind, const std::string& text, int64_t recvID);
+    bool send(int kind, const std::string& text) { return send(kind, text, 0); }
+    // A new list of the stored messages of that kind, oldest first, at most MAX_MESSAGES;
+    // for whispers those of the peer.
+    platform::Json getMessages(int kind, int64_t peerID) const;
+    platform::Json getMessages(int kind) const;
+
+    // Unread whispers by sender: a whisper of somebody else counts one up.
+    bool isShowWhisperRedPoint() const;
+    int getWhisperRedPointCount(int64_t peerID);
+
+    // Emojis 1 to kEmojiNum: the code written in square brackets into a message, and the
+    // length of its animation.
+    int getEmojiNum() const { return kEmojiNum; }
+    std::string getEmojiText(int n) const;
+    static int getEmojiFrames(int n);
+
+    // The chat button of the screen on the stage, held weakly; none unregisters.
+    void setChatButton(const std::shared_ptr<platform::Node>& button) { _chatButton = button; }
+    std::shared_ptr<platform::Node> getChatButton() const { return _chatButton.lock(); }
 
     // Makes a voice chat message of `voice` (the native message) and `sender` (the JSON
     // text of the sender record: senderID, senderNick, senderLevel, senderImage,
@@ -75,6 +118,9 @@ private:
     std::map<int64_t, platform::Json> _whisper;
     std::unique_ptr<platform::Json> _empty;
     std::string _server;
+    std::shared_ptr<Connection> _connection;
+    std::map<int64_t, int> _whisperRedPoint;
+    std::weak_ptr<platform::Node> _chatButton;
 };
 
 extern std::unique_ptr<ChatManager> g_chatManager;

@@ -123,6 +123,21 @@ const Json* listAt(const Json& row, const char* key, int index) {
 }
 }  // namespace
 
+std::shared_ptr<platform::Node> GuideManager::makeTalkBox() {
+    auto& makers = talkMakers();
+    return makers.maker ? makers.maker() : nullptr;
+}
+
+void GuideManager::showTalkLine(platform::Node& box, const TalkLine& line) {
+    auto& makers = talkMakers();
+    if (makers.shower) makers.shower(box, line);
+}
+
+bool GuideManager::hideTalkReward(platform::Node& box, std::function<void()> done) {
+    auto& makers = talkMakers();
+    return makers.hider && makers.hider(box, std::move(done));
+}
+
 void GuideManager::setTalkMaker(TalkMaker maker, TalkShower shower, TalkRewardHider hider) {
     talkMakers() = {std::move(maker), std::move(shower), std::move(hider)};
 }

@@ -132,6 +132,8 @@ public:
         std::string text;
         int side = 1;
         std::optional<TalkReward> reward;  // the last line of a dialogue with reward
+        // A list of rewards ({objectID, objectCount} each) shown with the line instead.
+        std::shared_ptr<const platform::Json> rewardList;
     };
     static int talkLineCount(const platform::Json& row);
     static TalkLine talkLine(const platform::Json& row, int index);
@@ -141,6 +143,11 @@ public:
     using TalkShower = std::function<void(platform::Node& box, const TalkLine& line)>;
     using TalkRewardHider = std::function<bool(platform::Node& box, std::function<void()> done)>;
     static void setTalkMaker(TalkMaker maker, TalkShower shower, TalkRewardHider hider);
+    // The installed box's three operations, for the other screens that talk (the battle's
+    // talk overlay): null without a maker, nothing shown, false (no `done`) without a hider.
+    static std::shared_ptr<platform::Node> makeTalkBox();
+    static void showTalkLine(platform::Node& box, const TalkLine& line);
+    static bool hideTalkReward(platform::Node& box, std::function<void()> done);
     static constexpr int kRewardTitleText = 200049;
     static constexpr int kRewardDescText = 200050;
     static constexpr double kRewardGuardSeconds = 2;

@@ -41,6 +41,12 @@ public:
         (void)wave;
         return false;
     }
+    // A talk of the battle by name (`talk1` to `talk4`): a guide id, null when none.
+    virtual platform::Json getTalkId(const std::string& key) const;
+    // The dialogue lists of a barrier not yet won: whether the battle holds them, and the
+    // list of a wave (1 to 3) or of the end (4), empty when it has none.
+    virtual bool hasDialogs() const { return false; }
+    virtual platform::Json getWaveDialogs(int part) const;
     // A closing talk (`talk3`, or on a win the fourth dialogue list).
     virtual bool hasClosingTalk(bool win) const {
         (void)win;

@@ -49,6 +49,12 @@ public:
     const std::shared_ptr<NewEntrance>& getEntrance() const { return _entrance; }
     // The battle shows its presentation now: its host shows it and it is not skipped.
     bool isShown() const;
+    // The scripted starts of the tutorial layer drive these two.
+    // The run-off between waves; from wave 2 on it revives the own soldiers still in the battle.
+    void startMove(int wave, std::function<void()> done);
+    // Brings a table of soldiers in; the completion runs once, never for an empty table.
+    void entrance(const std::map<int, std::shared_ptr<Soldier>>& soldiers, std::function<void()> done);
+
 
 protected:
     void startFight(int wave) override;
@@ -66,10 +72,6 @@ protected:
     void hideBattlePetEffect() override;
 
 private:
-    // The run-off between waves; from wave 2 on it revives the own soldiers still in the battle.
-    void startMove(int wave, std::function<void()> done);
-    // Brings a table of soldiers in; the completion runs once, never for an empty table.
-    void entrance(const std::map<int, std::shared_ptr<Soldier>>& soldiers, std::function<void()> done);
     void afterEnemyEntrance();
     // The expedition's shown value; nothing in any other battle type.
     void updateCurCondiValue();

@@ -419,3 +419,25 @@ double BattleManager::getTotalHp(int side) const {
         if (s && s->getSide() == side) total += std::max(0.0, s->getCurHp());
     return total;
 }
+
+const Json* BattleManager::getTalk(const char* key) const {
+    const Json* talk = JsonField::find(*_talks, key);
+    return talk && !talk->is_null() ? talk : nullptr;
+}
+
+Json BattleManager::getTalkId(const std::string& key) const {
+    const Json* talk = getTalk(key.c_str());
+    return talk ? *talk : Json();
+}
+
+bool BattleManager::hasDialogs() const { return _dialogs->is_array(); }
+
+Json BattleManager::getWaveDialogs(int part) const {
+    if (!_dialogs->is_array() || part < 1 || static_cast<size_t>(part) > _dialogs->size()) return Json::array();
+    const Json& list = (*_dialogs)[static_cast<size_t>(part - 1)];
+    return list.is_array() ? list : Json::array();
+}
+
+bool BattleManager::hasWaveTalk(int wave) const { return getTalk("talk1") || !getWaveDialogs(wave).empty(); }
+
+bool BattleManager::hasClosingTalk(bool win) const { return getTalk("talk3") || (win && !getWaveDialogs(4).empty()); }

@@ -107,6 +107,15 @@ public:
     void setBattleType(int type) { _battleType = type; }
     bool isBattleStart() const { return _isStart; }
     const platform::Json& getTalks() const { return *_talks; }
+    // A talk of the battle (`talk1` to `talk4`), or null when the starter set none.
+    const platform::Json* getTalk(const char* key) const;
+    // The battle holds dialogue lists (a barrier not yet won); that of a wave (1 to 3)
+    // or of the end (4), empty when it has none.
+    bool hasDialogs() const override;
+    platform::Json getWaveDialogs(int part) const override;
+    platform::Json getTalkId(const std::string& key) const override;
+    bool hasWaveTalk(int wave) const override;
+    bool hasClosingTalk(bool win) const override;
 
     // ---- first attempts ----
     int64_t isNewFight(int battleType);

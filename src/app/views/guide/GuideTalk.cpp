@@ -32,6 +32,7 @@ const bool registered = [] {
         [](platform::Node& box, const GuideManager::TalkLine& line) {
             auto* talk = dynamic_cast<GuideTalk*>(&box);
             if (!talk) return;
+            if (line.rewardList) return talk->showDialog(line.speaker, line.text, line.side, *line.rewardList);
             if (!line.reward) return talk->showDialog(line.speaker, line.text, line.side);
             talk->showDialog(line.speaker, line.text, line.side,
                              {{"id", line.reward->id}, {"title", line.reward->title}, {"desc", line.reward->desc}});

@@ -1,0 +1,355 @@
+#include "app/scene/BattleGuideLayer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/battle/BattleNormalLayer.h"
+#include "app/battle/Soldier.h"
+#include "app/battleflow/BattleManager.h"
+#include "app/battle/BattleContext.h"
+#include "app/scene/BattleTalkHost.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/SceneManager.h"
+#include "managers/SdkManager.h"
+#include "platform/core/Log.h"
+#include "platform/input/EventDispatcher.h"
+#include "platform/input/EventListenerTouch.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Sprite.h"
+
+using platform::Json;
+
+namespace {
+
+constexpr float kScreenWidth = 640, kScreenHeight = 960;
+
+
+void track(const char* marker) {
+    if (g_sdkManager) g_sdkManager->track(marker, Json::object());
+}
+
+}  // namespace
+
+BattleGuideLayer::BattleGuideLayer() = default;
+BattleGuideLayer::~BattleGuideLayer() = default;
+
+std::shared_ptr<BattleGuideLayer> BattleGuideLayer::create() {
+    return create(g_battleManager ? g_battleManager->getIndex() : 0);
+}
+
+std::shared_ptr<BattleGuideLayer> BattleGuideLayer::create(int index) {
+    auto layer = std::make_shared<BattleGuideLayer>();
+    layer->setName("BattleGuideLayer");
+    layer->_colorLayer = platform::Sprite::create("pic/mask.png");
+    layer->_colorLayer->setScale(1000);
+    layer->_colorLayer->setOpacity(0);
+    layer->addChild(layer->_colorLayer);
+    layer->_index = index;
+    if (layer->_index == 1) {
+        layer->skip = platform::Sprite::create(SKIP_IMAGE);
+        layer->skip->setName("skip");
+        layer->skip->setPosition(
+            {kScreenWidth - 120 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), kScreenHeight - 90});
+        layer->addChild(layer->skip, 1000000);
+    }
+    return layer;
+}
+
+void BattleGuideLayer::onEnter() {
+    platform::Node::onEnter();
+    if (!skip || _skipPressed) return;
+    _skipPressed = true;  // the listener is made once
+    auto listener = platform::EventListenerTouch::create();
+    listener->setSwallowTouches(true);
+    std::weak_ptr<platform::Sprite> weak = skip;
+    auto inside = [weak](const platform::Touch& touch) {
+        auto button = weak.lock();
+        if (!button) return false;
+        const auto point = button->convertToNodeSpace(touch.getLocation());
+        const auto size = button->getContentSize();
+        return platform::Rect(0, 0, size.width, size.height).containsPoint(point);
+    };
+    listener->onTouchBegan = [weak, inside](const platform::Touch& touch, platform::Event&) {
+        auto button = weak.lock();
+        if (!button || !button->isVisible() || !inside(touch)) return false;
+        button->setScale(1.1f);
+        return true;
+    };
+    listener->onTouchMoved = [weak, inside](const platform::Touch& touch, platform::Event&) {
+        if (auto button = weak.lock(); button && !inside(touch)) button->setScale(1);
+    };
+    listener->onTouchEnded = [weak, inside](const platform::Touch& touch, platform::Event&) {
+        auto button = weak.lock();
+        if (!button) return;
+        button->setScale(1);
+        // The tutorial's first battle ends here, without any result request.
+        if (inside(touch) && g_sceneManager) g_sceneManager->changeScene(ROLE_SCENE);
+    };
+    listener->onTouchCancelled = [weak](const platform::Touch&, platform::Event&) {
+        if (auto button = weak.lock()) button->setScale(1);
+    };
+    platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, skip.get());
+}
+
+// ---- helpers ----
+
+void BattleGuideLayer::later(double seconds, std::function<void()> fn) {
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    scheduleOnce(
+        [weak, fn = std::move(fn)](float) {
+            if (weak.lock()) fn();
+        },
+        static_cast<float>(seconds), "guideLater" + std::to_string(++_laterCount));
+}
+
+BattleGuideLayer::Group BattleGuideLayer::soldiers() const {
+    auto layer = base.lock();
+    return layer ? layer->getAllBattleSolders() : Group{};
+}
+
+void BattleGuideLayer::setAvatarOpacity(const Group& group, int opacity) {
+    for (const auto& [pos, soldier] : group)
+        if (auto avatar = soldier ? soldier->getAvatar() : nullptr) avatar->setOpacity(static_cast<uint8_t>(opacity));
+}
+
+Json BattleGuideLayer::talkOf(const char* key) const {
+    auto layer = base.lock();
+    return layer ? layer->battle().getTalkId(key) : Json();
+}
+
+int BattleGuideLayer::index() const {
+    auto layer = base.lock();
+    return layer ? layer->battle().getIndex() : _index;
+}
+
+bool BattleGuideLayer::hasDialogs() const {
+    auto layer = base.lock();
+    return layer && layer->battle().hasDialogs();
+}
+
+Json BattleGuideLayer::dialogsOf(int part) const {
+    auto layer = base.lock();
+    return layer ? layer->battle().getWaveDialogs(part) : Json::array();
+}
+
+void BattleGuideLayer::enter(const Group& group, std::function<void()> done) {
+    auto layer = base.lock();
+    // The layer's entrance never completes an empty group.
+    if (!layer || group.empty()) {
+        if (done) done();
+        return;
+    }
+    layer->entrance(group, std::move(done));
+}
+
+void BattleGuideLayer::say(const Json& talkId, std::function<void()> done, bool isEnd) {
+    auto host = _talkHost.lock();
+    if (!host) {
+        platform::Log::warning("battleguide: no battle interface to talk on");
+        if (done) done();
+        return;
+    }
+    std::weak_ptr<BattleTalkHost> weakHost = host;
+    host->talk(
+        [weakHost, done = std::move(done)] {
+            if (auto h = weakHost.lock()) h->talkHide();
+            if (done) done();
+        },
+        talkId, isEnd);
+}
+
+void BattleGuideLayer::startLoop() {
+    // Every script starts the loop at its end unless a big-move step is pending, which
+    // nothing leaves pending.
+    if (!hasShowBigMove) return;
+    if (auto layer = base.lock()) layer->startSchedule();
+}
+
+// ---- the start of a wave ----
+
+void BattleGuideLayer::stepGuideStart(int wave) {
+    // As the layer's own start: nobody shows before the entrance brings them in.
+    for (const auto& [pos, s] : soldiers()) s->setVisible(false);
+    if (hasDialogs()) getStartDialog(wave);
+    else if (index() == 1) getStartGuide1(wave);
+    else if (index() == 2 || index() == 3) getStartGuide2(wave);
+    else getStartAtOnce(wave);
+}
+
+void BattleGuideLayer::getStartGuide1(int wave) {
+    track("guide2");
+    auto layer = base.lock();
+    if (!layer) return;
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    layer->startMove(wave, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        Group own;
+        for (const auto& [pos, s] : self->soldiers())
+            if (s->getSide() == 1) own[pos] = s;
+        self->setAvatarOpacity(own, 0);
+        if (auto host = self->_talkHost.lock()) host->setInterfaceVisible(false);
+        self->later(0, [weak] {
+            auto me = weak.lock();
+            if (!me) return;
+            if (auto host = me->_talkHost.lock()) host->setInterfaceVisible(true);
+            Group own, first, second;
+            for (const auto& [pos, s] : me->soldiers()) {
+                if (s->getSide() == 1) own[pos] = s;
+                else if (s->getPosIndex() == 106 || s->getPosIndex() == 110) second[pos] = s;
+                else first[pos] = s;
+            }
+            me->enter(first, [weak, own, second] {
+                auto a = weak.lock();
+                if (!a) return;
+                a->say(a->talkOf("talk1"), [weak, own, second] {
+                    auto b = weak.lock();
+                    if (!b) return;
+                    // The own troops were made transparent for their entrance: they come
+                    // back into sight as they enter.
+                    b->setAvatarOpacity(own, 255);
+                    b->enter(own, [weak, second] {
+                        auto c = weak.lock();
+                        if (!c) return;
+                        c->say(c->talkOf("talk2"), [weak, second] {
+                            auto d = weak.lock();
+                            if (!d) return;
+                            d->enter(second, [weak] {
+                                auto e = weak.lock();
+                                if (!e) return;
+                                e->say(e->talkOf("talk4"), [weak] {
+                                    if (auto f = weak.lock()) f->startLoop();
+                                });
+                            });
+                        });
+                    });
+                });
+            });
+        });
+    });
+}
+
+void BattleGuideLayer::getStartGuide2(int wave) {
+    auto layer = base.lock();
+    if (!layer) return;
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    layer->startMove(wave, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        Group b;
+        for (const auto& [pos, s] : self->soldiers())
+            if (s->getSide() == 1 && s->getPosIndex() != 1) b[pos] = s;
+        self->setAvatarOpacity(b, 0);
+        if (auto host = self->_talkHost.lock()) host->setInterfaceVisible(false);
+        self->later(kStepDelay, [weak] {
+            auto me = weak.lock();
+            if (!me) return;
+            if (auto host = me->_talkHost.lock()) host->setInterfaceVisible(true);
+            Group groupA, groupB;
+            for (const auto& [pos, s] : me->soldiers()) {
+                if (s->getSide() == 1 && s->getPosIndex() != 1) groupB[pos] = s;
+                else groupA[pos] = s;
+            }
+            me->enter(groupA, [weak, groupB] {
+                auto a = weak.lock();
+                if (!a) return;
+                a->say(a->talkOf("talk1"), [weak, groupB] {
+                    auto b = weak.lock();
+                    if (!b) return;
+                    b->setAvatarOpacity(groupB, 255);
+                    b->enter(groupB, [weak] {
+                        auto c = weak.lock();
+                        if (!c) return;
+                        c->say(c->talkOf("talk2"), [weak] {
+                            if (auto d = weak.lock()) d->startLoop();
+                        });
+                    });
+                });
+            });
+        });
+    });
+}
+
+void BattleGuideLayer::getStartDialog(int wave) {
+    auto layer = base.lock();
+    if (!layer) return;
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    layer->startMove(wave, [weak, wave] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->setAvatarOpacity(self->soldiers(), 0);
+        if (auto host = self->_talkHost.lock()) host->setInterfaceVisible(false);
+        self->later(kStepDelay, [weak, wave] {
+            auto me = weak.lock();
+            if (!me) return;
+            if (auto host = me->_talkHost.lock()) host->setInterfaceVisible(true);
+            const auto all = me->soldiers();
+            me->setAvatarOpacity(all, 255);
+            me->enter(all, [weak, wave] {
+                auto a = weak.lock();
+                if (!a) return;
+                const Json list = a->dialogsOf(wave);
+                a->say(list, [weak] {
+                    if (auto b = weak.lock()) b->startLoop();
+                });
+            });
+        });
+    });
+}
+
+void BattleGuideLayer::getStartAtOnce(int wave) {
+    auto layer = base.lock();
+    if (!layer) return;
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    layer->startMove(wave, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->enter(self->soldiers(), [weak] {
+            auto a = weak.lock();
+            if (!a) return;
+            a->say(a->talkOf("talk1"), [weak] {
+                if (auto b = weak.lock()) b->startLoop();
+            });
+        });
+    });
+}
+
+// ---- the end ----
+
+void BattleGuideLayer::goGameOver(bool win) {
+    std::weak_ptr<BattleNormalLayer> layer = base;
+    goGameOver(win, [layer](bool outcome) {
+        if (auto l = layer.lock()) l->processGameOver(outcome);
+    });
+}
+
+void BattleGuideLayer::goGameOver(bool win, std::function<void(bool)> close) {
+    const Json end = hasDialogs() ? dialogsOf(4) : talkOf("talk3");
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    const bool first = index() == 1;
+    later(kGameOverDelay, [weak, end, win, close, first] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->say(
+            end,
+            [win, close, first] {
+                // The first tutorial battle is processed as won, whatever its outcome.
+                if (close) close(first ? true : win);
+            },
+            true);
+    });
+}
+
+void BattleGuideLayer::showBigMove(const Json& petData, int battlePos) {
+    (void)petData;
+    (void)battlePos;
+}
+
+void BattleGuideLayer::showBigMoveRun() {
+    // Acts only while a big-move step is pending, which no operation leaves.
+    if (hasShowBigMove) return;
+    if (_colorLayer) _colorLayer->setOpacity(0);
+    hasShowBigMove = true;
+    if (auto layer = base.lock()) layer->startSchedule();
+    track(guide3 ? "guide4" : "guide3");
+    guide3 = true;
+}
