@@ -176,7 +176,11 @@ public:
     std::shared_ptr<platform::Node> picker() const { return getChildByTag(kPickerTag); }
     const std::shared_ptr<TeamPageView>& pageView() const { return _pageView; }
     const std::vector<std::shared_ptr<ChangeLine>>& changeLines() const { return _labelAllList; }
-    size_t pendingCountUps() const { return _scheduleList.size(); }
+    size_t pendingCountUps() const {
+        size_t n = 0;
+        for (const auto& call : _scheduleList) n += call.isRegistered();
+        return n;
+    }
     int64_t shownFightPoint() const { return lbl; }
     std::shared_ptr<platform::Node> redPointOf(const std::shared_ptr<platform::Node>& holder) const;
     bool listensForPicks() const { return _petAddHandler.isRegistered(); }
