@@ -40,6 +40,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -348,6 +349,19 @@ TEST_F(TeamViewTest, TheVoiceRepeatsEveryTwentySecondsAndWaitsWhileAPickerStands
     view->removeFromParent();
     _view.reset();
     platform::AudioEngine::setCurrent(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamViewTest, TheScreenWithAGearedTeamPetMatchesItsPicture) {
+    g_equipManager->setEquipDB({{"201", {{"id", 30001}, {"enhance", 4}, {"owner", 1}}},
+                                {"203", {{"id", 30003}, {"enhance", 2}, {"owner", 1}}}});
+    platform::test::ScreenshotCheck shots;
+    open();
+    harness().advance(1.0);  // the card strip has slid in
+    EXPECT_TRUE(shots.matches("tests/fixtures/screens/team_view.png"));
 }
 
 }  // namespace
