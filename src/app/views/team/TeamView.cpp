@@ -215,6 +215,10 @@ void TeamView::buildIconRow() {
                     onBtnIconClick(i);
                 });
             }
+            // The card is drawn larger than its place in the strip: it is scaled to fit.
+            const platform::Size size = card->getContentSize();
+            if (size.width > 0 && size.height > 0)
+                card->setScale(std::min(kCardWidth / size.width, kCardHeight / size.height));
             card->setPosition(kCardWidth / 2, kCardHeight / 2);
             item->addChild(card);
         }
