@@ -315,6 +315,34 @@ TEST_F(TeamViewTest, AttributeLinesComeInOrderAndAnUnchangedValueGivesNone) {
     EXPECT_EQ(lines, (std::vector<std::string>{text(101175) + " + 120", text(101186) + " - 5"}));
 }
 
+TEST_F(TeamViewTest, AFateLineFliesToItsMarkerAndAnUnchangedFightPointShowsNoDifference) {
+    auto view = open();
+    TeamView::ChangeEntry fate;
+    fate.type = 1;
+    fate.index = 32;  // the second fate of the third team pet
+    fate.name = "Thornback";
+    fate.txt = "Old friends";
+    fate.quality = 3;
+    auto line = view->createChangePropertyLabel(fate);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->target.lock(), view->part("friend_2"));
+
+    auto fight = view->part("zhanlilbl");
+    ASSERT_TRUE(fight);
+    view->UpdateTeamFightPoint();
+    EXPECT_FALSE(fight->getParent()->getChildByName("fightDifference")) << "nothing changed";
+    EXPECT_EQ(view->shownFightPoint(), g_petManager->getTeamFightPoint(true));
+
+    // Fewer than four pieces: the masters tip does not open.
+    const size_t tips = g_tipManager->getTipsLayer()->getChildren().size();
+    view->onBtnStrengthClick();
+    bool masters = false;
+    for (const auto& child : g_tipManager->getTipsLayer()->getChildren())
+        masters = masters || std::string(child->kind()) == "StrengthenMasters";
+    EXPECT_FALSE(masters);
+    EXPECT_GE(g_tipManager->getTipsLayer()->getChildren().size(), tips) << "only the floating message";
+}
+
 TEST_F(TeamViewTest, LeavingMidCountUpCancelsEveryPendingCall) {
     auto view = open();
     auto& snapshot = g_petCalculateManager->changeSnapshot;
