@@ -343,6 +343,36 @@ TEST_F(TeamViewTest, AFateLineFliesToItsMarkerAndAnUnchangedFightPointShowsNoDif
     EXPECT_GE(g_tipManager->getTipsLayer()->getChildren().size(), tips) << "only the floating message";
 }
 
+TEST_F(TeamViewTest, ASlotCanImproveWithAnAffordableStepOrABetterFreePiece) {
+    g_selfModel->getRoleVo()["gold"] = 1000;
+    struct Case {
+        const char* what;
+        Json equipDB;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"an empty slot and a free piece", {{"201", {{"id", 30001}, {"owner", 0}}}}, true},
+        {"an empty slot and nothing free", Json::object(), false},
+        {"a worn piece below the role level, its step affordable", {{"201", {{"id", 30001}, {"enhance", 1}, {"owner", 1}}}}, true},
+        {"a worn piece at the role level", {{"201", {{"id", 30001}, {"enhance", 5}, {"owner", 1}}}}, false},
+        {"at the role level, a better free piece",
+         {{"201", {{"id", 30001}, {"enhance", 5}, {"owner", 1}}}, {"202", {{"id", 30011}, {"owner", 0}}}},
+         true},
+    };
+    for (const auto& c : cases) {
+        g_equipManager->setEquipDB(c.equipDB.empty() ? Json::object() : c.equipDB);
+        EXPECT_EQ(g_equipManager->isTypeEquipCanWear(1, 1), c.expected) << c.what;
+    }
+    g_selfModel->getRoleVo()["gold"] = 0;
+    g_equipManager->setEquipDB({{"201", {{"id", 30001}, {"enhance", 1}, {"owner", 1}}}});
+    EXPECT_FALSE(g_equipManager->isTypeEquipCanWear(1, 1)) << "the step is not affordable";
+
+    g_holyManager->setHolyDB({{"301", {{"id", 60001}, {"owner", 0}}}});
+    EXPECT_TRUE(g_holyManager->isTypeHolyCanWear(1, 1)) << "any free relic for an empty slot";
+    g_holyManager->setHolyDB({{"301", {{"id", 60001}, {"owner", 0}}}, {"302", {{"id", 60011}, {"owner", 1}}}});
+    EXPECT_FALSE(g_holyManager->isTypeHolyCanWear(1, 1)) << "a quality 1 relic is never bettered";
+}
+
 TEST_F(TeamViewTest, LeavingMidCountUpCancelsEveryPendingCall) {
     auto view = open();
     auto& snapshot = g_petCalculateManager->changeSnapshot;
