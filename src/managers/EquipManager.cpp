@@ -15,6 +15,7 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 
@@ -192,4 +193,37 @@ bool EquipManager::ownsEquipType(int64_t typeID) const {
 std::vector<std::shared_ptr<Equip>> EquipManager::getSelectEquipListByType(int64_t type, const std::shared_ptr<Equip>& current,
                                                                            const Pet* pet) const {
     return PickerOrder::candidates(_equips, type, current, pet);
+}
+
+namespace {
+int64_t typeOf(const Equip& piece) { return platform::JsonField::wholeOr(piece.getBase(), "type", 0); }
+int64_t qualityOf(const Equip& piece) { return platform::JsonField::wholeOr(piece.getBase(), "quality", 0); }
+}  // namespace
+
+std::shared_ptr<Equip> EquipManager::getEquipByEquipType(int64_t type) const {
+    for (const auto& piece : _equips)
+        if (piece && piece->getOwner() <= 0 && typeOf(*piece) == type) return piece;
+    return nullptr;
+}
+
+std::shared_ptr<Equip> EquipManager::getEquipByID(int64_t configID) const {
+    for (const auto& piece : _equips)
+        if (piece && piece->getConfigID() == configID) return piece;
+    return nullptr;
+}
+
+int64_t EquipManager::getEquipMaxLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
+
+bool EquipManager::isTypeEquipCanWear(int64_t petID, int64_t type) const {
+    int64_t threshold = 10;
+    if (auto worn = getEquipByPetID(petID, type)) {
+        threshold = qualityOf(*worn);
+        const int64_t gold = g_selfModel ? g_selfModel->getGold() : 0;
+        if (worn->getEnhance() < getEquipMaxLevel() && g_clientDB &&
+            g_clientDB->getGoldForLvEquip(worn->getEnhance(), static_cast<int>(threshold)) <= gold)
+            return true;
+    }
+    for (const auto& piece : _equips)
+        if (piece && piece->getOwner() <= 0 && typeOf(*piece) == type && qualityOf(*piece) < threshold) return true;
+    return false;
 }

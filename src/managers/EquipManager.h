@@ -54,6 +54,16 @@ public:
     std::shared_ptr<Equip> getEquipByPetID(int64_t petID, int64_t type) const;
     // The same pieces as a list ordered by type.
     std::vector<std::shared_ptr<Equip>> getEquipsByPetID(int64_t petID) const;
+    // The first unworn piece of equipment type `type`; null when none is free.
+    std::shared_ptr<Equip> getEquipByEquipType(int64_t type) const;
+    // The first owned piece of that configuration id; null when none.
+    std::shared_ptr<Equip> getEquipByID(int64_t configID) const;
+    // The team screen's hint that slot `type` of the pet can be improved: the worn piece
+    // can take its next enhance step now (below the role level, its gold at hand), or a
+    // free piece of the type has a better quality than the worn one (any, when empty).
+    bool isTypeEquipCanWear(int64_t petID, int64_t type) const;
+    // The enhance cap of every piece: the role level.
+    static int64_t getEquipMaxLevel();
     // The master level of worn pieces, kind 1 (enhancement) or 2 (refine): 0 with fewer
     // than four pieces; else the `level` of the last master row, by level, whose
     // `equipLevel` is at most the lowest enhancement or refine level of the pieces.

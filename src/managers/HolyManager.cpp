@@ -143,3 +143,23 @@ std::vector<std::shared_ptr<Holy>> HolyManager::getSelectHolyListByType(int64_t 
                                                                            const Pet* pet) const {
     return PickerOrder::candidates(_holys, type, current, pet);
 }
+
+namespace {
+int64_t holyTypeOf(const Holy& relic) { return platform::JsonField::wholeOr(relic.getBase(), "type", 0); }
+int64_t holyQualityOf(const Holy& relic) { return platform::JsonField::wholeOr(relic.getBase(), "quality", 0); }
+}  // namespace
+
+std::shared_ptr<Holy> HolyManager::getHolyByHolyType(int64_t type) const {
+    for (const auto& relic : _holys)
+        if (relic && relic->getOwner() <= 0 && holyTypeOf(*relic) == type) return relic;
+    return nullptr;
+}
+
+bool HolyManager::isTypeHolyCanWear(int64_t petID, int64_t type) const {
+    int64_t threshold = 10;
+    if (auto worn = getHolyByPetID(petID, type)) threshold = holyQualityOf(*worn);
+    for (const auto& relic : _holys)
+        if (relic && relic->getOwner() <= 0 && holyTypeOf(*relic) == type && holyQualityOf(*relic) < threshold)
+            return true;
+    return false;
+}

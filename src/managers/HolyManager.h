@@ -43,6 +43,11 @@ public:
     // wins); a pet id of 0 or below wears nothing.
     std::map<int64_t, std::shared_ptr<Holy>> getHolyByPetID(int64_t petID) const;
     std::shared_ptr<Holy> getHolyByPetID(int64_t petID, int64_t type) const;
+    // The first relic of relic type `type` that nobody wears; null when none is free.
+    std::shared_ptr<Holy> getHolyByHolyType(int64_t type) const;
+    // Whether a free relic of that type is better (a lower quality value) than the one
+    // the pet wears there (any, when it wears none).
+    bool isTypeHolyCanWear(int64_t petID, int64_t type) const;
     // The master level of worn relics, kind 1 (enhancement) or 2 (refine): 0 with fewer
     // than two relics; else as the equipment's masters.
     int64_t getHolyMasterLevelByHolyList(const std::map<int64_t, std::shared_ptr<Holy>>& list, int kind) const;

@@ -102,8 +102,8 @@ public:
     struct ChangeSnapshot {
         std::optional<std::map<std::string, ActiveFate>> allFriends;
         std::array<int64_t, 4> allMaster{};
-        // Attack, defence, hit points and special defence, in that order.
-        std::array<double, 4> record{};
+        // Attack, defence, hit points, special defence and speed, in that order.
+        std::array<double, 5> record{};
     };
     ChangeSnapshot changeSnapshot;
 

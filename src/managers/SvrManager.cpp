@@ -73,6 +73,7 @@ SvrManager::SvrManager() {
     registerActivityHandlers();
     registerAwardCenterHandlers();
     registerPetHandlers();
+    registerGearHandlers();
     registerGuildHandlers();
     registerHandUpHandlers();
     registerDrawHandlers();

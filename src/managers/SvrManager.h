@@ -165,6 +165,7 @@ private:
     void registerAwardCenterHandlers();
     void registerActivityHandlers();
     void registerPetHandlers();
+    void registerGearHandlers();
     void registerGuildHandlers();
     void registerHandUpHandlers();
     void registerDrawHandlers();

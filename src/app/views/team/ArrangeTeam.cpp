@@ -89,11 +89,10 @@ ArrangeTeam::~ArrangeTeam() = default;
 void ArrangeTeam::onEnter() {
     TipBase::onEnter();
     if (!_node) updateUI();
-    // One screen answers the pickers at a time: while the dialog stands it is the one.
-    if (g_gameContext) {
-        g_gameContext->removeEvtByName(TEAM_MSG::PETADDTOTEAM);
+    // The screen that opened the dialog lets go of its own listener of the picks; other
+    // owners' listeners are theirs. The dialog's goes when it leaves the stage.
+    if (g_gameContext)
         keep(g_gameContext->addEvt(TEAM_MSG::PETADDTOTEAM, whileAlive([this](Json& event) { sendTeamPetAddMsg(event); })));
-    }
     if (g_guideManager && _node)
         if (auto close = _node->findByName("btnClose")) g_guideManager->register_(kGuideClose, close);
     if (g_battleManager) g_battleManager->_paseFight = false;
@@ -408,7 +407,7 @@ void ArrangeTeam::updateChangePet(int kind, bool slotWasEmpty) {
     if (slotWasEmpty) {
         // A pet in an empty slot gains everything it brings.
         g_petCalculateManager->changeSnapshot.allMaster = {0, 0, 0, 0};
-        g_petCalculateManager->changeSnapshot.record = {0, 0, 0, 0};
+        g_petCalculateManager->changeSnapshot.record = {0, 0, 0, 0, 0};
     }
     showPropertyChangeAction(_selPetData, true);
 }
@@ -581,8 +580,7 @@ void ArrangeTeam::onClickClose() {
 }
 
 void ArrangeTeam::confirmArrange() {
-    // The team screen takes its own listener back when it hears the change.
-    if (g_gameContext) g_gameContext->removeEvtByName(TEAM_MSG::PETADDTOTEAM);
+    // The team screen takes its own listener back when the dialog leaves the stage.
     if (!_notForm && g_gameContext) g_gameContext->dispatchEvt(Json{{"name", TEAM_MSG::PETCHANGE}});
 }
 

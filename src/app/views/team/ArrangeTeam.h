@@ -12,7 +12,8 @@
 // code, a tampered reply, a time-out or a network error the player gives up on) brings
 // them back and unlocks the cells. A refusal of some other request changes nothing here.
 //
-// While the dialog stands it is the one listener of "teamPetAdd", the idle battle holds
+// While the dialog stands it listens to "teamPetAdd" (the screen under it has let go of
+// its own listener, and no other owner's is removed), the idle battle holds
 // its countdown, and the close button is the tutorial's "views.team.ArrangeTeam.close";
 // its listeners and delays go when it leaves the stage.
 #include <cstdint>

@@ -54,9 +54,10 @@ std::shared_ptr<platform::Node> row(const std::vector<std::shared_ptr<platform::
     return holder;
 }
 
-std::array<double, 4> mainValues(const Pet& pet) {
+// The shared snapshot's five values; the dialog shows the first four.
+std::array<double, 5> mainValues(const Pet& pet) {
     const PetAttr& sum = pet.getSumAttr();
-    return {sum._atk, sum._def1, sum._hp, sum._def2};
+    return {sum._atk, sum._def1, sum._hp, sum._def2, sum._speed};
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void ArrangeTeam::saveFormationStatus() {
         snapshot.allMaster = g_petCalculateManager->getMasterLevels(*_selPetData);
         snapshot.record = mainValues(*_selPetData);
     } else {
-        snapshot.record = {0, 0, 0, 0};
+        snapshot.record = {0, 0, 0, 0, 0};
     }
 }
 

@@ -146,7 +146,8 @@ protected:
 };
 
 TEST_F(ArrangeTeamTest, TheCardsStandOnTheirCellsAndTheDialogHoldsTheIdleBattle) {
-    g_gameContext->addEvtWithHandle(TEAM_MSG::PETADDTOTEAM, [](Json&) {});  // a screen below listened
+    // Another owner's listener of the picks is not the dialog's to remove.
+    const std::string other = g_gameContext->addEvtWithHandle(TEAM_MSG::PETADDTOTEAM, [](Json&) {});
     auto dialog = open();
     ASSERT_TRUE(dialog);
     for (auto [cell, pet] : {std::pair{3, 1}, {7, 2}, {9, 3}}) {
@@ -157,13 +158,14 @@ TEST_F(ArrangeTeamTest, TheCardsStandOnTheirCellsAndTheDialogHoldsTheIdleBattle)
                                             dialog->getCell(cell)->getContentSize().height / 2));
     }
     EXPECT_FALSE(dialog->getCard(1));
-    EXPECT_EQ(g_gameContext->listenerCount(TEAM_MSG::PETADDTOTEAM), 1u) << "one screen answers the pickers";
+    EXPECT_EQ(g_gameContext->listenerCount(TEAM_MSG::PETADDTOTEAM), 2u) << "the dialog's own and the other's";
     EXPECT_FALSE(g_battleManager->_paseFight);
     dialog->onClickClose();
     world.pump();
     EXPECT_FALSE(dialog->getParent());
     EXPECT_TRUE(g_battleManager->_paseFight);
-    EXPECT_EQ(g_gameContext->listenerCount(TEAM_MSG::PETADDTOTEAM), 0u);
+    EXPECT_EQ(g_gameContext->listenerCount(TEAM_MSG::PETADDTOTEAM), 1u) << "only the dialog's own went";
+    g_gameContext->removeEvt(other);
 }
 
 TEST_F(ArrangeTeamTest, AnEmptyCellOpensThePickerAndThePetJoinsTheFirstFreeDefaultCell) {
