@@ -18,9 +18,11 @@
 #include "managers/ChatManager.h"
 #include "managers/HandUpManager.h"
 #include "managers/PirateManager.h"
+#include "platform/fs/FileUtils.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ class BattleInterface : public LayerFixtureOn<ToolkitFixture> {
 protected:
     void SetUp() override {
         LayerFixtureOn<ToolkitFixture>::SetUp();
+        // The role keys go to a store of this test alone.
+        platform::FileUtils::getInstance().setWritablePath(_temp.path());
         _singletons->create({&g_activityManager, &g_chatManager, &g_battleManager, &g_handUpManager,
                              &g_battleReportManager, &g_pirateManager, &g_localShare});
         g_selfModel->getRoleVo()["roleID"] = 77;
@@ -50,6 +54,8 @@ protected:
         return w && w->isVisible();
     }
     Json storedFor(const std::string& prefix) const { return g_localShare->get(prefix + "77"); }
+
+    platform::test::TempDir _temp;
 };
 
 TEST_F(BattleInterface, TheLayoutHoldsEveryWidgetByName) {

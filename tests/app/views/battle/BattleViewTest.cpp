@@ -22,8 +22,10 @@
 #include "managers/ChatManager.h"
 #include "managers/HandUpManager.h"
 #include "platform/core/Random.h"
+#include "platform/fs/FileUtils.h"
 #include "platform/scene/Label.h"
 #include "serviceModel/EventNames.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ class BattleViewCountdown : public LayerFixtureOn<ScreenFixture> {
 protected:
     void SetUp() override {
         LayerFixtureOn<ScreenFixture>::SetUp();
+        // The role keys go to a store of this test alone.
+        platform::FileUtils::getInstance().setWritablePath(_temp.path());
         _singletons->create({&g_activityManager, &g_chatManager, &g_battleManager, &g_handUpManager,
                              &g_battleReportManager, &g_localShare});
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 12}, {"exp", 50}, {"roleID", 77},
@@ -63,6 +67,7 @@ protected:
     }
     double remaining() const { return view()->getAutoNextBarrierTime().second; }
 
+    platform::test::TempDir _temp;
     std::shared_ptr<CityScene> _city;
     int _started = 0;
 };
