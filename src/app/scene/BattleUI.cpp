@@ -77,6 +77,11 @@ Json currentBarrierRow() {
     return record && record->getBase() ? *record->getBase() : Json::object();
 }
 
+// The first tutorial battle: its own side never casts by itself.
+bool inFirstTutorialBattle() {
+    return g_battleManager && g_battleManager->getBattleType() == BattleGuide && g_battleManager->getIndex() == 1;
+}
+
 bool isOneOf(int type, std::initializer_list<int> types) {
     for (int t : types)
         if (t == type) return true;
@@ -394,8 +399,7 @@ void BattleUI::setAutoCb(std::function<void()> fn) {
 
 void BattleUI::setupAutoFight() {
     const auto value = JsonField::whole(stored("auto_fight")).value_or(-1);
-    const int index = g_battleManager ? g_battleManager->getIndex() : 0;
-    if (value == 1 && index != 1)
+    if (value == 1 && !inFirstTutorialBattle())
         onAutoBtnClicked();
     else
         showAutoFightGuide();
@@ -404,7 +408,7 @@ void BattleUI::setupAutoFight() {
 void BattleUI::onAutoBtnClicked() {
     if (isAutoFight) {
         isAutoFight = false;
-    } else if (g_battleManager && g_battleManager->getIndex() == 1 && _battleType == BattleGuide) {
+    } else if (inFirstTutorialBattle()) {
         flyMsg(127007);
     } else {
         isAutoFight = true;
@@ -532,6 +536,7 @@ void BattleUI::setGoBattle(const std::vector<int>& ownPositions, bool first, int
     _goBattleNode->setContentSize(platform::Size(kScreenWidth, 200));
     addChild(_goBattleNode, 5);
     _cardList.clear();
+    // The talk overlay of scripted battles joins here, per wave, with the in-battle talks.
     if (_battleType == BattleGuild && g_guildManager) g_guildManager->initFight();
 }
 

@@ -291,6 +291,27 @@ TEST_F(BattleInterface, BoxesCountAndIdleTextsAreFilled) {
     EXPECT_EQ(ui->getBoxCount(), 3) << "an interface off the stage hears nothing";
 }
 
+TEST_F(BattleInterface, AStoredAutoCastTurnsItselfOnAndTheToggleIsStored) {
+    g_localShare->update("auto_fight77", 1);
+    auto ui = make(BattleDungeon);
+    int calls = 0;
+    ui->setAutoCb([&calls] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(ui->getAutoFightFlag());
+    EXPECT_EQ(storedFor("auto_fight"), 1);
+    ui->onAutoBtnClicked();
+    EXPECT_FALSE(ui->getAutoFightFlag());
+    EXPECT_EQ(storedFor("auto_fight"), 2);
+    EXPECT_TRUE(ui->IsAutoFight()) << "the battle casts by itself whatever the toggle";
+    ui->removeFromParent();
+
+    auto off = make(BattleDungeon);  // stored 2: nothing turns on
+    calls = 0;
+    off->setAutoCb([&calls] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(off->getAutoFightFlag());
+}
+
 TEST_F(BattleInterface, RemoveGuideStoresOncePerRole) {
     auto ui = make(BattleLevel);
     g_battleManager->needGuideShow = true;
