@@ -108,6 +108,19 @@ TEST_F(BattleInterface, TheRoundCounterStopsAtItsLimit) {
     EXPECT_EQ(textOf(*ui, "Text_Round"), "Round 3/20");
     ui->setMinRound(21, 20);
     EXPECT_EQ(textOf(*ui, "Text_Round"), "Round 20/20");
+    ui->removeFromParent();
+
+    // An elite battle also shows the round in its pair, centred on the screen's middle.
+    auto elite = make(BattleElite);
+    elite->setMinRound(7, 20);
+    EXPECT_EQ(textOf(*elite, "Text_6"), "7");
+    auto label = elite->widget("Text_5");
+    auto value = elite->widget("Text_6");
+    const float left = label->convertToWorldSpace({0, 0}).x;
+    const float joint = value->convertToWorldSpace({0, 0}).x;
+    const float right = joint + value->getContentSize().width;
+    EXPECT_NEAR(joint, left + label->getContentSize().width, 0.5);
+    EXPECT_NEAR((left + right) / 2, 320, 0.5);
 }
 
 TEST_F(BattleInterface, TheHurtLineOfPiratesBossesAndGuildCopies) {
