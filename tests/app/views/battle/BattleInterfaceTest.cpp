@@ -325,6 +325,31 @@ TEST_F(BattleInterface, AStoredAutoCastTurnsItselfOnAndTheToggleIsStored) {
     EXPECT_FALSE(off->getAutoFightFlag());
 }
 
+TEST_F(BattleInterface, TheTapToCastHintIsAskedForInTheFirstCampaignBarriersOnly) {
+    struct Case {
+        const char* name;
+        int type;
+        int mapid, levelid;
+        bool hintRemoved, asked;
+    };
+    const std::vector<Case> cases{
+        {"barrier 102 of a campaign battle", BattleLevel, 1, 2, false, true},
+        {"barrier 104 is past it", BattleLevel, 1, 4, false, false},
+        {"not a campaign battle", BattleDungeon, 1, 2, false, false},
+        {"the hint was removed for the role", BattleLevel, 1, 2, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_localShare->update("fight_guide77", c.hintRemoved ? Json(1) : Json());
+        g_levelManager->setLevelDataBeforeFight(Json{{"mapid", c.mapid}, {"levelid", c.levelid}});
+        g_battleManager->needGuideShow = false;
+        auto ui = make(c.type);
+        ui->setAutoCb([] {});
+        EXPECT_EQ(g_battleManager->needGuideShow, c.asked);
+        ui->removeFromParent();
+    }
+}
+
 TEST_F(BattleInterface, RemoveGuideStoresOncePerRole) {
     auto ui = make(BattleLevel);
     g_battleManager->needGuideShow = true;
