@@ -22,6 +22,11 @@ std::optional<Json> ActivityManager::getFirstGiftActivity() const {
     return block;
 }
 
+Json ActivityManager::getFirstRechargeDB() const {
+    const Json& block = getValue("firstGiftConfig");
+    return block.is_object() ? block : Json::object();
+}
+
 std::optional<Json> ActivityManager::getActivity108ActID() const {
     const Json& config = getValue("activityControlConfig");
     if (!config.is_object() && !config.is_array()) return std::nullopt;

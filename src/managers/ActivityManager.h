@@ -26,6 +26,9 @@ public:
     void setFirstGiftConfig(const platform::Json& block);     // "firstGiftConfig"
     // The first top-up gift's configuration once the server has sent one.
     std::optional<platform::Json> getFirstGiftActivity() const;
+    // The first top-up record as the server sent it ("firstGiftConfig"); an empty object
+    // before any. The battle interface reads its `isRecharged`.
+    platform::Json getFirstRechargeDB() const;
     // The `activity` of the hub entry of type (`tp`) 108 in "activityControlConfig",
     // whatever its level; nothing without one.
     std::optional<platform::Json> getActivity108ActID() const;

@@ -1,5 +1,6 @@
 #include "managers/GuildManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -74,6 +75,17 @@ int64_t GuildManager::getFightHurt() const {
     if (!_totalHp) return 0;
     const double now = _totalHpReader ? _totalHpReader(-1) : 0;
     return static_cast<int64_t>(std::floor(*_totalHp - now));
+}
+
+int64_t GuildManager::getGuideContribute(int64_t damage, bool killed) const {
+    const auto row = getConfigMapDataById(platform::JsonField::wholeOr(*_fight, "fightId", 0));
+    if (!row) return 0;
+    using platform::JsonField;
+    const double perHp = JsonField::numberOr(*row, "attRewardContriHp", 0);
+    const double base = JsonField::numberOr(*row, "attRewardContriMin", 0) +
+                        (perHp > 0 ? std::floor(static_cast<double>(damage) / perHp) : 0);
+    const double capped = std::min(base, JsonField::numberOr(*row, "attRewardContriMax", base));
+    return static_cast<int64_t>(capped + (killed ? JsonField::numberOr(*row, "killRewardContri", 0) : 0));
 }
 
 void GuildManager::setBuildFightData(const platform::Json& city) { *_buildFight = city; }

@@ -69,6 +69,12 @@ public:
     void setTotalHpReader(std::function<double(int side)> reader) { _totalHpReader = std::move(reader); }
     void initFight();
     int64_t getFightHurt() const;
+    // Forgets the recorded total, so a new copy battle starts its damage from nothing.
+    void clearTotalHp() { _totalHp.reset(); }
+    // The contribution a copy battle's damage earns on the copy's map row (the fight saved
+    // before the battle): the minimum plus one point per `attRewardContriHp` of damage, at
+    // most the maximum, and the kill bonus when the guard fell. 0 without a row.
+    int64_t getGuideContribute(int64_t damage, bool killed) const;
 
     // The guild war's city under attack (its `cityID` and `level`), and the 20 monster ids
     // of its guard: `station1` to `station20` of the `guildBuildLv` row cityID x 1000 +

@@ -4,6 +4,7 @@
 
 #include "config/ClientDB.h"
 #include "engine/Context.h"
+#include "data/LevelData.h"
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
 #include "managers/SceneManager.h"
@@ -13,6 +14,8 @@
 #include "platform/core/WholeNumber.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
+
+using platform::Json;
 
 std::unique_ptr<HandUpManager> g_handUpManager;
 
@@ -89,6 +92,29 @@ HandUpManager::OnlineReward HandUpManager::onSycnCacheOnlineReward() {
 }
 
 bool HandUpManager::isBattleViewShowing() { return onBattleTab(); }
+
+namespace {
+HandUpManager::BarrierFightStarter& barrierFightStarter() {
+    static HandUpManager::BarrierFightStarter starter;
+    return starter;
+}
+}  // namespace
+
+void HandUpManager::setBarrierFightStarter(BarrierFightStarter starter) { barrierFightStarter() = std::move(starter); }
+
+void HandUpManager::onNextBarrierFight() {
+    if (!g_levelManager) return;
+    const int64_t id = g_levelManager->getLastSceneID();
+    Json barrier = Json::object();
+    if (auto record = g_levelManager->getBarrierData(id)) {
+        if (record->getData().is_object()) barrier = record->getData();
+        if (record->getBase()) barrier["base"] = *record->getBase();
+    }
+    g_levelManager->setLevelDataBeforeFight(Json{{"mapid", id / 100}, {"levelid", id % 100}});
+    if (g_guideManager) g_guideManager->nextStep();
+    if (auto starter = barrierFightStarter()) starter(barrier);
+    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT}});
+}
 
 void HandUpManager::holdAutoBarrier(const platform::Json& barrier) {
     _autoBarrier = std::make_unique<platform::Json>(barrier);

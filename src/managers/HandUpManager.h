@@ -5,6 +5,7 @@
 // lost when the record replaces the amounts; the end of an idle fight pays it with coins.
 // The reward clock that fills the cache arrives with the idle subsystem.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/core/Json.h"
@@ -56,6 +57,15 @@ public:
     // The campaign barrier the idle battle fights, held from its first fight for the run.
     bool hasAutoBarrier() const { return _autoBarrier != nullptr; }
     void holdAutoBarrier(const platform::Json& barrier);
+
+    // The next campaign barrier's fight, started by the idle battle's countdown and its fight
+    // button: the barrier is saved as the one about to be fought, the tutorial moves on,
+    // the fight starts (the city gives way to the battle scene) and
+    // "update_auto_next_round" follows. The battle flow stands above this layer and
+    // installs the start; without it nothing starts.
+    using BarrierFightStarter = std::function<void(const platform::Json& barrier)>;
+    static void setBarrierFightStarter(BarrierFightStarter starter);
+    void onNextBarrierFight();
 
     HandUpManager();
     ~HandUpManager();

@@ -145,6 +145,8 @@ public:
     const std::vector<std::shared_ptr<Soldier>>& getAllStandbySoldier() const { return allStandbySoldier; }
     // What the layer shows through: the battle interface around it.
     const std::shared_ptr<BattleHost>& getHost() const { return _host; }
+    // The node the battle interface stands in, above the field.
+    const std::shared_ptr<platform::Node>& getBattleUINode() const { return _battleUI; }
     // ---- the idle battle ----
     // The search for the next enemy while it lasts; the end of a fight, its coins and the
     // next fight 3 s later.

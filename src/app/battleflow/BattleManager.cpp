@@ -17,6 +17,7 @@
 #include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
 #include "managers/DungeonManager.h"
+#include "managers/HandUpManager.h"
 #include "managers/GuideManager.h"
 #include "managers/GuildManager.h"
 #include "managers/LevelManager.h"
@@ -50,6 +51,10 @@ void BattleManager::addToRegistry() {
     SingletonRegistry::addUpperEntry({"g_battleManager", SingletonRegistry::Stage::Models, &g_battleManager,
                                       [] { g_battleManager = std::make_unique<BattleManager>(); },
                                       [] { g_battleManager.reset(); }});
+    // The campaign's next-barrier fight of the idle battle is a battle this manager starts.
+    HandUpManager::setBarrierFightStarter([](const Json& barrier) {
+        if (g_battleManager) g_battleManager->battleStart(BT::BattleLevel, barrier);
+    });
 }
 
 namespace {
@@ -393,7 +398,7 @@ void BattleManager::startIdleFight() {
     auto layer = getBattleLayer();
     if (!layer) return;
     if (auto holder = _skipMask.lock()) {
-        if (auto button = holder->getChildByName("skipBtn")) {
+        if (auto button = holder->getChildByName("skipButton")) {
             button->stopAllActions();
             button->setVisible(false);
             if (_skipRest) button->setPosition(_skipRest->first, _skipRest->second);

@@ -171,6 +171,9 @@ public:
     bool isAutoBarrier() const { return _isAutoBarrier.value_or(false); }
     void setAutoBarrier(bool flag, bool store = true);
     bool _paseFight = true;
+    // The interface asks for the tap-to-cast hint in the first campaign battles; nothing
+    // shows it yet.
+    bool needGuideShow = false;
     void setBoxNumForBattle(int n) { _boxNum = n; }
     int getBoxNumForBattle() const override { return _boxNum; }
     void setTimeScale(double scale) override { timeScale = scale; }
@@ -180,7 +183,7 @@ public:
     std::shared_ptr<BattleBaseLayer> getBattleLayer() const;
     // The soldier on the registered layer's field at that battle position, or none.
     std::shared_ptr<Soldier> getSoldierByBattlePos(int pos) const;
-    // The node whose child "skipBtn" the skip reveal moves; held weakly like the layer.
+    // The node whose child "skipButton" the skip reveal moves; held weakly like the layer.
     void setSkipMask(const std::shared_ptr<platform::Node>& node);
     std::shared_ptr<platform::Node> getSkipMask() const { return _skipMask.lock(); }
 

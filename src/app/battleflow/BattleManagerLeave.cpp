@@ -110,7 +110,7 @@ void BattleManager::revealSkipButton() {
         _skipMask.reset();
         return;
     }
-    auto button = holder->getChildByName("skipBtn");
+    auto button = holder->getChildByName("skipButton");
     if (!button) return;
     button->setVisible(true);
     if (!_skipRest) _skipRest = std::make_pair(button->getPosition().x, button->getPosition().y);

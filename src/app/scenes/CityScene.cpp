@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/battle/BattleHost.h"
 #include "app/battle/BattleNormalLayer.h"
 #include "app/battleflow/BattleManager.h"
+#include "app/scene/BattleUI.h"
 #include "app/scenes/CityFrame.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
@@ -63,20 +63,12 @@ Json idleBarrier() {
     return barrier;
 }
 
-// The idle battle is shown: its entrances, banners and effects play on the clock.
-class IdleBattleHost : public BattleHost {
-public:
-    bool showsPresentation() const override { return true; }
-};
-
-// The battle tab's view: the idle battle's layer, fighting the battle the manager prepared
-// and registered with it as the layer in progress.
+// The battle tab's holder where the battle tab's own view is not linked: the idle battle's
+// layer with its interface, fighting the battle the manager prepared and registered with
+// it as the layer in progress.
 std::shared_ptr<platform::Node> idleBattleView() {
     auto view = platform::Node::create();
-    if (!g_battleManager) return view;
-    auto layer = BattleNormalLayer::create(*g_battleManager, std::make_shared<IdleBattleHost>());
-    g_battleManager->setBattleLayer(layer);
-    view->addChild(layer);
+    if (auto layer = BattleUI::createBattleLayer()) view->addChild(layer);
     return view;
 }
 
@@ -88,8 +80,8 @@ bool takesDataAgain(const std::string& view) {
 const bool registered = [] {
     SceneManager::registerSceneClass(CityScene::NAME,
                                      [](const Json& data) { return CityScene::create(data); });
-    // The idle battle's view comes with the battle tab; until then a plain node holds its
-    // place and the idle battle's layer, so the battle fights on as it will in the view.
+    // The battle tab's view ("battle.BattleView", with its countdown) replaces this holder
+    // when the feature views are linked.
     if (!CityScene::hasView("battle", CityScene::BATTLE_VIEW))
         CityScene::registerView("battle", CityScene::BATTLE_VIEW, {[] { return idleBattleView(); }, nullptr});
     return true;

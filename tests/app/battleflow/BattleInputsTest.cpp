@@ -142,7 +142,7 @@ TEST_F(BattleInputsTest, AnIdleBattleStartTurnsTheRegisteredInterfaceToItsIdleFo
     g_battleManager->setBattleLayer(layer);
     auto holder = platform::Node::create();
     auto button = platform::Node::create();
-    button->setName("skipBtn");
+    button->setName("skipButton");
     button->setPosition(500, 40);
     holder->addChild(button);
     scene->addChild(holder);

@@ -210,7 +210,7 @@ TEST_F(BattleResultTest, LeavingGoesOnceToTheCityWithTheFeaturesView) {
 TEST_F(BattleResultTest, SkipButtonShowsAtTheThirdActionOutsideTutorials) {
     auto holder = platform::Node::create();
     auto button = platform::Node::create();
-    button->setName("skipBtn");
+    button->setName("skipButton");
     button->setVisible(false);
     button->setPosition(500, 40);
     holder->addChild(button);
