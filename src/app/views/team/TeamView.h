@@ -134,6 +134,9 @@ public:
     void onEquipBtnClicked(int slot);
     void updateEquip_equip_(const std::shared_ptr<Pet>& pet, int slot);
     void updateEquip_holy_(const std::shared_ptr<Pet>& pet, int slot);
+    void showWornPiece(int slot, const platform::Json* base, int64_t quality, int64_t enhance,
+                       std::optional<int> levelTag);
+    void showEmptySlot(int slot, const std::string& emptyName);
     void setImgFlagIcon(int slot, int64_t quality);
     void showSelectEquipView(int type, const std::shared_ptr<Equip>& worn, const std::shared_ptr<Pet>& pet);
     void showSelectHolyView(int type, const std::shared_ptr<Holy>& worn, const std::shared_ptr<Pet>& pet);

@@ -245,14 +245,52 @@ bool TeamView::isDefaultObtainReached(int slot) {
     return false;
 }
 
+// A worn piece in its slot: its icon, frame and button by quality, its level (tagged with
+// the piece's row when `levelTag` is given) and its name in the quality's colour.
+void TeamView::showWornPiece(int slot, const platform::Json* base, int64_t q, int64_t enhance,
+                             std::optional<int> levelTag) {
+    const std::string n = std::to_string(slot);
+    auto icon = std::dynamic_pointer_cast<platform::Sprite>(part("equipIcon_" + n));
+    auto bg = std::dynamic_pointer_cast<platform::Sprite>(part("equipBg_" + n));
+    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("equipBtn_" + n));
+    if (g_uiHelper && icon) g_uiHelper->iconSetTextrueByCode(icon, base ? JsonField::textOr(*base, "code", "") : "");
+    if (g_uiHelper && bg) g_uiHelper->iconBgSetTextrueByCode(bg, q);
+    if (button) button->loadTextures(UIHelper::getIconBottomRes(q), UIHelper::getIconBottomRes(q), "");
+    setImgFlagIcon(slot, q);
+    if (auto level = textPart("equipLv_" + n)) {
+        level->setString(std::to_string(enhance));
+        if (levelTag) level->setTag(*levelTag);
+        level->setVisible(true);
+    }
+    if (auto sign = part("equipAddSprite_" + n)) {
+        sign->stopAllActions();
+        sign->setVisible(false);
+    }
+    if (auto name = textPart("equipAddName_" + n)) {
+        const std::string id = base ? JsonField::textOr(*base, "name", "") : std::string();
+        name->setString(text(static_cast<int>(JsonField::wholeFromText(id).value_or(0))));
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(q)));
+    }
+}
+
+// An empty slot's pictures, level and name; its "+" sign is the caller's.
+void TeamView::showEmptySlot(int slot, const std::string& emptyName) {
+    const std::string n = std::to_string(slot);
+    if (auto icon = std::dynamic_pointer_cast<platform::Sprite>(part("equipIcon_" + n))) icon->setTexture(kEmptyIcon);
+    if (auto bg = std::dynamic_pointer_cast<platform::Sprite>(part("equipBg_" + n))) bg->setTexture(kEmptyBg);
+    if (auto flag = part("iconFlagImg_" + n)) flag->setVisible(false);
+    if (auto level = textPart("equipLv_" + n)) level->setVisible(false);
+    if (auto name = textPart("equipAddName_" + n)) {
+        name->setString(emptyName);
+        name->setTextColor(platform::Color4B(255, 255, 255, 255));
+    }
+}
+
 void TeamView::updateEquip_equip_(const std::shared_ptr<Pet>& pet, int slot) {
     const std::string n = std::to_string(slot);
     auto piece = pet && g_equipManager ? g_equipManager->getEquipByPetID(pet->getID(), slot) : nullptr;
-    auto icon = std::dynamic_pointer_cast<platform::Sprite>(part("equipIcon_" + n));
-    auto bg = std::dynamic_pointer_cast<platform::Sprite>(part("equipBg_" + n));
     auto level = textPart("equipLv_" + n);
     auto sign = part("equipAddSprite_" + n);
-    auto name = textPart("equipAddName_" + n);
     auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("equipBtn_" + n));
     auto holder = button ? button->getParent() : nullptr;
     const int64_t stars = piece ? std::min<int64_t>(piece->getStarLevel(), 5) : 0;
@@ -269,38 +307,12 @@ void TeamView::updateEquip_equip_(const std::shared_ptr<Pet>& pet, int slot) {
         if (star) star->setVisible(k <= stars);
     }
     if (piece) {
-        const int64_t q = quality(*piece);
-        const std::string code = (piece->getBase() ? JsonField::textOr(*piece->getBase(), "code", "") : std::string());
-        if (g_uiHelper && icon) g_uiHelper->iconSetTextrueByCode(icon, code);
-        if (g_uiHelper && bg) g_uiHelper->iconBgSetTextrueByCode(bg, q);
-        if (button) button->loadTextures(UIHelper::getIconBottomRes(q), UIHelper::getIconBottomRes(q), "");
-        setImgFlagIcon(slot, q);
-        if (level) {
-            level->setString(std::to_string(piece->getEnhance()));
-            level->setTag(static_cast<int>(piece->getConfigID()));
-            level->setVisible(true);
-        }
-        if (sign) {
-            sign->stopAllActions();
-            sign->setVisible(false);
-        }
-        if (name) {
-            name->setString(text(static_cast<int>(JsonField::wholeFromText((piece->getBase() ? JsonField::textOr(*piece->getBase(), "name", "") : std::string())).value_or(0))));
-            name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(q)));
-        }
+        showWornPiece(slot, piece->getBase(), quality(*piece), piece->getEnhance(),
+                      static_cast<int>(piece->getConfigID()));
         return;
     }
-    if (icon) icon->setTexture(kEmptyIcon);
-    if (bg) bg->setTexture(kEmptyBg);
-    if (auto flag = part("iconFlagImg_" + n)) flag->setVisible(false);
-    if (level) {
-        level->setTag(0);
-        level->setVisible(false);
-    }
-    if (name) {
-        name->setString(text(kEmptyNames[slot - 1]));
-        name->setTextColor(platform::Color4B(255, 255, 255, 255));
-    }
+    showEmptySlot(slot, text(kEmptyNames[slot - 1]));
+    if (level) level->setTag(0);
     if (sign) {
         sign->stopAllActions();
         sign->setVisible(true);
@@ -317,35 +329,11 @@ void TeamView::updateEquip_equip_(const std::shared_ptr<Pet>& pet, int slot) {
 void TeamView::updateEquip_holy_(const std::shared_ptr<Pet>& pet, int slot) {
     const std::string n = std::to_string(slot);
     auto relic = pet && g_holyManager ? g_holyManager->getHolyByPetID(pet->getID(), slot - 4) : nullptr;
-    auto icon = std::dynamic_pointer_cast<platform::Sprite>(part("equipIcon_" + n));
-    auto bg = std::dynamic_pointer_cast<platform::Sprite>(part("equipBg_" + n));
-    auto level = textPart("equipLv_" + n);
     auto sign = part("equipAddSprite_" + n);
-    auto name = textPart("equipAddName_" + n);
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("equipBtn_" + n));
     if (relic) {
-        const int64_t q = quality(*relic);
-        if (g_uiHelper && icon) g_uiHelper->iconSetTextrueByCode(icon, (relic->getBase() ? JsonField::textOr(*relic->getBase(), "code", "") : std::string()));
-        if (g_uiHelper && bg) g_uiHelper->iconBgSetTextrueByCode(bg, q);
-        if (button) button->loadTextures(UIHelper::getIconBottomRes(q), UIHelper::getIconBottomRes(q), "");
-        setImgFlagIcon(slot, q);
-        if (level) {
-            level->setString(std::to_string(relic->getEnhance()));
-            level->setVisible(true);
-        }
-        if (sign) {
-            sign->stopAllActions();
-            sign->setVisible(false);
-        }
-        if (name) {
-            name->setString(text(static_cast<int>(JsonField::wholeFromText((relic->getBase() ? JsonField::textOr(*relic->getBase(), "name", "") : std::string())).value_or(0))));
-            name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(q)));
-        }
+        showWornPiece(slot, relic->getBase(), quality(*relic), relic->getEnhance(), std::nullopt);
     } else {
-        if (icon) icon->setTexture(kEmptyIcon);
-        if (bg) bg->setTexture(kEmptyBg);
-        if (auto flag = part("iconFlagImg_" + n)) flag->setVisible(false);
-        if (level) level->setVisible(false);
+        showEmptySlot(slot, text(kTextHolyEmpty));
         const int64_t roleLevel = g_selfModel ? g_selfModel->getLevel() : 0;
         const int64_t robLevel = g_clientDB ? g_clientDB->getCtrlWhole("holy_rob_level").value_or(0) : 0;
         if (sign) {
@@ -353,10 +341,6 @@ void TeamView::updateEquip_holy_(const std::shared_ptr<Pet>& pet, int slot) {
             sign->setVisible(roleLevel >= robLevel);
             sign->setOpacity(255);
             if (roleLevel >= robLevel) pulse(sign);
-        }
-        if (name) {
-            name->setString(text(kTextHolyEmpty));
-            name->setTextColor(platform::Color4B(255, 255, 255, 255));
         }
     }
     UpdateTeamFightPoint();
