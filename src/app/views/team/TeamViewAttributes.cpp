@@ -373,10 +373,13 @@ void TeamView::showRedPoint(const std::shared_ptr<platform::Node>& holder, bool 
 
 void TeamView::updateRedPoint() {
     if (g_petManager) {
-        // The cards' test asks each free position whether a pet could join it.
+        // The cards' test asks each position whether a pet could join it. Listing the
+        // candidates weighs every free pet's fates: it is done once for the ten cards
+        // (cards 7 to 10 always ask for it).
+        const bool anyCandidate = !g_petManager->getUnTeamPetList().empty();
         for (int position = 1; position <= G_BATTLE_PET_MAX_COUNT && position <= static_cast<int>(_nodeList.size());
              ++position) {
-            bool shown = g_petManager->isPetCanIntoTeam(position);
+            bool shown = g_petManager->isPetCanIntoTeam(position, anyCandidate);
             if (!shown)
                 if (auto pet = g_petManager->getTeamPetByPos(position))
                     shown = g_petManager->isPetCanAdvancedByPetData(*pet) || g_petManager->isPetCanGradeByPetData(*pet);
