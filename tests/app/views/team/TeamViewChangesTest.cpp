@@ -7,6 +7,7 @@
 #include "app/views/guide/DeviationMsgTips.h"
 #include "app/views/team/TeamViewFixture.h"
 #include "data/BattlePet.h"
+#include "platform/ui/ListView.h"
 
 #include <set>
 
@@ -343,6 +344,31 @@ TEST_F(TeamViewChangesTest, TheBattlePetIconShowsARedPointForAFreeSlotOrAStronge
         view->updateRedPoint();
         auto point = view->redPointOf(icon);
         EXPECT_EQ(point && point->isVisible(), c.shown) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TeamViewChangesTest, TheCardsShowARedPointWhereAFreePetCouldJoin) {
+    auto view = open();
+    auto row = std::dynamic_pointer_cast<platform::ui::ListView>(view->part("lSprites"));
+    ASSERT_TRUE(row);
+    auto cardPoint = [&](int position) {
+        auto point = view->redPointOf(row->getItem(position - 1));
+        return point && point->isVisible();
+    };
+    struct Case {
+        int64_t level;
+        std::vector<int> shown, hidden;
+    };
+    // formation_enable opens four positions at level 1, a fifth at 5 and a sixth at 10.
+    for (const Case& c : {Case{5, {4, 5}, {6, 7, 10}}, Case{1, {4}, {5, 6, 10}}, Case{10, {4, 5, 6}, {7, 10}}}) {
+        g_selfModel->setLevel(c.level);
+        view->updateRedPoint();
+        for (int position : c.shown) EXPECT_TRUE(cardPoint(position)) << c.level << ": " << position;
+        for (int position : c.hidden) EXPECT_FALSE(cardPoint(position)) << c.level << ": " << position;
     }
 }
 
