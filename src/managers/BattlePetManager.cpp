@@ -1,5 +1,4 @@
 #include "managers/BattlePetManager.h"
-#include "platform/core/Log.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -7,7 +6,10 @@
 #include "config/ClientDB.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
+#include "serviceModel/SelfModel.h"
 
 std::unique_ptr<BattlePetManager> g_battlePetManager;
 
@@ -24,11 +26,55 @@ int64_t controlLevel(const char* key) {
     const platform::Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(key) : nullptr;
     return row ? platform::JsonField::wholeOr(*row, "value", 0) : 0;
 }
+
+std::vector<std::string> controlList(const char* key) {
+    const platform::Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(key) : nullptr;
+    if (!row) return {};
+    const platform::Json* value = platform::JsonField::find(*row, "value");
+    if (!value) return {};
+    // A list of one entry may come as a plain number.
+    std::optional<std::string> text = platform::JsonField::text(*value);
+    if (!text && value->is_number()) text = value->dump();
+    if (!text) return {};
+    return UIHelper::cutText(*text, ';').value_or(std::vector<std::string>{});
+}
+
+int64_t playerLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
+
+platform::Json recordOf(const std::shared_ptr<BattlePet>& pet) { return pet ? pet->getData() : platform::Json(); }
+
+// The answers the unlock rules of the team's red point ask for. Each reads the live
+// manager, so an answer left behind by a manager that has gone says no.
+void registerRedPointAnswers() {
+    if (!g_systemModelManager) return;
+    using platform::Json;
+    g_systemModelManager->setFeatureQuery("battlePetManager.hasPetFree", [](const Json& flag) -> Json {
+        return g_battlePetManager && g_battlePetManager->hasPetFree(flag.is_boolean() && flag.get<bool>());
+    });
+    g_systemModelManager->setFeatureQuery("battlePetManager.getMaxAllyPetNum", [](const Json&) -> Json {
+        return g_battlePetManager ? g_battlePetManager->getMaxAllyPetNum() : 0;
+    });
+    g_systemModelManager->setFeatureQuery("battlePetManager.getAllyPetNum", [](const Json&) -> Json {
+        return g_battlePetManager ? g_battlePetManager->getAllyPetNum() : 0;
+    });
+    g_systemModelManager->setFeatureQuery("battlePetManager.getPetByTeamPos", [](const Json& pos) -> Json {
+        auto slot = platform::JsonField::whole(pos);
+        return g_battlePetManager && slot ? recordOf(g_battlePetManager->getPetByTeamPos(*slot)) : Json();
+    });
+    g_systemModelManager->setFeatureQuery("battlePetManager.getFreePetList", [](const Json&) -> Json {
+        Json list = Json::array();
+        if (g_battlePetManager)
+            for (const auto& pet : g_battlePetManager->getFreePetList()) list.push_back(recordOf(pet));
+        return list;
+    });
+}
 }  // namespace
 
 BattlePetManager::BattlePetManager()
     : max_level(maxOf("animallevel", "level")), max_refine_level(maxOf("animalrefinelevel", "refineLevel")),
-      animal_level(controlLevel("animal_level")) {}
+      animal_level(controlLevel("animal_level")), animal_wear_level(controlList("animal_wear_level")) {
+    registerRedPointAnswers();
+}
 BattlePetManager::~BattlePetManager() = default;
 
 std::shared_ptr<BattlePet> BattlePetManager::createBattlePet(int64_t animalID) const {
@@ -131,4 +177,56 @@ std::shared_ptr<BattlePet> BattlePetManager::getPetByTeamPos(int64_t pos) const 
     for (const auto& pet : _pets)
         if (pet && pet->getFormation() == pos) return pet;
     return nullptr;
+}
+
+int64_t BattlePetManager::kindOf(const BattlePet& pet) {
+    return platform::JsonField::wholeAt(pet.getBase(), "ID").value_or(0);
+}
+
+namespace {
+bool isFree(const BattlePet& pet) { return pet.getFormation() == 0 && pet.getToPetID() == 0; }
+}  // namespace
+
+std::vector<std::shared_ptr<BattlePet>> BattlePetManager::getFreePetList() const {
+    std::vector<std::shared_ptr<BattlePet>> free;
+    for (const auto& pet : _pets)
+        if (pet && isFree(*pet)) free.push_back(pet);
+    return free;
+}
+
+bool BattlePetManager::hasPetFree(bool newKindOnly) const {
+    std::vector<int64_t> wornKinds;
+    if (newKindOnly)
+        for (const auto& pet : getPetByTeamPos())
+            if (pet->getFormation() == 0) wornKinds.push_back(kindOf(*pet));
+    for (const auto& pet : _pets) {
+        if (!pet || !isFree(*pet)) continue;
+        if (std::find(wornKinds.begin(), wornKinds.end(), kindOf(*pet)) == wornKinds.end()) return true;
+    }
+    return false;
+}
+
+int64_t BattlePetManager::getAllyPetNum() const {
+    return std::count_if(_pets.begin(), _pets.end(), [](const auto& pet) { return pet && pet->getToPetID() > 0; });
+}
+
+int64_t BattlePetManager::getMaxAllyPetNum() const { return getMaxAllyPetNum(playerLevel()); }
+
+int64_t BattlePetManager::getMaxAllyPetNum(int64_t level) const {
+    int64_t open = 0;
+    for (const auto& entry : animal_wear_level) {
+        auto opensAt = platform::JsonField::wholeFromText(entry);
+        if (opensAt && *opensAt <= level) ++open;
+    }
+    return open;
+}
+
+std::optional<int64_t> BattlePetManager::getNextAllyLevel() const {
+    const int64_t level = playerLevel();
+    std::optional<int64_t> next;
+    for (const auto& entry : animal_wear_level) {
+        auto opensAt = platform::JsonField::wholeFromText(entry);
+        if (opensAt && *opensAt > level && (!next || *opensAt < *next)) next = opensAt;
+    }
+    return next;
 }

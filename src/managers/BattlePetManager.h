@@ -2,10 +2,13 @@
 // The battle pets the player owns and their fragments, `g_battlePetManager`. This is the
 // part the reward routing calls so far: creating, adding and deleting single battle pets
 // (with the album of kinds owned), the fragments, the highest levels, the battle pet
-// a pet wears and the ones in the formation. Loading from the server, skills and
-// the battle-pet screens arrive with the battle-pet subsystem.
+// a pet wears and the ones in the formation, the free ones and the ally slots that the
+// team level opens. Loading from the server, skills and the battle-pet screens arrive
+// with the battle-pet subsystem.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -23,6 +26,9 @@ public:
     int64_t max_refine_level = 0;
     // The role level at which battle pets open (control "animal_level"; 0 without it).
     int64_t animal_level = 0;
+    // One team level per ally slot (control "animal_wear_level", split at ";"): each
+    // entry opens one slot at that level. The entries stay text, compared as numbers.
+    std::vector<std::string> animal_wear_level;
     // The formation value of the battle pet that fights.
     static constexpr int64_t kFightingFormation = 100;
 
@@ -42,6 +48,22 @@ public:
     // The deployed battle pets: those worn by a pet or placed in the formation.
     std::vector<std::shared_ptr<BattlePet>> getPetByTeamPos() const;
     const std::vector<std::shared_ptr<BattlePet>>& getPetList() const { return _pets; }
+    // The battle pets neither worn as an ally nor in the formation, in list order.
+    std::vector<std::shared_ptr<BattlePet>> getFreePetList() const;
+    // Whether some battle pet is free; with `newKindOnly`, whether one is free whose kind
+    // no worn ally (in use outside the formation) has.
+    bool hasPetFree(bool newKindOnly = false) const;
+    // The number of battle pets worn as allies.
+    int64_t getAllyPetNum() const;
+    // The ally slots open at a team level (the player's level when not given): the
+    // entries of animal_wear_level at most that level.
+    int64_t getMaxAllyPetNum() const;
+    int64_t getMaxAllyPetNum(int64_t level) const;
+    // The smallest entry of animal_wear_level above the player's level; none when every
+    // entry is at most that level.
+    std::optional<int64_t> getNextAllyLevel() const;
+    // The kind of a battle pet: the `ID` of its animal row (0 without a row).
+    static int64_t kindOf(const BattlePet& pet);
     // The battle-pet ids the player has owned.
     const std::vector<int64_t>& getAlbumDB() const { return _album; }
 

@@ -437,7 +437,13 @@ const std::vector<PetManager::ActiveGroup>& PetManager::getActiveGroups(const Pe
 bool PetManager::isPetCanIntoTeam(std::optional<int64_t> teamPos) {
     if (teamPos && *teamPos >= kFirstGuardedTeamPos && *teamPos <= kLastGuardedTeamPos && getTeamPetByPos(*teamPos))
         return false;
-    if (getUnTeamPetList().empty()) return false;
+    return isPetCanIntoTeam(teamPos, !getUnTeamPetList().empty());
+}
+
+bool PetManager::isPetCanIntoTeam(std::optional<int64_t> teamPos, bool anyCandidate) const {
+    if (teamPos && *teamPos >= kFirstGuardedTeamPos && *teamPos <= kLastGuardedTeamPos && getTeamPetByPos(*teamPos))
+        return false;
+    if (!anyCandidate) return false;
     const int64_t open = g_uiHelper ? g_uiHelper->getMaxTeamPosCount() : 0;
     const auto count = static_cast<int64_t>(_teamPetList.size());
     int64_t owned = 0;

@@ -141,6 +141,9 @@ public:
     const std::vector<ActiveGroup>& getActiveGroups(const Pet* candidate = nullptr, const Pet* replaced = nullptr);
     // Whether a free pet could join the team at that position (any open one when absent).
     bool isPetCanIntoTeam(std::optional<int64_t> teamPos = std::nullopt);
+    // The same test once the caller has listed the candidates (getUnTeamPetList) and
+    // knows whether there is any: a screen that asks for every position lists them once.
+    bool isPetCanIntoTeam(std::optional<int64_t> teamPos, bool anyCandidate) const;
 
     // Whether the combo of that pet row is complete with the team's kinds, `removeTypeID`
     // left out and `addTypeID` added. Standby pets and allies do not count.

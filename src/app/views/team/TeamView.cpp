@@ -9,6 +9,7 @@
 #include "app/common/PetCard.h"
 #include "app/common/c_Base.h"
 #include "app/common/c_PetCard.h"
+#include "app/components/RichLabel.h"
 #include "app/components/TeamPageView.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/team/ArrangeTeam.h"
@@ -239,8 +240,11 @@ void TeamView::startHintLine() {
         auto holder = weak.lock();
         if (!holder) return;
         auto line = platform::Label::createWithSystemFont(text(kTextHint), "Arial", 19);
+        line->setName("hintLine");
         line->setAnchorPoint(platform::Vec2(0, 0.5f));
-        line->setPosition(640, holder->getContentSize().height / 2);
+        // The line enters at the strip's right edge, inside the screen, and the strip
+        // clips it on both sides.
+        line->setPosition(holder->getContentSize().width, holder->getContentSize().height / 2);
         holder->addChild(line);
         const float width = line->getContentSize().width;
         line->runAction(platform::Sequence::create(
@@ -488,6 +492,16 @@ void TeamView::receive(const Json& data) {
 
 // ---- team changes -------------------------------------------------------------------
 
+// The team replies call back with [kind, new pet id, old pet id, went to an empty place].
+std::function<void(const Json&, const std::string&)> TeamView::changeReply() {
+    return guarded([](TeamView& view, const Json& result, const std::string&) {
+        auto at = [&](size_t i) { return result.is_array() && result.size() > i ? result[i] : Json(); };
+        const int kind = static_cast<int>(JsonField::whole(at(0)).value_or(0));
+        const bool isNew = at(3).is_boolean() && at(3).get<bool>();
+        view.updateChangePet(kind, at(1), at(2), isNew);
+    });
+}
+
 void TeamView::putPicker(const std::shared_ptr<platform::Node>& picker) {
     removeChildByTag(kPickerTag);
     picker->setTag(kPickerTag);
@@ -529,12 +543,7 @@ void TeamView::sendTeamPetAddMsg(const Json& event) {
     auto chosen = g_petManager->getPetByID(param.value("data", Json()));
     if (!chosen) return;
     const int posType = static_cast<int>(JsonField::wholeOr(param, "posType", Arrange_PetToType::Formation));
-    auto callback = guarded([](TeamView& view, const Json& result, const std::string&) {
-        const int kind = result.is_array() && !result.empty() ? static_cast<int>(JsonField::whole(result[0]).value_or(0)) : 0;
-        const bool isNew = result.is_array() && result.size() > 3 && result[3].is_boolean() && result[3].get<bool>();
-        view.updateChangePet(kind, result.is_array() && result.size() > 1 ? result[1] : Json(),
-                             result.is_array() && result.size() > 2 ? result[2] : Json(), isNew);
-    });
+    auto callback = changeReply();
     if (posType != Arrange_PetToType::Formation) {
         g_svrManager->s_httpRequest("JoinAlly", callback,
                                     Json{{"petID", chosen->getID()}, {"slot", param.value("posIndex", Json())}});
@@ -599,9 +608,10 @@ void TeamView::updateChangePet(int kind, const Json& newPet, const Json& oldPet,
         updateEquipInfo();
         return;
     }
-    // Ally changes tell which fates the pets now take part in.
-    (void)newPet;
-    (void)oldPet;
+    // Ally changes tell which fates the pets left and joined.
+    if (!g_petManager) return;
+    if (auto leaving = g_petManager->getPetByID(oldPet)) setPetOnOffMsg(leaving, true);
+    if (auto joining = g_petManager->getPetByID(newPet)) setPetOnOffMsg(joining);
 }
 
 void TeamView::updateUI() { removeChildByTag(kPickerTag); }
@@ -689,10 +699,30 @@ void TeamView::onBtReplaceAlly(const std::shared_ptr<Pet>& pet, int64_t index) {
 
 void TeamView::sendAllyPetLevel(const std::shared_ptr<Pet>& pet) {
     if (!pet || !g_svrManager) return;
-    g_svrManager->s_httpRequest("LeaveAlly", guarded([](TeamView& view, const Json& result, const std::string&) {
-                                    view.updateChangePet(Arrange_PetToType::Ally, Json(), result, false);
-                                }),
-                                Json{{"petID", pet->getID()}});
+    g_svrManager->s_httpRequest("LeaveAlly", changeReply(), Json{{"petID", pet->getID()}});
+}
+
+void TeamView::setPetOnOffMsg(const std::shared_ptr<Pet>& pet, bool isOff) {
+    if (!pet || !g_petManager || !g_clientDB) return;
+    std::erase_if(_onOffTimers, [](const platform::Registration& timer) { return !timer.isRegistered(); });
+    const std::string state = text(isOff ? kTextFateOff : kTextFateOn);
+    std::vector<std::string> banners;
+    for (const auto& group : g_petManager->getActiveGroups(pet.get())) {
+        if (!group.pet) continue;
+        const std::string fate = group.info ? JsonField::textOr(*group.info, "group", "") : std::string();
+        banners.push_back(g_clientDB->getTextByID(
+            kTextFateOnOff, UIHelper::getLabelColorHexByQuality(group.pet->getQuality()),
+            RichLabel::escapePlayerText(nameOf(*group.pet)), RichLabel::escapePlayerText(fate), state));
+    }
+    for (size_t k = 0; k < banners.size(); ++k) {
+        if (k == 0) {
+            flyMsg(banners[k], platform::Size(500, 30));
+            continue;
+        }
+        _onOffTimers.push_back(platform::Director::getInstance().getScheduler().performWithDelayGlobal(
+            guarded([banner = banners[k]](TeamView&) { flyMsg(banner, platform::Size(500, 30)); }),
+            kOnOffSeconds * static_cast<float>(k)));
+    }
 }
 
 // ---- the voice ----------------------------------------------------------------------
@@ -748,6 +778,7 @@ void TeamView::onExit() {
     _scheduleList.clear();
     _refreshLater = platform::Registration();
     _hintTimers.clear();
+    _onOffTimers.clear();
     if (g_sceneManager)
         g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}, {"selViewIndex", _currentIndex}});
     if (g_audioManager && ssw) g_audioManager->stopSound(ssw);

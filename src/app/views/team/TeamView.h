@@ -61,6 +61,8 @@ public:
                          kTextLocked = 101288, kTextBattlePetLevel = 101289, kTextNoCandidate = 101291,
                          kTextNoEquip = 101292, kTextNothingEnhanced = 101296, kTextEnhancedLine = 101297,
                          kTextNoCell = 101298, kTextFriend = 203627;
+    static constexpr int kTextFateOnOff = 104032, kTextFateOn = 101299, kTextFateOff = 101300;
+    static constexpr float kOnOffSeconds = 1.5f;
     static constexpr int kTextConfirmTitle = 112018, kTextConfirm = 101293, kTextConfirmNo = 101294,
                          kTextConfirmYes = 101295;
     static constexpr int kTextTeamChange = 101301, kTextFateLine = 101302, kTextMasterLevel = 101307,
@@ -126,6 +128,9 @@ public:
     void updateFriend();
     void onBtReplaceAlly(const std::shared_ptr<Pet>& pet, int64_t index);
     void sendAllyPetLevel(const std::shared_ptr<Pet>& pet);
+    // One banner per fate the pet takes part in, 1.5 s apart: it joined them, or with
+    // `isOff` it left them.
+    void setPetOnOffMsg(const std::shared_ptr<Pet>& pet, bool isOff = false);
     void spriteSound();
     void spriteSoundWorker();
     void onAwakeBtnClick();
@@ -169,8 +174,13 @@ public:
     void UpdateTeamFightPoint();
     void onBtnStrengthClick();
     void updateRedPoint();
+    // The battle-pet icon's red point: a free battle pet for the empty ally slot while a
+    // slot is open, or a stronger free one to replace the worn one.
+    static bool battlePetCanImprove(const Pet& pet);
     // The five summed attributes of a pet in screen order.
     static std::array<double, 5> attributesOf(const Pet& pet);
+    // The pet's name as shown: the text of its row's name id.
+    static std::string nameOf(const Pet& pet);
 
     // ---- for the city, the pickers and tests ----
     const std::vector<std::shared_ptr<Pet>>& teamPetList() const { return _teamPetList; }
@@ -198,6 +208,7 @@ private:
     void buildIconRow();
     void wireSlots();
     void startHintLine();
+    std::function<void(const platform::Json&, const std::string&)> changeReply();
     void jumpToSlotPage(int slot);
     void putPicker(const std::shared_ptr<platform::Node>& picker);
     void showRedPoint(const std::shared_ptr<platform::Node>& holder, bool shown);
@@ -229,6 +240,7 @@ private:
     platform::Registration _refreshLater;
     platform::Registration _schHandler;
     std::vector<platform::Registration> _hintTimers;
+    std::vector<platform::Registration> _onOffTimers;
     std::optional<GAudioManager::Handle> ssw;
     bool onekeyStrong = false;
     std::vector<std::string> oneKeyStrongDesc;

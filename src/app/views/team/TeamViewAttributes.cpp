@@ -11,12 +11,15 @@
 #include "app/views/team/ArrangeTeam.h"
 #include "app/views/team/TeamView.h"
 #include "config/ClientDB.h"
+#include "data/BattlePet.h"
 #include "data/Equip.h"
 #include "data/Pet.h"
+#include "managers/BattlePetManager.h"
 #include "managers/EquipManager.h"
 #include "managers/HolyManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
+#include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -49,13 +52,13 @@ std::shared_ptr<platform::Label> outlined(const std::string& shown, float size, 
     return label;
 }
 
-std::string petName(const Pet& pet) {
+}  // namespace
+
+std::string TeamView::nameOf(const Pet& pet) {
     const std::string name = (pet.getBase() ? JsonField::textOr(*pet.getBase(), "name", "") : std::string());
     auto id = JsonField::wholeFromText(name);
     return id && g_clientDB ? g_clientDB->getTextByID(*id) : name;
 }
-
-}  // namespace
 
 std::array<double, 5> TeamView::attributesOf(const Pet& pet) {
     const PetAttr& sum = pet.getSumAttr();
@@ -77,7 +80,7 @@ void TeamView::updateBaseInfo(bool useSnapshot) {
     auto name = textPart("petName");
     auto grade = textPart("gradeLabel");
     if (name) {
-        name->setString(petName(*_currentPet));
+        name->setString(nameOf(*_currentPet));
         name->setTextColor(colour);
     }
     if (grade) {
@@ -370,10 +373,13 @@ void TeamView::showRedPoint(const std::shared_ptr<platform::Node>& holder, bool 
 
 void TeamView::updateRedPoint() {
     if (g_petManager) {
-        // The cards' test asks each free position whether a pet could join it.
+        // The cards' test asks each position whether a pet could join it. Listing the
+        // candidates weighs every free pet's fates: it is done once for the ten cards
+        // (cards 7 to 10 always ask for it).
+        const bool anyCandidate = !g_petManager->getUnTeamPetList().empty();
         for (int position = 1; position <= G_BATTLE_PET_MAX_COUNT && position <= static_cast<int>(_nodeList.size());
              ++position) {
-            bool shown = g_petManager->isPetCanIntoTeam(position);
+            bool shown = g_petManager->isPetCanIntoTeam(position, anyCandidate);
             if (!shown)
                 if (auto pet = g_petManager->getTeamPetByPos(position))
                     shown = g_petManager->isPetCanAdvancedByPetData(*pet) || g_petManager->isPetCanGradeByPetData(*pet);
@@ -389,4 +395,28 @@ void TeamView::updateRedPoint() {
     }
     if (auto awake = part("awake_btn"))
         showRedPoint(awake, _currentPet && awake->isVisible() && _currentPet->isAwakeNeedOK(true));
+    if (g_systemModelManager && g_systemModelManager->isSystemOpen(kBattlePetSystem).value_or(false))
+        showRedPoint(part("ProjectNode_1"), _currentPet && battlePetCanImprove(*_currentPet));
+}
+
+bool TeamView::battlePetCanImprove(const Pet& pet) {
+    if (!g_battlePetManager) return false;
+    const BattlePetManager& manager = *g_battlePetManager;
+    auto worn = manager.getPetByPetID(pet.getID());
+    // An empty ally slot: a free battle pet of a kind not worn yet, and an ally slot open.
+    if (!worn) return manager.hasPetFree(true) && manager.getMaxAllyPetNum() > manager.getAllyPetNum();
+    if (!manager.hasPetFree()) return false;
+    // A worn one: a stronger free battle pet of a kind the formation does not hold, or of
+    // the worn one's own kind.
+    std::vector<int64_t> deployedKinds;
+    for (const auto& deployed : manager.getPetByTeamPos()) deployedKinds.push_back(BattlePetManager::kindOf(*deployed));
+    const int64_t wornKind = BattlePetManager::kindOf(*worn);
+    const double wornPower = JsonField::numberOr(worn->getData(), "power", 0);
+    for (const auto& candidate : manager.getFreePetList()) {
+        if (JsonField::numberOr(candidate->getData(), "power", 0) <= wornPower) continue;
+        const int64_t kind = BattlePetManager::kindOf(*candidate);
+        if (kind == wornKind || std::find(deployedKinds.begin(), deployedKinds.end(), kind) == deployedKinds.end())
+            return true;
+    }
+    return false;
 }

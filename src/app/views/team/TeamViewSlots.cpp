@@ -342,8 +342,8 @@ void TeamView::updateEquip_holy_(const std::shared_ptr<Pet>& pet, int slot) {
             sign->setOpacity(255);
             if (roleLevel >= robLevel) pulse(sign);
         }
+        UpdateTeamFightPoint();
     }
-    UpdateTeamFightPoint();
 }
 
 // ---- the one-key enhance ------------------------------------------------------------
