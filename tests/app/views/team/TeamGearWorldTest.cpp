@@ -80,11 +80,26 @@ protected:
         ModelBinding::uninstall();
     }
 
-    std::shared_ptr<TeamView> open() {
+    std::shared_ptr<TeamView> open(const Json& data = nullptr) {
         _view = TeamView::create();
         platform::Director::getInstance().getRunningScene()->addChild(_view);
+        if (!data.is_null()) _view->receive(data);
         world.pump();
         return _view;
+    }
+    // The pet picker's choice, as its select button sends it.
+    void pick(int64_t petID, Json oldPet = nullptr) {
+        g_gameContext->dispatchEvt(Json{{"name", TEAM_MSG::PETADDTOTEAM},
+                                        {"param", {{"data", petID}, {"posType", Arrange_PetToType::Formation},
+                                                   {"posIndex", nullptr}, {"oldPet", oldPet}}}});
+    }
+    Json sent(const std::string& act) {
+        auto request = world.server().lastRequest(act);
+        if (!request) return nullptr;
+        Json params = Json::parse(request->paramsText);
+        params.erase("mod");
+        params.erase("act");
+        return params;
     }
     // The tip's take-off button: its event with the slot it was opened for.
     void pressTakeOff(const char* event) {
@@ -117,6 +132,32 @@ protected:
     std::vector<Tip> tips;
     std::shared_ptr<TeamView> _view;
 };
+
+TEST_F(TeamGearWorldTest, APetJoinsTheFirstFreePositionAndAReplacementTakesOverTheGear) {
+    auto view = open({{"from", "city"}, {"selViewIndex", 5}});
+    ASSERT_TRUE(view->picker()) << "three team pets, five open positions";
+    pick(106);
+    ASSERT_TRUE(world.pumpUntil([&] { return view->teamPetList().size() == 4; }));
+    EXPECT_EQ(sent("joinFormation"), (Json{{"petID", 106}, {"slot", 4}, {"formation_p", 11}}))
+        << "the first cell of the default order no team pet stands on";
+    world.pump();
+    EXPECT_FALSE(view->picker());
+    ASSERT_TRUE(view->currentPet());
+    EXPECT_EQ(view->currentPet()->getID(), 106);
+    EXPECT_FALSE(view->changeLines().empty());
+
+    // Pet 107 replaces pet 101 at position 1, on its cell, with everything 101 wore.
+    world.pumpFor(0.5);
+    view->onBtnIconClick(1);
+    world.pumpFor(0.5);
+    view->onBtnReplaceClick(1);
+    pick(107, 101);
+    ASSERT_TRUE(world.pumpUntil([&] { return g_petManager->getTeamPetByPos(1)->getID() == 107; }));
+    EXPECT_EQ(sent("joinFormation"), (Json{{"petID", 107}, {"slot", 1}, {"formation_p", 3}}));
+    EXPECT_EQ(g_petManager->getPetByID(101)->getTeamPos(), 0);
+    for (int64_t piece : {201, 204, 205, 206}) EXPECT_EQ(ownerOf(piece), 107) << piece;
+    EXPECT_EQ(g_holyManager->getHoly(301)->getOwner(), 107);
+}
 
 TEST_F(TeamGearWorldTest, TakingOffAndWearingGoThroughTheWorldAndShowTheChange) {
     auto view = open();
@@ -168,18 +209,50 @@ TEST_F(TeamGearWorldTest, RelicsComeOffAndGoOnThroughTheWorld) {
     EXPECT_EQ(g_holyManager->getHoly(302)->getOwner(), 101);
 }
 
-TEST_F(TeamGearWorldTest, ARefusedTakeOffLeavesTheClientAsItWasAndShowsTheRefusal) {
+TEST_F(TeamGearWorldTest, EachRefusalLeavesTheClientAsItWasAndShowsItsText) {
     auto view = open();
-    // The world freed piece 204 while the client still shows it worn.
+    auto refusedWith = [&](const std::string& code) {
+        return world.pumpUntil([&] { return showsText(errorText(code)); });
+    };
+    // The world freed piece 204 while the client still shows it worn: its take-off is refused.
     behindTheClient("Equip", "takeOffEquip", {{"equipID", 204}});
-    const std::string before = shown("equipLv_2");
     view->onEquipBtnClicked(2);
     pressTakeOff(TEAM_MSG::EQUIPCHANGEFROMEQUIPINFO);
-    ASSERT_TRUE(world.pumpUntil([&] { return showsText(errorText("common_game_praram")); }));
-    world.pumpFor(0.1);
+    ASSERT_TRUE(refusedWith("common_game_praram"));
+    world.pumpFor(0.3);
     EXPECT_EQ(ownerOf(204), 101);
-    EXPECT_EQ(shown("equipLv_2"), before);
+    EXPECT_EQ(shown("equipLv_2"), "4");
     EXPECT_TRUE(view->part("equipLv_2")->isVisible());
+
+    // Pet 107 took pet 101's place in the world: a piece for 101 is refused, the picker stays.
+    behindTheClient("PetManager", "joinFormation", {{"petID", 107}, {"slot", 1}, {"formation_p", 3}});
+    TipManager::clearLayer(*g_tipManager->getTipsLayer());
+    view->showSelectEquipView(1, g_equipManager->getEquipBySvrID(201), view->currentPet());
+    ASSERT_TRUE(view->picker());
+    g_gameContext->dispatchEvt(Json{{"name", TEAM_MSG::EQUIPEQUIP}, {"param", {{"data", 207}}}});
+    ASSERT_TRUE(refusedWith("common_game_praram"));
+    world.pumpFor(0.3);
+    EXPECT_EQ(ownerOf(207), 0);
+    EXPECT_EQ(ownerOf(201), 101);
+    EXPECT_TRUE(view->picker());
+    view->picker()->removeFromParent();
+
+    // The world's gold went on other pieces: the one-key enhance is refused, nothing changes.
+    behindTheClient("Equip", "equipOneKeyEnhance", {{"equipIDs", "202,203,208"}});
+    TipManager::clearLayer(*g_tipManager->getTipsLayer());
+    world.pumpFor(0.3);
+    view->onBtnOneKeyStrengthen();
+    std::shared_ptr<TipConfirm> confirm;
+    for (const auto& child : g_tipManager->getTipsLayer()->getChildren())
+        if (auto tip = std::dynamic_pointer_cast<TipConfirm>(child)) confirm = tip;
+    ASSERT_TRUE(confirm);
+    harness().advance(0.3);
+    harness().tap(*platform::ui::LayoutReader::find(confirm->contentNode(), "btn2"));
+    ASSERT_TRUE(refusedWith("role_gold_not_enough"));
+    world.pumpFor(0.3);
+    EXPECT_EQ(g_selfModel->getGold(), 5000);
+    EXPECT_EQ(g_equipManager->getEquipBySvrID(205)->getEnhance(), 3);
+    EXPECT_EQ(shown("equipLv_3"), "3");
 }
 
 TEST_F(TeamGearWorldTest, OneKeyEnhanceSendsTheSlotsInTypeOrderAndTheWorldSpendsTheGold) {
