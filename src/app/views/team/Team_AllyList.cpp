@@ -1,5 +1,6 @@
 #include "app/views/team/Team_AllyList.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
@@ -41,6 +42,10 @@ void Team_AllyList::initAllyList(std::shared_ptr<platform::Node> baseNode) {
             }
             const platform::Size size = holder->getContentSize();
             const platform::Vec2 home(size.width / 2, size.height / 2);
+            // The card is drawn larger than the row's places: it is scaled to fit its place.
+            const platform::Size drawn = card->getContentSize();
+            if (drawn.width > 0 && drawn.height > 0 && size.width > 0 && size.height > 0)
+                card->setScale(std::min(size.width / drawn.width, size.height / drawn.height));
             // Odd slots rise from below, even ones drop from above.
             card->setPosition(home + platform::Vec2(0, i % 2 == 1 ? -kFlyDistance : kFlyDistance));
             card->runAction(platform::MoveTo::create(kFlySeconds, home));

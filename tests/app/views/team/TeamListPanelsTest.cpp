@@ -33,6 +33,7 @@
 #include "platform/ui/LayoutReader.h"
 #include "serviceModel/EventNames.h"
 #include "support/LayoutHelper.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -330,6 +331,20 @@ TEST_F(TeamListPanelsTest, EachFateAPetFulfilsFliesByOneAndAHalfSecondsAfterTheL
         if (!words.empty()) shown.push_back(words);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{line(10002), line(10003)}));
+}
+
+TEST_F(TeamListPanelsTest, ThePanelsOnTheirHostMatchTheirPicture) {
+    Json db = Json::object();
+    db["1"] = {{"id", 10001}, {"level", 10}, {"formation", 1}, {"formation_p", 3}};
+    db["2"] = {{"id", 10002}, {"level", 10}, {"formation", 2}, {"formation_p", 7}};
+    db["3"] = {{"id", 10003}, {"level", 10}, {"formation", 3}, {"formation_p", 9}};
+    db["5"] = {{"id", 10005}, {"ally", 1}};
+    g_petManager->setPetDB(db);
+    g_petManager->updateInfo();
+    platform::test::ScreenshotCheck shots;
+    host();
+    harness().advance(1.0);  // the ally cards have flown in; the look button rests
+    EXPECT_TRUE(shots.matches("tests/fixtures/screens/team_list_panels.png"));
 }
 
 }  // namespace
