@@ -160,6 +160,10 @@ TEST_F(TeamGearWorldTest, APetJoinsTheFirstFreePositionAndAReplacementTakesOverT
 }
 
 TEST_F(TeamGearWorldTest, TakingOffAndWearingGoThroughTheWorldAndShowTheChange) {
+    // The login brought the gear with its star levels and the relics.
+    EXPECT_EQ(g_equipManager->getEquipBySvrID(204)->getStarLevel(), 1);
+    EXPECT_EQ(g_equipManager->getEquipBySvrID(201)->getStarLevel(), 0);
+    EXPECT_EQ(g_holyManager->getHoly(301)->getOwner(), 101);
     auto view = open();
     ASSERT_TRUE(view->currentPet());
     ASSERT_EQ(view->currentPet()->getID(), 101);
