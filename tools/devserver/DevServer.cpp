@@ -28,6 +28,7 @@
 #include "devserver/AwardAnswers.h"
 #include "devserver/FormationAnswers.h"
 #include "devserver/RoleEdits.h"
+#include "devserver/TeamAnswers.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
 #include "devserver/WorldFolder.h"
@@ -136,6 +137,7 @@ struct DevServer::Impl {
     AwardAnswers awards;
     std::unique_ptr<DrawGenerator> draws;
     std::unique_ptr<RoleEdits> edits;
+    std::unique_ptr<TeamAnswers> team;
     ChatServer chat;
     httplib::Server http;
     std::thread thread;
@@ -266,8 +268,10 @@ struct DevServer::Impl {
         accounts.enterServer(uuid, *id);
         if (data.is_object() && platform::JsonField::wholeOr(data, "newbie", 0) == 0 && data.contains("roleDB")) {
             accounts.recordRole(uuid, *id, data["roleDB"]);
-            // The tutorial steps finished so far come back with the role.
+            // The tutorial steps finished so far come back with the role, and so do its
+            // team and gear as the account left them.
             data["guide"] = accounts.finishedGuide(uuid);
+            if (team) data = team->roleReplyData(uuid, std::move(data));
             reply.dataText = data.dump();
         }
         return reply;
@@ -323,6 +327,11 @@ struct DevServer::Impl {
             Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
             if (auto result = FormationAnswers::answer(request.act, params, roleData))
                 return recordEntry(request, *result);
+        }
+        if (TeamAnswers::answers(request.act) && team) {
+            Json role = Json::parse(world.actFile("Player", "roleInfo", addresses()).value_or(""), nullptr, false);
+            Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
+            if (auto result = team->answer(request.act, params, request.value("uuid"), roleData)) return *result;
         }
         if (AwardAnswers::answers(request.act)) {
             Json canned = Json::parse(world.actFile("AwardCenter", "awardCenter", addresses()).value_or(""), nullptr, false);
@@ -506,7 +515,9 @@ DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
     if (_impl->options.strict) _impl->protocol = ProtocolTable::load(_impl->options.requestTableFile);
     // The client's configuration folder: the one that holds its pet table.
     const std::string& pets = _impl->options.petTableFile;
-    _impl->edits = std::make_unique<RoleEdits>(pets.substr(0, pets.find_last_of('/') + 1));
+    const std::string configFolder = pets.substr(0, pets.find_last_of('/') + 1);
+    _impl->edits = std::make_unique<RoleEdits>(configFolder);
+    _impl->team = std::make_unique<TeamAnswers>(configFolder);
 }
 
 DevServer::~DevServer() { stop(); }

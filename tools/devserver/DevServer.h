@@ -12,7 +12,8 @@
 // "common_sign_error", one whose `params` is not a JSON object with an `act` with
 // "common_game_praram". Every game reply is signed, with `sign` as its last member.
 // An action is answered, in this order, by: a handler or canned reply set for
-// "<mod>.<act>", then for "<act>"; the battle results and formation answers; the award
+// "<mod>.<act>", then for "<act>"; the battle results and formation answers; the team and
+// gear answers of the account (see TeamAnswers); the award
 // centre, whose awards (the world folder's "awardCenter" reply) it keeps per account (see
 // AwardAnswers); the built-in account server (login, register); the
 // world folder's acts/ (its draws with generated drops, see DrawGenerator); otherwise the code "common_act_unknown" with a message.

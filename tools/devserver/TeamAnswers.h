@@ -1,0 +1,76 @@
+#pragma once
+// The local world's answers to the team screen: seating pets in the team and the ally row,
+// and wearing, taking off and enhancing gear. Each account starts from the world's role
+// reply (its `petDB`, `equipDB`, `holyDB` and `roleDB`) and keeps its own copy, so the world
+// stays consistent from one request to the next: a piece or a relic is worn by one pet at a
+// time, taking it off frees it, a pet replaced in the team hands its gear to the newcomer,
+// and the one-key enhance spends the account's gold and raises the levels it paid for. The
+// account's next role reply carries what changed.
+//
+//   "joinFormation" {petID, slot, formation_p} -> {petID, petData, origID, origData}
+//   "joinAlly" {petID, slot} -> {petID, origID};  "leaveAlly" {petID} -> {petID}
+//   "useEquip" {equipID, petID} -> {petID, petData, origEquipID, newEquipID}
+//   "takeOffEquip" {equipID};  "takeOffHoly" {holyID}
+//   "useHoly" {holyID, petID} -> {petID, origHolyID, holyID}
+//   "equipOneKeyEnhance" {equipIDs "a,b"} -> {equipIDs, goldArrs, equipDatas}
+//
+// Refused with "common_game_praram": a missing or malformed field, a pet, piece or relic the
+// account does not own, a slot or cell out of range (a team slot beyond the first free one,
+// a cell another team pet stands on), a pet already in the team, gear for a pet outside the
+// team, taking off what nobody wears, a pet that is no ally leaving the allies. A one-key
+// enhance whose gold pays for no level is refused with "role_gold_not_enough"; one where every
+// piece is at the role level answers success with nothing enhanced.
+//
+// The answers run on the server's threads: the accounts' copies are guarded here.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "devserver/Reply.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class TeamAnswers {
+public:
+    static constexpr int64_t kTeamSlots = 10;
+    static constexpr int64_t kAllySlots = 8;
+    static constexpr int64_t kCells = 20;
+
+    // Reads the equipment and relic tables and the enhance prices from the client's
+    // configuration folder.
+    explicit TeamAnswers(const std::string& configFolder);
+
+    static bool answers(const std::string& act);
+    // The answer to `act` for the account `uuid`, whose world starts as `roleData` (the
+    // `data` of the world's role reply); nothing when `act` is none of these or the world
+    // has no role with pets.
+    std::optional<Reply> answer(const std::string& act, const platform::Json& params, const std::string& uuid,
+                                const platform::Json& roleData);
+    // `data` of a role reply with what the account changed since (unchanged for an account
+    // that changed nothing).
+    platform::Json roleReplyData(const std::string& uuid, platform::Json data);
+
+private:
+    Reply joinFormation(const platform::Json& params, platform::Json& role);
+    Reply joinAlly(const platform::Json& params, platform::Json& role);
+    Reply leaveAlly(const platform::Json& params, platform::Json& role);
+    Reply useGear(const platform::Json& params, platform::Json& role, bool relic);
+    Reply takeOffGear(const platform::Json& params, platform::Json& role, bool relic);
+    Reply oneKeyEnhance(const platform::Json& params, platform::Json& role);
+
+    struct Kind {
+        int64_t type = 0;
+        int64_t quality = 0;
+    };
+    std::map<int64_t, Kind> _equips;  // by configuration id
+    std::map<int64_t, Kind> _holies;
+    std::map<int64_t, platform::Json> _enhancePrices;  // `equipLevel` rows by level
+
+    std::mutex _mutex;
+    std::map<std::string, platform::Json> _roles;  // the account's copy of the role reply's data
+};
+
+}  // namespace devserver
