@@ -138,12 +138,11 @@ void EntranceForDemo::stone(const std::shared_ptr<Soldier>& soldier) {
             me->addChild(down, 9);
         }
         me->runAction(after(kStoneShake, [weak, weakSoldier] {
-            if (g_gameContext) {
-                g_gameContext->dispatchEvt(
-                    platform::Json{{"name", BATTLE_MSG::SHAKESCENE}, {"count", kShakeCount}});
-            }
             auto soldierNow = weakSoldier.lock();
             if (!weak.lock() || !soldierNow) return;
+            if (g_gameContext) {
+                g_gameContext->dispatchEvt(platform::Json{{"name", BATTLE_MSG::SHAKESCENE}, {"count", kShakeCount}});
+            }
             soldierNow->runAction(after(kStoneRest, [weak, weakSoldier] {
                 auto landed = weakSoldier.lock();
                 if (!weak.lock() || !landed) return;

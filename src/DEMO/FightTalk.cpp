@@ -61,13 +61,16 @@ std::shared_ptr<platform::Sprite> FightTalk::makeCard(bool left) {
     const auto size = card->getContentSize();
     auto plate = platform::Sprite::create(NAME_PLATE);
     plate->setName("namePlate");
-    plate->setPosition({size.width / 2, 0});
+    plate->setPosition({size.width / 2, size.height});
     card->addChild(plate, 2);
+    // The name runs from the plate towards the middle of the screen, so a long one stays
+    // on the screen beside a card at its edge.
     auto name = platform::Label::createWithSystemFont("", "Arial", kNameSize);
     name->setName("name");
     name->setTextColor(platform::Color4B(255, 255, 0, 255));
     const auto plateSize = plate->getContentSize();
-    name->setPosition({plateSize.width / 2, plateSize.height / 2});
+    name->setAnchorPoint({left ? 0.f : 1.f, 0.5f});
+    name->setPosition({left ? 0 : plateSize.width, plateSize.height / 2});
     plate->addChild(name);
     addChild(card, kCardZ);
     return card;
@@ -170,7 +173,7 @@ void FightTalk::showLine(const Json& line) {
     _bubble = platform::Sprite::create(calm ? CALM_BUBBLE : ANGRY_BUBBLE);
     _bubble->setName("bubble");
     const float mirror = left ? 1.f : -1.f;
-    _bubble->setPosition({left ? cardSize.width + 60 : kScreenWidth - cardSize.width - 60, cardSize.height});
+    _bubble->setPosition({left ? kBubbleX : kScreenWidth - kBubbleX, kBubbleY});
     _bubble->setScale(kBubbleStart);
     _bubble->setScaleX(kBubbleStart * mirror);
     _bubble->runAction(platform::ScaleTo::create(kBubbleGrow, mirror, 1));

@@ -46,6 +46,8 @@ public:
     static constexpr float kTextSize = 25;
     static constexpr float kTextBox = 200;
     static constexpr float kScreenWidth = 640;
+    // The bubble's centre for a speaker on the left; mirrored for one on the right.
+    static constexpr float kBubbleX = 400, kBubbleY = 300;
 
     static std::shared_ptr<FightTalk> create(bool isDemo);
     const char* kind() const override { return "demo::FightTalk"; }

@@ -69,7 +69,7 @@ void InterludeForDemo::stage1(BattleBaseLayer& layer) {
     if (_ground) {
         _ground->setPosition({kScreenWidth / 2 - kGroundLeft, kGroundHeight});
         if (auto armature = std::dynamic_pointer_cast<platform::Armature>(_ground)) armature->getAnimation().pause();
-        if (_map) _map->addChild(_ground, 1);
+        if (auto scene = layer.getSceneNode()) scene->addChild(_ground, kMapZ);
     }
 
     _isInterludeComplete = false;
@@ -112,7 +112,9 @@ void InterludeForDemo::stage2(BattleBaseLayer& layer) {
             auto battle = weakLayer.lock();
             if (!self || !battle) return;
             self->createMap(*battle, 2);
-            self->_ground = nullptr;  // the ground went with the first map
+            // The ground belongs to the first map.
+            if (self->_ground) self->_ground->removeFromParent();
+            self->_ground = nullptr;
         }),
         wait(kBlackHold),
         platform::FadeOut::create(kBlackFade),

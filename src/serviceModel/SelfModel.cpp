@@ -106,6 +106,10 @@ void SelfModel::initDemo() {
     });
 }
 
+Json SelfModel::getMyList() const { return getMyList(1, 1); }
+
+Json SelfModel::getEnemyList() const { return getEnemyList(1, 1); }
+
 Json SelfModel::getMyList(int stage, int wave) const { return demoFighters(*_demoMy, stage, wave, 1); }
 
 Json SelfModel::getEnemyList(int stage, int wave) const { return demoFighters(*_demoEnemy, stage, wave, -1); }

@@ -169,9 +169,9 @@ public:
     // arguments of fighter records (type id, life, place as position index and battle
     // position, side, entrance style; attack, defence and magic defence 10); an empty list
     // for a stage or wave the tables do not hold.
-    platform::Json getMyList() const { return getMyList(1, 1); }
+    platform::Json getMyList() const;
     platform::Json getMyList(int stage, int wave) const;
-    platform::Json getEnemyList() const { return getEnemyList(1, 1); }
+    platform::Json getEnemyList() const;
     platform::Json getEnemyList(int stage, int wave) const;
     // The number of demo stages: the stages of the enemy table.
     int getMaxRound() const;
