@@ -188,3 +188,29 @@ TEST_F(DemoEntranceTest, OtherStagesDoNothing) {
         EXPECT_TRUE(interlude->isInterludeComplete());
     }
 }
+
+TEST_F(DemoEntranceTest, TheFourthStageRunsTheLivingOwnSoldiersOffAndBackIn) {
+    auto interlude = demo::InterludeForDemo::create();
+    interlude->startMove(*layer, {}, 1, [] {});
+    ASSERT_TRUE(interlude->map());
+    std::map<int, std::shared_ptr<Soldier>> soldiers{{1, soldier(19010, 1)}, {4, soldier(19010, 4)},
+                                                     {102, soldier(19010, 2, -1)}};
+    int completed = 0;
+    interlude->startMove(*layer, soldiers, 4, [&] { ++completed; });
+    EXPECT_FALSE(interlude->isInterludeComplete());
+    harness().advance(1.95);
+    EXPECT_EQ(completed, 0);
+    harness().advance(0.1);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(interlude->isInterludeComplete());
+    // The fourth stage has no map; each runs back in from 350 to the left of its place.
+    EXPECT_FALSE(interlude->map());
+    const auto& own = soldiers[1];
+    EXPECT_LT(own->getPositionX(), own->getInitXY().x);
+    EXPECT_GE(own->getPositionX(), own->getInitXY().x - 350);
+    harness().advance(1.5);
+    EXPECT_EQ(own->getPosition(), own->getInitXY());
+    EXPECT_EQ(soldiers[4]->getPosition(), soldiers[4]->getInitXY());
+    EXPECT_EQ(soldiers[102]->getPosition(), soldiers[102]->getInitXY());
+    EXPECT_EQ(completed, 1);
+}
