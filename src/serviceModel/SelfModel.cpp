@@ -33,6 +33,8 @@ SelfModel::SelfModel()
       _drawDB(std::make_unique<Json>(Json::object())),
       _awardCenterDB(std::make_unique<Json>(Json::array())),
       _guideDB(std::make_unique<Json>(Json::object())),
+      _demoMy(std::make_unique<Json>(Json::array())),
+      _demoEnemy(std::make_unique<Json>(Json::array())),
       _energies{{"hp", "hpTime"}, {"mp", "mpTime"}, {"wp", "wpTime"}} {
     if (g_clientDB) {
         g_clientDB->table("exp").forEachRow([&](const Json& row) {
@@ -45,9 +47,74 @@ SelfModel::SelfModel()
             _energies[i].period = g_clientDB->getCtrlWhole(periods[i]).value_or(0);
         }
     }
+    initDemo();
 }
 
 SelfModel::~SelfModel() = default;
+
+namespace {
+
+constexpr int64_t kDemoPet = 19010;
+constexpr double kDemoAttribute = 10;
+
+Json demoTroop(const std::vector<std::pair<int, int>>& placeAndHp, const std::vector<int>& styles) {
+    Json troop = Json::array();
+    for (size_t i = 0; i < placeAndHp.size(); ++i) {
+        troop.push_back({{"typeID", kDemoPet},
+                         {"place", placeAndHp[i].first},
+                         {"hp", placeAndHp[i].second},
+                         {"style", styles[i < styles.size() ? i : styles.size() - 1]}});
+    }
+    return troop;
+}
+
+// The troop of one stage and wave as fighter arguments of a side.
+Json demoFighters(const Json& table, int stage, int wave, int side) {
+    Json list = Json::array();
+    if (stage < 1 || wave < 1 || static_cast<size_t>(stage) > table.size()) return list;
+    const Json& waves = table[static_cast<size_t>(stage - 1)];
+    if (static_cast<size_t>(wave) > waves.size()) return list;
+    for (const Json& entry : waves[static_cast<size_t>(wave - 1)]) {
+        const int place = entry["place"].get<int>();
+        list.push_back({{"typeID", entry["typeID"]},
+                        {"side", side},
+                        {"style", entry["style"]},
+                        {"posindex", place},
+                        {"battlePos", place},
+                        {"otherAttr",
+                         {{"_hp", entry["hp"]},
+                          {"_atk", kDemoAttribute},
+                          {"_def1", kDemoAttribute},
+                          {"_def2", kDemoAttribute}}}});
+    }
+    return list;
+}
+
+}  // namespace
+
+void SelfModel::initDemo() {
+    // Own: five walk in, then two more come by capsule; in stage 2 two more by capsule.
+    *_demoMy = Json::array({
+        Json::array({demoTroop({{1, 3000}, {2, 3000}, {3, 9000}, {4, 4000}, {5, 2000}}, {1}),
+                     demoTroop({{2, 8000}, {4, 8000}}, {2})}),
+        Json::array({demoTroop({{1, 8000}, {5, 8000}}, {2})}),
+    });
+    // Enemy: five per stage, the middle one falling as a stone, the others walking.
+    *_demoEnemy = Json::array({
+        Json::array({demoTroop({{1, 4000}, {2, 4000}, {3, 8000}, {4, 4000}, {5, 4000}}, {1, 1, 3, 1, 1})}),
+        Json::array({demoTroop({{1, 3000}, {2, 3000}, {3, 10000}, {4, 3000}, {5, 3000}}, {1, 1, 3, 1, 1})}),
+    });
+}
+
+Json SelfModel::getMyList() const { return getMyList(1, 1); }
+
+Json SelfModel::getEnemyList() const { return getEnemyList(1, 1); }
+
+Json SelfModel::getMyList(int stage, int wave) const { return demoFighters(*_demoMy, stage, wave, 1); }
+
+Json SelfModel::getEnemyList(int stage, int wave) const { return demoFighters(*_demoEnemy, stage, wave, -1); }
+
+int SelfModel::getMaxRound() const { return static_cast<int>(_demoEnemy->size()); }
 
 std::string SelfModel::getRoleIDText() const {
     const Json& role = *_roleData;

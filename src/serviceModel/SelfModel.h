@@ -161,6 +161,21 @@ public:
     // of the absolute amount; 0 reports nothing.
     void recordCoinToSDK(int64_t delta, int typeId, const std::string& reason) const;
 
+    // ---- the demo battle's troops ----
+    // The fixed troops of the prologue battle, by demo stage and then by wave; filled when
+    // the model is built.
+    void initDemo();
+    // The own (side 1) or enemy (side -1) troop of a stage and wave as construction
+    // arguments of fighter records (type id, life, place as position index and battle
+    // position, side, entrance style; attack, defence and magic defence 10); an empty list
+    // for a stage or wave the tables do not hold.
+    platform::Json getMyList() const;
+    platform::Json getMyList(int stage, int wave) const;
+    platform::Json getEnemyList() const;
+    platform::Json getEnemyList(int stage, int wave) const;
+    // The number of demo stages: the stages of the enemy table.
+    int getMaxRound() const;
+
 private:
     int64_t field(const char* name) const;
     // Adds to a role field (0 when absent or not a whole number within ±2^53), held to
@@ -177,6 +192,8 @@ private:
     std::unique_ptr<platform::Json> _drawDB;
     std::unique_ptr<platform::Json> _awardCenterDB;
     std::unique_ptr<platform::Json> _guideDB;
+    // Demo troops: stage → wave → entries {typeID, hp, place, style}.
+    std::unique_ptr<platform::Json> _demoMy, _demoEnemy;
     int64_t _maxRoleLevel = 0;
     int64_t _roleStar = 10;
     int64_t _faceID = 0;

@@ -1,0 +1,93 @@
+#include "DEMO/GuideCast.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/scene/GuideCast.h"
+#include "config/ClientDB.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace demo {
+
+GuideCast::GuideCast() = default;
+GuideCast::~GuideCast() = default;
+
+std::string GuideCast::getTips(const std::string& key) {
+    static const std::pair<const char*, int> kTips[] = {
+        {"1", 200166}, {"2", 200167}, {"3", 200168}, {"4", 200169}, {"5", 200170}};
+    for (const auto& [k, id] : kTips) {
+        if (key == k) return g_clientDB ? g_clientDB->getTextByID(id) : std::string();
+    }
+    return {};
+}
+
+std::shared_ptr<GuideCast> GuideCast::create(const Json& options) {
+    auto cast = std::make_shared<GuideCast>();
+    cast->setName("demoGuideCast");
+    // The tutorial's spotlight makes the mask, hole and arrow; the bubble is the demo's.
+    Json plain = options.is_object() ? options : Json::object();
+    plain.erase("showTip");
+    plain.erase("forceXY");
+    cast->_cast = ::GuideCast::create(plain);
+    cast->addChild(cast->_cast);
+
+    const float x = static_cast<float>(JsonField::numberOr(options, "x", 0));
+    const float y = static_cast<float>(JsonField::numberOr(options, "y", 0));
+    const Json* key = JsonField::find(options, "showTip");
+    if (!key || key->is_null()) return cast;
+    const std::string tip = key->is_string() ? key->get<std::string>() : key->dump();
+    const Json* force = JsonField::find(options, "forceXY");
+    const bool forced = force && ((force->is_boolean() && force->get<bool>()) || (force->is_number() && force->get<double>() != 0));
+
+    cast->_bubble = platform::Sprite::create(::GuideCast::BUBBLE_IMAGE);
+    const auto size = cast->_bubble->getContentSize();
+    platform::Vec2 at{x, y * 2 + 15};
+    if (forced) {
+        at = {x, y + cast->hole()->getContentSize().height};
+    } else if (x - size.width / 2 < 0) {
+        at.x += size.width / 2 - x;  // kept whole on the screen
+    } else if (x + size.width / 2 > kScreenWidth) {
+        at.x -= x + size.width / 2 - kScreenWidth;
+    }
+    cast->_bubble->setPosition(at);
+    cast->addChild(cast->_bubble, 2);
+    auto label = platform::Label::createWithSystemFont(getTips(tip), "Arial", 23);
+    label->setDimensions(260, 0);
+    label->setAnchorPoint({0.5f, 1});
+    label->setPosition({size.width / 2, size.height - 17});
+    label->setName("tipLabel");
+    cast->_bubble->addChild(label);
+    cast->_pointer = platform::Sprite::create(::GuideCast::POINTER_IMAGE);
+    const auto pointerSize = cast->_pointer->getContentSize();
+    cast->_pointer->setPosition({x, at.y - size.height / 2 - 2 - pointerSize.height / 2});
+    cast->addChild(cast->_pointer, 2);
+    return cast;
+}
+
+const std::shared_ptr<platform::Sprite>& GuideCast::hole() const { return _cast->hole(); }
+
+const std::shared_ptr<platform::Sprite>& GuideCast::arrow() const { return _cast->arrow(); }
+
+void GuideCast::setClickCb(std::function<void()> fn) {
+    if (!fn) {
+        _cast->setClickCb(nullptr);
+        return;
+    }
+    std::weak_ptr<GuideCast> weak = std::static_pointer_cast<GuideCast>(shared_from_this());
+    // The tutorial's spotlight removes itself after the callback; the demo's goes with it.
+    _cast->setClickCb([weak, fn = std::move(fn)] {
+        auto self = weak.lock();
+        fn();
+        if (self) self->removeFromParent();
+    });
+}
+
+void GuideCast::setTouch(bool enabled) { _cast->setTouch(enabled); }
+
+bool GuideCast::onTouch(platform::Vec2 worldPoint) { return _cast->onTouch(worldPoint); }
+
+}  // namespace demo
