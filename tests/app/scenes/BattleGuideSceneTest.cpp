@@ -18,7 +18,9 @@ TEST(BattleGuideSceneTest, TheSceneManagerMakesItWithItsDataAndOneTutorialLayer)
     platform::test::Harness harness;
     platform::test::SingletonScope singletons{&g_sceneManager};
     ASSERT_TRUE(SceneManager::hasSceneClass(BattleGuideScene::NAME));
-    harness.runScene(platform::Scene::create("CityScene"));
+    g_sceneManager->registerScene("CityScene", [] { return platform::Scene::create("CityScene"); });
+    ASSERT_TRUE(g_sceneManager->changeScene("CityScene"));
+    harness.step();
     ASSERT_TRUE(g_sceneManager->changeScene(BattleGuideScene::NAME, platform::Json{{"index", 2}}));
     harness.step();
     auto scene = std::dynamic_pointer_cast<BattleGuideScene>(platform::Director::getInstance().getRunningScene());
