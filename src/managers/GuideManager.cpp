@@ -93,6 +93,10 @@ GuideManager::~GuideManager() { lazy::unDelayCall(_delay); }
 
 void GuideManager::setHintMaker(HintMaker maker) { hintMaker() = std::move(maker); }
 
+std::shared_ptr<platform::Node> GuideManager::makeHint(const std::string& text) {
+    return hintMaker() ? hintMaker()(text) : nullptr;
+}
+
 namespace {
 struct TalkMakers {
     GuideManager::TalkMaker maker;

@@ -120,6 +120,9 @@ public:
     // Makes the hint bubble beside the finger; the bubble's own file installs it.
     using HintMaker = std::function<std::shared_ptr<platform::Node>(const std::string& text)>;
     static void setHintMaker(HintMaker maker);
+    // A bubble of the installed maker with the text, for the other screens that hint (the
+    // battle's tutorial layer); null without a maker.
+    static std::shared_ptr<platform::Node> makeHint(const std::string& text);
 
     // One dialogue line of a step: a short `petID` list gives no speaker, a short
     // `dialogContent` an empty text; the side defaults to the left.

@@ -147,6 +147,8 @@ public:
     const std::shared_ptr<BattleHost>& getHost() const { return _host; }
     // The node the battle interface stands in, above the field.
     const std::shared_ptr<platform::Node>& getBattleUINode() const { return _battleUI; }
+    // The node the battle's tutorial layer stands in, above the interface.
+    const std::shared_ptr<platform::Node>& getGuideLayerNode() const { return _guideLayer; }
     // ---- the idle battle ----
     // The search for the next enemy while it lasts; the end of a fight, its coins and the
     // next fight 3 s later.

@@ -7,6 +7,17 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/battle/BattleContext.h"
 #include "app/scene/BattleTalkHost.h"
+#include "app/common/PetCard.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "platform/anim/Armature.h"
+#include "config/ClientDB.h"
+#include "managers/GuideManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Label.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
@@ -26,6 +37,19 @@ constexpr float kScreenWidth = 640, kScreenHeight = 960;
 void track(const char* marker) {
     if (g_sdkManager) g_sdkManager->track(marker, Json::object());
 }
+
+std::string textOf(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
+
+const Json* rowOf(const char* table, const char* idField, int64_t id) {
+    if (!g_clientDB) return nullptr;
+    const Json* found = nullptr;
+    g_clientDB->table(table).forEachRow([&](const Json& row) {
+        if (!found && platform::JsonField::wholeOr(row, idField, -1) == id) found = &row;
+    });
+    return found;
+}
+
+float screenTop() { return kScreenHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 
 }  // namespace
 
@@ -352,4 +376,135 @@ void BattleGuideLayer::showBigMoveRun() {
     if (auto layer = base.lock()) layer->startSchedule();
     track(guide3 ? "guide4" : "guide3");
     guide3 = true;
+}
+
+void BattleGuideLayer::processGameOver(bool win) {
+    if (auto layer = base.lock()) layer->processGameOver(win);
+}
+
+// ---- presentations nothing calls ----
+
+std::shared_ptr<platform::Node> BattleGuideLayer::showTip() {
+    if (tiper) return tiper;  // once per layer
+    tiper = GuideManager::makeHint(textOf(kTipText));
+    if (!tiper) {
+        platform::Log::warning("battleguide: no hint bubble installed");
+        return nullptr;
+    }
+    tiper->setName("tiper");
+    tiper->setPosition({0, kTipHeight});
+    addChild(tiper, 100000);
+    tipIndex = 1;
+    return tiper;
+}
+
+void BattleGuideLayer::showPics() {
+    track("guide5");
+    if (_colorLayer) _colorLayer->runAction(platform::FadeTo::create(kMaskFade, 255));
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    later(kMaskFade, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        const platform::Vec2 centre{kScreenWidth / 2, screenTop() / 2};
+        for (int i = 1; i <= kPicCount; ++i) {
+            const float start = kPicInterval * static_cast<float>(i - 1);
+            auto pic = platform::Sprite::create("pic/illustration/p" + std::to_string(i) + ".jpg");
+            pic->setName("pic" + std::to_string(i));
+            pic->setPosition(centre);
+            pic->setOpacity(0);
+            self->addChild(pic, 10);
+            pic->runAction(platform::Sequence::create(
+                {platform::DelayTime::create(start), platform::FadeIn::create(kPicFade),
+                 platform::DelayTime::create(kPicStay), platform::RemoveSelf::create()}));
+
+            // The caption leaves with its picture.
+            const Json* row = rowOf("guide", "ID", kFirstCaptionRow - 1 + i);
+            auto caption = platform::Sprite::create("pic/illustration/txt_bg.png");
+            caption->setName("caption" + std::to_string(i));
+            caption->setPosition({centre.x, 150});
+            caption->setOpacity(0);
+            auto label = platform::Label::createWithSystemFont(
+                row ? platform::JsonField::textOr(*row, "instruction", "") : std::string(), "Arial", 30);
+            label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+            label->setMaxLineWidth(500);
+            label->setPosition({caption->getContentSize().width / 2, caption->getContentSize().height / 2});
+            caption->addChild(label);
+            caption->setCascadeOpacityEnabled(true);
+            self->addChild(caption, 11);
+            caption->runAction(platform::Sequence::create(
+                {platform::DelayTime::create(start + kCaptionDelay), platform::FadeIn::create(kCaptionFade),
+                 platform::DelayTime::create(kPicFade + kPicStay - kCaptionDelay - kCaptionFade),
+                 platform::RemoveSelf::create()}));
+        }
+        self->later(kPicsGameOver, [weak] {
+            if (auto me = weak.lock()) me->processGameOver(true);
+        });
+    });
+}
+
+std::shared_ptr<platform::Node> BattleGuideLayer::showCanPian(bool win) {
+    const platform::Vec2 centre{kScreenWidth / 2, screenTop() / 2};
+    auto holder = platform::Node::create();
+    holder->setName("canPian");
+    holder->setPosition(centre);
+    addChild(holder, 100);
+    const auto icon = g_uiHelper ? g_uiHelper->getIconResByID(kCanPianItem) : std::nullopt;
+    holder->addChild(platform::Sprite::create(icon.value_or("")));
+    if (auto effect = getAnim("", "eft_ui_43")) holder->addChild(effect, -1);
+    holder->setScale(0.01f);
+    // Into the lower-left corner along a curve.
+    platform::BezierConfig curve;
+    curve.endPosition = {0, 0};
+    curve.controlPoint1 = {centre.x, centre.y / 2};
+    curve.controlPoint2 = {centre.x / 2, 0};
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    holder->runAction(platform::Sequence::create(
+        {platform::Spawn::create({platform::ScaleTo::create(kCanPianGrow, 1), platform::RotateBy::create(kCanPianGrow, 1080)}),
+         platform::DelayTime::create(kCanPianStay),
+         platform::Spawn::create({platform::ScaleTo::create(kCanPianShrink, 0.01f),
+                                  platform::BezierTo::create(kCanPianShrink, curve),
+                                  platform::RotateBy::create(kCanPianShrink, 1080)}),
+         platform::CallFunc::create([weak, win] {
+             auto self = weak.lock();
+             if (!self) return;
+             if (auto host = self->_talkHost.lock()) host->talkHide();
+             self->processGameOver(win);
+         })}));
+    return holder;
+}
+
+std::shared_ptr<platform::Node> BattleGuideLayer::showBox() {
+    auto layer = base.lock();
+    auto scene = layer ? layer->getSceneNode() : nullptr;
+    if (!scene) return nullptr;
+    const float top = screenTop();
+    auto group = platform::Node::create();
+    group->setName("boxGroup");
+    group->setPosition({kScreenWidth / 2, top});
+    auto bg = platform::Sprite::create("pic/box_bg.png");
+    bg->setPosition({0, -340});
+    group->addChild(bg);
+    for (const char* file : {"pic/box2.png", "pic/box1.png"}) {
+        auto box = platform::Sprite::create(file);
+        box->setAnchorPoint({0.5f, 1});
+        group->addChild(box);
+    }
+    const float xs[] = {-40, -95, 100, 30};
+    const float ys[] = {-210, -230, -230, -240};
+    for (size_t i = 0; i < 4; ++i) {
+        const Json* row = rowOf("pet", "ID", kBoxPets[i]);
+        if (!row) {
+            platform::Log::warning("battleguide: no pet {}", kBoxPets[i]);
+            continue;
+        }
+        std::shared_ptr<platform::Node> pet = PetCard::createActorCard(*row);
+        if (!pet) continue;
+        pet->setName("boxPet" + std::to_string(kBoxPets[i]));  // the node's name, not the card's label
+        pet->setPosition({xs[i], ys[i]});
+        pet->setScale(0.9f);
+        if (i >= 2) pet->setScaleX(-0.9f);  // the last two face the other way
+        group->addChild(pet);
+    }
+    scene->addChild(group, 1000);
+    return group;
 }

@@ -28,6 +28,19 @@ public:
     static constexpr double kStepDelay = 0.1;
     static constexpr const char* SKIP_IMAGE = "ui/public/public_669.png";
     static constexpr const char* ROLE_SCENE = "RoleScene";
+    // The presentations nothing calls.
+    static constexpr int kTipText = 127185;
+    static constexpr float kTipHeight = 150;
+    static constexpr int kPicCount = 4;
+    static constexpr float kMaskFade = 1.5f;
+    static constexpr float kPicInterval = 3.5f, kPicFade = 1, kPicStay = 4.5f;
+    static constexpr float kCaptionDelay = 0.5f, kCaptionFade = 0.8f;
+    static constexpr float kPicsGameOver = 14;
+    static constexpr int kFirstCaptionRow = 106;  // the caption of picture i: guide row 105 + i
+    static constexpr float kCanPianGrow = 0.6f, kCanPianStay = 1, kCanPianShrink = 1;
+    // The fragment picture's item: the constellation fragment the tutorial hands out.
+    static constexpr int64_t kCanPianItem = 74111;
+    static constexpr int kBoxPets[] = {10015, 10090, 10089, 10009};
 
     // The skip button is made when the battle manager's index is 1, or when `index` says so.
     static std::shared_ptr<BattleGuideLayer> create();
@@ -51,6 +64,19 @@ public:
     void showBigMove(const platform::Json& petData, int battlePos);
     void showBigMoveRun();
 
+    // ---- presentations nothing calls ----
+    // Once per layer, the hint bubble of text 127185 above the battle; null without a maker.
+    std::shared_ptr<platform::Node> showTip();
+    // Four story pictures with their captions over a black mask; 14 s after they start the
+    // battle ends as won.
+    void showPics();
+    // The fragment picture spins in and away into the lower-left corner; then the talk
+    // overlay hides and the end is processed with `win`.
+    std::shared_ptr<platform::Node> showCanPian(bool win);
+    // The box picture group with four pets at the top middle of the battle's scene node.
+    std::shared_ptr<platform::Node> showBox();
+    const std::shared_ptr<platform::Sprite>& colorLayer() const { return _colorLayer; }
+
     const std::shared_ptr<platform::Sprite>& skipButton() const { return skip; }
 
     BattleGuideLayer();
@@ -67,6 +93,7 @@ private:
     // A talk on the interface, hidden again before `done`.
     void say(const platform::Json& talkId, std::function<void()> done, bool isEnd = false);
     void startLoop();
+    void processGameOver(bool win);
     void later(double seconds, std::function<void()> fn);
     void setAvatarOpacity(const Group& group, int opacity);
     Group soldiers() const;
@@ -80,6 +107,8 @@ private:
     std::weak_ptr<BattleTalkHost> _talkHost;
     std::shared_ptr<platform::Sprite> skip;
     std::shared_ptr<platform::Sprite> _colorLayer;
+    std::shared_ptr<platform::Node> tiper;
+    int tipIndex = 0;
     bool hasShowBigMove = true;
     bool guide3 = false;
     bool _skipPressed = false;

@@ -7,6 +7,9 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/LoadingView.h"
 #include "app/common/c_Base.h"
+#include "app/scene/BattleGuideLayer.h"
+#include "app/scene/BattleMsgPanel.h"
+#include "app/scene/FightTalk.h"
 #include "app/utility/Local.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
@@ -16,6 +19,7 @@
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
+#include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
 #include "managers/GuildManager.h"
 #include "managers/HandUpManager.h"
@@ -29,6 +33,7 @@
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
@@ -118,6 +123,12 @@ std::shared_ptr<BattleNormalLayer> BattleUI::createBattleLayer() {
     ui->setSpeedupCb([weak] {
         if (auto l = weak.lock()) l->speedup();
     });
+    // The tutorial layer stands above the interface and talks through it.
+    auto guide = BattleGuideLayer::create();
+    guide->setBaseLayer(layer);
+    guide->setTalkHost(ui);
+    layer->getGuideLayerNode()->addChild(guide);
+    ui->setGuideLayer(guide);
     g_battleManager->setBattleLayer(layer);
     return layer;
 }
@@ -172,7 +183,13 @@ void BattleUI::build() {
             if (auto self = weak.lock(); self && self->_clickSkipFunc) self->_clickSkipFunc();
         });
     }
-    if (auto speedup = widget("speedupButton")) speedup->setVisible(false);
+    if (auto speedup = std::dynamic_pointer_cast<platform::ui::Button>(widget("speedupButton"))) {
+        speedup->setVisible(false);
+        std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
+        speedup->addClickEventListener([weak](platform::ui::Widget*) {
+            if (auto self = weak.lock()) self->onSpeedupClicked();
+        });
+    }
 
     chooseSpeed();
 
@@ -216,15 +233,9 @@ void BattleUI::build() {
         if (auto* t = text(name)) t->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
 
     if (auto center = widget("Panel_Center")) center->setPositionY(center->getPositionY() + sub / 2);
-    if (isOneOf(_battleType, {BattleLevel, BattleElite, BattleDailyCopy, BattleDungeon}))
-        for (const char* name : {"Img_MsgFrame", "Panel_Chat", "Panel_Report"})
-            if (auto w = widget(name)) {
-                auto size = w->getContentSize();
-                w->setContentSize(platform::Size(size.width, size.height + 80));
-            }
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(widget("Bt_Chat"))) b->setTitleText(textOf(127137));
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(widget("Bt_Report")))
-        b->setTitleText(textOf(127138));
+    // The report and, in the idle battle, the world chat; the panel adapts its own frame
+    // and pages to the screen and selects the report tab.
+    _msgPanel = BattleMsgPanel::create(_node, _battleType);
     setText("Text_Name", textOf(127136));
     setText("Text_Unit", textOf(127139));
     if (auto drop2 = widget("Panel_DropItem_2"))
@@ -276,12 +287,10 @@ void BattleUI::build() {
         fillIdleControls();
         onUpdateRedPoint();
     } else {
-        for (const char* name : {"Bt_RewardBox", "Bt_Chat", "Panel_DropItem_1", "Panel_DropItem_2", "Bt_Fight",
-                                 "Fight_Img", "Bt_Img", "Bt_Speed", "Bt_ChangeTeam", "Img_StageFrame"})
+        // The panel has hidden the chat tab and stood the report tab in its place.
+        for (const char* name : {"Bt_RewardBox", "Panel_DropItem_1", "Panel_DropItem_2", "Bt_Fight", "Fight_Img",
+                                 "Bt_Img", "Bt_Speed", "Bt_ChangeTeam", "Img_StageFrame"})
             if (auto w = widget(name)) w->setVisible(false);
-        auto chat = widget("Bt_Chat");
-        auto report = widget("Bt_Report");
-        if (chat && report) report->setPositionX(chat->getPositionX());
     }
 }
 
@@ -536,8 +545,109 @@ void BattleUI::setGoBattle(const std::vector<int>& ownPositions, bool first, int
     _goBattleNode->setContentSize(platform::Size(kScreenWidth, 200));
     addChild(_goBattleNode, 5);
     _cardList.clear();
-    // The talk overlay of scripted battles joins here, per wave, with the in-battle talks.
+    // A battle that talks gets a new hidden overlay each wave; the talks go to the newest.
+    const bool talks = g_battleManager && (g_battleManager->getTalk("talk1") || g_battleManager->getTalk("talk3") ||
+                                           g_battleManager->hasDialogs());
+    if (talks) {
+        if (_talker) _talker->removeFromParent();
+        _talker = FightTalk::create();
+        _talker->setName("talker");
+        _talker->setVisible(false);
+        addChild(_talker, kTalkZOrder);
+    }
     if (_battleType == BattleGuild && g_guildManager) g_guildManager->initFight();
+}
+
+// ---- the talks and the tutorial layer ----
+
+void BattleUI::talk(std::function<void()> endFunc, const Json& talkId, bool isEnd) {
+    if (!_talker) {
+        // The script that asked still goes on and starts the battle loop.
+        platform::Log::warning("battleui: no talk overlay for {}", talkId.dump());
+        if (endFunc) endFunc();
+        return;
+    }
+    _talker->setVisible(true);
+    _talker->talk(std::move(endFunc), talkId, isEnd);
+}
+
+void BattleUI::talkHide() {
+    if (_talker) _talker->setVisible(false);
+}
+
+void BattleUI::stepGuideStart(int wave, std::function<void()> bringIn) {
+    if (auto guide = _guideLayer.lock()) {
+        guide->stepGuideStart(wave);
+        return;
+    }
+    if (bringIn) bringIn();
+}
+
+void BattleUI::guideGoGameOver(bool win, std::function<void()> close) {
+    auto guide = _guideLayer.lock();
+    if (!guide) {
+        if (close) close();
+        return;
+    }
+    // The tutorial layer processes the end on its battle layer itself: the first tutorial
+    // battle's outcome is a win whatever happened.
+    guide->goGameOver(win);
+}
+
+void BattleUI::updatePrivateChatRedPoint() {
+    if (_msgPanel) _msgPanel->updatePrivateChatRedPoint();
+}
+
+// ---- the speed-up button and the head-card taps ----
+
+void BattleUI::onSpeedupClicked() {
+    _Speedup = true;
+    isAutoFight = true;
+    if (_autoFunc) _autoFunc();
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(widget("speedupButton"))) {
+        button->setEnabled(false);
+        button->setBright(false);
+    }
+    if (_clickSpeedupFunc) _clickSpeedupFunc();
+}
+
+void BattleUI::clickHeadHandler(int battlePos) {
+    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(nullptr);
+    if (_Speedup) return;
+    if (_clickHeadFunc) _clickHeadFunc(battlePos);
+}
+
+// ---- presentations nothing calls ----
+
+void BattleUI::showBgAction() {
+    auto panel = widget("Panel_18");
+    if (!panel) return;
+    const auto rest = panel->getPosition();
+    panel->stopAllActions();
+    panel->setVisible(true);
+    panel->setOpacity(0);
+    panel->setPosition({rest.x, rest.y + kBgDropHeight});
+    panel->runAction(platform::Sequence::create(
+        {platform::DelayTime::create(kBgDelay),
+         platform::Spawn::create({platform::MoveTo::create(kBgDuration, rest), platform::FadeIn::create(kBgDuration)})}));
+}
+
+std::shared_ptr<platform::Node> BattleUI::showRewardTip(const std::string& value, double delay) {
+    auto center = widget("Panel_Center");
+    if (!center) return nullptr;
+    auto tip = platform::Label::createWithSystemFont(value, "Arial", 22);
+    tip->setName("rewardTip");
+    tip->setTextColor(platform::Color4B(170, 255, 0, 255));
+    tip->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+    tip->setPosition(320, 550);
+    tip->setScale(0);
+    center->addChild(tip);
+    tip->runAction(platform::Sequence::create(
+        {platform::DelayTime::create(static_cast<float>(delay)), platform::ScaleTo::create(0.5f, 1),
+         platform::MoveBy::create(0.4f, {0, 80}),
+         platform::Spawn::create({platform::MoveBy::create(0.4f, {0, 160}), platform::FadeOut::create(0.4f)}),
+         platform::RemoveSelf::create()}));
+    return tip;
 }
 
 // ---- the skip mask ----

@@ -8,12 +8,17 @@
 //
 // The skip mask is one for the whole program: the slot holds it weakly, so a mask that
 // goes with its battle layer leaves the slot empty, and every battle end takes it away.
+//
+// It carries the message panel (the report and, in the idle battle, the world chat) and
+// the talk overlay of battles that talk: a new hidden overlay per wave, on which the
+// battle's tutorial layer talks through it; the layer's tutorial hooks go to that layer.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/battle/BattleHost.h"
+#include "app/scene/BattleTalkHost.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
 
@@ -26,22 +31,31 @@ class Widget;
 }  // namespace platform
 
 class BattleBaseLayer;
+class BattleGuideLayer;
+class BattleMsgPanel;
 class BattleNormalLayer;
+class FightTalk;
 
-class BattleUI : public platform::Node, public BattleHost {
+class BattleUI : public platform::Node, public BattleHost, public BattleTalkHost {
 public:
     static constexpr const char* kLayout = "s_BattleUi";
     static constexpr int kZOrder = 800;
     static constexpr const char* kFightFaceOn = "ui/battle/battle_034.png";
     static constexpr const char* kFightFaceOff = "ui/battle/battle_033.png";
+    static constexpr int kTalkZOrder = 1000;
+    static constexpr float kSpeedupTimeScale = 10;
+    // The round panel drops in from this far above, fading in after a short wait.
+    static constexpr float kBgDropHeight = 300;
+    static constexpr float kBgDelay = 0.3f;
+    static constexpr float kBgDuration = 0.5f;
     // Tutorial targets of the idle battle's controls.
     static constexpr const char* kGuideTargets[] = {"battle.BattleUI.Bt_Fight", "battle.BattleUI.Bt_Speed",
                                                     "battle.BattleUI.Bt_ChangeTeam", "battle.BattleUI.Bt_RewardBox"};
 
     static std::shared_ptr<BattleUI> create();
     // A normal battle layer for the battle the manager holds, with a new interface over its
-    // field and the layer's five callbacks wired into it; registered with the manager as
-    // the layer in progress.
+    // field and the layer's five callbacks wired into it, and its tutorial layer above the
+    // interface; registered with the manager as the layer in progress.
     static std::shared_ptr<BattleNormalLayer> createBattleLayer();
 
     BattleUI();
@@ -71,6 +85,25 @@ public:
     void showAutoFightUI(bool show) override;
     void updatePanelMsg() override;
     bool showsPresentation() const override { return true; }
+    // The wave's start and the battle's end go to the tutorial layer when there is one.
+    void stepGuideStart(int wave, std::function<void()> bringIn) override;
+    void guideGoGameOver(bool win, std::function<void()> close) override;
+
+    // ---- BattleTalkHost ----
+    // On the newest talk overlay; without one the talk logs and ends at once.
+    void talk(std::function<void()> endFunc, const platform::Json& talkId, bool isEnd) override;
+    void talkHide() override;
+    void setInterfaceVisible(bool visible) override { setVisible(visible); }
+
+    // ---- the tutorial layer and the talk overlay ----
+    void setGuideLayer(const std::shared_ptr<BattleGuideLayer>& layer) { _guideLayer = layer; }
+    std::shared_ptr<BattleGuideLayer> guideLayer() const { return _guideLayer.lock(); }
+    const std::shared_ptr<FightTalk>& talker() const { return _talker; }
+
+    // ---- the message panel ----
+    const std::shared_ptr<BattleMsgPanel>& msgPanel() const { return _msgPanel; }
+    // The private chat dialog asks for it when it closes.
+    void updatePrivateChatRedPoint();
 
     // ---- the skip mask, one for the program ----
     // Replaces whatever mask stands with a new busy overlay on the manager's battle layer.
@@ -87,6 +120,18 @@ public:
     double getMaxSpeed() const { return _maxSpeed; }
     // Cycles the speed level; no control calls it. True when the level moved as asked.
     bool updateSpeed(bool restore);
+    // The speed-up button's handler (the button never shows): auto-cast on, the button
+    // disabled, and the rest of the battle at time scale 10 through the layer.
+    void onSpeedupClicked();
+    bool isSpeedup() const { return _Speedup; }
+    // The head-card tap: the head callback, unless the battle is sped up.
+    void clickHeadHandler(int battlePos);
+
+    // ---- presentations nothing calls ----
+    // The round panel drops in from above and fades in.
+    void showBgAction();
+    // A floating reward text in the centre panel: pops up after `delay`, rises, fades out.
+    std::shared_ptr<platform::Node> showRewardTip(const std::string& text, double delay);
 
     // ---- the idle controls ----
     void onFightBtnClicked();
@@ -124,6 +169,9 @@ private:
     std::shared_ptr<platform::Label> _coolLabel;
     std::vector<std::shared_ptr<platform::Node>> _cardList;
     std::vector<platform::Registration> _handlers;
+    std::shared_ptr<BattleMsgPanel> _msgPanel;
+    std::shared_ptr<FightTalk> _talker;
+    std::weak_ptr<BattleGuideLayer> _guideLayer;
     int _battleType = 0;
     int _boxCount = 0;
     double _speed = 1;

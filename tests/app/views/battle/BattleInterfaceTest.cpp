@@ -10,6 +10,9 @@
 #include "app/battle/BattleNormalLayer.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/layer/LayerFixture.h"
+#include "app/scene/BattleGuideLayer.h"
+#include "app/scene/BattleMsgPanel.h"
+#include "app/components/SourceListView.h"
 #include "app/utility/Local.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
@@ -18,7 +21,11 @@
 #include "managers/ChatManager.h"
 #include "managers/HandUpManager.h"
 #include "managers/PirateManager.h"
+#include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
@@ -385,6 +392,121 @@ TEST_F(BattleInterface, OneSkipMaskForTheProgramGoneAtEveryEndAndWithItsLayer) {
     layer->removeFromParent();
     EXPECT_FALSE(BattleUI::currentSkipMask()) << "the layer leaving takes it away";
     EXPECT_FALSE(mask->getParent());
+}
+
+TEST_F(BattleInterface, TheMessagePanelStandsInEveryBattleWithTheChatInTheIdleOneOnly) {
+    struct Case {
+        int type;
+        bool chat;
+        float frameHeight;  // the layout's 150, 80 more in the taller types, once
+    };
+    const std::vector<Case> cases{{BattleAuto, true, 150}, {BattleDungeon, false, 230}, {BattleCorsair, false, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        auto ui = make(c.type);
+        auto panel = ui->msgPanel();
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->isIdleBattle(), c.chat);
+        EXPECT_EQ(shown(*ui, "Bt_Chat"), c.chat);
+        EXPECT_EQ(static_cast<bool>(panel->chatList()), c.chat);
+        EXPECT_TRUE(panel->reportPage()->isVisible()) << "the report tab is selected first";
+        EXPECT_FLOAT_EQ(ui->widget("Img_MsgFrame")->getContentSize().height, c.frameHeight);
+        auto title = ui->widget("Bt_Report")->findByName("Text_Title");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(dynamic_cast<platform::ui::Text*>(title.get())->getString(), text(127138));
+
+        // The battle's report lines arrive through the report manager.
+        g_battleReportManager->reportNormalMsg("The second wave comes");
+        EXPECT_EQ(panel->reportList()->getItemCount(), 1u);
+        g_chatManager->storeMsg(Json{{"msgType", ChatManager::kChatMsgTypeWorld}, {"time", 5}, {"senderID", 7},
+                                     {"senderNick", "Ada"}, {"senderLevel", 9}, {"message", "hello"}});
+        EXPECT_EQ(panel->chatDataSource().size(), c.chat ? 1u : 0u);
+        ui->removeFromParent();
+    }
+}
+
+TEST_F(BattleInterface, TalksGoToTheTutorialLayerOverTheInterfaceAndWithoutAnOverlayEndAtOnce) {
+    g_battleManager->setBattleType(BattleDungeon);
+    auto layer = BattleUI::createBattleLayer();
+    _scene->addChild(layer);
+    auto ui = std::dynamic_pointer_cast<BattleUI>(layer->getHost());
+    ASSERT_TRUE(ui && ui->guideLayer());
+    EXPECT_EQ(ui->guideLayer()->getParent(), layer->getGuideLayerNode().get());
+    EXPECT_GT(layer->getGuideLayerNode()->getLocalZOrder(), ui->getParent()->getLocalZOrder());
+
+    // A battle without talks makes no overlay; a talk asked for anyway ends at once.
+    ui->setGoBattle({}, true, 1);
+    EXPECT_FALSE(ui->talker());
+    platform::LogCapture log;
+    int ended = 0;
+    ui->talk([&ended] { ++ended; }, 102, false);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(log.contains("no talk overlay"));
+    ui->setInterfaceVisible(false);
+    EXPECT_FALSE(ui->isVisible());
+    ui->setInterfaceVisible(true);
+    EXPECT_TRUE(ui->isVisible());
+}
+
+TEST_F(BattleInterface, TheSpeedupHandlerCastsByItselfIgnoresHeadTapsAndRunsTheRestTenfold) {
+    g_battleManager->setBattleType(BattleDungeon);
+    auto layer = BattleUI::createBattleLayer();
+    _scene->addChild(layer);
+    auto ui = std::dynamic_pointer_cast<BattleUI>(layer->getHost());
+    int autos = 0;
+    ui->setAutoCb([&autos] { ++autos; });
+    int heads = 0;
+    ui->setClickHeadCb([&heads](int) { ++heads; });
+    ui->clickHeadHandler(3);
+    EXPECT_EQ(heads, 1);
+    const int autosBefore = autos;
+
+    ui->onSpeedupClicked();
+    EXPECT_TRUE(ui->isSpeedup());
+    EXPECT_TRUE(ui->getAutoFightFlag());
+    EXPECT_EQ(autos, autosBefore + 1);
+    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(ui->widget("speedupButton"));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->isVisible()) << "the button itself never shows";
+    EXPECT_FLOAT_EQ(platform::Director::getInstance().getTimeScale(), BattleUI::kSpeedupTimeScale);
+    ui->clickHeadHandler(3);
+    EXPECT_EQ(heads, 1) << "no head taps while sped up";
+    platform::Director::getInstance().setTimeScale(1);
+}
+
+TEST_F(BattleInterface, TheRoundPanelDropsInAndTheRewardTipPopsRisesAndGoes) {
+    auto ui = make(BattleDungeon);
+    auto panel = ui->widget("Panel_18");
+    const auto rest = panel->getPosition();
+    ui->showBgAction();
+    EXPECT_FLOAT_EQ(panel->getPositionY(), rest.y + BattleUI::kBgDropHeight);
+    EXPECT_EQ(panel->getOpacity(), 0);
+    harness().advance(BattleUI::kBgDelay - 0.02);
+    EXPECT_FLOAT_EQ(panel->getPositionY(), rest.y + BattleUI::kBgDropHeight) << "it waits first";
+    harness().advance(0.27);  // halfway down
+    EXPECT_NEAR(panel->getPositionY(), rest.y + BattleUI::kBgDropHeight / 2, 12);
+    EXPECT_NEAR(panel->getOpacity(), 127, 12);
+    harness().advance(0.3);
+    EXPECT_EQ(panel->getPosition(), rest);
+    EXPECT_EQ(panel->getOpacity(), 255);
+
+    auto tip = std::dynamic_pointer_cast<platform::Label>(ui->showRewardTip("+500 Gold", 1));
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getParent(), ui->widget("Panel_Center").get());
+    EXPECT_EQ(tip->getString(), "+500 Gold");
+    EXPECT_EQ(tip->getPosition(), platform::Vec2(320, 550));
+    harness().advance(1);
+    EXPECT_NEAR(tip->getScale(), 0, 0.05) << "nothing before its delay";
+    harness().advance(0.5);
+    EXPECT_NEAR(tip->getScale(), 1, 0.05);
+    harness().advance(0.4);
+    EXPECT_NEAR(tip->getPositionY(), 630, 1);
+    EXPECT_EQ(tip->getOpacity(), 255);
+    harness().advance(0.2);
+    EXPECT_NEAR(tip->getPositionY(), 710, 12);
+    EXPECT_LT(tip->getOpacity(), 160);
+    harness().advance(0.25);
+    EXPECT_FALSE(tip->getParent()) << "gone once risen 240 and faded";
 }
 
 TEST(BattleInterfaceRow, HeadCardSlotsKeepTheFirstLeftAndTheSecondRight) {

@@ -19,6 +19,8 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
 #include "support/ScreenshotCheck.h"
 
 using platform::Json;
@@ -386,4 +388,124 @@ TEST_F(BattleTalkTest, PictureOfATalkOverTheBattle) {
     play(0.6);
     ASSERT_TRUE(host->overlay && host->overlay->isVisible());
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/battle_talk.png"));
+}
+
+// ---- the presentations nothing calls ----
+
+TEST_F(BattleTalkTest, TheBigMoveHintShowsOnceAboveTheBattle) {
+    for (int group = 1; group <= ClientDB::GROUP_COUNT; ++group)
+        for (const auto& t : ClientDB::group(group))
+            if (std::string(t.field) == "textNode") g_clientDB->loadTable(t.field, t.file, std::nullopt);
+    start();
+    auto tip = guide->showTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getParent(), guide.get());
+    EXPECT_FLOAT_EQ(tip->getPositionY(), BattleGuideLayer::kTipHeight);
+    auto desc = platform::ui::LayoutReader::findAs<platform::ui::Text>(tip, "lblDesc");
+    ASSERT_TRUE(desc);
+    EXPECT_EQ(desc->getString(), "Tap the glowing card to cast its big move");
+    EXPECT_EQ(guide->showTip(), tip) << "once per layer";
+    size_t bubbles = 0;
+    for (const auto& child : guide->getChildren()) bubbles += child->getName() == "tiper";
+    EXPECT_EQ(bubbles, 1u);
+}
+
+TEST_F(BattleTalkTest, TheStoryPicturesComeAndGoOnTheirTimesAndTheBattleEndsAsWon) {
+    flow.talks = {{"talk1", 102}};  // the battle waits at its first talk meanwhile
+    start();
+    play(0.5);
+    auto pic = [this](int i) { return guide->getChildByName("pic" + std::to_string(i)); };
+    auto caption = [this](int i) { return guide->getChildByName("caption" + std::to_string(i)); };
+    guide->showPics();
+    play(0.75);
+    EXPECT_NEAR(guide->colorLayer()->getOpacity(), 127, 8) << "the mask darkens over 1.5 s";
+    EXPECT_FALSE(pic(1));
+    play(0.8);  // 1.55 s: the pictures have started
+    EXPECT_EQ(guide->colorLayer()->getOpacity(), 255);
+    ASSERT_TRUE(pic(1) && pic(4));
+    EXPECT_LT(pic(1)->getOpacity(), 30);
+    EXPECT_EQ(pic(2)->getOpacity(), 0);
+    auto label = [&](int i) {
+        const auto texts = platform::test::Harness::labelTexts(*caption(i));
+        return texts.empty() ? std::string() : texts.front();
+    };
+    EXPECT_EQ(label(1), "Long ago the four kingdoms lived in peace.");
+    EXPECT_EQ(label(4), "Only a handful of heroes stood against it.");
+    play(0.5);  // 2.05 s: picture 1 halfway in, its caption just starting
+    EXPECT_NEAR(pic(1)->getOpacity(), 127, 25);
+    EXPECT_LT(caption(1)->getOpacity(), 40);
+    play(1);  // 3.05 s
+    EXPECT_EQ(pic(1)->getOpacity(), 255);
+    EXPECT_EQ(caption(1)->getOpacity(), 255);
+    play(2.5);  // 5.55 s: picture 2 is coming in (from 5 s)
+    EXPECT_GT(pic(2)->getOpacity(), 100);
+    EXPECT_TRUE(pic(1));
+    play(1.5);  // 7.05 s: picture 1 went after its 1 + 4.5 s, with its caption
+    EXPECT_FALSE(pic(1));
+    EXPECT_FALSE(caption(1));
+    EXPECT_TRUE(pic(2));
+    // 14 s after the pictures start (15.5 s) the game over is processed as won; the win
+    // reaches the battle 1.5 s after that.
+    play(15.4 - 7.05);
+    EXPECT_FALSE(flow.outcome);
+    play(1.7);
+    ASSERT_TRUE(flow.outcome);
+    EXPECT_EQ(*flow.outcome, "win");
+}
+
+TEST_F(BattleTalkTest, TheFragmentSpinsInAndAwayThenTheTalkHidesAndTheGivenOutcomeIsProcessed) {
+    flow.talks = {{"talk1", 102}};
+    start();
+    play(0.5);
+    ASSERT_TRUE(host->overlay && host->overlay->isVisible());
+    auto piece = guide->showCanPian(false);
+    ASSERT_TRUE(piece);
+    EXPECT_FLOAT_EQ(piece->getScale(), 0.01f);
+    play(0.3);
+    EXPECT_GT(piece->getScale(), 0.3f);
+    EXPECT_LT(piece->getScale(), 0.7f);
+    play(0.3);  // grown, three full turns
+    EXPECT_FLOAT_EQ(piece->getScale(), 1);
+    EXPECT_NEAR(piece->getRotation(), 1080, 1);
+    play(1);  // it stays 1 s
+    EXPECT_FLOAT_EQ(piece->getScale(), 1);
+    EXPECT_TRUE(host->overlay->isVisible());
+    play(1.05);  // then into the lower-left corner
+    EXPECT_NEAR(piece->getScale(), 0.01f, 0.001);
+    EXPECT_NEAR(piece->getPositionX(), 0, 0.5);
+    EXPECT_NEAR(piece->getPositionY(), 0, 0.5);
+    EXPECT_NEAR(piece->getRotation(), 2160, 1);
+    EXPECT_FALSE(host->overlay->isVisible());
+    play(1.1);  // a loss reaches the battle 1 s later
+    ASSERT_TRUE(flow.outcome);
+    EXPECT_EQ(*flow.outcome, "failed");
+}
+
+TEST_F(BattleTalkTest, TheBoxGroupHangsFromTheTopMiddleOfTheSceneNode) {
+    // Three of the four pets join the table; the one missing is left out with a log line.
+    Json rows = Json::array();
+    g_clientDB->table("pet").forEachRow([&](const Json& row) { rows.push_back(row); });
+    for (int id : {10015, 10089, 10009}) rows.push_back({{"ID", id}, {"code1", "pet0" + std::to_string(id % 100)}, {"quality", 2}});
+    g_clientDB->setTable("pet", ConfigTable::raw(rows));
+    start();
+    platform::LogCapture log;
+    auto group = guide->showBox();
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->getParent(), layer->getSceneNode().get());
+    EXPECT_FLOAT_EQ(group->getPositionX(), 320);
+    struct Place {
+        int id;
+        platform::Vec2 at;
+        float scaleX;
+    };
+    for (const auto& p : std::vector<Place>{{10015, {-40, -210}, 0.9f}, {10089, {100, -230}, -0.9f}, {10009, {30, -240}, -0.9f}}) {
+        SCOPED_TRACE(p.id);
+        auto pet = group->getChildByName("boxPet" + std::to_string(p.id));
+        ASSERT_TRUE(pet);
+        EXPECT_EQ(pet->getPosition(), p.at);
+        EXPECT_FLOAT_EQ(pet->getScaleX(), p.scaleX);
+        EXPECT_FLOAT_EQ(pet->getScaleY(), 0.9f);
+    }
+    EXPECT_TRUE(log.contains("no pet 10090"));
+    EXPECT_EQ(group->getChildrenCount(), 6u) << "the three box pictures and three pets";
 }
