@@ -1,9 +1,8 @@
 #include "devserver/RoleEdits.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -13,14 +12,6 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-Json readTable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json table = Json::parse(text.str(), nullptr, false);
-    if (!table.is_array()) platform::Log::warning("devserver: cannot read the table {}", path);
-    return table.is_array() ? table : Json::array();
-}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -58,11 +49,11 @@ int64_t rowID(const Json& row) { return JsonField::wholeOr(row, "ID", JsonField:
 }  // namespace
 
 RoleEdits::RoleEdits(const std::string& configFolder) {
-    for (const Json& row : readTable(configFolder + "face.json")) {
+    for (const Json& row : WorldFolder::readTable(configFolder + "face.json")) {
         _faceRows.insert(rowID(row));
         if (JsonField::wholeOr(row, "unlock", 1) == 0) _freeFaces.insert(rowID(row));
     }
-    for (const Json& row : readTable(configFolder + "Control.json"))
+    for (const Json& row : WorldFolder::readTable(configFolder + "Control.json"))
         if (JsonField::textOr(row, "name", "") == "nickname_modify_expend")
             _cost = JsonField::wholeRoundedDown(row.value("value", Json())).value_or(0);
 }

@@ -1,11 +1,10 @@
 #include "devserver/TeamAnswers.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <vector>
 
+#include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -15,14 +14,6 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-Json readTable(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json table = Json::parse(text.str(), nullptr, false);
-    if (!table.is_array()) platform::Log::warning("devserver: cannot read the table {}", path);
-    return table.is_array() ? table : Json::array();
-}
 
 int64_t rowID(const Json& row) { return JsonField::wholeOr(row, "ID", JsonField::wholeOr(row, "id", 0)); }
 
@@ -81,11 +72,11 @@ std::optional<std::vector<int64_t>> idsOfText(const Json& value) {
 }  // namespace
 
 TeamAnswers::TeamAnswers(const std::string& configFolder) {
-    for (const Json& row : readTable(configFolder + "equip.json"))
+    for (const Json& row : WorldFolder::readTable(configFolder + "equip.json"))
         _equips[rowID(row)] = {JsonField::wholeOr(row, "type", 0), JsonField::wholeOr(row, "quality", 0)};
-    for (const Json& row : readTable(configFolder + "holy.json"))
+    for (const Json& row : WorldFolder::readTable(configFolder + "holy.json"))
         _holies[rowID(row)] = {JsonField::wholeOr(row, "type", 0), JsonField::wholeOr(row, "quality", 0)};
-    for (const Json& row : readTable(configFolder + "equipLevel.json")) _enhancePrices[rowID(row)] = row;
+    for (const Json& row : WorldFolder::readTable(configFolder + "equipLevel.json")) _enhancePrices[rowID(row)] = row;
 }
 
 bool TeamAnswers::answers(const std::string& act) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "devserver/DevServerRoutes.h"
+#include "platform/core/Log.h"
 
 namespace devserver {
 
@@ -57,6 +58,15 @@ std::optional<std::string> WorldFolder::readRaw(const std::string& path) const {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+platform::Json WorldFolder::readTable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::Json table = platform::Json::parse(text.str(), nullptr, false);
+    if (!table.is_array()) platform::Log::warning("devserver: cannot read the table {}", path);
+    return table.is_array() ? table : platform::Json::array();
 }
 
 std::optional<std::string> WorldFolder::file(std::string_view name, const Addresses& addresses) const {

@@ -46,6 +46,9 @@ public:
     // Letters, digits, '.', '_' and '-', not starting with '.'.
     static bool isPlainFileName(std::string_view name);
     static std::string substitute(std::string text, const Addresses& addresses);
+    // A configuration table (a JSON array) read from its file; an empty one, with a
+    // warning, when the file is missing or holds anything else.
+    static platform::Json readTable(const std::string& path);
 
     // The built-in world: no update, one game server and the account server on this
     // server, the chat endpoint on the chat port.
