@@ -4,34 +4,23 @@
 // cards whether a pet could join) and one rebuild of the page view, in µs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <nlohmann/json.hpp>
 
-#include "app/common/c_Base.h"
+#include "BenchWorld.h"
 #include "app/views/team/TeamView.h"
-#include "config/ClientDB.h"
 #include "data/Pet.h"
-#include "engine/Context.h"
 #include "managers/BattlePetManager.h"
 #include "managers/EquipManager.h"
 #include "managers/GuideManager.h"
 #include "managers/HolyManager.h"
 #include "managers/LevelManager.h"
-#include "managers/ModelBinding.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
 #include "managers/SceneManager.h"
-#include "managers/SingletonRegistry.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
 #include "managers/ViewInfo.h"
-#include "platform/core/Clock.h"
-#include "platform/core/Log.h"
-#include "platform/fs/FileUtils.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Scene.h"
 #include "serviceModel/SelfModel.h"
 
 namespace {
@@ -39,24 +28,13 @@ namespace {
 constexpr int kPets = 500;
 constexpr int kTeam = 10;
 
-std::filesystem::path sourceRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
-
 // The world of the screen: the tables, the managers, 500 pets and the team's gear.
 class TeamWorld {
 public:
-    TeamWorld() {
-        platform::Log::setMinLevel(platform::LogLevel::Error);
-        platform::FileUtils::destroyInstance();
-        platform::FileUtils::getInstance().setResourceRoot(sourceRoot().string());
-        platform::SystemClock::setCurrent(clock);
-        platform::Director::reset();
-        SingletonRegistry::create({&g_gameContext, &g_clientDB});
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        SingletonRegistry::create({&g_selfModel, &g_sceneManager, &g_viewInfo, &g_tipManager, &g_guideManager,
-                                   &g_uiHelper, &g_systemModelManager, &g_petManager, &g_equipManager,
-                                   &g_holyManager, &g_battlePetManager, &g_petCalculateManager, &g_levelManager});
-        c_Base::install();
+    TeamWorld()
+        : world({&g_selfModel, &g_sceneManager, &g_viewInfo, &g_tipManager, &g_guideManager, &g_uiHelper,
+                 &g_systemModelManager, &g_petManager, &g_equipManager, &g_holyManager, &g_battlePetManager,
+                 &g_petCalculateManager, &g_levelManager}) {
         g_selfModel->setLevel(60);  // every team position open
         platform::Json equipDB = platform::Json::object(), holyDB = platform::Json::object();
         for (int i = 0; i < kPets; ++i) {
@@ -77,22 +55,12 @@ public:
         g_equipManager->setEquipDB(equipDB);
         g_holyManager->setHolyDB(holyDB);
         g_petManager->updateInfo();
-        scene = platform::Scene::create();
-        platform::Director::getInstance().runWithScene(scene);
         view = TeamView::create();
-        scene->addChild(view);
+        world.scene->addChild(view);
     }
-    ~TeamWorld() {
-        view.reset();
-        scene.reset();
-        platform::Director::reset();
-        ModelBinding::uninstall();
-        SingletonRegistry::resetAll();
-        platform::FileUtils::destroyInstance();
-    }
+    ~TeamWorld() { view.reset(); }
 
-    std::shared_ptr<platform::VirtualClock> clock = std::make_shared<platform::VirtualClock>();
-    std::shared_ptr<platform::Scene> scene;
+    BenchWorld world;
     std::shared_ptr<TeamView> view;
 };
 
