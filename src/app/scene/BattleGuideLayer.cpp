@@ -199,6 +199,38 @@ void BattleGuideLayer::stepGuideStart(int wave) {
     else getStartAtOnce(wave);
 }
 
+void BattleGuideLayer::runSteps(std::shared_ptr<const std::vector<Step>> steps, size_t at) {
+    if (at == steps->size()) {
+        startLoop();
+        return;
+    }
+    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
+    (*steps)[at](*this, [weak, steps, at] {
+        if (auto self = weak.lock()) self->runSteps(steps, at + 1);
+    });
+}
+
+void BattleGuideLayer::runSteps(std::vector<Step> steps) {
+    runSteps(std::make_shared<const std::vector<Step>>(std::move(steps)), 0);
+}
+
+BattleGuideLayer::Step BattleGuideLayer::entering(Group group) {
+    return [group = std::move(group)](BattleGuideLayer& layer, std::function<void()> next) {
+        layer.enter(group, std::move(next));
+    };
+}
+
+BattleGuideLayer::Step BattleGuideLayer::talking(const char* key) {
+    return [key](BattleGuideLayer& layer, std::function<void()> next) { layer.say(layer.talkOf(key), std::move(next)); };
+}
+
+BattleGuideLayer::Step BattleGuideLayer::showing(Group group) {
+    return [group = std::move(group)](BattleGuideLayer& layer, std::function<void()> next) {
+        layer.setAvatarOpacity(group, 255);
+        next();
+    };
+}
+
 void BattleGuideLayer::getStartGuide1(int wave) {
     track("guide2");
     auto layer = base.lock();
@@ -222,32 +254,10 @@ void BattleGuideLayer::getStartGuide1(int wave) {
                 else if (s->getPosIndex() == 106 || s->getPosIndex() == 110) second[pos] = s;
                 else first[pos] = s;
             }
-            me->enter(first, [weak, own, second] {
-                auto a = weak.lock();
-                if (!a) return;
-                a->say(a->talkOf("talk1"), [weak, own, second] {
-                    auto b = weak.lock();
-                    if (!b) return;
-                    // The own troops were made transparent for their entrance: they come
-                    // back into sight as they enter.
-                    b->setAvatarOpacity(own, 255);
-                    b->enter(own, [weak, second] {
-                        auto c = weak.lock();
-                        if (!c) return;
-                        c->say(c->talkOf("talk2"), [weak, second] {
-                            auto d = weak.lock();
-                            if (!d) return;
-                            d->enter(second, [weak] {
-                                auto e = weak.lock();
-                                if (!e) return;
-                                e->say(e->talkOf("talk4"), [weak] {
-                                    if (auto f = weak.lock()) f->startLoop();
-                                });
-                            });
-                        });
-                    });
-                });
-            });
+            // The own troops were made transparent for their entrance: they come back
+            // into sight as they enter.
+            me->runSteps({entering(first), talking("talk1"), showing(own), entering(own), talking("talk2"),
+                          entering(second), talking("talk4")});
         });
     });
 }
@@ -273,22 +283,7 @@ void BattleGuideLayer::getStartGuide2(int wave) {
                 if (s->getSide() == 1 && s->getPosIndex() != 1) groupB[pos] = s;
                 else groupA[pos] = s;
             }
-            me->enter(groupA, [weak, groupB] {
-                auto a = weak.lock();
-                if (!a) return;
-                a->say(a->talkOf("talk1"), [weak, groupB] {
-                    auto b = weak.lock();
-                    if (!b) return;
-                    b->setAvatarOpacity(groupB, 255);
-                    b->enter(groupB, [weak] {
-                        auto c = weak.lock();
-                        if (!c) return;
-                        c->say(c->talkOf("talk2"), [weak] {
-                            if (auto d = weak.lock()) d->startLoop();
-                        });
-                    });
-                });
-            });
+            me->runSteps({entering(groupA), talking("talk1"), showing(groupB), entering(groupB), talking("talk2")});
         });
     });
 }
@@ -307,15 +302,9 @@ void BattleGuideLayer::getStartDialog(int wave) {
             if (!me) return;
             if (auto host = me->_talkHost.lock()) host->setInterfaceVisible(true);
             const auto all = me->soldiers();
-            me->setAvatarOpacity(all, 255);
-            me->enter(all, [weak, wave] {
-                auto a = weak.lock();
-                if (!a) return;
-                const Json list = a->dialogsOf(wave);
-                a->say(list, [weak] {
-                    if (auto b = weak.lock()) b->startLoop();
-                });
-            });
+            me->runSteps({showing(all), entering(all), [wave](BattleGuideLayer& l, std::function<void()> next) {
+                              l.say(l.dialogsOf(wave), std::move(next));
+                          }});
         });
     });
 }
@@ -325,15 +314,7 @@ void BattleGuideLayer::getStartAtOnce(int wave) {
     if (!layer) return;
     std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
     layer->startMove(wave, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->enter(self->soldiers(), [weak] {
-            auto a = weak.lock();
-            if (!a) return;
-            a->say(a->talkOf("talk1"), [weak] {
-                if (auto b = weak.lock()) b->startLoop();
-            });
-        });
+        if (auto self = weak.lock()) self->runSteps({entering(self->soldiers()), talking("talk1")});
     });
 }
 

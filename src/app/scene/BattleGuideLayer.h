@@ -84,6 +84,15 @@ public:
 
 private:
     using Group = std::map<int, std::shared_ptr<Soldier>>;
+    // One step of a wave's opening: it does its part, then calls `next`.
+    using Step = std::function<void(BattleGuideLayer&, std::function<void()> next)>;
+    // The steps one after another, each once the last is done, then the loop; nothing
+    // more runs once the layer has gone.
+    void runSteps(std::vector<Step> steps);
+    void runSteps(std::shared_ptr<const std::vector<Step>> steps, size_t at);
+    static Step entering(Group group);
+    static Step talking(const char* key);
+    static Step showing(Group group);  // the group's avatars back in full sight
     void getStartGuide1(int wave);
     void getStartGuide2(int wave);
     void getStartDialog(int wave);
