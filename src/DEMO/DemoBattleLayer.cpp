@@ -120,22 +120,7 @@ void DemoBattleLayer::startFight(int stage) {
 }
 
 void DemoBattleLayer::soldierRoundStep(bool counting) {
-    if (!isCurrentRoundComplete()) return;
-    if (lastActor) {
-        lastActor->getBuffPool().updBuffByRound(2);
-        lastActor = nullptr;
-    }
-    if (bigRoFinished) {
-        if (!isInitState()) return;
-        endSchedule();
-        bigRoFinished = false;
-        startFight(bigRound);
-        return;
-    }
-    auto actor = getCurrentRoundSoldider();
-    if (!actor) return;
-    if (!checkcalcBigSkill(*actor)) calcNormalAttack(*actor);
-    if (counting) _battle.addAtkCount();
+    if (closeLastAction()) soldiersStep(counting);
 }
 
 bool DemoBattleLayer::isInitState() const {

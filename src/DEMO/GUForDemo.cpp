@@ -5,6 +5,7 @@
 #include "DEMO/NewSoldier.h"
 #include "app/battle/BattleBaseLayer.h"
 #include "app/battle/FightVo.h"
+#include "app/battle/GenerateUnits.h"
 #include "app/battle/SoldierLook.h"
 #include "serviceModel/SelfModel.h"
 
@@ -29,19 +30,8 @@ GUForDemo::Troops GUForDemo::getMyVoList() const {
 }
 
 GUForDemo::Troops GUForDemo::getTroops(BattleBaseLayer& layer, int stage, int wave, int side) {
-    for (auto it = _allSoList.begin(); it != _allSoList.end();) {
-        const auto& soldier = it->second;
-        if (soldier->isDead()) {
-            soldier->setRm(true);
-            soldier->removeFromParent();
-            _allVoList.erase(it->first);
-            it = _allSoList.erase(it);
-            continue;
-        }
-        soldier->initSoldierState();
-        soldier->setRemain(true);
-        ++it;
-    }
+    // The demo fights as a tutorial battle, where a soldier that died is really dead.
+    GenerateUnits::keepSurvivors(_allSoList, _allVoList);
 
     Json fighters = Json::array();
     if (g_selfModel) {

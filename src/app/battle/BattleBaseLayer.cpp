@@ -584,6 +584,29 @@ bool BattleBaseLayer::isCurrentRoundComplete() const {
     return true;
 }
 
+bool BattleBaseLayer::closeLastAction() {
+    if (!isCurrentRoundComplete()) return false;
+    if (lastActor) {
+        lastActor->getBuffPool().updBuffByRound(2);
+        lastActor = nullptr;
+    }
+    return true;
+}
+
+void BattleBaseLayer::soldiersStep(bool counting) {
+    if (bigRoFinished) {
+        if (!isInitState()) return;
+        endSchedule();
+        bigRoFinished = false;
+        startFight(bigRound);
+        return;
+    }
+    auto actor = getCurrentRoundSoldider();
+    if (!actor) return;
+    if (!checkcalcBigSkill(*actor)) calcNormalAttack(*actor);
+    if (counting) _battle.addAtkCount();
+}
+
 void BattleBaseLayer::initSoldiersInARound() {
     for (const auto& [pos, s] : allBattleSolders) {
         if (!s->isDead()) s->initSoldierState();

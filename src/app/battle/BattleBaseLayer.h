@@ -177,6 +177,11 @@ protected:
     virtual void enemyEntrance() = 0;
     // One step of the tick; `counting` adds the action to the flow's count.
     virtual void soldierRoundStep(bool counting) = 0;
+    // The parts of a step every battle layer shares: closing the last action once its
+    // round is complete (false while it runs), and the soldiers' own step (the next
+    // wave after the last action, or the next soldier's attack).
+    bool closeLastAction();
+    void soldiersStep(bool counting);
     virtual void onChangeRoundHandler(const platform::Json&) {}
     virtual void changeBar(const platform::Json& e);
     virtual void onDeadMsg(const platform::Json&) {}

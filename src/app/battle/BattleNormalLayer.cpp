@@ -266,12 +266,7 @@ void BattleNormalLayer::afterEnemyEntrance() {
 }
 
 void BattleNormalLayer::soldierRoundStep(bool counting) {
-    if (!isCurrentRoundComplete()) return;
-    if (lastActor) {
-        lastActor->getBuffPool().updBuffByRound(2);
-        lastActor = nullptr;
-    }
-    if (isBattlePetOnAtk) return;
+    if (!closeLastAction() || isBattlePetOnAtk) return;
     if (!battlePetFightFinished) {
         const int order[2] = {_battle.isFirstFighter() ? 51 : 151, _battle.isFirstFighter() ? 151 : 51};
         for (const int pos : order) {
@@ -284,17 +279,7 @@ void BattleNormalLayer::soldierRoundStep(bool counting) {
         battlePetFightFinished = true;
         return;
     }
-    if (bigRoFinished) {
-        if (!isInitState()) return;
-        endSchedule();
-        bigRoFinished = false;
-        startFight(bigRound);
-        return;
-    }
-    auto actor = getCurrentRoundSoldider();
-    if (!actor) return;
-    if (!checkcalcBigSkill(*actor)) calcNormalAttack(*actor);
-    if (counting) _battle.addAtkCount();
+    soldiersStep(counting);
 }
 
 void BattleNormalLayer::battlePetCheckNormalOrSkill(Soldier& pet) { battlePetBigSkillAtk(pet); }

@@ -46,19 +46,7 @@ GenerateUnits::Troops GenerateUnits::getTroops(platform::Node& sceneNode, int wa
         if (pet.is_object()) _battlePetVoList.push_back(std::make_unique<FightVo>(pet));
     }
 
-    for (auto it = _allSoList.begin(); it != _allSoList.end();) {
-        const auto& soldier = it->second;
-        if (soldier->isRealDead()) {
-            soldier->setRm(true);
-            soldier->removeFromParent();
-            _allVoList.erase(it->first);
-            it = _allSoList.erase(it);
-            continue;
-        }
-        soldier->initSoldierState();
-        soldier->setRemain(true);
-        ++it;
-    }
+    keepSurvivors(_allSoList, _allVoList);
     for (auto& [pos, pet] : _battlePetSoList) {
         pet->initSoldierState();
         pet->setRemain(true);

@@ -40,6 +40,26 @@ public:
     platform::Json initMyVoList() const;
     void clear();
 
+    // Between waves: soldiers that died leave the field with their records; the living
+    // are reset and marked remaining, to fight on in the next wave.
+    template <class S>
+    static void keepSurvivors(std::map<int, std::shared_ptr<S>>& soldiers,
+                              std::map<int, std::unique_ptr<FightVo>>& records) {
+        for (auto it = soldiers.begin(); it != soldiers.end();) {
+            const auto& soldier = it->second;
+            if (soldier->isRealDead()) {
+                soldier->setRm(true);
+                soldier->removeFromParent();
+                records.erase(it->first);
+                it = soldiers.erase(it);
+                continue;
+            }
+            soldier->initSoldierState();
+            soldier->setRemain(true);
+            ++it;
+        }
+    }
+
 private:
     std::shared_ptr<Soldier> build(const FightVo& record, platform::Node& sceneNode);
 
