@@ -5,6 +5,7 @@
 #include "app/components/TyperLayer.h"
 #include "config/ClientDB.h"
 #include "config/GuideTalkTable.h"
+#include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventDispatcher.h"
@@ -40,7 +41,7 @@ std::string FightTalk::getName(int64_t speakerId) {
         {10006, 127020}, {10007, 127021}, {10008, 127022}, {10009, 127023},  {100090, 127023},
         {10011, 127024}, {10029, 127025}, {10030, 127026}, {10031, 127027}, {10032, 127028}};
     for (const auto& [speaker, text] : kNames) {
-        if (speaker == speakerId) return g_clientDB ? g_clientDB->getTextByID(text) : std::string();
+        if (speaker == speakerId) return texts::get(text);
     }
     return {};
 }

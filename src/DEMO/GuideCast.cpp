@@ -4,6 +4,7 @@
 
 #include "app/scene/GuideCast.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
@@ -20,7 +21,7 @@ std::string GuideCast::getTips(const std::string& key) {
     static const std::pair<const char*, int> kTips[] = {
         {"1", 200166}, {"2", 200167}, {"3", 200168}, {"4", 200169}, {"5", 200170}};
     for (const auto& [k, id] : kTips) {
-        if (key == k) return g_clientDB ? g_clientDB->getTextByID(id) : std::string();
+        if (key == k) return texts::get(id);
     }
     return {};
 }

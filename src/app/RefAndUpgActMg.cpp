@@ -6,6 +6,7 @@
 
 #include "app/components/RichLabel.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/GAudioManager.h"
 #include "managers/PetCalculateManager.h"
@@ -44,7 +45,6 @@ std::string formatted(const std::string& format, const std::string& number) {
     return out;
 }
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 struct MasterKind {
     int name;
@@ -182,9 +182,9 @@ std::optional<int64_t> RefAndUpgActMg::createMasterLabels(const std::shared_ptr<
     RichLabel::Params params;
     params.fontSize = 26;
     auto title = RichLabel::create(params);
-    title->setLabelString("[fontColor=ffff00]" + text(kMasterKinds[kind - 1].name) + "[/fontColor][fontColor=00ff00]" +
-                          (g_clientDB ? g_clientDB->getTextByID(102043, level) : std::string()) +
-                          "[/fontColor][fontColor=ffffff]" + text(102109) + "[/fontColor]");
+    title->setLabelString("[fontColor=ffff00]" + texts::get(kMasterKinds[kind - 1].name) + "[/fontColor][fontColor=00ff00]" +
+                          (texts::get(102043, level)) +
+                          "[/fontColor][fontColor=ffffff]" + texts::get(102109) + "[/fontColor]");
     title->setName("flyMasterTitle");
     title->setContentSize(title->getLabelSize());
     nodes->push_back(title);

@@ -114,6 +114,6 @@ int64_t Equip::getPrice() const {
 }
 
 bool Equip::isEnhanceMax() const {
-    int64_t top = g_petManager ? g_petManager->_maxPetLevel : 0;
+    int64_t top = g_petManager ? g_petManager->getMaxPetLevel() : 0;
     return _state.enhance >= 2 * top;
 }

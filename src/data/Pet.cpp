@@ -236,14 +236,14 @@ int64_t Pet::getMaxTrainValue(int attr, std::optional<int64_t> level) const {
 }
 
 bool Pet::isTrainMax() const {
-    int64_t top = g_petManager ? g_petManager->_maxPetLevel : getLevel();
+    int64_t top = g_petManager ? g_petManager->getMaxPetLevel() : getLevel();
     for (int attr = 1; attr <= 4; ++attr)
         if (culturePart(getCulture(), kCultureFields[attr - 1], 0) < static_cast<double>(getMaxTrainValue(attr, top)))
             return false;
     return true;
 }
 
-bool Pet::isGradeMax() const { return g_petManager && getGrade() >= g_petManager->maxUpgradeLevel; }
+bool Pet::isGradeMax() const { return g_petManager && getGrade() >= g_petManager->getMaxUpgradeLevel(); }
 
 int64_t Pet::getMaxSupportExp() const {
     int64_t eaten = g_clientDB ? g_clientDB->getPetAllExp(getLevel() - 1, static_cast<int>(getQuality())) : 0;

@@ -37,12 +37,6 @@ std::optional<int> versionCode(const Json& value) {
     return static_cast<int>(*code);
 }
 
-std::string textOf(const Json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_null()) return "";
-    return value.dump();
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- building
@@ -238,7 +232,7 @@ std::string Launcher::getTextByID(int id) {
         platform::Log::warning("launcher: no text {}", id);
         return "";
     }
-    std::string text = textOf((*row)["value"]);
+    std::string text = platform::JsonField::shownText((*row)["value"]);
     for (size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
     return text;
 }
@@ -348,7 +342,7 @@ std::string Launcher::getServerName(int64_t gameID) const {
     for (const Json& entry : *_gameSvrList) {
         const Json* idValue = platform::JsonField::find(entry, "gameID");
         if (!idValue || platform::JsonField::whole(*idValue) != gameID) continue;
-        return fmt::format("S{}.{}", gameID, entry.contains("name") ? textOf(entry["name"]) : std::string());
+        return fmt::format("S{}.{}", gameID, platform::JsonField::shownTextAt(entry, "name"));
     }
     return "";
 }

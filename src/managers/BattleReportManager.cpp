@@ -6,6 +6,7 @@
 
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -17,13 +18,6 @@ using platform::JsonField;
 std::unique_ptr<BattleReportManager> g_battleReportManager;
 
 namespace {
-
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
-
-template <class... A>
-std::string text(int64_t id, A&&... args) {
-    return g_clientDB ? g_clientDB->getTextByID(id, std::forward<A>(args)...) : std::string();
-}
 
 std::string wholeText(double value) {
     return std::to_string(static_cast<int64_t>(value));
@@ -40,7 +34,7 @@ BattleReportManager::BattleReportManager() {
         {TYP_UNCRIT, 127159},  {TYP_SUBHURT, 127160}, {TYP_SUBCURE, 127161}, {TYP_ADDHURT, 127162},
         {TYP_DIZZ, 127163},    {TYP_INVIN, 127164},   {TYP_POISON, 127165},  {TYP_CLEARSUB, 127166},
         {TYP_CLEARADD, 127167}, {TYP_SILENCE, 127168}, {TYP_STOPANG, 127169}};
-    for (const auto& [type, id] : names) _buffNames[type] = text(id);
+    for (const auto& [type, id] : names) _buffNames[type] = texts::get(id);
 }
 
 BattleReportManager::~BattleReportManager() = default;
@@ -61,10 +55,10 @@ std::string BattleReportManager::namePart(int64_t typeID) {
 void BattleReportManager::reportHurtMsg(const Actor& attacker, double total, const Json& attackInfo) {
     if (getSkip() || total == 0) return;
     const bool damage = total > 0;
-    const std::string verb = text(damage ? 127172 : 127173);
+    const std::string verb = texts::get(damage ? 127172 : 127173);
     const bool own = attacker.side == 1;
-    const std::string sideWord = text(damage == own ? 127171 : 127170);
-    const std::string link = " " + text(damage ? 127174 : 127175) + " ";
+    const std::string sideWord = texts::get(damage == own ? 127171 : 127170);
+    const std::string link = " " + texts::get(damage ? 127174 : 127175) + " ";
     const std::string amount = std::string("[fontColor=") + (damage ? "ff0000" : "00ff00") + "]" +
                                wholeText(std::fabs(total)) + "[/fontColor]";
     std::string line = namePart(attacker.typeID);
@@ -74,7 +68,7 @@ void BattleReportManager::reportHurtMsg(const Actor& attacker, double total, con
     } else {
         const Json* skill = JsonField::find(attackInfo, "skill");
         const std::string skillName = skill ? JsonField::textOr(*skill, "name", "") : std::string();
-        line += text(127176, "[fontColor=cc7700]\u201c" + skillName + "\u201d[/fontColor]");
+        line += texts::get(127176, "[fontColor=cc7700]\u201c" + skillName + "\u201d[/fontColor]");
     }
     line += sideWord + link + amount;
     send(line, attacker.side);
@@ -96,8 +90,8 @@ void BattleReportManager::reportTriggerBuffMsg(int type, const Actor& source, co
                                      TYP_SUBCURE, TYP_ADDHURT, TYP_SPEED};
     static const std::set<int> anger{TYP_ANG, TYP_ANGADD};
     static const std::set<int> clears{TYP_CLEARSUB, TYP_CLEARADD};
-    std::string line = text(127177, namePart(source.typeID), namePart(target.typeID), name->second);
-    const std::string upDown = text(value > 0 ? 127178 : 127179);
+    std::string line = texts::get(127177, namePart(source.typeID), namePart(target.typeID), name->second);
+    const std::string upDown = texts::get(value > 0 ? 127178 : 127179);
     bool duration = true;
     if (plain.count(type) || anger.count(type)) {
         line += upDown + " " + wholeText(value);
@@ -107,6 +101,6 @@ void BattleReportManager::reportTriggerBuffMsg(int type, const Actor& source, co
     } else if (clears.count(type)) {
         duration = false;
     }
-    if (duration) line = text(127179, line, rounds);
+    if (duration) line = texts::get(127179, line, rounds);
     send(line, source.side);
 }

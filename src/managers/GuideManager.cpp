@@ -10,6 +10,7 @@
 #include "app/utility/Local.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/HolyFragment.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ChatManager.h"
@@ -603,8 +604,8 @@ void GuideManager::showTalk(const Json& row) {
     auto lineAt = [row, lines, withReward, tips](int index) {
         TalkLine line = talkLine(row, index);
         if (withReward && index + 1 >= lines) {
-            line.reward = TalkReward{whole(row, "targetID"), g_clientDB ? g_clientDB->getTextByID(kRewardTitleText) : "",
-                                     g_clientDB ? g_clientDB->getTextByID(kRewardDescText) : ""};
+            line.reward = TalkReward{whole(row, "targetID"), texts::get(kRewardTitleText),
+                                     texts::get(kRewardDescText)};
             auto screen = platform::Director::current() ? platform::Director::current()->getVisibleSize()
                                                          : platform::Size{640, 960};
             auto guard = platform::LayerColor::create(platform::Color4B(0, 0, 0, 0), screen.width, screen.height);

@@ -620,3 +620,16 @@ bool PetCalculateManager::isPetOneFriend(const Pet& pet, int index, const Pet* c
     }
     return fulfilled && involved;
 }
+
+void PetCalculateManager::saveChangeSnapshot(std::optional<std::map<std::string, ActiveFate>> fates,
+                                             std::optional<std::array<int64_t, 4>> masters,
+                                             std::optional<std::array<double, 5>> record) {
+    if (fates) _changeSnapshot.allFriends = std::move(*fates);
+    if (masters) _changeSnapshot.allMaster = *masters;
+    if (record) _changeSnapshot.record = *record;
+}
+
+void PetCalculateManager::resetChangeValues() {
+    _changeSnapshot.allMaster = {0, 0, 0, 0};
+    _changeSnapshot.record = {0, 0, 0, 0, 0};
+}

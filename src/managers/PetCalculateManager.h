@@ -105,9 +105,18 @@ public:
         // Attack, defence, hit points, special defence and speed, in that order.
         std::array<double, 5> record{};
     };
-    ChangeSnapshot changeSnapshot;
+    const ChangeSnapshot& getChangeSnapshot() const { return _changeSnapshot; }
+    // Takes a new snapshot; a part left out keeps what it held.
+    void saveChangeSnapshot(std::optional<std::map<std::string, ActiveFate>> fates,
+                            std::optional<std::array<int64_t, 4>> masters = std::nullopt,
+                            std::optional<std::array<double, 5>> record = std::nullopt);
+    // A pet that comes into an empty place gains everything it brings: its change is
+    // counted from no master levels and no values.
+    void resetChangeValues();
 
 private:
+    ChangeSnapshot _changeSnapshot;
+
     bool enoughAlike(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n,
                      int64_t (Pet::*trait)() const) const;
 };

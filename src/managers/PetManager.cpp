@@ -364,6 +364,19 @@ PetManager::PetPtr PetManager::getStandbyPetByPos(int64_t standbyPos) const {
     return lastAt(_standbyPetList, standbyPos, &Pet::getStandbyPos);
 }
 
+int64_t PetManager::getFirstFreeTeamPos(int64_t positions) const {
+    for (int64_t pos = 1; pos <= positions; ++pos)
+        if (!getTeamPetByPos(pos)) return pos;
+    return 1;
+}
+
+std::optional<int64_t> PetManager::getJoinBattleCell(int64_t teamPos, const std::vector<int64_t>& defaultCells) const {
+    if (auto replaced = getTeamPetByPos(teamPos)) return replaced->getBattlePos();
+    for (int64_t cell : defaultCells)
+        if (!getTeamPetByBattlePos(cell)) return cell;
+    return std::nullopt;
+}
+
 PetManager::PetPtr PetManager::getTeamPetByPetID(int64_t serverID) const {
     for (const auto* list : {&_teamPetList, &_standbyPetList})
         for (const auto& pet : *list)

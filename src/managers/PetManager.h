@@ -37,14 +37,14 @@ public:
     // The largest value of `column` over the rows of the named table; 0 without rows.
     static int64_t getMaxLevel(const char* tableName, const char* column);
 
-    int64_t _maxPetLevel = 0;
-    int64_t maxUpgradeLevel = 0;
+    int64_t getMaxPetLevel() const { return _maxPetLevel; }
+    int64_t getMaxUpgradeLevel() const { return maxUpgradeLevel; }
     // Role levels opening ally slot i and standby slot i (control keys "ally_enable",
     // "standby_enable", split at ","); their lengths are the numbers of slots.
-    std::vector<std::string> ally_enable;
-    std::vector<std::string> standby_enable;
+    const std::vector<std::string>& getAllyEnable() const { return ally_enable; }
+    const std::vector<std::string>& getStandbyEnable() const { return standby_enable; }
     // The last team fight point computed; unset until the first.
-    std::optional<int64_t> fightPoint;
+    std::optional<int64_t> getLastFightPoint() const { return fightPoint; }
 
     // ---- roster ----
     // The role information's pet map (server id -> server pet). Not a map: a log line and
@@ -119,6 +119,12 @@ public:
     PetPtr getTeamPetByPos(int64_t teamPos) const;
     PetPtr getTeamPetByBattlePos(int64_t cell) const;
     PetPtr getStandbyPetByPos(int64_t standbyPos) const;
+    // Where a pet joins the team: the first of positions 1 to `positions` that no team pet
+    // holds (1 when every one is held), and the battle cell it stands on there. A pet that
+    // replaces the one at `teamPos` keeps that pet's cell; a newcomer takes the first cell
+    // of `defaultCells` that no team pet stands on; nothing when every cell is taken.
+    int64_t getFirstFreeTeamPos(int64_t positions) const;
+    std::optional<int64_t> getJoinBattleCell(int64_t teamPos, const std::vector<int64_t>& defaultCells) const;
     // A team pet, else a standby pet, with that server id (allies are not searched).
     PetPtr getTeamPetByPetID(int64_t serverID) const;
     PetPtr getTeamPetByConfigPetID(int64_t typeID) const;
@@ -220,6 +226,11 @@ private:
     std::vector<int64_t> _petIDList;
     std::vector<std::shared_ptr<PetSpirit>> _petSpiritList;
     bool _bulkLoading = false;
+    int64_t _maxPetLevel = 0;
+    int64_t maxUpgradeLevel = 0;
+    std::vector<std::string> ally_enable;
+    std::vector<std::string> standby_enable;
+    std::optional<int64_t> fightPoint;
 };
 
 extern std::unique_ptr<PetManager> g_petManager;

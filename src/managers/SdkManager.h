@@ -234,9 +234,12 @@ public:
     bool _isPlayingAudio = false;
     std::optional<std::string> _url;
     bool _isRecording = false;
-    // The channel of the last channel login and the channel account's name.
-    std::string channel;
-    std::string openId;
+    // The channel of the last channel login and the channel account's name, told by the
+    // login view when the channel's login ends.
+    void setChannel(std::string value) { channel = std::move(value); }
+    void setOpenId(std::string value) { openId = std::move(value); }
+    const std::string& getChannel() const { return channel; }
+    const std::string& getOpenId() const { return openId; }
     // The campaign level being fought while it has no star (0: none) and its name.
     int64_t missionId = 0;
     std::string missionName;
@@ -251,6 +254,9 @@ public:
     int emptyPayResults() const { return _emptyPayResults; }
 
 private:
+    std::string channel;
+    std::string openId;
+
     // Sends a role report to the native side: Android first as tag and JSON text, then, for an
     // older native side, as eight texts ending with `lastField`; iOS as tag and content.
     void sendRoleData(const char* method, const std::string& tag, const std::function<platform::Json()>& report,

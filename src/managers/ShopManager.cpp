@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 
 using platform::Json;
 
@@ -14,14 +15,13 @@ constexpr int64_t kShopTypeNameTexts[12] = {118026, 118027, 126002, 126004, 1220
                                             116103, 116104, 126003, 0,      125016, 125017};
 constexpr int64_t kStoreTypeNameTexts[2] = {126003, 126001};
 
-std::string textOf(int64_t id) { return id && g_clientDB ? g_clientDB->getTextByID(id) : ""; }
 }  // namespace
 
 ShopManager::ShopManager() : _limitTimeShop(std::make_unique<Json>(Json::object())) {
     for (int slot : {3, 4, 5, 6, 9, 11, 12}) setValue(std::to_string(slot), Json::array());
     _shopDBUpTm = {{1, 0}, {2, 0}};
-    for (int64_t id : kShopTypeNameTexts) _shopTypeNames.push_back(textOf(id));
-    for (int64_t id : kStoreTypeNameTexts) _storeTypeNames.push_back(textOf(id));
+    for (int64_t id : kShopTypeNameTexts) _shopTypeNames.push_back(id ? texts::get(id) : "");
+    for (int64_t id : kStoreTypeNameTexts) _storeTypeNames.push_back(id ? texts::get(id) : "");
 }
 
 ShopManager::~ShopManager() = default;

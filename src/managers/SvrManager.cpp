@@ -7,6 +7,7 @@
 #include "app/network/Http.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
@@ -264,7 +265,7 @@ void SvrManager::handleFailure(const std::string& key, const Entry& entry, const
         int64_t seconds = data.is_number() ? static_cast<int64_t>(std::floor(data.get<double>())) : 0;
         int64_t hours = seconds / 3600;
         int64_t minutes = (seconds % 3600) / 60;
-        flyMsg(g_clientDB ? g_clientDB->getTextByID(TEXT_LEAVE_APPLY_TIME, hours, minutes) : std::string());
+        flyMsg(texts::get(TEXT_LEAVE_APPLY_TIME, hours, minutes));
     } else if (code == "kLimitTime_Discount_FreshData") {
         flyMsg(getErrorText(code));
         dispatch(code, data);
@@ -344,8 +345,8 @@ void SvrManager::showLoginEndingNotice(int textId) {
     if (platform::Director* director = platform::Director::current())
         director->getEventDispatcher().dispatchCustomEvent(NETWORK_MSG::ERRORTIP, std::any(Json{{"errorType", 1}}));
     if (!g_tipManager) return;
-    std::string text = g_clientDB ? g_clientDB->getTextByID(textId) : std::string();
-    std::string button = g_clientDB ? g_clientDB->getTextByID(TEXT_LOGIN_AGAIN) : std::string();
+    std::string text = texts::get(textId);
+    std::string button = texts::get(TEXT_LOGIN_AGAIN);
     auto dialog = std::make_shared<std::weak_ptr<platform::Node>>();
     auto shown = g_tipManager->showNetworkErrorTips(
         [dialog](int) {

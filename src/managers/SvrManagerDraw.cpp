@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/ItemManager.h"
 #include "managers/MallManager.h"
+#include "managers/ReplyFields.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -32,18 +34,10 @@ constexpr const char* kMallGoods = "商城道具";
 constexpr const char* kMallBuy = "商城购买";
 constexpr const char* kMallPackage = "商城礼包";
 
-const Json kNone;
-
-const Json& field(const Json& data, const char* name) {
-    const Json* value = JsonField::find(data, name);
-    return value ? *value : kNone;
-}
-
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 void takeDiamonds(const Json& amount, int64_t reason) {
     const int64_t diamonds = JsonField::whole(amount).value_or(0);
-    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, text(reason));
+    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
 }
 
 void takeItem(const Json& itemID, const Json& count) {
@@ -79,26 +73,26 @@ void SvrManager::registerDrawHandlers() {
 
     setHandler("s_DrawJuniorCbk", [drawn](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
-        takeItem(field(data, "drawItemID"), field(data, "drawItemNum"));
-        drawn(field(data, "dropData"), callback, code);
+        takeItem(reply::field(data, "drawItemID"), reply::field(data, "drawItemNum"));
+        drawn(reply::field(data, "dropData"), callback, code);
     });
 
     // Paid by ticket the reply names the ticket and no diamonds; paid in diamonds the
     // other way round.
     setHandler("s_DrawMediumCbk", [drawn](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
-        takeItem(field(data, "drawItemID"), field(data, "drawItemNum"));
-        takeDiamonds(field(data, "drawDiamond"), kMediumDiamondReason);
-        drawn(field(data, "dropDataArr"), callback, code);
+        takeItem(reply::field(data, "drawItemID"), reply::field(data, "drawItemNum"));
+        takeDiamonds(reply::field(data, "drawDiamond"), kMediumDiamondReason);
+        drawn(reply::field(data, "dropDataArr"), callback, code);
     });
 
     // A senior draw gives the tab its first drop, whatever the list holds.
     setHandler("s_DrawSeniorCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
-        const Json& drops = field(data, "dropData");
+        const Json& drops = reply::field(data, "dropData");
         if (drops.is_array())
             for (const auto& drop : drops) dealWithDropDB(drop);
-        takeDiamonds(field(data, "diamondExpend"), kSeniorDiamondReason);
+        takeDiamonds(reply::field(data, "diamondExpend"), kSeniorDiamondReason);
         if (callback) callback(drops.is_array() && !drops.empty() ? drops.front() : Json(), code);
     });
 
@@ -111,14 +105,14 @@ void SvrManager::registerDrawHandlers() {
     // A purchase shows its floating message, not the reward dialog.
     setHandler("s_BuyObjectCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                         const Json& params, const Json&) {
-        const Json& diamondExpend = field(data, "diamondExpend");
+        const Json& diamondExpend = reply::field(data, "diamondExpend");
         takeDiamonds(diamondExpend, kBuyObjectReason);
-        if (g_mallManager) g_mallManager->setMallDB(field(data, "mallDB"));
-        dealWithDropDataList(field(data, "dropDataArr"), true);
-        if (g_tipManager) g_tipManager->flyMsg(text(kBoughtText));
+        if (g_mallManager) g_mallManager->setMallDB(reply::field(data, "mallDB"));
+        dealWithDropDataList(reply::field(data, "dropDataArr"), true);
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kBoughtText));
         if (g_sdkManager) {
-            const std::string mallID = idText(field(params, "mallID"));
-            const int64_t mallNum = JsonField::whole(field(params, "mallNum")).value_or(0);
+            const std::string mallID = idText(reply::field(params, "mallID"));
+            const int64_t mallNum = JsonField::whole(reply::field(params, "mallNum")).value_or(0);
             g_sdkManager->SDK_DataEye_buyPropsInLevel(mallID, kPropsType, mallNum,
                                                       JsonField::whole(diamondExpend).value_or(0), kCurrency,
                                                       kMallGoods);
@@ -129,14 +123,14 @@ void SvrManager::registerDrawHandlers() {
 
     setHandler("s_BuyVipPackageCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                             const Json& params, const Json&) {
-        if (auto itemID = JsonField::whole(field(data, "itemID")))
-            dealWithItemData(*itemID, 1, true, text(kVipPackageReason));
-        if (g_selfModel) g_selfModel->setVipDB(field(data, "vipDB").is_object() ? field(data, "vipDB") : Json::object());
-        const Json& diamondExpend = field(data, "diamondExpend");
+        if (auto itemID = JsonField::whole(reply::field(data, "itemID")))
+            dealWithItemData(*itemID, 1, true, texts::get(kVipPackageReason));
+        if (g_selfModel) g_selfModel->setVipDB(reply::field(data, "vipDB").is_object() ? reply::field(data, "vipDB") : Json::object());
+        const Json& diamondExpend = reply::field(data, "diamondExpend");
         takeDiamonds(diamondExpend, kVipPackageReason);
-        if (g_tipManager) g_tipManager->flyMsg(text(kBoughtText));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kBoughtText));
         if (g_sdkManager) {
-            const std::string itemID = idText(field(params, "itemID"));
+            const std::string itemID = idText(reply::field(params, "itemID"));
             g_sdkManager->SDK_DataEye_buyPropsInLevel(itemID, kPropsType, 1,
                                                       JsonField::whole(diamondExpend).value_or(0), kCurrency,
                                                       kMallPackage);

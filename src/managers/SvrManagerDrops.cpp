@@ -6,6 +6,7 @@
 
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/Holy.h"
 #include "data/Pet.h"
 #include "managers/HolyManager.h"
@@ -25,9 +26,8 @@ namespace {
 // The server-id fields of a drop, in the order the first present one wins.
 constexpr const char* kServerIdFields[] = {"petID", "equipID", "holyID", "battle_pet_id", "BattlePetID"};
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
-std::string reasonText() { return text(SvrManager::DROP_REASON_TEXT); }
+std::string reasonText() { return texts::get(SvrManager::DROP_REASON_TEXT); }
 
 }  // namespace
 
@@ -42,8 +42,8 @@ Json SvrManager::getConfigDataByTypeAndID(const Json& drop) const {
     static constexpr std::pair<int, int> fixed[] = {{101062, 101063}, {200176, 200177}, {101064, 101065},
                                                     {200178, 200179}, {200180, 200181}, {200182, 200183}};
     if (dropType >= 1 && dropType <= 6) {
-        entry["name"] = text(fixed[dropType - 1].first);
-        entry["des"] = text(fixed[dropType - 1].second);
+        entry["name"] = texts::get(fixed[dropType - 1].first);
+        entry["des"] = texts::get(fixed[dropType - 1].second);
         return entry;
     }
     const char* table = nullptr;
@@ -63,7 +63,7 @@ Json SvrManager::getConfigDataByTypeAndID(const Json& drop) const {
         return entry;
     }
     std::string name = JsonField::textOr(*row, "name", "");
-    if (suffix) name += text(suffix);
+    if (suffix) name += texts::get(suffix);
     entry["name"] = name;
     entry["des"] = JsonField::textOr(*row, "instruction", "");
     if (auto it = row->find("code"); it != row->end()) entry["code"] = *it;

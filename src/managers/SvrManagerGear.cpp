@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Equip.h"
 #include "data/Holy.h"
 #include "data/Pet.h"
@@ -16,6 +17,7 @@
 #include "managers/HolyManager.h"
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
+#include "managers/ReplyFields.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "serviceModel/SelfModel.h"
@@ -27,18 +29,7 @@ namespace {
 
 constexpr int64_t kOneKeyEnhanceReason = 201070;
 
-const Json kNone;
-
-const Json& field(const Json& data, const char* name) {
-    const Json* value = JsonField::find(data, name);
-    return value ? *value : kNone;
-}
-
-int64_t idIn(const Json& data, const char* name) { return JsonField::whole(field(data, name)).value_or(0); }
-
-void call(const SvrManager::Callback& callback, const Json& result, const std::string& code) {
-    if (callback) callback(result, code);
-}
+int64_t idIn(const Json& data, const char* name) { return JsonField::whole(reply::field(data, name)).value_or(0); }
 
 void dressed() {
     if (g_petManager) g_petManager->updateFriendData();
@@ -99,11 +90,11 @@ void SvrManager::registerGearHandlers() {
                                    const Json&) {
         const int64_t petID = idIn(data, "petID");
         auto pet = g_petManager ? g_petManager->getPetByID(petID) : nullptr;
-        if (pet && field(data, "petData").is_object()) pet->setData(field(data, "petData"));
+        if (pet && reply::field(data, "petData").is_object()) pet->setData(reply::field(data, "petData"));
         if (auto old = heldPiece(idIn(data, "origEquipID"))) old->setOwner(0);
         if (auto piece = heldPiece(idIn(data, "newEquipID"))) piece->setOwner(petID);
         dressed();
-        call(callback, petOf(petID), code);
+        reply::call(callback, petOf(petID), code);
     });
 
     setHandler("s_TakeOffEquipCbk", [](const std::string& code, const Json&, const Callback& callback,
@@ -114,7 +105,7 @@ void SvrManager::registerGearHandlers() {
             piece->setOwner(0);
         }
         dressed();
-        call(callback, petOf(owner), code);
+        reply::call(callback, petOf(owner), code);
     });
 
     setHandler("s_UseHolyCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
@@ -123,7 +114,7 @@ void SvrManager::registerGearHandlers() {
         if (auto old = heldRelic(idIn(data, "origHolyID"))) old->setOwner(0);
         if (auto relic = heldRelic(idIn(data, "holyID"))) relic->setOwner(petID);
         dressed();
-        call(callback, petOf(petID), code);
+        reply::call(callback, petOf(petID), code);
     });
 
     setHandler("s_TakeOffHolyCbk", [](const std::string& code, const Json&, const Callback& callback,
@@ -134,16 +125,16 @@ void SvrManager::registerGearHandlers() {
             relic->setOwner(0);
         }
         dressed();
-        call(callback, petOf(owner), code);
+        reply::call(callback, petOf(owner), code);
     });
 
     // The result holds, at the position of each listed piece that the server enhanced,
     // {StrongEquipID, preLv, nowLv, preVal, nowVal}; null where a piece was not enhanced.
     setHandler("s_EquipOneKeyEnhanceCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                              const Json&, const Json&) {
-        const std::vector<int64_t> ids = idList(field(data, "equipIDs"));
-        const Json& golds = field(data, "goldArrs");
-        const Json& datas = field(data, "equipDatas");
+        const std::vector<int64_t> ids = idList(reply::field(data, "equipIDs"));
+        const Json& golds = reply::field(data, "goldArrs");
+        const Json& datas = reply::field(data, "equipDatas");
         Json result = Json::array();
         int64_t total = 0;
         std::vector<int64_t> owners;
@@ -158,14 +149,14 @@ void SvrManager::registerGearHandlers() {
             }
             const int64_t preLv = piece->getEnhance();
             const double preVal = piece->getEffectValue();
-            if (auto level = JsonField::whole(field(*after, "enhance"))) piece->setEnhance(*level);
+            if (auto level = JsonField::whole(reply::field(*after, "enhance"))) piece->setEnhance(*level);
             if (after->contains("feeds")) piece->setFeeds((*after)["feeds"]);
             if (piece->getOwner() > 0) owners.push_back(piece->getOwner());
             if (!gold) {
                 result.push_back(nullptr);
                 continue;
             }
-            result.push_back({{"StrongEquipID", JsonField::whole(field(*after, "id")).value_or(piece->getConfigID())},
+            result.push_back({{"StrongEquipID", JsonField::whole(reply::field(*after, "id")).value_or(piece->getConfigID())},
                               {"preLv", preLv},
                               {"nowLv", piece->getEnhance()},
                               {"preVal", preVal},
@@ -175,7 +166,7 @@ void SvrManager::registerGearHandlers() {
             for (int64_t owner : owners)
                 if (auto pet = g_petManager->getPetByID(owner)) pet->updateAttInfo();
         if (g_selfModel && total != 0)
-            g_selfModel->addGold(-total, g_clientDB ? g_clientDB->getTextByID(kOneKeyEnhanceReason) : std::string());
-        call(callback, result, code);
+            g_selfModel->addGold(-total, texts::get(kOneKeyEnhanceReason));
+        reply::call(callback, result, code);
     });
 }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "data/Equip.h"
 #include "data/Holy.h"
@@ -27,6 +28,7 @@
 #include "managers/ItemManager.h"
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
+#include "managers/ReplyFields.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -51,14 +53,6 @@ constexpr const char* kSuccess = "success";
 constexpr const char* kCultureItemRefusal = "pet_culture_item";
 constexpr const char* kTeamLayerUpdate = "l_TeamLayer_update";
 
-const Json kNone;
-
-const Json& field(const Json& data, const char* name) {
-    const Json* value = JsonField::find(data, name);
-    return value ? *value : kNone;
-}
-
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 void dispatch(const char* name) {
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", name}});
@@ -79,12 +73,12 @@ void setPetData(const std::shared_ptr<Pet>& pet, const Json& data) {
 
 void takeGold(const Json& amount, int64_t reason) {
     const int64_t gold = JsonField::whole(amount).value_or(0);
-    if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, text(reason));
+    if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, texts::get(reason));
 }
 
 void takeDiamonds(const Json& amount, int64_t reason) {
     const int64_t diamonds = JsonField::whole(amount).value_or(0);
-    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, text(reason));
+    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
 }
 
 void takeItem(const Json& itemID, const Json& count) {
@@ -128,15 +122,11 @@ void transferFrom(const std::shared_ptr<Pet>& newcomer, const Json& origID, cons
 }
 
 void reportFormation() {
-    if (g_battleReportManager) g_battleReportManager->reportNormalMsg(text(kFormationReportText));
+    if (g_battleReportManager) g_battleReportManager->reportNormalMsg(texts::get(kFormationReportText));
     dispatch(BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT);
 }
 
 bool above0(const Json& id) { return JsonField::whole(id).value_or(0) > 0; }
-
-void call(const SvrManager::Callback& callback, const Json& result, const std::string& code) {
-    if (callback) callback(result, code);
-}
 
 }  // namespace
 
@@ -144,7 +134,7 @@ void SvrManager::registerPetHandlers() {
     // ---- formation, standby and allies ----
     setHandler("s_AdjustFormationCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
-        const Json& cells = field(data, "formation_p");
+        const Json& cells = reply::field(data, "formation_p");
         if (cells.is_object() && g_petManager) {
             for (auto it = cells.begin(); it != cells.end(); ++it) {
                 auto pet = heldPet("AdjustFormation", Json(it.key()));
@@ -159,79 +149,79 @@ void SvrManager::registerPetHandlers() {
             }
         }
         if (g_petManager) g_petManager->updateTeamPets();
-        call(callback, Json::array({kFormation, nullptr, nullptr, true, true}), code);
+        reply::call(callback, Json::array({kFormation, nullptr, nullptr, true, true}), code);
         reportFormation();
     });
 
     setHandler("s_JoinFormationCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                         const Json&, const Json&) {
-        auto pet = heldPet("JoinFormation", field(data, "petID"));
-        setPetData(pet, field(data, "petData"));
-        const bool replaced = above0(field(data, "origID"));
-        if (replaced) transferFrom(pet, field(data, "origID"), field(data, "origData"));
+        auto pet = heldPet("JoinFormation", reply::field(data, "petID"));
+        setPetData(pet, reply::field(data, "petData"));
+        const bool replaced = above0(reply::field(data, "origID"));
+        if (replaced) transferFrom(pet, reply::field(data, "origID"), reply::field(data, "origData"));
         if (g_petManager) {
             g_petManager->updateTeamPets();
             g_petManager->updateFriendData();
         }
-        call(callback, Json::array({kFormation, nullptr, nullptr, !replaced}), code);
+        reply::call(callback, Json::array({kFormation, nullptr, nullptr, !replaced}), code);
         reportFormation();
     });
 
     setHandler("s_JoinWaitForBattleCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                             const Json&, const Json&) {
-        auto pet = heldPet("JoinWaitForBattle", field(data, "petID"));
-        setPetData(pet, field(data, "petData"));
-        const bool replaced = above0(field(data, "origID"));
+        auto pet = heldPet("JoinWaitForBattle", reply::field(data, "petID"));
+        setPetData(pet, reply::field(data, "petData"));
+        const bool replaced = above0(reply::field(data, "origID"));
         std::shared_ptr<Pet> leaving;
         if (replaced) {
-            transferFrom(pet, field(data, "origID"), field(data, "origData"));
-            leaving = g_petManager ? g_petManager->getPetByID(field(data, "origID")) : nullptr;
+            transferFrom(pet, reply::field(data, "origID"), reply::field(data, "origData"));
+            leaving = g_petManager ? g_petManager->getPetByID(reply::field(data, "origID")) : nullptr;
         }
         if (g_petManager) g_petManager->updateInfo();
-        call(callback, Json::array({kStandby, idOf(pet), idOf(leaving), !replaced}), code);
+        reply::call(callback, Json::array({kStandby, idOf(pet), idOf(leaving), !replaced}), code);
     });
 
     setHandler("s_JoinAllyCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                    const Json& params, const Json&) {
-        auto pet = heldPet("JoinAlly", field(data, "petID"));
-        if (pet) pet->setAllyPos(JsonField::whole(field(params, "slot")).value_or(0));
+        auto pet = heldPet("JoinAlly", reply::field(data, "petID"));
+        if (pet) pet->setAllyPos(JsonField::whole(reply::field(params, "slot")).value_or(0));
         std::shared_ptr<Pet> leaving;
-        if (above0(field(data, "origID"))) {
-            leaving = heldPet("JoinAlly", field(data, "origID"));
+        if (above0(reply::field(data, "origID"))) {
+            leaving = heldPet("JoinAlly", reply::field(data, "origID"));
             if (leaving) leaving->setAllyPos(0);
         }
         if (g_petManager) g_petManager->updateInfo();
-        call(callback, Json::array({kAlly, idOf(pet), idOf(leaving)}), code);
+        reply::call(callback, Json::array({kAlly, idOf(pet), idOf(leaving)}), code);
     });
 
     setHandler("s_LeaveAllyCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                     const Json&, const Json&) {
-        auto pet = heldPet("LeaveAlly", field(data, "petID"));
+        auto pet = heldPet("LeaveAlly", reply::field(data, "petID"));
         if (pet) pet->setAllyPos(0);
         if (g_petManager) g_petManager->updateInfo();
-        call(callback, Json::array({kAlly, nullptr, idOf(pet)}), code);
+        reply::call(callback, Json::array({kAlly, nullptr, idOf(pet)}), code);
     });
 
     // ---- growth of one pet ----
     setHandler("s_AdvanceGradeCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                        const Json&, const Json&) {
-        auto pet = heldPet("AdvanceGrade", field(data, "petID"));
-        setPetData(pet, field(data, "petData"));
-        deletePets(field(data, "petExpend"));
-        forEachCount(field(data, "itemExpend"), [](int64_t id, int64_t n) {
+        auto pet = heldPet("AdvanceGrade", reply::field(data, "petID"));
+        setPetData(pet, reply::field(data, "petData"));
+        deletePets(reply::field(data, "petExpend"));
+        forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
             if (g_itemManager) g_itemManager->updateMyItemCountByTypeID(id, -n);
         });
-        takeGold(field(data, "goldExpend"), kAdvanceReason);
-        call(callback, idOf(pet), code);
+        takeGold(reply::field(data, "goldExpend"), kAdvanceReason);
+        reply::call(callback, idOf(pet), code);
         dispatch(GENIUS::ADVANCED_UP);
     });
 
     setHandler("s_PetUpgradeCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                      const Json&, const Json&) {
-        auto pet = heldPet("PetUpgrade", field(data, "targetID"));
-        setPetData(pet, field(data, "targetData"));
-        takeGold(field(data, "goldExpend"), kUpgradeReason);
-        call(callback, Json(), code);
+        auto pet = heldPet("PetUpgrade", reply::field(data, "targetID"));
+        setPetData(pet, reply::field(data, "targetData"));
+        takeGold(reply::field(data, "goldExpend"), kUpgradeReason);
+        reply::call(callback, Json(), code);
         dispatch(GENIUS::LEVEL_UP);
     });
 
@@ -241,77 +231,77 @@ void SvrManager::registerPetHandlers() {
                                           const Json&, const Json&) {
         if (code != kSuccess) {
             if (code != kCultureItemRefusal && g_tipManager) g_tipManager->flyMsg(getErrorText(code));
-            call(callback, Json(1), code);
+            reply::call(callback, Json(1), code);
             return;
         }
-        takeDiamonds(field(data, "diamondExpend"), kCultureReason);
-        takeItem(field(data, "itemID"), field(data, "itemNum"));
-        setPetData(heldPet("CultureRand", field(data, "petID")), field(data, "petData"));
-        call(callback, Json(), code);
+        takeDiamonds(reply::field(data, "diamondExpend"), kCultureReason);
+        takeItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
+        setPetData(heldPet("CultureRand", reply::field(data, "petID")), reply::field(data, "petData"));
+        reply::call(callback, Json(), code);
     });
 
     setHandler("s_oneKeyCultureRandCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                             const Json&, const Json&) {
-        takeDiamonds(field(data, "diamondExpend"), kOneKeyCultureReason);
-        takeItem(field(data, "itemID"), field(data, "itemNum"));
-        setPetData(heldPet("PetOneKeyTrain", field(data, "petID")), field(data, "petData"));
+        takeDiamonds(reply::field(data, "diamondExpend"), kOneKeyCultureReason);
+        takeItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
+        setPetData(heldPet("PetOneKeyTrain", reply::field(data, "petID")), reply::field(data, "petData"));
         dispatch(MODIFY_MSG::MODIFY_MSG_);
-        call(callback, data, code);
+        reply::call(callback, data, code);
     });
 
     setHandler("s_CultureReplaceCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
-        setPetData(heldPet("CultureReplace", field(data, "petID")), field(data, "petData"));
+        setPetData(heldPet("CultureReplace", reply::field(data, "petID")), reply::field(data, "petData"));
         dispatch(MODIFY_MSG::MODIFY_MSG_);
-        call(callback, Json(), code);
+        reply::call(callback, Json(), code);
     });
 
     setHandler("s_PetPotentialCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                        const Json&, const Json&) {
-        setPetData(heldPet("PetPotential", field(data, "petID")), field(data, "petData"));
+        setPetData(heldPet("PetPotential", reply::field(data, "petID")), reply::field(data, "petData"));
         dispatch(MODIFY_MSG::MODIFY_MSG_);
-        takeItem(field(data, "itemID"), field(data, "itemNum"));
-        call(callback, Json::array({field(data, "direct"), field(data, "upgrade"), field(data, "exp")}), code);
+        takeItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
+        reply::call(callback, Json::array({reply::field(data, "direct"), reply::field(data, "upgrade"), reply::field(data, "exp")}), code);
     });
 
     setHandler("s_PetAwakeCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                    const Json&, const Json&) {
-        auto pet = heldPet("PetAwake", field(data, "petID"));
-        setPetData(pet, field(data, "petData"));
+        auto pet = heldPet("PetAwake", reply::field(data, "petID"));
+        setPetData(pet, reply::field(data, "petData"));
         if (pet) pet->updateAttInfo();
         dispatch(MODIFY_MSG::MODIFY_MSG_);
-        takeGold(field(data, "goldExpend"), kAwakeReason);
-        forEachCount(field(data, "itemExpend"), [](int64_t id, int64_t n) {
-            if (g_clientDB) g_clientDB->updateItem(Json(id), Json(-n), Json(), text(kAwakeReason));
+        takeGold(reply::field(data, "goldExpend"), kAwakeReason);
+        forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
+            if (g_clientDB) g_clientDB->updateItem(Json(id), Json(-n), Json(), texts::get(kAwakeReason));
         });
-        deletePets(field(data, "petExpend"));
-        call(callback, data, code);
+        deletePets(reply::field(data, "petExpend"));
+        reply::call(callback, data, code);
         dispatch(GENIUS::AWAKE_UP);
     });
 
     setHandler("s_wearAwakeEquipCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
-        auto pet = heldPet("wearAwakeEquip", field(data, "petID"));
-        setPetData(pet, field(data, "petData"));
+        auto pet = heldPet("wearAwakeEquip", reply::field(data, "petID"));
+        setPetData(pet, reply::field(data, "petData"));
         if (pet) pet->updateAttInfo();
         dispatch(MODIFY_MSG::MODIFY_MSG_);
-        forEachCount(field(data, "itemExpend"), [](int64_t id, int64_t n) {
+        forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
             if (g_awakeItemManager) g_awakeItemManager->updateItem(id, -n);
         });
-        call(callback, data, code);
+        reply::call(callback, data, code);
     });
 
     setHandler("s_getAlbumDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
-                                       const Json&, const Json&) { call(callback, data, code); });
+                                       const Json&, const Json&) { reply::call(callback, data, code); });
 
     setHandler("s_SummonPetCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                     const Json&, const Json&) {
         std::shared_ptr<Pet> pet;
         if (g_petManager) {
-            if (auto stone = JsonField::whole(field(data, "stoneID")))
-                g_petManager->updateSpirite(*stone, -JsonField::whole(field(data, "stoneCount")).value_or(0));
-            pet = g_petManager->addPetByServiceData(field(data, "petID"), field(data, "petData"));
+            if (auto stone = JsonField::whole(reply::field(data, "stoneID")))
+                g_petManager->updateSpirite(*stone, -JsonField::whole(reply::field(data, "stoneCount")).value_or(0));
+            pet = g_petManager->addPetByServiceData(reply::field(data, "petID"), reply::field(data, "petData"));
         }
-        call(callback, Json::array({data, idOf(pet)}), code);
+        reply::call(callback, Json::array({data, idOf(pet)}), code);
     });
 }

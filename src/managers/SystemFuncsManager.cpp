@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "engine/DebugLog.h"
 #include "managers/PetManager.h"
@@ -539,12 +540,12 @@ std::optional<Json> SystemFuncsManager::getSystemState(std::string_view key,
         Json row = {{"sys", sysName}, {"teamLv", teamLv}, {"level", needLevel}, {"open", false}, {"can", true}};
         int64_t quality = platform::JsonField::wholeOr(sub, "quality", 0);
         if (expFlag == 1 || (quality <= objectQuality && objectQuality != 7)) {
-            row["message"] = (g_clientDB ? g_clientDB->getTextByID(200161) : std::string()) + sysName;
+            row["message"] = (texts::get(200161)) + sysName;
             row["can"] = false;
         } else if (objectLevel < needLevel) {
-            row["message"] = g_clientDB ? g_clientDB->getTextByID(200162, needLevel) : std::string();
+            row["message"] = texts::get(200162, needLevel);
         } else if (L < teamLv) {
-            row["message"] = g_clientDB ? g_clientDB->getTextByID(200162, teamLv) : std::string();
+            row["message"] = texts::get(200162, teamLv);
         } else {
             row["open"] = true;
         }

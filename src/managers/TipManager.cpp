@@ -5,6 +5,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "data/BattlePet.h"
 #include "launcher/LauncherConfig.h"
@@ -53,7 +54,6 @@ constexpr float kDefaultAttrSize = 24;
 constexpr int kTextDiamondTitle = 200057, kTextTopUp = 200185, kTextTopUpLeft = 112020, kTextTopUpRight = 112021;
 constexpr int kTextSpendLeft = 200059, kTextSpendRight = 200058;
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 platform::Vec2 screenCentre() {
     platform::Size size = platform::Director::getInstance().getVisibleSize();
@@ -291,7 +291,7 @@ std::shared_ptr<platform::Node> TipManager::showChatDialog() { return showChatDi
 
 std::shared_ptr<platform::Node> TipManager::showChatDialog(const Json& data) {
     if (g_sdkManager && !g_sdkManager->openChat) {
-        flyMsg(text(kTextChatClosed));
+        flyMsg(texts::get(kTextChatClosed));
         return nullptr;
     }
     auto layer = getTipsLayer();
@@ -312,19 +312,19 @@ std::shared_ptr<platform::Node> TipManager::showDiamondCostConfirmTips(std::func
                                                                        const std::string& rightText) {
     const int64_t diamonds = g_selfModel ? g_selfModel->getDiamond() : 0;
     if (diamonds < cost) {
-        const std::string offer = g_clientDB ? g_clientDB->getTextByID(kTextTopUp, cost) : std::string();
+        const std::string offer = texts::get(kTextTopUp, cost);
         return showConfirm(
             [this](int button) {
                 if (button == 2) showVipTips("CHARGE");
             },
-            text(kTextDiamondTitle), offer, text(kTextTopUpLeft), text(kTextTopUpRight));
+            texts::get(kTextDiamondTitle), offer, texts::get(kTextTopUpLeft), texts::get(kTextTopUpRight));
     }
     return showConfirm(
         [onConfirm = std::move(onConfirm)](int button) {
             if (button == 2 && onConfirm) onConfirm();
         },
-        text(kTextDiamondTitle), description, leftText.empty() ? text(kTextSpendLeft) : leftText,
-        rightText.empty() ? text(kTextSpendRight) : rightText);
+        texts::get(kTextDiamondTitle), description, leftText.empty() ? texts::get(kTextSpendLeft) : leftText,
+        rightText.empty() ? texts::get(kTextSpendRight) : rightText);
 }
 
 // ---- the shared dialogs ---------------------------------------------------------------

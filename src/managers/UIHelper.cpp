@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/StringHelper.h"
 #include "launcher/Launcher.h"
 #include "managers/PetManager.h"
@@ -35,6 +36,7 @@ constexpr int64_t kLowestQuality = 6;
 // Kinds of the objects whose ids convert into each other.
 constexpr int64_t kPetKind = 1, kStoneKind = 2, kEquipKind = 3, kFragmentKind = 5;
 constexpr int64_t kKindSpan = 10000;
+constexpr int kTextAllTeamSlotsOpen = 104005, kTextNextTeamSlot = 104006;
 
 int64_t withKind(int64_t id, int64_t kind) { return id % kKindSpan + kind * kKindSpan; }
 
@@ -59,7 +61,6 @@ int openCount(const std::vector<std::string>& levels) {
     }));
 }
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::optional<Json> row(std::string_view table, const Json& id) {
     if (!g_clientDB) return std::nullopt;
@@ -148,7 +149,7 @@ std::string UIHelper::getLabelColorHexByQuality(Quality quality) {
     return fmt::format("{:02x}{:02x}{:02x}", c.r, c.g, c.b);
 }
 
-std::string UIHelper::getWordByQuality(Quality quality) const { return text(101018 + quality.clamped()); }
+std::string UIHelper::getWordByQuality(Quality quality) const { return texts::get(101018 + quality.clamped()); }
 
 void UIHelper::showQuality(const std::shared_ptr<platform::Sprite>& sprite, Quality quality) const {
     if (sprite) sprite->setTexture(badgeRes(quality.clamped()));
@@ -260,6 +261,14 @@ std::optional<std::string> UIHelper::setPlayerHead(std::string_view headCode) co
 
 // ---------------------------------------------------------------- slots
 
+std::string UIHelper::teamSlotClosedMessage(int64_t open, int64_t allOpen) const {
+    if (open == allOpen) return texts::get(kTextAllTeamSlotsOpen, open);
+    int64_t nextLevel = 0;
+    if (open >= 0 && static_cast<size_t>(open) < _teamPosOpenList.size())
+        nextLevel = std::atoll(_teamPosOpenList[static_cast<size_t>(open)].c_str());
+    return texts::get(kTextNextTeamSlot, open, nextLevel, open + 1);
+}
+
 int UIHelper::getMaxTeamPosCount() const { return openCount(_teamPosOpenList); }
 int UIHelper::getMaxStandbyPosCount() const { return openCount(_standbyPosOpenList); }
 
@@ -292,7 +301,7 @@ Color3B UIHelper::getCritColor(int level) {
 }
 
 std::string UIHelper::getCritString(int level) const {
-    return level >= 2 && level <= 4 ? text(127194 + level) : std::string();
+    return level >= 2 && level <= 4 ? texts::get(127194 + level) : std::string();
 }
 
 Color3B UIHelper::getRankColor(int rank) {
@@ -306,7 +315,7 @@ Color3B UIHelper::getRankColor(int rank) {
 
 std::optional<std::string> UIHelper::getPetCampName(int camp) const {
     if (!validCamp(camp)) return std::nullopt;
-    return text(101000 + camp);
+    return texts::get(101000 + camp);
 }
 
 std::optional<Color3B> UIHelper::getPetCampColor(int camp) {

@@ -125,6 +125,10 @@ public:
     // an entry that is no number never opens. Slot n (from 1) is open when n <= count.
     int getMaxTeamPosCount() const;
     const std::vector<std::string>& getTeamPosOpenList() const { return _teamPosOpenList; }
+    // What a tap on a closed formation slot tells, with `open` slots open: that all
+    // `allOpen` slots are open already (104005), or the level that opens the next one
+    // (104006; level 0 when the list does not say).
+    std::string teamSlotClosedMessage(int64_t open, int64_t allOpen) const;
     int getMaxStandbyPosCount() const;
     const std::vector<std::string>& getStandbyPosOpenList() const { return _standbyPosOpenList; }
 

@@ -49,7 +49,7 @@ TEST_F(ConfigRulesTest, PetExperienceIsClampedBelowTheHighestLevel) {
     for (auto [level, need] : {Case{1, 20}, Case{4, 50}, Case{5, 50}, Case{9, 50}})
         EXPECT_EQ(g_clientDB->getNeedExp(level, 3), need) << level;
     g_petManager = std::make_unique<PetManager>();  // the manager's highest level, the same rule
-    EXPECT_EQ(g_petManager->_maxPetLevel, 5);
+    EXPECT_EQ(g_petManager->getMaxPetLevel(), 5);
     EXPECT_EQ(g_clientDB->getNeedExp(5, 3), 50);
     EXPECT_EQ(g_clientDB->getPetAllExp(3, 3), 60);
     EXPECT_EQ(g_clientDB->getPetAllExp(0, 3), 0);

@@ -258,10 +258,10 @@ TEST_F(PetDevelopmentListsTest, ExpSplitsIntoItemsAndExpPetsWithoutDividingByNot
 }
 
 TEST_F(PetDevelopmentListsTest, OnlyTheTablesLoadedAnswerLevelLookups) {
-    EXPECT_EQ(g_petManager->_maxPetLevel, 6);
-    EXPECT_EQ(g_petManager->maxUpgradeLevel, 2);
-    EXPECT_EQ(g_petManager->ally_enable, (std::vector<std::string>{"5", "10"}));
-    EXPECT_EQ(g_petManager->standby_enable, (std::vector<std::string>{"5", "15"}));
+    EXPECT_EQ(g_petManager->getMaxPetLevel(), 6);
+    EXPECT_EQ(g_petManager->getMaxUpgradeLevel(), 2);
+    EXPECT_EQ(g_petManager->getAllyEnable(), (std::vector<std::string>{"5", "10"}));
+    EXPECT_EQ(g_petManager->getStandbyEnable(), (std::vector<std::string>{"5", "15"}));
     ASSERT_NE(g_petManager->getPotentialDataByLevel(2), nullptr);
     EXPECT_EQ(g_petManager->getPotentialDataByLevel(4), nullptr);
     EXPECT_FALSE(g_petManager->getRoleGrowConfigByLevel(1));

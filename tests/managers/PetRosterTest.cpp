@@ -137,6 +137,26 @@ TEST_F(PetRosterTest, PositionLookupsSearchTheirOwnLists) {
     EXPECT_FALSE(g_petManager->isHaveTypeIDPetInTeam(10005));
 }
 
+TEST_F(PetRosterTest, AJoiningPetTakesTheFirstFreePositionAndCellAndAReplacementKeepsTheCell) {
+    const std::vector<int64_t> order = {3, 7, 9, 11};
+    EXPECT_EQ(g_petManager->getFirstFreeTeamPos(10), 1);
+    EXPECT_EQ(g_petManager->getJoinBattleCell(1, order), 3) << "an empty team: the first cell of the order";
+
+    addPet(10001, 1, {{"formation", 1}, {"formation_p", 3}});
+    addPet(10002, 2, {{"formation", 3}, {"formation_p", 9}});
+    g_petManager->updateTeamPets();
+    EXPECT_EQ(g_petManager->getFirstFreeTeamPos(10), 2);
+    EXPECT_EQ(g_petManager->getJoinBattleCell(2, order), 7) << "cells 3 and 9 are stood on";
+    EXPECT_EQ(g_petManager->getJoinBattleCell(3, order), 9) << "a replacement keeps the replaced pet's cell";
+
+    addPet(10003, 3, {{"formation", 2}, {"formation_p", 7}});
+    addPet(10004, 4, {{"formation", 4}, {"formation_p", 11}});
+    g_petManager->updateTeamPets();
+    EXPECT_EQ(g_petManager->getFirstFreeTeamPos(4), 1) << "every position held";
+    EXPECT_EQ(g_petManager->getJoinBattleCell(5, order), std::nullopt) << "every cell of the order taken";
+    EXPECT_EQ(g_petManager->getJoinBattleCell(4, order), 11);
+}
+
 TEST_F(PetRosterTest, CopiesOfATeamKindAreCandidatesOnlyForThatCopysSlot) {
     auto aster = addPet(10001, 1, {{"formation", 1}});
     addPet(10001, 11);
@@ -246,7 +266,7 @@ TEST_F(PetRosterTest, TheFightPointIsCachedUntilAskedWithAnArgument) {
     EXPECT_EQ(g_petManager->getTeamFightPoint(), first);
     const int64_t both = g_petManager->getTeamFightPoint(false);
     EXPECT_GT(both, first);
-    EXPECT_EQ(g_petManager->fightPoint, both);
+    EXPECT_EQ(g_petManager->getLastFightPoint(), both);
 }
 
 TEST_F(PetRosterTest, SkillTextsFillTheirForcesForThePetsPotentialLevel) {

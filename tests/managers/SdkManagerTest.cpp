@@ -75,7 +75,7 @@ protected:
         g_selfModel->setRoleData({{"roleID", 4200123}, {"roleName", "Ann"}, {"level", 12}, {"diamond", 300},
                                   {"registerTime", 1767000000}});
         g_selfModel->setSvrInfo(7, "Dawn");
-        g_sdkManager->openId = "acct-9";
+        g_sdkManager->setOpenId("acct-9");
     }
 
     // The names of the events the bridge dispatched while `action` ran, with their data.
@@ -335,12 +335,12 @@ TEST_F(SdkBridgeTest, ResetLoginChangesToTheLoginSceneBeforeItLogsOut) {
         sceneAtLogout = g_sceneManager->to().value_or("");
         return Json();
     });
-    g_sdkManager->openId = "acct-9";
-    g_sdkManager->channel = "1000123";
+    g_sdkManager->setOpenId("acct-9");
+    g_sdkManager->setChannel("1000123");
     g_sdkManager->resetLogin();
     EXPECT_EQ(sceneAtLogout, SceneManager::LOGIN_SCENE);
-    EXPECT_EQ(g_sdkManager->openId, "acct-9");
-    EXPECT_EQ(g_sdkManager->channel, "1000123");
+    EXPECT_EQ(g_sdkManager->getOpenId(), "acct-9");
+    EXPECT_EQ(g_sdkManager->getChannel(), "1000123");
 }
 
 // ---- the native message pump -----------------------------------------------------------
@@ -543,13 +543,13 @@ TEST_F(SdkBridgeTest, IosReportsGoWithTagAndContent) {
 
 TEST_F(SdkBridgeTest, LogEventsOfTheSilentChannelStayOffTheAndroidSideButNotOffIos) {
     auto bridge = phone(Target::Android);
-    g_sdkManager->channel = SdkManager::SILENT_LOG_CHANNEL;
+    g_sdkManager->setChannel(SdkManager::SILENT_LOG_CHANNEL);
     g_sdkManager->onLog("onEnterGame");
     harness().advance(0.1);
     EXPECT_TRUE(bridge->calls().empty());
 
     bridge = phone(Target::IPhone);
-    g_sdkManager->channel = SdkManager::SILENT_LOG_CHANNEL;
+    g_sdkManager->setChannel(SdkManager::SILENT_LOG_CHANNEL);
     g_sdkManager->onLog("onCreateRole");
     EXPECT_EQ(bridge->callCount(kController, "SDK_onLog"), 1u);
     // Without a role the level is 1 and the VIP level 0.

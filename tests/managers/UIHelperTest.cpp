@@ -41,7 +41,8 @@ protected:
         writeTable("TextNode.json", Json::parse(R"([
             {"id": 101001, "value": "Dawn"}, {"id": 101003, "value": "Wild"},
             {"id": 101018, "value": "Gold"}, {"id": 101021, "value": "Purple"}, {"id": 101024, "value": "White"},
-            {"id": 127196, "value": "Great"}, {"id": 127198, "value": "Perfect"}])"));
+            {"id": 127196, "value": "Great"}, {"id": 127198, "value": "Perfect"},
+            {"id": 104005, "value": "All %d open"}, {"id": 104006, "value": "%d open, level %d opens slot %d"}])"));
         writeControl("1,1,1,5,10,20", "25,35,45");
         ClientDB& db = makeStore();
         for (auto [field, file] : {std::pair{"pet", "pet.json"}, {"face", "face.json"}, {"item", "item.json"},
@@ -265,6 +266,12 @@ TEST_F(UIHelperTest, SlotListsAreTheWrittenLevelsReadOnceAtCreation) {
     g_clientDB->loadTable("control", "Control.json");
     EXPECT_EQ(ui().getMaxTeamPosCount(), 6);
     EXPECT_EQ(ui().getMaxStandbyPosCount(), 2);
+}
+
+TEST_F(UIHelperTest, AClosedSlotTellsTheLevelOfTheNextOneOrThatAllAreOpen) {
+    EXPECT_EQ(ui().teamSlotClosedMessage(4, 10), "4 open, level 10 opens slot 5");
+    EXPECT_EQ(ui().teamSlotClosedMessage(6, 10), "6 open, level 0 opens slot 7") << "past the written levels";
+    EXPECT_EQ(ui().teamSlotClosedMessage(5, 5), "All 5 open");
 }
 
 // ---------------------------------------------------------------- further lookups

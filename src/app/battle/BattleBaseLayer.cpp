@@ -16,6 +16,7 @@
 #include "app/battle/Soldier.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/SkillVo.h"
 #include "engine/Context.h"
 #include "managers/BattleReportManager.h"
@@ -43,7 +44,6 @@ bool isStrike(int64_t t) { return t == 0 || t == 1 || t == 5 || t == 6 || t == 7
 bool isMissile(int64_t t) { return t == 2 || t == 3 || t == 8; }
 bool isArea(int64_t t) { return t == 4 || t == 9; }
 
-std::string textOf(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 double rowNumber(const Json* row, const std::string& key) {
     return row ? platform::JsonField::numberOr(*row, key, 0) : 0;
@@ -176,7 +176,7 @@ void BattleBaseLayer::onInitBattle(bool keep) {
     bigRound = 1;
     startFight(1);
     _battle.setSkipBattle(false);
-    if (isIdleBattle() && g_battleReportManager) g_battleReportManager->reportNormalMsg(textOf(127182));
+    if (isIdleBattle() && g_battleReportManager) g_battleReportManager->reportNormalMsg(texts::get(127182));
 }
 
 void BattleBaseLayer::addEvt(const std::string& name, std::function<void(Json&)> handler) {

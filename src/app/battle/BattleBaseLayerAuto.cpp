@@ -18,6 +18,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/LevelData.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/BattleReportManager.h"
@@ -41,8 +42,6 @@ constexpr const char* kCapsule = "eft_ui_chuchang";
 constexpr int kSearchZ = 99999;
 
 float halfSubHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) / 2; }
-
-std::string text(int64_t id, int64_t value) { return g_clientDB ? g_clientDB->getTextByID(id, value) : std::string(); }
 
 void report(const std::string& line) {
     if (g_battleReportManager) g_battleReportManager->reportNormalMsg(line);
@@ -89,7 +88,7 @@ void BattleBaseLayer::checkAutoNextRound() {
             clip->addChild(_findEnemyMapEftNode);
         }
         if (auto label = std::dynamic_pointer_cast<platform::Label>(_findLabel.lock()))
-            label->setString(text(127183, static_cast<int64_t>(left)));
+            label->setString(texts::get(127183, static_cast<int64_t>(left)));
         if (_findEnemyShown) return;
 
         // A new search: the team hides, the search's intro plays, then the mark shows and
@@ -203,7 +202,7 @@ bool BattleBaseLayer::idleEnemyFound() {
     // Off the battle tab the wave waits, found, until the tab shows again.
     if (!HandUpManager::isBattleViewShowing()) return false;
     g_handUpManager->setHandupBarrierStatus(Handup_BarrierStatus::Fighting);
-    report(g_clientDB ? g_clientDB->getTextByID(127203) : std::string());
+    report(texts::get(127203));
     return true;
 }
 
@@ -222,8 +221,8 @@ void BattleBaseLayer::onSycnCacheOnlineReward() {
         points.erase(points.begin() + at);
     }
     for (const platform::Vec2& point : points) dropGoldEft(point);
-    report(text(127204, reward.gold));
-    report(text(127205, reward.exp));
+    report(texts::get(127204, reward.gold));
+    report(texts::get(127205, reward.exp));
 }
 
 void BattleBaseLayer::dropGoldEft(platform::Vec2 point) {

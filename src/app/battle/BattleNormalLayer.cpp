@@ -13,6 +13,7 @@
 #include "app/battle/FightVo.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/LayerColor.h"
 #include "engine/Context.h"
@@ -147,7 +148,7 @@ void BattleNormalLayer::updateCurCondiValue() {
     if (!isExpedition()) return;
     const auto [type, value] = _battle.getPassCondition();
     (void)value;
-    auto title = [](int64_t id) { return (g_clientDB ? g_clientDB->getTextByID(id) : std::string()) + "\uff1a"; };
+    auto title = [](int64_t id) { return texts::get(id) + "\uff1a"; };
     if (type == 1) _host->setCurCondition(title(120003), std::to_string(getCurrentDeadSoldierNum()));
     else if (type == 2) {
         _host->setCurCondition(title(120004), std::to_string(static_cast<int>(getCurrentTotalHPPercent() * 100)) + "%");

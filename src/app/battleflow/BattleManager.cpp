@@ -79,7 +79,13 @@ BattleManager::BattleManager()
       _cliResult(std::make_unique<Json>(Json::object())),
       _showResult(std::make_unique<Json>(Json::object())),
       _svrResult(std::make_unique<Json>(nullptr)),
-      _resultViewData(std::make_unique<Json>(nullptr)) {
+      _resultViewData(std::make_unique<Json>(nullptr)),
+      _idleHolds(platform::Registration::makeCore(
+          [this](uint64_t id) {
+              _idleHolders.erase(id);
+              _paseFight = _idleHolders.empty();
+          },
+          [this](uint64_t id) { return _idleHolders.count(id) > 0; })) {
     readFightSpeeds();
     BattleResultHandlers::install();
     // The report lines are silent while a battle is skipped.
@@ -91,6 +97,13 @@ BattleManager::BattleManager()
 }
 
 BattleManager::~BattleManager() = default;
+
+platform::Registration BattleManager::holdIdleFight() {
+    const uint64_t id = ++_nextIdleHold;
+    _idleHolders.insert(id);
+    _paseFight = false;
+    return platform::Registration(_idleHolds, id);
+}
 
 std::string BattleManager::roleKey(const std::string& prefix) const {
     const int64_t roleID = g_selfModel ? g_selfModel->getRoleID() : 0;

@@ -12,11 +12,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/battle/BattleContext.h"
 #include "platform/core/Json.h"
+#include "platform/core/Registration.h"
 
 namespace platform {
 class Node;
@@ -170,7 +172,11 @@ public:
     double soundScale = 1;
     bool isAutoBarrier() const { return _isAutoBarrier.value_or(false); }
     void setAutoBarrier(bool flag, bool store = true);
-    bool _paseFight = true;
+    // The idle battle goes on to its next fight only while no screen holds it: a dialog
+    // over the city holds it from its entry until its exit, and with two dialogs open the
+    // fight waits until both are gone.
+    [[nodiscard]] platform::Registration holdIdleFight();
+    bool getPaseFight() const { return _paseFight; }
     // The interface asks for the tap-to-cast hint in the first campaign battles; nothing
     // shows it yet.
     bool needGuideShow = false;
@@ -263,6 +269,12 @@ private:
     // Where the skip button rests between its reveal's slide and shakes; hiding it puts
     // it back there, so that an idle battle's next reveal starts from the same place.
     std::optional<std::pair<float, float>> _skipRest;
+    // True while no holder of the idle fight is left; written only by the holds below.
+    bool _paseFight = true;
+    std::set<uint64_t> _idleHolders;
+    uint64_t _nextIdleHold = 0;
+    // Last, so that it goes first: holders that outlive the manager then do nothing.
+    std::shared_ptr<platform::Registration::Core> _idleHolds;
 };
 
 extern std::unique_ptr<BattleManager> g_battleManager;

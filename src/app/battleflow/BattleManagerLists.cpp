@@ -8,6 +8,7 @@
 #include "app/battle/BattleConstants.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "data/Pet.h"
 #include "managers/BattlePetManager.h"
@@ -288,7 +289,7 @@ void BattleManager::setEnemyData(const Json& snapshot) {
     Json enemy = Json::object();
     const int64_t roleID = JsonField::wholeOr(base, "roleID", 0);
     enemy["roleID"] = roleID;
-    const std::string noName = g_clientDB ? g_clientDB->getTextByID(127201) : std::string();
+    const std::string noName = texts::get(127201);
     Json& waves = *_enemyFightList;
     waves = Json::array({Json::array()});
     *_enemyStandbyList = Json::array({Json::array()});
@@ -381,7 +382,7 @@ void BattleManager::setGuildFightEnemyData(const Json& reply) {
     Json enemy{{"roleID", JsonField::wholeOr(info, "roleID", 0)},
                {"level", JsonField::wholeOr(info, "lvl", 0)},
                {"name", JsonField::textOr(info ? *info : Json::object(), "name",
-                                          g_clientDB ? g_clientDB->getTextByID(127201) : std::string())},
+                                          texts::get(127201))},
                {"face", JsonField::textOr(info ? *info : Json::object(), "face", "")}};
     if (auto fight = JsonField::wholeAt(info, "fight"))
         enemy["power"] = *fight;

@@ -4,6 +4,7 @@
 
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/GAudioManager.h"
 #include "managers/PetManager.h"
@@ -51,7 +52,7 @@ void PetIcon::setIconInfo(int index, int64_t roleLevel, int kind) {
 
 void PetIcon::onUpdateEvt() {
     const bool ally = _kind == Arrange_PetToType::Ally;
-    _openLevel = g_petManager ? entryOf(ally ? g_petManager->ally_enable : g_petManager->standby_enable, _index) : 0;
+    _openLevel = g_petManager ? entryOf(ally ? g_petManager->getAllyEnable() : g_petManager->getStandbyEnable(), _index) : 0;
     _pet.reset();
     if (g_petManager)
         for (const auto& pet : ally ? g_petManager->getAllyPetList() : g_petManager->getStandbyPetList())
@@ -65,7 +66,7 @@ void PetIcon::onUpdateEvt() {
     if (_locked) {
         if (lv) {
             lv->setVisible(true);
-            lv->setString(g_clientDB ? g_clientDB->getTextByID(kTextLocked, _openLevel) : std::string());
+            lv->setString(texts::get(kTextLocked, _openLevel));
         }
         for (const auto& node : {std::static_pointer_cast<platform::Node>(name), std::static_pointer_cast<platform::Node>(img)})
             if (node) node->setVisible(false);

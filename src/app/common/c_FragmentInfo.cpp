@@ -5,6 +5,7 @@
 #include "app/common/c_Icon.h"
 #include "app/layer/l_ObtainCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/ObtainManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ListView.h"
@@ -13,7 +14,7 @@
 void c_FragmentInfo::init() {
     if (auto icon = getUI("nodeIcon")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblObtain"))) {
-        label->setString(g_clientDB ? g_clientDB->getTextByID(200002) : "");
+        label->setString(texts::get(200002));
         label->enableOutline({0, 0, 0, 255}, 1);
     }
     setItem(kDefaultItem);

@@ -6,6 +6,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "managers/GAudioManager.h"
 #include "managers/MechaManager.h"
@@ -36,7 +37,6 @@ std::shared_ptr<T> bindPart(const c_Base& view, const char* name) {
     return part;
 }
 
-std::string textOf(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void c_Icon::setItem(const std::shared_ptr<BaseData>& data, int mode, bool outli
     if (_tName) {
         _tName->enableOutline(kOutline, 2);
         std::string name = JsonField::textOr(row, "name", "");
-        if (_isFragement && _typ != T_HOLY_FRAGMENT) name += textOf(kFragmentNameText);
+        if (_isFragement && _typ != T_HOLY_FRAGMENT) name += texts::get(kFragmentNameText);
         _tName->getVirtualRenderer()->setMaxLineWidth(mode == ShowOnlyNameBottom ? kBottomNameWidth : 0);
         _tName->setString(name);
         const platform::Color3B c = UIHelper::getLabelColorByQuality(quality);
@@ -149,7 +149,7 @@ void c_Icon::setItem(const std::shared_ptr<BaseData>& data, int mode, bool outli
         count = data->getCount();
     }
     if (_tCount) {
-        _tCount->setString(textOf(kCountText) + "\xef\xbc\x9a" + lazy::intToString(static_cast<double>(count)));
+        _tCount->setString(texts::get(kCountText) + "\xef\xbc\x9a" + lazy::intToString(static_cast<double>(count)));
         if (outline)
             _tCount->enableOutline(kOutline, 1);
         else

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/ArmatureHelpers.h"
+#include "config/Texts.h"
 #include "platform/anim/Armature.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
@@ -57,20 +58,10 @@ int64_t entryOf(const std::vector<std::string>& list, int index) {
     return JsonField::wholeOr(Json{{"v", list[index - 1]}}, "v", 0);
 }
 
-std::string tr(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
-
 void stopBlink(const std::shared_ptr<platform::Node>& node) {
     if (!node) return;
     node->stopActionByTag(lazy::kFadeEverTag);
     node->setOpacity(255);
-}
-
-[[maybe_unused]] std::string textOf(const Json* row, std::string_view key, std::string fallback) {
-    return row ? JsonField::textOr(*row, key, std::move(fallback)) : fallback;
-}
-
-[[maybe_unused]] std::string textOf(const Json& row, std::string_view key, std::string fallback) {
-    return JsonField::textOr(row, key, std::move(fallback));
 }
 
 }  // namespace
@@ -138,7 +129,7 @@ bool c_PetCard::isBattlePetShown() const {
 }
 
 int64_t c_PetCard::openLevel() const {
-    if (_petType == Arrange_PetToType::Ally) return g_petManager ? entryOf(g_petManager->ally_enable, _index) : 0;
+    if (_petType == Arrange_PetToType::Ally) return g_petManager ? entryOf(g_petManager->getAllyEnable(), _index) : 0;
     if (_petType == Arrange_PetToType::BattlePet) return g_battlePetManager ? g_battlePetManager->animal_level : 0;
     return g_uiHelper ? entryOf(g_uiHelper->getTeamPosOpenList(), _index) : 0;
 }
@@ -177,7 +168,7 @@ void c_PetCard::drawEmpty() {
     setShown(*this, {"Img_Lock"}, true);
     if (tip) {
         tip->setVisible(true);
-        tip->setString(std::to_string(openLevel()) + tr(kTextUnlockLevel));
+        tip->setString(std::to_string(openLevel()) + texts::get(kTextUnlockLevel));
         tip->enableOutline({0, 0, 0, 255}, 1);
     }
 }
@@ -225,7 +216,7 @@ void c_PetCard::drawTip(const Pet& pet) {
 void c_PetCard::drawRow(const Json& row, int64_t grade) {
     const auto quality = UIHelper::Quality::fromJson(row.value("quality", Json()));
     if (auto card = image(*this, "Img_Card"))
-        card->loadTexture(UIHelper::getIconResByCode(textOf(row, "code1", ""), 4).value_or(""));
+        card->loadTexture(UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 4).value_or(""));
     if (auto frame = image(*this, "Img_Quality"))
         frame->loadTexture("pet/petRelated/cardBgQuality_" + std::to_string(quality.clamped()) + ".png");
     if (auto type = image(*this, "Img_Type"))
@@ -250,7 +241,7 @@ void c_PetCard::drawName(const Json& row, float y) {
     panel->removeAllChildren();
     panel->setPositionY(y);
     const auto quality = UIHelper::Quality::fromJson(row.value("quality", Json()));
-    VerticalLabel::CreateVerticalLabel(panel, textOf(row, "name", ""), kNameSize,
+    VerticalLabel::CreateVerticalLabel(panel, JsonField::textOr(row, "name", ""), kNameSize,
                                        UIHelper::getLabelColorByQuality(quality), {0, 0, 0, 255}, 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/Item.h"
 #include "managers/ItemManager.h"
 #include "platform/scene/Node.h"
@@ -20,7 +21,7 @@ int64_t c_drawCoin::ticketCount(int64_t typeID) {
 }
 
 void c_drawCoin::init() {
-    const std::string caption = g_clientDB ? g_clientDB->getTextByID(TEXT_CAPTION) : std::string();
+    const std::string caption = texts::get(TEXT_CAPTION);
     for (const char* name : {"Text_12", "Text_12_0"})
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name))) {
             label->setString(caption);

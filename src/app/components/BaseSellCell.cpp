@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
@@ -21,7 +22,7 @@ void BaseSellCell::init() {
     for (const char* name : {"lblName", "lblGradeLv", "lblLv", "lblGrade", "lblExp_0", "lblExp"})
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->enableOutline({0, 0, 0, 255}, 1);
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblExp_0")))
-        label->setString(g_clientDB ? g_clientDB->getTextByID(120016) : "");
+        label->setString(texts::get(120016));
     for (const char* hidden : {"imgType", "Image_50", "Image_18", "starPanel"})
         if (auto node = part(hidden)) node->setVisible(false);
     if (auto type = part("imgType")) type->setLocalZOrder(10);

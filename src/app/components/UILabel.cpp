@@ -4,6 +4,7 @@
 
 #include "app/components/RichLabel.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/scene/Label.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::vector<UILabel::Piece> UILabel::pieces(std::string_view text) {
 std::shared_ptr<UILabel> UILabel::create(const std::string* text, std::vector<platform::Color3B> colours) {
     auto label = std::make_shared<UILabel>();
     if (colours.empty()) colours.push_back({255, 255, 255});
-    label->build(text ? *text : (g_clientDB ? g_clientDB->getTextByID(kTextMissing) : std::string()), colours);
+    label->build(text ? *text : (texts::get(kTextMissing)), colours);
     return label;
 }
 

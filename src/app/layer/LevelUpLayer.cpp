@@ -10,6 +10,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/Launcher.h"
 #include "managers/GAudioManager.h"
 #include "managers/LevelManager.h"
@@ -41,7 +42,6 @@ constexpr float kMaskOpacity = 200;
 // At these levels a shortcut that opens with its level still waits.
 constexpr std::array<int64_t, 10> kQuietLevels{1, 2, 3, 4, 5, 10, 13, 15, 22, 30};
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 // A shortcut column of the "exp" row: three values joined by ";" (or a list).
 std::vector<std::string> column(const Json* row, const char* key) {
@@ -116,7 +116,7 @@ void LevelUpLayer::build(const Json& data) {
     const std::pair<const char*, int64_t> captions[] = {{"Label_5", 200011}, {"Label_5_0", 200077}, {"Label_5_0_1", 200070}};
     for (const auto& [name, id] : captions) {
         outline(find(name), 2);
-        setText(find(name), text(id));
+        setText(find(name), texts::get(id));
     }
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
@@ -125,7 +125,7 @@ void LevelUpLayer::build(const Json& data) {
             button->addClickEventListener(_scope.guard(weak_from_this(), [this, i](platform::ui::Widget*) { onCmd(i); }));
         }
         outline(find("Text_" + n), 1);
-        setText(find("Text_" + n), text(135014));
+        setText(find("Text_" + n), texts::get(135014));
         if (auto arrow = find("jt" + n)) {
             arrow->runAction(platform::RepeatForever::create(platform::Sequence::create(
                 {platform::Spawn::create({platform::ScaleTo::create(0.8f, 1.05f), platform::MoveBy::create(0.8f, platform::Vec2(5, 0))}),
@@ -183,16 +183,16 @@ void LevelUpLayer::fillShortcuts() {
             if (button) button->setVisible(false);
         };
         if (level < *need) {
-            locked(g_clientDB ? g_clientDB->getTextByID(200014, *need) : std::string());
+            locked(texts::get(200014, *need));
         } else if (*state == 1) {
             if (std::find(kQuietLevels.begin(), kQuietLevels.end(), level) != kQuietLevels.end()) {
-                locked(text(200013));
+                locked(texts::get(200013));
             } else {
                 if (lock) lock->setVisible(false);
                 if (button) button->setVisible(true);
             }
         } else if (*state == 0) {
-            locked(text(200013));
+            locked(texts::get(200013));
         }
         setText(find("jumpName" + n), k < names.size() ? names[k] : std::string());
         outline(find("Label_" + n), 2);

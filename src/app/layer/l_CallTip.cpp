@@ -10,6 +10,7 @@
 #include "app/layer/CallTipDelegate.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "managers/ActivityManager.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
@@ -29,7 +30,6 @@ using platform::JsonField;
 
 namespace {
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 int64_t control(const char* name) { return g_clientDB ? g_clientDB->getCtrlWhole(name).value_or(0) : 0; }
 
 const Json& drawDB() {
@@ -105,7 +105,7 @@ void l_CallTip::init() {
     replaceLabel(*this, "Text_10", 520, true);
     const platform::Color4B black(0, 0, 0, 255);
     if (auto left = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_left"))) {
-        left->setTitleText(text(112043));
+        left->setTitleText(texts::get(112043));
         if (auto* t = left->getTitleRenderer()) t->enableOutline(black, 2);
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (!g_sceneManager || !g_sceneManager->showTouchSwallowLayer()) return;
@@ -115,18 +115,18 @@ void l_CallTip::init() {
         if (g_guideManager) g_guideManager->register_(GUIDE_CALL_BUTTON, left);
     }
     if (auto right = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_right"))) {
-        right->setTitleText(text(112044));
+        right->setTitleText(texts::get(112044));
         if (auto* t = right->getTitleRenderer()) t->enableOutline(black, 2);
         right->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClick(1); }));
         right->setEnabled(false);
         right->setBright(false);
     }
     if (auto free = label(*this, "freeLabel")) {
-        free->setString(text(112005));
+        free->setString(texts::get(112005));
         free->setVisible(false);
     }
     setIcon(getUI("iconPill"), MEDIUM_TICKET_IMAGE, 1);
-    setText(*this, "Text_23", " " + text(112041) + " ");
+    setText(*this, "Text_23", " " + texts::get(112041) + " ");
     setShown(getUI("imgPillBg"), false);
     _juniorFreeCount = control("draw_junior_free_time");
 }
@@ -158,12 +158,11 @@ void l_CallTip::updateUI(int kind, const Json& t) {
     auto* border = c_Base::viewOf<c_Border::Big>(getUI("ProjectNode_2").get());
     if (kind == 1) {
         if (border) {
-            border->setTitle(text(112002));
+            border->setTitle(texts::get(112002));
             border->setTitleColor(UIHelper::getLabelColorByQuality(5));
         }
         if (auto rich = richOf(*this, "Text_10"))
-            rich->setLabelString(g_clientDB ? g_clientDB->getTextByID(112051, text(112052), text(112053), text(112054))
-                                            : std::string());
+            rich->setLabelString(texts::get(112051, texts::get(112052), texts::get(112053), texts::get(112054)));
         setShown(getUI("Panel_name"), false);
         setShown(getUI("Image_12"), false);
         free = (_juniorFreeCount - JsonField::wholeOr(record, "juniorFreeCount", 0) > 0 && seconds <= 0) ? 1 : 0;
@@ -171,18 +170,16 @@ void l_CallTip::updateUI(int kind, const Json& t) {
         setIcon(getUI("Image_drawBG"), "ui/shop/shop_026.png", 1);
     } else {
         if (border) {
-            border->setTitle(text(112003));
+            border->setTitle(texts::get(112003));
             border->setTitleColor(UIHelper::getLabelColorByQuality(4));
         }
         if (auto rich = richOf(*this, "Text_10"))
-            rich->setLabelString(g_clientDB ? g_clientDB->getTextByID(112058, text(112053), text(112054),
-                                                                      text(112055), text(112056))
-                                            : std::string());
+            rich->setLabelString(texts::get(112058, texts::get(112053), texts::get(112054),
+                                                                      texts::get(112055), texts::get(112056)));
         setShown(getUI("Panel_name"), true);
         setShown(getUI("Image_12"), true);
         if (auto rich = richOf(*this, "nameLabel_1"))
-            rich->setLabelString(g_clientDB ? g_clientDB->getTextByID(112046, 10 - JsonField::wholeOr(record, "mediumCount", 0) % 10)
-                                            : std::string());
+            rich->setLabelString(texts::get(112046, 10 - JsonField::wholeOr(record, "mediumCount", 0) % 10));
         free = seconds <= 0 ? 1 : 0;
         count = c_drawCoin::ticketCount(ITEM_MEDIUM_CALL);
         setIcon(getUI("Image_drawBG"), "ui/shop/shop_025.png", 1);
@@ -211,11 +208,11 @@ void l_CallTip::showButtonByType(int showType, int kind) {
         if (freeLabel) {
             freeLabel->setVisible(true);
             if (kind == 1)
-                freeLabel->setString(text(112005) + "(" +
+                freeLabel->setString(texts::get(112005) + "(" +
                                      std::to_string(_juniorFreeCount - JsonField::wholeOr(drawDB(), "juniorFreeCount", 0)) +
                                      "/" + std::to_string(_juniorFreeCount) + ")");
             else
-                freeLabel->setString(text(112005));
+                freeLabel->setString(texts::get(112005));
         }
         setShown(getUI("iconDiamond_1"), false);
         setShown(getUI("price_1"), false);
@@ -267,7 +264,7 @@ void l_CallTip::showDiamondSpriteByType(int kind) {
         if (auto line = getUI("Image_71")) {
             line->setContentSize({220, line->getContentSize().height});
             if (!line->getChildByName("caption")) {
-                auto caption = platform::ui::Text::create(text(112042) + ": ", "Arial", 18);
+                auto caption = platform::ui::Text::create(texts::get(112042) + ": ", "Arial", 18);
                 caption->setName("caption");
                 caption->setAnchorPoint({0, 0.5f});
                 caption->setPosition({8, line->getContentSize().height / 2});

@@ -6,6 +6,7 @@
 #include "app/common/c_Border/Big.h"
 #include "app/components/RichLabel.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
@@ -17,7 +18,6 @@ using platform::JsonField;
 
 namespace {
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::string controlText(const char* name) {
     const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
@@ -74,10 +74,10 @@ void l_CallTipTwo::init() {
     }
     for (const char* name : {"Image_12", "Panel_name"})
         if (auto n = getUI(name)) n->setLocalZOrder(10);
-    if (auto name = putRich(*this, "nameLabel_1", true)) name->setLabelString(text(112047));
+    if (auto name = putRich(*this, "nameLabel_1", true)) name->setLabelString(texts::get(112047));
     putRich(*this, "Text_10", true);
     if (auto left = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_left"))) {
-        left->setTitleText(text(112043));
+        left->setTitleText(texts::get(112043));
         if (auto* t = left->getTitleRenderer()) t->enableOutline({0, 0, 0, 255}, 2);
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClick(0); }));
     }
@@ -101,17 +101,17 @@ void l_CallTipTwo::setType(int kind, const Json&) {
 
 void l_CallTipTwo::updateSeniorUI() {
     if (auto* border = c_Base::viewOf<c_Border::Big>(getUI("ProjectNode_1").get())) {
-        border->setTitle(text(112004));
+        border->setTitle(texts::get(112004));
         border->setTitleColor(UIHelper::getLabelColorByQuality(3));
     }
     const int64_t count = seniorCount();
     if (auto diamonds = std::dynamic_pointer_cast<platform::ui::Text>(getUI("diamondLabel")))
         diamonds->setString(std::to_string(g_selfModel ? g_selfModel->getDiamond() : 0));
     if (auto total = std::dynamic_pointer_cast<platform::ui::Text>(getUI("totalCount")))
-        total->setString(g_clientDB ? g_clientDB->getTextByID(112006, count % CYCLE) : std::string());
+        total->setString(texts::get(112006, count % CYCLE));
     const double rate = nextRate(count);
     if (auto line = std::dynamic_pointer_cast<RichLabel>(getUI("rateLabel"))) {
-        line->setLabelString(rate == 0 ? text(112007) : (g_clientDB ? g_clientDB->getTextByID(112008, rate) : ""));
+        line->setLabelString(rate == 0 ? texts::get(112007) : (texts::get(112008, rate)));
         line->setPosition({263 - line->getLabelSize().width / 2, 92});
     }
     const size_t i = static_cast<size_t>(count % CYCLE);
@@ -137,11 +137,10 @@ void l_CallTipTwo::showSeniorPreViewPet() {
 void l_CallTipTwo::updateSeniorCamp(int camp) {
     camp = std::clamp(camp < 1 ? 1 : camp, 1, 3);
     if (auto explain = std::dynamic_pointer_cast<RichLabel>(getUI("Text_10_rich")))
-        explain->setLabelString(g_clientDB ? g_clientDB->getTextByID(112059, std::string(kCampImage[camp - 1]), text(112053),
-                                                                     text(112054), text(112055), text(112056))
-                                           : std::string());
+        explain->setLabelString(texts::get(112059, std::string(kCampImage[camp - 1]), texts::get(112053),
+                                                                     texts::get(112054), texts::get(112055), texts::get(112056)));
     if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("typeNames"))) {
-        name->setString(text(101000 + camp));
+        name->setString(texts::get(101000 + camp));
         const auto c = kCampColour[camp - 1];
         name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
     }

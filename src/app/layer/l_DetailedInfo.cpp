@@ -10,6 +10,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "data/HolyFragment.h"
 #include "managers/GuideManager.h"
@@ -36,7 +37,6 @@ namespace {
 constexpr float kClipWidth = 522, kClipHeight = 638;
 constexpr float kPageWidth = 542;
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 c_Border::Big* frameOf(const c_Base& view) {
     return c_Base::viewOf<c_Border::Big>(view.getUI("settingBorder").get());
@@ -52,7 +52,7 @@ bool emptyList(const Json* base, const char* key) {
 const std::vector<l_DetailedInfo::Tab>& l_DetailedInfo::panelInfo(const std::string& kind) {
     // The texts are read once, when the table is first asked for.
     static const std::map<std::string, std::vector<Tab>> table = [] {
-        auto tab = [](const char* node, int title, int name) { return Tab{node, text(title), text(name)}; };
+        auto tab = [](const char* node, int title, int name) { return Tab{node, texts::get(title), texts::get(name)}; };
         return std::map<std::string, std::vector<Tab>>{
             {"pet",
              {tab("l_FragmentInfo", 101321, 101309), tab("l_ItemDetailed", 101050, 101051),

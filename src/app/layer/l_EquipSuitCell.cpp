@@ -4,6 +4,7 @@
 
 #include "app/common/c_Icon.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "data/Equip.h"
 #include "managers/EquipManager.h"
@@ -24,11 +25,11 @@ void l_EquipSuitCell::init() {
     for (int n = 1; n <= kMaxPieces; ++n)
         if (auto icon = getUI("equipNode_" + std::to_string(n))) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
     if (auto l = label(*this, "lblSuitName")) l->enableOutline({0, 0, 0, 255}, 1);
-    if (auto l = label(*this, "lblTitle")) l->setString(g_clientDB ? g_clientDB->getTextByID(102115) : "");
+    if (auto l = label(*this, "lblTitle")) l->setString(texts::get(102115));
     for (int k = 1; k <= 3; ++k) {
         if (auto l = label(*this, "lblAttrValue_" + std::to_string(k))) l->enableOutline({0, 0, 0, 0}, 1);
         if (auto l = label(*this, "lblName_" + std::to_string(k)))
-            l->setString(std::to_string(k + 1) + (g_clientDB ? g_clientDB->getTextByID(102116) : ""));
+            l->setString(std::to_string(k + 1) + (texts::get(102116)));
     }
 }
 

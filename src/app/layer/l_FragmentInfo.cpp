@@ -6,6 +6,7 @@
 #include "app/layer/l_ObtainCell.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "data/BattlePetFragment.h"
 #include "data/EquipFragment.h"
@@ -26,7 +27,6 @@ using platform::JsonField;
 
 namespace {
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::shared_ptr<platform::ui::Text> label(const c_Base& view, const char* name) {
     return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
@@ -39,10 +39,10 @@ void l_FragmentInfo::init() {
     for (const char* name : {"nameLab", "typeName", "countLab"})
         if (auto l = label(*this, name)) l->enableOutline({0, 0, 0, 255}, 2);
     if (auto l = label(*this, "lblObtain")) {
-        l->setString(text(kTextWays));
+        l->setString(texts::get(kTextWays));
         l->enableOutline({0, 0, 0, 255}, 1);
     }
-    if (auto l = label(*this, "lblway")) l->setString(text(kTextNoWay));
+    if (auto l = label(*this, "lblway")) l->setString(texts::get(kTextNoWay));
 }
 
 void l_FragmentInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_DetailedInfo* browser) {
@@ -55,7 +55,7 @@ void l_FragmentInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_D
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(
                                                  base->value("quality", Json()))),
                                              255));
-        name->setString(JsonField::textOr(*base, "name", "") + text(kTextSuffix));
+        name->setString(JsonField::textOr(*base, "name", "") + texts::get(kTextSuffix));
     }
     auto type = label(*this, "typeName");
     auto count = label(*this, "countLab");
@@ -66,7 +66,7 @@ void l_FragmentInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_D
     switch (UIHelper::getClientTypeByTypeID(_objID)) {
         case T_PET:
             iconID = UIHelper::convertPetIDToStoneID(_objID);
-            typeText = text(101007 + JsonField::wholeOr(base, "deviation", 1) - 1);
+            typeText = texts::get(101007 + JsonField::wholeOr(base, "deviation", 1) - 1);
             countText = std::to_string(owned(g_petManager ? g_petManager->getPetSpirite(iconID) : nullptr)) + "/" +
                         std::to_string(JsonField::wholeOr(base, "soulNum", 0));
             break;
@@ -95,7 +95,7 @@ void l_FragmentInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_D
             break;
     }
     if (type) type->setString(typeText);
-    if (count) count->setString(text(kTextOwned) + ": " + countText);
+    if (count) count->setString(texts::get(kTextOwned) + ": " + countText);
 
     const Json* ways = JsonField::find(*base, waysField);
     auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("listView"));

@@ -4,6 +4,7 @@
 
 #include "app/common/c_HandIcon.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/UIHelper.h"
 #include "platform/ui/Text.h"
 
@@ -37,7 +38,7 @@ void l_HandBookIconBg::setPetListInfo(const std::vector<Json>& rows, int quality
 
 void l_HandBookIconBg::setQuality(int quality, int64_t collected, int64_t total) {
     if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("txt_color_2"))) {
-        name->setString(g_clientDB ? g_clientDB->getTextByID(kFirstQualityText + quality) : std::string());
+        name->setString(texts::get(kFirstQualityText + quality));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(Json(quality))), 255));
         name->enableOutline({0, 0, 0, 255}, 2);
     }

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "managers/GuildManager.h"
 #include "managers/EliteManager.h"
@@ -26,7 +27,6 @@ using platform::JsonField;
 
 namespace {
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 // A barrier (chapter × 100 + number) is reached when the next barrier is not before it.
 bool reached(int64_t barrier, int64_t nextChapter, int64_t nextLevel) {
@@ -45,7 +45,7 @@ l_ObtainCell::~l_ObtainCell() = default;
 void l_ObtainCell::init() {
     _jumpParam = std::make_unique<Json>();
     outline(std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblgoto")), {0, 0, 0, 255}, 2);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblgoto"))) label->setString(text(kTextNotOpen));
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblgoto"))) label->setString(texts::get(kTextNotOpen));
 }
 
 bool l_ObtainCell::isWayOpen(const Json& row) {

@@ -8,6 +8,7 @@
 #include "app/layer/l_ObtainCell.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "managers/ObtainManager.h"
 #include "managers/SceneManager.h"
@@ -22,7 +23,6 @@ using platform::Json;
 
 namespace {
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 }  // namespace
 
@@ -30,10 +30,10 @@ void l_ObtainWay::init() {
     if (auto icon = getUI("node_Icon")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
     if (auto* border = getUIAs<c_Border::Big>("bigBorder", "c_Border.Big")) {
         border->runInit();
-        border->setTitle(text(kTextTitle));
+        border->setTitle(texts::get(kTextTitle));
         border->setCloseListener(whileAlive([this] { onBtn_CloseClick(); }));
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblway"))) label->setString(text(kTextNoWay));
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblway"))) label->setString(texts::get(kTextNoWay));
 }
 
 const Json* l_ObtainWay::wayList(const Json& row, int64_t typeID) {

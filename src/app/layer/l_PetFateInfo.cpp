@@ -6,6 +6,7 @@
 #include "app/layer/l_ItemInfoCell.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Label.h"
@@ -18,7 +19,7 @@ using platform::JsonField;
 void l_PetFateInfo::init() {
     if (auto icon = getUI("nodeIcon")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
     if (auto heading = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblFate"))) {
-        heading->setString(g_clientDB ? g_clientDB->getTextByID(101323) : "");
+        heading->setString(texts::get(101323));
         heading->enableOutline({0, 0, 0, 255}, 1);
     }
     if (auto templateLabel = getUI("lblFates")) templateLabel->setVisible(false);

@@ -74,14 +74,6 @@ UIHelper::Quality qualityOf(const BaseData& pet) {
     return UIHelper::Quality::fromJson(row ? row->value("quality", Json()) : Json());
 }
 
-[[maybe_unused]] std::string textOf(const Json* row, std::string_view key, std::string fallback) {
-    return row ? JsonField::textOr(*row, key, std::move(fallback)) : fallback;
-}
-
-[[maybe_unused]] std::string textOf(const Json& row, std::string_view key, std::string fallback) {
-    return JsonField::textOr(row, key, std::move(fallback));
-}
-
 }  // namespace
 
 bool l_TeamLayerIcon::setPetInfo(int index, Given pet, bool isOthers) {
@@ -154,7 +146,7 @@ void l_TeamLayerIcon::drawTeamSlot(const std::shared_ptr<BaseData>& pet) {
     _pet = pet;
     if (pet) {
         const Json* row = pet->getBase();
-        showPicture(pet, "#" + textOf(row, "folder", "") + "/" + textOf(row, "code1", "") + "_b.png");
+        showPicture(pet, "#" + JsonField::textOr(row, "folder", "") + "/" + JsonField::textOr(row, "code1", "") + "_b.png");
         auto record = std::dynamic_pointer_cast<Pet>(pet);
         setLevel(lv, "Lv." + std::to_string(record ? record->getLevel() : 1));
         return;
@@ -189,7 +181,7 @@ void l_TeamLayerIcon::drawBattlePetSlot(std::shared_ptr<BaseData> pet, bool give
         pet = g_battlePetManager->getPetByTeamPos(BattlePetManager::kFightingFormation);
     _pet = pet;
     if (pet) {
-        const std::string code = textOf(pet->getBase(), "code1", "");
+        const std::string code = JsonField::textOr(pet->getBase(), "code1", "");
         showPicture(pet, UIHelper::getIconResByCode(code, 2).value_or(""));
         setLevel(lv, "", platform::Color3B(255, 255, 0));
         return;

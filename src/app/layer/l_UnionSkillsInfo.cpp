@@ -5,6 +5,7 @@
 #include "app/layer/l_UnionSkillsInfoCell.h"
 #include "app/layer/l_itemDetaileCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/PetManager.h"
@@ -34,10 +35,10 @@ Json toJson(const std::vector<int64_t>& list) {
 }  // namespace
 
 void l_UnionSkillsInfo::init() {
-    const std::pair<const char*, int> texts[] = {{"lblObtain", 101335}, {"lblObtain_0", 101052}, {"msg", 101336}};
-    for (const auto& [name, id] : texts)
+    const std::pair<const char*, int> kTexts[] = {{"lblObtain", 101335}, {"lblObtain_0", 101052}, {"msg", 101336}};
+    for (const auto& [name, id] : kTexts)
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name)))
-            label->setString(g_clientDB ? g_clientDB->getTextByID(id) : "");
+            label->setString(texts::get(id));
 }
 
 std::string l_UnionSkillsInfo::getMsg(const Json& typeIDs) { return l_itemDetaileCell::getMsg(typeIDs); }
@@ -84,9 +85,8 @@ void l_UnionSkillsInfo::setCellContent(const std::shared_ptr<BaseData>& record, 
         if (!skill) continue;
         members.push_back(other);
         text += describe(*skill) +
-                (g_clientDB ? g_clientDB->getTextByID(101334, getMsg(toJson(members)),
-                                                      JsonField::textOr(*otherRow, "name", ""))
-                            : std::string()) +
+                (texts::get(101334, getMsg(toJson(members)),
+                                                      JsonField::textOr(*otherRow, "name", ""))) +
                 "\n";
     }
 

@@ -4,6 +4,7 @@
 
 #include "app/layer/CallTipDelegate.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
@@ -13,13 +14,12 @@
 
 void l_campCycle::init() {
     const platform::Color4B black(0, 0, 0, 255);
-    auto text = [](int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); };
     if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("titleLabel"))) {
-        title->setString(text(TEXT_TITLE));
+        title->setString(texts::get(TEXT_TITLE));
         title->enableOutline(black, 1);
     }
     if (auto explain = std::dynamic_pointer_cast<platform::ui::Text>(getUI("explainLabel"))) {
-        explain->setString(text(TEXT_EXPLAIN));
+        explain->setString(texts::get(TEXT_EXPLAIN));
         explain->enableOutline(black, 2);
     }
     if (auto close = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Button_close")))

@@ -8,6 +8,7 @@
 
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "data/BattlePet.h"
 #include "data/Holy.h"
@@ -30,7 +31,6 @@ using platform::JsonField;
 
 namespace {
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 const std::map<std::string, int>& titles() {
     static const std::map<std::string, int> table = {
@@ -108,7 +108,7 @@ std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<Base
     _data = record;
     _style = style;
     if (auto it = titles().find(style); it != titles().end())
-        if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) title->setString(text(it->second));
+        if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) title->setString(texts::get(it->second));
     setParam(params);
     const Json* base = record ? record->getBase() : nullptr;
     if (!base) return std::nullopt;
@@ -190,7 +190,7 @@ void l_itemDetaileCell::addDevelopButton(float y) {
     button->loadTextures(kButtonNormal, kButtonPressed, kButtonDisabled);
     button->setScale9Enabled(true);
     button->setContentSize(platform::Size(113, 47));
-    button->setTitleText(text(potential ? 101313 : 101314));
+    button->setTitleText(texts::get(potential ? 101313 : 101314));
     button->setTitleFontSize(22);
     button->setPosition(frameWidth() - 86.5f, y);
     // At the highest potential level, or at five awake stars, there is nothing to develop.
@@ -277,7 +277,7 @@ bool l_itemDetaileCell::setMulDetaile(bool full) {
             std::optional<Json> row = id != 0 && g_clientDB ? g_clientDB->getBaseVoById("talent", id) : std::nullopt;
             if (!row) break;
             gathered.push_back({"[" + JsonField::textOr(*row, "name", "") + "]  " + JsonField::textOr(*row, "descr", "") +
-                                    " " + (g_clientDB ? g_clientDB->getTextByID(101332, i) : std::string()),
+                                    " " + (texts::get(101332, i)),
                                 full && i <= grade});
         }
     } else if (_style == "petAwakeTalent" && full && g_clientDB) {
@@ -404,7 +404,7 @@ void l_itemDetaileCell::setBattlePetBaseDetaile() {
                                        platform::Vec2(0, 0.5f), platform::Vec2(x, y)));
     }
     addDivider(53);
-    addPlainLabel(text(101134), 20, platform::Vec2(0.5f, 0), platform::Vec2(width / 2, 15));
+    addPlainLabel(texts::get(101134), 20, platform::Vec2(0.5f, 0), platform::Vec2(width / 2, 15));
     resetLayer(step * rows + 10);
 }
 
@@ -416,7 +416,7 @@ void l_itemDetaileCell::setBattlePetSkillDetaile() {
     const float width = frameWidth();
     addDivider(50);
     // The link to the skill information of the battle pet.
-    auto link = lazy::newLabel(text(101144), 24);
+    auto link = lazy::newLabel(texts::get(101144), 24);
     link->setTextColor({255, 70, 0, 255});
     link->setAdditionalKerning(-2);
     link->enableOutline({0, 0, 0, 255}, 2);
@@ -490,7 +490,7 @@ void l_itemDetaileCell::setBattlePetRefineDetaile() {
         row->addChild(image);
         const auto& [type, value] = effects[i];
         const std::string bonus = type != 0 ? attrName(type) + " +" + attrValue(type, value) : "------------";
-        auto label = lazy::newLabel(text(101124) + std::to_string(position) + "：" + bonus, _params.fontSize);
+        auto label = lazy::newLabel(texts::get(101124) + std::to_string(position) + "：" + bonus, _params.fontSize);
         label->setTextColor(platform::Color4B(kLineColour, 255));
         label->setAnchorPoint(platform::Vec2(0, 0.5f));
         label->setPosition(35, 0);
@@ -499,7 +499,7 @@ void l_itemDetaileCell::setBattlePetRefineDetaile() {
         _lines.push_back(row);
     }
     addDivider(100);
-    auto title = lazy::newLabel(text(101147), 22);
+    auto title = lazy::newLabel(texts::get(101147), 22);
     title->setTextColor({240, 221, 188, 255});
     title->enableOutline({32, 0, 0, 255}, 2);
     title->setAnchorPoint(platform::Vec2(0, 0.5f));
@@ -511,6 +511,6 @@ void l_itemDetaileCell::setBattlePetRefineDetaile() {
     level->setPosition(width / 2 - (first + second) / 2 + first, 75);
     root->addChild(title, 1);
     root->addChild(level, 1);
-    addPlainLabel(text(101055), 20, platform::Vec2(0.5f, 0), platform::Vec2(width / 2, 10));
+    addPlainLabel(texts::get(101055), 20, platform::Vec2(0.5f, 0), platform::Vec2(width / 2, 10));
     resetLayer(270);
 }

@@ -5,6 +5,7 @@
 
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/DebugLog.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
@@ -62,7 +63,6 @@ Json masked(const Json& value) {
     return out;
 }
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 bool inLoginScene() {
     platform::Director* director = platform::Director::current();
@@ -211,7 +211,7 @@ void Http::onEvent(const Pending& request, bool isRetry, bool failed, int errorC
     }
 
     if (reply["code"] == "success" && !replySigned(body, reply, request.action)) {
-        if (g_tipManager) g_tipManager->flyMsg(text(TEXT_BAD_SIGN));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_BAD_SIGN));
         fail(request);
     } else if (request.callback) {
         Callback callback = request.callback;
@@ -263,12 +263,12 @@ void Http::showNetAlert(Pending request, const std::string& code, bool isRetry) 
 void Http::openDialog(const std::string& code) {
     if (!_retry || !g_tipManager) return;
     const bool login = inLoginScene();
-    std::string message = text(login ? TEXT_NET_ERROR_LOGIN : TEXT_NET_ERROR) + " Code:" + code;
+    std::string message = texts::get(login ? TEXT_NET_ERROR_LOGIN : TEXT_NET_ERROR) + " Code:" + code;
     std::vector<std::string> buttons;
     if (login)
-        buttons = {text(TEXT_RETRY_LOGIN)};
+        buttons = {texts::get(TEXT_RETRY_LOGIN)};
     else
-        buttons = {text(TEXT_RETRY), text(TEXT_BACK_TO_LOGIN)};
+        buttons = {texts::get(TEXT_RETRY), texts::get(TEXT_BACK_TO_LOGIN)};
     std::weak_ptr<Life> life = _life;
     auto dialog = g_tipManager->showNetworkErrorTips(
         [life](int button) {

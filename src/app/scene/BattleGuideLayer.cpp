@@ -9,6 +9,7 @@
 #include "app/scene/BattleTalkHost.h"
 #include "app/common/PetCard.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "config/Texts.h"
 #include "platform/anim/Armature.h"
 #include "config/ClientDB.h"
 #include "managers/GuideManager.h"
@@ -38,7 +39,6 @@ void track(const char* marker) {
     if (g_sdkManager) g_sdkManager->track(marker, Json::object());
 }
 
-std::string textOf(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 const Json* rowOf(const char* table, const char* idField, int64_t id) {
     if (!g_clientDB) return nullptr;
@@ -367,7 +367,7 @@ void BattleGuideLayer::processGameOver(bool win) {
 
 std::shared_ptr<platform::Node> BattleGuideLayer::showTip() {
     if (tiper) return tiper;  // once per layer
-    tiper = GuideManager::makeHint(textOf(kTipText));
+    tiper = GuideManager::makeHint(texts::get(kTipText));
     if (!tiper) {
         platform::Log::warning("battleguide: no hint bubble installed");
         return nullptr;

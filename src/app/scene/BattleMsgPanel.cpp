@@ -12,6 +12,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "engine/Utf8Text.h"
 #include "launcher/LauncherConfig.h"
@@ -42,7 +43,6 @@ constexpr const char* kTabOff = "ui/battle/battle_016.png";
 constexpr float kEmojiBgWidth = 580, kEmojiBgHeight = 300;
 constexpr float kEmojiListHeight = 290;
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 float halfSub() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) / 2; }
 
@@ -57,7 +57,7 @@ std::string trim(const std::string& s) {
 void setTitle(const std::shared_ptr<platform::ui::Button>& tab, int textId) {
     if (!tab) return;
     if (auto title = LayoutReader::findAs<platform::ui::Text>(tab, "Text_Title")) {
-        title->setString(text(textId));
+        title->setString(texts::get(textId));
         title->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
 }
@@ -280,7 +280,7 @@ void BattleMsgPanel::createChatPanel() {
         _editbox->setFontColor(platform::Color3B(240, 221, 188));
         _editbox->setInputMode(platform::ui::EditBox::InputMode::SINGLE_LINE);
         _editbox->setReturnType(platform::ui::EditBox::KeyboardReturnType::SEND);
-        _editbox->setPlaceHolder(text(mayChat() ? kPlaceholderText : kMayNotChatText));
+        _editbox->setPlaceHolder(texts::get(mayChat() ? kPlaceholderText : kMayNotChatText));
         input->addChild(_editbox);
     }
     std::weak_ptr<BattleMsgPanel> weak = std::static_pointer_cast<BattleMsgPanel>(shared_from_this());
@@ -292,7 +292,7 @@ void BattleMsgPanel::createChatPanel() {
     }
     if (auto send = LayoutReader::findAs<platform::ui::Button>(bottom, "btnSend")) {
         lazy::scaleBtn(send, 1.1f);
-        send->setTitleText(text(kSendText));
+        send->setTitleText(texts::get(kSendText));
         send->addClickEventListener([weak](platform::ui::Widget*) {
             if (auto self = weak.lock()) self->onSendClicked();
         });
@@ -327,7 +327,7 @@ void BattleMsgPanel::fillChatRow(platform::ui::Widget& holder, int index, bool r
 }
 
 void BattleMsgPanel::flyMsg(int textId) const {
-    if (g_tipManager) g_tipManager->flyMsg(text(textId));
+    if (g_tipManager) g_tipManager->flyMsg(texts::get(textId));
 }
 
 void BattleMsgPanel::onSendClicked() {

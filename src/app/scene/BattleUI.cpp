@@ -14,6 +14,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/LevelData.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
@@ -60,7 +61,6 @@ std::weak_ptr<platform::Node>& skipMaskSlot() {
     return slot;
 }
 
-std::string textOf(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::string ctrlText(const char* name) {
     const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
@@ -198,17 +198,17 @@ void BattleUI::build() {
         round->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
     setText("Text_BoxCount", "0");
-    setText("Text_Skip", textOf(127131));
-    setText("Text_SpeedUp", textOf(127132));
+    setText("Text_Skip", texts::get(127131));
+    setText("Text_SpeedUp", texts::get(127132));
     if (auto top = widget("PanelTop")) {
         top->setVisible(_battleType == BattleExpedition);
         top->setPositionY(960 + sub - top->getContentSize().height);
         if (_battleType == BattleExpedition)
             if (auto round = widget("Text_Round")) round->setPositionX(370);
     }
-    setText("Text_1", textOf(127133));
-    setText("Text_3", textOf(127134));
-    setText("Text_5", textOf(127135));
+    setText("Text_1", texts::get(127133));
+    setText("Text_3", texts::get(127134));
+    setText("Text_5", texts::get(127135));
     if (auto hurt = widget("Image_2")) hurt->setVisible(false);
     if (_battleType == BattleCorsair) {
         if (auto hurt = widget("Image_2")) hurt->setVisible(true);
@@ -217,7 +217,7 @@ void BattleUI::build() {
     } else if (_battleType == BattleCorsairBoss || _battleType == BattleGuild) {
         if (_battleType == BattleGuild && g_guildManager) g_guildManager->clearTotalHp();
         if (auto hurt = widget("Image_2")) hurt->setVisible(true);
-        setText("Text_3", textOf(_battleType == BattleGuild ? 116007 : 122004) + ":");
+        setText("Text_3", texts::get(_battleType == BattleGuild ? 116007 : 122004) + ":");
         if (auto t = widget("Text_5")) t->setVisible(false);
         if (auto t = widget("Text_6")) t->setVisible(false);
     } else if (_battleType == BattleElite) {
@@ -236,11 +236,11 @@ void BattleUI::build() {
     // The report and, in the idle battle, the world chat; the panel adapts its own frame
     // and pages to the screen and selects the report tab.
     _msgPanel = BattleMsgPanel::create(_node, _battleType);
-    setText("Text_Name", textOf(127136));
-    setText("Text_Unit", textOf(127139));
+    setText("Text_Name", texts::get(127136));
+    setText("Text_Unit", texts::get(127139));
     if (auto drop2 = widget("Panel_DropItem_2"))
         if (auto unit = drop2->findByName("Text_Unit"))
-            if (auto* t = dynamic_cast<platform::ui::Text*>(unit.get())) t->setString(textOf(127139));
+            if (auto* t = dynamic_cast<platform::ui::Text*>(unit.get())) t->setString(texts::get(127139));
 
     std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
     if (_battleType == BattleAuto) {
@@ -386,12 +386,12 @@ bool BattleUI::updateSpeed(bool restore) {
                 g_tipManager->flyMsg(g_clientDB->getTextByID(127008, s.size() > 1 ? s[1] : s[0]));
             return false;
         }
-        if (g_tipManager) g_tipManager->flyMsg(textOf(127009));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(127009));
         _speed = s.front();
         return false;
     }
     if (!(g_selfModel && g_selfModel->isPlayerMonCard())) {
-        if (g_tipManager) g_tipManager->flyMsg(textOf(127010), false, std::nullopt, 4.0);
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(127010), false, std::nullopt, 4.0);
         _speed = s.front();
         return false;
     }
@@ -450,7 +450,7 @@ void BattleUI::removeGuide() {
 
 void BattleUI::setMinRound(int round, int max) {
     const int shown = std::min(round, max);
-    setText("Text_Round", textOf(127004) + std::to_string(shown) + "/" + std::to_string(max));
+    setText("Text_Round", texts::get(127004) + std::to_string(shown) + "/" + std::to_string(max));
     if (_battleType != BattleElite) return;
     auto* label = text("Text_5");
     auto* value = text("Text_6");
@@ -520,7 +520,7 @@ void BattleUI::gameOver() {
 }
 
 void BattleUI::flyMsg(int textId) {
-    if (g_tipManager) g_tipManager->flyMsg(textOf(textId));
+    if (g_tipManager) g_tipManager->flyMsg(texts::get(textId));
 }
 
 std::vector<int> BattleUI::headCardSlots(int count) {
@@ -676,7 +676,7 @@ void BattleUI::fillIdleControls() {
     const Json row = currentBarrierRow();
     const int64_t mapNumber = JsonField::wholeOr(row, "mapdataID", 0);
     if (current <= 1 || !g_clientDB)
-        setText("Text_Stage", textOf(127140));
+        setText("Text_Stage", texts::get(127140));
     else
         setText("Text_Stage", g_clientDB->getTextByID(127141, mapNumber));
     const double time = JsonField::numberOr(row, "mapdataRewardTime", 0);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/input/EventListenerTouch.h"
@@ -24,7 +25,7 @@ std::string GuideCast::getTips(const std::string& key) {
     static const std::pair<const char*, int> kTips[] = {
         {"1", 200144}, {"2", 200145}, {"3", 200146}, {"4", 200147}, {"5", 200148}};
     for (const auto& [k, id] : kTips)
-        if (key == k) return g_clientDB ? g_clientDB->getTextByID(id) : std::string();
+        if (key == k) return texts::get(id);
     return {};
 }
 

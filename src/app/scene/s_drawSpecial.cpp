@@ -8,6 +8,7 @@
 #include "app/scene/s_newPetShow.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
@@ -46,7 +47,7 @@ void s_drawSpecial::init() {
         hint->runAction(platform::RepeatForever::create(platform::Sequence::create(
             {platform::FadeOut::create(1), platform::FadeIn::create(1)})));
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(getUI("Text_6_3"))) {
-        t->setString(g_clientDB ? g_clientDB->getTextByID(112033) : std::string());
+        t->setString(texts::get(112033));
         t->enableOutline(black, 2);
     }
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(getUI("getTypedLabel"))) t->enableOutline(black, 2);

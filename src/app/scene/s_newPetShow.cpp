@@ -11,6 +11,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
@@ -38,7 +39,6 @@ const bool registered = [] {
     return true;
 }();
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 int64_t control(const char* name) { return g_clientDB ? g_clientDB->getCtrlWhole(name).value_or(0) : 0; }
 
 std::vector<std::string> controlList(const char* name) {
@@ -68,12 +68,12 @@ void s_newPetShow::init() {
     _touch.off(kTouchTimeout);
     auto button = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(getUI(name)); };
     if (auto left = button("Button_left")) {
-        left->setTitleText(text(112035));
+        left->setTitleText(texts::get(112035));
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onButtonAgain(); }));
     }
     for (const char* name : {"Button_right", "Button_close"})
         if (auto right = button(name)) {
-            right->setTitleText(text(112029));
+            right->setTitleText(texts::get(112029));
             right->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onButtonClose(); }));
         }
     if (auto info = button("Button_info")) {
@@ -94,7 +94,7 @@ void s_newPetShow::init() {
     }
     for (const char* name : {"Panel_normal", "Panel_useMax"})
         if (auto n = getUI(name)) n->setVisible(false);
-    if (auto useMax = label(*this, "Text_useMax")) useMax->setString(text(112036));
+    if (auto useMax = label(*this, "Text_useMax")) useMax->setString(texts::get(112036));
     if (auto hint = getUI("ProjectNode_1")) {
         if (auto bg = hint->findByName("bg"))
             bg->runAction(platform::RepeatForever::create(
@@ -195,7 +195,7 @@ void s_newPetShow::setRateLine() {
     params.outline = true;
     auto line = RichLabel::create(params);
     line->setName("rateLine");
-    line->setLabelString(rate == 0 ? text(112009) : (g_clientDB ? g_clientDB->getTextByID(112010, rate) : std::string()));
+    line->setLabelString(rate == 0 ? texts::get(112009) : (texts::get(112010, rate)));
     line->setPosition({320 - line->getLabelSize().width / 2, 264});
     normal->addChild(line);
 }
@@ -227,8 +227,7 @@ void s_newPetShow::showCostCoin(int mode) {
             owned = diamonds;
         }
         if (auto rich = std::dynamic_pointer_cast<RichLabel>(getUI("nameRich")))
-            rich->setLabelString(g_clientDB ? g_clientDB->getTextByID(112037, g_selfModel ? g_selfModel->getDrawBestSpritesNeedTimes() : 10)
-                                            : std::string());
+            rich->setLabelString(texts::get(112037, g_selfModel ? g_selfModel->getDrawBestSpritesNeedTimes() : 10));
     } else if (mode == 3) {
         const int64_t i = JsonField::wholeOr(record, "seniorCount", 0) % 15;
         price = i < static_cast<int64_t>(_seniorDiamondExpendList.size())
@@ -242,7 +241,7 @@ void s_newPetShow::showCostCoin(int mode) {
         if (!image.empty()) icon->loadTexture(image);
         icon->setScale(scale);
     }
-    if (explain) explain->setString(g_clientDB ? g_clientDB->getTextByID(112038, owned) : std::string());
+    if (explain) explain->setString(texts::get(112038, owned));
 }
 
 void s_newPetShow::showBase() {

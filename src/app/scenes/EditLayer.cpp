@@ -5,6 +5,7 @@
 
 #include "app/utility/functions.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/anim/Armature.h"
 #include "platform/anim/ArmatureAnimation.h"
 #include "platform/anim/ArmatureDataManager.h"
@@ -24,7 +25,6 @@ constexpr int kPlayingText = 200220;
 constexpr int kPausedText = 200221;
 constexpr int kSaveText = 200222;
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::shared_ptr<platform::ui::Button> smallButton(const std::string& title, platform::Vec2 at) {
     auto button = platform::ui::Button::create();
@@ -118,7 +118,7 @@ void EditLayer::togglePause() {
 
 void EditLayer::updatePauseText() {
     const bool paused = _armature && _armature->getAnimation().isPause();
-    _pause->setTitleText(text(paused ? kPausedText : kPlayingText));
+    _pause->setTitleText(texts::get(paused ? kPausedText : kPlayingText));
 }
 
 void EditLayer::build() {
@@ -159,14 +159,14 @@ void EditLayer::build() {
         *field.box = box;
     }
 
-    _pause = smallButton(text(kPlayingText), platform::Vec2(400, 300));
+    _pause = smallButton(texts::get(kPlayingText), platform::Vec2(400, 300));
     _pause->setName("pause");
     _pause->addClickEventListener([weak](platform::ui::Widget*) {
         if (auto layer = weak.lock()) layer->togglePause();
     });
     addChild(_pause);
 
-    auto saveButton = smallButton(text(kSaveText), platform::Vec2(20, 250));
+    auto saveButton = smallButton(texts::get(kSaveText), platform::Vec2(20, 250));
     saveButton->setName("save");
     saveButton->addClickEventListener([weak](platform::ui::Widget*) {
         if (auto layer = weak.lock()) layer->save();

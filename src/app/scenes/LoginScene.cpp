@@ -7,6 +7,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/ConfigDigestTable.h"
+#include "config/Texts.h"
 #include "launcher/Launcher.h"
 #include "managers/ChatManager.h"
 #include "managers/GAudioManager.h"
@@ -32,15 +33,6 @@ const bool registered = [] {
 }();
 
 // A field of the reply as text: a text as it is, a whole number written out.
-std::string textOf(const Json& object, const char* name) {
-    if (!object.is_object()) return {};
-    auto it = object.find(name);
-    if (it == object.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number_integer()) return std::to_string(it->get<int64_t>());
-    if (it->is_number()) return it->dump();
-    return {};
-}
 
 bool isPhone() { return g_launcher && (g_launcher->isAndroid() || g_launcher->isIos()); }
 }  // namespace
@@ -69,7 +61,7 @@ void LoginScene::onEnter() {
     if (g_guideManager) g_guideManager->uninstall();
     if (isPhone() && confgMd5.isModify()) {
         _stopped = true;
-        const std::string text = g_clientDB ? g_clientDB->getTextByID(TEXT_TABLES_ALTERED) : std::string();
+        const std::string text = texts::get(TEXT_TABLES_ALTERED);
         auto size = platform::Director::getInstance().getVisibleSize();
         lazy::flyTxt(std::static_pointer_cast<platform::Node>(shared_from_this()), text, size.width / 2,
                      size.height / 2, std::nullopt, true);
@@ -152,16 +144,18 @@ bool LoginScene::storeServerList(const Json& reply) {
 
     const Json& account = data["registerServer"];
     Launcher& l = *g_launcher;
-    l.AccountSvr = _createURL(textOf(account, "host"), textOf(account, "port"), textOf(account, "dir"), true);
+    using platform::JsonField;
+    l.AccountSvr = _createURL(JsonField::shownTextAt(account, "host"), JsonField::shownTextAt(account, "port"),
+                              JsonField::shownTextAt(account, "dir"), true);
     l.GameSvrList() = servers;
-    l.noticeUrl = textOf(data["noticeList"], "notice_url");
-    l.forum_url = textOf(data["noticeList"], "forum_url");
-    l.chatServer = textOf(data["chatSvrList"], "chat_svr_url");
-    l.customer_qq = textOf(data["noticeList"], "customer_qq");
-    l.zoneID = data.contains("zoneID") && !data["zoneID"].is_null() ? textOf(data, "zoneID") : "1";
+    l.noticeUrl = JsonField::shownTextAt(data["noticeList"], "notice_url");
+    l.forum_url = JsonField::shownTextAt(data["noticeList"], "forum_url");
+    l.chatServer = JsonField::shownTextAt(data["chatSvrList"], "chat_svr_url");
+    l.customer_qq = JsonField::shownTextAt(data["noticeList"], "customer_qq");
+    l.zoneID = data.contains("zoneID") && !data["zoneID"].is_null() ? JsonField::shownTextAt(data, "zoneID") : "1";
     if (auto proto = data.find("userProtoList"); proto != data.end() && proto->is_object())
-        l.user_proto_url = textOf(*proto, "user_proto_url");
-    l.pay_url = textOf(data, "pay_url");
+        l.user_proto_url = JsonField::shownTextAt(*proto, "user_proto_url");
+    l.pay_url = JsonField::shownTextAt(data, "pay_url");
     if (g_chatManager) g_chatManager->setServer(l.chatServer);
     if (g_http) g_http->setSvrInfo(l.AccountSvr, servers);
     return true;

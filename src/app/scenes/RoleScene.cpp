@@ -6,6 +6,7 @@
 #include "app/utility/Local.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
@@ -33,7 +34,6 @@ const bool registered = [] {
     return true;
 }();
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::string trimmed(const std::string& s) {
     const char* blanks = " \t\r\n\f\v";
@@ -103,7 +103,7 @@ void RoleScene::build() {
     for (auto [name, id] : {std::pair{"lblTitle1", TEXT_TITLE1}, std::pair{"lblTitle2", TEXT_TITLE2}})
         if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(platform::ui::LayoutReader::find(layout, name))) {
             title->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
-            title->setString(text(id));
+            title->setString(texts::get(id));
         }
     std::weak_ptr<platform::Node> weak = shared_from_this();
     if (auto random = std::dynamic_pointer_cast<platform::ui::Button>(platform::ui::LayoutReader::find(layout, "btnRandom"))) {
@@ -114,7 +114,7 @@ void RoleScene::build() {
         });
     }
     if (auto enter = std::dynamic_pointer_cast<platform::ui::Button>(platform::ui::LayoutReader::find(layout, "btnEnter"))) {
-        enter->setTitleText(text(TEXT_ENTER));
+        enter->setTitleText(texts::get(TEXT_ENTER));
         enter->addClickEventListener([weak](platform::ui::Widget*) {
             if (auto self = std::static_pointer_cast<RoleScene>(weak.lock())) self->onEnterClicked();
         });
@@ -125,7 +125,7 @@ void RoleScene::build() {
         _input->setAnchorPoint({0, 0.5f});
         _input->setPosition({20, holder->getContentSize().height / 2});
         _input->setFontSize(32);
-        _input->setPlaceHolder(text(TEXT_PLACEHOLDER));
+        _input->setPlaceHolder(texts::get(TEXT_PLACEHOLDER));
         _input->setReturnType(platform::ui::EditBox::KeyboardReturnType::SEND);
         _input->setInputMode(platform::ui::EditBox::InputMode::SINGLE_LINE);
         _input->setMaxLength(static_cast<int>(kNameLimit));
@@ -192,11 +192,11 @@ void RoleScene::onFaceClicked(int position) {
 void RoleScene::onEnterClicked() {
     const std::string name = trimmed(_input ? _input->getText() : std::string());
     if (name.empty()) {
-        if (g_tipManager) g_tipManager->flyMsg(text(TEXT_EMPTY_NAME));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_EMPTY_NAME));
         return;
     }
     if (name.size() > kNameLimit) {
-        if (g_tipManager) g_tipManager->flyMsg(text(TEXT_LONG_NAME));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_LONG_NAME));
         return;
     }
     if (_selectedIndex < 1 || static_cast<size_t>(_selectedIndex) > _dataSource.size() || !g_svrManager) return;

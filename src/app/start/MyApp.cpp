@@ -8,6 +8,7 @@
 #include "app/utility/lazy.h"
 #include "app/scenes/LoginScene.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
@@ -53,7 +54,7 @@ MyApp::~MyApp() { lazy::unDelayCall(_alert); }
 void MyApp::run() {
     if (g_sdkManager) {
         g_sdkManager->setup();
-        g_sdkManager->onLogPost(200, g_clientDB ? g_clientDB->getTextByID(TEXT_STARTED) : "");
+        g_sdkManager->onLogPost(200, texts::get(TEXT_STARTED));
     }
     auto& frames = platform::SpriteFrameCache::getInstance();
     for (const auto& sheet : kIconSheets) {

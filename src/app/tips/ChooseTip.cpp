@@ -1,16 +1,16 @@
 #include "app/tips/ChooseTip.h"
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
 ChooseTip::ChooseTip(const std::string& question, std::function<void()> onConfirm) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto text = [](int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); };
     auto frame = root->findByName("nodeFrame");
     if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(frame ? frame->findByName("lblTitle") : nullptr)) {
-        title->setString(text(105080));
+        title->setString(texts::get(105080));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
     if (auto content = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("contentLable")))
@@ -18,11 +18,11 @@ ChooseTip::ChooseTip(const std::string& question, std::function<void()> onConfir
     auto button = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name)); };
     if (auto close = button("btnClose")) close->addClickEventListener([this](platform::ui::Widget*) { hide(); });
     if (auto cancel = button("btn_cancel")) {
-        cancel->setTitleText(text(105082));
+        cancel->setTitleText(texts::get(105082));
         cancel->addClickEventListener([this](platform::ui::Widget*) { hide(); });
     }
     if (auto confirm = button("btn_confirm")) {
-        confirm->setTitleText(text(105081));
+        confirm->setTitleText(texts::get(105081));
         confirm->addClickEventListener([this, onConfirm](platform::ui::Widget*) {
             if (onConfirm) onConfirm();
             hide();

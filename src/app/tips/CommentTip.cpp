@@ -4,6 +4,7 @@
 #include "app/tips/BaseMessageTip.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/Settings.h"
 #include "platform/core/Log.h"
 #include "platform/device/Browser.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-std::string tableText(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 }  // namespace
 
 CommentTip::CommentTip() {
@@ -20,15 +20,15 @@ CommentTip::CommentTip() {
     auto root = loadContent(kLayout);
     if (!root) return;
     if (auto banner = platform::ui::LayoutReader::find(root, "nodeBg"))
-        if (auto frame = BaseMessageTip::create(banner)) frame->setContent(tableText(200108), false);
+        if (auto frame = BaseMessageTip::create(banner)) frame->setContent(texts::get(200108), false);
     if (auto desc = platform::ui::LayoutReader::findAs<platform::ui::Text>(root, "lblDesc1")) {
         desc->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-        desc->setString(tableText(200103));
+        desc->setString(texts::get(200103));
     }
     auto wire = [this, &root](const char* name, int64_t title, float pressed, void (CommentTip::*action)()) {
         auto button = platform::ui::LayoutReader::findAs<platform::ui::Button>(root, name);
         if (!button) return;
-        button->setTitleText(tableText(title));
+        button->setTitleText(texts::get(title));
         lazy::scaleBtn(button, pressed);
         button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { (this->*action)(); }));
     };

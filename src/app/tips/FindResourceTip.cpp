@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "managers/SceneManager.h"
 #include "platform/core/JsonField.h"
@@ -17,7 +18,7 @@ FindResourceTip::FindResourceTip(const std::shared_ptr<BaseData>& item, std::fun
     const platform::Json* base = item ? item->getBase() : nullptr;
     const int64_t typeID = platform::JsonField::wholeOr(base, "ID", 0);
     if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("name")))
-        name->setString((g_clientDB ? g_clientDB->getTextByID(200223) : "") +
+        name->setString((texts::get(200223)) +
                         (base ? platform::JsonField::textOr(*base, "name", "") : std::string()));
     auto button = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name)); };
     if (auto close = button("btn_close"))

@@ -6,6 +6,7 @@
 #include "app/common/c_Border/Big.h"
 #include "app/common/c_Icon.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListView.h"
@@ -22,7 +23,7 @@ GiftRewardPreview::GiftRewardPreview(const std::string& title, const Json& giftO
                      : giftOrList;
     if (!list.is_array()) list = Json::array();
     if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblDesc"))) {
-        desc->setString(g_clientDB ? g_clientDB->getTextByID(gift ? 145009 : 145010) : "");
+        desc->setString(texts::get(gift ? 145009 : 145010));
         desc->enableOutline({0, 0, 0, 255}, 1);
     }
     if (auto frameNode = root->findByName("nodeBorder")) {

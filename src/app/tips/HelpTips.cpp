@@ -2,6 +2,7 @@
 
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 
@@ -10,7 +11,7 @@ HelpTips::HelpTips(const std::string& title, const std::string& content) {
     if (!root) return;
     auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
     if (auto l = text("lblHelpTitle")) {
-        l->setString(g_clientDB ? g_clientDB->getTextByID(200109) : "");
+        l->setString(texts::get(200109));
         l->enableOutline({0, 0, 0, 255}, 2);
     }
     if (auto l = text("lblTitle")) {

@@ -3,6 +3,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Big.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/ui/Text.h"
 
 HelpTipsNew::HelpTipsNew(const std::string& title, const std::string& content) {
@@ -11,7 +12,7 @@ HelpTipsNew::HelpTipsNew(const std::string& title, const std::string& content) {
     if (auto frameNode = root->findByName("ProjectNode_1")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
         if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(g_clientDB ? g_clientDB->getTextByID(200003) : "");
+            frame->setTitle(texts::get(200003));
             frame->setCloseListener([this] { hide(); });
         }
     }

@@ -4,6 +4,7 @@
 #include "app/common/c_Border/Big.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Layout.h"
@@ -15,7 +16,7 @@ NewHelpTips::NewHelpTips(const std::vector<std::string>& titles, const std::vect
     if (auto frameNode = root->findByName("bigBorder")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
         if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(g_clientDB ? g_clientDB->getTextByID(200003) : "");
+            frame->setTitle(texts::get(200003));
             frame->setCloseListener([this] { hide(); });
         }
     }

@@ -13,6 +13,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
 #include "engine/StringHelper.h"
@@ -55,7 +56,6 @@ constexpr int kRedPointZ = 10;
 constexpr int kScrollZ = 10;
 constexpr float kDesTextWidth = 520;
 
-std::string tr(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::shared_ptr<platform::ui::Text> textOf(const std::shared_ptr<platform::Node>& root, const std::string& name) {
     return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
@@ -120,12 +120,12 @@ NewPetInfo::NewPetInfo() {
     if (auto camp = part("nodeCamp")) c_Base::createNodeFromNode_ccs(camp, "c_PetCamp");
     if (auto type = part("nodeType")) c_Base::createNodeFromNode_ccs(type, "c_petTypes");
     if (auto skill = part("Panel_skill")) {
-        setText(skill, "lblTitle", tr(kTextSkillTitle));
+        setText(skill, "lblTitle", texts::get(kTextSkillTitle));
         if (auto title = textOf(skill, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
         skill->setVisible(false);
     }
     if (auto des = part("Panel_des")) {
-        setText(des, "lblTitle", tr(kTextDesTitle));
+        setText(des, "lblTitle", texts::get(kTextDesTitle));
         if (auto title = textOf(des, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
         if (auto text = textOf(des, "petDes")) text->getVirtualRenderer()->setMaxLineWidth(kDesTextWidth);
     }
@@ -458,16 +458,16 @@ void NewPetInfo::createPetBaseInfo(const std::shared_ptr<Pet>& pet) {
     _baseInfo = platform::ui::LayoutReader::load(kBaseInfoLayout);
     if (!_baseInfo) return;
     _baseInfo->setName("petBaseInfo");
-    setText(_baseInfo, "lblTitle", tr(kTextBaseTitle));
+    setText(_baseInfo, "lblTitle", texts::get(kTextBaseTitle));
     if (auto title = textOf(_baseInfo, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
     const std::pair<const char*, int> labels[] = {{"lvLabel", 101278},     {"speedLabel", 101279},
                                                   {"hpLabel", 101280},     {"attackLabel", 101281},
                                                   {"defenseLabel", 101282}, {"magicDefLabel", 101283}};
-    for (const auto& [label, text] : labels) setText(_baseInfo, label, tr(text) + kColon);
+    for (const auto& [label, text] : labels) setText(_baseInfo, label, texts::get(text) + kColon);
     for (int n = 1; n <= 3; ++n) {
         auto button = buttonOf(_baseInfo, "Button_" + std::to_string(n));
         if (!button) continue;
-        button->setTitleText(tr(101274 + n));
+        button->setTitleText(texts::get(101274 + n));
         pressScales(button, 1, 1.1f);
         button->addClickEventListener(whileAlive([this, n](Widget*) { onChangeView(n); }));
     }
@@ -492,11 +492,11 @@ void NewPetInfo::createPetAwakeAttrInfo() {
     _awakeAttrInfo = platform::ui::LayoutReader::load(kAwakeAttrLayout);
     if (!_awakeAttrInfo || !_data) return;
     _awakeAttrInfo->setName("petAwakeAttrInfo");
-    setText(_awakeAttrInfo, "lblTitle", tr(kTextAwakeTitle));
+    setText(_awakeAttrInfo, "lblTitle", texts::get(kTextAwakeTitle));
     if (auto title = textOf(_awakeAttrInfo, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
     const std::pair<const char*, int> labels[] = {
         {"atkLabel", 101281}, {"hpLabel", 101280}, {"defLabel", 101282}, {"ndefLabel", 101283}};
-    for (const auto& [label, text] : labels) setText(_awakeAttrInfo, label, tr(text) + kColon);
+    for (const auto& [label, text] : labels) setText(_awakeAttrInfo, label, texts::get(text) + kColon);
     double attack = 0, hp = 0, defence = 0;
     if (g_clientDB) std::tie(attack, hp, defence) = g_clientDB->getPetAwakeAttr(_data->getConfigID(), _data->getAwakeLevel());
     setText(_awakeAttrInfo, "atkValue", valueText(attack));
@@ -568,7 +568,7 @@ void NewPetInfo::onChangeView(int n) {
     if (n == 2 && _data->isGradeMax()) refused = kTextGradeMax;
     if (n == 3 && _data->isTrainMax()) refused = kTextTrainMax;
     if (refused) {
-        if (g_tipManager) g_tipManager->flyMsg(tr(refused));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(refused));
         return;
     }
     // The development view finds the pet by its server id: a record does not travel in

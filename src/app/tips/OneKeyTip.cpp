@@ -7,6 +7,7 @@
 #include "app/common/c_Icon.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/BaseData.h"
 #include "data/Equip.h"
 #include "data/Item.h"
@@ -25,7 +26,6 @@ using platform::Json;
 
 namespace {
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 int64_t owned(int64_t typeID) {
     auto item = g_itemManager ? g_itemManager->getMyItemByTypeID(typeID) : nullptr;
@@ -52,7 +52,7 @@ OneKeyTip::OneKeyTip(int type, std::shared_ptr<BaseData> data, Callback callback
     if (!root) return;
     root->setLocalZOrder(1);
     _number = 1;
-    setText("lb_title", text(105063));
+    setText("lb_title", texts::get(105063));
     outline(ui("lb_title"), kBlack, 2);
     outline(ui("lb_num"), kBlack, 2);
     c_Base::createNodeFromNode_ccs(root, "c_Icon");
@@ -61,7 +61,7 @@ OneKeyTip::OneKeyTip(int type, std::shared_ptr<BaseData> data, Callback callback
 
     for (const auto& [name, label] : {std::pair{"btn_confirm", 144013}, std::pair{"bnt_cancel", 144012}})
         if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui(name))) {
-            button->setTitleText(text(label));
+            button->setTitleText(texts::get(label));
             if (auto title = button->getTitleRenderer()) title->enableOutline({126, 52, 0, 255}, 2);
         }
     getBtn("btn_confirm", "confirm");
@@ -196,7 +196,7 @@ void OneKeyTip::checkUpdata() {
 
 void OneKeyTip::updateNumberUI() {
     if (_showType == 1) {
-        setText("lblgrade", g_clientDB ? g_clientDB->getTextByID(101142, _number + refineLevel()) : std::string());
+        setText("lblgrade", texts::get(101142, _number + refineLevel()));
         for (size_t i = 0; i < 4; ++i)
             setText(("lblCount" + std::to_string(i + 1)).c_str(),
                     std::to_string(needStone[i]) + "/" + std::to_string(haveStone[i]));
@@ -223,9 +223,9 @@ void OneKeyTip::setUse() {
 
 void OneKeyTip::setDoubleBuy() {
     showIcon(c_Icon::ShowNoName, false);
-    setText("lb_explain", text(105014) + "：" + std::to_string(owned(ITEM_MP)));
+    setText("lb_explain", texts::get(105014) + "：" + std::to_string(owned(ITEM_MP)));
     if (auto count = ui("itemCount")) count->setVisible(false);
-    auto note = platform::Label::createWithSystemFont(text(105065), "Arial", 20);
+    auto note = platform::Label::createWithSystemFont(texts::get(105065), "Arial", 20);
     note->setTextColor({240, 221, 188, 255});
     note->enableOutline({105, 84, 57, 255}, 2);
     note->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
@@ -248,10 +248,10 @@ void placeCost(const std::shared_ptr<platform::Node>& node, float y, float shift
 
 void OneKeyTip::setLevelUp() {
     showIcon(c_Icon::ShowNoName, true);
-    setText("lb_explain", text(200060) + "：");
+    setText("lb_explain", texts::get(200060) + "：");
     auto pet = std::dynamic_pointer_cast<Pet>(_showdata);
     setText("itemCount", std::to_string(pet ? pet->getLevel() : 0));
-    setText("lb_consume", text(105058) + "：");
+    setText("lb_consume", texts::get(105058) + "：");
     auto consume = ui("lb_consume");
     if (consume) consume->setPositionX(consume->getPositionX() + kCostShift);
     const float y = consume ? consume->getPositionY() : 0;
@@ -281,10 +281,10 @@ void OneKeyTip::setLevelUp() {
 
 void OneKeyTip::setBattlePetLevelUp() {
     showIcon(c_Icon::ShowNoName, true);
-    setText("lb_explain", text(200060) + "：");
+    setText("lb_explain", texts::get(200060) + "：");
     auto pet = std::dynamic_pointer_cast<Pet>(_showdata);
     setText("itemCount", std::to_string(pet ? pet->getLevel() : 0));
-    setText("lb_consume", text(105064));
+    setText("lb_consume", texts::get(105064));
     auto consume = ui("lb_consume");
     if (consume) consume->setPositionX(consume->getPositionX() + kCostShift);
     const float y = consume ? consume->getPositionY() : 0;
@@ -317,9 +317,9 @@ void OneKeyTip::setOtherShop() {
 void OneKeyTip::setOneKeyRefine() {
     showIcon(c_Icon::ShowNoName, true);
     const int64_t r = refineLevel();
-    setText("lb_explain", text(102011));
-    setText("itemCount", g_clientDB ? g_clientDB->getTextByID(101142, r) : std::string());
-    setText("lblgrade", g_clientDB ? g_clientDB->getTextByID(101142, r + 1) : std::string());
+    setText("lb_explain", texts::get(102011));
+    setText("itemCount", texts::get(101142, r));
+    setText("lblgrade", texts::get(101142, r + 1));
     outline(ui("lblgrade"), {108, 88, 61, 255}, 2);
     auto equip = std::dynamic_pointer_cast<Equip>(_showdata);
     double pool = equip ? static_cast<double>(equip->getExp()) : 0;

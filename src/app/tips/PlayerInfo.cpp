@@ -10,6 +10,7 @@
 #include "app/utility/Local.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
@@ -30,7 +31,6 @@ using platform::Json;
 using platform::ui::LayoutReader;
 
 namespace {
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 struct Energy {
     const char* field;
@@ -60,7 +60,7 @@ PlayerInfo::PlayerInfo() {
     if (auto frameNode = LayoutReader::find(root, "ProjectNode_1")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
         if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(text(200005));
+            frame->setTitle(texts::get(200005));
             frame->setCloseListener([this] { hide(); });
         }
     }
@@ -100,7 +100,7 @@ PlayerInfo::PlayerInfo() {
         {"jingHunlbl", 200067},      {"honorlbl", 200068},        {"equipHunlbl", 200069},   {"Text_11", 200070},
         {"Text_11_1", 200071},       {"magicResetlbl", 200072},   {"magicAllresetlbl", 200073},
         {"taofaResetlbl", 200074},   {"taofaAllresetlbl", 200075}};
-    for (const auto& [name, id] : captions) set(name, text(id));
+    for (const auto& [name, id] : captions) set(name, texts::get(id));
     if (auto all = label("attrAllresetTime1")) _allColour = all->getTextColor().rgb();
 
     if (auto button = LayoutReader::findAs<platform::ui::Widget>(root, "Button_19"))
@@ -148,12 +148,7 @@ void PlayerInfo::onEnter() {
         keep(g_gameContext->addEvt(MODIFY_MSG::FACE, whileAlive([this](Json&) { showFace(); })));
     }
     // The idle battle holds its next fight while the panel is open.
-    if (g_battleManager) g_battleManager->_paseFight = false;
-}
-
-void PlayerInfo::onExit() {
-    if (g_battleManager) g_battleManager->_paseFight = true;
-    TipBase::onExit();
+    if (g_battleManager) keep(g_battleManager->holdIdleFight());
 }
 
 std::string PlayerInfo::formatCountdown(int64_t seconds) {
@@ -183,7 +178,7 @@ void PlayerInfo::updateInfo() {
         if (value >= max) {
             if (reset) reset->setString("00:00:00");
             if (all) {
-                all->setString(text(kFullText));
+                all->setString(texts::get(kFullText));
                 all->setTextColor(platform::Color4B(0, 255, 0, 255));
             }
             continue;

@@ -22,7 +22,6 @@ public:
     PlayerInfo();
     const char* kind() const override { return "PlayerInfo"; }
     void onEnter() override;
-    void onExit() override;
 
     // Hours, minutes and seconds, two digits each: 3661 reads "01:01:01".
     static std::string formatCountdown(int64_t seconds);

@@ -7,6 +7,7 @@
 #include "app/tips/BaseMessageTip.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
@@ -46,7 +47,7 @@ STipGetReward::STipGetReward(const Json& list, int showType, bool withMask) : _s
     }
     if (auto bannerNode = root->findByName("nodeBg")) {
         auto banner = BaseMessageTip::create(bannerNode);
-        banner->setContent(g_clientDB ? g_clientDB->getTextByID(117039) : "", _showType == tShowContinue);
+        banner->setContent(texts::get(117039), _showType == tShowContinue);
     }
     if (auto panel = root->findByName("Panel_Effect"))
         if (auto effect = getAnim("scene", "eft_ui_43")) panel->addChild(effect);

@@ -3,12 +3,12 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Border/Small.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 namespace {
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 }  // namespace
 
 SellQualityTip::SellQualityTip(const char* layout, Report report) : _report(std::move(report)) {
@@ -17,12 +17,12 @@ SellQualityTip::SellQualityTip(const char* layout, Report report) : _report(std:
     if (auto border = ui("nodeBorder")) {
         c_Base::createNodeFromNode_ccs(border, "c_Border.Small");
         if (auto* frame = c_Base::viewOf<c_Border::Small>(border.get())) {
-            frame->setTitle(text(kTitleText));
+            frame->setTitle(texts::get(kTitleText));
             frame->setCloseListener([this] { hide(); });
         }
     }
     if (auto ok = std::dynamic_pointer_cast<platform::ui::Button>(ui("btn_OK"))) {
-        ok->setTitleText(text(kOkText));
+        ok->setTitleText(texts::get(kOkText));
         ok->setPressedActionEnabled(true);
         ok->setZoomScale(1.1f);
         ok->addClickEventListener([this](platform::ui::Widget*) { hide(); });
@@ -41,7 +41,7 @@ void SellQualityTip::bindToggle(const std::string& button, std::function<void()>
 void SellQualityTip::setLabel(const std::string& name, int textID, int outline) {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui(name));
     if (!label) return;
-    if (textID) label->setString(text(textID));
+    if (textID) label->setString(texts::get(textID));
     if (outline) label->enableOutline({0, 0, 0, 255}, outline);
 }
 

@@ -4,12 +4,12 @@
 #include "app/common/c_Border/Tiny.h"
 #include "app/components/RichLabel.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 
 namespace {
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 }  // namespace
 
 SmallTipConfirm::SmallTipConfirm(Callback callback, const std::optional<std::string>& title,
@@ -27,13 +27,13 @@ SmallTipConfirm::SmallTipConfirm(Callback callback, const std::optional<std::str
     if (auto frameNode = LayoutReader::find(root, "nodeFrame")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Tiny");
         if (auto* frame = c_Base::viewOf<c_Border::Tiny>(frameNode.get())) {
-            frame->setTitle(title ? *title : text(kDefaultTitle));
+            frame->setTitle(title ? *title : texts::get(kDefaultTitle));
             frame->setCloseListener([this] { answer(1); });
         }
     }
     const std::tuple<const char*, int, std::string> buttons[] = {
-        {"btn_cancel", 1, cancelText ? *cancelText : text(kDefaultCancel)},
-        {"btn_confirm", 2, confirmText ? *confirmText : text(kDefaultConfirm)},
+        {"btn_cancel", 1, cancelText ? *cancelText : texts::get(kDefaultCancel)},
+        {"btn_confirm", 2, confirmText ? *confirmText : texts::get(kDefaultConfirm)},
     };
     for (const auto& [name, number, label] : buttons) {
         auto button = LayoutReader::findAs<platform::ui::Button>(root, name);

@@ -8,6 +8,7 @@
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Equip.h"
 #include "data/Holy.h"
 #include "data/Pet.h"
@@ -53,13 +54,6 @@ constexpr platform::Color3B kOnColour{255, 229, 151}, kOffColour{167, 130, 77};
 
 const Kind& kindOf(int kind) { return kKinds[std::clamp(kind, 1, 4) - 1]; }
 
-std::string tr(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
-
-template <class... A>
-std::string tr(int id, A&&... args) {
-    return g_clientDB ? g_clientDB->getTextByID(id, std::forward<A>(args)...) : std::string();
-}
-
 bool functionOpen(const char* system, size_t entry) {
     if (!g_systemModelManager) return false;
     const auto state = g_systemModelManager->getSystemState(system);
@@ -82,14 +76,6 @@ int64_t idOf(const BaseData& item) {
     return 0;
 }
 
-[[maybe_unused]] std::string textOf(const Json* row, std::string_view key, std::string fallback) {
-    return row ? JsonField::textOr(*row, key, std::move(fallback)) : fallback;
-}
-
-[[maybe_unused]] std::string textOf(const Json& row, std::string_view key, std::string fallback) {
-    return JsonField::textOr(row, key, std::move(fallback));
-}
-
 }  // namespace
 
 StrengthenMasters::StrengthenMasters() {
@@ -99,7 +85,7 @@ StrengthenMasters::StrengthenMasters() {
     if (auto frameNode = root->findByName("nodeBorder")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
         if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(tr(kTextTitle));
+            frame->setTitle(texts::get(kTextTitle));
             frame->setCloseListener(whileAlive([this] { onCloseBtnClick(); }));
         }
     }
@@ -170,7 +156,7 @@ std::shared_ptr<UISelectButton> StrengthenMasters::createCheckButton(int kind) {
     params.moveImg = "ui/public/public_199_over.png";
     params.downImg = "ui/public/public_200_up.png";
     params.disableImg = "ui/public/public_239.png";
-    params.label = tr(kindOf(kind).name);
+    params.label = texts::get(kindOf(kind).name);
     params.labelColorNormal = kOffColour;
     params.labelColorSelect = kOnColour;
     params.labelSizeNormal = 20;
@@ -195,7 +181,7 @@ void StrengthenMasters::setCurrentCheckBox(int index) {
     if (auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(part("titileSprite")))
         title->loadTexture(kindOf(kind).title);
     if (auto explain = std::dynamic_pointer_cast<platform::ui::Text>(part("explainLabel")))
-        explain->setString(tr(kindOf(kind).description));
+        explain->setString(texts::get(kindOf(kind).description));
     _masterLv = _masterLevels[kind - 1];
     updateUI(kind);
 }
@@ -213,7 +199,7 @@ void StrengthenMasters::updateUI(int kind) {
                               ? g_petCalculateManager->getMasterConfigDataByType(kind, _masterLv)
                               : nullptr;
     if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("strengthenLevel")))
-        level->setString(tr(k.name) + tr(kTextLevel, _masterLv));
+        level->setString(texts::get(k.name) + texts::get(kTextLevel, _masterLv));
     showNextMasterUI(next, kind);
     if (_masterLv > 0) showCurrentMasterUI(current, kind);
     showPropertyUIByMasterLevel(_masterLv, kind);
@@ -229,9 +215,9 @@ void StrengthenMasters::updateUI(int kind) {
         const Json* row = item->getBase();
         const auto quality = UIHelper::Quality::fromJson(row ? row->value("quality", Json()) : Json());
         if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon_" + slot)))
-            icon->loadTexture(UIHelper::getIconResByCode(textOf(row, "code", ""), 2).value_or(""));
+            icon->loadTexture(UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2).value_or(""));
         if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("name_" + slot))) {
-            name->setString(textOf(row, "name", ""));
+            name->setString(JsonField::textOr(row, "name", ""));
             name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality), 255));
         }
         const int64_t value = valueOf(*item, k.refine);
@@ -246,24 +232,24 @@ void StrengthenMasters::updateUI(int kind) {
 void StrengthenMasters::showNextMasterUI(const Json* row, int kind) {
     auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("sLevelNext"));
     auto need = std::dynamic_pointer_cast<platform::ui::Text>(part("needLabelNext"));
-    const std::string name = tr(kindOf(kind).name);
+    const std::string name = texts::get(kindOf(kind).name);
     if (!row) {
-        if (level) level->setString(name + tr(kTextHighest));
+        if (level) level->setString(name + texts::get(kTextHighest));
         if (need) need->setString("");
         for (int n = 1; n <= 4; ++n)
             if (auto line = std::dynamic_pointer_cast<platform::ui::Text>(part("addPropertyNext_" + std::to_string(n))))
                 line->setString("");
         return;
     }
-    if (level) level->setString(name + tr(kTextLevel, JsonField::wholeOr(*row, "level", 0)));
-    if (need) need->setString(tr(kTextNeed, JsonField::wholeOr(*row, "equipLevel", 0)));
+    if (level) level->setString(name + texts::get(kTextLevel, JsonField::wholeOr(*row, "level", 0)));
+    if (need) need->setString(texts::get(kTextNeed, JsonField::wholeOr(*row, "equipLevel", 0)));
     for (int n = 1; n <= 4; ++n) setOneProperty("addPropertyNext_" + std::to_string(n), *row, n);
 }
 
 void StrengthenMasters::showCurrentMasterUI(const Json* row, int kind) {
     if (!row) return;
     if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("sLevelCur")))
-        level->setString(tr(kindOf(kind).name) + tr(kTextLevel, JsonField::wholeOr(*row, "level", 0)));
+        level->setString(texts::get(kindOf(kind).name) + texts::get(kTextLevel, JsonField::wholeOr(*row, "level", 0)));
     for (int n = 1; n <= 4; ++n) setOneProperty("addPropertyCur_" + std::to_string(n), *row, n);
 }
 
@@ -272,7 +258,7 @@ void StrengthenMasters::showPropertyUIByMasterLevel(int64_t level, int kind) {
     auto current = part("Panel_property_cur");
     if (explain) {
         explain->setVisible(level == 0);
-        if (level == 0) explain->setString(tr(kindOf(kind).explain));
+        if (level == 0) explain->setString(texts::get(kindOf(kind).explain));
     }
     if (current) current->setVisible(level > 0);
 }

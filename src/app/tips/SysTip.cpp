@@ -1,6 +1,7 @@
 #include "app/tips/SysTip.h"
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
@@ -8,7 +9,6 @@
 
 namespace {
 constexpr const char* kButtonLabel = "btnLabel";
-std::string tableText(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 }  // namespace
 
 SysTip::SysTip(const Options& options, std::function<void()> onConfirm, std::function<void()> onCancel) {
@@ -21,10 +21,10 @@ SysTip::SysTip(const Options& options, std::function<void()> onConfirm, std::fun
     }
     if (auto title = text("lbl_title")) {
         title->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
-        title->setString(tableText(kTitleText));
+        title->setString(texts::get(kTitleText));
     }
-    wire("btn_confirm", options.txtOK ? *options.txtOK : tableText(kDefaultOk), std::move(onConfirm));
-    wire("btn_cancel", options.txtCancel ? *options.txtCancel : tableText(kDefaultCancel), std::move(onCancel));
+    wire("btn_confirm", options.txtOK ? *options.txtOK : texts::get(kDefaultOk), std::move(onConfirm));
+    wire("btn_cancel", options.txtCancel ? *options.txtCancel : texts::get(kDefaultCancel), std::move(onCancel));
     if (options.isOneBtn) {
         if (auto cancel = platform::ui::LayoutReader::find(_node, "btn_cancel")) cancel->setVisible(false);
         if (auto confirm = platform::ui::LayoutReader::find(_node, "btn_confirm")) confirm->setPositionX(0);

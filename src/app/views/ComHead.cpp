@@ -5,6 +5,7 @@
 
 #include "app/utility/SpriteEffects.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "engine/TextFormat.h"
 #include "managers/GAudioManager.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::shared_ptr<platform::Label> arial(const std::string& value, float size) {
     return platform::Label::createWithSystemFont(value, "Arial", size);
@@ -47,7 +47,7 @@ void ComHead::build() {
         (*values[i])->setPosition(x[i], -223);
         addChild(*values[i], 4);
     }
-    _name = arial(text(kTextNoCard), 25);
+    _name = arial(texts::get(kTextNoCard), 25);
     _name->setPosition(0, 227);
     addChild(_name, 4);
     _quality = platform::Sprite::create("ui/public/public_043.png");
@@ -84,7 +84,7 @@ void ComHead::setCard(const std::shared_ptr<Pet>& pet, bool grey) {
     _atk->setString(formatNum(static_cast<double>(pet->getAtk())));
     _hp->setString(formatNum(static_cast<double>(pet->getHp())));
     _def->setString(formatNum(static_cast<double>(pet->getDef())));
-    _mag->setString(text(kTextNoMag));
+    _mag->setString(texts::get(kTextNoMag));
     std::string shown = platform::JsonField::textOr(*row, "name", "");
     if (pet->getGrade() != 0) shown += "+" + std::to_string(pet->getGrade());
     _name->setString(shown);

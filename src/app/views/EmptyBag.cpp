@@ -5,6 +5,7 @@
 #include "app/common/c_Base.h"
 #include "app/layer/l_ObtainCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Label.h"
@@ -70,7 +71,7 @@ void EmptyBag::setType(int type) {
     }
     const Kind& kind = kKinds[static_cast<size_t>(type - 1)];
     if (auto text = std::dynamic_pointer_cast<platform::ui::Text>(_label))
-        text->setString(g_clientDB ? g_clientDB->getTextByID(kind.text) : std::string());
+        text->setString(texts::get(kind.text));
     // The links are shown whatever the ways' opening conditions: the notice points to
     // where the objects come from, open or not.
     if (auto* first = linkView(1)) first->setObtainWayId(kind.firstWay, true);

@@ -8,6 +8,7 @@
 #include "app/utility/Local.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
@@ -66,7 +67,6 @@ int64_t role(const char* field, int64_t fallback = 0) {
 int64_t maxMp() { return g_clientDB ? g_clientDB->getMaxMp().value_or(0) : 0; }
 int64_t maxHp() { return g_clientDB ? g_clientDB->getMaxHp().value_or(0) : 0; }
 int64_t fightPoint() { return g_petManager ? g_petManager->getTeamFightPoint(true) : 0; }
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 std::string number(int64_t value) { return lazy::intToString(static_cast<double>(value)); }
 
 // The share of the next level's need; a level whose need is missing (0) shows full.
@@ -116,7 +116,7 @@ void TopView::init() {
     _root = TopView::placeAtTop(*this, kLayout);
     if (!_root) return;
     if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(widget("lbl_fightTitle")))
-        title->setString(text(kFightTitleText));
+        title->setString(texts::get(kFightTitleText));
     _strip = std::dynamic_pointer_cast<platform::ui::ListView>(widget("ListView_Main"));
 }
 
@@ -149,7 +149,7 @@ void TopView::setData() {
     setComponentString("lab_ti", std::to_string(role("hp", maxHp())) + "/" + std::to_string(maxHp()));
     setComponentString("lab_mag", std::to_string(role("mp", maxMp())) + manaSuffix());
     updateName();
-    setComponentString("lbl_lv", g_clientDB ? g_clientDB->getTextByID(kLevelText, role("level")) : std::string());
+    setComponentString("lbl_lv", texts::get(kLevelText, role("level")));
     if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(widget("bar"))) bar->setPercent(expPercent());
 
     updateFace();
@@ -217,7 +217,7 @@ void TopView::updateUI(bool animate) {
         bool asNumber;  // through intToString
         std::string suffix;
     };
-    const std::string levelSuffix = g_clientDB ? g_clientDB->getTextByID(kLevelSuffixText, std::string()) : "";
+    const std::string levelSuffix = texts::get(kLevelSuffixText, std::string());
     Value values[] = {
         {"lbl_fightvalue", _fight, fightPoint(), true, ""},
         {"lab_mag", _mp, role("mp"), false, manaSuffix()},

@@ -141,4 +141,19 @@ std::string JsonField::textOr(const Json& object, std::string_view key, std::str
     return field && field->is_string() ? field->get<std::string>() : std::move(fallback);
 }
 
+std::string JsonField::textOr(const Json* object, std::string_view key, std::string fallback) {
+    return object ? textOr(*object, key, std::move(fallback)) : fallback;
+}
+
+std::string JsonField::shownText(const Json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_null()) return {};
+    return value.dump();
+}
+
+std::string JsonField::shownTextAt(const Json& object, std::string_view key) {
+    const Json* field = find(object, key);
+    return field ? shownText(*field) : std::string();
+}
+
 }  // namespace platform

@@ -51,6 +51,12 @@ public:
     static double numberOr(const Json& object, std::string_view key, double fallback);
     static double numberOr(const Json* object, std::string_view key, double fallback);
     static std::string textOr(const Json& object, std::string_view key, std::string fallback);
+    static std::string textOr(const Json* object, std::string_view key, std::string fallback);
+
+    // A value as a line of a screen or a log shows it: a text as it stands, null (or an
+    // absent field) as nothing, any other value as its JSON text.
+    static std::string shownText(const Json& value);
+    static std::string shownTextAt(const Json& object, std::string_view key);
 
     // Field `key` of `object` when present; null when `object` is not an object.
     static const Json* find(const Json& object, std::string_view key);

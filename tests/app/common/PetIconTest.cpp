@@ -93,8 +93,8 @@ TEST_F(PetIconTest, ALockedSlotShowsItsLevelAndATapOnItsBackgroundSaysWhenItOpen
         SCOPED_TRACE(kind);
         PetIcon& slot = icon();
         slot.setIconInfo(2, 10, kind);
-        const int64_t opens = std::stoll((kind == Arrange_PetToType::Ally ? g_petManager->ally_enable
-                                                                           : g_petManager->standby_enable)[1]);
+        const int64_t opens = std::stoll((kind == Arrange_PetToType::Ally ? g_petManager->getAllyEnable()
+                                                                           : g_petManager->getStandbyEnable())[1]);
         EXPECT_TRUE(slot.isLocked());
         EXPECT_TRUE(slot.getUI("imgLock")->isVisible());
         EXPECT_FALSE(slot.getUI("img")->isVisible());

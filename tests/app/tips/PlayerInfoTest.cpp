@@ -140,13 +140,13 @@ TEST_F(PlayerInfoTest, ACopyBelowZeroStartsAgainAsAtZero) {
 }
 
 TEST_F(PlayerInfoTest, TheIdleBattleWaitsWhileThePanelIsOpen) {
-    g_battleManager->_paseFight = true;
+    ASSERT_TRUE(g_battleManager->getPaseFight());
     auto panel = open();
-    EXPECT_FALSE(g_battleManager->_paseFight);
+    EXPECT_FALSE(g_battleManager->getPaseFight());
     panel->hide();
     harness().advance(0.3);
     EXPECT_FALSE(panel->getParent());
-    EXPECT_TRUE(g_battleManager->_paseFight);
+    EXPECT_TRUE(g_battleManager->getPaseFight());
 }
 
 TEST_F(PlayerInfoTest, ARenameOrAFaceChangeShowsAtOnce) {

@@ -6,6 +6,7 @@
 #include "app/components/SourceListView.h"
 #include "app/layer/l_City/l_AwardCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
@@ -29,7 +30,7 @@ void awardCenter::init() {
     if (auto* border = getUIAs<c_Border::Middle>("nodeBg", "c_Border.Middle")) {
         border->runInit();
         border->setCloseListener();
-        border->setTitle(g_clientDB ? g_clientDB->getTextByID(kTextTitle) : std::string());
+        border->setTitle(texts::get(kTextTitle));
         if (auto title = border->titleLabel()) title->setTextColor({255, 255, 255, 255});
     }
     if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTitleBg")))

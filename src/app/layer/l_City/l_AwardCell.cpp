@@ -8,6 +8,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/ConfigLoader.h"
+#include "config/Texts.h"
 #include "engine/TextFormat.h"
 #include "engine/Utf8Text.h"
 #include "managers/SvrManager.h"
@@ -54,10 +55,6 @@ const std::vector<Arg>& sourceArgs(int64_t from) {
     return table[static_cast<size_t>(from - 1)];
 }
 
-std::string text(int64_t id, const std::vector<TextArg>& args = {}) {
-    return g_clientDB ? g_clientDB->getTextByID(id, args) : std::string();
-}
-
 // A configuration text by the id a row or the server gives; the value itself when it
 // names no text.
 std::string configText(const Json& id) {
@@ -84,7 +81,7 @@ TextArg argOf(Arg kind, const Json& params) {
     case Arg::Level: return numberArg(field("level"));
     case Arg::Name: return TextArg(JsonField::textOr(params, "name", ""));
     case Arg::RoleName: return TextArg(JsonField::textOr(params, "rolename", ""));
-    case Arg::CampName: return TextArg(text(l_AwardCell::kCampNameBase + JsonField::whole(field("campid")).value_or(0)));
+    case Arg::CampName: return TextArg(texts::get(l_AwardCell::kCampNameBase + JsonField::whole(field("campid")).value_or(0)));
     case Arg::PetName: return TextArg(configText(field("petname")));
     case Arg::PirateName: {
         if (!g_clientDB) return TextArg(std::string());
@@ -121,7 +118,7 @@ std::optional<std::string> l_AwardCell::decodedText(const std::string& encoded) 
 
 std::optional<std::string> l_AwardCell::sourceTitle(int64_t awardFrom) {
     if (awardFrom < kFirstSource || awardFrom > kLastSource) return std::nullopt;
-    return text(kFirstSourceText + 2 * (awardFrom - 1));
+    return texts::get(kFirstSourceText + 2 * (awardFrom - 1));
 }
 
 std::optional<std::string> l_AwardCell::sourceDescription(const Json& entry) {
@@ -131,7 +128,7 @@ std::optional<std::string> l_AwardCell::sourceDescription(const Json& entry) {
     const Json values = params && params->is_object() ? *params : Json::object();
     std::vector<TextArg> args;
     for (Arg kind : sourceArgs(from)) args.push_back(argOf(kind, values));
-    return text(kFirstSourceText + 2 * (from - 1) + 1, args);
+    return texts::get(kFirstSourceText + 2 * (from - 1) + 1, args);
 }
 
 const Json& l_AwardCell::data() const {
@@ -164,7 +161,7 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
             auto typeID = JsonField::wholeFromText(it.key());
             const bool known = typeID && g_clientDB && g_clientDB->getBaseDataByID(*typeID).first.has_value();
             if (!known) {
-                _errorMsg = text(kTextWrongID) + it.key();
+                _errorMsg = texts::get(kTextWrongID) + it.key();
                 rewards.clear();
                 break;
             }
@@ -191,7 +188,7 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
     }
 
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnGet"))) {
-        button->setTitleText(text(kTextGet));
+        button->setTitleText(texts::get(kTextGet));
         lazy::scaleBtn(button, 1.1f, 1);
         button->setSwallowTouches(false);
         button->addClickEventListener([call = whileAlive([this] { onBtnGet(); })](platform::ui::Widget*) mutable { call(); });
@@ -202,7 +199,7 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
     const std::string ownTitle = params ? JsonField::textOr(*params, "awardTitle", "") : std::string();
     const std::string ownText = params ? JsonField::textOr(*params, "awardString", "") : std::string();
     std::optional<std::string> title = !ownTitle.empty() ? decodedText(ownTitle) : std::nullopt;
-    _title = title ? *title : sourceTitle(from).value_or(text(kTextUnknownSource));
+    _title = title ? *title : sourceTitle(from).value_or(texts::get(kTextUnknownSource));
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) {
         label->setString(_title);
         label->enableOutline({0, 0, 0, 255}, 2);
@@ -234,7 +231,7 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
 void l_AwardCell::onBtnGet() {
     const Json* objs = JsonField::find(data(), "objs");
     if (!_errorMsg.empty() || !objs || !objs->is_object() || objs->empty()) {
-        if (g_tipManager) g_tipManager->flyMsg(text(kTextWrongIDRefused));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextWrongIDRefused));
         return;
     }
     if (_handlerTakeAward) _handlerTakeAward(JsonField::wholeOr(data(), "awardID", 0));

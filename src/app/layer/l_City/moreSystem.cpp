@@ -6,6 +6,7 @@
 #include "app/layer/l_City/c_SystemIcon.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/BattlePetManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
@@ -29,7 +30,7 @@ using platform::JsonField;
 
 void moreSystem::init() {
     if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) {
-        title->setString(g_clientDB ? g_clientDB->getTextByID(kTextTitle) : std::string());
+        title->setString(texts::get(kTextTitle));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
     if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnClose")))

@@ -4,6 +4,7 @@
 
 #include "app/tips/SysSetting/SysSetting.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/Launcher.h"
 #include "managers/SceneManager.h"
 #include "platform/device/WebView.h"
@@ -18,7 +19,7 @@ BroadCast::BroadCast() {
     auto root = loadContent(kLayout);
     if (!root) return;
     if (auto title = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) {
-        title->setString(g_clientDB ? g_clientDB->getTextByID(kTitleText) : std::string());
+        title->setString(texts::get(kTitleText));
         title->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
     // A desktop has no page to show over the game: the frame stays empty there.

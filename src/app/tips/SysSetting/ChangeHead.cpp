@@ -5,6 +5,7 @@
 
 #include "app/tips/SysSetting/FaceCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/ConfigTable.h"
 #include "engine/Context.h"
 #include "managers/SvrManager.h"
@@ -24,7 +25,6 @@ using platform::Json;
 using platform::ui::LayoutReader;
 
 namespace {
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 int64_t rowID(const Json& row) {
     return platform::JsonField::wholeOr(row, "ID", platform::JsonField::wholeOr(row, "id", 0));
@@ -52,7 +52,7 @@ std::vector<Json> ChangeHead::petFaces() {
 ChangeHead::ChangeHead() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) title->setString(text(203531));
+    if (auto title = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) title->setString(texts::get(203531));
     if (auto close = LayoutReader::findAs<platform::ui::Button>(root, "btnClose"))
         close->addClickEventListener([this](platform::ui::Widget*) { this->close(); });
     _list = LayoutReader::findAs<platform::ui::ListView>(root, "ListView");
@@ -66,7 +66,7 @@ ChangeHead::ChangeHead() {
 void ChangeHead::addHeader(int textID) {
     auto header = platform::ui::ImageView::create(kHeaderImage);
     header->setContentSize({kPerRow * kCellWidth, 60});
-    auto label = platform::Label::createWithSystemFont(text(textID), "Arial-BoldMT", 30);
+    auto label = platform::Label::createWithSystemFont(texts::get(textID), "Arial-BoldMT", 30);
     label->setTextColor({255, 255, 255, 255});
     label->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
     label->setPosition({header->getContentSize().width / 2, header->getContentSize().height / 2});
@@ -91,7 +91,7 @@ void ChangeHead::addRows(const std::vector<Json>& rows) {
 
 void ChangeHead::onFaceClick(const Json& row, bool unlocked) {
     if (!unlocked) {
-        if (g_tipManager) g_tipManager->flyMsg(text(101043));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(101043));
         return;
     }
     if (!g_svrManager) return;

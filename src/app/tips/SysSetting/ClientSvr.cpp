@@ -7,6 +7,7 @@
 #include "app/components/RichLabel.h"
 #include "app/tips/SysSetting/BroadCast.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
@@ -24,14 +25,14 @@ ClientSvr::ClientSvr() {
         params.dimensions = platform::Size(500, 0);
         auto rich = RichLabel::create(params);
         rich->setName("richContent");
-        rich->setLabelString(g_clientDB ? g_clientDB->getTextByID(kBodyText) : std::string());
+        rich->setLabelString(texts::get(kBodyText));
         rich->setPosition(content->getPosition());
         if (auto parent = content->getParentPtr()) parent->addChild(rich, content->getLocalZOrder());
     }
     if (auto frameNode = LayoutReader::find(root, "ProjectNode_1")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
         if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(g_clientDB ? g_clientDB->getTextByID(kTitleText) : std::string());
+            frame->setTitle(texts::get(kTitleText));
             frame->setCloseListener([this] { BroadCast::backToSettings(*this); });
         }
     }

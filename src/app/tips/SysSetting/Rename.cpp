@@ -6,6 +6,7 @@
 #include "app/components/RichLabel.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/ConfigTable.h"
 #include "engine/Context.h"
 #include "managers/SdkManager.h"
@@ -24,10 +25,9 @@ using platform::Json;
 using platform::ui::LayoutReader;
 
 namespace {
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 void labelButton(const platform::NodePtr& root, const char* name, int textID) {
-    if (auto button = LayoutReader::findAs<platform::ui::Button>(root, name)) button->setTitleText(text(textID));
+    if (auto button = LayoutReader::findAs<platform::ui::Button>(root, name)) button->setTitleText(texts::get(textID));
 }
 }  // namespace
 
@@ -39,7 +39,7 @@ Rename::Rename() {
             button->addClickEventListener([this](platform::ui::Widget*) { close(); });
     labelButton(root, "btnCancel", 101294);
     labelButton(root, "btnOK", 101295);
-    if (auto title = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) title->setString(text(203530));
+    if (auto title = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) title->setString(texts::get(203530));
     if (auto cost = LayoutReader::find(root, "lblcost")) {
         const auto price = g_clientDB ? g_clientDB->getCtrlNumber("nickname_modify_expend") : std::nullopt;
         RichLabel::Params params;
@@ -47,7 +47,7 @@ Rename::Rename() {
         params.outline = false;
         auto rich = RichLabel::create(params);
         rich->setName("lblcost");
-        rich->setLabelString(g_clientDB ? g_clientDB->getTextByID(203529, price.value_or(0)) : std::string());
+        rich->setLabelString(texts::get(203529, price.value_or(0)));
         // The rich label grows right and down from its origin: centred where the layout's label was.
         const platform::Size size = rich->getLabelSize();
         rich->setPosition(cost->getPosition() + platform::Vec2(-size.width / 2, size.height / 2));
@@ -77,7 +77,7 @@ void Rename::showOver() {
     _input->setName("nameBox");
     _input->setAnchorPoint({0, 0});
     _input->setPosition({25, 20});
-    _input->setPlaceHolder(text(100003));
+    _input->setPlaceHolder(texts::get(100003));
     _input->setPlaceHolderColor(platform::Color4B(205, 190, 170, 120));
     _input->setFontSize(24);
     _input->setMaxLength(kMaxLength);
@@ -113,12 +113,12 @@ std::string Rename::updateRoleName() const { return _input ? _input->getText() :
 void Rename::onOK() {
     const std::string name = updateRoleName();
     if (name.empty()) {
-        if (g_tipManager) g_tipManager->flyMsg(text(100004));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(100004));
         return;
     }
     const std::string current = g_selfModel ? platform::JsonField::textOr(g_selfModel->getRoleVo(), "roleName", "") : "";
     if (name == current) {
-        if (g_tipManager) g_tipManager->flyMsg(text(100005));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(100005));
         return;
     }
     if (!g_svrManager) return;

@@ -6,6 +6,7 @@
 #include "app/common/c_Border/Middle.h"
 #include "app/tips/SysSetting/SysSettingCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/SdkManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
@@ -19,7 +20,6 @@ namespace {
 using platform::Json;
 using platform::ui::LayoutReader;
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 void setText(const platform::NodePtr& root, const char* name, const std::string& value) {
     if (auto label = LayoutReader::findAs<platform::ui::Text>(root, name)) label->setString(value);
@@ -60,7 +60,7 @@ SysSetting::SysSetting() {
     if (auto frameNode = LayoutReader::find(root, "ProjectNode_1")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Middle");
         if (auto* frame = c_Base::viewOf<c_Border::Middle>(frameNode.get())) {
-            frame->setTitle(text(200006));
+            frame->setTitle(texts::get(200006));
             frame->setCloseListener([this] { hide(); });
         }
     }
@@ -78,8 +78,8 @@ SysSetting::SysSetting() {
             if (g_sdkManager) g_sdkManager->SDK_setRoleDataTw(2);
         });
     }
-    setText(root, "userIdlbl", text(200061));
-    setText(root, "Text_5", text(200062));
+    setText(root, "userIdlbl", texts::get(200061));
+    setText(root, "Text_5", texts::get(200062));
     if (g_selfModel) {
         setText(root, "userID", g_selfModel->getRoleIDText());
         const auto [id, name] = g_selfModel->getSvrInfo();

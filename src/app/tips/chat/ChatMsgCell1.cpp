@@ -20,25 +20,14 @@ std::shared_ptr<ChatMsgCell1> ChatMsgCell1::create() {
     return cell;
 }
 
-namespace {
-
-// A nickname of digits may come as a number.
-std::string textOf(const Json& record, const char* key) {
-    const Json* value = JsonField::find(record, key);
-    if (!value || value->is_null()) return {};
-    return value->is_string() ? value->get<std::string>() : value->dump();
-}
-
-}  // namespace
-
 void ChatMsgCell1::updateView(const Json& message) {
     auto name = platform::ui::LayoutReader::findAs<Text>(_root, "lblName");
     auto text = platform::ui::LayoutReader::findAs<Text>(_root, "lblMsg");
-    std::string who = textOf(message, "senderNick");
+    std::string who = JsonField::shownTextAt(message, "senderNick");  // digits may come as a number
     const int64_t level = JsonField::wholeOr(message, "senderLevel", 0);
     if (level > 0) who += " Lv." + std::to_string(level);
     if (name) name->setString(who);
-    if (text) text->setString(textOf(message, "message"));
+    if (text) text->setString(JsonField::shownTextAt(message, "message"));
 }
 
 std::string ChatMsgCell1::shownName() const {

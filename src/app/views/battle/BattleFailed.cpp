@@ -7,6 +7,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/battle/ResultLabels.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/SceneManager.h"
 #include "platform/anim/Armature.h"
@@ -48,14 +49,14 @@ void BattleFailed::build() {
             if (auto n = platform::ui::LayoutReader::find(marker, name))
                 n->runAction(platform::RepeatForever::create(platform::Sequence::create(
                     {platform::FadeOut::create(1), platform::FadeIn::create(1), platform::DelayTime::create(0.5f)})));
-    ResultLabels::set(find("Text_1"), "(" + ResultLabels::text(127103) + ")");
+    ResultLabels::set(find("Text_1"), "(" + texts::get(127103) + ")");
     const std::pair<const char*, int64_t> texts[] = {
         {"Text_14", 127108}, {"Text_15", 127128}, {"Text_15_0", 127129}, {"Text_15_1", 127130}};
-    for (const auto& [name, id] : texts) ResultLabels::set(find(name), ResultLabels::text(id));
+    for (const auto& [name, id] : texts) ResultLabels::set(find(name), texts::get(id));
     if (auto block = find("ProjectNode_3")) {
         for (const char* name : {"lblMoney", "lblExp"}) ResultLabels::set(platform::ui::LayoutReader::find(block, name), "0");
         ResultLabels::set(platform::ui::LayoutReader::find(block, "lblLV_1"),
-                          ResultLabels::text(200011) + "：" + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
+                          texts::get(200011) + "：" + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
     }
     for (int i = 1; i <= 3; ++i) {
         auto grey = find("starh" + std::to_string(i));

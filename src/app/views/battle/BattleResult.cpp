@@ -13,6 +13,7 @@
 #include "app/views/battle/ResultLabels.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/LevelManager.h"
 #include "managers/SceneManager.h"
@@ -79,11 +80,11 @@ void BattleResult::build() {
         }
     for (int i = 1; i <= 3; ++i)
         if (auto star = find("star" + std::to_string(i))) star->setVisible(false);
-    ResultLabels::set(find("lbl1"), ResultLabels::text(127041) + "：");
-    ResultLabels::set(find("lbl2"), ResultLabels::text(127042) + "：");
-    ResultLabels::set(find("lblLV_1"), ResultLabels::text(200011) + "：" + std::to_string(JsonField::wholeOr(d, "level", 0)));
+    ResultLabels::set(find("lbl1"), texts::get(127041) + "：");
+    ResultLabels::set(find("lbl2"), texts::get(127042) + "：");
+    ResultLabels::set(find("lblLV_1"), texts::get(200011) + "：" + std::to_string(JsonField::wholeOr(d, "level", 0)));
     const int64_t levelStar = g_levelManager ? g_levelManager->getStar() : 0;
-    if (levelStar >= 1 && levelStar <= 3) ResultLabels::set(find("lblDesc"), ResultLabels::text(127000 + levelStar));
+    if (levelStar >= 1 && levelStar <= 3) ResultLabels::set(find("lblDesc"), texts::get(127000 + levelStar));
 
     // The stars light one after another; after the last everything rises and the labels show.
     auto rise = _scope.guard(weak_from_this(), [this, hidden] {

@@ -88,7 +88,7 @@ void BattleView::onExit() {
 
 void BattleView::checkUpdate(float dt) {
     if (!g_battleManager || g_battleManager->getBattleType() != G_BATTLE_TYPE_TAB::BattleAuto) return;
-    if (!g_battleManager->isAutoBarrier() || !cityShowsBattleView() || !g_battleManager->_paseFight) return;
+    if (!g_battleManager->isAutoBarrier() || !cityShowsBattleView() || !g_battleManager->getPaseFight()) return;
     auto& [full, remaining] = _autoNextBarrierTime;
     remaining -= dt;
     if (_curLayer)

@@ -9,6 +9,7 @@
 #include "app/views/battle/ResultLabels.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionComposite.h"
@@ -121,7 +122,7 @@ void CardView::turn(int card, int dropList, float delay) {
         }
         ResultLabels::set(getUI("lblCnt" + n), "x" + lazy::intToString(static_cast<double>(count)));
         if (card != _chosen) return;
-        ResultLabels::set(getUI("lblDesc"), ResultLabels::text(127101));
+        ResultLabels::set(getUI("lblDesc"), texts::get(127101));
         std::string name;
         if (g_clientDB)
             if (auto row = g_clientDB->getBaseDataByID(type).first) name = JsonField::textOr(*row, "name", "");

@@ -4,6 +4,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/layer/LevelUpLayer.h"
 #include "app/utility/Local.h"
+#include "config/Texts.h"
 #include "data/LevelData.h"
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
@@ -102,7 +103,7 @@ void FailedView::setData(const Json& record) {
     const bool outOfRounds = layer && layer->getCurrentRoundNum() > kRoundLimit;
     if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblStarDesc"))) {
         outline(caption);
-        caption->setString(g_clientDB ? g_clientDB->getTextByID(outOfRounds ? 127102 : 127103) : std::string());
+        caption->setString(texts::get(outOfRounds ? 127102 : 127103));
         caption->setVisible(false);
     }
     if (auto exp = getUI("nodeExp")) exp->setVisible(type != BT::BattleGuildFight);

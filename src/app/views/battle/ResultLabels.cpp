@@ -1,10 +1,10 @@
 #include "app/views/battle/ResultLabels.h"
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 
-std::string ResultLabels::text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 void ResultLabels::set(const platform::NodePtr& node, const std::string& s) {
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(node))

@@ -1,5 +1,5 @@
 #pragma once
-// What the result views do to their labels again and again: a text by id, a string put
+// What the result views do to their labels again and again: a string put
 // into whatever text node the layout holds, and the black outline of 2 px that every
 // caption of these views wears.
 #include <cstdint>
@@ -9,8 +9,6 @@
 
 class ResultLabels {
 public:
-    // The text of the id ("" without the store or the row).
-    static std::string text(int64_t id);
     // Sets the string of a Text widget or a Label; nothing for another node or null.
     static void set(const platform::NodePtr& node, const std::string& s);
     // Black, 2 px.

@@ -5,6 +5,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/utility/lazy.h"
 #include "app/views/battle/ResultLabels.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/PetManager.h"
 #include "managers/UIHelper.h"
@@ -47,7 +48,7 @@ void VsView::init() {
 
     for (const char* caption : {"lblSelfFight", "lblOpponentFight"}) {
         ResultLabels::outline(getUI(caption));
-        ResultLabels::set(getUI(caption), ResultLabels::text(127048));
+        ResultLabels::set(getUI(caption), texts::get(127048));
     }
     std::string face;
     std::string name;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/views/battle/ResultLabels.h"
+#include "config/Texts.h"
 #include "managers/ArenaManager.h"
 #include "platform/core/JsonField.h"
 
@@ -25,7 +26,7 @@ void l_Arena::setData(const Json&) {
     const Json opponent = g_arenaManager ? g_arenaManager->getCurOpponent() : Json::object();
     auto desc = getUI("lblDesc");
     auto name = getUI("lblName");
-    ResultLabels::set(desc, ResultLabels::text(127104));
+    ResultLabels::set(desc, texts::get(127104));
     ResultLabels::set(name, JsonField::textOr(opponent, "_name", ""));
     // The caption and the name stand together in the middle of the panel.
     const float total = ResultLabels::width(desc) + kGap + ResultLabels::width(name);
@@ -38,7 +39,7 @@ void l_Arena::setData(const Json&) {
         name->setAnchorPoint(platform::Vec2(0, 0.5f));
         name->setPositionX(left + ResultLabels::width(desc) + kGap);
     }
-    ResultLabels::set(getUI("lbUp"), ResultLabels::text(127105));
+    ResultLabels::set(getUI("lbUp"), texts::get(127105));
     // The player's rank is still the one before the battle.
     const int64_t mine = g_arenaManager ? g_arenaManager->getRank() : 0;
     ResultLabels::set(getUI("lblOldLv"), std::to_string(mine));

@@ -5,6 +5,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/LevelData.h"
 #include "engine/Context.h"
 #include "managers/LevelManager.h"
@@ -38,7 +39,7 @@ int l_FightUp::systemOf(int i, int battleType) {
 
 void l_FightUp::init() {
     if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc")))
-        desc->setString(g_clientDB ? g_clientDB->getTextByID(127108) : std::string());
+        desc->setString(texts::get(127108));
     for (int i = 1; i <= 3; ++i) {
         auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("imgSys" + std::to_string(i)));
         if (!icon) continue;

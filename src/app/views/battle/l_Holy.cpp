@@ -3,6 +3,7 @@
 #include "app/common/c_Icon.h"
 #include "app/views/battle/ResultLabels.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Text.h"
@@ -19,7 +20,7 @@ const bool registered = [] {
 
 void l_Holy::init() {
     ResultLabels::outline(getUI("lblDesc"));
-    ResultLabels::set(getUI("lblDesc"), ResultLabels::text(119034));
+    ResultLabels::set(getUI("lblDesc"), texts::get(119034));
 }
 
 void l_Holy::setData(const Json& record) {
@@ -35,7 +36,7 @@ void l_Holy::setData(const Json& record) {
     if (box) box->setVisible(true);
     if (auto icon = getUI("imgIcon"); icon && c_Base::createNodeFromNode_ccs(icon, "c_Icon"))
         if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(fragment, c_Icon::ShowNoName);
-    ResultLabels::set(getUI("lblWin"), ResultLabels::text(119035));
+    ResultLabels::set(getUI("lblWin"), texts::get(119035));
     auto row = g_clientDB ? g_clientDB->getBaseDataByID(fragment).first : std::nullopt;
     auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblName"));
     if (name && row) {

@@ -1,6 +1,7 @@
 #include "app/views/battle/l_MiJing.h"
 
 #include "app/views/battle/ResultLabels.h"
+#include "config/Texts.h"
 #include "managers/MiJingManager.h"
 #include "platform/core/JsonField.h"
 
@@ -22,7 +23,7 @@ void l_MiJing::setData(const Json&) {
     auto first = getUI("Text_2");
     auto name = getUI("Text_3");
     auto last = getUI("Text_20");
-    ResultLabels::set(first, ResultLabels::text(124051));
+    ResultLabels::set(first, texts::get(124051));
     std::string defender;
     if (g_miJingManager)
         if (const Json* detail = JsonField::find(g_miJingManager->getFightInfo(), "detail"))

@@ -9,6 +9,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -27,7 +28,6 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::optional<int64_t> amount(const Json& record, const char* key) {
     const Json* attr = JsonField::find(record, "changeAttr");
@@ -173,7 +173,7 @@ void l_Prize::setData(const Json& record, bool withTitle) {
         exp->setPositionY(exp->getPositionY() + _rowHeight * static_cast<float>(3 - std::min(_prizeCnt, 3)) + _offsetY);
         exp->setVisible(false);
     }
-    setText(getUI("lblLvDesc"), text(127109));
+    setText(getUI("lblLvDesc"), texts::get(127109));
     setText(getUI("lblLv"), std::to_string(levelOf(record, "curAttr")));
 
     if (type == BT::BattleCorsairBoss)
@@ -267,7 +267,7 @@ void l_Prize::showBossEvents(const Json& events) {
                 // Soul stones and equipment fragments say that they are a fragment; a
                 // relic fragment's name says so itself.
                 const int kind = ClientDB::kindOf(id);
-                if (kind == 2 || kind == 5) name += text(127112);
+                if (kind == 2 || kind == 5) name += texts::get(127112);
                 if (!rewards.empty()) rewards += " ";
                 rewards += name + "x" + std::to_string(JsonField::wholeOr(drop, "objectCount", 0));
             }
@@ -275,14 +275,14 @@ void l_Prize::showBossEvents(const Json& events) {
         RichLabel::Params params;
         params.fontSize = 22;
         params.dimensions = platform::Size(640, 0);
-        params.text = "[fontColor=f0ddbc]" + RichLabel::escapePlayerText(text(caption)) + "[/fontColor][fontColor=ff6600]" +
+        params.text = "[fontColor=f0ddbc]" + RichLabel::escapePlayerText(texts::get(caption)) + "[/fontColor][fontColor=ff6600]" +
                       RichLabel::escapePlayerText(rewards) + "[/fontColor]";
         auto line = RichLabel::create(params);
         line->enableLabelOutline(platform::Color4B(0, 0, 0, 255), 2);
         place(line, line->getLabelSize());
         _eventLines.push_back(line);
     }
-    auto closing = platform::Label::createWithSystemFont(text(127113), "Arial", 22);
+    auto closing = platform::Label::createWithSystemFont(texts::get(127113), "Arial", 22);
     closing->setTextColor(platform::Color4B(255, 102, 0, 255));
     closing->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     place(closing, closing->getContentSize());
@@ -306,16 +306,16 @@ void l_Prize::setPrize(int64_t id, std::optional<int64_t> value, std::optional<i
             if (g_uiHelper)
                 if (auto res = g_uiHelper->getIconResByID(id)) image->loadTexture(*res);
         }
-        std::string s = text(127114) + nameOf(id) + ":";
-        if (id == ITEM_GUILD_EXP) s = text(127115);
+        std::string s = texts::get(127114) + nameOf(id) + ":";
+        if (id == ITEM_GUILD_EXP) s = texts::get(127115);
         if (id == ITEM_HONOR && _battleType == BT::BattleCorsairBoss) {
-            s = text(127116);
+            s = texts::get(127116);
             if (icon) icon->setVisible(false);
         }
         setText(caption, s);
     } else {
         if (icon) icon->setVisible(false);
-        setText(caption, text(codeText(id)));
+        setText(caption, texts::get(codeText(id)));
     }
     auto valueLabel = getUI("value" + n);
     if (_battleType == BT::BattleDailyCopy && _prizeCnt == 0 && caption && valueLabel && icon) {

@@ -2,6 +2,7 @@
 
 #include "app/views/battle/ResultLabels.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "managers/LeagueManager.h"
 #include "platform/core/JsonField.h"
 
@@ -18,10 +19,10 @@ const bool registered = [] {
 void l_Score::init() {}
 
 void l_Score::setData(const Json&) {
-    ResultLabels::set(getUI("lblDesc"), ResultLabels::text(127123));
+    ResultLabels::set(getUI("lblDesc"), texts::get(127123));
     const Json* info = g_leagueManager ? JsonField::find(g_leagueManager->getScoreDB(), "ScoreMatchInfo") : nullptr;
     const int64_t wins = JsonField::wholeOr(info, "WinNum", 0);
-    ResultLabels::set(getUI("lblName"), g_clientDB ? g_clientDB->getTextByID(200225, wins) : std::string());
+    ResultLabels::set(getUI("lblName"), texts::get(200225, wins));
 }
 
 float l_Score::getHeight() const {

@@ -7,6 +7,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/battle/ResultLabels.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
@@ -49,7 +50,7 @@ void l_Star::setData(const Json& record) {
 void l_Star::lightStar(int i) {
     if (i > _stars) {
         if (auto caption = getUI("lblStarDesc")) {
-            ResultLabels::set(caption, ResultLabels::text(captionText(_stars, _elite)));
+            ResultLabels::set(caption, texts::get(captionText(_stars, _elite)));
             caption->setVisible(true);
         }
         return;

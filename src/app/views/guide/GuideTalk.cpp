@@ -7,6 +7,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
@@ -247,10 +248,10 @@ void GuideTalk::showRewardList(const platform::Json& rewards) {
     }
     _reward = Reward::List;
     const float bottom = 60.f - 120.f * static_cast<float>((k + 3) / 4);
-    auto title = rewardLabel(g_clientDB ? g_clientDB->getTextByID(kListTitleText) : std::string(), 30);
+    auto title = rewardLabel(texts::get(kListTitleText), 30);
     title->setPosition({155, bottom - 100});
     _rewardHolder->addChild(title, 0, kListTitleTag);
-    auto desc = rewardLabel(g_clientDB ? g_clientDB->getTextByID(kListDescText) : std::string(), 24);
+    auto desc = rewardLabel(texts::get(kListDescText), 24);
     desc->setHorizontalAlignment(platform::TextHAlignment::Center);
     desc->setDimensions(450, 150);
     desc->setAnchorPoint({0.5f, 1});

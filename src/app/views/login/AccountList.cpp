@@ -2,6 +2,7 @@
 
 #include "app/views/login/AccountListCell.h"
 #include "app/views/login/LoginView_CP.h"
+#include "config/Texts.h"
 #include "platform/ui/ListView.h"
 
 namespace {
@@ -29,7 +30,7 @@ void AccountList::updateList(const std::vector<std::string>& names, NameCallback
     _list->setBackGroundImageScale9Enabled(true);
     for (const auto& name : names)
         if (auto cell = AccountListCell::create(name, onDelete, true)) _list->pushBackCustomItem(cell);
-    if (auto last = AccountListCell::create(LoginView::text(LoginView_CP::TEXT_OTHER_ACCOUNT), {}, false))
+    if (auto last = AccountListCell::create(texts::get(LoginView_CP::TEXT_OTHER_ACCOUNT), {}, false))
         _list->pushBackCustomItem(last);
     _list->addEventListener(platform::ui::ListView::ItemCallback(
         whileAlive([this](platform::ui::ListView*, platform::ui::ListView::EventType type, int index, platform::Vec2) {

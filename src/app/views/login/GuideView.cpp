@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/views/login/LoginView.h"
+#include "config/Texts.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
 #include "platform/scene/ActionComposite.h"
@@ -81,7 +82,7 @@ void GuideView::init() {
         bg->setPosition({screen().width / 2, screen().height / 2});
         holder->addChild(bg);
         _needSetWhite = true;
-        showText(LoginView::text(TEXT_STORY), 200, whileAlive([this] { cbOne(); }), true, 0);
+        showText(texts::get(TEXT_STORY), 200, whileAlive([this] { cbOne(); }), true, 0);
         if (g_sdkManager) g_sdkManager->track("guide1", platform::Json::object());
     }
     // Every touch is claimed: nothing under the prologue is reached.

@@ -7,6 +7,7 @@
 #include "app/utility/Local.h"
 #include "app/views/login/SvrList.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
@@ -47,7 +48,6 @@ const Json& accountDB() {
 }
 }  // namespace
 
-std::string LoginView::text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::optional<std::pair<int, platform::Color3B>> LoginView::stateLook(int64_t state) {
     static const platform::Color3B colours[] = {{161, 161, 161}, {120, 255, 0}, {255, 0, 66}, {0, 222, 255},
@@ -71,7 +71,7 @@ std::shared_ptr<platform::ui::Text> LoginView::label(const std::string& name) co
 
 void LoginView::setButtonLabel(const std::string& name, int64_t textId) const {
     if (auto l = label(name)) {
-        l->setString(text(textId));
+        l->setString(texts::get(textId));
         l->enableOutline(kBlack, 2);
     }
 }
@@ -147,7 +147,7 @@ void LoginView::init() {
 
     if (auto tag = label("cs_svr_tag")) tag->enableOutline(platform::Color4B(72, 0, 0, 255), 2);
     if (auto title = label("info_lbl_title")) {
-        title->setString(text(TEXT_INFO_TITLE));
+        title->setString(texts::get(TEXT_INFO_TITLE));
         title->enableOutline(kBlack, 2);
         title->setLocalZOrder(100);
     }
@@ -174,7 +174,7 @@ void LoginView::initTip() {
 void LoginView::startTip() {
     auto strip = ui("Panel_Tip");
     if (!strip) return;
-    auto tip = platform::Label::createWithSystemFont(text(TEXT_TIP), "Arial", kTipFontSize);
+    auto tip = platform::Label::createWithSystemFont(texts::get(TEXT_TIP), "Arial", kTipFontSize);
     tip->setName("tip");
     tip->setAnchorPoint({0, 0});
     tip->setPosition({640, 6});
@@ -215,13 +215,13 @@ void LoginView::onNoticeDone() {
     if (wv) {
         wv->remove();
         wv.reset();
-        if (g_sdkManager) g_sdkManager->onLogPost(600, text(TEXT_NOTICE_DONE));
+        if (g_sdkManager) g_sdkManager->onLogPost(600, texts::get(TEXT_NOTICE_DONE));
     }
 }
 
 void LoginView::initConfirmSvrView() {
     _node_confirmsvr = ui("node_confirmsvr");
-    if (auto tip = label("cs_svr_tip")) tip->setString(text(TEXT_CONFIRM_TIP));
+    if (auto tip = label("cs_svr_tip")) tip->setString(texts::get(TEXT_CONFIRM_TIP));
     if (auto name = label("cs_svr_name")) name->enableOutline(platform::Color4B(0, 69, 57, 255), 1);
     setButtonLabel("Text_cs", TEXT_ENTER);
     if (auto choose = widget("cs_btn_svr")) {
@@ -259,7 +259,7 @@ void LoginView::initAgreement() {
     if (auto txt = widget("txt_agree")) txt->setTouchEnabled(false);
     isAgree = true;
     if (auto txt = label("txt_agree")) {
-        txt->setString(text(TEXT_AGREE));
+        txt->setString(texts::get(TEXT_AGREE));
         platform::Color4B colour(255, 255, 255, 255);
         if (g_launcher && g_launcher->isAndroid())
             if (auto config = g_launcher->getLoginBgConfig())
@@ -331,7 +331,7 @@ void LoginView::setConfirmSvr(int64_t id) {
                                                           platform::JsonField::textOr(*info, "name", ""));
     if (auto look = stateLook(platform::JsonField::wholeOr(*info, "state", -1)))
         if (auto tag = label("cs_svr_tag")) {
-            tag->setString(text(look->first));
+            tag->setString(texts::get(look->first));
             tag->setTextColor(platform::Color4B(look->second.r, look->second.g, look->second.b, 255));
         }
     if (g_selfModel) g_selfModel->setSvrInfo(id, platform::JsonField::textOr(*info, "name", ""));
@@ -348,7 +348,7 @@ void LoginView::onEnter() {
     auto info = g_http->getGameSvrInfo(_svrID);
     const int64_t state = info ? platform::JsonField::wholeOr(*info, "state", -1) : -1;
     if (!info || state == 0 || state == 4) {
-        if (g_tipManager) g_tipManager->flyMsg(text(TEXT_CANNOT_ENTER));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_CANNOT_ENTER));
         return;
     }
     requestRoleInfo();
@@ -395,7 +395,7 @@ void LoginView::showNotice() {
     wv->setContentSize({562, 610});
     wv->loadUrl(g_launcher ? g_launcher->noticeUrl : std::string());
     if (g_sdkManager) {
-        g_sdkManager->onLogPost(500, text(TEXT_NOTICE_SHOWN));
+        g_sdkManager->onLogPost(500, texts::get(TEXT_NOTICE_SHOWN));
         g_sdkManager->onLogPostDC("/a-login/mobile");
     }
 }

@@ -85,7 +85,6 @@ public:
     // The state table's tag text and colour for a server state; nothing outside 0 to 4.
     static std::optional<std::pair<int, platform::Color3B>> stateLook(int64_t state);
     static std::string serverTitle(const platform::Json& server);
-    static std::string text(int64_t id);
 
 protected:
     platform::NodePtr ui(const std::string& name) const { return getUI(name); }

@@ -4,6 +4,7 @@
 
 #include "app/utility/Local.h"
 #include "app/views/login/AccountList.h"
+#include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
@@ -34,7 +35,7 @@ std::string trimmed(const std::string& text) {
 }
 
 void fly(int id) {
-    if (g_tipManager) g_tipManager->flyMsg(LoginView::text(id));
+    if (g_tipManager) g_tipManager->flyMsg(texts::get(id));
 }
 
 void selectSound() {
@@ -117,7 +118,7 @@ std::shared_ptr<platform::ui::EditBox> LoginView_CP::makeBox(const std::string& 
     box->setName(holderName + "_box");
     box->setAnchorPoint({0, 0});
     box->setPosition({40, 5});
-    box->setPlaceHolder(text(placeholder));
+    box->setPlaceHolder(texts::get(placeholder));
     box->setPlaceHolderColor(platform::Color4B(215, 215, 215, 255));
     box->setInputMode(platform::ui::EditBox::InputMode::SINGLE_LINE);
     box->setReturnType(platform::ui::EditBox::KeyboardReturnType::SEND);

@@ -4,6 +4,7 @@
 
 #include "app/network/Http.h"
 #include "app/scenes/LoginScene.h"
+#include "config/Texts.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -80,7 +81,7 @@ void LoginView_SDK::onLogin(std::optional<int> kind) {
         if (auto newest = g_http->getUpToDateGameSvrID()) setConfirmSvr(*newest);
     if (goLogin || wv) return;
     if (!isAgree) {
-        if (g_tipManager) g_tipManager->flyMsg(text(TEXT_AGREE_FIRST));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_AGREE_FIRST));
         return;
     }
     if (g_sdkManager) {
@@ -136,7 +137,7 @@ void LoginView_SDK::loginHttpRequest() {
         params["idfv"] = g_sdkManager->getIDFV();
     }
     if (g_svrManager) g_svrManager->s_login(whileAlive([this] { success_login(); }), params);
-    if (g_sdkManager) g_sdkManager->channel = channel;
+    if (g_sdkManager) g_sdkManager->setChannel(channel);
     canLogin();
 }
 
@@ -148,7 +149,7 @@ void LoginView_SDK::success_login() {
     Json account = Json::object();
     if (vo.is_object() && vo.contains("data") && vo["data"].is_object() && vo["data"].contains("accountDB"))
         account = vo["data"]["accountDB"];
-    if (g_sdkManager) g_sdkManager->openId = platform::JsonField::textOr(account, "name", "");
+    if (g_sdkManager) g_sdkManager->setOpenId(platform::JsonField::textOr(account, "name", ""));
     if (auto main = widget("cp_btn_login_sdk")) {
         main->setPositionY(-320);
         main->setVisible(false);

@@ -6,6 +6,7 @@
 #include "app/views/login/LoginView.h"
 #include "app/views/login/SvrListCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -43,7 +44,7 @@ std::string SvrList::roleLine(int64_t gameID, const Json& roles) {
     if (!roles.is_object() || !roles.contains(key) || !roles[key].is_object()) return "";
     const Json& role = roles[key];
     const std::string level =
-        g_clientDB ? g_clientDB->getTextByID(TEXT_LEVEL, platform::JsonField::wholeOr(role, "level", 0)) : "";
+        texts::get(TEXT_LEVEL, platform::JsonField::wholeOr(role, "level", 0));
     return platform::JsonField::textOr(role, "roleName", "") + "(" + level + ")";
 }
 
@@ -53,7 +54,7 @@ std::shared_ptr<platform::Node> SvrList::header(int textId, platform::Vec2 centr
     image->setContentSize({535, 46});
     image->setAnchorPoint({0.5f, 0.5f});
     image->setPosition(centre);
-    auto text = platform::ui::Text::create(LoginView::text(textId), "Arial", 24);
+    auto text = platform::ui::Text::create(texts::get(textId), "Arial", 24);
     text->setTextColor(platform::Color4B(192, 192, 192, 255));
     text->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     text->setAnchorPoint({0.5f, 0.5f});

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/views/login/LoginView.h"
+#include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
@@ -34,7 +35,7 @@ std::shared_ptr<platform::ui::Widget> SvrListCell::create(const Json& server, Ch
         if (auto user = std::dynamic_pointer_cast<platform::ui::Text>(cell->getUI("userName"))) user->setString(*roleLine);
     } else if (auto tag = std::dynamic_pointer_cast<platform::ui::Text>(cell->getUI("tag"))) {
         if (auto look = LoginView::stateLook(cell->_state)) {
-            tag->setString(LoginView::text(look->first));
+            tag->setString(texts::get(look->first));
             tag->setTextColor(platform::Color4B(look->second.r, look->second.g, look->second.b, 255));
         }
         tag->enableOutline(platform::Color4B(72, 0, 0, 255), 2);
@@ -68,7 +69,7 @@ void SvrListCell::iconTouch(platform::ui::Widget& button, platform::ui::Widget::
 
 void SvrListCell::btnClicked(int64_t gameID, int64_t state) {
     if (state == 0) {
-        if (g_tipManager) g_tipManager->flyMsg(LoginView::text(TEXT_CLOSED));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_CLOSED));
         return;
     }
     if (_choice) _choice(gameID);

@@ -7,6 +7,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/ConfigLoader.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
@@ -75,7 +76,6 @@ void advanceGuide() {
     if (g_guideManager) g_guideManager->nextStep();
 }
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::shared_ptr<platform::Node> redPointSprite(const std::shared_ptr<platform::Node>& parent, Vec2 at, int z) {
     auto point = platform::Sprite::create(MainView::kRedPoint);
@@ -377,7 +377,7 @@ void MainView::mainButtonClick(int64_t sysID) {
     case 1000: {
         const int64_t teamLv = JsonField::wholeOr(systemOf(1000).value_or(Json::object()), "teamLv", 0);
         if (teamLv > level) {
-            if (g_tipManager) g_tipManager->flyMsg(std::to_string(teamLv) + text(kTextStarLevel));
+            if (g_tipManager) g_tipManager->flyMsg(std::to_string(teamLv) + texts::get(kTextStarLevel));
             return;
         }
         return open("constellation", "constellationView", Json());

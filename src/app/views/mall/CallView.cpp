@@ -14,6 +14,7 @@
 #include "app/layer/l_campCycle.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
@@ -46,7 +47,6 @@ const bool registered = [] {
 
 const platform::Color4B kBlack(0, 0, 0, 255);
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 int64_t control(const char* name) {
     return g_clientDB ? g_clientDB->getCtrlWhole(name).value_or(0) : 0;
@@ -126,11 +126,9 @@ void CallView::init() {
     _juniorFreeCount = control("draw_junior_free_time");
     _seniorDiamondExpendList = loadSeniorPrices();
 
-    const std::string explain1 = g_clientDB ? g_clientDB->getTextByID(112051, text(112052), text(112053), text(112054))
-                                            : std::string();
-    const std::string explain2 = g_clientDB ? g_clientDB->getTextByID(112057, text(112053), text(112054),
-                                                                      text(112055), text(112056))
-                                            : std::string();
+    const std::string explain1 = texts::get(112051, texts::get(112052), texts::get(112053), texts::get(112054));
+    const std::string explain2 = texts::get(112057, texts::get(112053), texts::get(112054),
+                                                                      texts::get(112055), texts::get(112056));
     for (int k = 1; k <= 3; ++k) {
         auto old = getUI("Label_explain" + std::to_string(k));
         if (!old || !old->getParent()) continue;
@@ -277,7 +275,7 @@ void CallView::updateTimer() {
         setShown(time1, false);
         if (left > 0) {
             if (free1) {
-                free1->setString(text(TEXT_FREE) + "(" + std::to_string(left) + "/" + std::to_string(_juniorFreeCount) +
+                free1->setString(texts::get(TEXT_FREE) + "(" + std::to_string(left) + "/" + std::to_string(_juniorFreeCount) +
                                  ")");
                 free1->setVisible(true);
             }
@@ -312,7 +310,7 @@ void CallView::updateTimer() {
         }
     } else {
         if (free2) {
-            free2->setString(text(TEXT_FREE));
+            free2->setString(texts::get(TEXT_FREE));
             free2->setVisible(true);
         }
         setShown(cost2, false);
@@ -373,7 +371,7 @@ bool CallView::checkMyDiamond(int64_t n) const { return g_selfModel && g_selfMod
 void CallView::requestJunior(int ten) {
     const bool allowed = c_drawCoin::ticketCount(ITEM_JUNIOR_CALL) > 0 || (juniorFreeLeft() > 0 && _time1 <= 0);
     if (!allowed) {
-        if (g_tipManager) g_tipManager->flyMsg(text(TEXT_NO_TICKET));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_NO_TICKET));
         closeCallTip();
         return;
     }
@@ -429,8 +427,8 @@ void CallView::goToRecharge() {
         [](int button) {
             if (button == 2 && g_tipManager) g_tipManager->showVipTips(Json(VIP_TOP_UP_PAGE));
         },
-        text(TEXT_RECHARGE_TITLE), Json(text(TEXT_RECHARGE_MESSAGE)), text(TEXT_RECHARGE_CLOSE),
-        text(TEXT_RECHARGE_TOP_UP));
+        texts::get(TEXT_RECHARGE_TITLE), Json(texts::get(TEXT_RECHARGE_MESSAGE)), texts::get(TEXT_RECHARGE_CLOSE),
+        texts::get(TEXT_RECHARGE_TOP_UP));
 }
 
 void CallView::success_call(const Json& result, bool isTen) {

@@ -7,6 +7,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/ComHead.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/PetManager.h"
 #include "managers/SceneManager.h"
@@ -150,7 +151,7 @@ void DrawTenInfo::showButtons() {
     auto make = [&](const char* name, float x, int textId, void (DrawTenInfo::*handler)()) {
         auto button = platform::ui::Button::create("ui/public/public_030_up.png", "ui/public/public_031_over.png");
         button->setName(name);
-        button->setTitleText(g_clientDB ? g_clientDB->getTextByID(textId) : std::string());
+        button->setTitleText(texts::get(textId));
         button->setTitleFontSize(24);
         button->setPosition({x, 150});
         button->addClickEventListener(whileAlive([this, handler](platform::ui::Widget*) { (this->*handler)(); }));

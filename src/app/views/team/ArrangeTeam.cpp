@@ -13,6 +13,7 @@
 #include "app/views/team/SelectBattlePetView.h"
 #include "app/views/team/SelectPetView.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
@@ -29,6 +30,7 @@
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/TeamChangeResult.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -60,7 +62,6 @@ constexpr const char* kTeamLayerUpdate = "l_TeamLayer_update";
 constexpr const char* kTypeBadge = "pet/petRelated/petType_";
 constexpr const char* kFateBadge = "pet/petRelated/petYuanfen.png";
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 void flyMsg(const std::string& message, std::optional<platform::Size> dimensions = std::nullopt) {
     if (g_tipManager) g_tipManager->flyMsg(message, false, dimensions);
@@ -95,11 +96,10 @@ void ArrangeTeam::onEnter() {
         keep(g_gameContext->addEvt(TEAM_MSG::PETADDTOTEAM, whileAlive([this](Json& event) { sendTeamPetAddMsg(event); })));
     if (g_guideManager && _node)
         if (auto close = _node->findByName("btnClose")) g_guideManager->register_(kGuideClose, close);
-    if (g_battleManager) g_battleManager->_paseFight = false;
+    if (g_battleManager) keep(g_battleManager->holdIdleFight());
 }
 
 void ArrangeTeam::onExit() {
-    if (g_battleManager) g_battleManager->_paseFight = true;
     if (g_guideManager) g_guideManager->unregister(kGuideClose);
     _scheduleList.clear();
     _pressedCell = 0;
@@ -117,7 +117,7 @@ void ArrangeTeam::updateUI() {
     auto root = loadContent(kLayout);
     if (!root) return;
     if (auto fates = textOf(root, "Text_Yuanfen")) {
-        fates->setString(text(kTextFates));
+        fates->setString(texts::get(kTextFates));
         fates->enableOutline({0, 0, 0, 255}, 2);
     }
     if (auto close = std::dynamic_pointer_cast<platform::ui::Widget>(root->findByName("btnClose"))) {
@@ -298,7 +298,7 @@ void ArrangeTeam::onClickPetItem(int cell) {
     if (static_cast<int>(_teamPetList.size()) < open || standing) {
         auto candidates = g_petManager ? g_petManager->getUnTeamPetList() : std::vector<std::shared_ptr<Pet>>{};
         if (candidates.empty()) {
-            flyMsg(text(kTextNoCandidates));
+            flyMsg(texts::get(kTextNoCandidates));
             return;
         }
         _selPetData = standing;
@@ -311,16 +311,7 @@ void ArrangeTeam::onClickPetItem(int cell) {
         saveFormationStatus();
         return;
     }
-    if (open == G_BATTLE_PET_MAX_COUNT) {
-        flyMsg(g_clientDB ? g_clientDB->getTextByID(kTextAllOpen, open) : std::string());
-        return;
-    }
-    int64_t nextLevel = 0;
-    if (g_uiHelper) {
-        const auto& levels = g_uiHelper->getTeamPosOpenList();
-        if (static_cast<size_t>(open) < levels.size()) nextLevel = std::atoll(levels[static_cast<size_t>(open)].c_str());
-    }
-    flyMsg(g_clientDB ? g_clientDB->getTextByID(kTextNextSlot, open, nextLevel, open + 1) : std::string());
+    if (g_uiHelper) flyMsg(g_uiHelper->teamSlotClosedMessage(open, G_BATTLE_PET_MAX_COUNT));
 }
 
 void ArrangeTeam::sendTeamPetAddMsg(const Json& event) {
@@ -332,38 +323,23 @@ void ArrangeTeam::sendTeamPetAddMsg(const Json& event) {
     if (posType == Arrange_PetToType::Formation) {
         auto old = petOfId(param.value("oldPet", Json()));
         int64_t slot = old ? old->getTeamPos() : 0;
-        if (slot <= 0) {
-            slot = 1;
-            for (int64_t s = 1; s <= G_BATTLE_PET_MAX_COUNT; ++s) {
-                const bool held = std::any_of(_teamPetList.begin(), _teamPetList.end(),
-                                              [s](const auto& pet) { return pet->getTeamPos() == s; });
-                if (!held) {
-                    slot = s;
-                    break;
-                }
-            }
-        }
+        if (slot <= 0) slot = g_petManager ? g_petManager->getFirstFreeTeamPos(G_BATTLE_PET_MAX_COUNT) : 1;
         // A replacement keeps the replaced pet's cell; a new pet takes the first cell of
         // the default order that no team pet stands on.
-        std::vector<int> free(G_DEFUALT_BATTLE_POS_TAB.begin(), G_DEFUALT_BATTLE_POS_TAB.end());
-        int cell = 0;
-        for (const auto& pet : _teamPetList) {
-            free.erase(std::remove(free.begin(), free.end(), static_cast<int>(pet->getBattlePos())), free.end());
-            if (pet->getTeamPos() == slot) {
-                cell = static_cast<int>(pet->getBattlePos());
-                break;
-            }
-        }
-        if (cell == 0 && !free.empty()) cell = free.front();
+        const auto joinCell = g_petManager ? g_petManager->getJoinBattleCell(
+                                                 slot, std::vector<int64_t>(G_DEFUALT_BATTLE_POS_TAB.begin(),
+                                                                            G_DEFUALT_BATTLE_POS_TAB.end()))
+                                           : std::nullopt;
+        const int cell = static_cast<int>(joinCell.value_or(0));
         if (cell == 0) {
-            flyMsg(text(kTextNoCell), platform::Size(500, 30));
+            flyMsg(texts::get(kTextNoCell), platform::Size(500, 30));
             return;
         }
         g_svrManager->s_httpRequest(
             "JoinFormation",
             whileAlive([this, cell](const Json& result, const std::string&) {
                 _selBattlePos = cell;
-                const bool wasEmpty = result.is_array() && result.size() > 3 && result[3].is_boolean() && result[3].get<bool>();
+                const bool wasEmpty = TeamChangeResult::toEmptyPlace(result);
                 updateChangePet(Arrange_PetToType::Formation, wasEmpty);
             }),
             Json{{"petID", chosen->getID()}, {"slot", slot}, {"formation_p", cell}});
@@ -383,7 +359,7 @@ void ArrangeTeam::onBtReplaceAlly(const std::shared_ptr<Pet>& pet, int posType, 
     removeChildByTag(kPickerTag);
     auto candidates = g_petManager ? g_petManager->getUnTeamPetList(pet) : std::vector<std::shared_ptr<Pet>>{};
     if (candidates.empty()) {
-        flyMsg(text(kTextNoCandidates));
+        flyMsg(texts::get(kTextNoCandidates));
         return;
     }
     auto picker = std::make_shared<SelectPetView>(true);
@@ -406,8 +382,7 @@ void ArrangeTeam::updateChangePet(int kind, bool slotWasEmpty) {
     if (kind != Arrange_PetToType::Formation || !g_petCalculateManager) return;
     if (slotWasEmpty) {
         // A pet in an empty slot gains everything it brings.
-        g_petCalculateManager->changeSnapshot.allMaster = {0, 0, 0, 0};
-        g_petCalculateManager->changeSnapshot.record = {0, 0, 0, 0, 0};
+        g_petCalculateManager->resetChangeValues();
     }
     showPropertyChangeAction(_selPetData, true);
 }
@@ -542,7 +517,7 @@ void ArrangeTeam::initBattlePetAttrUI() {
         }));
     }
     if (tip && !open)
-        tip->setString(std::to_string(g_battlePetManager ? g_battlePetManager->animal_level : 0) + text(kTextBattlePetLevel));
+        tip->setString(std::to_string(g_battlePetManager ? g_battlePetManager->animal_level : 0) + texts::get(kTextBattlePetLevel));
 }
 
 void ArrangeTeam::onPetSelectedCallback(const std::shared_ptr<BattlePet>& battlePet) {

@@ -43,7 +43,7 @@ public:
     static constexpr const char* kLayout = "ccs/arrangeteam.json";
     static constexpr const char* kGuideClose = "views.team.ArrangeTeam.close";
     static constexpr const char* kCardName = "card";
-    static constexpr int kPickerTag = 10087, kPickerZ = 10;
+    static constexpr int kPickerZ = 10;
     static constexpr int kBattlePetSlot = 100;
     static constexpr int kBattlePetSystem = 5200;
     static constexpr int kRaisedZ = 100, kRestZ = 1;
@@ -51,8 +51,8 @@ public:
     static constexpr float kReturnSeconds = 0.3f;
     static constexpr uint8_t kShadeOpacity = 150;
     static constexpr const char* kNoEffect = "----------";
-    static constexpr int kTextFates = 104003, kTextNoCandidates = 104004, kTextAllOpen = 104005,
-                         kTextNextSlot = 104006, kTextBattlePetLevel = 104007, kTextNoCell = 104008;
+    static constexpr int kTextFates = 104003, kTextNoCandidates = 104004, kTextBattlePetLevel = 104007,
+                         kTextNoCell = 104008;
     static constexpr int kTextPanelTitle = 104040, kTextFateTotal = 104041;
 
     ArrangeTeam(const platform::Json& teamPetList, bool notForm);

@@ -7,6 +7,7 @@
 #include "app/components/RichLabel.h"
 #include "app/views/team/ArrangeTeam.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/EquipManager.h"
 #include "managers/UIHelper.h"
@@ -30,7 +31,6 @@ constexpr int kFeedbackZ = 1000;
 constexpr float kLineSize = 30, kLineStep = 30, kLineX = 320, kLineBaseY = 320;
 constexpr float kResnapshotSeconds = 1.8f;
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::shared_ptr<platform::Label> outlined(const std::string& shown, const platform::Color4B& colour) {
     auto label = platform::Label::createWithSystemFont(shown, "Arial", kLineSize);
@@ -84,19 +84,18 @@ std::map<std::string, PetCalculateManager::ActiveFate> ArrangeTeam::getAllFriend
 
 void ArrangeTeam::saveFormationStatus() {
     if (!g_petCalculateManager) return;
-    auto& snapshot = g_petCalculateManager->changeSnapshot;
-    snapshot.allFriends = getAllFriends(_teamPetList);
-    if (_selPetData) {
-        snapshot.allMaster = g_petCalculateManager->getMasterLevels(*_selPetData);
-        snapshot.record = mainValues(*_selPetData);
-    } else {
-        snapshot.record = {0, 0, 0, 0, 0};
-    }
+    if (_selPetData)
+        g_petCalculateManager->saveChangeSnapshot(getAllFriends(_teamPetList),
+                                                  g_petCalculateManager->getMasterLevels(*_selPetData),
+                                                  mainValues(*_selPetData));
+    else
+        g_petCalculateManager->saveChangeSnapshot(getAllFriends(_teamPetList), std::nullopt,
+                                                  std::array<double, 5>{0, 0, 0, 0, 0});
 }
 
 void ArrangeTeam::showPropertyChangeAction(const std::shared_ptr<Pet>& pet, bool withHeadline) {
     if (!g_petCalculateManager) return;
-    auto& snapshot = g_petCalculateManager->changeSnapshot;
+    const auto& snapshot = g_petCalculateManager->getChangeSnapshot();
     if (!snapshot.allFriends) return;
     _scheduleList.clear();
 
@@ -107,7 +106,7 @@ void ArrangeTeam::showPropertyChangeAction(const std::shared_ptr<Pet>& pet, bool
     std::shared_ptr<platform::Node> headline;
     std::vector<Entry> ordered;  // the headline and the new fates, by index
     if (withHeadline) {
-        headline = outlined(text(kTextHeadline), {255, 255, 255, 255});
+        headline = outlined(texts::get(kTextHeadline), {255, 255, 255, 255});
         ordered.push_back({0, headline});
     }
     for (const auto& [key, fate] : getAllFriends(_teamPetList)) {
@@ -117,10 +116,9 @@ void ArrangeTeam::showPropertyChangeAction(const std::shared_ptr<Pet>& pet, bool
         params.dimensions = platform::Size(500, 30);
         auto label = RichLabel::create(params);
         label->setLabelString(
-            g_clientDB ? g_clientDB->getTextByID(kTextFateLine, UIHelper::getLabelColorHexByQuality(fate.quality),
+            texts::get(kTextFateLine, UIHelper::getLabelColorHexByQuality(fate.quality),
                                                  RichLabel::escapePlayerText(fate.name),
-                                                 RichLabel::escapePlayerText(fate.txt))
-                       : std::string());
+                                                 RichLabel::escapePlayerText(fate.txt)));
         // The label's origin is its top-left corner: shift it so the line is centred.
         auto holder = platform::Node::create();
         const platform::Size size = label->getLabelSize();
@@ -139,9 +137,9 @@ void ArrangeTeam::showPropertyChangeAction(const std::shared_ptr<Pet>& pet, bool
             const auto levels = g_petCalculateManager->getMasterLevels(*pet);
             for (size_t kind = 0; kind < 4; ++kind) {
                 if (levels[kind] <= snapshot.allMaster[kind]) continue;
-                lines.push_back(row({outlined(text(kTextMasters[kind]), {255, 255, 0, 255}),
+                lines.push_back(row({outlined(texts::get(kTextMasters[kind]), {255, 255, 0, 255}),
                                      outlined(std::to_string(levels[kind]), {0, 255, 0, 255}),
-                                     outlined(text(kTextMasterLevel), {255, 255, 255, 255})}));
+                                     outlined(texts::get(kTextMasterLevel), {255, 255, 255, 255})}));
             }
         }
         pet->updateAttInfo();
@@ -150,7 +148,7 @@ void ArrangeTeam::showPropertyChangeAction(const std::shared_ptr<Pet>& pet, bool
             const auto difference = static_cast<int64_t>(now[i] - snapshot.record[i]);
             if (difference == 0) continue;
             const bool gain = difference > 0;
-            auto label = outlined(text(kTextAttrs[i]) + (gain ? " + " : " - ") + std::to_string(gain ? difference : -difference),
+            auto label = outlined(texts::get(kTextAttrs[i]) + (gain ? " + " : " - ") + std::to_string(gain ? difference : -difference),
                                   gain ? platform::Color4B(0, 255, 0, 255) : platform::Color4B(255, 0, 0, 255));
             label->setName("attrLine");
             lines.push_back(label);

@@ -4,6 +4,7 @@
 
 #include "app/components/UINumberSprite.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -87,7 +88,7 @@ void ExchangePetCell::setSelect(bool selected) {
     button->setVisible(!selected);
     if (selected) return;
     button->loadTextures(kSelectNormal, kSelectDown, "");
-    button->setTitleText(g_clientDB ? g_clientDB->getTextByID(kTextExchange) : std::string());
+    button->setTitleText(texts::get(kTextExchange));
     button->setTitleFontSize(36);
 }
 
@@ -97,6 +98,6 @@ void ExchangePetCell::resetBtn() {
     if (!button) return;
     button->setVisible(true);
     button->loadTextures(kResetNormal, kResetDown, "");
-    button->setTitleText(g_clientDB ? g_clientDB->getTextByID(kTextSelect) : std::string());
+    button->setTitleText(texts::get(kTextSelect));
     button->setTitleFontSize(36);
 }

@@ -6,6 +6,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/views/team/ExchangePetCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "engine/DebugLog.h"
 #include "launcher/LauncherConfig.h"
@@ -108,7 +109,7 @@ Json ExchangePetView::formationCells() const {
 
 void ExchangePetView::onClickBack() {
     const Json cells = formationCells();
-    DebugLog::log((g_clientDB ? g_clientDB->getTextByID(kTextLeaving) : std::string()) + cells.dump());
+    DebugLog::log((texts::get(kTextLeaving)) + cells.dump());
     if (!g_svrManager) return;
     std::weak_ptr<platform::Node> weak = weak_from_this();
     g_svrManager->s_httpRequest(

@@ -5,6 +5,9 @@
 // nothing.
 class PickerOpener {
 public:
+    // The tag of the one picker a screen holds at a time, whichever picker it is.
+    static constexpr int kPickerTag = 10087;
+
     virtual ~PickerOpener() = default;
     virtual void resetCurrentIndex() = 0;
 };

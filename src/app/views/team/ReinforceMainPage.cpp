@@ -5,6 +5,7 @@
 #include "app/views/team/ReinforceSpriteInfo.h"
 #include "app/views/team/ReinforceSpritePanel.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/PetManager.h"
 #include "platform/ui/Button.h"
@@ -22,7 +23,6 @@ const bool registered = [] {
     return true;
 }();
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 // Loads a layout into a named holder of the page (once) and binds the holder.
 c_Base* mixInto(const platform::NodePtr& holder, const char* layout, const char* className) {
@@ -48,7 +48,7 @@ void ReinforceMainPage::init() {
     }
 
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
-    const size_t slots = g_petManager ? g_petManager->ally_enable.size() : 0;
+    const size_t slots = g_petManager ? g_petManager->getAllyEnable().size() : 0;
     for (size_t i = 1; i <= slots; ++i) {
         auto* icon = dynamic_cast<PetIcon*>(mixInto(getUI("i" + std::to_string(i)), ICON_LAYOUT, ICON_CLASS));
         if (!icon) continue;
@@ -59,7 +59,7 @@ void ReinforceMainPage::init() {
     const std::pair<const char*, int> texts[] = {{"tYFCountLab", kTextCountLab}, {"tYFCountLab2", kTextCountLab2},
                                                  {"f_title2", kTextTitle2}};
     for (const auto& [name, id] : texts)
-        if (auto l = label(name)) l->setString(text(id));
+        if (auto l = label(name)) l->setString(texts::get(id));
     for (const char* name : {"tYFCount", "tYFCountLab", "tYFCountLab2"})
         if (auto l = label(name)) l->enableOutline({0, 0, 0, 255}, 2);
     if (auto l = label("f_title2")) l->enableOutline({0, 0, 0, 255}, 1);
@@ -68,14 +68,14 @@ void ReinforceMainPage::init() {
     for (const char* name : {"f_title2", "txtBg"})
         if (auto node = getUI(name)) node->setPositionY(294 + 0.2f * sub);
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnInfo"))) {
-        button->setTitleText(text(kTextShowFates));
+        button->setTitleText(texts::get(kTextShowFates));
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onBtnInfo(); }));
     }
 }
 
 void ReinforceMainPage::setTeamView(PetIcon::Host teamView) {
     teamViewLayer = std::move(teamView);
-    const size_t slots = g_petManager ? g_petManager->ally_enable.size() : 0;
+    const size_t slots = g_petManager ? g_petManager->getAllyEnable().size() : 0;
     for (size_t i = 1; i <= slots; ++i)
         if (auto holder = getUI("i" + std::to_string(i)))
             if (auto* icon = c_Base::viewOf<PetIcon>(holder.get())) icon->setBaseNode(teamViewLayer);
@@ -88,5 +88,5 @@ void ReinforceMainPage::onBtnInfo() {
     const bool showingPets = pets && pets->isVisible();
     if (pets) pets->setVisible(!showingPets);
     if (fates) fates->setVisible(showingPets);
-    if (button) button->setTitleText(text(showingPets ? kTextShowFates : kTextShowPets));
+    if (button) button->setTitleText(texts::get(showingPets ? kTextShowFates : kTextShowPets));
 }

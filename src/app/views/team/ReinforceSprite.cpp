@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "engine/Utf8Text.h"
 #include "managers/TipManager.h"
@@ -26,7 +27,7 @@ int64_t ReinforceSprite::setPetInfo(std::shared_ptr<Pet> shown) {
     const platform::Json row = pet->getBase() ? *pet->getBase() : platform::Json::object();
     auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(getUI(name)); };
     const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(pet->getQuality()));
-    if (auto fates = text("tYF")) fates->setString(g_clientDB ? g_clientDB->getTextByID(kTextFates) : std::string());
+    if (auto fates = text("tYF")) fates->setString(texts::get(kTextFates));
     for (const char* name : {"tName", "tGrade", "tCount", "tYF"})
         if (auto label = text(name)) label->enableOutline({0, 0, 0, 255}, 2);
     const std::string name = platform::JsonField::textOr(row, "name", "");

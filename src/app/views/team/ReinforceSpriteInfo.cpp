@@ -5,6 +5,7 @@
 #include "app/components/RichLabel.h"
 #include "app/views/team/ReinforceInfoCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/GAudioManager.h"
 #include "managers/PetManager.h"
@@ -20,7 +21,6 @@ const bool registered = [] {
     return true;
 }();
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 bool hasFates(const Pet& pet) {
     const platform::Json& groups = pet.getAllGroup();
@@ -42,7 +42,7 @@ ReinforceSpriteInfo* ReinforceSpriteInfo::mixInto(const platform::NodePtr& holde
 void ReinforceSpriteInfo::setPetInfo(std::weak_ptr<platform::Node> base) {
     _baseNode = std::move(base);
     if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tTitle"))) {
-        title->setString(text(kTextTitle));
+        title->setString(texts::get(kTextTitle));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
     // The dark panel takes the touches, so nothing under the list reacts.
@@ -77,13 +77,13 @@ void ReinforceSpriteInfo::setPetInfo(std::weak_ptr<platform::Node> base) {
         params.fontSize = 24;
         auto total = RichLabel::create(params);
         total->setName("total");
-        total->setLabelString(g_clientDB ? g_clientDB->getTextByID(kTextTotal, _total) : std::string());
+        total->setLabelString(texts::get(kTextTotal, _total));
         const platform::Size size = total->getLabelSize();
         total->setPosition(-size.width / 2, size.height / 2);
         count->addChild(total);
     }
     if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnInfo"))) {
-        back->setTitleText(text(kTextBack));
+        back->setTitleText(texts::get(kTextBack));
         back->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (g_audioManager) g_audioManager->playViewCloseEffect();
             if (auto base = _baseNode.lock())

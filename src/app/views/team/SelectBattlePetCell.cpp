@@ -5,6 +5,7 @@
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
@@ -49,7 +50,7 @@ void SelectBattlePetCell::wire() {
     // node, held weakly, instead of through the view's scope, which ends at each exit.
     std::weak_ptr<platform::Node> weak = self();
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnArrow"))) {
-        button->setTitleText(g_clientDB ? g_clientDB->getTextByID(kTextSelect) : std::string());
+        button->setTitleText(texts::get(kTextSelect));
         button->setTitleFontSize(26);
         button->setSwallowTouches(false);
         button->addClickEventListener([weak](platform::ui::Widget*) {
@@ -84,10 +85,10 @@ void SelectBattlePetCell::setData(std::shared_ptr<BattlePet> battlePet) {
     setStarLevel(data->getStar());
     if (auto power = label(*this, "lbl4")) power->setString(lazy::intToString(static_cast<double>(data->getPower())));
     if (auto level = label(*this, "lbl2"))
-        level->setString((g_clientDB ? g_clientDB->getTextByID(kTextLevel) : std::string()) + "：" +
+        level->setString((texts::get(kTextLevel)) + "：" +
                          std::to_string(data->getLevel()));
     if (auto refine = label(*this, "lbl3"))
-        refine->setString(g_clientDB ? g_clientDB->getTextByID(kTextRefine, data->getRefineLevel()) : std::string());
+        refine->setString(texts::get(kTextRefine, data->getRefineLevel()));
 
     const char* state = data->getToPetID() > 0 ? kAllyImage : data->getFormation() > 0 ? kFormationImage : nullptr;
     if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgState"))) {

@@ -8,6 +8,7 @@
 #include "app/utility/Local.h"
 #include "app/views/team/SelectBattlePetCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "managers/BattlePetManager.h"
 #include "platform/scene/Director.h"
@@ -29,7 +30,7 @@ SelectBattlePetView::SelectBattlePetView(bool notDep, std::shared_ptr<BattlePet>
     auto background = platform::Sprite::create(kBackground);
     background->setPosition(screen.width / 2, screen.height / 2);
     addChild(background, -2);
-    setTitle(g_clientDB ? g_clientDB->getTextByID(kTextTitle) : std::string());
+    setTitle(texts::get(kTextTitle));
 
     const int64_t role = g_selfModel ? g_selfModel->getRoleID() : 0;
     userId = role ? std::to_string(role) : std::string();
@@ -52,7 +53,7 @@ SelectBattlePetView::SelectBattlePetView(bool notDep, std::shared_ptr<BattlePet>
     hideImg->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
     hideImg->setVisible(!isHideType);
     button->addChild(hideImg, 1);
-    hideLab = platform::ui::Text::create(g_clientDB ? g_clientDB->getTextByID(kTextSwitch) : std::string(), "", 22);
+    hideLab = platform::ui::Text::create(texts::get(kTextSwitch), "", 22);
     hideLab->setAnchorPoint({0, 0.5f});
     hideLab->setPosition({90, top - 25});
     hideLab->enableOutline({0, 0, 0, 255}, 1);

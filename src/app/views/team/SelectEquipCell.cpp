@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Equip.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
@@ -31,7 +32,6 @@ const bool registered = [] {
     return true;
 }();
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::shared_ptr<platform::ui::Text> label(const c_Base& view, const char* name) {
     return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
@@ -101,7 +101,7 @@ void SelectEquipCell::show(std::shared_ptr<BaseData> record, const Shown& shown)
         g_uiHelper->iconSetTextrueByCode(std::dynamic_pointer_cast<platform::Sprite>(getUI("icon")), shown.code);
         g_uiHelper->iconBgSetTextrueByCode(std::dynamic_pointer_cast<platform::Sprite>(getUI("iconBg")), shown.quality);
     }
-    write(*this, "lv", g_clientDB ? g_clientDB->getTextByID(kTextEnhance, shown.enhance) : std::string());
+    write(*this, "lv", texts::get(kTextEnhance, shown.enhance));
 
     auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btn_right"));
     if (auto panel = getUI("panel")) {
@@ -124,7 +124,7 @@ void SelectEquipCell::show(std::shared_ptr<BaseData> record, const Shown& shown)
         }
     }
     if (button) {
-        button->setTitleText(text(kTextSelect));
+        button->setTitleText(texts::get(kTextSelect));
         button->setSwallowTouches(false);
         if (shown.owner > 0) {
             button->loadTextures(kDisabledImage, kDisabledImage, "");
@@ -150,7 +150,7 @@ void SelectEquipCell::show(std::shared_ptr<BaseData> record, const Shown& shown)
     write(*this, "jinglianValue", refined && g_clientDB ? g_clientDB->getTextByID(kTextRefine, shown.refine) : std::string(),
           refined);
     if (auto mark = getUI("jinglianSprite")) mark->setVisible(refined);
-    write(*this, "activeExplainLabel", text(kTextFate) + std::to_string(shown.mark), shown.mark > 0);
+    write(*this, "activeExplainLabel", texts::get(kTextFate) + std::to_string(shown.mark), shown.mark > 0);
 
     if (auto iconButton = getUI("Button_iconBg")) {
         while (auto old = iconButton->getChildByTag(kStarTag)) old->removeFromParent();

@@ -7,6 +7,7 @@
 #include "app/views/team/PickerHeader.h"
 #include "app/views/team/SelectEquipCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Equip.h"
 #include "data/Pet.h"
 #include "managers/EquipManager.h"
@@ -29,7 +30,7 @@ SelectEquipView::SelectEquipView(int titleText, bool withSwitch) {
     auto background = platform::Sprite::create(kBackground);
     background->setPosition(screen.width / 2, screen.height / 2);
     addChild(background, -2);
-    setTitle(g_clientDB ? g_clientDB->getTextByID(titleText) : std::string());
+    setTitle(texts::get(titleText));
 
     const int64_t role = g_selfModel ? g_selfModel->getRoleID() : 0;
     userId = role ? std::to_string(role) : std::string();
@@ -45,7 +46,7 @@ SelectEquipView::SelectEquipView(int titleText, bool withSwitch) {
         _hideImg->setPosition(button->getContentSize().width / 2, button->getContentSize().height / 2);
         _hideImg->setVisible(ishideEquip);
         button->addChild(_hideImg, 1);
-        auto label = platform::ui::Text::create(g_clientDB ? g_clientDB->getTextByID(kTextSwitch) : std::string(), "", 22);
+        auto label = platform::ui::Text::create(texts::get(kTextSwitch), "", 22);
         label->setAnchorPoint({0, 0.5f});
         label->setPosition({90, top - 25});
         label->enableOutline({0, 0, 0, 255}, 1);

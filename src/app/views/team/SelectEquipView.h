@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/common/PanelBaseView.h"
+#include "app/views/team/PickerOpener.h"
 
 namespace platform::ui {
 class Widget;
@@ -23,7 +24,7 @@ class SourceListView;
 
 class SelectEquipView : public PanelBaseView {
 public:
-    static constexpr int kTag = 10087;
+    static constexpr int kTag = PickerOpener::kPickerTag;
     static constexpr int kZOrder = 10;
     static constexpr float kRowHeight = 160;
     static constexpr float kFooterHeight = 100;

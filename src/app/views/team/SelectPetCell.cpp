@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
 #include "managers/GuideManager.h"
@@ -28,7 +29,6 @@ const bool registered = [] {
     return true;
 }();
 
-std::string text(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 template <class T>
 std::shared_ptr<T> part(const c_Base& view, const char* name) {
@@ -76,14 +76,14 @@ void SelectPetCell::setData(std::shared_ptr<Pet> pet, int posType, std::optional
         g_uiHelper->iconSetTextrueByCode(part<platform::Sprite>(*this, "icon"), JsonField::textOr(row, "code1", ""));
         g_uiHelper->iconBgSetTextrueByCode(part<platform::Sprite>(*this, "iconBg"), _data->getQuality());
     }
-    if (auto lv = part<platform::ui::Text>(*this, "lv")) lv->setString(std::to_string(_data->getLevel()) + text(kTextLevel));
+    if (auto lv = part<platform::ui::Text>(*this, "lv")) lv->setString(std::to_string(_data->getLevel()) + texts::get(kTextLevel));
     if (auto type = part<platform::ui::ImageView>(*this, "imgType")) {
         type->loadTexture("ui/team/tc" + std::to_string(_data->getDeviation()) + ".png");
         type->setLocalZOrder(10);
     }
     if (auto fates = part<platform::ui::Text>(*this, "friendActiveLabel")) {
         fates->setVisible(_data->getPreActive() > 0);
-        fates->setString(text(kTextFates) + std::to_string(_data->getPreActive()));
+        fates->setString(texts::get(kTextFates) + std::to_string(_data->getPreActive()));
     }
     if (auto combo = getUI("comboLog")) {
         bool shown = false;
@@ -96,7 +96,7 @@ void SelectPetCell::setData(std::shared_ptr<Pet> pet, int posType, std::optional
         combo->setVisible(shown);
     }
     if (auto button = part<platform::ui::Button>(*this, "btn_right")) {
-        button->setTitleText(text(kTextSelect));
+        button->setTitleText(texts::get(kTextSelect));
         button->setSwallowTouches(false);
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { btnClick(); }));
     }

@@ -5,6 +5,7 @@
 #include "app/views/team/PickerOpener.h"
 #include "app/views/team/SelectPetCell.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
@@ -19,7 +20,7 @@ SelectPetView::SelectPetView(bool fill) : _isFillView(fill) {
     auto background = platform::Sprite::create(kBackground);
     background->setPosition(screen.width / 2, screen.height / 2);
     addChild(background, -2);
-    setTitle(g_clientDB ? g_clientDB->getTextByID(kTextTitle) : std::string());
+    setTitle(texts::get(kTextTitle));
 
     // The list runs from under the title bar to the screen's bottom, or to the top of the
     // city footer when the picker lies over the team screen.

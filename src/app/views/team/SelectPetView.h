@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/common/PanelBaseView.h"
+#include "app/views/team/PickerOpener.h"
 
 namespace platform::ui {
 class Widget;
@@ -22,7 +23,7 @@ class SourceListView;
 
 class SelectPetView : public PanelBaseView {
 public:
-    static constexpr int kTag = 10087;
+    static constexpr int kTag = PickerOpener::kPickerTag;
     static constexpr int kZOrder = 10;
     static constexpr int kTextTitle = 101026;
     static constexpr float kRowHeight = 150;

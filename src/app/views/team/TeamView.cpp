@@ -15,6 +15,7 @@
 #include "app/views/team/ArrangeTeam.h"
 #include "app/views/team/SelectPetView.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
@@ -25,6 +26,7 @@
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/TeamChangeResult.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -64,7 +66,6 @@ constexpr const char* kGuideEquip1 = "views.team.TeamView.equip1";
 constexpr const char* kGuideHoly1 = "views.team.TeamView.holy1";
 constexpr const char* kGuideChangeTeam = "views.team.TeamView.btnChangeTeam";
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 void flyMsg(const std::string& message, std::optional<platform::Size> box = std::nullopt) {
     if (g_tipManager) g_tipManager->flyMsg(message, false, box);
@@ -152,7 +153,7 @@ void TeamView::init() {
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_friend"))) {
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnFriendClick(); });
         if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(button->findByName("Text_5")))
-            caption->setString(text(kTextFriend));
+            caption->setString(texts::get(kTextFriend));
     }
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("awake_btn")))
         button->addClickEventListener([this](platform::ui::Widget*) { onAwakeBtnClick(); });
@@ -168,8 +169,8 @@ void TeamView::init() {
     // The battle-pet icon is reserved for the battle-pet screens: a bare node here.
     if (auto mascot = part("ProjectNode_1")) mascot->setVisible(battlePetSystemOpen());
     for (size_t i = 0; i < kCaptionNames.size(); ++i)
-        if (auto caption = textPart(kCaptionNames[i])) caption->setString(text(kTextAttrCaptions[i]) + "：");
-    if (auto caption = textPart("lvLabel")) caption->setString(text(kTextLevel) + "：");
+        if (auto caption = textPart(kCaptionNames[i])) caption->setString(texts::get(kTextAttrCaptions[i]) + "：");
+    if (auto caption = textPart("lvLabel")) caption->setString(texts::get(kTextLevel) + "：");
     wireSlots();
 
     createPetPageView();
@@ -239,7 +240,7 @@ void TeamView::startHintLine() {
     auto start = [weak = std::weak_ptr<platform::Node>(panel)] {
         auto holder = weak.lock();
         if (!holder) return;
-        auto line = platform::Label::createWithSystemFont(text(kTextHint), "Arial", 19);
+        auto line = platform::Label::createWithSystemFont(texts::get(kTextHint), "Arial", 19);
         line->setName("hintLine");
         line->setAnchorPoint(platform::Vec2(0, 0.5f));
         // The line enters at the strip's right edge, inside the screen, and the strip
@@ -375,7 +376,7 @@ void TeamView::onBtnIconClick(int position) {
         std::string level;
         if (g_uiHelper && position <= static_cast<int>(g_uiHelper->getTeamPosOpenList().size()))
             level = g_uiHelper->getTeamPosOpenList()[static_cast<size_t>(position - 1)];
-        flyMsg(g_clientDB ? g_clientDB->getTextByID(kTextLocked, level) : std::string());
+        flyMsg(texts::get(kTextLocked, level));
         return;
     }
     if (empty) {
@@ -386,7 +387,7 @@ void TeamView::onBtnIconClick(int position) {
     if (position == kBattlePetIndex) {
         const int64_t level = g_battlePetManager ? g_battlePetManager->animal_level : 0;
         if ((g_selfModel ? g_selfModel->getLevel() : 0) < level) {
-            flyMsg(std::to_string(level) + text(kTextBattlePetLevel));
+            flyMsg(std::to_string(level) + texts::get(kTextBattlePetLevel));
             return;
         }
         if (_pageView) _pageView->scrollToPage(teamCount);
@@ -492,13 +493,10 @@ void TeamView::receive(const Json& data) {
 
 // ---- team changes -------------------------------------------------------------------
 
-// The team replies call back with [kind, new pet id, old pet id, went to an empty place].
 std::function<void(const Json&, const std::string&)> TeamView::changeReply() {
     return guarded([](TeamView& view, const Json& result, const std::string&) {
-        auto at = [&](size_t i) { return result.is_array() && result.size() > i ? result[i] : Json(); };
-        const int kind = static_cast<int>(JsonField::whole(at(0)).value_or(0));
-        const bool isNew = at(3).is_boolean() && at(3).get<bool>();
-        view.updateChangePet(kind, at(1), at(2), isNew);
+        view.updateChangePet(TeamChangeResult::kind(result), TeamChangeResult::newPet(result),
+                             TeamChangeResult::oldPet(result), TeamChangeResult::toEmptyPlace(result));
     });
 }
 
@@ -519,7 +517,7 @@ void TeamView::onBtnReplaceClick(std::optional<int> position) {
         slot = *position;
     } else {
         if (_currentIndex > G_BATTLE_PET_MAX_COUNT || !_currentPet) {
-            flyMsg(text(kTextNoCandidate));
+            flyMsg(texts::get(kTextNoCandidate));
             return;
         }
         oldPet = _currentPet;
@@ -527,7 +525,7 @@ void TeamView::onBtnReplaceClick(std::optional<int> position) {
         slot = _currentIndex;
     }
     if (candidates.empty()) {
-        flyMsg(text(kTextNoCandidate));
+        flyMsg(texts::get(kTextNoCandidate));
         return;
     }
     setCurrentIndex(slot);
@@ -555,27 +553,14 @@ void TeamView::sendTeamPetAddMsg(const Json& event) {
         auto current = teamPetAtPos(_currentIndex);
         slot = current ? current->getTeamPos() : _currentIndex;
     } else {
-        slot = 1;
-        for (int64_t pos = 1; pos <= G_BATTLE_PET_MAX_COUNT; ++pos)
-            if (!g_petManager->getTeamPetByPos(pos)) {
-                slot = pos;
-                break;
-            }
+        slot = g_petManager->getFirstFreeTeamPos(G_BATTLE_PET_MAX_COUNT);
         _currentIndex = static_cast<int>(slot);
         if (slot == 2 && g_tipManager) g_tipManager->showDeviationMsgTip();
     }
-    std::vector<int64_t> cells(G_DEFUALT_BATTLE_POS_TAB.begin(), G_DEFUALT_BATTLE_POS_TAB.end());
-    std::optional<int64_t> cell;
-    for (const auto& pet : _teamPetList) {
-        cells.erase(std::remove(cells.begin(), cells.end(), pet->getBattlePos()), cells.end());
-        if (pet->getTeamPos() == slot) {
-            cell = pet->getBattlePos();
-            break;
-        }
-    }
-    if (!cell && !cells.empty()) cell = cells.front();
+    const auto cell = g_petManager->getJoinBattleCell(
+        slot, std::vector<int64_t>(G_DEFUALT_BATTLE_POS_TAB.begin(), G_DEFUALT_BATTLE_POS_TAB.end()));
     if (!cell) {
-        flyMsg(text(kTextNoCell), platform::Size(500, 30));
+        flyMsg(texts::get(kTextNoCell), platform::Size(500, 30));
         return;
     }
     g_svrManager->s_httpRequest("JoinFormation", callback,
@@ -596,11 +581,7 @@ void TeamView::updateChangePet(int kind, const Json& newPet, const Json& oldPet,
             return;
         }
         updateTeamIcon();
-        if (g_petCalculateManager) {
-            auto& snapshot = g_petCalculateManager->changeSnapshot;
-            snapshot.allMaster = {0, 0, 0, 0};
-            snapshot.record = {0, 0, 0, 0, 0};
-        }
+        if (g_petCalculateManager) g_petCalculateManager->resetChangeValues();
         updateBaseInfo(true);
         updateFriend();
         if (_currentIndex <= G_BATTLE_PET_MAX_COUNT) showPropertyChangeAction(_currentPet, true);
@@ -673,7 +654,7 @@ void TeamView::onBtnFriendClick() {
 void TeamView::onAwakeBtnClick() {
     if (!_currentPet) return;
     if (_currentPet->getAwakeLevel() / 10 >= 5) {
-        flyMsg(text(kTextAwakeFull));
+        flyMsg(texts::get(kTextAwakeFull));
         return;
     }
     if (g_sceneManager)
@@ -688,7 +669,7 @@ void TeamView::onBtReplaceAlly(const std::shared_ptr<Pet>& pet, int64_t index) {
     if (!g_petManager) return;
     auto candidates = g_petManager->getUnTeamPetList(pet, index);
     if (candidates.empty()) {
-        flyMsg(text(kTextNoCandidate));
+        flyMsg(texts::get(kTextNoCandidate));
         return;
     }
     auto picker = std::make_shared<SelectPetView>();
@@ -705,7 +686,7 @@ void TeamView::sendAllyPetLevel(const std::shared_ptr<Pet>& pet) {
 void TeamView::setPetOnOffMsg(const std::shared_ptr<Pet>& pet, bool isOff) {
     if (!pet || !g_petManager || !g_clientDB) return;
     std::erase_if(_onOffTimers, [](const platform::Registration& timer) { return !timer.isRegistered(); });
-    const std::string state = text(isOff ? kTextFateOff : kTextFateOn);
+    const std::string state = texts::get(isOff ? kTextFateOff : kTextFateOn);
     std::vector<std::string> banners;
     for (const auto& group : g_petManager->getActiveGroups(pet.get())) {
         if (!group.pet) continue;

@@ -7,7 +7,7 @@
 // dialog, puts gear on and off and enhances it all at once; after every change short
 // lines tell what changed while the values count up from the shared snapshot.
 //
-// The screen holds at most one picker at a time, as its child with tag 10087. Its bus
+// The screen holds at most one picker at a time, as its child with the picker tag. Its bus
 // listeners are handles kept while it stands: the formation button drops only the
 // screen's own "teamPetAdd" listener, and the screen takes it back when the dialog
 // leaves the stage by any road, so no other owner's listener is touched. The count-up
@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/battle/BattleConstants.h"
 #include "app/views/team/PickerOpener.h"
 #include "managers/GAudioManager.h"
 #include "platform/core/Json.h"
@@ -47,15 +48,13 @@ public:
     static constexpr const char* FOLDER = "team";
     static constexpr const char* VIEW = "TeamView";
     static constexpr const char* kLayout = "ccs/TeamLayer.json";
-    static constexpr int G_BATTLE_PET_MAX_COUNT = 10;
     static constexpr int kBattlePetIndex = G_BATTLE_PET_MAX_COUNT + 1;
-    static constexpr int kPickerTag = 10087, kPickerZ = 10;
+    static constexpr int kPickerZ = 10;
     static constexpr int kChangeLineZ = 1000;
     static constexpr int kBattlePetSystem = 5200;
     static constexpr int64_t ITEM_GOLD = 43001;
     static constexpr float kVoiceSeconds = 20;
     static constexpr float kCardWidth = 100, kCardHeight = 225;
-    static constexpr std::array<int64_t, 10> G_DEFUALT_BATTLE_POS_TAB = {3, 7, 9, 11, 15, 17, 19, 1, 5, 13};
     // Text ids of the screen's messages.
     static constexpr int kTextAwakeFull = 101285, kTextHolyLocked = 101286, kTextHint = 101287,
                          kTextLocked = 101288, kTextBattlePetLevel = 101289, kTextNoCandidate = 101291,

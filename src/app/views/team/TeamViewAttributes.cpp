@@ -11,6 +11,7 @@
 #include "app/views/team/ArrangeTeam.h"
 #include "app/views/team/TeamView.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "data/Equip.h"
 #include "data/Pet.h"
@@ -43,7 +44,6 @@ constexpr const char* kRedPointName = "redPoint";
 constexpr float kLineSpacing = 30, kLineX = 320;
 constexpr float kRefreshSeconds = 1.8f;
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 std::shared_ptr<platform::Label> outlined(const std::string& shown, float size, const platform::Color4B& colour) {
     auto label = platform::Label::createWithSystemFont(shown, "Arial", size);
@@ -105,7 +105,7 @@ void TeamView::updateBaseInfo(bool useSnapshot) {
         _currentPet->updateAttInfo();
         shown = attributesOf(*_currentPet);
     } else {
-        shown = g_petCalculateManager ? g_petCalculateManager->changeSnapshot.record : attributesOf(*_currentPet);
+        shown = g_petCalculateManager ? g_petCalculateManager->getChangeSnapshot().record : attributesOf(*_currentPet);
     }
     for (size_t i = 0; i < kValueNames.size(); ++i)
         if (auto value = textPart(kValueNames[i])) value->setString(std::to_string(static_cast<int64_t>(shown[i])));
@@ -123,11 +123,13 @@ void TeamView::updateEquipInfo() {
 
 void TeamView::saveStatus() {
     if (!g_petCalculateManager) return;
-    auto& snapshot = g_petCalculateManager->changeSnapshot;
-    snapshot.allFriends = ArrangeTeam::getAllFriends(_teamPetList);
-    if (!_currentPet) return;
-    snapshot.allMaster = g_petCalculateManager->getMasterLevels(*_currentPet);
-    snapshot.record = attributesOf(*_currentPet);
+    if (!_currentPet) {
+        g_petCalculateManager->saveChangeSnapshot(ArrangeTeam::getAllFriends(_teamPetList));
+        return;
+    }
+    g_petCalculateManager->saveChangeSnapshot(ArrangeTeam::getAllFriends(_teamPetList),
+                                              g_petCalculateManager->getMasterLevels(*_currentPet),
+                                              attributesOf(*_currentPet));
 }
 
 void TeamView::updateCurrentPetInfo() {
@@ -138,7 +140,7 @@ void TeamView::updateCurrentPetInfo() {
 std::vector<TeamView::ChangeEntry> TeamView::changeEntries(const std::shared_ptr<Pet>& pet, bool teamChanged) {
     std::vector<ChangeEntry> entries;
     if (!_currentPet || !g_petCalculateManager) return entries;
-    auto& snapshot = g_petCalculateManager->changeSnapshot;
+    const auto& snapshot = g_petCalculateManager->getChangeSnapshot();
     if (!snapshot.allFriends) return entries;
     const auto levels = g_petCalculateManager->getMasterLevels(*_currentPet);
     const size_t pieces = g_equipManager ? g_equipManager->getEquipByPetID(_currentPet->getID()).size() : 0;
@@ -186,7 +188,7 @@ std::vector<TeamView::ChangeEntry> TeamView::changeEntries(const std::shared_ptr
 }
 
 void TeamView::showPropertyChangeAction(const std::shared_ptr<Pet>& pet, bool teamChanged) {
-    if (!_currentPet || !g_petCalculateManager || !g_petCalculateManager->changeSnapshot.allFriends) return;
+    if (!_currentPet || !g_petCalculateManager || !g_petCalculateManager->getChangeSnapshot().allFriends) return;
     // A new display cancels the count-up and the refresh of the last one.
     _scheduleList.clear();
     _refreshLater = platform::Registration();
@@ -246,17 +248,16 @@ std::shared_ptr<TeamView::ChangeLine> TeamView::createChangePropertyLabel(const 
         line->node = label;
         line->target = part("button_strengthen");
     } else if (entry.type == 0) {
-        line->node = outlined(text(kTextTeamChange), 30, {255, 255, 255, 255});
+        line->node = outlined(texts::get(kTextTeamChange), 30, {255, 255, 255, 255});
     } else if (entry.type == 1) {
         RichLabel::Params params;
         params.fontSize = 24;
         params.dimensions = platform::Size(640, 30);
         auto label = RichLabel::create(params);
-        label->setLabelString(g_clientDB ? g_clientDB->getTextByID(kTextFateLine,
+        label->setLabelString(texts::get(kTextFateLine,
                                                                    UIHelper::getLabelColorHexByQuality(entry.quality),
                                                                    RichLabel::escapePlayerText(entry.name),
-                                                                   RichLabel::escapePlayerText(entry.txt))
-                                         : std::string());
+                                                                   RichLabel::escapePlayerText(entry.txt)));
         auto holder = platform::Node::create();
         const platform::Size size = label->getLabelSize();
         label->setPosition(-size.width / 2, size.height / 2);
@@ -273,8 +274,8 @@ std::shared_ptr<TeamView::ChangeLine> TeamView::createChangePropertyLabel(const 
 
 std::shared_ptr<platform::Node> TeamView::createMasterLabels(int64_t level, int type) const {
     std::vector<std::shared_ptr<platform::Label>> parts = {
-        outlined(text(kTextMasters[static_cast<size_t>(type - 2)]), 30, {255, 255, 0, 255}),
-        outlined(std::to_string(level), 30, {0, 255, 0, 255}), outlined(text(kTextMasterLevel), 30, {255, 255, 255, 255})};
+        outlined(texts::get(kTextMasters[static_cast<size_t>(type - 2)]), 30, {255, 255, 0, 255}),
+        outlined(std::to_string(level), 30, {0, 255, 0, 255}), outlined(texts::get(kTextMasterLevel), 30, {255, 255, 255, 255})};
     auto holder = platform::Node::create();
     float width = 0;
     for (const auto& label : parts) width += label->getContentSize().width;
@@ -290,7 +291,7 @@ std::shared_ptr<platform::Node> TeamView::createMasterLabels(int64_t level, int 
 
 std::shared_ptr<platform::Label> TeamView::createOneLabelOfProperty(int64_t difference, int kind) const {
     const bool gain = difference > 0;
-    return outlined(text(kTextAttrLines[static_cast<size_t>(kind - 1)]) + (gain ? " + " : " - ") +
+    return outlined(texts::get(kTextAttrLines[static_cast<size_t>(kind - 1)]) + (gain ? " + " : " - ") +
                         std::to_string(gain ? difference : -difference),
                     30, gain ? platform::Color4B(0, 255, 0, 255) : platform::Color4B(255, 0, 0, 255));
 }
@@ -344,7 +345,7 @@ void TeamView::onBtnStrengthClick() {
     if (!_currentPet) return;
     const size_t pieces = g_equipManager ? g_equipManager->getEquipByPetID(_currentPet->getID()).size() : 0;
     if (pieces < 4) {
-        if (g_tipManager) g_tipManager->flyMsg(text(kTextTooFewPieces));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextTooFewPieces));
         return;
     }
     if (!g_tipManager) return;

@@ -9,6 +9,7 @@
 #include "app/views/team/SelectHolyView.h"
 #include "app/views/team/TeamView.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Equip.h"
 #include "data/Holy.h"
 #include "data/Pet.h"
@@ -41,7 +42,6 @@ constexpr const char* kStar = "ui/public/public_051.png";
 constexpr const char* kHolyLock = "ui/public/public_555.png";
 constexpr int kPulseTag = 7301;
 
-std::string text(int id) { return g_clientDB ? g_clientDB->getTextByID(id) : std::string(); }
 
 void flyMsg(const std::string& message) {
     if (g_tipManager) g_tipManager->flyMsg(message);
@@ -91,7 +91,7 @@ void TeamView::wireSlots() {
             if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
             if (g_guideManager) g_guideManager->nextStep();
             if (slot >= 5 && _builtRoleLevel < _holyRobLevel) {
-                flyMsg(std::to_string(_holyRobLevel) + text(kTextHolyLocked));
+                flyMsg(std::to_string(_holyRobLevel) + texts::get(kTextHolyLocked));
                 return;
             }
             if (_currentPet) onEquipBtnClicked(slot);
@@ -268,7 +268,7 @@ void TeamView::showWornPiece(int slot, const platform::Json* base, int64_t q, in
     }
     if (auto name = textPart("equipAddName_" + n)) {
         const std::string id = base ? JsonField::textOr(*base, "name", "") : std::string();
-        name->setString(text(static_cast<int>(JsonField::wholeFromText(id).value_or(0))));
+        name->setString(texts::get(static_cast<int>(JsonField::wholeFromText(id).value_or(0))));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(q)));
     }
 }
@@ -311,7 +311,7 @@ void TeamView::updateEquip_equip_(const std::shared_ptr<Pet>& pet, int slot) {
                       static_cast<int>(piece->getConfigID()));
         return;
     }
-    showEmptySlot(slot, text(kEmptyNames[slot - 1]));
+    showEmptySlot(slot, texts::get(kEmptyNames[slot - 1]));
     if (level) level->setTag(0);
     if (sign) {
         sign->stopAllActions();
@@ -333,7 +333,7 @@ void TeamView::updateEquip_holy_(const std::shared_ptr<Pet>& pet, int slot) {
     if (relic) {
         showWornPiece(slot, relic->getBase(), quality(*relic), relic->getEnhance(), std::nullopt);
     } else {
-        showEmptySlot(slot, text(kTextHolyEmpty));
+        showEmptySlot(slot, texts::get(kTextHolyEmpty));
         const int64_t roleLevel = g_selfModel ? g_selfModel->getLevel() : 0;
         const int64_t robLevel = g_clientDB ? g_clientDB->getCtrlWhole("holy_rob_level").value_or(0) : 0;
         if (sign) {
@@ -352,7 +352,7 @@ void TeamView::onBtnOneKeyStrengthen() {
     if (!_currentPet || !g_equipManager) return;
     auto pieces = g_equipManager->getEquipsByPetID(_currentPet->getID());
     if (pieces.empty()) {
-        flyMsg(text(kTextNoEquip));
+        flyMsg(texts::get(kTextNoEquip));
         return;
     }
     int64_t cheapest = -1;
@@ -380,7 +380,7 @@ void TeamView::onBtnOneKeyStrengthen() {
                 },
                 Json{{"equipIDs", ids}});
         },
-        text(kTextConfirmTitle), Json(text(kTextConfirm)), text(kTextConfirmNo), text(kTextConfirmYes));
+        texts::get(kTextConfirmTitle), Json(texts::get(kTextConfirm)), texts::get(kTextConfirmNo), texts::get(kTextConfirmYes));
 }
 
 void TeamView::OnykeySuccessStrong(const Json& result) {
@@ -391,13 +391,13 @@ void TeamView::OnykeySuccessStrong(const Json& result) {
             const int64_t configID = JsonField::wholeOr(entry, "StrongEquipID", 0);
             auto piece = g_equipManager ? g_equipManager->getEquipByID(configID) : nullptr;
             const std::string name =
-                piece ? text(static_cast<int>(JsonField::wholeFromText((piece->getBase() ? JsonField::textOr(*piece->getBase(), "name", "") : std::string())).value_or(0)))
+                piece ? texts::get(static_cast<int>(JsonField::wholeFromText((piece->getBase() ? JsonField::textOr(*piece->getBase(), "name", "") : std::string())).value_or(0)))
                       : std::string();
             const int64_t gained = JsonField::wholeOr(entry, "nowLv", 0) - JsonField::wholeOr(entry, "preLv", 0);
-            oneKeyStrongDesc.push_back(g_clientDB ? g_clientDB->getTextByID(kTextEnhancedLine, name, gained) : std::string());
+            oneKeyStrongDesc.push_back(texts::get(kTextEnhancedLine, name, gained));
         }
     if (oneKeyStrongDesc.empty()) {
-        flyMsg(text(kTextNothingEnhanced));
+        flyMsg(texts::get(kTextNothingEnhanced));
         return;
     }
     onekeyStrong = true;

@@ -9,6 +9,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/team/SelectPetView.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
@@ -155,7 +156,7 @@ void Team_FormationList::onSlotTap(int cell) {
             candidates.assign(list.begin(), list.end());
         }
         if (candidates.empty()) {
-            flyMsg(g_clientDB ? g_clientDB->getTextByID(kTextNoCandidates) : std::string());
+            flyMsg(texts::get(kTextNoCandidates));
             return;
         }
         auto host = teamListView().self();
@@ -167,16 +168,7 @@ void Team_FormationList::onSlotTap(int cell) {
         picker->setData(pet, Arrange_PetToType::Formation, std::nullopt, std::move(candidates));
         return;
     }
-    if (open == kFullTeamSlots) {
-        flyMsg(g_clientDB ? g_clientDB->getTextByID(kTextAllOpen, open) : std::string());
-        return;
-    }
-    int64_t nextLevel = 0;
-    if (g_uiHelper) {
-        const auto& levels = g_uiHelper->getTeamPosOpenList();
-        if (static_cast<size_t>(open) < levels.size()) nextLevel = std::atoll(levels[static_cast<size_t>(open)].c_str());
-    }
-    flyMsg(g_clientDB ? g_clientDB->getTextByID(kTextNextSlot, open, nextLevel, open + 1) : std::string());
+    if (g_uiHelper) flyMsg(g_uiHelper->teamSlotClosedMessage(open, kFullTeamSlots));
 }
 
 void Team_FormationList::liftPet(int cell) {

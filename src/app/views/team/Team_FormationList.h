@@ -31,7 +31,7 @@ public:
     static constexpr uint8_t kFadedOpacity = 80;
     static constexpr int kDragZ = 100;
     static constexpr const char* kSlotIcon = "petIcon";
-    static constexpr int kTextNoCandidates = 104004, kTextAllOpen = 104005, kTextNextSlot = 104006;
+    static constexpr int kTextNoCandidates = 104004;
 
     void initFormationList(std::shared_ptr<platform::Node> baseNode);
     // Draws every slot from the records.

@@ -56,8 +56,8 @@ void Team_StandbyList::onStandbyIconTouched(int position) {
     if (g_audioManager) g_audioManager->dispatchClickSoundEvent(icon->self().get());
     // A slot the role level has not opened says when it opens and chooses nothing.
     if (icon->isLocked()) {
-        const int64_t openLevel = g_petManager ? std::atoll(position <= static_cast<int>(g_petManager->standby_enable.size())
-                                                                ? g_petManager->standby_enable[position - 1].c_str()
+        const int64_t openLevel = g_petManager ? std::atoll(position <= static_cast<int>(g_petManager->getStandbyEnable().size())
+                                                                ? g_petManager->getStandbyEnable()[position - 1].c_str()
                                                                 : "0")
                                                : 0;
         if (g_tipManager && g_clientDB)

@@ -104,10 +104,15 @@ TEST_F(BattleViewCountdown, HoldsItsTimeWhileADialogPausesAnotherViewShowsOrAuto
     const double before = remaining();
     EXPECT_NEAR(before, 7, 0.11);
 
-    g_battleManager->_paseFight = false;  // a dialog is open
-    harness().advance(2);
-    EXPECT_DOUBLE_EQ(remaining(), before);
-    g_battleManager->_paseFight = true;
+    {
+        auto firstDialog = g_battleManager->holdIdleFight();
+        auto secondDialog = g_battleManager->holdIdleFight();
+        harness().advance(2);
+        EXPECT_DOUBLE_EQ(remaining(), before);
+        firstDialog.reset();
+        harness().advance(2);
+        EXPECT_DOUBLE_EQ(remaining(), before) << "the second dialog still holds it";
+    }
     harness().advance(1);
     EXPECT_NEAR(remaining(), before - 1, 0.11);
 

@@ -159,11 +159,11 @@ TEST_F(ArrangeTeamTest, TheCardsStandOnTheirCellsAndTheDialogHoldsTheIdleBattle)
     }
     EXPECT_FALSE(dialog->getCard(1));
     EXPECT_EQ(g_gameContext->listenerCount(TEAM_MSG::PETADDTOTEAM), 2u) << "the dialog's own and the other's";
-    EXPECT_FALSE(g_battleManager->_paseFight);
+    EXPECT_FALSE(g_battleManager->getPaseFight());
     dialog->onClickClose();
     world.pump();
     EXPECT_FALSE(dialog->getParent());
-    EXPECT_TRUE(g_battleManager->_paseFight);
+    EXPECT_TRUE(g_battleManager->getPaseFight());
     EXPECT_EQ(g_gameContext->listenerCount(TEAM_MSG::PETADDTOTEAM), 1u) << "only the dialog's own went";
     g_gameContext->removeEvt(other);
 }
@@ -565,11 +565,11 @@ TEST_F(ArrangeTeamTest, TheDialogsDelaysGoWithIt) {
     ASSERT_TRUE(world.pumpUntil([&] { return cellOf(4) == 11; }));
     world.pump();
     // The snapshot would be taken again 1.8 s after the feedback began.
-    g_petCalculateManager->changeSnapshot.allFriends->clear();
-    g_petCalculateManager->changeSnapshot.allFriends->emplace("marker", PetCalculateManager::ActiveFate{});
+    g_petCalculateManager->saveChangeSnapshot(
+        std::map<std::string, PetCalculateManager::ActiveFate>{{"marker", PetCalculateManager::ActiveFate{}}});
     dialog->removeFromParent();
     harness().advance(2.5);
-    EXPECT_EQ(g_petCalculateManager->changeSnapshot.allFriends->size(), 1u);
+    EXPECT_EQ(g_petCalculateManager->getChangeSnapshot().allFriends->size(), 1u);
     EXPECT_EQ(g_gameContext->listenerCount(TEAM_MSG::PETADDTOTEAM), 0u);
 }
 

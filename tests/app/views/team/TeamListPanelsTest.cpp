@@ -235,7 +235,7 @@ TEST_F(TeamListPanelsTest, ALockedStandbySlotSaysItsLevelAndAnOpenOneAsksForItsP
         }
     }
     ASSERT_TRUE(locked) << "the role at level 5 has a locked standby slot";
-    const std::string level = g_petManager->standby_enable[static_cast<size_t>(lockedAt - 1)];
+    const std::string level = g_petManager->getStandbyEnable()[static_cast<size_t>(lockedAt - 1)];
     const std::string expected = g_clientDB->getTextByID(PetIcon::kTextStandbyLocked, std::atoll(level.c_str()));
     for (const char* part : {"iconBox", "bg"}) {
         TipManager::clearLayer(*g_tipManager->getTipsLayer());

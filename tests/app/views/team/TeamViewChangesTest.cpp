@@ -225,7 +225,7 @@ TEST_F(TeamViewChangesTest, AOneKeyEnhanceThatEnhancedNothingSaysSoAndChangesNot
     // Without gold for the cheapest step: the obtain way for gold, and nothing is sent.
     g_selfModel->getRoleVo()["gold"] = 0;
     view->onBtnOneKeyStrengthen();
-    EXPECT_TRUE(g_tipManager->getTipsByName("l_ObtainWay") || !g_tipManager->getTipsLayer()->getChildren().empty());
+    EXPECT_TRUE(g_tipManager->getTipsByName("l_ObtainWay"));
     world.pumpFor(0.3);
     EXPECT_EQ(count("EquipOneKeyEnhance"), 0u);
     TipManager::clearLayer(*g_tipManager->getTipsLayer());
@@ -248,8 +248,7 @@ TEST_F(TeamViewChangesTest, AOneKeyEnhanceThatEnhancedNothingSaysSoAndChangesNot
 TEST_F(TeamViewChangesTest, MasterLinesComeOnlyWithAllFourPieces) {
     auto view = open();
     auto masterLines = [&] {
-        auto& snapshot = g_petCalculateManager->changeSnapshot;
-        snapshot.allMaster = {0, 0, 0, 0};
+        g_petCalculateManager->saveChangeSnapshot(std::nullopt, std::array<int64_t, 4>{0, 0, 0, 0});
         size_t n = 0;
         for (const auto& entry : view->changeEntries(view->currentPet(), false)) n += entry.type >= 2 && entry.type <= 5;
         return n;

@@ -1,6 +1,12 @@
 #pragma once
 // The team screen on a three-pet team (level 5: five positions open) against the local
-// world, which answers the team and gear requests and records what was sent.
+// world, whose answers to the team and gear requests are scripted here and record what was
+// sent.
+//
+// Which world a new test copies: a test of what the game server keeps or refuses (a join,
+// wearing, the one-key enhance) talks to the world's own answers, logged in as the sample
+// account, as TeamGearWorldTest does. This fixture's scripted answers are for the screen's
+// own rules that need a reply the world would not give (a count-up, a voice, a red point).
 #include <gtest/gtest.h>
 
 #include <atomic>

@@ -101,7 +101,7 @@ TEST_F(TeamViewTest, AnEmptySlotWithoutASparePieceOpensTheObtainWayAndRelicsWait
     auto view = open();
     view->onEquipBtnClicked(2);
     EXPECT_FALSE(view->picker()) << "no free piece of type 2";
-    EXPECT_TRUE(g_tipManager->getTipsByName("l_ObtainWay") || !g_tipManager->getTipsLayer()->getChildren().empty());
+    EXPECT_TRUE(g_tipManager->getTipsByName("l_ObtainWay"));
 
     // The role (level 5) is below "holy_rob_level" (15): relic slots answer with the level.
     auto button = std::dynamic_pointer_cast<platform::ui::Button>(view->part("equipBtn_5"));
@@ -147,30 +147,38 @@ TEST_F(TeamViewTest, OneKeyEnhanceSendsTheWornPiecesInTypeOrderAndTakesItsGoldWi
 
 TEST_F(TeamViewTest, TheCountUpStepsByATenthAndShowsTheNewValueInTime) {
     auto view = open();
-    for (auto [rise, call] : {std::pair{30, 11}, {5, 1}}) {
-        TeamView::ChangeLine line;
-        line.target = view->part("attackValue");
-        line.pre = 100;
-        line.cur = 100 + rise;
-        line.running = line.pre;
-        const double step = std::floor(rise / 10.0);
-        for (int k = 1; k <= call; ++k) view->labelAction(line, step);
-        EXPECT_EQ(shown("attackValue"), std::to_string(100 + rise)) << rise;
-        if (call > 1) {
-            line.running = line.pre;
-            for (int k = 1; k < call; ++k) view->labelAction(line, step);
-            EXPECT_EQ(shown("attackValue"), std::to_string(100 + rise - 3)) << "one call earlier";
-        }
-    }
+    auto countUp = [&](double rise) {
+        auto line = std::make_shared<TeamView::ChangeLine>();
+        line->target = view->part("attackValue");
+        line->pre = 100;
+        line->cur = 100 + rise;
+        line->running = line->pre;
+        view->showLabelAction(line);
+    };
+    // The first step shows at 2.1 s, then one every 0.1 s: a rise of 30 climbs by 3.
+    countUp(30);
+    harness().advance(2.15);
+    EXPECT_EQ(shown("attackValue"), "100");
+    harness().advance(0.9);
+    EXPECT_EQ(shown("attackValue"), "127") << "ten steps in";
+    harness().advance(0.1);
+    EXPECT_EQ(shown("attackValue"), "130");
+    harness().advance(1.0);
+    EXPECT_EQ(shown("attackValue"), "130") << "the later steps stay at the new value";
+
+    // A rise too small to step shows its end at the first step.
+    countUp(5);
+    harness().advance(2.15);
+    EXPECT_EQ(shown("attackValue"), "105");
 }
 
 TEST_F(TeamViewTest, AttributeLinesComeInOrderAndAnUnchangedValueGivesNone) {
     auto view = open();
     auto pet = view->currentPet();
     ASSERT_TRUE(pet);
-    auto& snapshot = g_petCalculateManager->changeSnapshot;
     const auto now = TeamView::attributesOf(*pet);
-    snapshot.record = {now[0] - 120, now[1], now[2], now[3], now[4] + 5};
+    g_petCalculateManager->saveChangeSnapshot(std::nullopt, std::nullopt,
+                                              std::array<double, 5>{now[0] - 120, now[1], now[2], now[3], now[4] + 5});
     const auto entries = view->changeEntries(pet, false);
     std::vector<std::string> lines;
     for (const auto& entry : entries)
@@ -239,8 +247,7 @@ TEST_F(TeamViewTest, ASlotCanImproveWithAnAffordableStepOrABetterFreePiece) {
 
 TEST_F(TeamViewTest, LeavingMidCountUpCancelsEveryPendingCall) {
     auto view = open();
-    auto& snapshot = g_petCalculateManager->changeSnapshot;
-    snapshot.record = {0, 0, 0, 0, 0};
+    g_petCalculateManager->saveChangeSnapshot(std::nullopt, std::nullopt, std::array<double, 5>{0, 0, 0, 0, 0});
     view->showPropertyChangeAction(view->currentPet());
     EXPECT_GT(view->pendingCountUps(), 0u);
     harness().advance(2.3);

@@ -1,0 +1,28 @@
+#pragma once
+// The one lookup of an interface text by id, for code that shows a text of the tables.
+//
+//     label->setString(texts::get(kTitleText));
+//
+// Before the configuration store exists (early start-up, tests without tables) every id
+// reads as "", as a text without a row does.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/TextFormat.h"
+
+namespace texts {
+
+// The text `id` of the store's text tables; "" when the store is not there or has no row.
+std::string get(int64_t id);
+// The same, formatted with `args`.
+std::string get(int64_t id, const std::vector<TextArg>& args);
+template <class... A>
+    requires(sizeof...(A) > 0 && !(std::is_same_v<std::remove_cvref_t<A>, std::vector<TextArg>> || ...))
+std::string get(int64_t id, A&&... args) {
+    return get(id, std::vector<TextArg>{TextFormat::toArg(std::forward<A>(args))...});
+}
+
+}  // namespace texts
