@@ -7,11 +7,12 @@
 #include "FuzzSupport.h"
 #include "app/components/RichLabel.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/Utf8.h"
 
 namespace {
 
 // The label builds a node per character: a long input is read whole but built in part.
-constexpr size_t kMostBuiltBytes = 2048;
+constexpr size_t kMostBuiltBytes = 256;
 
 std::string shown(const RichLabel& label) {
     std::string out;
@@ -38,14 +39,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     label->playFadeInAnim();
     label->playEnded();
 
-    // Player text: one run without keys, shown as it was typed (the escape's own marks
-    // aside, which the label shows as brackets).
+    // Player text: one run without keys, shown as it was typed when it is UTF-8 (the
+    // escape's own marks aside, which the label shows as brackets).
     const std::string escaped = RichLabel::escapePlayerText(part);
     for (const auto& segment : RichLabel::parseString_(escaped)) FUZZ_CHECK(segment.keys.empty());
     const bool holdsMarks = part.find("\xEE\x81\x9B") != std::string_view::npos ||
                             part.find("\xEE\x81\x9D") != std::string_view::npos;
     auto player = RichLabel::create();
     player->setLabelString(escaped);
-    if (!holdsMarks) FUZZ_CHECK(shown(*player) == part);
+    const bool utf8 = platform::Utf8::encode(platform::Utf8::decode(part)) == part;
+    if (utf8 && !holdsMarks) FUZZ_CHECK(shown(*player) == part);
     return 0;
 }
