@@ -31,6 +31,7 @@
 #include "devserver/TeamAnswers.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
+#include "devserver/RequestHeadServer.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -139,7 +140,7 @@ struct DevServer::Impl {
     std::unique_ptr<RoleEdits> edits;
     std::unique_ptr<TeamAnswers> team;
     ChatServer chat;
-    httplib::Server http;
+    RequestHeadServer http;  // bounded request heads, pipelined requests in order
     std::thread thread;
     int boundPort = 0;
     std::atomic<bool> running{false};

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/Utf8Text.h"
 #include "platform/core/Log.h"
@@ -134,6 +135,29 @@ std::vector<RichLabel::Segment> RichLabel::parseString_(std::string_view text) {
     auto plain = [&](std::string_view piece) {
         if (!piece.empty()) segments.push_back({std::string(piece), {}, {}});
     };
+    // Where the closing tags stand, by their text up to the first "]", found in one pass
+    // when the first tag looks for its closing tag: many tags without one would otherwise
+    // each search the rest of the text again, and a long text from a table or the server
+    // would hold the game thread for seconds.
+    std::unordered_map<std::string_view, std::vector<size_t>> closings;
+    bool indexed = false;
+    auto findClosing = [&](const std::string& closing, size_t from) {
+        if (!indexed) {
+            indexed = true;
+            size_t bracket = 0;
+            for (size_t at = text.find("[/"); at != std::string_view::npos; at = text.find("[/", at + 1)) {
+                if (bracket < at + 2) bracket = text.find(']', at + 2);
+                if (bracket == std::string_view::npos) break;
+                closings[text.substr(at + 2, bracket - at - 2)].push_back(at);
+            }
+        }
+        const std::string_view name = std::string_view(closing).substr(2, closing.size() - 3);
+        auto it = closings.find(name.substr(0, name.find(']')));
+        if (it == closings.end()) return std::string_view::npos;
+        for (auto at = std::lower_bound(it->second.begin(), it->second.end(), from); at != it->second.end(); ++at)
+            if (text.compare(*at, closing.size(), closing) == 0) return *at;
+        return std::string_view::npos;
+    };
     size_t p = 0;
     while (p < text.size()) {
         // The first opening tag: a "[" and at least one character that is no "[", up to
@@ -176,7 +200,7 @@ std::vector<RichLabel::Segment> RichLabel::parseString_(std::string_view text) {
         }
 
         std::string closing = "[/" + name + "]";
-        size_t end = text.find(closing, close + 1);
+        size_t end = findClosing(closing, close + 1);
         if (end == std::string_view::npos) {
             plain(text.substr(open, close - open + 1));
             p = close + 1;

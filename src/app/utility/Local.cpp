@@ -64,6 +64,13 @@ bool isHexDigest(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
+// The one form a remembered credential may have: what passwordDigest gives, 32 upper-case
+// hexadecimal digits. Anything else in the file was not written by us.
+bool isLoginForm(std::string_view text) {
+    return isHexDigest(text) &&
+           std::none_of(text.begin(), text.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
 
 Local::Local() : Local(std::string(FILE_NAME), Settings::saveFileKey()) {}
@@ -83,8 +90,17 @@ void Local::load() {
             if (isScalar(value)) (*_values)[name] = value;
     }
     if (auto credentials = readObject(*_store, kCredentialsField, _key, failed)) {
-        for (auto& [account, digest] : credentials->items())
-            if (digest.is_string() && !digest.get<std::string>().empty()) _credentials[account] = digest;
+        // A credential of another form (an edited file's clear text, say) is not sent at a
+        // login that promises the digest: the account is offered without it and the player
+        // types the password again. The next write of the credentials leaves it out.
+        size_t refused = 0;
+        for (auto& [account, digest] : credentials->items()) {
+            if (digest.is_string() && isLoginForm(digest.get<std::string>()))
+                _credentials[account] = digest;
+            else
+                ++refused;
+        }
+        if (refused) DebugLog::log("Local: stored passwords not in the login form are ignored:", refused);
     }
     // Nothing is reported to the player: every key reads as absent and takes its default.
     if (failed) DebugLog::log("error-------");

@@ -68,7 +68,8 @@ public:
     // nothing changed). "cur_account" and the credential stay as they are.
     void deleteAccount(const std::string& account);
     // The remembered login form of `account` (32 upper-case hexadecimal digits); the
-    // empty text when none is remembered.
+    // empty text when none is remembered. A credential of the file in any other form (a
+    // clear text put there by hand, say) reads as none and is dropped at the next write.
     std::string getAccountPswd(const std::string& account) const;
     void setCurAccount(const std::string& account);
     // "cur_account", or the empty text.

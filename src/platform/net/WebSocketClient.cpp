@@ -9,6 +9,7 @@
 #include <deque>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/net/HttpUrl.h"
 #include "platform/scene/Director.h"
@@ -30,6 +31,10 @@ struct WebSocketClient::Service {
     std::vector<std::weak_ptr<Core>> cores;
     bool polling = false;
     Registration poller;  // with the director of the run; inert once that director went
+    // What the poll under way has done so far (reads also count outside a poll, where
+    // nothing looks at them).
+    size_t readThisPoll = 0;
+    size_t deliveredThisPoll = 0;
 
     static Service& get() {
         static Service service;
@@ -45,9 +50,13 @@ struct WebSocketClient::Service {
         poller = director->addPoller([] { WebSocketClient::pollAll(); });
     }
 
-    void runReady() {
+    // Runs the network work that is ready, until the poll's share of messages was read
+    // or `until` (platform clock) has passed; what is left runs at the next poll.
+    void runReady(double until) {
         if (io.stopped()) io.restart();
-        io.poll();
+        const Clock& clock = SystemClock::current();
+        while (readThisPoll < kMessagesPerPoll && clock.now() < until)
+            if (io.poll_one() == 0) break;
     }
 };
 
@@ -69,6 +78,7 @@ struct WebSocketClient::Core : std::enable_shared_from_this<Core> {
     bool closeQueued = false;
     bool detached = false;
     std::deque<Event> events;
+    size_t queuedBytes = 0;  // of the message events waiting
     Listener listener;
     std::string hostHeader;
     std::string target;
@@ -117,6 +127,8 @@ struct WebSocketClient::Core : std::enable_shared_from_this<Core> {
         if (ec) return fail("could not connect to the chat server", ec);
         beast::get_lowest_layer(ws).expires_never();
         ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        // A message too large for the queue is refused while it is read.
+        ws.read_message_max(kMaxQueuedBytes);
         auto self = shared_from_this();
         ws.async_handshake(hostHeader, target, [self](beast::error_code ec) { self->onHandshake(ec); });
     }
@@ -141,13 +153,31 @@ struct WebSocketClient::Core : std::enable_shared_from_this<Core> {
             dropSocket();
             return;
         }
+        if (ec == websocket::error::message_too_big) return overflow();
         if (ec) {
             if (state == State::closing) return;  // our own close is finishing
             return fail("the chat connection broke", ec);
         }
+        ++Service::get().readThisPoll;
+        if (queuedBytes + buffer.size() > kMaxQueuedBytes) return overflow();
+        queuedBytes += buffer.size();
         queue(Kind::message, beast::buffers_to_string(buffer.data()));
         buffer.consume(buffer.size());
         readNext();
+    }
+
+    // The server sends faster than the game takes its messages: the connection goes, with
+    // what waits, before it can hold more memory.
+    void overflow() {
+        const size_t dropped = std::erase_if(events, [](const Event& e) { return e.kind == Kind::message; });
+        Log::warning("websocket: the chat server sent more than {} bytes the game has not taken yet; closing, {} "
+                     "waiting messages dropped",
+                     kMaxQueuedBytes, dropped);
+        queuedBytes = 0;
+        buffer.consume(buffer.size());
+        queue(Kind::error, "the chat server sent too much at once");
+        finishClosed();
+        dropSocket();
     }
 
     void writeNext() {
@@ -183,8 +213,17 @@ struct WebSocketClient::Core : std::enable_shared_from_this<Core> {
         });
     }
 
-    void deliver() {
+    // Delivers the waiting events in order; a message waits for the next poll once this
+    // one has delivered its share or `until` (platform clock) has passed.
+    void deliver(Service& service, double until) {
+        const Clock& clock = SystemClock::current();
         while (!events.empty() && !detached) {
+            if (events.front().kind == Kind::message) {
+                const size_t done = service.deliveredThisPoll;
+                if (done > 0 && (done >= kMessagesPerPoll || clock.now() >= until)) return;
+                ++service.deliveredThisPoll;
+                queuedBytes -= events.front().text.size();
+            }
             Event e = std::move(events.front());
             events.pop_front();
             // Copies: a listener may replace or destroy the listener being called. One that
@@ -224,6 +263,7 @@ WebSocketClient::~WebSocketClient() {
     _core->detached = true;
     _core->listener = {};
     _core->events.clear();
+    _core->queuedBytes = 0;
     if (_core->state != State::closed) {
         _core->state = State::closed;
         _core->closeQueued = true;
@@ -268,6 +308,8 @@ void WebSocketClient::close() {
 
 WebSocketClient::State WebSocketClient::getReadyState() const { return _core ? _core->state : State::closed; }
 
+size_t WebSocketClient::queuedBytes() const { return _core ? _core->queuedBytes : 0; }
+
 void WebSocketClient::pollAll() {
     Service& service = Service::get();
     if (service.polling) return;
@@ -276,13 +318,17 @@ void WebSocketClient::pollAll() {
         Service& service;
         ~Guard() { service.polling = false; }
     } guard{service};
-    service.runReady();
+    // Half the time for the network, the rest for the listeners.
+    const double start = SystemClock::current().now();
+    service.readThisPoll = 0;
+    service.deliveredThisPoll = 0;
+    service.runReady(start + kSecondsPerPoll / 2);
     // Deliver from a copy: listeners may open new clients or destroy old ones.
     std::vector<std::shared_ptr<Core>> live;
     live.reserve(service.cores.size());
     for (auto& weak : service.cores)
         if (auto core = weak.lock()) live.push_back(std::move(core));
-    for (auto& core : live) core->deliver();
+    for (auto& core : live) core->deliver(service, start + kSecondsPerPoll);
     // A closed connection with nothing left to say needs no more polling; its last
     // handlers hold it until they have run.
     std::erase_if(service.cores, [](const std::weak_ptr<Core>& weak) {

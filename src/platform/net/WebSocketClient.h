@@ -9,6 +9,15 @@
 // close event; a close by either side gives one close event. Nothing comes after close.
 // Destroying the client (also from inside one of its listeners) drops the connection
 // without further events.
+//
+// A server that floods cannot take the game thread or its memory: one poll reads and
+// delivers at most kMessagesPerPoll messages within about kSecondsPerPoll of the
+// platform clock (at least one message is delivered per poll), and the rest waits for
+// the next frame. Received messages wait in a queue of at most kMaxQueuedBytes; a
+// message that would take it beyond (one larger than that is refused as it is read)
+// closes the connection: the waiting messages are dropped, a log line says so, and the
+// listener gets an error event and a close event, on which the chat's own reconnect
+// rule applies.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -19,6 +28,10 @@ namespace platform {
 class WebSocketClient {
 public:
     enum class State { connecting, open, closing, closed };
+
+    static constexpr size_t kMessagesPerPoll = 256;
+    static constexpr double kSecondsPerPoll = 0.002;
+    static constexpr size_t kMaxQueuedBytes = 4 * 1024 * 1024;
 
     struct Listener {
         std::function<void()> onOpen;
@@ -41,10 +54,13 @@ public:
     // follows.
     void close();
     State getReadyState() const;
+    // The bytes of the messages received and not yet delivered.
+    size_t queuedBytes() const;
 
-    // Moves every client's connection on and delivers their events. The director calls
-    // it once per frame from the first open() on (again after the director was replaced,
-    // from the next open()); a call from inside a listener does nothing.
+    // Moves every client's connection on and delivers their events, within the budget of
+    // one poll. The director calls it once per frame from the first open() on (again
+    // after the director was replaced, from the next open()); a call from inside a
+    // listener does nothing.
     static void pollAll();
     // Waits until some client's network work is ready or `maxSeconds` of real time pass;
     // returns at once when no client has work. For loops that pump the main loop while a

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,9 @@ TEST_F(RichLabelTest, MarkupIsReadIntoRunsOfCharacters) {
         {"a[/fontColor]b", "a[/fontColor]b", 0, 30, kWhite},
         {"a]b[c[]", "a]b[c[]", 0, 30, kWhite},
         {"[[fontColor=ff0000]x[/fontColor]", "[x", 1, 30, {255, 0, 0}},
+        // A name holding "]", and a closing tag right after a stray "[/".
+        {"[a]b]x[/a]b]y", "xy", 0, 30, kWhite},
+        {"[c]x[/[/c]", "x[/", 0, 30, kWhite},
         // An empty run adds nothing.
         {"a[fontColor=ff0000][/fontColor]b", "ab", 1, 30, kWhite},
         // Sizes that are no number take the default; the rest are kept in bounds.
@@ -130,6 +134,24 @@ TEST_F(RichLabelTest, MarkupIsReadIntoRunsOfCharacters) {
         EXPECT_FLOAT_EQ(ch->getFontSize(), c.size) << c.markup;
         EXPECT_EQ(colourOf(*ch), c.colour) << c.markup;
     }
+}
+
+TEST_F(RichLabelTest, ALongTextOfTagsWithoutClosingTagsIsReadInOnePass) {
+    // Every tag once looked for its closing tag through the rest of the text: thousands of
+    // them held the game thread for many seconds (30,000 took 38 s in a test build).
+    std::string text;
+    for (int i = 0; i < 10000; ++i) text += "[a=1]";
+    text += "[fontColor=ff0000]x[/fontColor]";
+    const auto start = std::chrono::steady_clock::now();
+    auto segments = RichLabel::parseString_(text);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(took, 1.0);
+    // Each "[a=1]" stays as it stands; the last tag closes at the end.
+    ASSERT_EQ(segments.size(), 10001u);
+    EXPECT_EQ(segments.front().text, "[a=1]");
+    EXPECT_TRUE(segments.front().keys.empty());
+    EXPECT_EQ(segments.back().text, "x");
+    EXPECT_EQ(segments.back().keys.at("fontColor"), "ff0000");
 }
 
 TEST_F(RichLabelTest, ColourValuesReadTheirLastSixCharacters) {

@@ -265,6 +265,58 @@ TEST_F(LocalTest, AClearPasswordOfAnEarlierSaveIsTurnedIntoItsDigest) {
     EXPECT_EQ(local->getAccountList(), (std::vector<std::string>{"old", "new"}));
 }
 
+TEST_F(LocalTest, AnEditedCredentialThatIsNotTheLoginDigestIsTreatedAsNone) {
+    // A save file edited by hand: the credentials field holds values of every kind next
+    // to one genuine digest.
+    std::string lower = digest("low");
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const struct {
+        const char* account;
+        Json stored;
+        std::string expected;
+    } cases[] = {
+        {"ann", digest("kept"), digest("kept")},
+        {"mia", "s3cret pass", ""},                        // clear text
+        {"leo", lower, ""},                                // a digest, but not the upper-case form
+        {"kim", digest("short").substr(1), ""},            // 31 digits
+        {"bo", "G" + digest("bad").substr(1), ""},         // 32 characters, one not hexadecimal
+        {"pad", " " + digest("pad") + " ", ""},            // blanks around a digest
+        {"num", 12345, ""},
+        {"nil", nullptr, ""},
+    };
+    Json credentials = Json::object();
+    std::string list;
+    for (const auto& c : cases) {
+        credentials[c.account] = c.stored;
+        list += (list.empty() ? "" : "|") + std::string(c.account);
+    }
+    writeSaveFile({{"account_list", list}, {"cur_account", "mia"}});
+    {
+        platform::KeyValueStore store("data.txt", kKey);
+        ASSERT_TRUE(store.set("credentials", platform::Xxtea::encrypt(credentials.dump(), kKey)));
+    }
+
+    auto local = open();
+    for (const auto& c : cases) EXPECT_EQ(local->getAccountPswd(c.account), c.expected) << c.account;
+    // The accounts are still offered; the one without a usable password is typed again.
+    EXPECT_EQ(local->getAccountList().size(), std::size(cases));
+    EXPECT_EQ(local->getCurAccount(), "mia");
+
+    // The player logs in to mia again: her new digest is kept and the clear text of the
+    // edited file is not written back.
+    local->updateAccountList("mia", "typed again");
+    EXPECT_EQ(local->getAccountPswd("mia"), digest("typed again"));
+    auto reread = open();
+    EXPECT_EQ(reread->getAccountPswd("mia"), digest("typed again"));
+    EXPECT_EQ(reread->getAccountPswd("ann"), digest("kept"));
+    EXPECT_EQ(reread->getAccountPswd("leo"), "");
+    platform::KeyValueStore store("data.txt", kKey);
+    auto text = platform::Xxtea::decrypt(store.get("credentials").value_or(""), kKey);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->find("s3cret"), std::string::npos);
+    EXPECT_EQ(Json::parse(*text).size(), 2u) << *text;
+}
+
 TEST_F(LocalTest, ALegacyPasswordOfAnUnlistedAccountIsReadAsItsDigestAndDroppedOnLogin) {
     writeSaveFile({{"account_list", "a"}, {"ghost", "pw"}});
     auto local = open();
