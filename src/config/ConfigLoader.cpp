@@ -7,6 +7,7 @@
 #include "config/PlayerFacts.h"
 #include "engine/DebugLog.h"
 #include "launcher/PlatformDefaults.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Md5.h"
 #include "platform/fs/FileUtils.h"
@@ -146,9 +147,7 @@ std::string ConfigLoader::digestKey(const std::string& path) {
 std::optional<Json> ConfigLoader::loadJsonFromFile(const std::string& path) {
     std::string bytes = readTested(path);
     if (bytes.empty()) return std::nullopt;
-    Json value = Json::parse(bytes, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return platform::JsonReader::parse(bytes, path);
 }
 
 std::optional<ConfigTable> ConfigLoader::loadJsonConfig(const std::string& path,

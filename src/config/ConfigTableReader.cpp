@@ -12,6 +12,8 @@
 #include "config/GlobalConstants.h"
 #include "engine/DebugLog.h"
 #include "engine/ProtectedNumber.h"
+#include "platform/core/JsonReader.h"
+#include "platform/core/Log.h"
 
 using platform::Json;
 
@@ -72,6 +74,7 @@ public:
     bool binary(Json::binary_t&) { return false; }  // JSON text has no binary values
 
     bool start_object(std::size_t) {
+        if (!roomForOneMore()) return false;
         if (_depth == 1 && _rootIsArray) {
             _rowKey.reset();
             _nextField = 0;
@@ -89,6 +92,7 @@ public:
     bool end_object() { return deliver(std::move(_frames[--_depth].value)); }
 
     bool start_array(std::size_t) {
+        if (!roomForOneMore()) return false;
         if (_depth == 0) _rootIsArray = true;
         Frame& frame = push();
         frame.isObject = false;
@@ -108,6 +112,9 @@ public:
     }
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+    // Whether the reading stopped at a container nested past the reader's limit.
+    bool tooDeep() const { return _tooDeep; }
 
     // The table, once the whole text has been read without error.
     ConfigTable finish() {
@@ -135,6 +142,14 @@ private:
         std::string key;      // the field whose value comes next
         size_t firstItem = 0;  // where an array's items start in _items
     };
+
+    // A row is copied and walked level by level once it is in the table, so a file nested
+    // past the limit every outside text keeps is refused while it is read.
+    bool roomForOneMore() {
+        if (_depth < platform::JsonReader::kDefaultDepth) return true;
+        _tooDeep = true;
+        return false;
+    }
 
     Frame& push() {
         if (_depth == _frames.size()) _frames.emplace_back();
@@ -274,6 +289,7 @@ private:
 
     std::vector<Frame> _frames;
     size_t _depth = 0;
+    bool _tooDeep = false;
     std::vector<Json> _items;
     bool _rootIsArray = false;
     Json _root;
@@ -498,14 +514,25 @@ private:
     std::string _text;  // the string or number being read
 };
 
+namespace {
+
+std::optional<ConfigTable> refusedAsTooDeep(const std::string& path) {
+    platform::Log::warning("{}: refused, nested deeper than {} levels", path, platform::JsonReader::kDefaultDepth);
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<ConfigTable> ConfigTableReader::read(std::string_view bytes, const std::string& path,
                                                    const std::optional<std::string>& key, bool splitText) {
     {
         Builder builder(path, key, splitText);
         if (Scanner(bytes).run(builder)) return builder.finish();
+        if (builder.tooDeep()) return refusedAsTooDeep(path);
     }
     // Text the scanner does not take is the parser's to read, from the start.
     Builder builder(path, key, splitText);
-    if (!Json::sax_parse(bytes.begin(), bytes.end(), &builder)) return std::nullopt;
+    if (!Json::sax_parse(bytes.begin(), bytes.end(), &builder))
+        return builder.tooDeep() ? refusedAsTooDeep(path) : std::nullopt;
     return builder.finish();
 }

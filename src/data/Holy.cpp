@@ -49,7 +49,9 @@ int64_t Holy::spentExp() const {
     if (!g_clientDB) return sum;
     const std::string field = "needExp" + std::to_string(JsonField::wholeOr(_base.get(), "quality", 0));
     const ConfigTable& levels = g_clientDB->table("holyLevel");
-    for (int64_t i = 1; i <= _state.enhance - 1; ++i) sum += JsonField::wholeOr(levels.findById(i + 1), field, 0);
+    // The levels the table has rows for, however high the server's number.
+    const int64_t last = std::min(_state.enhance - 1, levels.largestWholeKey().value_or(0) - 1);
+    for (int64_t i = 1; i <= last; ++i) sum += JsonField::wholeOr(levels.findById(i + 1), field, 0);
     return sum;
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/fs/FileUtils.h"
 #include "engine/StringHelper.h"
 #include "platform/core/Geometry.h"
@@ -364,9 +365,7 @@ namespace {
 std::optional<platform::Json> readJsonFile(const std::string& path) {
     auto bytes = platform::FileUtils::getInstance().readBytes(path);
     if (!bytes || bytes->empty()) return std::nullopt;
-    platform::Json value = platform::Json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return platform::JsonReader::parse(*bytes, path);
 }
 }  // namespace
 

@@ -171,6 +171,13 @@ const Json& ConfigTable::rawValue() const {
     return _raw ? *_raw : kNull;
 }
 
+std::optional<int64_t> ConfigTable::largestWholeKey() const {
+    std::optional<int64_t> largest;
+    for (const auto& [key, index] : _wholeIndex)
+        if (!largest || key > *largest) largest = key;
+    return largest;
+}
+
 size_t ConfigTable::countFromOne() const {
     size_t n = 0;
     while (findById(ConfigKey(int64_t(n + 1)))) ++n;

@@ -99,6 +99,9 @@ public:
 
     // Counts the rows stored under 1, 2, 3 ... up to the first missing key.
     size_t countFromOne() const;
+    // The largest whole-number key of a keyed table; nothing when it has none. A walk
+    // towards a level or count that came from outside stops here: no row lies beyond.
+    std::optional<int64_t> largestWholeKey() const;
 
 private:
     ConfigTable();

@@ -5,6 +5,7 @@
 #include "engine/DebugLevel.h"
 #include "launcher/LauncherConfig.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 
@@ -21,13 +22,13 @@ std::optional<std::string> LauncherJson::encode(const Json& value) {
 }
 
 std::optional<Json> LauncherJson::decode(std::string_view text) {
-    try {
-        return Json::parse(text);
-    } catch (const std::exception& e) {
-        if (DebugLevel::get() > 1)
-            platform::Log::warning("json.decode() - decoding failed: {}", e.what());
-        return std::nullopt;
-    }
+    std::string error;
+    auto value = platform::JsonReader::parse(text, "json.decode()", platform::JsonReader::kDefaultDepth, &error);
+    if (!value && error.rfind("nested deeper", 0) == 0)
+        platform::Log::warning("json.decode(): refused, {}", error);  // said whatever the debug level
+    else if (!value && DebugLevel::get() > 1)
+        platform::Log::warning("json.decode() - decoding failed: {}", error);
+    return value;
 }
 
 std::optional<Json> LauncherJson::loadJsonFromFile(const std::string& path) {

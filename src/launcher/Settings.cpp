@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 
@@ -24,7 +25,7 @@ std::optional<std::string> fromFile(std::string_view name) {
     if (!files.isFileExist(path)) return std::nullopt;
     auto text = files.readText(path);
     if (!text) return std::nullopt;
-    platform::Json settings = platform::Json::parse(*text, nullptr, false);
+    platform::Json settings = platform::JsonReader::parse(*text, "settings: " + path).value_or(platform::Json());
     if (!settings.is_object()) {
         platform::Log::once("settings-file-malformed", "settings: {} is not a JSON object; it is ignored", path);
         return std::nullopt;

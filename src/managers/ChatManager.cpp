@@ -6,6 +6,7 @@
 #include "engine/Context.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -43,7 +44,7 @@ void ChatManager::keep(Json& list, Json message) {
 }
 
 void ChatManager::insertVoiceMsg(int kind, const Json& voice, const std::string& sender) {
-    Json record = Json::parse(sender, nullptr, false);
+    Json record = platform::JsonReader::parse(sender, "chat: a voice message's sender").value_or(Json());
     if (!record.is_object()) {
         platform::Log::warning("chat: voice message without a sender record dropped");
         return;

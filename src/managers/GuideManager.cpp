@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/network/Http.h"
@@ -154,11 +155,16 @@ int GuideManager::talkLineCount(const Json& row) {
 
 GuideManager::TalkLine GuideManager::talkLine(const Json& row, int index) {
     TalkLine line;
-    if (const Json* pet = listAt(row, "petID", index); pet && pet->is_number()) line.speaker = pet->get<int64_t>();
+    if (const Json* pet = listAt(row, "petID", index); pet && pet->is_number())
+        line.speaker = JsonField::wholeRoundedDown(*pet);
     const auto texts = splitLines(JsonField::textOr(row, "dialogContent", ""));
     if (index >= 0 && index < static_cast<int>(texts.size())) line.text = texts[static_cast<size_t>(index)];
-    if (const Json* side = listAt(row, "station", index); side && side->is_number())
-        line.side = static_cast<int>(side->get<double>());
+    // A side beyond any screen's stays on the default side rather than wrapping into one.
+    if (const Json* side = listAt(row, "station", index); side && side->is_number()) {
+        auto value = JsonField::wholeRoundedDown(*side);
+        if (value && *value >= std::numeric_limits<int>::min() && *value <= std::numeric_limits<int>::max())
+            line.side = static_cast<int>(*value);
+    }
     return line;
 }
 

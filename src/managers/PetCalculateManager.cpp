@@ -40,6 +40,25 @@ int64_t floorWhole(double value) {
     return static_cast<int64_t>(std::floor(value));
 }
 
+// The largest whole key of a table (0 without one).
+int64_t largestKey(const char* table) {
+    return g_clientDB ? g_clientDB->table(table).largestWholeKey().value_or(0) : 0;
+}
+
+// The highest awakening level the table has a row for, for the pet of `configId`: its
+// rows are keyed by the pet's id followed by three digits of level.
+int64_t largestAwakeLevel(int64_t configId) {
+    const int64_t first = Pet::awakeKey(configId, 1);
+    const int64_t last = Pet::awakeKey(configId, 999);
+    if (!g_clientDB || first <= 0 || last - first != 998) return 0;
+    int64_t largest = 0;
+    for (const ConfigKey& key : g_clientDB->table("petwake").keys()) {
+        const int64_t* n = key.wholeNumber();
+        if (n && *n >= first && *n <= last) largest = std::max(largest, *n - first + 1);
+    }
+    return largest;
+}
+
 const Json* rowOf(const char* table, int64_t key) {
     return g_clientDB ? g_clientDB->table(table).findById(key) : nullptr;
 }
@@ -277,7 +296,9 @@ PetAttr PetCalculateManager::getAttr(const Pet& pet, std::optional<int64_t> awak
             setTypeAttr(set, JsonField::numberOr(*wake, "effect2", 0), 2);
             setTypeAttr(set, JsonField::numberOr(*wake, "effect5", 0), 5);
         }
-        for (int64_t i = 1; i <= L; ++i) {
+        // Up to the server's level, but no further than the pet's rows in the table.
+        const int64_t last = std::min(L, largestAwakeLevel(pet.getConfigID()));
+        for (int64_t i = 1; i <= last; ++i) {
             const Json* wake = rowOf("petwake", Pet::awakeKey(pet.getConfigID(), i));
             int64_t talent = JsonField::wholeOr(wake, "wakeTalent", 0);
             if (talent > 0) applyPairs(set, rowOf("waketalent", talent), "effectValue", "effectType", 3, Pairs::All);
@@ -459,7 +480,9 @@ double PetCalculateManager::getMasterPropertyValue(int64_t level, int kind, int6
 PetAttr PetCalculateManager::getStarPropertyValue() const {
     PetAttr set;
     int64_t S = g_selfModel ? g_selfModel->getRoleStar() : 10;
-    for (int64_t page = 1; page <= S / 10; ++page) {
+    // The pages the table has stars for, however many the server counts.
+    const int64_t lastStar = largestKey("starlist");
+    for (int64_t page = 1; page <= S / 10 && page * 10 + 1 <= lastStar; ++page) {
         // The fifth star of each page lights the next page and adds no attributes.
         for (int64_t j = 1; j <= 4; ++j) {
             int64_t id = page * 10 + j;

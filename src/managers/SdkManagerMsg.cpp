@@ -14,6 +14,7 @@
 #include <functional>
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
@@ -61,7 +62,7 @@ void SdkManager::onMsg() {
 }
 
 void SdkManager::processMsg(const std::string& text) {
-    Json message = Json::parse(text, nullptr, false);
+    Json message = platform::JsonReader::parse(text, "sdk: a native message").value_or(Json());
     if (!message.is_object()) {
         platform::Log::warning("sdk: a native message that is not an object was skipped");
         return;

@@ -7,6 +7,7 @@
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "serviceModel/SelfModel.h"
 
@@ -82,7 +83,7 @@ void SdkManager::payByJson(Callback onPaid, Json order) {
 
 void SdkManager::onPayFinished(const std::string& result) {
     if (ios() && g_http) g_http->_hideMask();
-    Json parsed = Json::parse(result, nullptr, false);
+    Json parsed = platform::JsonReader::parse(result, "sdk: a payment result").value_or(Json());
     // Only a payment that happened is waited for: counting a cancelled or failed one
     // would keep the bill check asking the server about an order that was never paid.
     if (result != "1" && !parsed.is_object()) {

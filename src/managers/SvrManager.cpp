@@ -19,6 +19,7 @@
 #include "managers/TipManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/WholeNumber.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
@@ -48,8 +49,8 @@ std::optional<Json> readTable(const char* name) {
         platform::Log::error("svr: cannot read {}", name);
         return std::nullopt;
     }
-    Json table = Json::parse(*text, nullptr, false);
-    if (!table.is_object()) {
+    std::optional<Json> table = platform::JsonReader::parse(*text, fmt::format("svr: {}", name));
+    if (!table || !table->is_object()) {
         platform::Log::error("svr: {} is not a table", name);
         return std::nullopt;
     }
@@ -102,7 +103,8 @@ void SvrManager::loadTables() {
     }
     if (auto table = readTable(ERROR_CODE_FILE)) {
         for (const auto& [code, id] : table->items())
-            if (id.is_number_integer()) _errorCode.emplace(code, id.get<int64_t>());
+            if (id.is_number_integer())
+                if (auto number = platform::JsonField::whole(id)) _errorCode.emplace(code, *number);
     }
 }
 
@@ -262,7 +264,7 @@ void SvrManager::handleFailure(const std::string& key, const Entry& entry, const
         // Asking with more pets than any bag holds always opens the pet bag's dialog.
         if (code == "pet_max_pet" && g_petManager) g_petManager->isPetBagFull(1000);
     } else if (code == "alliance_self_leave_apply_time_not_enough") {
-        int64_t seconds = data.is_number() ? static_cast<int64_t>(std::floor(data.get<double>())) : 0;
+        int64_t seconds = platform::JsonField::wholeRoundedDown(data).value_or(0);
         int64_t hours = seconds / 3600;
         int64_t minutes = (seconds % 3600) / 60;
         flyMsg(texts::get(TEXT_LEAVE_APPLY_TIME, hours, minutes));

@@ -1,5 +1,6 @@
 #include "managers/TipManager.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
@@ -32,6 +33,12 @@ using platform::Json;
 std::unique_ptr<TipManager> g_tipManager;
 
 namespace {
+
+// How far a flying label moves along one axis; a value beyond any screen moves it nowhere.
+float flyOffset(const platform::Json& entry, const char* axis) {
+    double value = platform::JsonField::numberOr(entry, axis, 0);
+    return std::fabs(value) <= 1e6 ? static_cast<float>(value) : 0.0f;
+}
 
 std::map<std::string, TipManager::Opener>& openers() {
     static std::map<std::string, TipManager::Opener> table;
@@ -208,8 +215,7 @@ void TipManager::showAttrChange(const Json& entries, const std::vector<platform:
         label->setPosition(centre);
         layer->addChild(label);
         const float y = centre.y + 20 * n - 30 * static_cast<float>(i);
-        auto steps = lazy::flyAttrLabel(centre.x, y, static_cast<float>(entry.value("x", 0.0)),
-                                        static_cast<float>(entry.value("y", 0.0)));
+        auto steps = lazy::flyAttrLabel(centre.x, y, flyOffset(entry, "x"), flyOffset(entry, "y"));
         label->runAction(platform::Sequence::create(steps));
     }
 }

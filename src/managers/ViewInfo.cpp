@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/DebugLog.h"
+#include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
 using platform::Json;
@@ -109,6 +110,6 @@ std::optional<ViewInfo::ViewByID> ViewInfo::getViewInfoByID(int id) const {
     for (const auto& [folder, entry] : _table->items())
         if (const Json* views = entry.is_object() && entry.contains("views") ? &entry["views"] : nullptr)
             for (const auto& [view, row] : views->items())
-                if (row.is_object() && row.value("id", 0) == base) return ViewByID{folder, view, tab};
+                if (platform::JsonField::wholeAt(row, "id") == base) return ViewByID{folder, view, tab};
     return std::nullopt;
 }

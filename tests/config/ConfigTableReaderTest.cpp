@@ -2,6 +2,7 @@
 
 #include "ConfigFixture.h"
 #include "engine/ProtectedNumber.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -140,7 +141,9 @@ TEST_F(ConfigTableReaderTest, ABrokenFileGivesNothingAndReadsNoTexts) {
 // broken structure, deep nesting and a byte-order mark.
 TEST_F(ConfigTableReaderTest, TextsReadAsTheParserReadsThem) {
     useTempFolder();
-    std::string deep = std::string(300, '[') + "1" + std::string(300, ']');
+    // As deep as the reader takes (a value inside a row inside the table); deeper is
+    // refused, as ATableNestedPastTheReadersLimitIsNotLoaded shows.
+    std::string deep = std::string(125, '[') + "1" + std::string(125, ']');
     const std::vector<std::string> values = {
         R"("plain")", R"("")", R"("esc \" \\ \/ \b \f \n \r \t end")", R"("\u00e9\ud83d\ude00")", R"("bad \x")",
         "\"\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80 \x7F\"", "\"\xC3\x28\"", "\"\xED\xA0\x80\"",
@@ -186,3 +189,26 @@ TEST_F(ConfigTableReaderTest, NestedValuesKeepTheirShape) {
 }
 
 }  // namespace
+
+TEST_F(ConfigTableReaderTest, ATableNestedPastTheReadersLimitIsNotLoaded) {
+    // A row whose field holds arrays inside arrays; the reader's own limit passes.
+    auto table = [](size_t levels) {
+        return R"([{"id":1,"deep":)" + std::string(levels, '[') + std::string(levels, ']') + "}]";
+    };
+    auto kept = ConfigTableReader::read(table(100), "config/ok.json", std::nullopt, false);
+    ASSERT_TRUE(kept);
+    EXPECT_NE(kept->findById(1), nullptr);
+    for (size_t levels : {size_t(10'000), size_t(200'000)}) {
+        for (bool splitText : {false, true}) {
+            platform::LogCapture log;
+            EXPECT_FALSE(ConfigTableReader::read(table(levels), "config/deep.json", std::nullopt, splitText)) << levels;
+            ASSERT_EQ(log.lines().size(), 1u) << levels;
+            EXPECT_TRUE(log.contains("config/deep.json: refused, nested deeper than 128 levels")) << log.lines()[0];
+        }
+    }
+    // The parser's path for text the scanner leaves to it (an escape) keeps the limit too.
+    platform::LogCapture log;
+    const std::string escaped = R"([{"id":1,"t":"\u0041","deep":)" + std::string(10'000, '[') + std::string(10'000, ']') + "}]";
+    EXPECT_FALSE(ConfigTableReader::read(escaped, "config/escaped.json", std::nullopt, false));
+    EXPECT_TRUE(log.contains("config/escaped.json: refused"));
+}

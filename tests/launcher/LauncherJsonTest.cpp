@@ -42,6 +42,16 @@ TEST_F(LauncherJsonTest, DecodeFailureIsReportedOnlyAboveDebugLevelOne) {
     EXPECT_EQ(LauncherJson::decode(R"({"a":[1,null]})")->at("a")[1], LauncherJson::null());
 }
 
+TEST_F(LauncherJsonTest, TextNestedPastTheReadersLimitDecodesToNothing) {
+    for (size_t levels : {size_t(10'000), size_t(200'000)}) {
+        platform::LogCapture log;
+        EXPECT_FALSE(LauncherJson::decode(std::string(levels, '[') + std::string(levels, ']'))) << levels;
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_TRUE(log.contains("json.decode(): refused, nested deeper than 128 levels"));
+    }
+    EXPECT_TRUE(LauncherJson::decode(std::string(128, '[') + std::string(128, ']')));
+}
+
 TEST_F(LauncherJsonTest, LoadJsonConfigChoosesTheKeyField) {
     // `ID` without `id` indexes by `ID`.
     auto byUpper = LauncherJson::loadJsonConfig(write("upper.json", R"([{"ID":3,"v":"c"},{"ID":4,"v":"d"}])"));

@@ -2,6 +2,11 @@
 // the guild war's own rule, the fight point and the single sources.
 #include "managers/PetCalculateManager.h"
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <iostream>
+
 #include "config/GlobalConstants.h"
 #include "managers/TeamFixture.h"
 
@@ -295,3 +300,62 @@ TEST_F(ShippedTablesTest, EveryShippedPetGetsItsAttributes) {
 }
 
 }  // namespace
+
+// Every level, star and count the server sends can be as large as the reply allows; the
+// loops over levels walk the tables' rows, so an answer never counts up to the number.
+TEST_F(PetCalculateManagerTest, LevelsAndCountsUpTo2To53AnswerAtOnce) {
+    equipEmberclaw();
+    auto msOf = [](const std::function<void()>& answer) {
+        auto start = std::chrono::steady_clock::now();
+        answer();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    // What the same answers cost with the fixture's own small numbers: the sanitizers and
+    // a busy machine slow every answer alike, so the bound is a millisecond beyond a few
+    // times that, still far below one pass over a billion levels.
+    double ordinary = 0;
+    for (int i = 0; i < 3; ++i) {
+        ordinary = std::max(ordinary, msOf([&] { (void)g_petCalculateManager->getAttr(*ember); }));
+        ordinary = std::max(ordinary, msOf([&] { (void)g_petCalculateManager->getFightPoint(*ember); }));
+    }
+    const double limitMs = 1 + 4 * ordinary;
+    auto relic = wearRelic(60003, 13, {{"enhance", 1}, {"refine", 1}});
+    const std::vector<std::string> petFields = {"level", "grade", "exp", "evolve", "quality", "skillLvl",
+                                                "awake.level", "potential.level", "potential.time", "feeds"};
+    const std::vector<std::string> roleFields = {"level", "exp", "vip", "star", "gold", "diamond", "hp", "mp"};
+    double slowest = 0;
+    std::string slowestWhat;
+    auto timed = [&](const std::string& what, const std::function<void()>& answer) {
+        const double ms = msOf(answer);
+        if (ms > slowest) slowest = ms, slowestWhat = what;
+        EXPECT_LT(ms, limitMs) << what;
+    };
+    for (int64_t big : {int64_t(1) << 31, int64_t(1) << 53}) {
+        const std::string n = std::to_string(big);
+        for (const std::string& field : petFields) {
+            Json state = Json::object();
+            if (auto dot = field.find('.'); dot != std::string::npos)
+                state[field.substr(0, dot)] = {{field.substr(dot + 1), big}};
+            else
+                state[field] = big;
+            if (field.rfind("awake", 0) == 0) state["awake"]["wear"] = {80001, 0, 0, 0};
+            ember->setData(state);
+            timed("pet " + field + " = " + n, [&] { (void)g_petCalculateManager->getAttr(*ember); });
+            timed("fight point, pet " + field + " = " + n, [&] { (void)g_petCalculateManager->getFightPoint(*ember); });
+        }
+        timed("awake preview " + n, [&] { (void)g_petCalculateManager->getAttr(*ember, big); });
+        for (const std::string& field : roleFields) {
+            g_selfModel->setRoleData({{field, big}});
+            timed("role " + field + " = " + n, [&] { (void)g_petCalculateManager->getAttr(*ember); });
+        }
+        g_selfModel->setRoleStar(big);
+        timed("role star " + n, [&] { (void)g_petCalculateManager->getStarPropertyValue(); });
+        g_guildManager->setCityInfo({{"1", {{"cityID", 1}, {"level", big}}}});
+        timed("guild city level " + n, [&] { (void)g_petCalculateManager->getGuildBuildValue(); });
+        relic->setData(13, {{"enhance", big}, {"refine", big}, {"owner", 501}});
+        timed("relic enhance " + n, [&] { (void)relic->getPrice(); });
+        timed("relic on the pet " + n, [&] { (void)g_petCalculateManager->getAttr(*ember); });
+    }
+    std::cout << "ordinary answer: " << ordinary << " ms, slowest with large numbers: " << slowest << " ms ("
+              << slowestWhat << ")\n";
+}

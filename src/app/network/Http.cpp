@@ -15,6 +15,7 @@
 #include "managers/TipManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/crypto/Md5.h"
@@ -121,8 +122,9 @@ std::pair<std::string, Http::QueryPairs> Http::buildUrl(const std::string& mod, 
         }
     }
     const Json& guide = *_guideID;
-    if (showMask && guide.is_number())
-        query.emplace_back("guide", std::to_string(static_cast<int64_t>(std::floor(guide.get<double>()))));
+    if (showMask && guide.is_number()) {
+        if (auto id = platform::JsonField::wholeRoundedDown(guide)) query.emplace_back("guide", std::to_string(*id));
+    }
     if (_verifySign) query.emplace_back("sign", platform::Md5::hex(_key + uuid + tm + paramsText));
     return {address, query};
 }
@@ -194,23 +196,32 @@ void Http::onEvent(const Pending& request, bool isRetry, bool failed, int errorC
         showNetAlert(request, std::to_string(status), isRetry);
         return;
     }
-    Json reply = Json::parse(body, nullptr, false);
-    if (!reply.is_object() || !reply.contains("code") || !reply["code"].is_string()) {
-        platform::Log::warning("http: the reply to {} is not a reply object", request.action);
+    // A reply nested past the reader's limit is refused here, as text that is not a reply.
+    std::string error;
+    std::optional<Json> parsed =
+        platform::JsonReader::parse(body, request.action, platform::JsonReader::kDefaultDepth, &error);
+    if (!parsed || !parsed->is_object() || !parsed->contains("code") || !(*parsed)["code"].is_string()) {
+        if (error.rfind("nested deeper", 0) == 0)
+            platform::Log::warning("http: the reply to {} is refused: {}", request.action, error);
+        else
+            platform::Log::warning("http: the reply to {} is not a reply object", request.action);
         showNetAlert(request, std::to_string(BAD_REPLY_CODE), isRetry);
         return;
     }
+    const Json& reply = *parsed;
     if (request.showMask) _hideMask();
     const bool recovered = isRetry && _retry;
     if (recovered) _retry.reset();
 
+    // The signature is judged on the body before the log or a handler walks the value.
+    const bool refused = reply["code"] == "success" && !replySigned(body, reply, request.action);
     if (DebugLog::enabled()) {
         std::string shown = masked(reply).dump();
         if (shown.size() > LOG_REPLY_LIMIT) shown.resize(LOG_REPLY_LIMIT);
         DebugLog::log("http:", request.action, request.paramsText, shown);
     }
 
-    if (reply["code"] == "success" && !replySigned(body, reply, request.action)) {
+    if (refused) {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_BAD_SIGN));
         fail(request);
     } else if (request.callback) {
@@ -313,18 +324,15 @@ void Http::setSvrInfo(std::string accountAddress, Json gameServerList) {
 
 std::optional<int64_t> Http::getUpToDateGameSvrID() const {
     const Json& list = *_gameSvrList;
-    if (list.empty() || !list[0].is_object()) return std::nullopt;
-    auto id = list[0].find("gameID");
-    if (id == list[0].end() || !id->is_number()) return std::nullopt;
-    return id->get<int64_t>();
+    if (list.empty()) return std::nullopt;
+    return platform::JsonField::wholeAt(list[0], "gameID");
 }
 
 std::optional<Json> Http::getGameSvrInfo(int64_t id) const {
     for (const Json& entry : *_gameSvrList) {
         if (!entry.is_object()) continue;
-        auto gameID = entry.find("gameID");
-        if (gameID == entry.end() || !gameID->is_number() || gameID->get<int64_t>() != id) continue;
-        return Json{{"gameID", *gameID},
+        if (platform::JsonField::wholeAt(entry, "gameID") != id) continue;
+        return Json{{"gameID", entry["gameID"]},
                     {"name", entry.value("name", Json(""))},
                     {"url", createURL(valueText(entry.value("host", Json())), valueText(entry.value("port", Json())),
                                       valueText(entry.value("dir", Json())))},

@@ -127,7 +127,7 @@ void FightTalk::step() {
         if (_talkId->is_array()) {
             const Json& row = (*_talkId)[static_cast<size_t>(talkIndex - 1)];
             if (const Json* pet = JsonField::find(row, "petID"); pet && pet->is_number())
-                line.speaker = pet->get<int64_t>();
+                line.speaker = JsonField::wholeRoundedDown(*pet);
             line.text = JsonField::textOr(row, "dialogContent", "");
             line.side = static_cast<int>(JsonField::wholeOr(row, "station", 1));
             withReward = talkIndex == count && isEnd && JsonField::wholeOr(row, "starStation", 0) == 1;

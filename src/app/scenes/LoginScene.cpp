@@ -16,6 +16,7 @@
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/net/HttpClient.h"
@@ -119,7 +120,7 @@ void LoginScene::onListReply(bool failed, long status, const std::string& body) 
         failLater(status != 0 && status != 200 ? kStatusFailureDelay : kFailureDelay);
         return;
     }
-    Json reply = Json::parse(body, nullptr, false);
+    Json reply = platform::JsonReader::parse(body, "LoginScene: the server list").value_or(Json());
     if (!storeServerList(reply)) {
         platform::Log::warning("LoginScene: the server list is not usable");
         failLater(kFailureDelay);

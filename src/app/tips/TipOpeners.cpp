@@ -2,6 +2,7 @@
 // Each reads the arguments the manager's operation hands on.
 #include "app/tips/TipOpeners.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
@@ -54,6 +55,14 @@ uint8_t channel(const Json& value) {
     return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 
+// A size of a piece of text: a number a font can take, or none.
+std::optional<float> fontSize(const Json& value) {
+    if (!value.is_number()) return std::nullopt;
+    auto size = platform::JsonField::number(value);
+    if (!size || std::fabs(*size) > 1e4) return std::nullopt;
+    return static_cast<float>(*size);
+}
+
 // A text, or pieces {text: [...], color: [[r, g, b] or null...], size: [number or null...]}.
 TipConfirm::Description description(const Json& value) {
     if (!value.is_object()) return value.is_string() ? value.get<std::string>() : std::string();
@@ -67,7 +76,7 @@ TipConfirm::Description description(const Json& value) {
             pieces.color.emplace_back(std::nullopt);
     }
     for (const Json& s : value.value("size", Json::array()))
-        pieces.size.push_back(s.is_number() ? std::optional<float>(s.get<float>()) : std::nullopt);
+        pieces.size.push_back(fontSize(s));
     return pieces;
 }
 

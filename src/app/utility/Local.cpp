@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/DebugLog.h"
 #include "launcher/Settings.h"
+#include "platform/core/JsonReader.h"
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/Xxtea.h"
 #include "platform/store/KeyValueStore.h"
@@ -43,7 +45,8 @@ std::optional<Json> readObject(const platform::KeyValueStore& store, const char*
     auto enciphered = store.get(field);
     if (!enciphered) return std::nullopt;
     auto text = platform::Xxtea::decrypt(*enciphered, key);
-    Json object = text ? Json::parse(*text, nullptr, false) : Json();
+    Json object = text ? platform::JsonReader::parse(*text, fmt::format("local: the save file's {}", field)).value_or(Json())
+                       : Json();
     if (!object.is_object()) {
         failed = true;
         return std::nullopt;

@@ -69,7 +69,7 @@ ArmatureData read(const Json& doc, const std::string& fileName) {
 std::optional<ArmatureData> ArmatureData::fromJson(std::string_view text, const std::string& fileName,
                                                    std::string& error) {
     std::optional<ArmatureData> data;
-    if (!FieldReader::parseDocument(text, error, [&](const Json& doc) { data = read(doc, fileName); })) return std::nullopt;
+    if (!FieldReader::parseDocument(text, fileName, error, [&](const Json& doc) { data = read(doc, fileName); })) return std::nullopt;
     return data;
 }
 

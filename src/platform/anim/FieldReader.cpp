@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
+
 namespace platform {
 
 FieldReader::FieldReader(const Json& object, std::string where) : _object(object), _where(std::move(where)) {
@@ -105,13 +107,14 @@ void FieldReader::finish() const {
     }
 }
 
-bool FieldReader::parseDocument(std::string_view text, std::string& error,
+bool FieldReader::parseDocument(std::string_view text, std::string_view source, std::string& error,
                                 const std::function<void(const Json&)>& read) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        error = "not valid JSON";
+    std::optional<Json> parsed = JsonReader::parse(text, source, JsonReader::kDefaultDepth, &error);
+    if (!parsed) {
+        if (error.find("nested deeper") == std::string::npos) error = "not valid JSON";
         return false;
     }
+    const Json& doc = *parsed;
     try {
         read(doc);
         return true;

@@ -23,9 +23,11 @@ public:
         std::string message;
     };
 
-    // Parses a file's text and hands the document to `read`. False, with `error` set, when
-    // the text is not JSON or `read` found a fault; nothing escapes.
-    static bool parseDocument(std::string_view text, std::string& error, const std::function<void(const Json&)>& read);
+    // Parses a file's text (`source` names it in the log) and hands the document to `read`.
+    // False, with `error` set, when the text is not JSON, nests too deep or `read` found a
+    // fault; nothing escapes.
+    static bool parseDocument(std::string_view text, std::string_view source, std::string& error,
+                              const std::function<void(const Json&)>& read);
 
     // `where` names the object for error texts ("" for the top of the file).
     FieldReader(const Json& object, std::string where);

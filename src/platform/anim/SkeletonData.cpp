@@ -57,7 +57,7 @@ ArmatureData read(const Json& doc, const std::string& atlasFile) {
 std::optional<ArmatureData> SkeletonData::fromJson(std::string_view text, const std::string& atlasFile,
                                                    std::string& error) {
     std::optional<ArmatureData> data;
-    if (!FieldReader::parseDocument(text, error, [&](const Json& doc) { data = read(doc, atlasFile); })) return std::nullopt;
+    if (!FieldReader::parseDocument(text, atlasFile, error, [&](const Json& doc) { data = read(doc, atlasFile); })) return std::nullopt;
     return data;
 }
 

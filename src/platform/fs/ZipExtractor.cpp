@@ -71,6 +71,32 @@ struct Transaction {
     }
 };
 
+// What a log line shows of an entry name: a refused name may be any length.
+std::string shownName(std::string_view name) {
+    constexpr size_t kShown = 120;
+    if (name.size() <= kShown) return std::string(name);
+    return std::string(name.substr(0, kShown)) + "... (" + std::to_string(name.size()) + " bytes)";
+}
+
+// Why a name is longer than any file system takes, or nothing. Checked before the name is
+// split or copied, so that a huge name costs no more than reading it.
+std::optional<std::string> nameTooLong(std::string_view name, const ZipLimits& limits) {
+    if (name.size() > limits.maxNameBytes)
+        return "refused entry \"" + shownName(name) + "\": its name is longer than " +
+               std::to_string(limits.maxNameBytes) + " bytes";
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        size_t end = slash == std::string_view::npos ? name.size() : slash;
+        if (end - start > limits.maxComponentBytes)
+            return "refused entry \"" + shownName(name) + "\": a part of its name is longer than " +
+                   std::to_string(limits.maxComponentBytes) + " bytes";
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return std::nullopt;
+}
+
 ZipExtractResult failure(std::string error) {
     Log::warning("ZipExtractor: " + error);
     ZipExtractResult r;
@@ -279,8 +305,9 @@ ZipExtractResult ZipExtractor::extract(const std::string& archivePath, const std
         zip_stat_init(&st);
         if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
             return failure("cannot read the entry list of " + archivePath);
+        if (auto tooLong = nameTooLong(st.name, limits)) return failure(*tooLong);
         auto safe = safeEntryPath(st.name);
-        if (!safe) return failure("refused entry \"" + std::string(st.name) + "\": not a plain path inside the destination");
+        if (!safe) return failure("refused entry \"" + shownName(st.name) + "\": not a plain path inside the destination");
         if (safe->empty()) continue;
         Entry e;
         e.index = static_cast<zip_uint64_t>(i);
@@ -295,12 +322,17 @@ ZipExtractResult ZipExtractor::extract(const std::string& archivePath, const std
         } else if (!files.insert(e.path).second) {
             return failure("entry \"" + e.path + "\" appears twice");
         }
-        for (size_t slash = e.path.find('/'); slash != std::string::npos; slash = e.path.find('/', slash + 1))
-            folders.insert(e.path.substr(0, slash));
+        // Only the entry's own folder is listed, not each folder above it: the list costs
+        // the names' length once, however many folders a name has.
+        if (size_t slash = e.path.rfind('/'); slash != std::string::npos) folders.insert(e.path.substr(0, slash));
         entries.push_back(std::move(e));
     }
-    for (const auto& f : files)
-        if (folders.count(f)) return failure("entry \"" + f + "\" is both a file and a folder");
+    // A file is also a folder when a listed folder is the file or lies below it.
+    for (const auto& f : files) {
+        auto below = folders.lower_bound(f + "/");
+        if (folders.count(f) || (below != folders.end() && below->compare(0, f.size() + 1, f + "/") == 0))
+            return failure("entry \"" + f + "\" is both a file and a folder");
+    }
 
     std::string error;
     if (!checkDeclaredSizes(entries, limits, destFolder, error)) return failure(error);
@@ -346,15 +378,21 @@ ZipExtractResult ZipExtractor::extract(const std::string& archivePath, const std
     }
 
     // 3. Move everything into place, keeping what it replaces until the end.
-    for (const auto& folder : folders) {  // a set: parents sort before their children
-        std::string full = dest + folder;
-        if (kindAt(full) == 'd') continue;
-        if (::mkdir(full.c_str(), 0755) != 0) {
-            error = "cannot create folder \"" + folder + "\": " + std::strerror(errno);
-            tx.rollback();
-            return failure(error);
+    for (const auto& folder : folders) {
+        // Each folder on the way down, made when missing, parents first.
+        for (size_t end = folder.find('/');; end = folder.find('/', end + 1)) {
+            std::string part = folder.substr(0, end);
+            std::string full = dest + part;
+            if (kindAt(full) != 'd') {
+                if (::mkdir(full.c_str(), 0755) != 0) {
+                    error = "cannot create folder \"" + part + "\": " + std::strerror(errno);
+                    tx.rollback();
+                    return failure(error);
+                }
+                tx.createdFolders.push_back(full);
+            }
+            if (end == std::string::npos) break;
         }
-        tx.createdFolders.push_back(full);
     }
     int written = 0;
     for (size_t i = 0; i < entries.size(); ++i) {

@@ -7,6 +7,9 @@
 // and only then moved into place; any failure puts back what was there before, so a
 // bad or truncated archive never leaves a half-applied update behind.
 //
+// An entry name longer than a file system takes refuses the archive before any folder is
+// listed.
+//
 // An archive is also refused before anything is written when what it declares is more
 // than the device should take: too many bytes in all or in one entry, an entry that
 // inflates far beyond its packed size, or more than the destination has free. An entry
@@ -37,6 +40,11 @@ struct ZipLimits {
     uint64_t ratioFloorBytes = uint64_t{1} << 20;
     // Space the destination must keep free after the archive's declared bytes.
     uint64_t keepFreeBytes = 0;
+    // An entry name longer than this, or with a part between slashes longer than
+    // `maxComponentBytes`: no file system here takes such a name, and the folder list
+    // would cost the name's length once per folder in it.
+    size_t maxNameBytes = 1024;
+    size_t maxComponentBytes = 255;
 };
 
 class ZipExtractor {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/ResourceName.h"
 #include "platform/scene/TextureSource.h"
@@ -38,9 +39,10 @@ struct ParsedFrame {
 // half-read sheet would show some icons and silently lack others.
 std::optional<std::vector<ParsedFrame>> parseSheet(const std::string& text, const std::string& textureOverride,
                                                    std::string& error) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "not a JSON object";
+    std::string why;
+    nlohmann::json doc = JsonReader::parse(text, "sprite frames", JsonReader::kDefaultDepth, &why).value_or(nlohmann::json());
+    if (!doc.is_object()) {
+        error = why.rfind("nested deeper", 0) == 0 ? why : "not a JSON object";
         return std::nullopt;
     }
     std::string texture = textureOverride;

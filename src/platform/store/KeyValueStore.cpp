@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Xxtea.h"
@@ -39,7 +40,7 @@ void KeyValueStore::load() {
     std::map<std::string, std::string> values;
     bool ok = text.has_value();
     if (ok) {
-        auto doc = nlohmann::json::parse(*text, nullptr, false);
+        auto doc = JsonReader::parse(*text, "store: " + _path).value_or(nlohmann::json());
         ok = doc.is_object() && doc.contains(kValuesField) && doc[kValuesField].is_object();
         if (ok) {
             for (const auto& [key, encoded] : doc[kValuesField].items()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/ui/LayoutFields.h"
@@ -67,8 +68,12 @@ private:
                                  " files at " + path);
         auto text = files.readText(*full);
         if (!text) throw LayoutError{path, "cannot be read"};
-        Json json = Json::parse(*text, nullptr, false);
-        if (json.is_discarded()) throw LayoutError{path, "is not valid JSON"};
+        // The nesting the node cap allows, and no deeper: a node and its children list are
+        // two levels, and a node's own properties take a few more.
+        std::string error;
+        std::optional<Json> parsed = JsonReader::parse(*text, "layout: " + path, LayoutReader::kMaxJsonDepth, &error);
+        if (!parsed) throw LayoutError{path, error.find("nested deeper") != std::string::npos ? error : "is not valid JSON"};
+        Json json = std::move(*parsed);
         if (!json.is_object()) throw LayoutError{path, "the top must be a node object"};
         _stack.push_back(*full);
         _files.push_back(path);

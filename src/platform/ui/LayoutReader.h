@@ -22,6 +22,8 @@ public:
     static constexpr int kMaxRefDepth = 16;
     // How deeply nodes may nest in one file (and across references).
     static constexpr int kMaxNodeDepth = 64;
+    // Arrays and objects inside one another that a file may open while it is read.
+    static constexpr size_t kMaxJsonDepth = 2 * kMaxNodeDepth + 5;
 
     // The layout's root widget, or null (logged).
     static WidgetPtr load(const std::string& path);

@@ -139,12 +139,22 @@ TEST_F(HttpTest, NetworkErrorsOpenTheDialogAndTheRetrySendsTheSameUrlThenTheWait
     dropped.dropConnection = true;
     Reply silent = Reply::success();
     silent.neverAnswer = true;
+    auto nested = [](size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+    Reply signedDeep = Reply::success();
+    signedDeep.dataText = nested(10'000);
     const Case cases[] = {
         {"a status of 500", Reply::success().withStatus(500), "500"},
         {"a dropped connection", dropped, "52"},
         {"a time-out after 15 s", silent, "28"},
         {"a body that is not JSON", Reply::raw("<html>busy</html>"), "-1"},
         {"a reply object without a code", Reply::raw(R"({"data":{}})"), "-1"},
+        // Nested past the reader's limit, signed or not, success or error code: refused
+        // before the signature, the log or a handler walks it.
+        {"a success nested 10,000 levels", Reply::raw(R"({"code":"success","data":)" + nested(10'000) + "}"), "-1"},
+        {"a success nested 200,000 levels", Reply::raw(R"({"code":"success","data":)" + nested(200'000) + "}"), "-1"},
+        {"an error nested 10,000 levels", Reply::raw(R"({"code":"Mine_not","data":)" + nested(10'000) + "}"), "-1"},
+        {"an error nested 200,000 levels", Reply::raw(R"({"code":"Mine_not","data":)" + nested(200'000) + "}"), "-1"},
+        {"a signed success nested 10,000 levels", signedDeep, "-1"},
     };
     for (const auto& c : cases) {
         dialogs.clear();

@@ -155,6 +155,20 @@ TEST_F(LocalTest, AValueTableUnderAnotherKeyOrNotJsonGivesAnEmptyTable) {
     EXPECT_TRUE(capture.contains("error-------"));
 }
 
+TEST_F(LocalTest, AValueTableNestedPastTheReadersLimitGivesAnEmptyTable) {
+    for (size_t levels : {size_t(10'000), size_t(200'000)}) {
+        {
+            platform::KeyValueStore store("data.txt", kKey);
+            const std::string deep = R"({"sound":false,"x":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+            ASSERT_TRUE(store.set("data", platform::Xxtea::encrypt(deep, kKey)));
+        }
+        platform::LogCapture capture;
+        auto local = open();
+        EXPECT_TRUE(local->get("sound").is_null()) << levels;
+        EXPECT_TRUE(capture.contains("the save file's data: refused, nested deeper than 128 levels")) << levels;
+    }
+}
+
 TEST_F(LocalTest, AFailedWriteKeepsTheValueForTheRun) {
     auto local = open();
     local->update("sound", true);

@@ -242,5 +242,17 @@ TEST_F(ArmatureFiles, PurgeAndRemoveForgetDescriptionsButNotThoseOfArmaturesMade
     EXPECT_FALSE(Armature::create("hero")->isMissing());
 }
 
+TEST(ArmatureDescriptions, FilesNestedPastTheReadersLimitAreRefusedWithTheirName) {
+    for (size_t levels : {size_t(10'000), size_t(200'000)}) {
+        const std::string text = R"({"fps":30,"bones":)" + std::string(levels, '[') + std::string(levels, ']') + "}";
+        std::string error;
+        EXPECT_FALSE(ArmatureData::fromJson(text, "animation/deep/deep.json", error)) << levels;
+        EXPECT_EQ(error, "nested deeper than 128 levels");
+        error.clear();
+        EXPECT_FALSE(SkeletonData::fromJson(text, "animation/deep/deep.atlas", error)) << levels;
+        EXPECT_EQ(error, "nested deeper than 128 levels");
+    }
+}
+
 }  // namespace
 }  // namespace platform

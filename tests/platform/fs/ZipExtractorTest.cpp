@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -113,6 +116,108 @@ TEST(ZipExtractor, ANameThatLeavesTheFolderRefusesTheWholeArchive) {
     EXPECT_EQ(listing(tmp.path()), expected);
 }
 
+// The process's peak resident size since the last reset, in bytes; the reset lets a test
+// measure its own peak in a process that ran other tests before.
+std::optional<long long> peakResidentBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+    return std::nullopt;
+}
+
+bool resetPeakResident() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+TEST(ZipExtractor, NamesLongerThanAFileSystemTakesRefuseTheArchiveBeforeAnyFolderIsListed) {
+    TempDir tmp;
+    // "d/d/d/.../f": thousands of folders in one name, each once a string of its own.
+    const ZipLimits limits;
+    auto deepName = [](size_t bytes, char tag) {
+        std::string name;
+        while (name.size() < bytes) name += "d/";
+        name.resize(bytes - 2);
+        return name + tag + "f";  // exactly `bytes` long
+    };
+    const std::string longPart(limits.maxComponentBytes + 1, 'p');
+    struct Case {
+        const char* what;
+        Entries entries;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"one name of 65,000 bytes", {{"ok.txt", "x"}, {deepName(65'000, 'a'), "evil"}}, "longer than 1024 bytes"},
+        {"four such names",
+         {{deepName(65'000, 'a'), "1"}, {deepName(65'000, 'b'), "2"}, {deepName(65'000, 'c'), "3"},
+          {deepName(65'000, 'd'), "4"}},
+         "longer than 1024 bytes"},
+        {"one byte over the name limit", {{deepName(limits.maxNameBytes + 1, 'a'), "x"}}, "longer than 1024"},
+        {"a part of 256 bytes", {{"a/" + longPart + "/b.txt", "x"}}, "part of its name is longer than 255"},
+        {"a file name of 256 bytes", {{longPart, "x"}}, "part of its name is longer than 255"},
+        {"a folder entry of 256 bytes", {{longPart + "/", ""}}, "part of its name is longer than 255"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string archive = tmp / "long.zip";
+        ASSERT_TRUE(writeZip(archive, c.entries));
+        const std::string dest = tmp / "out";
+        ASSERT_TRUE(resetPeakResident());
+        auto start = peakResidentBytes();
+        ASSERT_TRUE(start);
+        auto result = ZipExtractor::extract(archive, dest);
+        auto peak = peakResidentBytes();
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+        EXPECT_LT(result.error.size(), 400u) << "the log line shows only the start of the name";
+        EXPECT_FALSE(fs::exists(dest));
+        EXPECT_LT(*peak - *start, 64ll << 20) << "peak grew by " << (*peak - *start) << " bytes";
+        std::cout << c.what << ": the peak resident size grew by " << (*peak - *start) / 1024 << " KB\n";
+    }
+
+    // At the limits, and with many folders in one name, an archive still unpacks.
+    const std::string atLimit = deepName(limits.maxNameBytes, 'z');
+    const std::string widePart(limits.maxComponentBytes, 'w');
+    const std::string archive = tmp / "limit.zip";
+    ASSERT_TRUE(writeZip(archive, {{atLimit, "deep"}, {"d/d/side.txt", "side"}, {widePart, "wide"}}));
+    const std::string dest = tmp / "ok";
+    auto result = ZipExtractor::extract(archive, dest);
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(result.filesWritten, 3);
+    EXPECT_EQ(TempDir::read(dest + "/" + atLimit), "deep");
+    EXPECT_EQ(TempDir::read(dest + "/d/d/side.txt"), "side");
+    EXPECT_EQ(TempDir::read(dest + "/" + widePart), "wide");
+}
+
+TEST(ZipExtractor, AFileWhereAnotherEntryNeedsAFolderRefusesTheArchive) {
+    TempDir tmp;
+    const std::vector<Entries> clashes = {
+        {{"a", "file"}, {"a/b.txt", "x"}},
+        {{"a", "file"}, {"a/b/c/d.txt", "x"}},
+        {{"a/b/c/d.txt", "x"}, {"a/b", "file"}},
+        {{"a", "file"}, {"a/b/", ""}},
+        {{"a", "file"}, {"a/", ""}},
+    };
+    for (const auto& entries : clashes) {
+        const std::string archive = tmp / "clash.zip";
+        ASSERT_TRUE(writeZip(archive, entries));
+        auto result = ZipExtractor::extract(archive, tmp / "out");
+        EXPECT_FALSE(result) << entries.front().first << " / " << entries.back().first;
+        EXPECT_NE(result.error.find("both a file and a folder"), std::string::npos) << result.error;
+        EXPECT_FALSE(fs::exists(tmp / "out"));
+    }
+    // Names that only share a beginning are no clash.
+    const std::string archive = tmp / "near.zip";
+    ASSERT_TRUE(writeZip(archive, {{"a", "1"}, {"a-b/c.txt", "2"}, {"ab/c.txt", "3"}, {"a.d/", ""}}));
+    auto result = ZipExtractor::extract(archive, tmp / "near");
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(TempDir::read(tmp / "near/a-b/c.txt"), "2");
+    EXPECT_TRUE(fs::is_directory(tmp / "near/a.d"));
+}
+
 TEST(ZipExtractor, EntryNamesAreNormalisedBelowTheDestination) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
         {"a/b.txt", "a/b.txt"},     {"a/./b//c", "a/b/c"}, {"a/../b", "b"},    {"dir/", "dir/"},
@@ -197,8 +302,8 @@ TEST(ZipExtractor, RefusesArchivesThatWouldWriteThroughALinkOrClash) {
 
 TEST(ZipExtractor, AFailureWhilePlacingFilesPutsBackWhatWasReplaced) {
     TempDir tmp;
-    // The last name is longer than a file name may be: unpacking succeeds, placing it
-    // fails after the first files are already in place.
+    // The last name is longer than a file name may be: with the name check widened,
+    // unpacking succeeds, and placing it fails after the first files are in place.
     std::string archive = tmp / "pkg.zip";
     ASSERT_TRUE(writeZip(archive, {{"version.json", "new version"},
                                    {"new/folder/file.txt", "new file"},
@@ -207,7 +312,9 @@ TEST(ZipExtractor, AFailureWhilePlacingFilesPutsBackWhatWasReplaced) {
     tmp.write("upd/config/item.json", "old item");
     auto before = listing(tmp / "upd");
 
-    auto result = ZipExtractor::extract(archive, tmp / "upd");
+    ZipLimits wide;
+    wide.maxComponentBytes = 1024;
+    auto result = ZipExtractor::extract(archive, tmp / "upd", wide);
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("cannot place"), std::string::npos) << result.error;
     EXPECT_EQ(listing(tmp / "upd"), before);

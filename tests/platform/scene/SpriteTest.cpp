@@ -187,13 +187,18 @@ TEST_F(SpriteKinds, AMalformedSheetIsLoggedAndAddsNothing) {
         R"({"texture": "t.png", "frames": {"a.png": {"x": 0, "y": 0, "w": 1, "h": 1, "rotated": "yes"}}})",
         R"({"texture": "t.png", "frames": {"a.png": {"x": 0, "y": 0, "w": 1, "h": 1, "sourceW": 0}}})",
         R"({"texture": "t.png", "frames": {"ok.png": {"x": 0, "y": 0, "w": 1, "h": 1}, "a.png": 5}})",
+        // Nested past the reader's limit: refused while read.
+        R"({"texture": "t.png", "frames": {}, "x": )" + std::string(10'000, '[') + std::string(10'000, ']') + "}",
+        R"({"texture": "t.png", "frames": {}, "x": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}",
     };
     for (const auto& text : texts) {
         LogCapture log;
-        EXPECT_FALSE(cache().addSpriteFramesWithText(text, "inline.json")) << text;
-        EXPECT_EQ(cache().getSpriteFrameCount(), 0u) << text;
-        EXPECT_TRUE(log.contains("malformed")) << text;
+        EXPECT_FALSE(cache().addSpriteFramesWithText(text, "inline.json")) << text.substr(0, 80);
+        EXPECT_EQ(cache().getSpriteFrameCount(), 0u) << text.substr(0, 80);
+        EXPECT_TRUE(log.contains("malformed")) << text.substr(0, 80);
+        EXPECT_EQ(log.lines().size(), 1u) << text.substr(0, 80);
     }
+    EXPECT_EQ(cache().getSpriteFrameCount(), 0u);
     // The texture named by the caller replaces a missing one in the sheet.
     EXPECT_TRUE(cache().addSpriteFramesWithText(texts[1], "inline.json", "sheets/panel.png"));
     EXPECT_EQ(cache().getSpriteFrameByName("a.png")->getTextureName(), "sheets/panel.png");

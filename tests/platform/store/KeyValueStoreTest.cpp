@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "support/TempDir.h"
+#include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 #include "support/SingletonScope.h"
 
@@ -115,4 +116,16 @@ TEST_F(KeyValueStoreTest, ADamagedFileLoadsEmptyAndBadKeysAreRefused) {
     EXPECT_FALSE(store.set("\xff\xfe", "a key that is not UTF-8"));
     EXPECT_FALSE(store.contains("\xff\xfe"));
     EXPECT_FALSE(fs::exists(tmp / "store.json"));
+}
+
+TEST_F(KeyValueStoreTest, AFileNestedPastTheReadersLimitLoadsEmpty) {
+    for (size_t levels : {size_t(10'000), size_t(200'000)}) {
+        tmp.write("deep.json", R"({"values":{"k":)" + std::string(levels, '[') + std::string(levels, ']') + "}}");
+        LogCapture log;
+        KeyValueStore store(tmp / "deep.json");
+        EXPECT_TRUE(store.loadFailed()) << levels;
+        EXPECT_TRUE(store.keys().empty()) << levels;
+        EXPECT_EQ(log.count("nested deeper than 128 levels"), 1u) << levels;
+        EXPECT_TRUE(log.contains(tmp / "deep.json")) << levels;
+    }
 }

@@ -225,6 +225,29 @@ TEST_F(LayoutReaderTest, DeepNestingAndLongRefChainsStopAtTheirCaps) {
     EXPECT_TRUE(log.contains("references nest deeper than"));
 }
 
+TEST_F(LayoutReaderTest, FilesNestedFarPastTheNodeCapAreRefusedWhileRead) {
+    platform::test::TempDir temp;
+    FileUtils::getInstance().addSearchPath(temp.path(), true);
+    for (size_t levels : {size_t(10'000), size_t(200'000)}) {
+        std::string nodes, arrays;
+        for (size_t i = 0; i < levels; ++i) nodes += R"({"kind": "Layout", "children": [)";
+        nodes += R"({"kind": "Layout"})";
+        for (size_t i = 0; i < levels; ++i) nodes += "]}";
+        temp.write("deep_nodes.json", nodes);
+        // Deep inside one property of one node.
+        temp.write("deep_property.json", R"({"kind": "Layout", "color": )" + std::string(levels, '[') +
+                                             std::string(levels, ']') + "}");
+        for (const char* file : {"deep_nodes.json", "deep_property.json"}) {
+            LogCapture log;
+            EXPECT_FALSE(LayoutReader::load(file)) << file << " " << levels;
+            ASSERT_EQ(log.lines().size(), 1u) << file;
+            EXPECT_TRUE(log.contains(std::string(file) + " refused: nested deeper than " +
+                                     std::to_string(LayoutReader::kMaxJsonDepth) + " levels"))
+                << log.lines()[0];
+        }
+    }
+}
+
 // Records the names pictures and fonts are looked up by, while it lives, and still finds
 // them through the search paths.
 struct LookupRecorder {

@@ -9,6 +9,7 @@
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/crypto/Base64.h"
 #include "platform/crypto/Md5.h"
@@ -106,7 +107,7 @@ void LoginView_SDK::loginHttpRequest() {
     Json params = Json::object();
     std::string channel;
     std::string userName;
-    Json parsed = Json::parse(content, nullptr, false);
+    Json parsed = platform::JsonReader::parse(content, "login: the channel's login result").value_or(Json());
     if (parsed.is_object()) {
         userName = platform::JsonField::textOr(parsed, "userName", "");
         params["userId"] = platform::JsonField::textOr(parsed, "userId", "");
@@ -115,7 +116,8 @@ void LoginView_SDK::loginHttpRequest() {
         channel = channelOf();
     } else {
         auto decoded = platform::Base64::decode(content);
-        Json inner = decoded ? Json::parse(*decoded, nullptr, false) : Json();
+        Json inner = decoded ? platform::JsonReader::parse(*decoded, "login: the channel's login result").value_or(Json())
+                             : Json();
         if (!inner.is_object()) {
             // Neither form: no login is sent, and the button works again.
             platform::Log::warning("login: the channel's login result is not readable");

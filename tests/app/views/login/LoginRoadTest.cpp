@@ -26,35 +26,44 @@ TEST_F(LoginRoadTest, TheServerListFillsTheLauncherAndTheHttpClient) {
     EXPECT_EQ(g_http->getMaskCount(), 0);
 }
 
-// A failed reply of any kind, an empty list among them, stores nothing and opens the
-// launcher's dialog; its button fetches the list again.
+// A failed reply of any kind, an empty list or a list nested past the reader's limit
+// among them, stores nothing and opens the launcher's dialog; its button fetches the
+// list again.
 TEST_F(LoginRoadTest, FailedListsOpenTheDialogAndItsButtonRetries) {
-    const Json bad[] = {
+    auto nested = [](size_t levels) {
+        return R"({"code":"success","data":{"gameServerList":)" + std::string(levels, '[') + std::string(levels, ']') +
+               "}}";
+    };
+    const std::string bad[] = {
         Json{{"code", "success"}, {"data", {{"registerServer", {{"host", "h"}, {"port", 1}, {"dir", "a"}}},
                                              {"gameServerList", Json::array()}, {"noticeList", Json::object()},
-                                             {"chatSvrList", Json::object()}}}},
-        Json{{"code", "maintain"}},
-        Json{{"code", "success"}, {"data", Json::object()}},
+                                             {"chatSvrList", Json::object()}}}}
+            .dump(),
+        Json{{"code", "maintain"}}.dump(),
+        Json{{"code", "success"}, {"data", Json::object()}}.dump(),
+        nested(10'000),
+        nested(200'000),
     };
-    for (const Json& reply : bad) {
-        world.server().setServerList(reply);
+    for (const std::string& body : bad) {
+        const std::string reply = body.substr(0, 80);
+        world.server().onRoute("/serverlist", [body](const devserver::Request&) { return devserver::Reply::raw(body); });
         g_launcher->AccountSvr.clear();
         g_sceneManager->changeScene(LoginScene::NAME);
         world.pumpFor(0.9);
-        EXPECT_EQ(g_http->getMaskCount(), 1) << reply.dump();
+        EXPECT_EQ(g_http->getMaskCount(), 1) << reply;
         world.pumpFor(0.3);
-        EXPECT_EQ(g_http->getMaskCount(), 0) << reply.dump();
-        EXPECT_TRUE(g_launcher->AccountSvr.empty()) << reply.dump();
+        EXPECT_EQ(g_http->getMaskCount(), 0) << reply;
+        EXPECT_TRUE(g_launcher->AccountSvr.empty()) << reply;
         auto scene = platform::Director::getInstance().getRunningScene();
         auto button = scene->findByName("button");
-        ASSERT_TRUE(button) << "the dialog is open for " << reply.dump();
+        ASSERT_TRUE(button) << "the dialog is open for " << reply;
         world.server().setServerList(Json());  // the world's own list again
         world.server().onRoute("/serverlist", nullptr);
         const size_t before = world.server().requestCount();
         world.harness().tap(*button);
         world.pumpUntil([] { return !g_launcher->AccountSvr.empty(); }, 3);
         EXPECT_GT(world.server().requestCount(), before);
-        EXPECT_FALSE(g_launcher->AccountSvr.empty()) << reply.dump();
+        EXPECT_FALSE(g_launcher->AccountSvr.empty()) << reply;
     }
 }
 
