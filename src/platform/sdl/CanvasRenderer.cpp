@@ -91,7 +91,8 @@ void CanvasRenderer::render(Scene* scene) {
     if (scene) visit(*scene, AffineTransform::identity(), nullptr);
     std::stable_sort(_commands.begin(), _commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
-    // Where texts will stand, so that a placeholder's name keeps out of their way.
+    // Where texts and placeholders will stand, so that a placeholder's name keeps out of
+    // their way rather than be crossed by them.
     _texts.clear();
     _placeholderNamesShown.clear();
     for (size_t k = 0; k < _commands.size(); ++k) {
@@ -99,7 +100,10 @@ void CanvasRenderer::render(Scene* scene) {
         if (n.getDisplayedOpacity() == 0) continue;
         auto label = dynamic_cast<const Label*>(&n);
         auto atlas = label ? nullptr : dynamic_cast<const LabelAtlas*>(&n);
-        if ((label && !label->getLines().empty()) || (atlas && !atlas->getGlyphs().empty())) {
+        auto sprite = dynamic_cast<const Sprite*>(&n);
+        auto nine = sprite ? nullptr : dynamic_cast<const Scale9Sprite*>(&n);
+        if ((label && !label->getLines().empty()) || (atlas && !atlas->getGlyphs().empty()) ||
+            (sprite && sprite->isPlaceholder()) || (nine && nine->isPlaceholder())) {
             Size cs = n.getContentSize();
             _texts.emplace_back(k, _commands[k].world.applyToRect(Rect(0, 0, cs.width, cs.height)));
         }
@@ -398,8 +402,9 @@ const Image* CanvasRenderer::placeholderName(const std::string& name) {
 // (so what lies beneath is hidden), over `rect` of the node. Its name is written small in
 // the top-left corner in screen pixels, whatever the node's scale or nine-slice size, so
 // that a stretched background never shows giant letters. The name is left out where the
-// box cannot hold it, where a text drawn later would cross it (a button's caption, an edit
-// box's typed text), and where the name of another placeholder still shows in its place.
+// box cannot hold it, where a text or another placeholder drawn later would cross it (a
+// button's caption, an edit box's typed text, the picture inside a frame), and where the
+// name of another placeholder still shows in its place.
 void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, const Rect& rect,
                                      const AffineTransform& world, const ClipMask* mask) {
     if (rect.size.width <= 0 || rect.size.height <= 0) return;

@@ -76,7 +76,7 @@ private:
     std::vector<Command> _commands;
     std::deque<ClipMask> _masks;
     std::map<std::string, std::unique_ptr<Image>> _placeholderNames;
-    // This frame: the command being drawn, the texts still to come (command, screen box)
+    // This frame: the command being drawn, the texts and placeholders (command, screen box)
     // and the placeholder names shown so far.
     size_t _drawing = 0;
     std::vector<std::pair<size_t, Rect>> _texts;
