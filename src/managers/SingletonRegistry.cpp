@@ -69,6 +69,7 @@
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/AnimationCache.h"
 #include "platform/scene/FontMap.h"
+#include "platform/scene/PictureSizes.h"
 #include "platform/scene/SpriteFrameCache.h"
 #include "serviceModel/SelfModel.h"
 
@@ -227,6 +228,7 @@ void SingletonRegistry::resetGame() {
     platform::AnimationCache::destroyInstance();
     platform::SpriteFrameCache::destroyInstance();
     platform::FontMap::getInstance().reset();
+    platform::PictureSizes::getInstance().reset();
 }
 
 void SingletonRegistry::resetPlatformCaches() {
@@ -235,5 +237,6 @@ void SingletonRegistry::resetPlatformCaches() {
     platform::AnimationCache::destroyInstance();
     platform::SpriteFrameCache::destroyInstance();
     platform::FontMap::getInstance().reset();
+    platform::PictureSizes::getInstance().reset();
     platform::FileUtils::destroyInstance();
 }

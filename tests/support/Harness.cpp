@@ -5,6 +5,7 @@
 #include "platform/input/EventDispatcher.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/PictureSizes.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -15,10 +16,12 @@ namespace platform::test {
 Harness::Harness() : _clock(std::make_shared<VirtualClock>()) {
     SystemClock::setCurrent(_clock);
     Director::reset();
+    PictureSizes::getInstance().reset();  // the sizes the layouts of earlier tests gave
 }
 
 Harness::~Harness() {
     Director::reset();
+    PictureSizes::getInstance().reset();
     SystemClock::setCurrent(nullptr);
 }
 

@@ -16,10 +16,12 @@
 #include "platform/scene/Animate.h"
 #include "platform/scene/Animation.h"
 #include "platform/scene/AnimationCache.h"
+#include "platform/scene/HeadlessFontMetrics.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/SpriteFrameCache.h"
+#include "platform/scene/Utf8.h"
 
 using platform::Color3B;
 using platform::Color4B;
@@ -345,45 +347,99 @@ NodePtr RichLabel::createEmoji(const Segment& segment) const {
 
 // ---- layout ----
 
+namespace {
+
+// How a node of the label takes part in wrapping: spaces are where lines break, letters
+// run together into words that move whole, and a wide (CJK) character or a picture may
+// stand at either end of a line.
+enum class WrapKind { Space, Letter, Single };
+
+WrapKind wrapKindOf(const platform::Node& node) {
+    auto label = dynamic_cast<const platform::Label*>(&node);
+    if (!label) return WrapKind::Single;
+    std::u32string text = platform::Utf8::decode(label->getString());
+    if (text.empty()) return WrapKind::Single;
+    const char32_t c = text.front();
+    if (c == U' ' || c == U'\t' || c == 0x3000) return WrapKind::Space;
+    return platform::HeadlessFontMetrics::isWide(c) ? WrapKind::Single : WrapKind::Letter;
+}
+
+}  // namespace
+
+// Lines fill from the left up to the width of the dimensions (none: one line). A word
+// that does not fit on the rest of a line starts the next one; only a word wider than a
+// whole line is cut between its characters. The spaces at a break end the line without
+// counting in its width.
 void RichLabel::adjustPosition_() {
     struct Item {
-        size_t line;
-        float centreX;
+        size_t line = 0;
+        float centreX = 0;
         Size size;
     };
     const float wrap = _dimensions.width;
-    std::vector<Item> items;
+    const size_t count = _spriteArray.size();
+    std::vector<Item> items(count);
+    std::vector<Size> sizes(count);
+    std::vector<WrapKind> kinds(count);
+    for (size_t k = 0; k < count; ++k) {
+        sizes[k] = _spriteArray[k]->getBoundingBox().size;
+        kinds[k] = wrapKindOf(*_spriteArray[k]);
+    }
     std::vector<float> lineWidths{0}, lineHeights{0};
-    float x = 0;
-    bool lineUsed = false, breakAfter = false;
-    for (const auto& node : _spriteArray) {
-        Size size = node->getBoundingBox().size;
-        float w = size.width;
-        if (breakAfter) {
-            lineWidths.push_back(0);
-            lineHeights.push_back(0);
-            x = 0;
-            lineUsed = breakAfter = false;
-        }
-        float centre;
-        if (wrap == 0 || x + w <= wrap) {
-            centre = x + w / 2;
-            x += w;
-        } else if (lineUsed) {
-            lineWidths.push_back(0);
-            lineHeights.push_back(0);
-            centre = w / 2;
-            x = w;
+    float x = 0, trailingSpaces = 0;
+    bool lineUsed = false;  // the line holds something besides spaces
+    bool full = false;      // the next word starts a new line
+    auto newLine = [&] {
+        lineWidths.back() -= trailingSpaces;
+        lineWidths.push_back(0);
+        lineHeights.push_back(0);
+        x = trailingSpaces = 0;
+        lineUsed = full = false;
+    };
+    auto place = [&](size_t k, bool counted) {
+        const float w = sizes[k].width;
+        items[k] = {lineWidths.size() - 1, x + w / 2, sizes[k]};
+        x += w;
+        if (counted) lineWidths.back() += w;
+        lineHeights.back() = std::max(lineHeights.back(), sizes[k].height);
+        if (kinds[k] == WrapKind::Space) {
+            if (counted) trailingSpaces += w;
         } else {
-            // Wider than the box on an empty line: it stands alone.
-            centre = w / 2;
-            breakAfter = true;
+            trailingSpaces = 0;
+            lineUsed = true;
         }
-        lineUsed = true;
-        size_t line = lineWidths.size() - 1;
-        lineWidths[line] += w;
-        lineHeights[line] = std::max(lineHeights[line], size.height);
-        items.push_back({line, centre, size});
+    };
+    auto fits = [&](float w) { return wrap == 0 || x + w <= wrap; };
+
+    for (size_t i = 0; i < count;) {
+        size_t end = i + 1;
+        if (kinds[i] != WrapKind::Single)
+            while (end < count && kinds[end] == kinds[i]) ++end;
+        float width = 0;
+        for (size_t k = i; k < end; ++k) width += sizes[k].width;
+        if (kinds[i] == WrapKind::Space) {
+            // Spaces never wrap: those past the width hang at the line's end, unseen and uncounted.
+            for (size_t k = i; k < end; ++k) {
+                const bool inside = !full && fits(sizes[k].width);
+                place(k, inside);
+                if (!inside) full = true;
+            }
+        } else if (!full && fits(width)) {
+            for (size_t k = i; k < end; ++k) place(k, true);
+        } else if (lineUsed && (wrap == 0 || width <= wrap)) {
+            newLine();
+            for (size_t k = i; k < end; ++k) place(k, true);
+        } else {
+            // Wider than a whole line: it starts a line of its own and is cut between
+            // characters, at least one per line.
+            if (lineUsed) newLine();
+            for (size_t k = i; k < end; ++k) {
+                if (lineUsed && !fits(sizes[k].width)) newLine();
+                place(k, true);
+            }
+            if (wrap > 0 && x > wrap) full = true;
+        }
+        i = end;
     }
 
     std::vector<float> lineTops(lineHeights.size(), 0);
@@ -395,7 +451,7 @@ void RichLabel::adjustPosition_() {
     _maxWidth = *std::max_element(lineWidths.begin(), lineWidths.end());
     _maxHeight = total;
 
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const Item& item = items[i];
         platform::Vec2 target(item.centreX, -(lineTops[item.line] + lineHeights[item.line] / 2));
         // Moves the node so that its box (whatever its anchor) is centred there.

@@ -14,6 +14,9 @@ class FontMap {
 public:
     static constexpr const char* kDefaultRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kDefaultBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    // Draws, character by character, what a label's own font has no glyph for (CJK
+    // names players type, full-width punctuation of the texts).
+    static constexpr const char* kFallback = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
     static FontMap& getInstance();
 

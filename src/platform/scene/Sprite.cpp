@@ -1,5 +1,6 @@
 #include "platform/scene/Sprite.h"
 
+#include "platform/scene/PictureSizes.h"
 #include "platform/scene/SpriteFrameCache.h"
 #include "platform/scene/Texture.h"
 
@@ -11,7 +12,8 @@ std::shared_ptr<Sprite> Sprite::create() { return std::make_shared<Sprite>(); }
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& image) {
     auto sprite = create();
-    if (!sprite->setSpriteFrame(SpriteFrame::createFromImage(image))) sprite->showPlaceholder(image, kPlaceholderSize);
+    if (!sprite->setSpriteFrame(SpriteFrame::createFromImage(image)))
+        sprite->showPlaceholder(image, PictureSizes::getInstance().sizeOf(image).value_or(kPlaceholderSize));
     sprite->_resourceName = image;
     return sprite;
 }

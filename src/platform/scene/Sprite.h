@@ -3,8 +3,9 @@
 // sheet ("#name"). The renderer reads what to draw from the sprite's frame.
 //
 // Art that is not there never fails the caller: a sprite asked for a missing file or
-// frame still exists, draws a placeholder (isPlaceholder) at the declared size or
-// kPlaceholderSize, and the miss is logged once per name. Swapping to a missing image
+// frame still exists, draws a placeholder (isPlaceholder) at the declared size, the size
+// the layouts give that picture (PictureSizes) or kPlaceholderSize, and the miss is
+// logged once per name. Swapping to a missing image
 // (setTexture, setSpriteFrame) leaves the sprite as it was and says so.
 #include <memory>
 #include <string>

@@ -26,7 +26,8 @@
 namespace platform::sdl {
 namespace {
 
-constexpr float kPlaceholderFontSize = 14;
+// The size placeholder names are written at on screen, whatever the box's scale.
+constexpr float kPlaceholderFontSize = 12;
 
 std::vector<Vec2> worldRect(const Rect& r, const AffineTransform& t) {
     return {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
@@ -90,7 +91,24 @@ void CanvasRenderer::render(Scene* scene) {
     if (scene) visit(*scene, AffineTransform::identity(), nullptr);
     std::stable_sort(_commands.begin(), _commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
-    for (auto& c : _commands) draw(c);
+    // Where texts and placeholders will stand, so that a placeholder's name keeps out of
+    // their way rather than be crossed by them.
+    _texts.clear();
+    _placeholderNamesShown.clear();
+    for (size_t k = 0; k < _commands.size(); ++k) {
+        const Node& n = *_commands[k].node;
+        if (n.getDisplayedOpacity() == 0) continue;
+        auto label = dynamic_cast<const Label*>(&n);
+        auto atlas = label ? nullptr : dynamic_cast<const LabelAtlas*>(&n);
+        auto sprite = dynamic_cast<const Sprite*>(&n);
+        auto nine = sprite ? nullptr : dynamic_cast<const Scale9Sprite*>(&n);
+        if ((label && !label->getLines().empty()) || (atlas && !atlas->getGlyphs().empty()) ||
+            (sprite && sprite->isPlaceholder()) || (nine && nine->isPlaceholder())) {
+            Size cs = n.getContentSize();
+            _texts.emplace_back(k, _commands[k].world.applyToRect(Rect(0, 0, cs.width, cs.height)));
+        }
+    }
+    for (_drawing = 0; _drawing < _commands.size(); ++_drawing) draw(_commands[_drawing]);
     _commands.clear();
     ++_framesDrawn;
 }
@@ -192,7 +210,10 @@ void CanvasRenderer::drawSprite(const Sprite& s, const AffineTransform& world, c
     const Image* image = nullptr;
     if (frame && !s.isPlaceholder())
         if (auto tex = frame->getTexture()) image = _images.get(tex->getName());
-    if (!image) return drawPlaceholder(s, s.getResourceName(), world, mask);
+    if (!image) {
+        Size cs = s.getContentSize();
+        return drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
+    }
     TexturedQuad q{image, frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
                    s.isFlippedX(), s.isFlippedY(), world, nodeClip};
     _canvas.drawQuad(q, shadeOf(s), mask);
@@ -203,7 +224,10 @@ void CanvasRenderer::drawScale9(const Scale9Sprite& s, const AffineTransform& wo
     const Image* image = nullptr;
     if (frame && !s.isPlaceholder())
         if (auto tex = frame->getTexture()) image = _images.get(tex->getName());
-    if (!image) return drawPlaceholder(s, s.getResourceName(), world, mask);
+    if (!image) {
+        Size cs = s.getContentSize();
+        return drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
+    }
     const Rect fr = frame->getRect();
     for (const auto& slice : s.getSlices()) {
         if (slice.destination.size.width <= 0 || slice.destination.size.height <= 0) continue;
@@ -256,7 +280,8 @@ void CanvasRenderer::drawLabel(const Label& l, const AffineTransform& world, con
 void CanvasRenderer::drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask) {
     const Image* image = l.getTexture() ? _images.get(l.getTexture()->getName()) : nullptr;
     if (!image) {
-        if (!l.getGlyphs().empty()) drawPlaceholder(l, l.getCharMapFile(), world, mask);
+        Size cs = l.getContentSize();
+        if (!l.getGlyphs().empty()) drawPlaceholder(l, l.getCharMapFile(), Rect(0, 0, cs.width, cs.height), world, mask);
         return;
     }
     for (const auto& g : l.getGlyphs()) {
@@ -324,11 +349,8 @@ void CanvasRenderer::drawProgress(const ProgressTimer& p, const AffineTransform&
     if (!sprite) return;
     Rect shown = p.getVisibleRect();
     if (shown.size.width <= 0 || shown.size.height <= 0) return;
-    if (sprite->isPlaceholder()) {
-        // The part shown of a missing bar image, as a tinted strip.
-        Color3B tint = tintFor(sprite->getResourceName());
-        return fillRect(shown, world, shaded(p, Color4B(tint, 200)), mask);
-    }
+    // The part shown of a missing bar image, as any placeholder.
+    if (sprite->isPlaceholder()) return drawPlaceholder(p, sprite->getResourceName(), shown, world, mask);
     // The bar's own colour and opacity come from the timer, which stands in for its sprite.
     const auto& frame = sprite->getSpriteFrame();
     const Image* image = frame && frame->getTexture() ? _images.get(frame->getTexture()->getName()) : nullptr;
@@ -338,80 +360,104 @@ void CanvasRenderer::drawProgress(const ProgressTimer& p, const AffineTransform&
     _canvas.drawQuad(q, shadeOf(p), mask);
 }
 
-namespace {
-
-// Straight-alpha "over", for composing a picture with transparent parts.
-void over(Color4B& d, Color4B src) {
-    float sa = src.a / 255.0f, da = d.a / 255.0f;
-    float oa = sa + da * (1 - sa);
-    if (oa <= 0) return;
-    auto mix = [&](uint8_t sc, uint8_t dc) {
-        return static_cast<uint8_t>(std::lround((sc * sa + dc * da * (1 - sa)) / oa));
-    };
-    d = Color4B(mix(src.r, d.r), mix(src.g, d.g), mix(src.b, d.b), static_cast<uint8_t>(std::lround(oa * 255)));
-}
-
-}  // namespace
-
-// The placeholder's picture at a size: a translucent tinted field in an opaque tinted
-// frame with the name across it, made once per name and size.
-const Image* CanvasRenderer::placeholderPicture(const std::string& name, int w, int h) {
-    auto key = std::make_tuple(name, w, h);
-    if (auto it = _placeholders.find(key); it != _placeholders.end()) return it->second.get();
-    if (_placeholders.size() > 1024) _placeholders.clear();
-    Color3B tint = tintFor(name);
-    auto img = std::make_unique<Image>(w, h, Color4B(tint, 110));
-    const int b = std::min({2, w / 2, h / 2});
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (x < b || y < b || x >= w - b || y >= h - b) img->set(x, y, Color4B(tint, 255));
-
+// The name a placeholder shows, drawn once per name: white text at the fixed size on
+// a clear picture, as wide as the name and as tall as the font's line.
+const Image* CanvasRenderer::placeholderName(const std::string& name) {
+    if (auto it = _placeholderNames.find(name); it != _placeholderNames.end()) return it->second.get();
+    if (_placeholderNames.size() > 1024) _placeholderNames.clear();
     std::u32string text = Utf8::decode(baseName(name));
     const std::string font = FontMap::kDefaultRegular;
-    auto widthAt = [&](float size) {
-        float width = 0;
-        for (char32_t c : text) width += FontMetrics::current().advance(font, c, size);
-        return width;
-    };
-    // The name shrinks to fit the frame, down to a size that still reads.
-    const float room = static_cast<float>(w - 2 * b - 4);
-    float size = kPlaceholderFontSize;
-    float width = widthAt(size);
-    if (width > room && width > 0) {
-        size = std::max(6.0f, std::floor(size * room / width));
-        width = widthAt(size);
-    }
-    float pen = (static_cast<float>(w) - width) / 2;
-    const int top = static_cast<int>(std::lround((static_cast<float>(h) - FontMetrics::current().lineHeight(font, size)) / 2));
+    const FontMetrics& metrics = FontMetrics::current();
+    float width = 0;
+    int h = static_cast<int>(std::ceil(metrics.lineHeight(font, kPlaceholderFontSize)));
     for (char32_t c : text) {
-        if (const Image* g = _fonts->glyph(font, size, 0, c)) {
-            const int gx = static_cast<int>(std::lround(pen));
-            for (int y = 0; y < g->height(); ++y)
-                for (int x = 0; x < g->width(); ++x) {
-                    int px = gx + x, py = top + y;
-                    if (px < b || py < b || px >= w - b || py >= h - b) continue;
-                    Color4B t = g->at(x, y);
-                    over(img->row(py)[px], Color4B(255, 255, 255, static_cast<uint8_t>(t.a * 230 / 255)));
-                }
+        width += metrics.advance(font, c, kPlaceholderFontSize);
+        if (const Image* g = _fonts->glyph(font, kPlaceholderFontSize, 0, c)) h = std::max(h, g->height());
+    }
+    const int w = static_cast<int>(std::ceil(width));
+    std::unique_ptr<Image> img;
+    if (w > 0 && h > 0) {
+        img = std::make_unique<Image>(w, h);
+        float pen = 0;
+        for (char32_t c : text) {
+            if (const Image* g = _fonts->glyph(font, kPlaceholderFontSize, 0, c)) {
+                const int gx = static_cast<int>(std::lround(pen));
+                for (int y = 0; y < std::min(g->height(), h); ++y)
+                    for (int x = 0; x < g->width(); ++x) {
+                        const int px = gx + x;
+                        if (px < 0 || px >= w) continue;
+                        Color4B& d = img->row(y)[px];
+                        d = Color4B(255, 255, 255, std::max(d.a, g->at(x, y).a));
+                    }
+            }
+            pen += metrics.advance(font, c, kPlaceholderFontSize);
         }
-        pen += FontMetrics::current().advance(font, c, size);
     }
     const Image* out = img.get();
-    _placeholders[key] = std::move(img);
+    _placeholderNames[name] = std::move(img);
     return out;
 }
 
-void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, const AffineTransform& world,
-                                     const ClipMask* mask) {
-    Size s = n.getContentSize();
-    if (s.width <= 0 || s.height <= 0) return;
-    constexpr float kLargest = 2048;
-    int w = static_cast<int>(std::ceil(std::min(s.width, kLargest)));
-    int h = static_cast<int>(std::ceil(std::min(s.height, kLargest)));
-    const Image* picture = placeholderPicture(name, w, h);
-    TexturedQuad q{picture, Rect(0, 0, static_cast<float>(w), static_cast<float>(h)), false,
-                   Rect(0, 0, s.width, s.height), false, false, world, {}};
-    _canvas.drawQuad(q, shadeOf(n), mask);
+// A missing picture stands as art would: an opaque field in a thin frame of its own tint
+// (so what lies beneath is hidden), over `rect` of the node. Its name is written small in
+// the top-left corner in screen pixels, whatever the node's scale or nine-slice size, so
+// that a stretched background never shows giant letters. The name is left out where the
+// box cannot hold it, where a text or another placeholder drawn later would cross it (a
+// button's caption, an edit box's typed text, the picture inside a frame), and where the
+// name of another placeholder still shows in its place.
+void CanvasRenderer::drawPlaceholder(const Node& n, const std::string& name, const Rect& rect,
+                                     const AffineTransform& world, const ClipMask* mask) {
+    if (rect.size.width <= 0 || rect.size.height <= 0) return;
+    const Color3B tint = tintFor(name);
+    const Color3B field(static_cast<uint8_t>(tint.r * 2 / 5), static_cast<uint8_t>(tint.g * 2 / 5),
+                        static_cast<uint8_t>(tint.b * 2 / 5));
+    auto colour = [&](Color3B c) {
+        return ProgramMath::shade(n.getProgram(), Color4B(c, 255), n.getDisplayedColor(), n.getDisplayedOpacity());
+    };
+    // One screen pixel of frame on each side, in node units along each axis.
+    const float sx = std::hypot(world.a, world.b), sy = std::hypot(world.c, world.d);
+    if (sx <= 0 || sy <= 0) return;
+    const float bx = std::min(1 / sx, rect.size.width / 2), by = std::min(1 / sy, rect.size.height / 2);
+    const float x0 = rect.getMinX(), x1 = rect.getMaxX(), y0 = rect.getMinY(), y1 = rect.getMaxY();
+    // Five pieces that do not overlap, so that a fading placeholder fades evenly.
+    fillRect(Rect(x0 + bx, y0 + by, x1 - x0 - 2 * bx, y1 - y0 - 2 * by), world, colour(field), mask);
+    const Color4B frame = colour(tint);
+    fillRect(Rect(x0, y0, x1 - x0, by), world, frame, mask);
+    fillRect(Rect(x0, y1 - by, x1 - x0, by), world, frame, mask);
+    fillRect(Rect(x0, y0 + by, bx, y1 - y0 - 2 * by), world, frame, mask);
+    fillRect(Rect(x1 - bx, y0 + by, bx, y1 - y0 - 2 * by), world, frame, mask);
+
+    // Names are placed on screens that stand upright; a turned box keeps only its field.
+    const bool upright = std::abs(world.b) < 1e-4f && std::abs(world.c) < 1e-4f;
+    if (!upright) return;
+    const Rect box = world.applyToRect(rect);
+    if (n.getDisplayedOpacity() == 255)
+        std::erase_if(_placeholderNamesShown, [&](const Rect& r) {
+            return r.getMinX() >= box.getMinX() && r.getMaxX() <= box.getMaxX() && r.getMinY() >= box.getMinY() &&
+                   r.getMaxY() <= box.getMaxY();
+        });
+    const Image* label = placeholderName(name);
+    if (!label) return;
+    constexpr float kInset = 3;
+    const float lw = static_cast<float>(label->width()), lh = static_cast<float>(label->height());
+    // The box must hold the name's height and its first few letters; the rest is cut at the frame.
+    if (box.size.height < lh + 2 * kInset || box.size.width < std::min(lw, 4 * kPlaceholderFontSize) + 2 * kInset)
+        return;
+    const Rect at(box.getMinX() + kInset, box.getMaxY() - kInset - lh, lw, lh);
+    const Rect inside(box.getMinX() + 1, box.getMinY() + 1, box.size.width - 2, box.size.height - 2);
+    const Rect shown(at.origin, Size(std::min(lw, inside.getMaxX() - at.getMinX()), lh));
+    auto crosses = [&](const Rect& r) {
+        return r.getMinX() < shown.getMaxX() && shown.getMinX() < r.getMaxX() && r.getMinY() < shown.getMaxY() &&
+               shown.getMinY() < r.getMaxY();
+    };
+    for (const auto& [order, rectOfText] : _texts)
+        if (order > _drawing && crosses(rectOfText)) return;
+    for (const Rect& r : _placeholderNamesShown)
+        if (crosses(r)) return;
+    _placeholderNamesShown.push_back(shown);
+    TexturedQuad q{label, Rect(0, 0, lw, lh), false, at, false, false, AffineTransform::identity(), inside};
+    Shade shade{n.getProgram(), Color4B(235, 235, 225, 255), Color3B::white(), n.getDisplayedOpacity()};
+    _canvas.drawQuad(q, shade, mask);
 }
 
 }  // namespace platform::sdl

@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -65,8 +65,9 @@ private:
     void drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask);
     void drawShapes(const DrawNode& d, const AffineTransform& world, const ClipMask* mask);
     void drawProgress(const ProgressTimer& p, const AffineTransform& world, const ClipMask* mask);
-    const Image* placeholderPicture(const std::string& name, int width, int height);
-    void drawPlaceholder(const Node& n, const std::string& name, const AffineTransform& world, const ClipMask* mask);
+    const Image* placeholderName(const std::string& name);
+    void drawPlaceholder(const Node& n, const std::string& name, const Rect& rect, const AffineTransform& world,
+                         const ClipMask* mask);
     void fillRect(const Rect& r, const AffineTransform& world, Color4B color, const ClipMask* mask);
 
     Canvas _canvas;
@@ -74,7 +75,12 @@ private:
     ImageCache _images;
     std::vector<Command> _commands;
     std::deque<ClipMask> _masks;
-    std::map<std::tuple<std::string, int, int>, std::unique_ptr<Image>> _placeholders;
+    std::map<std::string, std::unique_ptr<Image>> _placeholderNames;
+    // This frame: the command being drawn, the texts and placeholders (command, screen box)
+    // and the placeholder names shown so far.
+    size_t _drawing = 0;
+    std::vector<std::pair<size_t, Rect>> _texts;
+    std::vector<Rect> _placeholderNamesShown;
     int _framesDrawn = 0;
 };
 

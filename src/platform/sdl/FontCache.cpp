@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -60,15 +61,47 @@ TTF_Font* FontCache::font(const std::string& fontFile, float size, int outline) 
     return f;
 }
 
+TTF_Font* FontCache::fontFor(const std::string& fontFile, float size, int outline, char32_t codePoint) {
+    TTF_Font* f = font(fontFile, size, outline);
+    if (!f || codePoint < U' ' || TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint))) return f;
+    std::error_code ec;
+    static const bool fallbackThere = std::filesystem::exists(FontMap::kFallback, ec);
+    if (!fallbackThere) {
+        Log::once("font:fallback", "fonts: no fallback font at {}; characters the font lacks stay empty",
+                  FontMap::kFallback);
+        return f;
+    }
+    TTF_Font* fallback = font(FontMap::kFallback, size, outline);
+    if (fallback && fallback != f && TTF_GlyphIsProvided32(fallback, static_cast<Uint32>(codePoint))) return fallback;
+    return f;
+}
+
 const Image* FontCache::glyph(const std::string& fontFile, float size, int outline, char32_t codePoint) {
     auto key = std::make_tuple(resolve(fontFile), pointSize(size), std::max(0, outline), codePoint);
     auto it = _glyphs.find(key);
     if (it != _glyphs.end()) return it->second.get();
     std::unique_ptr<Image> image;
-    TTF_Font* f = font(fontFile, size, outline);
+    TTF_Font* main = font(fontFile, size, outline);
+    TTF_Font* f = fontFor(fontFile, size, outline, codePoint);
     if (f && codePoint > U' ' && TTF_GlyphIsProvided32(f, static_cast<Uint32>(codePoint))) {
         SDL_Surface* s = TTF_RenderGlyph32_Blended(f, static_cast<Uint32>(codePoint), SDL_Color{255, 255, 255, 255});
-        if (auto img = Image::fromSurface(s)) image = std::make_unique<Image>(std::move(*img));
+        if (auto img = Image::fromSurface(s)) {
+            if (f != main && main) {
+                // The picture's top is the fallback's line top: move it so that the glyph
+                // stands on the label font's base line, in a picture as tall as that font's.
+                const int shift = TTF_FontAscent(main) - TTF_FontAscent(f);
+                const int height = std::max(1, img->height() + TTF_FontHeight(main) - TTF_FontHeight(f));
+                Image moved(img->width(), height);
+                for (int y = 0; y < height; ++y) {
+                    const int from = y - shift;
+                    if (from < 0 || from >= img->height()) continue;
+                    std::copy(img->row(from), img->row(from) + img->width(), moved.row(y));
+                }
+                image = std::make_unique<Image>(std::move(moved));
+            } else {
+                image = std::make_unique<Image>(std::move(*img));
+            }
+        }
     }
     const Image* out = image.get();
     _glyphs[key] = std::move(image);

@@ -3,6 +3,11 @@
 // it has rendered from them (white, coverage in alpha, tinted when drawn). A font file
 // is a path, or a resource name found through the search paths; one that cannot be opened
 // falls back to the default regular font, logged once.
+//
+// A character the font has no glyph for is taken from the fallback font (FontMap::kFallback)
+// when that one has it: its glyph is moved so that both fonts share the base line, and it
+// is measured with the fallback's advance. A fallback that cannot be opened is logged once
+// and such characters stay empty.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +31,10 @@ public:
     // The glyph picture; its top is the line's top, its left the pen position (less the
     // outline width). Null for a code point the font cannot render (spaces included).
     const Image* glyph(const std::string& fontFile, float size, int outline, char32_t codePoint);
+
+    // The font that draws a character: the font itself, or the fallback when only that one
+    // has a glyph for it. Null when neither opens.
+    TTF_Font* fontFor(const std::string& fontFile, float size, int outline, char32_t codePoint);
 
     // The size the fonts are opened at for a label's size.
     static int pointSize(float size);

@@ -9,6 +9,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
+#include "platform/scene/PictureSizes.h"
 #include "platform/ui/LayoutFields.h"
 #include "platform/ui/LayoutKind.h"
 
@@ -106,6 +107,7 @@ private:
             if (!kCommonKeys.count(key) && !kind->keys.count(key))
                 here.fail("unknown property \"" + key + "\" for a " + kindName);
 
+        rememberPictureSizes(here);
         NodePtr node = kind->make(here);
         if (kind->apply) kind->apply(*node, here);
         Built built{node, 0};
@@ -133,6 +135,15 @@ private:
         // The outer node's name and transform win over the referenced root's.
         applyCommon(built, fields);
         return built;
+    }
+
+    // The box a layout gives its picture is the picture's size for placeholders elsewhere.
+    static void rememberPictureSizes(const LayoutFields& f) {
+        const Json& j = f.json();
+        if (!f.has("size") || (j.contains("scale9") && j["scale9"].is_boolean() && j["scale9"].get<bool>())) return;
+        const Size size = f.size("size");
+        for (const char* key : {"image", "normal", "pressed", "disabled", "backgroundImage"})
+            if (j.contains(key) && j[key].is_string()) PictureSizes::getInstance().remember(j[key].get<std::string>(), size);
     }
 
     void applyCommon(Built& built, const LayoutFields& f) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/HeadlessFontMetrics.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/scene/Utf8.h"
@@ -12,6 +13,23 @@ namespace {
 
 // A width no line reaches: pieces are broken only at line feeds.
 constexpr float kNoWrap = 1e9f;
+
+bool isSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+
+size_t leadingSpaces(const std::u32string& text) {
+    size_t n = 0;
+    while (n < text.size() && isSpace(text[n])) ++n;
+    return n;
+}
+
+// The length of the word a text starts with: letters up to a space, a line feed or a
+// wide (CJK) character, where a line may break; 0 when it starts with one of those.
+size_t firstWordLength(const std::u32string& text) {
+    size_t n = 0;
+    while (n < text.size() && !isSpace(text[n]) && text[n] != U'\n' && !HeadlessFontMetrics::isWide(text[n]))
+        ++n;
+    return n;
+}
 
 std::shared_ptr<Label> makeLabel(const RichElement& e, const std::string& text) {
     auto label = Label::createWithSystemFont(text, e.fontName, e.fontSize > 0 ? e.fontSize : Label::kDefaultFontSize);
@@ -95,9 +113,17 @@ void RichText::formatText() {
         while (!rest.empty()) {
             auto probe = makeLabel(e, Utf8::encode(rest));
             size_t fit = probe->getCharCountThatFits(width - x);
-            if (fit == 0 && x > 0) {  // nothing fits after what the line holds: next line
-                newLine();
-                continue;
+            // Nothing fits after what the line holds, or only a part of the first word:
+            // the word goes whole to the next line (the wrap there cuts it only when it
+            // is wider than a whole line), and the spaces before it end this one.
+            if (x > 0) {
+                const size_t spaces = leadingSpaces(rest);
+                const size_t word = firstWordLength(rest.substr(spaces));
+                if (fit == 0 || (word > 0 && fit < spaces + word)) {
+                    rest.erase(0, spaces);
+                    newLine();
+                    continue;
+                }
             }
             fit = std::max<size_t>(fit, 1);  // a line holds at least one character
             std::u32string piece = rest.substr(0, fit);

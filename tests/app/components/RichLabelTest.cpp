@@ -309,8 +309,15 @@ TEST_F(RichLabelTest, CharactersWrapAtTheWidth) {
         {120, "abcd", {{15, -36}, {45, -36}, {75, -36}, {105, -36}}, {120, 72}},
         // Wider than the box: each stands alone on its own line.
         {20, "ab", {{15, -36}, {15, -108}}, {30, 144}},
-        // Words are not kept together.
-        {60, "a b", {{15, -36}, {37.5f, -36}, {15, -108}}, {45, 144}},
+        // Lines break at spaces; the space at the break does not count in the width.
+        {60, "a b", {{15, -36}, {37.5f, -36}, {15, -108}}, {30, 144}},
+        // A word that does not fit on the rest of the line moves whole to the next one.
+        {120, "ab cd", {{15, -36}, {45, -36}, {67.5f, -36}, {15, -108}, {45, -108}}, {60, 144}},
+        // Only a word wider than the whole line is cut, and it starts a line of its own.
+        {100, "a bcdef", {{15, -36}, {37.5f, -36}, {15, -108}, {45, -108}, {75, -108}, {15, -180}, {45, -180}},
+         {90, 216}},
+        // A wide character may end a line and start the next without a space.
+        {100, "ab中c", {{15, -36}, {45, -36}, {30, -108}, {75, -108}}, {90, 144}},
     };
     for (const auto& c : cases) {
         RichLabel::Params params;
@@ -343,8 +350,9 @@ TEST_F(RichLabelTest, ALineIsAsTallAsItsTallestItemAndCentresTheRest) {
         auto box = label->getSpriteArray()[i]->getBoundingBox();
         return box.origin.y + box.size.height / 2;
     };
-    for (size_t i : {0, 1, 2}) EXPECT_FLOAT_EQ(centreY(i), -20) << i;
-    for (size_t i : {3, 4, 5, 6, 7}) EXPECT_FLOAT_EQ(centreY(i), -50) << i;  // the next line: 40 + 20 / 2
+    // The word after the picture does not fit beside it and moves whole to the next line.
+    for (size_t i : {0, 1}) EXPECT_FLOAT_EQ(centreY(i), -20) << i;
+    for (size_t i : {2, 3, 4, 5, 6, 7}) EXPECT_FLOAT_EQ(centreY(i), -50) << i;  // the next line: 40 + 20 / 2
     EXPECT_FLOAT_EQ(label->getLabelSize().height, 60);
 
     EXPECT_EQ(make("")->getLabelSize(), Size(0, 0));

@@ -192,6 +192,24 @@ TEST_F(LayoutReaderTest, AFaultInAReferencedFileNamesThatFileToo) {
     EXPECT_TRUE(log.contains("ccs/bad/cycle_b.json refused: in ccs/bad/cycle_a.json")) << log.lines().front();
 }
 
+// A picture that is not there stands, wherever code makes it, at the box a layout gives it.
+TEST_F(LayoutReaderTest, AMissingPictureTakesTheSizeALayoutGivesIt) {
+    platform::test::TempDir temp;
+    FileUtils::getInstance().addSearchPath(temp.path(), true);
+    temp.write("sized.json", R"({"kind": "Layout", "size": [640, 960], "children": [
+        {"kind": "Button", "name": "wide", "normal": "ui/btn_wide_gone.png", "size": [200, 70]},
+        {"kind": "Button", "name": "again", "normal": "ui/btn_wide_gone.png", "size": [140, 56]},
+        {"kind": "ImageView", "name": "frame", "image": "ui/frame_gone.png", "scale9": true, "size": [500, 300]}]})");
+    EXPECT_EQ(Sprite::create("ui/btn_wide_gone.png")->getContentSize(), Sprite::kPlaceholderSize);
+    ASSERT_TRUE(LayoutReader::load("sized.json"));
+    // The first layout's box counts; a button made in code from the picture is as big.
+    EXPECT_EQ(Sprite::create("ui/btn_wide_gone.png")->getContentSize(), Size(200, 70));
+    EXPECT_EQ(Button::create("ui/btn_wide_gone.png")->getContentSize(), Size(200, 70));
+    // A nine-sliced box says nothing of the picture's own size; a picture no layout sized keeps the square.
+    EXPECT_EQ(Sprite::create("ui/frame_gone.png")->getContentSize(), Sprite::kPlaceholderSize);
+    EXPECT_EQ(Sprite::create("ui/never_laid_out.png")->getContentSize(), Sprite::kPlaceholderSize);
+}
+
 TEST_F(LayoutReaderTest, DeepNestingAndLongRefChainsStopAtTheirCaps) {
     platform::test::TempDir temp;
     FileUtils::getInstance().addSearchPath(temp.path(), true);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "support/Harness.h"
@@ -45,6 +50,38 @@ TEST_F(RichTextTest, AWidthWrapsAndALineFeedBreaks) {
     EXPECT_EQ(rich->getLineCount(), 2u);
     EXPECT_EQ(label(0)->getString(), "a");
     EXPECT_GT(label(0)->getPositionY(), label(1)->getPositionY());
+}
+
+// Lines break at spaces, also where one piece ends and the next goes on: a word moves
+// whole to the next line, and only a word wider than the whole line is cut.
+TEST_F(RichTextTest, WordsMoveWholeToTheNextLineAcrossPieces) {
+    struct Case {
+        float width;
+        std::vector<std::string> pieces;
+        std::set<std::string> words;  // what the shown pieces may be made of
+    };
+    const Case cases[] = {
+        {150, {"Pets of green", " and blue quality."}, {"Pets", "of", "green", "and", "blue", "quality."}},
+        {120, {"Summon: ", "green", ", ", "blue", " or purple"}, {"Summon:", "green", ",", "blue", "or", "purple"}},
+        // Wider than the line: cut, each part within the width.
+        {60, {"a ", "supercalifragilistic"}, {}},
+    };
+    for (const auto& c : cases) {
+        rich->removeAllElements();
+        rich->ignoreContentAdaptWithSize(false);
+        rich->setContentSize(Size(c.width, 0));
+        for (const auto& piece : c.pieces)
+            rich->pushBackElement(RichElement::makeText(1, Color3B::white(), 255, piece, "Arial", 20));
+        ASSERT_GT(rich->getLineCount(), 1u) << c.width;
+        for (size_t i = 0; i < rich->getRenderers().size(); ++i) {
+            auto shown = label(i);
+            EXPECT_LE(shown->getPositionX() + shown->getContentSize().width, c.width + 0.01f) << shown->getString();
+            if (c.words.empty()) continue;
+            std::istringstream in(shown->getString());
+            for (std::string word; in >> word;)
+                EXPECT_TRUE(c.words.count(word)) << "\"" << word << "\" cut out of a word at " << c.width;
+        }
+    }
 }
 
 TEST_F(RichTextTest, TextIsNeverReadAsMarkup) {
