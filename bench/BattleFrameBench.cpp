@@ -3,6 +3,9 @@
 // in software on SDL's offscreen driver, against the headless frame step of the same field. The
 // "per_headless_frame" counter of the drawn frame is the ratio. Hit numbers that end their
 // motion are replaced between frames (outside the timing), so every frame holds 30.
+// Beside them, an empty drawn frame (the canvas cleared and presented, nothing on it):
+// the drawn battle frame's "per_empty_frame" counter is its ratio to that, and
+// "of_16.7ms_budget" its share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -134,7 +137,8 @@ struct Battle {
     size_t next = 0;
 };
 
-double g_headlessSeconds = 0;
+constexpr double kBudgetSeconds = 1.0 / 60;
+double g_headlessSeconds = 0, g_emptySeconds = 0;
 
 double runFrames(benchmark::State& state) {
     Battle battle;
@@ -162,6 +166,32 @@ void BM_BattleHeadlessFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleHeadlessFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
+void BM_EmptyDrawnFrame(benchmark::State& state) {
+    platform::Director::reset();
+    auto backend = platform::sdl::SdlBackend::open({platform::sdl::SdlBackend::Mode::Offscreen, "bench", false});
+    if (!backend) {
+        state.SkipWithError("the offscreen backend did not open");
+        return;
+    }
+    auto& d = platform::Director::getInstance();
+    d.runWithScene(platform::Scene::create("EmptyScene"));
+    d.mainLoop(1.0f / 60);
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        d.mainLoop(1.0f / 60);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        ++n;
+    }
+    g_emptySeconds = n ? total / static_cast<double>(n) : 0;
+    backend.reset();
+    platform::Director::reset();
+}
+BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_BattleDrawnFrame(benchmark::State& state) {
     platform::Director::reset();
     auto backend = platform::sdl::SdlBackend::open({platform::sdl::SdlBackend::Mode::Offscreen, "bench", false});
@@ -171,6 +201,8 @@ void BM_BattleDrawnFrame(benchmark::State& state) {
     }
     const double drawn = runFrames(state);
     if (g_headlessSeconds > 0) state.counters["per_headless_frame"] = drawn / g_headlessSeconds;
+    if (g_emptySeconds > 0) state.counters["per_empty_frame"] = drawn / g_emptySeconds;
+    state.counters["of_16.7ms_budget"] = drawn / kBudgetSeconds;
     backend.reset();
     platform::Director::reset();
 }

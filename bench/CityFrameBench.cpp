@@ -1,9 +1,14 @@
 // The city at play, headless: a steady frame with the main header counting a change, the
 // footer's marquee running a broadcast and a content view of 300 nodes (µs per frame),
-// and one view change that rebuilds the header and the content (µs per change).
+// and one view change that rebuilds the header and the content (µs per change); then the
+// same steady frame drawn by the desktop backend in software on SDL's offscreen driver,
+// beside an empty drawn frame (the canvas cleared and presented) of the same run: the
+// drawn city frame's "per_empty_frame" counter is the ratio, "of_16.7ms_budget" its
+// share of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,6 +32,8 @@
 #include "platform/core/Log.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "platform/sdl/SdlBackend.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
 
@@ -36,6 +43,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kViewNodes = 300;
+constexpr double kBudgetSeconds = 1.0 / 60;
+double g_emptySeconds = 0;
 
 std::filesystem::path sourceRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
 
@@ -126,5 +135,61 @@ void BM_OneViewChange(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneViewChange)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyDrawnFrame(benchmark::State& state) {
+    platform::Director::reset();
+    auto backend = platform::sdl::SdlBackend::open({platform::sdl::SdlBackend::Mode::Offscreen, "bench", false});
+    if (!backend) {
+        state.SkipWithError("the offscreen backend did not open");
+        return;
+    }
+    auto& d = platform::Director::getInstance();
+    d.runWithScene(platform::Scene::create("EmptyScene"));
+    d.mainLoop(kFrame);
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        d.mainLoop(kFrame);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++n;
+    }
+    g_emptySeconds = n ? total / static_cast<double>(n) : 0;
+    backend.reset();
+    platform::Director::reset();
+}
+BENCHMARK(BM_EmptyDrawnFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SteadyCityDrawnFrame(benchmark::State& state) {
+    City world;
+    world.city->onChangeView({{"folder", "main"}, {"view", "MainView"}});
+    g_sceneManager->setCurrentViewID(100);
+    world.step(0.5);
+    auto backend = platform::sdl::SdlBackend::open({platform::sdl::SdlBackend::Mode::Offscreen, "bench", false});
+    if (!backend) {
+        state.SkipWithError("the offscreen backend did not open");
+        return;
+    }
+    world.step(kFrame);
+    int frame = 0;
+    double total = 0;
+    for (auto _ : state) {
+        if (frame % 50 == 0) {
+            g_chatManager->storeMsg(Json{{"msgType", 10}, {"message", "Double drops in the forest today"}});
+            g_selfModel->getRoleVo()["gold"] = 1234 + frame;
+            g_gameContext->dispatchEvt(Json{{"name", MODIFY_MSG::MODIFY_MSG_}});
+        }
+        auto t0 = std::chrono::steady_clock::now();
+        world.clock->advance(kFrame);
+        platform::Director::getInstance().mainLoop(kFrame);
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++frame;
+    }
+    const double drawn = frame ? total / frame : 0;
+    if (g_emptySeconds > 0) state.counters["per_empty_frame"] = drawn / g_emptySeconds;
+    state.counters["of_16.7ms_budget"] = drawn / kBudgetSeconds;
+    backend.reset();
+}
+BENCHMARK(BM_SteadyCityDrawnFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

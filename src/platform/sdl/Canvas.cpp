@@ -4,26 +4,12 @@
 #include <cmath>
 
 #include "platform/scene/ProgramMath.h"
+#include "platform/sdl/RowBlend.h"
 
 namespace platform::sdl {
 namespace {
 
 inline uint8_t mul255(unsigned a, unsigned b) { return static_cast<uint8_t>((a * b + 127u) / 255u); }
-
-// Source-over on an opaque picture; `coverage` fades the source further (the mask).
-inline void blend(Color4B& dst, Color4B src, uint8_t coverage) {
-    unsigned a = coverage == 255 ? src.a : mul255(src.a, coverage);
-    if (a == 0) return;
-    if (a == 255) {
-        dst = Color4B(src.r, src.g, src.b, 255);
-        return;
-    }
-    unsigned inv = 255 - a;
-    dst.r = static_cast<uint8_t>((src.r * a + dst.r * inv + 127u) / 255u);
-    dst.g = static_cast<uint8_t>((src.g * a + dst.g * inv + 127u) / 255u);
-    dst.b = static_cast<uint8_t>((src.b * a + dst.b * inv + 127u) / 255u);
-    dst.a = static_cast<uint8_t>(std::min(255u, a + mul255(dst.a, inv)));
-}
 
 inline Color4B shadeTexel(const Shade& s, Color4B texel) {
     if (s.content != Color4B(255, 255, 255, 255))
@@ -33,26 +19,33 @@ inline Color4B shadeTexel(const Shade& s, Color4B texel) {
     return ProgramMath::shade(s.program, texel, s.color, s.opacity);
 }
 
+bool isPlain(const Shade& shade) {
+    return shade.content == Color4B(255, 255, 255, 255) && shade.program == Program::Normal &&
+           shade.color == Color3B::white() && shade.opacity == 255;
+}
+
+PixelBox pointsBox(const Vec2* p, size_t n, int width, int height) {
+    if (n == 0) return {};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (size_t i = 0; i < n; ++i) {
+        x0 = std::min(x0, p[i].x); x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y); y1 = std::max(y1, p[i].y);
+    }
+    const float h = static_cast<float>(height);
+    PixelBox b{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(h - y1)),
+               static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(h - y0))};
+    return b.intersect({0, 0, width, height});
+}
+
 }  // namespace
 
 Canvas::Canvas(int width, int height) : _image(width, height, Color4B(0, 0, 0, 255)) {}
 
 void Canvas::clear(Color4B color) {
-    for (int y = 0; y < height(); ++y) std::fill_n(_image.row(y), width(), color);
+    if (!_image.empty()) std::fill_n(_image.row(0), static_cast<size_t>(width()) * height(), color);
 }
 
-PixelBox Canvas::boxOf(const std::vector<Vec2>& world) const {
-    if (world.empty()) return {};
-    float x0 = world[0].x, x1 = world[0].x, y0 = world[0].y, y1 = world[0].y;
-    for (auto& p : world) {
-        x0 = std::min(x0, p.x); x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-    }
-    const float h = static_cast<float>(height());
-    PixelBox b{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(h - y1)),
-               static_cast<int>(std::ceil(x1)), static_cast<int>(std::ceil(h - y0))};
-    return b.intersect({0, 0, width(), height()});
-}
+PixelBox Canvas::boxOf(const std::vector<Vec2>& world) const { return pointsBox(world.data(), world.size(), width(), height()); }
 
 // Calls fn(row, firstColumn, endColumn) for each run of pixel centres inside the polygon.
 template <class Fn>
@@ -79,54 +72,138 @@ void Canvas::forEachSpan(const std::vector<Vec2>& world, Fn&& fn) const {
     }
 }
 
-void Canvas::fillPolygon(const std::vector<Vec2>& world, Color4B color, const ClipMask* mask) {
+// The same rule as forEachSpan, worked out once for a rectangle: the two upright edges
+// cross the same rows, at the same columns in every row.
+std::optional<PixelBox> Canvas::rectangleOf(const std::vector<Vec2>& w) const {
+    if (w.size() != 4) return std::nullopt;
+    float left, right, low, high;
+    if (w[0].y == w[1].y && w[1].x == w[2].x && w[2].y == w[3].y && w[3].x == w[0].x) {
+        left = w[0].x; right = w[1].x; low = w[1].y; high = w[2].y;
+    } else if (w[0].x == w[1].x && w[1].y == w[2].y && w[2].x == w[3].x && w[3].y == w[0].y) {
+        left = w[0].x; right = w[2].x; low = w[0].y; high = w[1].y;
+    } else {
+        return std::nullopt;
+    }
+    if (left > right) std::swap(left, right);
+    if (low > high) std::swap(low, high);
+    PixelBox box = boxOf(w);
+    if (box.empty() || !(low < high)) return PixelBox{};
+    const int c0 = std::max(box.x0, static_cast<int>(std::ceil(left - 0.5f)));
+    const int c1 = std::min(box.x1, static_cast<int>(std::ceil(right - 0.5f)));
+    if (c1 <= c0) return PixelBox{};
+    const float h = static_cast<float>(height());
+    int r0 = box.y1, r1 = box.y0;
+    for (int row = box.y0; row < box.y1; ++row) {
+        const float wy = h - (static_cast<float>(row) + 0.5f);
+        if (low <= wy && high > wy) {
+            r0 = std::min(r0, row);
+            r1 = row + 1;
+        }
+    }
+    if (r1 <= r0) return PixelBox{};
+    return PixelBox{c0, r0, c1, r1};
+}
+
+void Canvas::fillRun(int row, int x0, int x1, Color4B color, const ClipMask* clip) {
+    if (clip) {
+        const PixelBox& b = clip->bounds();
+        if (row < b.y0 || row >= b.y1) return;
+        x0 = std::max(x0, b.x0);
+        x1 = std::min(x1, b.x1);
+    }
+    if (x1 <= x0) return;
+    const size_t n = static_cast<size_t>(x1 - x0);
+    const uint8_t* coverage = nullptr;
+    if (clip) {
+        if (_coverage.size() < n) _coverage.resize(n);
+        switch (clip->row(row, x0, x1, _coverage.data())) {
+            case ClipMask::Cover::Hidden: return;
+            case ClipMask::Cover::Full: break;
+            case ClipMask::Cover::Partial: coverage = _coverage.data(); break;
+        }
+    }
+    Color4B* dst = _image.row(row) + x0;
+    if (color.a == 255 && !coverage) {
+        std::fill_n(dst, n, color);
+        return;
+    }
+    if (_solid.size() < n || _solid.front() != color) _solid.assign(std::max(n, _solid.size()), color);
+    RowBlend::blend(dst, _solid.data(), coverage, n);
+}
+
+void Canvas::fillPolygon(const std::vector<Vec2>& world, Color4B color, const ClipMask* clip) {
     if (color.a == 0) return;
+    if (_fast) {
+        if (auto rect = rectangleOf(world)) {
+            for (int row = rect->y0; row < rect->y1; ++row) fillRun(row, rect->x0, rect->x1, color, clip);
+            return;
+        }
+    }
     forEachSpan(world, [&](int row, int c0, int c1) {
+        if (_fast) return fillRun(row, c0, c1, color, clip);
         Color4B* dst = _image.row(row);
         for (int x = c0; x < c1; ++x) {
-            uint8_t cov = mask ? mask->at(x, row) : 255;
-            if (cov) blend(dst[x], color, cov);
+            uint8_t cov = clip ? clip->at(x, row) : 255;
+            if (cov) RowBlend::blendPixel(dst[x], color, cov);
         }
     });
 }
 
-void Canvas::stampPolygon(ClipMask& mask, const std::vector<Vec2>& world) const {
+void Canvas::stampPolygon(StencilMask& mask, const std::vector<Vec2>& world) const {
     forEachSpan(world, [&](int row, int c0, int c1) {
         for (int x = c0; x < c1; ++x) mask.set(x, row, 255);
     });
 }
 
-// Calls fn(column, row, texel) for each canvas pixel whose centre falls in the quad.
-// The texel coordinates are affine in the canvas pixel, so each row is walked by
-// adding constant steps, over just the run of columns whose centres fall inside.
-template <class Fn>
-void Canvas::forEachQuadTexel(const TexturedQuad& q, Fn&& fn) const {
-    if (!q.image || q.image->empty()) return;
-    Rect area = q.destination;
-    if (q.nodeClip) {
-        float x0 = std::max(area.getMinX(), q.nodeClip->getMinX()), x1 = std::min(area.getMaxX(), q.nodeClip->getMaxX());
-        float y0 = std::max(area.getMinY(), q.nodeClip->getMinY()), y1 = std::min(area.getMaxY(), q.nodeClip->getMaxY());
-        if (x1 <= x0 || y1 <= y0) return;
-        area = Rect(x0, y0, x1 - x0, y1 - y0);
-    }
-    const Rect& d = q.destination;
-    if (area.size.width <= 0 || area.size.height <= 0 || d.size.width <= 0 || d.size.height <= 0) return;
-    std::vector<Vec2> corners = {q.toWorld.apply({area.getMinX(), area.getMinY()}),
+// How a quad's texels map onto the canvas: the texel coordinates are affine in the canvas
+// pixel, so each row is walked by adding constant steps, over just the run of columns
+// whose centres fall inside.
+struct Canvas::QuadWalk {
+    const TexturedQuad& q;
+    bool ok = false;
+    Rect area, d;
+    PixelBox box;
+    AffineTransform inv;
+    float h = 0, stepX = 0, stepY = 0, tdx = 0, tdy = 0;
+    int iw = 0, ih = 0;
+
+    QuadWalk(const TexturedQuad& quad, int width, int height) : q(quad) {
+        if (!q.image || q.image->empty()) return;
+        area = q.destination;
+        if (q.nodeClip) {
+            float x0 = std::max(area.getMinX(), q.nodeClip->getMinX()), x1 = std::min(area.getMaxX(), q.nodeClip->getMaxX());
+            float y0 = std::max(area.getMinY(), q.nodeClip->getMinY()), y1 = std::min(area.getMaxY(), q.nodeClip->getMaxY());
+            if (x1 <= x0 || y1 <= y0) return;
+            area = Rect(x0, y0, x1 - x0, y1 - y0);
+        }
+        d = q.destination;
+        if (area.size.width <= 0 || area.size.height <= 0 || d.size.width <= 0 || d.size.height <= 0) return;
+        const Vec2 corners[4] = {q.toWorld.apply({area.getMinX(), area.getMinY()}),
                                  q.toWorld.apply({area.getMaxX(), area.getMinY()}),
                                  q.toWorld.apply({area.getMaxX(), area.getMaxY()}),
                                  q.toWorld.apply({area.getMinX(), area.getMaxY()})};
-    PixelBox box = boxOf(corners);
-    if (box.empty()) return;
-    const AffineTransform inv = q.toWorld.inverse();
-    const float h = static_cast<float>(height());
-    const Image& img = *q.image;
-    const int iw = img.width(), ih = img.height();
+        box = pointsBox(corners, 4, width, height);
+        if (box.empty()) return;
+        inv = q.toWorld.inverse();
+        h = static_cast<float>(height);
+        iw = q.image->width();
+        ih = q.image->height();
+        // Node space of a canvas pixel centre (x + 0.5, row): p = inv(x + 0.5, h - row - 0.5).
+        // Per column step: (inv.a, inv.b) in node space.
+        stepX = inv.a;
+        stepY = inv.b;
+        float t0x, t0y, t1x, t1y, t2x, t2y;
+        texel(0, 0, t0x, t0y);
+        texel(1, 0, t1x, t1y);
+        texel(0, 1, t2x, t2y);
+        // Texel steps per unit of node x and node y, then per canvas column.
+        tdx = (t1x - t0x) * stepX + (t2x - t0x) * stepY;
+        tdy = (t1y - t0y) * stepX + (t2y - t0y) * stepY;
+        ok = true;
+    }
 
-    // Node space of a canvas pixel centre (x + 0.5, row): p = inv(x + 0.5, h - row - 0.5).
-    // Per column step: (inv.a, inv.b) in node space.
-    const float stepX = inv.a, stepY = inv.b;
     // The node-space point maps to texel coordinates through u, v (0..1 over the destination).
-    auto texel = [&](float px, float py, float& tx, float& ty) {
+    void texel(float px, float py, float& tx, float& ty) const {
         float u = (px - d.origin.x) / d.size.width, v = (py - d.origin.y) / d.size.height;
         if (q.flipX) u = 1 - u;
         if (q.flipY) v = 1 - v;
@@ -137,17 +214,10 @@ void Canvas::forEachQuadTexel(const TexturedQuad& q, Fn&& fn) const {
             tx = q.source.origin.x + u * q.source.size.width;
             ty = q.source.origin.y + (1 - v) * q.source.size.height;
         }
-    };
-    float t0x, t0y, t1x, t1y, t2x, t2y;
-    texel(0, 0, t0x, t0y);
-    texel(1, 0, t1x, t1y);
-    texel(0, 1, t2x, t2y);
-    // Texel steps per unit of node x and node y, then per canvas column.
-    const float tdx = (t1x - t0x) * stepX + (t2x - t0x) * stepY;
-    const float tdy = (t1y - t0y) * stepX + (t2y - t0y) * stepY;
+    }
 
     // The columns of a row whose centres fall in [lo, hi) along one node axis.
-    auto clampRun = [](float start, float step, float lo, float hi, float& first, float& last) {
+    static void clampRun(float start, float step, float lo, float hi, float& first, float& last) {
         // start + step * k in [lo, hi) for k in [first, last)
         if (step == 0) {
             if (start < lo || start >= hi) last = first;  // empty
@@ -157,44 +227,136 @@ void Canvas::forEachQuadTexel(const TexturedQuad& q, Fn&& fn) const {
         if (k0 > k1) std::swap(k0, k1);
         first = std::max(first, std::ceil(k0 - 1e-4f));
         last = std::min(last, std::ceil(k1 - 1e-4f));
-    };
-    for (int row = box.y0; row < box.y1; ++row) {
+    }
+
+    // The row's run [k0, k1) of columns after box.x0 and the texel at its first column;
+    // false when the row misses the quad.
+    bool run(int row, int& k0, int& k1, float& tx, float& ty) const {
         const float wy = h - (static_cast<float>(row) + 0.5f);
         const Vec2 p0 = inv.apply({static_cast<float>(box.x0) + 0.5f, wy});
         float first = 0, last = static_cast<float>(box.x1 - box.x0);
         clampRun(p0.x, stepX, area.getMinX(), area.getMaxX(), first, last);
         clampRun(p0.y, stepY, area.getMinY(), area.getMaxY(), first, last);
-        if (last <= first) continue;
-        const int k0 = static_cast<int>(first), k1 = static_cast<int>(last);
-        float tx, ty;
+        if (last <= first) return false;
+        k0 = static_cast<int>(first);
+        k1 = static_cast<int>(last);
         texel(p0.x + stepX * static_cast<float>(k0), p0.y + stepY * static_cast<float>(k0), tx, ty);
-        for (int k = k0; k < k1; ++k, tx += tdx, ty += tdy) {
-            int ix = static_cast<int>(tx), iy = static_cast<int>(ty);
-            ix = ix < 0 ? 0 : (ix >= iw ? iw - 1 : ix);
-            iy = iy < 0 ? 0 : (iy >= ih ? ih - 1 : iy);
-            fn(box.x0 + k, row, img.row(iy)[ix]);
+        return true;
+    }
+
+    int clampX(int ix) const { return ix < 0 ? 0 : (ix >= iw ? iw - 1 : ix); }
+    int clampY(int iy) const { return iy < 0 ? 0 : (iy >= ih ? ih - 1 : iy); }
+};
+
+PixelBox Canvas::boxOf(const TexturedQuad& quad) const {
+    QuadWalk walk(quad, width(), height());
+    return walk.ok ? walk.box : PixelBox{};
+}
+
+// Calls fn(column, row, texel) for each canvas pixel whose centre falls in the quad.
+template <class Fn>
+void Canvas::forEachQuadTexel(const TexturedQuad& q, Fn&& fn) const {
+    QuadWalk walk(q, width(), height());
+    if (!walk.ok) return;
+    const Image& img = *q.image;
+    for (int row = walk.box.y0; row < walk.box.y1; ++row) {
+        int k0, k1;
+        float tx, ty;
+        if (!walk.run(row, k0, k1, tx, ty)) continue;
+        for (int k = k0; k < k1; ++k, tx += walk.tdx, ty += walk.tdy) {
+            const int ix = walk.clampX(static_cast<int>(tx)), iy = walk.clampY(static_cast<int>(ty));
+            fn(walk.box.x0 + k, row, img.row(iy)[ix]);
         }
     }
 }
 
-void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* mask) {
+void Canvas::blendRun(int row, int x0, int n, const Color4B* texels, const ClipMask* clip) {
+    const uint8_t* coverage = nullptr;
+    if (clip && !clip->isBox()) {
+        if (_coverage.size() < static_cast<size_t>(n)) _coverage.resize(static_cast<size_t>(n));
+        switch (clip->row(row, x0, x0 + n, _coverage.data())) {
+            case ClipMask::Cover::Hidden: return;
+            case ClipMask::Cover::Full: break;
+            case ClipMask::Cover::Partial: coverage = _coverage.data(); break;
+        }
+    }
+    RowBlend::blend(_image.row(row) + x0, texels, coverage, static_cast<size_t>(n));
+}
+
+// Rows along which the texel row stays the same (no rotation or shear): each row's run
+// and first texel are worked out once, the columns' texels are looked up in a table
+// that serves every row with the same run, and the row is blended whole.
+void Canvas::drawQuadRows(const QuadWalk& walk, const TexturedQuad& q, const Shade& shade, bool plain,
+                          const ClipMask* clip) {
+    const Image& img = *q.image;
+    int tableK0 = 0, tableK1 = -1;
+    float tableTx = 0;
+    bool contiguous = false;
+    PixelBox rows = walk.box;
+    if (clip) rows = rows.intersect(clip->bounds());
+    for (int row = rows.y0; row < rows.y1; ++row) {
+        int k0, k1;
+        float tx, ty;
+        if (!walk.run(row, k0, k1, tx, ty)) continue;
+        if (k0 != tableK0 || k1 != tableK1 || !(tx == tableTx)) {
+            // The same sums as the texel walk, so that every column reads the same texel.
+            _columns.resize(static_cast<size_t>(k1 - k0));
+            float t = tx;
+            contiguous = true;
+            for (int k = k0; k < k1; ++k, t += walk.tdx) {
+                const int ix = walk.clampX(static_cast<int>(t));
+                _columns[static_cast<size_t>(k - k0)] = ix;
+                contiguous &= ix == _columns[0] + (k - k0);
+            }
+            tableK0 = k0;
+            tableK1 = k1;
+            tableTx = tx;
+        }
+        int c0 = walk.box.x0 + k0, c1 = walk.box.x0 + k1;
+        if (clip) {
+            c0 = std::max(c0, clip->bounds().x0);
+            c1 = std::min(c1, clip->bounds().x1);
+        }
+        if (c1 <= c0) continue;
+        const int n = c1 - c0;
+        const int* columns = _columns.data() + (c0 - walk.box.x0 - k0);
+        const Color4B* texels = img.row(walk.clampY(static_cast<int>(ty)));
+        const Color4B* run;
+        if (plain && contiguous) {
+            run = texels + columns[0];
+        } else {
+            if (_texels.size() < static_cast<size_t>(n)) _texels.resize(static_cast<size_t>(n));
+            Color4B* out = _texels.data();
+            if (plain) {
+                for (int i = 0; i < n; ++i) out[i] = texels[columns[i]];
+            } else {
+                for (int i = 0; i < n; ++i) {
+                    const Color4B t = texels[columns[i]];
+                    out[i] = t.a ? shadeTexel(shade, t) : Color4B(0, 0, 0, 0);
+                }
+            }
+            run = out;
+        }
+        blendRun(row, c0, n, run, clip);
+    }
+}
+
+void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip) {
     // Most pictures draw untinted, unfaded and unclipped: that case skips the shading.
-    const bool plain = shade.content == Color4B(255, 255, 255, 255) && shade.program == Program::Normal &&
-                       shade.color == Color3B::white() && shade.opacity == 255;
-    if (plain && !mask) {
-        forEachQuadTexel(quad, [&](int x, int row, Color4B texel) {
-            if (texel.a) blend(_image.row(row)[x], texel, 255);
-        });
-        return;
+    const bool plain = isPlain(shade);
+    if (_fast) {
+        QuadWalk walk(quad, width(), height());
+        if (!walk.ok) return;
+        if (walk.tdy == 0) return drawQuadRows(walk, quad, shade, plain, clip);
     }
     forEachQuadTexel(quad, [&](int x, int row, Color4B texel) {
-        uint8_t cov = mask ? mask->at(x, row) : 255;
+        uint8_t cov = clip ? clip->at(x, row) : 255;
         if (!cov || texel.a == 0) return;
-        blend(_image.row(row)[x], plain ? texel : shadeTexel(shade, texel), cov);
+        RowBlend::blendPixel(_image.row(row)[x], plain ? texel : shadeTexel(shade, texel), cov);
     });
 }
 
-void Canvas::stampQuad(ClipMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold) const {
+void Canvas::stampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold) const {
     forEachQuadTexel(quad, [&](int x, int row, Color4B texel) {
         if (alphaThreshold >= 1 || static_cast<float>(mul255(texel.a, opacity)) / 255.0f > alphaThreshold)
             mask.set(x, row, 255);

@@ -9,6 +9,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/scene/Node.h"
+#include "platform/sdl/StencilMask.h"
 #include "platform/sdl/ClipMask.h"
 #include "platform/sdl/Image.h"
 
@@ -44,29 +45,51 @@ public:
 
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
+    PixelBox area() const { return {0, 0, width(), height()}; }
     const Image& image() const { return _image; }
     void clear(Color4B color);
 
     // Fills a polygon given in world coordinates (even-odd rule, pixel centres).
-    void fillPolygon(const std::vector<Vec2>& world, Color4B color, const ClipMask* mask);
-    void drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* mask);
+    void fillPolygon(const std::vector<Vec2>& world, Color4B color, const ClipMask* clip);
+    void drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip);
+
+    // The canvas pixels a polygon's box covers, and those a quad may draw.
+    PixelBox boxOf(const std::vector<Vec2>& world) const;
+    PixelBox boxOf(const TexturedQuad& quad) const;
+    // For a polygon that is a rectangle on the canvas (four corners, edges along the
+    // axes): exactly the pixels fillPolygon fills, which are a box. Nothing otherwise.
+    std::optional<PixelBox> rectangleOf(const std::vector<Vec2>& world) const;
 
     // Marks the polygon's pixels shown in the mask.
-    void stampPolygon(ClipMask& mask, const std::vector<Vec2>& world) const;
+    void stampPolygon(StencilMask& mask, const std::vector<Vec2>& world) const;
     // Marks shown the pixels of the quad whose texel alpha (times `opacity`) is above
     // `alphaThreshold`; a threshold of 1 or more marks the whole rectangle.
-    void stampQuad(ClipMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold) const;
+    void stampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold) const;
 
-    ClipMask makeMask() const { return ClipMask(width(), height()); }
+    // Off, every quad is walked texel by texel and every rectangle filled as a polygon:
+    // the slow forms the fast ones are checked against.
+    void setFastPaths(bool on) { _fast = on; }
+    bool fastPaths() const { return _fast; }
 
 private:
-    PixelBox boxOf(const std::vector<Vec2>& world) const;
+    struct QuadWalk;
     template <class Fn>
     void forEachSpan(const std::vector<Vec2>& world, Fn&& fn) const;
     template <class Fn>
     void forEachQuadTexel(const TexturedQuad& quad, Fn&& fn) const;
+    void drawQuadRows(const QuadWalk& walk, const TexturedQuad& quad, const Shade& shade, bool plain,
+                      const ClipMask* clip);
+    // Blends a run of texels onto columns [x0, x0 + n) of a row, under the clip.
+    void blendRun(int row, int x0, int n, const Color4B* texels, const ClipMask* clip);
+    void fillRun(int row, int x0, int x1, Color4B color, const ClipMask* clip);
 
     Image _image;
+    bool _fast = true;
+    // Scratch rows, kept so that drawing allocates nothing once warm.
+    std::vector<int> _columns;
+    std::vector<Color4B> _texels;
+    std::vector<Color4B> _solid;
+    std::vector<uint8_t> _coverage;
 };
 
 }  // namespace platform::sdl

@@ -83,11 +83,17 @@ void CanvasRenderer::render(Scene* scene) {
     if (Director* d = Director::current()) {
         Size design = d->getDesignResolutionSize();
         int w = static_cast<int>(std::lround(design.width)), h = static_cast<int>(std::lround(design.height));
-        if (w > 0 && h > 0 && (w != _canvas.width() || h != _canvas.height())) _canvas = Canvas(w, h);
+        if (w > 0 && h > 0 && (w != _canvas.width() || h != _canvas.height())) {
+            const bool fast = _canvas.fastPaths();
+            _canvas = Canvas(w, h);
+            _canvas.setFastPaths(fast);
+            _kept.clear();  // stamped for the other size
+        }
     }
     _canvas.clear(kBackground);
     _commands.clear();
     _masks.clear();
+    ++_framesDrawn;
     if (scene) visit(*scene, AffineTransform::identity(), nullptr);
     std::stable_sort(_commands.begin(), _commands.end(),
                      [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
@@ -110,7 +116,9 @@ void CanvasRenderer::render(Scene* scene) {
     }
     for (_drawing = 0; _drawing < _commands.size(); ++_drawing) draw(_commands[_drawing]);
     _commands.clear();
-    ++_framesDrawn;
+    _masks.clear();
+    // The masks of clipping nodes not drawn this frame go (their nodes may be gone).
+    std::erase_if(_kept, [&](const auto& entry) { return entry.second.usedInFrame != _framesDrawn; });
 }
 
 void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask) {
@@ -129,29 +137,83 @@ void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld,
     for (; i < children.size(); ++i) visit(*children[i], world, inner);
 }
 
+bool CanvasRenderer::Stamp::operator==(const Stamp& o) const {
+    auto sameTransform = [](const AffineTransform& x, const AffineTransform& y) {
+        return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+    };
+    auto sameRect = [](const Rect& x, const Rect& y) {
+        return x.origin.x == y.origin.x && x.origin.y == y.origin.y && x.size.width == y.size.width &&
+               x.size.height == y.size.height;
+    };
+    if (polygon.size() != o.polygon.size()) return false;
+    for (size_t i = 0; i < polygon.size(); ++i)
+        if (!(polygon[i].x == o.polygon[i].x && polygon[i].y == o.polygon[i].y)) return false;
+    const TexturedQuad &p = quad, &q = o.quad;
+    return p.image == q.image && (!p.image || (sameRect(p.source, q.source) && p.rotated == q.rotated &&
+                                               sameRect(p.destination, q.destination) && p.flipX == q.flipX &&
+                                               p.flipY == q.flipY && sameTransform(p.toWorld, q.toWorld) &&
+                                               opacity == o.opacity && threshold == o.threshold));
+}
+
+size_t CanvasRenderer::maskBytes() const {
+    size_t bytes = 0;
+    for (const auto& [node, kept] : _kept) bytes += kept.mask.bytes();
+    return bytes;
+}
+
 // The mask the node's children draw under: its own clipping (a clipping node's stencil,
-// or a clipped panel's rectangle) within the one it is under.
+// or a clipped panel's rectangle) within the one it is under. What the stencil stamps is
+// gathered every frame (a few corners), the pixels only when that changed.
 const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask) {
     auto clip = dynamic_cast<const ClippingNode*>(&node);
     const ui::Widget* panel = clip ? nullptr : clippingWidget(node);
     if (!clip && !panel) return mask;
-    ClipMask& m = _masks.emplace_back(_canvas.makeMask());
+    _stamps.clear();
     if (clip) {
-        if (clip->getStencil()) stamp(m, *clip->getStencil(), world, clip->getAlphaThreshold());
-        if (clip->isInverted()) m.invert();
+        if (clip->getStencil()) collectStamps(_stamps, *clip->getStencil(), world, clip->getAlphaThreshold());
     } else {
         Size s = node.getContentSize();
-        _canvas.stampPolygon(m, worldRect(Rect(0, 0, s.width, s.height), world));
+        _stamps.push_back({worldRect(Rect(0, 0, s.width, s.height), world), {}, 255, 1});
     }
-    if (mask) m.intersect(*mask);
-    else m.recompute();
-    return &m;
+    KeptMask& kept = _kept[&node];
+    kept.usedInFrame = _framesDrawn;
+    if (!_canvas.fastPaths() || kept.imagesGeneration != _images.generation() || !(kept.stamps == _stamps)) {
+        kept.stamps.swap(_stamps);
+        kept.imagesGeneration = _images.generation();
+        stampMask(kept);
+    }
+    return &_masks.emplace_back(kept.mask, clip && clip->isInverted(), mask, _canvas.area());
 }
 
-void CanvasRenderer::stamp(ClipMask& out, const Node& stencil, const AffineTransform& parentWorld, float threshold) {
+void CanvasRenderer::stampMask(KeptMask& kept) {
+    ++_masksStamped;
+    StencilMask& m = kept.mask;
+    const auto& stamps = kept.stamps;
+    if (_canvas.fastPaths() && stamps.size() == 1 && !stamps[0].quad.image)
+        if (auto rect = _canvas.rectangleOf(stamps[0].polygon)) {
+            m.resetRect(*rect);
+            return;
+        }
+    PixelBox box;
+    for (const auto& s : stamps) box = box.unite(s.quad.image ? _canvas.boxOf(s.quad) : _canvas.boxOf(s.polygon));
+    m.reset(box);
+    for (const auto& s : stamps) {
+        if (s.quad.image)
+            _canvas.stampQuad(m, s.quad, s.opacity, s.threshold);
+        else
+            _canvas.stampPolygon(m, s.polygon);
+    }
+    m.finish();
+}
+
+void CanvasRenderer::collectStamps(std::vector<Stamp>& out, const Node& stencil, const AffineTransform& parentWorld,
+                                   float threshold) {
     if (!stencil.isVisible()) return;
     AffineTransform world = parentWorld.concat(stencil.getNodeToParentTransform());
     const uint8_t opacity = stencil.getDisplayedOpacity();
+    auto polygon = [&](std::vector<Vec2> pts) {
+        if (pts.size() >= 3) out.push_back({std::move(pts), {}, 255, 1});
+    };
     if (auto d = dynamic_cast<const DrawNode*>(&stencil)) {
         for (auto& p : d->getPrimitives()) {
             float alpha = p.fill.a * static_cast<float>(opacity) / 255.0f;
@@ -165,23 +227,23 @@ void CanvasRenderer::stamp(ClipMask& out, const Node& stencil, const AffineTrans
                     pts.push_back(world.apply(p.points[0] + Vec2(std::cos(a), std::sin(a)) * p.radius));
                 }
             }
-            _canvas.stampPolygon(out, pts);
+            polygon(std::move(pts));
         }
     } else if (auto s = dynamic_cast<const Sprite*>(&stencil); s && !s->isPlaceholder() && s->getSpriteFrame()) {
         const auto& f = *s->getSpriteFrame();
         if (auto tex = f.getTexture(); tex && _images.get(tex->getName())) {
             TexturedQuad q{_images.get(tex->getName()), f.getRect(), f.isRotated(),
                            frameDestination(f, f.getOriginalSize()), s->isFlippedX(), s->isFlippedY(), world, {}};
-            _canvas.stampQuad(out, q, opacity, threshold);
+            out.push_back({{}, q, opacity, threshold});
         } else {
             Size cs = stencil.getContentSize();
-            _canvas.stampPolygon(out, worldRect(Rect(0, 0, cs.width, cs.height), world));
+            polygon(worldRect(Rect(0, 0, cs.width, cs.height), world));
         }
     } else {
         Size cs = stencil.getContentSize();
-        if (cs.width > 0 && cs.height > 0) _canvas.stampPolygon(out, worldRect(Rect(0, 0, cs.width, cs.height), world));
+        if (cs.width > 0 && cs.height > 0) polygon(worldRect(Rect(0, 0, cs.width, cs.height), world));
     }
-    for (auto& child : stencil.getChildren()) stamp(out, *child, world, threshold);
+    for (auto& child : stencil.getChildren()) collectStamps(out, *child, world, threshold);
 }
 
 void CanvasRenderer::draw(const Command& c) {

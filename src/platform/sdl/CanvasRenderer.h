@@ -4,11 +4,15 @@
 // in tree order (children below local z 0 first, then the node, then the others) and
 // then ordered by global z, so that nodes lifted to a high global z (side lines, battle
 // numbers, guide layers) come out on top wherever they sit in the tree. A command keeps
-// the clipping of the clipping nodes and clipped panels above it.
+// the clipping of the clipping nodes and clipped panels above it: each clipping node's
+// mask is kept from frame to frame and stamped again only when what it is stamped from
+// (the stencil, where it stands, its texels' image) changed; a clipped panel or a stencil
+// that is a plain rectangle on the canvas clips by its box alone.
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +48,14 @@ public:
     int framesDrawn() const { return _framesDrawn; }
     ImageCache& images() { return _images; }
 
+    // How many times a clipping mask was stamped, and the coverage bytes the kept masks
+    // hold now: what keeping them saves.
+    int masksStamped() const { return _masksStamped; }
+    size_t maskBytes() const;
+    // Off, the canvas walks every quad texel by texel and every mask is stamped afresh
+    // each frame: the slow forms the fast ones must match pixel for pixel.
+    void setFastPaths(bool on) { _canvas.setFastPaths(on); }
+
 private:
     struct Command {
         float globalZ;
@@ -52,10 +64,27 @@ private:
         AffineTransform world;
         const ClipMask* mask;
     };
+    // One shape a mask is stamped with: a polygon in world coordinates, or a quad whose
+    // texels count where their alpha passes the threshold.
+    struct Stamp {
+        std::vector<Vec2> polygon;
+        TexturedQuad quad;
+        uint8_t opacity = 255;
+        float threshold = 1;
+        bool operator==(const Stamp& o) const;
+    };
+    struct KeptMask {
+        std::vector<Stamp> stamps;
+        int imagesGeneration = -1;
+        int usedInFrame = 0;
+        StencilMask mask;
+    };
 
     void visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask);
     const ClipMask* clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask);
-    void stamp(ClipMask& out, const Node& stencil, const AffineTransform& parentWorld, float alphaThreshold);
+    void collectStamps(std::vector<Stamp>& out, const Node& stencil, const AffineTransform& parentWorld,
+                       float alphaThreshold);
+    void stampMask(KeptMask& kept);
 
     void draw(const Command& c);
     void drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
@@ -81,6 +110,9 @@ private:
     size_t _drawing = 0;
     std::vector<std::pair<size_t, Rect>> _texts;
     std::vector<Rect> _placeholderNamesShown;
+    std::unordered_map<const Node*, KeptMask> _kept;
+    std::vector<Stamp> _stamps;
+    int _masksStamped = 0;
     int _framesDrawn = 0;
 };
 

@@ -1,52 +1,71 @@
 #include "platform/sdl/ClipMask.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::sdl {
 
-PixelBox PixelBox::intersect(const PixelBox& o) const {
-    return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+ClipMask::ClipMask(const StencilMask& mask, bool inverted, const ClipMask* outer, const PixelBox& canvas)
+    : _mask(&mask), _inverted(inverted), _outer(outer) {
+    // Inverted, the shown part reaches the canvas edges wherever the stencil is not.
+    _bounds = (inverted ? canvas : mask.bounds()).intersect(canvas);
+    if (outer) _bounds = _bounds.intersect(outer->bounds());
+    if (_bounds.empty()) _bounds = {};
+    _box = !inverted && mask.isRect() && (!outer || outer->isBox());
 }
 
-ClipMask::ClipMask(int width, int height)
-    : _width(width), _height(height), _coverage(static_cast<size_t>(width) * height, 0),
-      _touched{width, height, 0, 0} {}
-
-void ClipMask::invert() {
-    for (auto& c : _coverage) c = static_cast<uint8_t>(255 - c);
-    _touched = {0, 0, _width, _height};
-    recompute();
+uint8_t ClipMask::at(int x, int y) const {
+    if (!_bounds.contains(x, y)) return 0;
+    uint8_t own = _mask->at(x, y);
+    if (_inverted) own = static_cast<uint8_t>(255 - own);
+    return _outer ? std::min(own, _outer->at(x, y)) : own;
 }
 
-void ClipMask::intersect(const ClipMask& other) {
-    if (other._width != _width || other._height != _height) return;
-    // Outside the touched box this mask is hidden already; inside, outside the other's
-    // shown box, it becomes hidden.
-    PixelBox keep = _touched.intersect(other._bounds);
-    for (int y = _touched.y0; y < _touched.y1; ++y) {
-        uint8_t* row = _coverage.data() + static_cast<size_t>(y) * _width;
-        const uint8_t* theirs = other._coverage.data() + static_cast<size_t>(y) * _width;
-        for (int x = _touched.x0; x < _touched.x1; ++x)
-            row[x] = (y >= keep.y0 && y < keep.y1 && x >= keep.x0 && x < keep.x1) ? std::min(row[x], theirs[x]) : 0;
+// Own coverage of the columns, then the outer region's taken where smaller.
+void ClipMask::fill(int y, int x0, int x1, uint8_t* out) const {
+    const PixelBox& box = _mask->box();
+    const uint8_t outside = _inverted ? 255 : 0;
+    const int n = x1 - x0;
+    if (y < box.y0 || y >= box.y1 || x1 <= box.x0 || x0 >= box.x1) {
+        std::memset(out, outside, static_cast<size_t>(n));
+    } else {
+        const int in0 = std::max(x0, box.x0), in1 = std::min(x1, box.x1);
+        std::memset(out, outside, static_cast<size_t>(in0 - x0));
+        std::memset(out + (in1 - x0), outside, static_cast<size_t>(x1 - in1));
+        uint8_t* inside = out + (in0 - x0);
+        const size_t m = static_cast<size_t>(in1 - in0);
+        if (_mask->isRect()) {
+            std::memset(inside, 255 - outside, m);
+        } else {
+            const uint8_t* c = _mask->rowIn(y, in0);
+            if (_inverted)
+                for (size_t i = 0; i < m; ++i) inside[i] = static_cast<uint8_t>(255 - c[i]);
+            else
+                std::memcpy(inside, c, m);
+        }
     }
-    _touched = keep.empty() ? PixelBox{_width, _height, 0, 0} : keep;
-    recompute();
+    if (_outer) {
+        if (_outer->isBox()) return;  // inside its bounds it shows everything
+        // The outer coverage goes after our own, in a second pass over the same bytes.
+        uint8_t theirs[256];
+        for (int at = x0; at < x1; at += 256) {
+            const int end = std::min(x1, at + 256);
+            _outer->fill(y, at, end, theirs);
+            for (int i = at; i < end; ++i) out[i - x0] = std::min(out[i - x0], theirs[i - at]);
+        }
+    }
 }
 
-void ClipMask::recompute() {
-    PixelBox b{_width, _height, 0, 0};
-    for (int y = std::max(0, _touched.y0); y < std::min(_height, _touched.y1); ++y) {
-        const uint8_t* row = _coverage.data() + static_cast<size_t>(y) * _width;
-        int first = -1, last = -1;
-        for (int x = std::max(0, _touched.x0); x < std::min(_width, _touched.x1); ++x)
-            if (row[x]) { if (first < 0) first = x; last = x; }
-        if (first < 0) continue;
-        b.x0 = std::min(b.x0, first);
-        b.x1 = std::max(b.x1, last + 1);
-        b.y0 = std::min(b.y0, y);
-        b.y1 = y + 1;
+ClipMask::Cover ClipMask::row(int y, int x0, int x1, uint8_t* out) const {
+    if (_box) return Cover::Full;
+    fill(y, x0, x1, out);
+    bool any = false, all = true;
+    for (int i = 0, n = x1 - x0; i < n; ++i) {
+        any |= out[i] != 0;
+        all &= out[i] == 255;
     }
-    _bounds = b.empty() ? PixelBox{} : b;
+    if (all) return Cover::Full;
+    return any ? Cover::Partial : Cover::Hidden;
 }
 
 }  // namespace platform::sdl

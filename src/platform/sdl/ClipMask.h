@@ -1,48 +1,39 @@
 #pragma once
-// Where a clipping node lets its children show: one coverage byte per canvas pixel
-// (0 hidden, 255 shown) and the box outside which everything is hidden. Nested clipping
-// nodes intersect their masks, so a child never shows outside any of its stencils.
-#include <cstddef>
+// Where one drawing command may show under its clipping: a clipping node's mask, read
+// shown where the stencil is (or, inverted, where it is not), within the region of the
+// clipping nodes and clipped panels above it, so that a child never shows outside any
+// of its stencils. A region is made each frame; the masks it reads are kept.
 #include <cstdint>
-#include <vector>
+
+#include "platform/sdl/StencilMask.h"
 
 namespace platform::sdl {
 
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // [x0, x1) by [y0, y1), canvas pixels from the top-left
-    bool empty() const { return x1 <= x0 || y1 <= y0; }
-    PixelBox intersect(const PixelBox& o) const;
-};
-
 class ClipMask {
 public:
-    ClipMask(int width, int height);
+    // `canvas` is the whole picture; `outer` (may be null) the region the node sits under.
+    ClipMask(const StencilMask& mask, bool inverted, const ClipMask* outer, const PixelBox& canvas);
 
-    int width() const { return _width; }
-    int height() const { return _height; }
-    uint8_t at(int x, int y) const { return _coverage[static_cast<size_t>(y) * _width + x]; }
-    void set(int x, int y, uint8_t v) {
-        _coverage[static_cast<size_t>(y) * _width + x] = v;
-        if (x < _touched.x0) _touched.x0 = x;
-        if (x >= _touched.x1) _touched.x1 = x + 1;
-        if (y < _touched.y0) _touched.y0 = y;
-        if (y >= _touched.y1) _touched.y1 = y + 1;
-    }
-    // The smallest box holding every shown pixel (after recompute()).
+    // Nothing outside is shown (inside, pixels may still be hidden unless isBox()).
     const PixelBox& bounds() const { return _bounds; }
+    // Every pixel inside the bounds is fully shown: a plain rectangle (or nested ones).
+    bool isBox() const { return _box; }
 
-    // Shown becomes hidden and hidden shown.
-    void invert();
-    // Keeps only what the other mask shows too.
-    void intersect(const ClipMask& other);
-    void recompute();
+    uint8_t at(int x, int y) const;
+
+    enum class Cover { Hidden, Full, Partial };
+    // The coverage of columns [x0, x1) of row y, all inside the bounds, into out[0..x1-x0);
+    // out is filled only when the answer is Partial.
+    Cover row(int y, int x0, int x1, uint8_t* out) const;
 
 private:
-    int _width, _height;
-    std::vector<uint8_t> _coverage;
+    void fill(int y, int x0, int x1, uint8_t* out) const;
+
+    const StencilMask* _mask;
+    bool _inverted;
+    const ClipMask* _outer;
     PixelBox _bounds;
-    // Everything outside this box is hidden, so scans stay inside it.
-    PixelBox _touched;
+    bool _box;
 };
 
 }  // namespace platform::sdl

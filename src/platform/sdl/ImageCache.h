@@ -14,9 +14,15 @@ class ImageCache {
 public:
     // Null when the file is missing or cannot be decoded.
     const Image* get(const std::string& name);
-    void clear() { _images.clear(); }
+    void clear() {
+        _images.clear();
+        ++_generation;
+    }
+    // Changes whenever clear() lets images go, so that what was made from them is redone.
+    int generation() const { return _generation; }
 
 private:
+    int _generation = 0;
     std::map<std::string, std::unique_ptr<Image>> _images;
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+// Source-over of a run of texels onto a run of canvas pixels, the canvas's one blend:
+// each source alpha is first faded by the pixel's coverage byte (when there is one),
+// then the colour is mixed as (src * a + dst * (255 - a) + 127) / 255 per channel and the
+// alpha becomes min(255, a + dst.a * (255 - a) / 255). The same integer arithmetic runs in
+// every lane, with no branch per pixel, so a fully transparent texel leaves the pixel as
+// it was and an opaque one replaces it; runs of either are still skipped or copied whole.
+// Where the processor has AVX2 the run is blended eight pixels at a time, chosen once at
+// run time; elsewhere a portable loop the compiler vectorises gives the same pixels.
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/core/Geometry.h"
+
+namespace platform::sdl {
+
+class RowBlend {
+public:
+    // Blends src[0..n) onto dst[0..n); `coverage` may be null (everything fully covered).
+    static void blend(Color4B* dst, const Color4B* src, const uint8_t* coverage, size_t n) {
+        _chosen(dst, src, coverage, n);
+    }
+    // One pixel, for the walks that visit pixels one at a time.
+    static void blendPixel(Color4B& dst, Color4B src, uint8_t coverage);
+
+    // The two forms, reachable on their own so that they can be compared.
+    static void portable(Color4B* dst, const Color4B* src, const uint8_t* coverage, size_t n);
+    // Only where hasAvx2() says so.
+    static void avx2(Color4B* dst, const Color4B* src, const uint8_t* coverage, size_t n);
+    static bool hasAvx2();
+
+private:
+    using Fn = void (*)(Color4B*, const Color4B*, const uint8_t*, size_t);
+    static Fn choose();
+    static inline Fn _chosen = choose();
+};
+
+}  // namespace platform::sdl

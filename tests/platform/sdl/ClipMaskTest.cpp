@@ -1,0 +1,257 @@
+// Clipping on the drawn frame: a clipping node's mask is kept between frames and stamped
+// again only when its stencil or where it stands changes, holds bytes only for its
+// stencil's box (none for a plain rectangle), and the frames drawn with the kept masks and
+// the canvas's fast forms are the frames the slow forms draw, pixel for pixel.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <random>
+
+#include "platform/fs/FileUtils.h"
+#include "platform/scene/ClippingNode.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/DrawNode.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/LayerColor.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Sprite.h"
+#include "platform/scene/TextureSource.h"
+#include "platform/sdl/CanvasRenderer.h"
+#include "platform/sdl/FontCache.h"
+#include "platform/sdl/Image.h"
+#include "platform/ui/Layout.h"
+#include "support/Harness.h"
+#include "support/SourceTree.h"
+#include "support/TempDir.h"
+
+using namespace platform;
+
+namespace {
+
+// A picture with clear, soft and opaque texels, written where sprites find it.
+void writePicture(const std::string& path, int w, int h, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> byte(0, 255), pick(0, 9);
+    sdl::Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int p = pick(rng);
+            const auto a = static_cast<uint8_t>(p < 3 ? 0 : (p < 7 ? 255 : byte(rng)));
+            img.set(x, y, Color4B(static_cast<uint8_t>(byte(rng)), static_cast<uint8_t>(byte(rng)),
+                                  static_cast<uint8_t>(byte(rng)), a));
+        }
+    ASSERT_TRUE(img.writePng(path));
+}
+
+class ClipMasks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writePicture(dir / "soft.png", 48, 40, 1);
+        writePicture(dir / "stencil.png", 30, 20, 2);
+        FileUtils::getInstance().addSearchPath(dir.path(), true);
+        TextureSource::setSearchRoots({dir.path(), test::fixturesFolder()});
+        scene = h.runScene();
+        slow.setFastPaths(false);
+    }
+    void TearDown() override { TextureSource::reset(); }
+
+    // Draws the scene with both renderers; the frames must be the same.
+    ::testing::AssertionResult drawBoth() {
+        fast.render(scene.get());
+        slow.render(scene.get());
+        const auto &a = fast.frame().pixels(), &b = slow.frame().pixels();
+        if (a.size() != b.size()) return ::testing::AssertionFailure() << "frame sizes differ";
+        size_t differ = 0, first = a.size();
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!(a[i] == b[i])) {
+                ++differ;
+                first = std::min(first, i);
+            }
+        if (differ == 0) return ::testing::AssertionSuccess();
+        const int w = fast.frame().width();
+        return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << first % w << ", "
+                                             << first / w << ")";
+    }
+    int stampsOf(const std::function<void()>& change) {
+        const int before = fast.masksStamped();
+        change();
+        EXPECT_TRUE(drawBoth());
+        return fast.masksStamped() - before;
+    }
+
+    // A card's strip: an inverted clipping node whose stencil is a picture tested by alpha.
+    std::shared_ptr<ClippingNode> strip(Vec2 at) {
+        auto stencil = Sprite::create("soft.png");
+        auto clip = ClippingNode::create(stencil);
+        clip->setInverted(true);
+        clip->setAlphaThreshold(0.2f);
+        clip->setPosition(at);
+        auto bar = LayerColor::create(Color4B(220, 40, 40, 255), 90, 24);
+        bar->setPosition(-45, -12);
+        clip->addChild(bar);
+        scene->addChild(clip);
+        return clip;
+    }
+
+    test::TempDir dir;
+    test::Harness h;
+    std::shared_ptr<Scene> scene;
+    sdl::CanvasRenderer fast{Size(640, 960), std::make_shared<sdl::FontCache>()};
+    sdl::CanvasRenderer slow{Size(640, 960), std::make_shared<sdl::FontCache>()};
+};
+
+TEST_F(ClipMasks, FastFormsDrawTheFramesTheSlowFormsDraw) {
+    // Pictures upright, shrunk, grown, flipped, turned, tinted, faded and greyed.
+    for (int i = 0; i < 12; ++i) {
+        auto s = Sprite::create(i % 3 ? "soft.png" : "sheets/grid.png");
+        s->setPosition(37.3f * static_cast<float>(i) + 20, 61.7f * static_cast<float>(i % 5) + 30);
+        s->setScale(0.35f + 0.3f * static_cast<float>(i % 4));
+        if (i % 4 == 1) s->setFlippedX(true);
+        if (i == 5) s->setRotation(30);
+        if (i == 6) s->setColor(Color3B(250, 120, 30));
+        if (i == 7) s->setOpacity(140);
+        if (i == 8) s->setProgram(Program::Grey);
+        scene->addChild(s);
+    }
+    auto missing = Sprite::create("no/such/picture.png");
+    missing->setPosition(500, 800);
+    scene->addChild(missing);
+    auto nine = Scale9Sprite::create("sheets/panel.png");
+    nine->setContentSize(Size(150, 70));
+    nine->setPosition(420, 600);
+    scene->addChild(nine);
+    auto label = Label::createWithSystemFont("Clipped text 123", "Arial", 22);
+    label->setPosition(300, 420);
+    scene->addChild(label);
+    auto veil = LayerColor::create(Color4B(0, 80, 200, 255), 200.5f, 120.25f);
+    veil->setOpacity(100);
+    veil->setPosition(33.5f, 700.75f);
+    scene->addChild(veil);
+
+    // Clips of every kind: a rectangle stencil, a circle, an inverted picture stencil, a
+    // clipped panel, a turned panel, and a clipping node inside a panel.
+    auto rectStencil = DrawNode::create();
+    rectStencil->drawSolidRect(Vec2(0, 0), Vec2(60.5f, 45), Color4F(1, 1, 1, 1));
+    auto rectClip = ClippingNode::create(rectStencil);
+    rectClip->setPosition(100, 500);
+    auto inRect = Sprite::create("soft.png");
+    inRect->setPosition(30, 20);
+    inRect->setScale(1.6f);
+    rectClip->addChild(inRect);
+    scene->addChild(rectClip);
+
+    auto circle = DrawNode::create();
+    circle->drawDot(Vec2(0, 0), 35, Color4F(1, 1, 1, 1));
+    auto circleClip = ClippingNode::create(circle);
+    circleClip->setPosition(520, 300);
+    auto inCircle = LayerColor::create(Color4B(30, 200, 90, 255), 100, 100);
+    inCircle->setPosition(-50, -50);
+    circleClip->addChild(inCircle);
+    scene->addChild(circleClip);
+
+    auto card = strip(Vec2(200, 200));
+
+    auto panel = ui::Layout::create();
+    panel->setContentSize(Size(130, 90));
+    panel->setPosition(Vec2(380, 100));
+    panel->setClippingEnabled(true);
+    panel->setBackGroundColor(Color3B(40, 60, 90));
+    auto inPanel = Sprite::create("soft.png");
+    inPanel->setPosition(120, 45);
+    inPanel->setScale(2);
+    panel->addChild(inPanel);
+    auto nested = ClippingNode::create(Sprite::create("stencil.png"));
+    nested->setAlphaThreshold(0.5f);
+    nested->setPosition(20, 30);
+    auto inNested = LayerColor::create(Color4B(250, 250, 0, 255), 60, 60);
+    inNested->setPosition(-30, -30);
+    nested->addChild(inNested);
+    panel->addChild(nested);
+    scene->addChild(panel);
+
+    auto turned = ui::Layout::create();
+    turned->setContentSize(Size(80, 60));
+    turned->setPosition(Vec2(120, 820));
+    turned->setRotation(20);
+    turned->setClippingEnabled(true);
+    auto inTurned = LayerColor::create(Color4B(200, 0, 200, 255), 200, 200);
+    inTurned->setPosition(-60, -60);
+    turned->addChild(inTurned);
+    scene->addChild(turned);
+
+    ASSERT_TRUE(drawBoth());
+    // The kept masks serve the next frames, and changes reach them.
+    ASSERT_TRUE(drawBoth());
+    card->getStencil()->setPositionX(-20);
+    rectClip->setPosition(101.5f, 480.25f);
+    panel->setPosition(Vec2(360, 110));
+    circleClip->setScale(0.7f);
+    nested->setInverted(true);
+    ASSERT_TRUE(drawBoth());
+    // Off the canvas's edge, and gone.
+    circleClip->setPosition(630, 950);
+    card->removeFromParent();
+    ASSERT_TRUE(drawBoth());
+    ASSERT_TRUE(drawBoth());
+}
+
+TEST_F(ClipMasks, AKeptMaskIsStampedAgainOnlyWhenItsStencilOrPlaceChanges) {
+    auto holder = Node::create();
+    scene->addChild(holder);
+    auto stencil = Sprite::create("soft.png");
+    auto clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.2f);
+    clip->setPosition(300, 300);
+    auto child = LayerColor::create(Color4B(220, 40, 40, 255), 90, 24);
+    clip->addChild(child);
+    holder->addChild(clip);
+    EXPECT_EQ(stampsOf([] {}), 1) << "the first frame stamps the mask";
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        int stamps;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 0},
+        {"a child of the clipping node moves", [&] { child->setPosition(-20, 5); }, 0},
+        {"the clipping node turns inverted", [&] { clip->setInverted(true); }, 0},
+        {"the stencil moves", [&] { stencil->setPositionX(12); }, 1},
+        {"the clipping node moves", [&] { clip->setPosition(310, 290); }, 1},
+        {"a parent scales", [&] { holder->setScale(1.2f); }, 1},
+        {"the stencil fades (the alpha test moves)", [&] { stencil->setOpacity(120); }, 1},
+        {"the stencil's picture changes", [&] { stencil->setTexture("stencil.png"); }, 1},
+        {"the alpha threshold changes", [&] { clip->setAlphaThreshold(0.6f); }, 1},
+        {"nothing again", [] {}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(stampsOf(c.apply), c.stamps) << c.change;
+}
+
+TEST_F(ClipMasks, MasksHoldOnlyTheirStencilsBoxAndRectanglesNone) {
+    auto card = strip(Vec2(320, 480));
+    ASSERT_TRUE(drawBoth());
+    // The 48 x 40 picture: its box, a pixel more at the edges at most; not the canvas.
+    EXPECT_GT(fast.maskBytes(), 0u);
+    EXPECT_LE(fast.maskBytes(), 49u * 41u);
+
+    auto rect = DrawNode::create();
+    rect->drawSolidRect(Vec2(0, 0), Vec2(50, 50), Color4F(1, 1, 1, 1));
+    auto rectClip = ClippingNode::create(rect);
+    rectClip->setInverted(true);
+    rectClip->addChild(LayerColor::create(Color4B(0, 0, 200, 255), 100, 100));
+    scene->addChild(rectClip);
+    auto panel = ui::Layout::create();
+    panel->setContentSize(Size(100, 100));
+    panel->setClippingEnabled(true);
+    panel->setPosition(Vec2(100, 700));
+    panel->addChild(LayerColor::create(Color4B(0, 200, 0, 255), 300, 300));
+    scene->addChild(panel);
+    card->removeFromParent();
+    ASSERT_TRUE(drawBoth());
+    EXPECT_EQ(fast.maskBytes(), 0u) << "rectangles clip by their box; the removed card's mask went";
+}
+
+}  // namespace
