@@ -2,9 +2,10 @@
 // The local game world that tests (and a player, by hand) talk to over real HTTP and
 // WebSocket on 127.0.0.1: the update service (world information, version file, patch
 // archives), the server list, the account server, the game server and the chat
-// endpoint. It is a test peer, not a game server: beyond registration and login it
-// knows no game rules; every other answer is scripted by a test or canned in a world
-// folder.
+// endpoint. Its accounts and, with a world folder, each account's roles and their state
+// are kept in a SQLite database (see WorldStore): a file that outlives the server, or a
+// private one in memory (the default of Options, for tests). The world folder's canned
+// replies are a new role's starting state and the shape of the answers (see RoleActs).
 //
 // Game and account requests ("/<dir>.php?params=<json>&uuid=..&tm=..&sign=..") have
 // their `params` decoded and their signature checked as RequestSigning describes; a
@@ -12,11 +13,11 @@
 // "common_sign_error", one whose `params` is not a JSON object with an `act` with
 // "common_game_praram". Every game reply is signed, with `sign` as its last member.
 // An action is answered, in this order, by: a handler or canned reply set for
-// "<mod>.<act>", then for "<act>"; the battle results and formation answers; the team and
-// gear answers of the account (see TeamAnswers); the award
-// centre (see AwardAnswers); the built-in account server (login, register); the
-// world folder's acts/ (its draws with generated drops, see DrawGenerator), all on the
-// role's stored state, each request in one transaction (see RoleActs); otherwise the code
+// "<mod>.<act>", then for "<act>" (run outside any transaction); the built-in account
+// server (login, register, see AccountBook); the battle results, formation, team and gear,
+// award centre and role edits, and the world folder's acts/ (its draws with generated
+// drops, see DrawGenerator), all on the role's stored state, each request in one
+// transaction that keeps it whole or not at all (see RoleActs); otherwise the code
 // "common_act_unknown" with a message.
 //
 // By default the world is as strict as a game server, so a faulty client is refused

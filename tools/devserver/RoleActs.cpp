@@ -183,11 +183,18 @@ bool RoleActs::answers(const Request& request, const WorldFolder::Addresses& add
 }
 
 Reply RoleActs::answer(const Request& request, const Json& params, Context& context) const {
-    WorldStore::Session* session = context.session;
-    WorldStore::Account* account = context.account;
+    // A world without a role of its own (the built-in one) keeps no roles.
+    const bool keepsRoles = dataOf(canned("Player", "roleInfo", context.addresses)).contains("roleDB");
+    WorldStore::Session* session = keepsRoles ? context.session : nullptr;
+    WorldStore::Account* account = keepsRoles ? context.account : nullptr;
     std::optional<Json> stored;
     if (session && account) stored = session->loadRole(account->id, context.gameID);
-    if (request.act == "roleCreate") return roleCreate(params, context, stored.has_value());
+    if (request.act == "roleCreate") {
+        Context kept = context;
+        kept.session = session;
+        kept.account = account;
+        return roleCreate(params, kept, stored.has_value());
+    }
 
     // A registered account meets role creation before it has a role; with new players off
     // the world's role is its own from the first request.
