@@ -167,7 +167,7 @@ bool WorldStore::migrate(Database& db, int64_t from) {
     for (const Migration& step : kMigrations) {
         if (step.version <= from) continue;
         if (!db.exec(step.sql)) return false;
-        platform::Log::info("devserver: world database at schema version {}", step.version);
+        platform::Log::debug("devserver: world database at schema version {}", step.version);
     }
     if (!db.exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) ||
         !db.exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()))
