@@ -354,7 +354,8 @@ Reply RoleActs::cannedAct(const Request& request, const Json& params, Context& c
             Json& pets = block(state, "petDB");
             std::string key;
             if (!roster.contains(cannedKey)) {
-                key = std::to_string(nextPetId(state));
+                // The world's id for it while the role has no pet under that id.
+                key = !cannedKey.empty() && !pets.contains(cannedKey) ? cannedKey : std::to_string(nextPetId(state));
                 pets[key] = data[dataField];
             } else {
                 key = askedPet(params, idField, data[idField]);
