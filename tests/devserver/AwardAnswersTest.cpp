@@ -1,5 +1,5 @@
-// The local world's award centre: each account takes the world's awards once, and the
-// award list answers what that account has left.
+// The local world's award centre: a role takes each of its awards once, and the award list
+// answers what that role has left.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 namespace {
 
 using platform::Json;
+using devserver::AwardAnswers;
 
 const Json kCanned = {{"code", "success"},
                       {"data",
@@ -17,8 +18,8 @@ const Json kCanned = {{"code", "success"},
                           {{"awardID", 2}, {"awardFrom", 1}, {"objs", {{"43001", 100}}}}}},
                         {"allianceApplyNum", 0}}}};
 
-std::vector<int64_t> left(devserver::AwardAnswers& awards, const std::string& uuid) {
-    auto reply = awards.answer("awardCenter", Json::object(), uuid, kCanned);
+std::vector<int64_t> left(Json& state) {
+    auto reply = AwardAnswers::answer("awardCenter", Json::object(), state, kCanned);
     std::vector<int64_t> ids;
     if (!reply) return ids;
     const Json data = Json::parse(reply->dataText);
@@ -26,17 +27,18 @@ std::vector<int64_t> left(devserver::AwardAnswers& awards, const std::string& uu
     return ids;
 }
 
-TEST(AwardAnswersTest, AnAccountTakesEachAwardOnceAndKeepsTheRest) {
-    devserver::AwardAnswers awards;
-    auto taken = awards.answer("takeAward", {{"awardID", 1}}, "ann", kCanned);
+TEST(AwardAnswersTest, ARoleTakesEachAwardOnceAndKeepsTheRest) {
+    Json ann = {{"awardCenterDB", AwardAnswers::startingAwards(kCanned)}};
+    Json bob = ann;
+    auto taken = AwardAnswers::answer("takeAward", {{"awardID", 1}}, ann, kCanned);
     ASSERT_TRUE(taken);
     EXPECT_EQ(taken->code, "success");
     EXPECT_EQ(Json::parse(taken->dataText)["dropData"],
               (Json::array({{{"objectID", 43001}, {"objectCount", 500}}, {{"objectID", 43501}, {"objectCount", 5}}})));
-    EXPECT_EQ(left(awards, "ann"), std::vector<int64_t>{2});
-    EXPECT_EQ(left(awards, "bob"), (std::vector<int64_t>{1, 2})) << "another account keeps its own";
+    EXPECT_EQ(left(ann), std::vector<int64_t>{2});
+    EXPECT_EQ(left(bob), (std::vector<int64_t>{1, 2})) << "another role keeps its own";
     // The rest of the world's reply stands.
-    EXPECT_EQ(Json::parse(awards.answer("awardCenter", Json::object(), "ann", kCanned)->dataText)
+    EXPECT_EQ(Json::parse(AwardAnswers::answer("awardCenter", Json::object(), ann, kCanned)->dataText)
                   .value("allianceApplyNum", -1),
               0);
 
@@ -45,11 +47,13 @@ TEST(AwardAnswersTest, AnAccountTakesEachAwardOnceAndKeepsTheRest) {
         const char* why;
     } refused[] = {{{{"awardID", 1}}, "taken already"}, {{{"awardID", 9}}, "never held"}, {Json::object(), "no id"}};
     for (const auto& c : refused) {
-        auto reply = awards.answer("takeAward", c.params, "ann", kCanned);
+        const Json before = ann;
+        auto reply = AwardAnswers::answer("takeAward", c.params, ann, kCanned);
         ASSERT_TRUE(reply) << c.why;
         EXPECT_EQ(reply->code, "common_game_praram") << c.why;
+        EXPECT_EQ(ann, before) << c.why;
     }
-    EXPECT_FALSE(awards.answer("roleInfo", Json::object(), "ann", kCanned));
+    EXPECT_FALSE(AwardAnswers::answer("roleInfo", Json::object(), ann, kCanned));
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ TEST(DevServerStrict, ARegisteredAccountIsANewPlayerUntilItMakesARole) {
     Json registered = ask(world, "/game.php", R"({"act":"register","mod":"Login","aname":"cara","passwd":"CD"})", "");
     ASSERT_EQ(registered.value("code", ""), "success");
     const std::string cara = devserver::AccountBook::accountIdFor("cara");
-    EXPECT_EQ(ask(world, "/game.php", roleInfo, cara)["data"], Json({{"newbie", 1}}));
+    const Json newbie = {{"newbie", 1}, {"praiseCnt", 0}, {"marks", Json::object()}};
+    EXPECT_EQ(ask(world, "/game.php", roleInfo, cara)["data"], newbie);
 
     Json created = ask(world, "/game.php", R"({"act":"roleCreate","mod":"Player","name":"Cara","face":1})", cara);
     ASSERT_EQ(created.value("code", ""), "success");
@@ -118,6 +119,6 @@ TEST(DevServerStrict, ARegisteredAccountIsANewPlayerUntilItMakesARole) {
     EXPECT_EQ(role.value("newbie", -1), 0);
     EXPECT_TRUE(role.contains("roleDB"));
     // Another server of the list has no role of hers yet; a signed-in account has its role.
-    EXPECT_EQ(ask(world, "/meadow.php", roleInfo, cara)["data"], Json({{"newbie", 1}}));
+    EXPECT_EQ(ask(world, "/meadow.php", roleInfo, cara)["data"], newbie);
     EXPECT_EQ(ask(world, "/game.php", roleInfo, world.server().logIn("dan"))["data"].value("newbie", -1), 0);
 }

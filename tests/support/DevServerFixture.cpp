@@ -11,9 +11,21 @@
 
 namespace platform::test {
 
-DevServerFixture::DevServerFixture(devserver::DevServer::Options options) : _gameKey(options.gameKey) {
+DevServerFixture::DevServerFixture(devserver::DevServer::Options options)
+    : _gameKey(options.gameKey), _options(options) {
     _server = std::make_unique<devserver::DevServer>(std::move(options));
     _started = _server->start();
+}
+
+bool DevServerFixture::restart() {
+    devserver::DevServer::Options options = _options;
+    options.port = _server->port();
+    options.chatPort = _server->chatPort();
+    _server->stop();
+    _server.reset();
+    _server = std::make_unique<devserver::DevServer>(std::move(options));
+    _started = _server->start();
+    return _started;
 }
 
 DevServerFixture::~DevServerFixture() {

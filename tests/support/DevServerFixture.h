@@ -40,6 +40,10 @@ public:
     Harness& harness() { return _harness; }
     VirtualClock& clock() { return _harness.clock(); }
 
+    // Stops the server and starts a new one with the same options on the same ports, as
+    // the program run again would: it has then only what its database file kept.
+    bool restart();
+
     // One frame, then a short wait for network activity.
     void pump();
     // Frames until `condition` holds (true) or `virtualSeconds` have passed (false).
@@ -63,6 +67,7 @@ public:
 private:
     Harness _harness;
     std::string _gameKey;
+    devserver::DevServer::Options _options;
     std::unique_ptr<devserver::DevServer> _server;
     bool _started = false;
 };

@@ -1,15 +1,22 @@
 #include "devserver/AccountBook.h"
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/crypto/Hex.h"
 #include "platform/crypto/Md5.h"
 
 namespace devserver {
 
 namespace {
 
-std::string textOf(const platform::Json& params, const char* name) {
+using platform::Json;
+
+std::string textOf(const Json& params, const char* name) {
     auto it = params.find(name);
     if (it == params.end()) return {};
     if (it->is_string()) return it->get<std::string>();
@@ -17,73 +24,98 @@ std::string textOf(const platform::Json& params, const char* name) {
     return {};
 }
 
+constexpr size_t kSaltBytes = 16;
+constexpr size_t kHashBytes = 32;
+
+std::string stretched(const std::string& digest, const std::string& salt) {
+    unsigned char out[kHashBytes];
+    if (PKCS5_PBKDF2_HMAC(digest.data(), static_cast<int>(digest.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          AccountBook::kHashRounds, EVP_sha256(), sizeof out, out) != 1)
+        return {};
+    return platform::Hex::encode(out, sizeof out, platform::Hex::Case::Lower);
+}
+
 }  // namespace
 
 std::string AccountBook::accountIdFor(const std::string& name) { return platform::Md5::hex("devserver/" + name); }
 
-Reply AccountBook::accountReply(const std::string& name, const Account& account) {
-    platform::Json track = platform::Json::array();
-    for (int64_t id : account.loginTrack) track.push_back(id);
-    platform::Json roles = platform::Json::object();
-    for (const auto& [id, role] : account.roles)
-        roles[std::to_string(id)] = {{"roleName", role.roleName}, {"level", role.level}};
+void AccountBook::setPassword(WorldStore::Account& account, const std::string& digest) {
+    unsigned char salt[kSaltBytes];
+    if (RAND_bytes(salt, sizeof salt) != 1) return;
+    account.passwdSalt = platform::Hex::encode(salt, sizeof salt, platform::Hex::Case::Lower);
+    account.passwdHash = stretched(digest, account.passwdSalt);
+}
+
+bool AccountBook::passwordMatches(const WorldStore::Account& account, const std::string& digest) {
+    if (account.passwdHash.empty()) return false;
+    const std::string hash = stretched(digest, account.passwdSalt);
+    return hash.size() == account.passwdHash.size() &&
+           CRYPTO_memcmp(hash.data(), account.passwdHash.data(), hash.size()) == 0;
+}
+
+Reply AccountBook::accountReply(WorldStore::Session& session, const WorldStore::Account& account) {
+    Json roles = Json::object();
+    for (const auto& line : session.rolesOf(account.id))
+        roles[std::to_string(line.gameID)] = {{"roleName", line.roleName}, {"level", line.level}};
     return Reply::success({{"accountDB",
-                            {{"aUUID", account.aUUID}, {"aname", name}, {"name", name}, {"loginTrack", track},
-                             {"role_list", roles}}}});
+                            {{"aUUID", account.aUUID}, {"aname", account.name}, {"name", account.name},
+                             {"loginTrack", account.loginTrack}, {"role_list", roles}}}});
 }
 
-AccountBook::Account* AccountBook::byId(const std::string& aUUID) {
-    for (auto& [name, account] : _accounts)
-        if (account.aUUID == aUUID) return &account;
-    return nullptr;
-}
-
-void AccountBook::enterServer(const std::string& aUUID, int64_t gameID) {
+void AccountBook::markLoggedIn(const std::string& aUUID) {
     std::lock_guard lock(_mutex);
-    Account* account = byId(aUUID);
-    if (!account) return;
-    auto& track = account->loginTrack;
-    track.erase(std::remove(track.begin(), track.end(), gameID), track.end());
-    track.insert(track.begin(), gameID);
+    _loggedIn.insert(aUUID);
 }
 
-void AccountBook::recordRole(const std::string& aUUID, int64_t gameID, const platform::Json& role) {
-    std::lock_guard lock(_mutex);
-    Account* account = byId(aUUID);
-    if (!account || !role.is_object()) return;
-    Account::Role& kept = account->roles[gameID];
-    kept.roleName = textOf(role, "roleName");
-    auto level = role.find("level");
-    kept.level = level != role.end() && level->is_number_integer() ? level->get<int64_t>() : 1;
+void AccountBook::enterServer(WorldStore::Account& account, int64_t gameID) {
+    Json track = Json::array({gameID});
+    if (account.loginTrack.is_array())
+        for (const Json& id : account.loginTrack)
+            if (id != Json(gameID)) track.push_back(id);
+    account.loginTrack = std::move(track);
 }
 
-bool AccountBook::isNewPlayer(const std::string& aUUID, int64_t gameID) const {
-    std::lock_guard lock(_mutex);
-    for (const auto& [name, account] : _accounts)
-        if (account.aUUID == aUUID) return account.registered && !account.roles.count(gameID);
-    return false;
+void AccountBook::recordGuide(WorldStore::Account& account, const Json& id) {
+    if (id.is_null() || (id.is_string() && id.get<std::string>().empty())) return;
+    if (!account.guide.is_array()) account.guide = Json::array();
+    account.guide.push_back(id);
 }
 
-Reply AccountBook::registerAccount(const platform::Json& params) {
-    std::string name = textOf(params, "aname");
-    std::string passwd = textOf(params, "passwd");
+Reply AccountBook::registerAccount(const Json& params) {
+    const std::string name = textOf(params, "aname");
+    const std::string passwd = textOf(params, "passwd");
     if (name.empty() || passwd.empty()) return Reply::error("common_game_praram");
-    std::lock_guard lock(_mutex);
-    if (_accounts.count(name)) return Reply::error("account_name_exist");
-    Account& account = _accounts[name];
-    account.passwd = passwd;
-    account.aUUID = accountIdFor(name);
-    account.registered = true;
-    _loggedIn.insert(account.aUUID);
-    return accountReply(name, account);
+    Reply reply = Reply::error("common_server_error");
+    _store.transact([&](WorldStore::Session& session) {
+        if (session.accountByName(name)) {
+            reply = Reply::error("account_name_exist");
+            return false;
+        }
+        WorldStore::Account account;
+        account.name = name;
+        account.aUUID = accountIdFor(name);
+        account.registered = true;
+        setPassword(account, passwd);
+        if (account.passwdHash.empty() || !session.addAccount(account)) return false;
+        reply = accountReply(session, account);
+        return true;
+    });
+    if (reply.code == "success") markLoggedIn(accountIdFor(name));
+    return reply;
 }
 
 std::string AccountBook::signIn(const std::string& name) {
-    std::lock_guard lock(_mutex);
-    Account& account = _accounts[name];
-    if (account.aUUID.empty()) account.aUUID = accountIdFor(name);
-    _loggedIn.insert(account.aUUID);
-    return account.aUUID;
+    const std::string aUUID = accountIdFor(name);
+    _store.transact([&](WorldStore::Session& session) {
+        if (session.accountByName(name)) return false;
+        WorldStore::Account account;
+        account.name = name;
+        account.aUUID = aUUID;
+        return session.addAccount(account);
+    });
+    markLoggedIn(aUUID);
+    return aUUID;
 }
 
 bool AccountBook::isLoggedIn(const std::string& aUUID) const {
@@ -91,38 +123,44 @@ bool AccountBook::isLoggedIn(const std::string& aUUID) const {
     return _loggedIn.count(aUUID) != 0;
 }
 
-Reply AccountBook::login(const platform::Json& params) {
-    std::string userId = textOf(params, "userId");
-    std::lock_guard lock(_mutex);
+Reply AccountBook::login(const Json& params) {
+    const std::string userId = textOf(params, "userId");
+    Reply reply = Reply::error("common_server_error");
+    std::string aUUID;
     if (!userId.empty()) {
-        std::string name = "channel/" + textOf(params, "channel") + "/" + userId;
-        Account& account = _accounts[name];
-        if (account.aUUID.empty()) account.aUUID = accountIdFor(name);
-        _loggedIn.insert(account.aUUID);
-        return accountReply(name, account);
+        // A channel has checked the player; its accounts are made on first use.
+        const std::string name = "channel/" + textOf(params, "channel") + "/" + userId;
+        _store.transact([&](WorldStore::Session& session) {
+            auto account = session.accountByName(name);
+            if (!account) {
+                account = WorldStore::Account{};
+                account->name = name;
+                account->aUUID = accountIdFor(name);
+                if (!session.addAccount(*account)) return false;
+            }
+            aUUID = account->aUUID;
+            reply = accountReply(session, *account);
+            return true;
+        });
+    } else {
+        const std::string name = textOf(params, "aname");
+        const std::string passwd = textOf(params, "passwd");
+        if (name.empty() || passwd.empty()) return Reply::error("common_game_praram");
+        _store.transact([&](WorldStore::Session& session) {
+            auto account = session.accountByName(name);
+            if (!account) {
+                reply = Reply::error("account_not_exist");
+            } else if (!passwordMatches(*account, passwd)) {
+                reply = Reply::error("account_passwd_error");
+            } else {
+                aUUID = account->aUUID;
+                reply = accountReply(session, *account);
+            }
+            return false;  // a login reads only
+        });
     }
-    std::string name = textOf(params, "aname");
-    std::string passwd = textOf(params, "passwd");
-    if (name.empty() || passwd.empty()) return Reply::error("common_game_praram");
-    auto it = _accounts.find(name);
-    if (it == _accounts.end()) return Reply::error("account_not_exist");
-    if (it->second.passwd != passwd) return Reply::error("account_passwd_error");
-    _loggedIn.insert(it->second.aUUID);
-    return accountReply(name, it->second);
-}
-
-void AccountBook::recordGuide(const std::string& aUUID, const platform::Json& id) {
-    if (id.is_null() || (id.is_string() && id.get<std::string>().empty())) return;
-    std::lock_guard lock(_mutex);
-    platform::Json& list = _guides[aUUID];
-    if (!list.is_array()) list = platform::Json::array();
-    list.push_back(id);
-}
-
-platform::Json AccountBook::finishedGuide(const std::string& aUUID) const {
-    std::lock_guard lock(_mutex);
-    auto it = _guides.find(aUUID);
-    return it == _guides.end() ? platform::Json::array() : it->second;
+    if (reply.code == "success") markLoggedIn(aUUID);
+    return reply;
 }
 
 }  // namespace devserver

@@ -1,16 +1,11 @@
 #pragma once
-// The local world's award centre: the awards of the world folder's "awardCenter" reply,
-// kept per account. "awardCenter" answers the awards an account has not taken yet;
-// "takeAward" ({`awardID`}) gives one of them, answering its objects as `dropData`
-// ({objectID, objectCount} each), and refuses with "common_game_praram" an id the
-// account has no award under, or one it took already.
-//
-// The answers run on the server's threads: what the accounts took is guarded here.
-#include <cstdint>
-#include <map>
-#include <mutex>
+// The local world's award centre, on the role's stored award list (its `awardCenterDB`
+// block, which a new role takes from the world folder's "awardCenter" reply).
+// "awardCenter" answers the awards the role has not taken yet; "takeAward" ({`awardID`})
+// removes one of them, answering its objects as `dropData` ({objectID, objectCount}
+// each) for the caller to credit, and refuses with "common_game_praram" an id the role
+// has no award under (one it took already among them).
 #include <optional>
-#include <set>
 #include <string>
 
 #include "devserver/Reply.h"
@@ -20,15 +15,15 @@ namespace devserver {
 
 class AwardAnswers {
 public:
-    static bool answers(const std::string& act);
-    // The answer to `act` for the account `uuid`, from the world's award reply `canned`
-    // (its `data.awardCenterDB` lists the awards); nothing for any other request.
-    std::optional<Reply> answer(const std::string& act, const platform::Json& params, const std::string& uuid,
-                                const platform::Json& canned);
+    static constexpr const char* BLOCK = "awardCenterDB";
 
-private:
-    std::mutex _mutex;
-    std::map<std::string, std::set<int64_t>> _taken;
+    static bool answers(const std::string& act);
+    // The answer to `act` for the role `state`, shaped as the world's award reply `canned`;
+    // nothing for any other request.
+    static std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state,
+                                       const platform::Json& canned);
+    // The award list a new role starts with: `data.awardCenterDB` of the canned reply.
+    static platform::Json startingAwards(const platform::Json& canned);
 };
 
 }  // namespace devserver

@@ -54,6 +54,10 @@ bool BattleResults::isCheckList(const Json& checkList) {
     return true;
 }
 
+bool BattleResults::answers(const std::string& act) {
+    return act == "allianceBattle" || act == "qureyGuildCopyData" || resultFields().count(act) > 0;
+}
+
 std::optional<Reply> BattleResults::answer(const std::string& act, const Json& params) {
     if (act == "allianceBattle") {
         return Reply::success(Json{{"roleInfo", {{"roleID", 0}, {"lvl", 1}, {"name", ""}, {"face", ""}, {"fight", 0}}},

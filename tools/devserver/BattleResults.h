@@ -14,6 +14,7 @@ namespace devserver {
 
 class BattleResults {
 public:
+    static bool answers(const std::string& act);
     // The answer to `act`, or nothing when `act` is none of these requests.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params);
     static bool isCheckList(const platform::Json& checkList);

@@ -24,15 +24,12 @@
 #include <thread>
 
 #include "devserver/AccountBook.h"
-#include "devserver/BattleResults.h"
-#include "devserver/AwardAnswers.h"
-#include "devserver/FormationAnswers.h"
-#include "devserver/RoleEdits.h"
-#include "devserver/TeamAnswers.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
 #include "devserver/RequestHeadServer.h"
+#include "devserver/RoleActs.h"
 #include "devserver/WorldFolder.h"
+#include "devserver/WorldStore.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -134,11 +131,11 @@ struct DevServer::Impl {
     Options options;
     std::optional<ProtocolTable> protocol;
     WorldFolder world;
-    AccountBook accounts;
-    AwardAnswers awards;
+    std::unique_ptr<WorldStore> store;
+    std::string storeFailure;
+    std::unique_ptr<AccountBook> accounts;
     std::unique_ptr<DrawGenerator> draws;
-    std::unique_ptr<RoleEdits> edits;
-    std::unique_ptr<TeamAnswers> team;
+    std::unique_ptr<RoleActs> roles;
     ChatServer chat;
     RequestHeadServer http;  // bounded request heads, pipelined requests in order
     std::thread thread;
@@ -236,7 +233,7 @@ struct DevServer::Impl {
         if (!protocol || !protocol->routes(request.mod, request.act))
             return Reply::error("common_act_unknown")
                 .withMessage("devserver: " + request.act + " is not an action of " + request.mod);
-        if (!accounts.isLoggedIn(request.value("uuid"))) return Reply::error("common_offline_outtime");
+        if (!accounts->isLoggedIn(request.value("uuid"))) return Reply::error("common_offline_outtime");
         return std::nullopt;
     }
 
@@ -254,42 +251,47 @@ struct DevServer::Impl {
         return std::nullopt;
     }
 
-    // A role-information reply records the server the account entered, and the role it
-    // has there, for the account's next login reply; a role creation records the new role.
-    Reply recordEntry(const Request& request, Reply reply) {
-        if ((request.act != "roleInfo" && request.act != "roleCreate") || reply.code != "success") return reply;
-        auto id = serverIdFor(request.path);
-        if (!id) return reply;
-        const std::string uuid = request.value("uuid");
-        Json data = Json::parse(reply.dataText.empty() ? "{}" : reply.dataText, nullptr, false);
-        if (request.act == "roleCreate") {
-            accounts.recordRole(uuid, *id, {{"roleName", platform::JsonField::textOr(data, "roleName", "")}, {"level", 1}});
-            return reply;
-        }
-        accounts.enterServer(uuid, *id);
-        if (data.is_object() && platform::JsonField::wholeOr(data, "newbie", 0) == 0 && data.contains("roleDB")) {
-            accounts.recordRole(uuid, *id, data["roleDB"]);
-            // The tutorial steps finished so far come back with the role, and so do its
-            // team and gear as the account left them.
-            data["guide"] = accounts.finishedGuide(uuid);
-            if (team) data = team->roleReplyData(uuid, std::move(data));
-            reply.dataText = data.dump();
-        }
-        return reply;
+    // What any answered request leaves in its account's record outside the role acts: a
+    // finished tutorial step it carries, and for a role-information reply the server the
+    // account entered. A request outside any account leaves nothing.
+    void noteRequest(const Request& request, const Json& params, const Reply& reply) {
+        const Json carried = request.has("guide") ? Json(request.value("guide")) : Json();
+        const Json named = request.act == "finishStep" ? params.value("guide", Json()) : Json();
+        const bool entered = request.act == "roleInfo" && reply.code == "success";
+        if (carried.is_null() && named.is_null() && !entered) return;
+        const int64_t gameID = serverIdFor(request.path).value_or(0);
+        store->transact([&](WorldStore::Session& session) {
+            auto account = session.accountById(request.value("uuid"));
+            if (!account) return false;
+            AccountBook::recordGuide(*account, carried);
+            AccountBook::recordGuide(*account, named);
+            if (entered) AccountBook::enterServer(*account, gameID);
+            return session.saveAccountTrack(*account);
+        });
     }
 
-    // A sample world's canned role has every account playing already; with the option
-    // set, an account registered here that has made no role is answered as new instead.
-    // The canned reply keeps everything else it carries (its token among them).
-    std::optional<Reply> newPlayerAnswer(const Request& request, const std::string& canned) {
-        if (!options.newPlayers || request.act != "roleInfo") return std::nullopt;
-        auto id = serverIdFor(request.path);
-        if (!id || !accounts.isNewPlayer(request.value("uuid"), *id)) return std::nullopt;
-        Json reply = Json::parse(canned, nullptr, false);
-        if (!reply.is_object()) return std::nullopt;
-        reply["data"] = {{"newbie", 1}};
-        accounts.enterServer(request.value("uuid"), *id);
-        return Reply::fromJson(reply);
+    // A world act, in one transaction with the account's record: kept whole when it
+    // succeeds, not at all otherwise.
+    Reply answerWorldAct(const Request& request, const Json& params) {
+        const Json carried = request.has("guide") ? Json(request.value("guide")) : Json();
+        Reply reply = Reply::error("common_server_error");
+        const int64_t gameID = serverIdFor(request.path).value_or(0);
+        const bool kept = store->transact([&](WorldStore::Session& session) {
+            auto account = session.accountById(request.value("uuid"));
+            RoleActs::Context context;
+            context.session = &session;
+            context.account = account ? &*account : nullptr;
+            context.gameID = gameID;
+            context.newPlayers = options.newPlayers;
+            context.addresses = addresses();
+            if (account) AccountBook::recordGuide(*account, carried);
+            reply = roles->answer(request, params, context);
+            if (reply.code != "success") return false;
+            return !account || session.saveAccountTrack(*account);
+        });
+        if (!kept && reply.code == "success")
+            return Reply::error("common_server_error").withMessage("devserver: the change could not be stored");
+        return reply;
     }
 
     Reply answerGame(Request& request) {
@@ -305,10 +307,6 @@ struct DevServer::Impl {
         if (options.strict)
             if (auto refused = refusal(request)) return *refused;
 
-        // Any request may carry a finished tutorial step; "finishStep" names one itself.
-        accounts.recordGuide(request.value("uuid"), request.has("guide") ? Json(request.value("guide")) : Json());
-        if (request.act == "finishStep") accounts.recordGuide(request.value("uuid"), params.value("guide", Json()));
-
         ActHandler handler;
         {
             std::lock_guard lock(mutex);
@@ -316,43 +314,20 @@ struct DevServer::Impl {
             if (it == acts.end()) it = acts.find(request.act);
             if (it != acts.end()) handler = it->second;
         }
-        if (handler) return recordEntry(request, handler(params, request));
-        if (auto result = BattleResults::answer(request.act, params)) return recordEntry(request, *result);
-        if (RoleEdits::answers(request.act) && edits) {
-            Json role = Json::parse(world.actFile("Player", "roleInfo", addresses()).value_or(""), nullptr, false);
-            Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
-            if (auto result = edits->answer(request.act, params, request.value("uuid"), roleData)) return *result;
+        // A test's scripted answer runs outside any transaction: it may take its time.
+        if (handler) {
+            Reply reply = handler(params, request);
+            noteRequest(request, params, reply);
+            return reply;
         }
-        if (FormationAnswers::answers(request.act)) {
-            Json role = Json::parse(world.actFile("Player", "roleInfo", addresses()).value_or(""), nullptr, false);
-            Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
-            if (auto result = FormationAnswers::answer(request.act, params, roleData))
-                return recordEntry(request, *result);
-        }
-        if (TeamAnswers::answers(request.act) && team) {
-            Json role = Json::parse(world.actFile("Player", "roleInfo", addresses()).value_or(""), nullptr, false);
-            Json roleData = role.is_object() ? role.value("data", Json::object()) : Json::object();
-            if (auto result = team->answer(request.act, params, request.value("uuid"), roleData)) return *result;
-        }
-        if (AwardAnswers::answers(request.act)) {
-            Json canned = Json::parse(world.actFile("AwardCenter", "awardCenter", addresses()).value_or(""), nullptr, false);
-            if (auto result = awards.answer(request.act, params, request.value("uuid"), canned))
-                return recordEntry(request, *result);
-        }
-        if (request.act == "register") return accounts.registerAccount(params);
-        if (request.act == "login") return accounts.login(params);
-        if (request.act == "finishStep") return Reply::success();
-        if (auto text = world.actFile(request.mod, request.act, addresses())) {
-            if (auto fresh = newPlayerAnswer(request, *text)) return *fresh;
-            if (auto canned = Reply::fromJson(Json::parse(*text, nullptr, false))) {
-                if (draws)
-                    if (auto drawn = draws->answer(request.act, params, request.value("uuid"), *canned)) return *drawn;
-                return recordEntry(request, *canned);
-            }
-            return Reply::error("common_act_unknown")
-                .withMessage("devserver: the canned reply of " + request.act + " is not a reply object");
-        }
-        return Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + request.act);
+        if (request.act == "register") return accounts->registerAccount(params);
+        if (request.act == "login") return accounts->login(params);
+        if (roles->answers(request, addresses())) return answerWorldAct(request, params);
+        Reply reply = request.act == "finishStep"
+                          ? Reply::success()
+                          : Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + request.act);
+        noteRequest(request, params, reply);
+        return reply;
     }
 
     Reply answer(Request& request) {
@@ -517,8 +492,16 @@ DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
     // The client's configuration folder: the one that holds its pet table.
     const std::string& pets = _impl->options.petTableFile;
     const std::string configFolder = pets.substr(0, pets.find_last_of('/') + 1);
-    _impl->edits = std::make_unique<RoleEdits>(configFolder);
-    _impl->team = std::make_unique<TeamAnswers>(configFolder);
+    _impl->roles = std::make_unique<RoleActs>(_impl->world, configFolder, _impl->draws.get());
+    auto opened = WorldStore::open(_impl->options.dataFile, _impl->options.fresh);
+    if (!opened.store) {
+        // start() refuses to serve; a world in memory stands in so that nothing else fails.
+        _impl->storeFailure = opened.error;
+        platform::Log::error("{}", opened.error);
+        opened = WorldStore::open(WorldStore::IN_MEMORY);
+    }
+    _impl->store = std::move(opened.store);
+    _impl->accounts = std::make_unique<AccountBook>(*_impl->store);
 }
 
 DevServer::~DevServer() { stop(); }
@@ -526,6 +509,7 @@ DevServer::~DevServer() { stop(); }
 bool DevServer::start() {
     Impl& impl = *_impl;
     if (impl.running) return true;
+    if (!impl.storeFailure.empty()) return false;
     std::signal(SIGPIPE, SIG_IGN);
     {
         std::lock_guard lock(impl.mutex);
@@ -677,7 +661,9 @@ void DevServer::releaseHeld() {
     _impl->wake.notify_all();
 }
 
-std::string DevServer::logIn(const std::string& name) { return _impl->accounts.signIn(name); }
+std::string DevServer::logIn(const std::string& name) { return _impl->accounts->signIn(name); }
+
+const std::string& DevServer::storeFailure() const { return _impl->storeFailure; }
 
 std::vector<Request> DevServer::requests() const {
     std::lock_guard lock(_impl->mutex);

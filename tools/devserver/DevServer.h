@@ -2,9 +2,10 @@
 // The local game world that tests (and a player, by hand) talk to over real HTTP and
 // WebSocket on 127.0.0.1: the update service (world information, version file, patch
 // archives), the server list, the account server, the game server and the chat
-// endpoint. It is a test peer, not a game server: beyond registration and login it
-// knows no game rules; every other answer is scripted by a test or canned in a world
-// folder.
+// endpoint. Its accounts and, with a world folder, each account's roles and their state
+// are kept in a SQLite database (see WorldStore): a file that outlives the server, or a
+// private one in memory (the default of Options, for tests). The world folder's canned
+// replies are a new role's starting state and the shape of the answers (see RoleActs).
 //
 // Game and account requests ("/<dir>.php?params=<json>&uuid=..&tm=..&sign=..") have
 // their `params` decoded and their signature checked as RequestSigning describes; a
@@ -12,11 +13,12 @@
 // "common_sign_error", one whose `params` is not a JSON object with an `act` with
 // "common_game_praram". Every game reply is signed, with `sign` as its last member.
 // An action is answered, in this order, by: a handler or canned reply set for
-// "<mod>.<act>", then for "<act>"; the battle results and formation answers; the team and
-// gear answers of the account (see TeamAnswers); the award
-// centre, whose awards (the world folder's "awardCenter" reply) it keeps per account (see
-// AwardAnswers); the built-in account server (login, register); the
-// world folder's acts/ (its draws with generated drops, see DrawGenerator); otherwise the code "common_act_unknown" with a message.
+// "<mod>.<act>", then for "<act>" (run outside any transaction); the built-in account
+// server (login, register, see AccountBook); the battle results, formation, team and gear,
+// award centre and role edits, and the world folder's acts/ (its draws with generated
+// drops, see DrawGenerator), all on the role's stored state, each request in one
+// transaction that keeps it whole or not at all (see RoleActs); otherwise the code
+// "common_act_unknown" with a message.
 //
 // By default the world is as strict as a game server, so a faulty client is refused
 // rather than answered (each check before any scripted answer):
@@ -71,10 +73,15 @@ public:
         std::string worldDir;  // a sample world folder; empty: the built-in world
         bool requireSignature = true;
         bool strict = true;
-        // A world folder's canned role answers every account; with this set, an account
-        // registered here that made no role yet is answered as a new player instead, so
-        // that a player by hand meets role creation (the devserver run by hand sets it).
+        // A world folder's canned role is every account's from its first request; with
+        // this set, an account registered here that made no role yet is answered as a new
+        // player instead, so that a player by hand meets role creation (the devserver run
+        // by hand sets it).
         bool newPlayers = false;
+        // The world's database file; empty: a private one in memory, gone when the server
+        // is. `fresh` empties the file's world first.
+        std::string dataFile;
+        bool fresh = false;
         // The game's request table (the client's own file).
         std::string requestTableFile = DEVSERVER_REQUEST_TABLE_FILE;
         // A world folder's draws drop pets picked from the summoning previews of this pet
@@ -95,8 +102,10 @@ public:
     DevServer& operator=(const DevServer&) = delete;
 
     // Binds both ports on 127.0.0.1 and starts serving. False (with a log line) when a
-    // port cannot be bound.
+    // port cannot be bound, or when the database was refused (see storeFailure).
     bool start();
+    // Why the database file was refused (naming it); empty when it was not.
+    const std::string& storeFailure() const;
     // Releases held and delayed requests, then stops both servers.
     void stop();
     bool isRunning() const;

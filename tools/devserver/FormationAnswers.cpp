@@ -12,21 +12,28 @@ namespace {
 constexpr int64_t kFirstCell = 1;
 constexpr int64_t kLastCell = 20;
 
-Reply adjustFormation(const Json& params) {
+Reply adjustFormation(const Json& params, Json& state) {
     const Json* cells = JsonField::find(params, "formation_p");
     if (!cells || !cells->is_object() || cells->empty()) return Reply::error("common_game_praram");
+    const Json* pets = JsonField::find(state, "petDB");
     Json answered = Json::object();
     for (auto it = cells->begin(); it != cells->end(); ++it) {
         auto petID = JsonField::wholeFromText(it.key());
         auto cell = JsonField::whole(it.value());
         if (!petID || *petID <= 0 || !cell || *cell < kFirstCell || *cell > kLastCell)
             return Reply::error("common_game_praram");
-        answered[it.key()] = *cell;
+        const std::string key = std::to_string(*petID);
+        // A world without a role of its own (the built-in one) confirms any pet.
+        if (pets && pets->is_object() && (!pets->contains(key) || !(*pets)[key].is_object()))
+            return Reply::error("common_game_praram");
+        answered[key] = *cell;
     }
+    if (pets && pets->is_object())
+        for (auto it = answered.begin(); it != answered.end(); ++it) state["petDB"][it.key()]["formation_p"] = it.value();
     return Reply::success({{"formation_p", answered}});
 }
 
-Reply joinBattlePet(const Json& params, const Json& roleData) {
+Reply joinBattlePet(const Json& params, Json& roleData) {
     auto slot = JsonField::whole(params.value("slot", Json()));
     auto chosen = JsonField::whole(params.value("battlepetID", Json()));
     const Json* pets = JsonField::find(roleData, "battlePetDB");
@@ -47,6 +54,9 @@ Reply joinBattlePet(const Json& params, const Json& roleData) {
         reply["origData"] = orig;
         break;
     }
+    Json& stored = roleData["battlePetDB"];
+    stored[chosenKey] = data;
+    if (reply["origID"] != 0) stored[std::to_string(reply["origID"].get<int64_t>())] = reply["origData"];
     return Reply::success(reply);
 }
 
@@ -56,8 +66,8 @@ bool FormationAnswers::answers(const std::string& act) {
     return act == "adjustFormation" || act == "battlePetjoinFormation";
 }
 
-std::optional<Reply> FormationAnswers::answer(const std::string& act, const Json& params, const Json& roleData) {
-    if (act == "adjustFormation") return adjustFormation(params);
+std::optional<Reply> FormationAnswers::answer(const std::string& act, const Json& params, Json& roleData) {
+    if (act == "adjustFormation") return adjustFormation(params, roleData);
     if (act == "battlePetjoinFormation") return joinBattlePet(params, roleData);
     return std::nullopt;
 }

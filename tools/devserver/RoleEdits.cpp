@@ -20,9 +20,9 @@ int hexDigit(char c) {
     return -1;
 }
 
-// The client percent-encodes the name with blanks as '+'; a '%' without two digits stays
-// as it is.
-std::string decodePercent(const std::string& text) {
+}  // namespace
+
+std::string RoleEdits::decodeName(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
@@ -38,13 +38,14 @@ std::string decodePercent(const std::string& text) {
     return out;
 }
 
-size_t characters(const std::string& text) {
+size_t RoleEdits::characters(const std::string& text) {
     size_t count = 0;
     for (unsigned char c : text)
         if ((c & 0xC0) != 0x80) ++count;
     return count;
 }
 
+namespace {
 int64_t rowID(const Json& row) { return JsonField::wholeOr(row, "ID", JsonField::wholeOr(row, "id", 0)); }
 }  // namespace
 
@@ -60,22 +61,18 @@ RoleEdits::RoleEdits(const std::string& configFolder) {
 
 bool RoleEdits::answers(const std::string& act) { return act == "modifyRoleName" || act == "modifyRoleFace"; }
 
-std::optional<Reply> RoleEdits::answer(const std::string& act, const Json& params, const std::string& uuid,
-                                       const Json& roleData) {
-    if (act == "modifyRoleName") return rename(params, uuid, roleData);
-    if (act == "modifyRoleFace") return changeFace(params, roleData);
-    return std::nullopt;
+Reply RoleEdits::answer(const std::string& act, const Json& params, Json& state,
+                       const std::function<bool(const std::string&)>& taken) const {
+    if (act == "modifyRoleName") return rename(params, state, taken);
+    return changeFace(params, state);
 }
 
-Reply RoleEdits::rename(const Json& params, const std::string& uuid, const Json& roleData) {
-    const std::string name = decodePercent(JsonField::textOr(params, "name", ""));
+Reply RoleEdits::rename(const Json& params, Json& state, const std::function<bool(const std::string&)>& taken) const {
+    const std::string name = decodeName(JsonField::textOr(params, "name", ""));
     if (name.empty() || characters(name) > kMaxNameCharacters) return Reply::error("common_game_praram");
-    std::lock_guard lock(_mutex);
-    for (const auto& [account, role] : _roles)
-        if (account != uuid && JsonField::textOr(role, "roleName", "") == name) return Reply::error("role_name_exist");
-    auto it = _roles.find(uuid);
-    if (it == _roles.end()) it = _roles.emplace(uuid, roleData.value("roleDB", Json::object())).first;
-    Json& role = it->second;
+    if (taken(name)) return Reply::error("role_name_exist");
+    if (!state["roleDB"].is_object()) state["roleDB"] = Json::object();
+    Json& role = state["roleDB"];
     const int64_t diamonds = JsonField::wholeOr(role, "diamond", 0);
     if (diamonds < _cost) return Reply::error("role_diamond_not_enough");
     role["diamond"] = diamonds - _cost;
@@ -83,17 +80,21 @@ Reply RoleEdits::rename(const Json& params, const std::string& uuid, const Json&
     return Reply::success(Json{{"roleDB", role}});
 }
 
-Reply RoleEdits::changeFace(const Json& params, const Json& roleData) {
+bool RoleEdits::faceAllowed(int64_t face, const Json& state) const {
+    if (_freeFaces.count(face)) return true;
+    if (_faceRows.count(face)) return false;
+    // A pet's face is the player's once the role has that pet.
+    if (const Json* pets = JsonField::find(state, "petDB"); pets && pets->is_object())
+        for (const auto& pet : *pets)
+            if (JsonField::wholeOr(pet, "id", 0) == face) return true;
+    return false;
+}
+
+Reply RoleEdits::changeFace(const Json& params, Json& state) const {
     const auto face = JsonField::whole(params.value("face", Json()));
     if (!face) return Reply::error("common_game_praram");
-    bool unlocked = _freeFaces.count(*face) > 0;
-    if (!unlocked && !_faceRows.count(*face)) {
-        // A pet's face is the player's once the role has that pet.
-        const Json pets = roleData.value("petDB", Json::object());
-        for (const auto& pet : pets)
-            if (JsonField::wholeOr(pet, "id", 0) == *face) unlocked = true;
-    }
-    if (!unlocked) return Reply::error("role_face_locked");
+    if (!faceAllowed(*face, state)) return Reply::error("role_face_locked");
+    state["face"] = *face;
     return Reply::success(Json{{"face", *face}});
 }
 

@@ -2,16 +2,14 @@
 // The local world's answers to the player's own edits. "modifyRoleName" ({`name`}, sent
 // percent-encoded) renames the account's role for the cost of the client's control value
 // `nickname_modify_expend`, answering the role record (`roleDB`) with the new name and the
-// diamonds left; "modifyRoleFace" ({`face`}) answers the face it sets. Each edit is kept
-// for the account, so a second rename pays from what the first left. Refused: an empty
+// diamonds left; "modifyRoleFace" ({`face`}) answers the face it sets. Each edit changes
+// the role's stored state, so a second rename pays from what the first left. Refused: an empty
 // name, one over 10 characters, one another account's role holds, too few diamonds
 // ("common_game_praram", "role_name_exist", "role_diamond_not_enough"); a face row that
 // is not free, a pet face of a pet the role does not own, an id that is neither
 // ("role_face_locked").
 #include <cstdint>
-#include <map>
-#include <mutex>
-#include <optional>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -28,22 +26,30 @@ public:
     explicit RoleEdits(const std::string& configFolder);
 
     static bool answers(const std::string& act);
-    // The answer to `act` for the account, or nothing when `act` is none of these.
-    // `roleData` is the `data` of the world's role reply: the role record and the pets.
-    std::optional<Reply> answer(const std::string& act, const platform::Json& params, const std::string& uuid,
-                                const platform::Json& roleData);
+    // The answer to "modifyRoleName" or "modifyRoleFace", changing `state` (the role's
+    // blocks); `taken` tells whether another role of the server has a name.
+    Reply answer(const std::string& act, const platform::Json& params, platform::Json& state,
+                 const std::function<bool(const std::string&)>& taken) const;
+    // Whether the role of `state` may take the face: a free face row, or the face of a pet
+    // it owns.
+    bool faceAllowed(int64_t face, const platform::Json& state) const;
 
     int64_t renameCost() const { return _cost; }
 
-private:
-    Reply rename(const platform::Json& params, const std::string& uuid, const platform::Json& roleData);
-    Reply changeFace(const platform::Json& params, const platform::Json& roleData);
+    // A name as the client sends it: percent-encoded, blanks as '+'; a '%' without two
+    // digits stays as it is.
+    static std::string decodeName(const std::string& text);
+    // The characters of UTF-8 text.
+    static size_t characters(const std::string& text);
 
-    std::mutex _mutex;
+private:
+    Reply rename(const platform::Json& params, platform::Json& state,
+                 const std::function<bool(const std::string&)>& taken) const;
+    Reply changeFace(const platform::Json& params, platform::Json& state) const;
+
     int64_t _cost = 0;
     std::set<int64_t> _freeFaces;
     std::set<int64_t> _faceRows;
-    std::map<std::string, platform::Json> _roles;  // the edited role record by account
 };
 
 }  // namespace devserver

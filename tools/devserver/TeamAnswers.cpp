@@ -85,22 +85,14 @@ bool TeamAnswers::answers(const std::string& act) {
     return acts.count(act) > 0;
 }
 
-std::optional<Reply> TeamAnswers::answer(const std::string& act, const Json& params, const std::string& uuid,
-                                         const Json& roleData) {
-    if (!answers(act) || !roleData.is_object() || !roleData.contains("petDB") || !roleData["petDB"].is_object())
+std::optional<Reply> TeamAnswers::answer(const std::string& act, const Json& params, Json& state) const {
+    if (!answers(act) || !state.is_object() || !state.contains("petDB") || !state["petDB"].is_object())
         return std::nullopt;
-    std::lock_guard lock(_mutex);
-    auto it = _roles.find(uuid);
-    if (it == _roles.end()) {
-        Json role = Json::object();
-        for (const char* collection : {"roleDB", "petDB", "equipDB", "holyDB", "battlePetDB"})
-            role[collection] = roleData.contains(collection) && roleData[collection].is_object() ? roleData[collection]
-                                                                                                 : Json::object();
-        it = _roles.emplace(uuid, std::move(role)).first;
-    }
     // Each answer works on a copy that is kept only when the request succeeds, so a refusal
-    // leaves the account's world as it was.
-    Json role = it->second;
+    // leaves the role as it was.
+    Json role = Json::object();
+    for (const char* collection : {"roleDB", "petDB", "equipDB", "holyDB", "battlePetDB"})
+        role[collection] = state.contains(collection) && state[collection].is_object() ? state[collection] : Json::object();
     Reply reply = refused();
     if (act == "joinFormation") reply = joinFormation(params, role);
     if (act == "joinAlly") reply = joinAlly(params, role);
@@ -108,21 +100,12 @@ std::optional<Reply> TeamAnswers::answer(const std::string& act, const Json& par
     if (act == "useEquip" || act == "useHoly") reply = useGear(params, role, act == "useHoly");
     if (act == "takeOffEquip" || act == "takeOffHoly") reply = takeOffGear(params, role, act == "takeOffHoly");
     if (act == "equipOneKeyEnhance") reply = oneKeyEnhance(params, role);
-    if (reply.code == "success") it->second = std::move(role);
+    if (reply.code == "success")
+        for (auto it = role.begin(); it != role.end(); ++it) state[it.key()] = it.value();
     return reply;
 }
 
-Json TeamAnswers::roleReplyData(const std::string& uuid, Json data) {
-    std::lock_guard lock(_mutex);
-    auto it = _roles.find(uuid);
-    if (it == _roles.end() || !data.is_object()) return data;
-    for (const char* collection : {"petDB", "equipDB", "holyDB", "battlePetDB"}) data[collection] = it->second[collection];
-    if (data.contains("roleDB") && data["roleDB"].is_object())
-        data["roleDB"]["gold"] = it->second["roleDB"].value("gold", Json(0));
-    return data;
-}
-
-Reply TeamAnswers::joinFormation(const Json& params, Json& role) {
+Reply TeamAnswers::joinFormation(const Json& params, Json& role) const {
     auto petID = idParam(params, "petID");
     auto slot = idParam(params, "slot");
     auto cell = idParam(params, "formation_p");
@@ -160,7 +143,7 @@ Reply TeamAnswers::joinFormation(const Json& params, Json& role) {
                            {"origData", origData}});
 }
 
-Reply TeamAnswers::joinAlly(const Json& params, Json& role) {
+Reply TeamAnswers::joinAlly(const Json& params, Json& role) const {
     auto petID = idParam(params, "petID");
     auto slot = idParam(params, "slot");
     if (!petID || !slot || *slot > kAllySlots) return refused();
@@ -174,7 +157,7 @@ Reply TeamAnswers::joinAlly(const Json& params, Json& role) {
     return Reply::success({{"petID", *petID}, {"origID", origID}});
 }
 
-Reply TeamAnswers::leaveAlly(const Json& params, Json& role) {
+Reply TeamAnswers::leaveAlly(const Json& params, Json& role) const {
     auto petID = idParam(params, "petID");
     Json* pet = petID ? recordOf(role, "petDB", *petID) : nullptr;
     if (!pet || JsonField::wholeOr(*pet, "ally", 0) <= 0) return refused();
@@ -182,7 +165,7 @@ Reply TeamAnswers::leaveAlly(const Json& params, Json& role) {
     return Reply::success({{"petID", *petID}});
 }
 
-Reply TeamAnswers::useGear(const Json& params, Json& role, bool relic) {
+Reply TeamAnswers::useGear(const Json& params, Json& role, bool relic) const {
     const char* collection = relic ? "holyDB" : "equipDB";
     const auto& kinds = relic ? _holies : _equips;
     auto gearID = idParam(params, relic ? "holyID" : "equipID");
@@ -206,7 +189,7 @@ Reply TeamAnswers::useGear(const Json& params, Json& role, bool relic) {
                            {"origEquipID", origID}, {"newEquipID", *gearID}});
 }
 
-Reply TeamAnswers::takeOffGear(const Json& params, Json& role, bool relic) {
+Reply TeamAnswers::takeOffGear(const Json& params, Json& role, bool relic) const {
     const char* name = relic ? "holyID" : "equipID";
     auto gearID = idParam(params, name);
     Json* piece = gearID ? recordOf(role, relic ? "holyDB" : "equipDB", *gearID) : nullptr;
@@ -215,7 +198,7 @@ Reply TeamAnswers::takeOffGear(const Json& params, Json& role, bool relic) {
     return Reply::success({{name, *gearID}});
 }
 
-Reply TeamAnswers::oneKeyEnhance(const Json& params, Json& role) {
+Reply TeamAnswers::oneKeyEnhance(const Json& params, Json& role) const {
     auto ids = idsOfText(params.value("equipIDs", Json()));
     if (!ids) return refused();
     for (int64_t id : *ids)

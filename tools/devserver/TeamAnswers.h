@@ -1,8 +1,8 @@
 #pragma once
 // The local world's answers to the team screen: seating pets in the team and the ally row,
-// and wearing, taking off and enhancing gear. Each account starts from the world's role
-// reply (its `petDB`, `equipDB`, `holyDB` and `roleDB`) and keeps its own copy, so the world
-// stays consistent from one request to the next: a piece or a relic is worn by one pet at a
+// and wearing, taking off and enhancing gear, on the role's stored state (its `petDB`,
+// `equipDB`, `holyDB`, `battlePetDB` and `roleDB`), so the world stays consistent from one
+// request to the next: a piece or a relic is worn by one pet at a
 // time, taking it off frees it, a pet replaced in the team hands its gear to the newcomer,
 // and the one-key enhance spends the account's gold and raises the levels it paid for. The
 // account's next role reply carries what changed.
@@ -21,10 +21,10 @@
 // enhance whose gold pays for no level is refused with "role_gold_not_enough"; one where every
 // piece is at the role level answers success with nothing enhanced.
 //
-// The answers run on the server's threads: the accounts' copies are guarded here.
+// The tables are read once; the answers keep nothing of their own, so they may run on any
+// thread.
 #include <cstdint>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 
@@ -44,22 +44,17 @@ public:
     explicit TeamAnswers(const std::string& configFolder);
 
     static bool answers(const std::string& act);
-    // The answer to `act` for the account `uuid`, whose world starts as `roleData` (the
-    // `data` of the world's role reply); nothing when `act` is none of these or the world
-    // has no role with pets.
-    std::optional<Reply> answer(const std::string& act, const platform::Json& params, const std::string& uuid,
-                                const platform::Json& roleData);
-    // `data` of a role reply with what the account changed since (unchanged for an account
-    // that changed nothing).
-    platform::Json roleReplyData(const std::string& uuid, platform::Json data);
+    // The answer to `act`, changing the role's blocks `state` only when it succeeds;
+    // nothing when `act` is none of these or the role has no pets.
+    std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
 
 private:
-    Reply joinFormation(const platform::Json& params, platform::Json& role);
-    Reply joinAlly(const platform::Json& params, platform::Json& role);
-    Reply leaveAlly(const platform::Json& params, platform::Json& role);
-    Reply useGear(const platform::Json& params, platform::Json& role, bool relic);
-    Reply takeOffGear(const platform::Json& params, platform::Json& role, bool relic);
-    Reply oneKeyEnhance(const platform::Json& params, platform::Json& role);
+    Reply joinFormation(const platform::Json& params, platform::Json& role) const;
+    Reply joinAlly(const platform::Json& params, platform::Json& role) const;
+    Reply leaveAlly(const platform::Json& params, platform::Json& role) const;
+    Reply useGear(const platform::Json& params, platform::Json& role, bool relic) const;
+    Reply takeOffGear(const platform::Json& params, platform::Json& role, bool relic) const;
+    Reply oneKeyEnhance(const platform::Json& params, platform::Json& role) const;
 
     struct Kind {
         int64_t type = 0;
@@ -68,9 +63,6 @@ private:
     std::map<int64_t, Kind> _equips;  // by configuration id
     std::map<int64_t, Kind> _holies;
     std::map<int64_t, platform::Json> _enhancePrices;  // `equipLevel` rows by level
-
-    std::mutex _mutex;
-    std::map<std::string, platform::Json> _roles;  // the account's copy of the role reply's data
 };
 
 }  // namespace devserver

@@ -2,11 +2,17 @@
 // 127.0.0.1 until it is interrupted.
 //
 //   devserver [--port 18080] [--chat-port 18081] [--world tools/devserver/world] [--unsigned] [--lenient]
-//             [--every-account-plays] [--draw-seed N]
+//             [--every-account-plays] [--draw-seed N] [--data FILE] [--fresh]
 //
-// Run by hand, an account registered here meets role creation before it has a role (the
-// sample world's canned role would otherwise answer every account); --every-account-plays
-// gives every account the canned role, as the tests' worlds do.
+// The world is kept in a database file, world.sqlite in $XDG_DATA_HOME/petclient/ (else
+// ~/.local/share/petclient/), made on first use, or the FILE of --data; --fresh empties it
+// first. A file that cannot be opened, or that fails its checks, stops the server with a
+// message naming it, and is left as it is.
+//
+// Run by hand, an account must be registered (or come through a channel's login) before it
+// logs in, and an account registered here meets role creation before it has a role;
+// --every-account-plays gives every account the sample world's role on its first request,
+// as the tests' worlds do.
 //
 // The world folder's draws drop pets picked by a seeded generator; the same seed (a fixed
 // one by default, or --draw-seed) gives the same pets to the same play.
@@ -26,6 +32,7 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "devserver/WorldStore.h"
 
 namespace {
 
@@ -54,7 +61,9 @@ bool readSeed(const char* text, uint64_t& seed) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned] [--lenient] [--every-account-plays] [--draw-seed N]\n");
+    std::fprintf(stderr,
+                 "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned] [--lenient] "
+                 "[--every-account-plays] [--draw-seed N] [--data FILE] [--fresh]\n");
     return 2;
 }
 
@@ -83,10 +92,16 @@ int main(int argc, char** argv) {
             options.newPlayers = false;
         } else if (arg == "--draw-seed" && hasValue) {
             if (!readSeed(argv[++i], options.drawSeed)) return usage();
+        } else if (arg == "--data" && hasValue) {
+            options.dataFile = argv[++i];
+            if (options.dataFile.empty()) return usage();
+        } else if (arg == "--fresh") {
+            options.fresh = true;
         } else {
             return usage();
         }
     }
+    if (options.dataFile.empty()) options.dataFile = devserver::WorldStore::defaultPath();
     if (!chatPortGiven && options.port != 0 && options.port < 65535) options.chatPort = options.port + 1;
     if (const char* key = std::getenv("PETCLIENT_GAME_KEY")) {
         if (isKey(key))
@@ -104,6 +119,10 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     devserver::DevServer server(options);
+    if (!server.storeFailure().empty()) {
+        std::fprintf(stderr, "%s\n", server.storeFailure().c_str());
+        return 1;
+    }
     if (!server.start()) return 1;
     std::printf("devserver: world information  %s\n", server.worldInfoUrl().c_str());
     std::printf("devserver: version file       %s\n", server.versionFileUrl().c_str());
@@ -111,6 +130,7 @@ int main(int argc, char** argv) {
     std::printf("devserver: game server        %s\n", server.gameServerUrl().c_str());
     std::printf("devserver: chat               %s\n", server.chatUrl().c_str());
     if (!options.worldDir.empty()) std::printf("devserver: world folder       %s\n", options.worldDir.c_str());
+    std::printf("devserver: world database     %s\n", options.dataFile.c_str());
     std::fflush(stdout);
 
     int received = 0;

@@ -148,7 +148,7 @@ TEST_F(LoginChainTest, ANewbieReplyLeadsToRoleCreationInstead) {
 
     // The creation itself hands the server's data back.
     Heard created;
-    send("RoleCreate", created, {{"roleName", "Wanderer"}});
+    send("RoleCreate", created, {{"name", "Wanderer"}, {"face", 1}});
     ASSERT_TRUE(world.pumpUntil([&] { return created.replies == 1; }));
     EXPECT_EQ(created.result["roleName"], "Wanderer");
 }

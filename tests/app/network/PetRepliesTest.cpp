@@ -248,8 +248,8 @@ TEST_F(PetRepliesTest, TheWorldSeatsABattlePetAndFreesTheOneItReplaces) {
     EXPECT_EQ(seated.result["origID"], 401);
     EXPECT_EQ(seated.result["origData"]["formation"], 0);
 
-    Heard again;  // the one already fighting replaces nobody
-    request("BattlePetjoinFormation", again, {{"slot", 100}, {"battlepetID", 401}});
+    Heard again;  // the one now fighting there replaces nobody
+    request("BattlePetjoinFormation", again, {{"slot", 100}, {"battlepetID", 402}});
     EXPECT_EQ(again.result["origID"], 0);
 
     int refusals = 0;

@@ -47,7 +47,20 @@ protected:
         return options;
     }
 
-    LoginRoadFixture() : world(sampleWorld()) {
+    // The sample world kept in a file of the test's folder and run as by hand (a registered
+    // account meets role creation), so that a restart of the world shows what the file kept.
+    // (The folder is made before the world: `temp` is declared before `world`.)
+    struct KeptWorld {};
+    explicit LoginRoadFixture(KeptWorld) : LoginRoadFixture(true) {}
+    LoginRoadFixture() : LoginRoadFixture(false) {}
+    devserver::DevServer::Options keptWorld() const {
+        devserver::DevServer::Options options = sampleWorld();
+        options.dataFile = temp / "world.sqlite";
+        options.newPlayers = true;
+        return options;
+    }
+
+    explicit LoginRoadFixture(bool kept) : world(kept ? keptWorld() : sampleWorld()) {
         platform::FileUtils::getInstance().setResourceRoot(
             platform::test::sourceFolder().empty() ? "." : platform::test::sourceFolder());
         platform::FileUtils::getInstance().setWritablePath(temp.path());

@@ -5,6 +5,13 @@
 
 #include <atomic>
 
+#include "app/scenes/CityScene.h"
+#include "app/views/TopView.h"
+#include "managers/PetManager.h"
+#include "managers/UIHelper.h"
+#include "managers/ViewInfo.h"
+#include "platform/ui/ImageView.h"
+
 #include "support/ScreenshotCheck.h"
 
 namespace {
@@ -196,6 +203,77 @@ TEST_F(LoginRoadTest, ANewAccountCreatesItsRoleOnTheWayToTheCity) {
     EXPECT_EQ(g_sceneManager->getLastSceneData()["from"], RoleScene::NAME);
     EXPECT_EQ(world.server().requestCount("roleInfo"), 2u);
     EXPECT_EQ(g_localShare->get("isAutoBarrier10002"), Json(false));
+}
+
+// The world kept on disk: a player registers, makes a role and reaches the city; the world
+// stops and starts again; the remembered account logs in, goes straight to the city with
+// its role, and the city's header shows the name and face chosen at role creation.
+class KeptWorldLoginTest : public LoginRoadFixture {
+protected:
+    KeptWorldLoginTest() : LoginRoadFixture(KeptWorld{}) {
+        singletons.create({&g_viewInfo, &g_uiHelper, &g_petManager});
+        g_clientDB->loadAll();
+    }
+    std::shared_ptr<TopView> header() {
+        auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+        return city ? std::dynamic_pointer_cast<TopView>(city->head()) : nullptr;
+    }
+};
+
+TEST_F(KeptWorldLoginTest, TheRememberedAccountLogsInAfterARestartAndTheHeaderShowsTheChosenRole) {
+    ASSERT_TRUE(world.started());
+    auto scene = enterLogin();
+    LoginView_CP* cp = view(scene);
+    ASSERT_TRUE(cp);
+    cp->registGame("ann", "secret", "secret");
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
+    cp->onNoticeDone();
+    const int64_t server = cp->confirmedServer();
+    cp->onEnter();
+    ASSERT_TRUE(world.pumpUntil([&] { return running() == RoleScene::NAME; }, 10));
+    auto role = std::dynamic_pointer_cast<RoleScene>(platform::Director::getInstance().getRunningScene());
+    ASSERT_TRUE(role && role->input());
+    ASSERT_GE(role->dataSource().size(), 2u);
+    role->onFaceClicked(2);
+    const int64_t face = role->dataSource()[1].value("id", int64_t{2});
+    role->input()->setText("Ann Lee&Co \xC3\xA9");
+    role->onEnterClicked();
+    ASSERT_TRUE(world.pumpUntil([&] { return running() == SceneManager::CITY_SCENE; }, 10));
+
+    ASSERT_TRUE(world.restart());
+    scene = enterLogin();
+    cp = view(scene);
+    ASSERT_TRUE(cp);
+    EXPECT_FALSE(cp->isNewPlayer());
+    EXPECT_EQ(cp->selAccount(), "ann");
+    cp->onLogin();
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
+    cp->onNoticeDone();
+    EXPECT_EQ(cp->confirmedServer(), server) << "the server of the login track";
+    const Json& account = g_selfModel->getLoginVo()["data"]["accountDB"];
+    EXPECT_EQ(account["role_list"][std::to_string(server)]["roleName"], "Ann Lee&Co \xC3\xA9");
+    cp->onEnter();
+    ASSERT_TRUE(world.pumpUntil([&] { return running() == SceneManager::CITY_SCENE; }, 10));
+    EXPECT_EQ(world.server().requestCount("roleCreate"), 0u) << "no second role creation";
+    // The city opens on the idle battle; the home screen carries the main header.
+    auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+    ASSERT_TRUE(city);
+    city->onChangeView({{"folder", "main"}, {"view", "MainView"}});
+    world.pumpFor(0.5);
+
+    auto top = header();
+    ASSERT_TRUE(top);
+    auto name = std::dynamic_pointer_cast<platform::Label>(top->widget("lbl_name"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->getString(), "Ann Lee&Co \xC3\xA9");
+    EXPECT_EQ(g_selfModel->getFaceID(), face);
+    auto head = std::dynamic_pointer_cast<platform::ui::ImageView>(top->widget("head"));
+    ASSERT_TRUE(head);
+    std::string code = g_uiHelper->getFaceResByID(Json(face));
+    if (face < UIHelper::kFirstPetFaceID) code = g_uiHelper->setPlayerHead(code).value_or(std::string());
+    auto res = UIHelper::getIconResByCode(code, 2);
+    ASSERT_TRUE(res) << "face " << face;
+    EXPECT_EQ(head->getRenderFile(), *res);
 }
 
 class RoleCreationTest : public LoginRoadTest {

@@ -1,0 +1,122 @@
+// The sample world's acts change the role they are sent for, and the next replies say so:
+// draws spend diamonds and add the drawn pets, summoning spends stones, growth changes the
+// asked pet only, purchases keep what they bought, and an act the role cannot pay for
+// changes nothing.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/DevServer.h"
+#include "platform/net/HttpRequest.h"
+#include "support/DevServerFixture.h"
+#include "support/SourceTree.h"
+
+using namespace platform;
+using devserver::DevServer;
+using platform::test::DevServerFixture;
+
+namespace {
+
+DevServer::Options sampleWorld() {
+    DevServer::Options options;
+    options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
+    return options;
+}
+
+Json send(DevServerFixture& world, const std::string& uuid, const std::string& mod, const std::string& act,
+          Json params = Json::object()) {
+    params["mod"] = mod;
+    params["act"] = act;
+    auto request = HttpRequest::create(world.signedGameUrl(params.dump(), uuid));
+    auto body = std::make_shared<std::string>();
+    auto ended = std::make_shared<bool>(false);
+    request->setListener([body, ended](HttpEvent, const HttpResponse& response) {
+        *body = response.body;
+        *ended = true;
+    });
+    EXPECT_TRUE(request->start());
+    EXPECT_TRUE(world.pumpUntil([&] { return *ended; })) << params.dump();
+    return Json::parse(*body, nullptr, false);
+}
+
+Json role(DevServerFixture& world, const std::string& uuid) {
+    return send(world, uuid, "Player", "roleInfo")["data"];
+}
+
+TEST(DevServerRoleState, DrawsAndSummoningSpendWhatTheyCostAndAddThePets) {
+    DevServerFixture world(sampleWorld());
+    const std::string ann = world.server().logIn("ann");
+    const Json start = role(world, ann);
+    ASSERT_EQ(start["roleDB"]["diamond"], 200);
+    ASSERT_EQ(start["petDB"].size(), 8u);
+
+    // A senior draw costs 100 diamonds: two are paid for, the third is refused.
+    for (int i = 0; i < 2; ++i) {
+        Json drawn = send(world, ann, "DrawManager", "drawSenior", {{"campID", 1}});
+        ASSERT_EQ(drawn["code"], "success") << i;
+        const Json& drop = drawn["data"]["dropData"][0];
+        const Json pets = role(world, ann)["petDB"];
+        const std::string id = std::to_string(drop["petID"].get<int64_t>());
+        ASSERT_TRUE(pets.contains(id)) << id;
+        EXPECT_EQ(pets[id]["id"], drop["objectID"]);
+        EXPECT_EQ(pets[id]["level"], 1);
+    }
+    EXPECT_EQ(send(world, ann, "DrawManager", "drawSenior", {{"campID", 1}})["code"], "role_diamond_not_enough");
+    Json after = role(world, ann);
+    EXPECT_EQ(after["roleDB"]["diamond"], 0);
+    EXPECT_EQ(after["petDB"].size(), 10u) << "the refused draw added nothing";
+    EXPECT_EQ(send(world, ann, "DrawManager", "getDrawData")["data"]["drawDB"]["seniorCount"], 1)
+        << "the draws record kept";
+
+    // Summoning takes 30 of the 35 stones: once.
+    Json summoned = send(world, ann, "PetManager", "summonPet", {{"petID", 10005}});
+    ASSERT_EQ(summoned["code"], "success");
+    const std::string newPet = summoned["data"]["petID"];
+    after = role(world, ann);
+    EXPECT_EQ(after["stoneDB"]["20005"], 5);
+    EXPECT_EQ(after["petDB"][newPet]["id"], 10005);
+    EXPECT_EQ(send(world, ann, "PetManager", "summonPet", {{"petID", 10005}})["code"], "common_game_praram");
+    EXPECT_EQ(role(world, ann)["petDB"].size(), after["petDB"].size());
+
+    // Another account's role is its own.
+    EXPECT_EQ(role(world, world.server().logIn("bob"))["roleDB"]["diamond"], 200);
+}
+
+TEST(DevServerRoleState, GrowthChangesTheAskedPetAndPurchasesAndTheOfflineAwardAnswerTheStoredRole) {
+    DevServerFixture world(sampleWorld());
+    const std::string ann = world.server().logIn("ann");
+    const Json start = role(world, ann);
+
+    Json grown = send(world, ann, "PetManager", "advanceGrade", {{"petID", 103}});
+    ASSERT_EQ(grown["code"], "success") << grown.dump();
+    EXPECT_EQ(grown["data"]["petID"], "103");
+    EXPECT_EQ(grown["data"]["petData"]["id"], start["petDB"]["103"]["id"]) << "the asked pet, not the canned one";
+    EXPECT_EQ(grown["data"]["petData"]["grade"], 1);
+    Json pets = role(world, ann)["petDB"];
+    EXPECT_EQ(pets["103"]["grade"], 1);
+    EXPECT_EQ(pets["101"], start["petDB"]["101"]);
+    EXPECT_EQ(send(world, ann, "PetManager", "advanceGrade", {{"petID", 999}})["code"], "common_game_praram");
+
+    Json upgraded = send(world, ann, "PetManager", "petUpgrade", {{"targetID", 104}});
+    ASSERT_EQ(upgraded["code"], "success");
+    EXPECT_EQ(upgraded["data"]["targetID"], "104");
+    EXPECT_EQ(role(world, ann)["petDB"]["104"]["level"], upgraded["data"]["targetData"]["level"]);
+
+    Json vip = send(world, ann, "Mall", "buyVipPackage", {{"vipLevel", 1}});
+    ASSERT_EQ(vip["code"], "success");
+    Json after = role(world, ann);
+    EXPECT_EQ(after["vipDB"], vip["data"]["vipDB"]);
+    EXPECT_EQ(after["roleDB"]["diamond"], 170);
+
+    // The offline award's role record is the stored one, paid for the VIP package.
+    Json offline = send(world, ann, "HandUp", "offlineAward");
+    ASSERT_EQ(offline["code"], "success");
+    EXPECT_EQ(offline["data"]["roleDB"], after["roleDB"]);
+
+    // The award centre's gold shows in the next reply carrying the role record.
+    ASSERT_EQ(send(world, ann, "AwardCenter", "takeAward", {{"awardID", 1}})["code"], "success");
+    EXPECT_EQ(send(world, ann, "HandUp", "offlineAward")["data"]["roleDB"]["gold"],
+              after["roleDB"]["gold"].get<int64_t>() + 5000);
+}
+
+}  // namespace

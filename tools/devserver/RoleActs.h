@@ -1,0 +1,86 @@
+#pragma once
+// The sample world's game acts on the role's stored state. A world folder's canned replies
+// are the starting state of a new role (the role reply's blocks, the award list, the draws
+// record, the extended information) and the shape of the answers; an act that changes the
+// role reads its blocks, changes them and answers from them, and every block a reply
+// carries (`roleDB`, `vipDB`, `drawDB`, ...) is the stored one after the act.
+//
+//   roleInfo     the stored role; for a registered account without a role there (when
+//                new players meet role creation), {newbie 1, praiseCnt, marks}. With new
+//                players off, a role from the world's template is made on first use.
+//   roleCreate   {name (sent percent-encoded, blanks as '+'), face}: the role, named and
+//                faced so; refused with "role_name_empty", "role_name_too_long" (over
+//                kMaxNameBytes), "role_name_exist" (another role of that server has it),
+//                "role_face_locked" and "role_exist" (the account has a role there).
+//   roleInfoEx   the stored extended information.
+//   awards, renames and faces, formations, team and gear: see AwardAnswers, RoleEdits,
+//                FormationAnswers and TeamAnswers.
+//   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
+//                "drawDiamond", stones), refused with "role_diamond_not_enough" or
+//                "common_game_praram" when the role lacks them; drawn and summoned pets
+//                join the role under new ids; the records they carry are kept.
+//   pet growth (a reply with petID/petData or targetID/targetData): the canned change is
+//                made to the asked pet (`petID` or `targetID` of the request), which the
+//                role must own, and the stored pet answered.
+//   offline award, battle results: what they grant (gold, experience, currencies, drops)
+//                is credited.
+// Any other act of the world folder is answered from its canned reply, its blocks from the
+// stored state. A role that is not stored (a request outside any account, in a lenient
+// world) is answered from the template and nothing is kept.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "devserver/DrawGenerator.h"
+#include "devserver/Reply.h"
+#include "devserver/Request.h"
+#include "devserver/RoleEdits.h"
+#include "devserver/TeamAnswers.h"
+#include "devserver/WorldFolder.h"
+#include "devserver/WorldStore.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class RoleActs {
+public:
+    // The bytes a role's name may have, as the client's role creation allows.
+    static constexpr size_t kMaxNameBytes = 18;
+    static constexpr const char* EXTENDED_BLOCK = "roleInfoEx";
+
+    struct Context {
+        WorldStore::Session* session = nullptr;  // null: nothing is stored
+        WorldStore::Account* account = nullptr;  // null: a request outside any account
+        int64_t gameID = 0;
+        bool newPlayers = false;
+        WorldFolder::Addresses addresses;
+    };
+
+    // `draws` (may be null) picks the drops of the world's draws.
+    RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws);
+
+    // Whether the act is answered here: a world folder's act, or one of the acts on a
+    // role's state.
+    bool answers(const Request& request, const WorldFolder::Addresses& addresses) const;
+    // The answer; a success has changed (through the context's session) what it changed.
+    // A refusal changes nothing the caller keeps (it rolls the transaction back).
+    Reply answer(const Request& request, const platform::Json& params, Context& context) const;
+
+    // The starting state of a role of this world, with the given name, face and id.
+    platform::Json newRole(const WorldFolder::Addresses& addresses, const std::string& name,
+                           std::optional<int64_t> face, std::optional<int64_t> roleID) const;
+
+private:
+    Reply answerAct(const Request& request, const platform::Json& params, Context& context, platform::Json& state) const;
+    Reply roleInfo(const Request& request, Context& context, platform::Json& state) const;
+    Reply roleCreate(const platform::Json& params, Context& context, bool hasRole) const;
+    Reply cannedAct(const Request& request, const platform::Json& params, Context& context, platform::Json& state) const;
+    platform::Json canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const;
+
+    const WorldFolder& _world;
+    DrawGenerator* _draws;
+    RoleEdits _edits;
+    TeamAnswers _team;
+};
+
+}  // namespace devserver

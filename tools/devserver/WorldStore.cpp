@@ -1,0 +1,329 @@
+#include "devserver/WorldStore.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+
+namespace devserver {
+
+namespace {
+
+using platform::Json;
+
+// Each step takes the schema from the version before it to its own.
+struct Migration {
+    int64_t version;
+    const char* sql;
+};
+
+const Migration kMigrations[] = {
+    {1, R"(
+CREATE TABLE accounts(
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL UNIQUE,
+  aUUID TEXT NOT NULL UNIQUE,
+  passwd_salt TEXT NOT NULL DEFAULT '',
+  passwd_hash TEXT NOT NULL DEFAULT '',
+  registered INTEGER NOT NULL DEFAULT 0,
+  login_track TEXT NOT NULL DEFAULT '[]',
+  guide TEXT NOT NULL DEFAULT '[]');
+CREATE TABLE roles(
+  account_id INTEGER NOT NULL REFERENCES accounts(id) ON DELETE CASCADE,
+  game_id INTEGER NOT NULL,
+  role_id INTEGER NOT NULL,
+  role_name TEXT NOT NULL,
+  level INTEGER NOT NULL DEFAULT 1,
+  PRIMARY KEY(account_id, game_id));
+CREATE INDEX roles_by_name ON roles(game_id, role_name);
+CREATE TABLE role_blocks(
+  account_id INTEGER NOT NULL,
+  game_id INTEGER NOT NULL,
+  block TEXT NOT NULL,
+  value TEXT NOT NULL,
+  PRIMARY KEY(account_id, game_id, block),
+  FOREIGN KEY(account_id, game_id) REFERENCES roles(account_id, game_id) ON DELETE CASCADE) WITHOUT ROWID;
+)"},
+};
+
+const char* const kTables[] = {"accounts", "roles", "role_blocks"};
+
+// Makes every missing folder of the file's path.
+void makeFolders(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
+Json parsed(const std::string& text, Json fallback) {
+    Json value = Json::parse(text, nullptr, false);
+    return value.is_discarded() ? fallback : value;
+}
+
+std::optional<WorldStore::Account> readAccount(Database::Statement& statement) {
+    if (!statement.step()) return std::nullopt;
+    WorldStore::Account account;
+    account.id = statement.integer(0);
+    account.name = statement.text(1);
+    account.aUUID = statement.text(2);
+    account.passwdSalt = statement.text(3);
+    account.passwdHash = statement.text(4);
+    account.registered = statement.integer(5) != 0;
+    account.loginTrack = parsed(statement.text(6), Json::array());
+    account.guide = parsed(statement.text(7), Json::array());
+    return account;
+}
+
+constexpr const char* kAccountColumns =
+    "SELECT id, name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide FROM accounts ";
+
+std::string roleNameOf(const Json& state) {
+    const Json* role = platform::JsonField::find(state, "roleDB");
+    return role ? platform::JsonField::textOr(*role, "roleName", "") : "";
+}
+
+int64_t roleFieldOf(const Json& state, const char* field, int64_t fallback) {
+    const Json* role = platform::JsonField::find(state, "roleDB");
+    return role ? platform::JsonField::wholeOr(*role, field, fallback) : fallback;
+}
+
+}  // namespace
+
+std::string WorldStore::defaultPath() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    std::string folder;
+    if (data && *data == '/') {
+        folder = data;
+    } else {
+        const char* home = std::getenv("HOME");
+        folder = std::string(home && *home ? home : ".") + "/.local/share";
+    }
+    return folder + "/petclient/world.sqlite";
+}
+
+WorldStore::Opened WorldStore::open(const std::string& path, bool fresh) {
+    Opened result;
+    std::unique_ptr<WorldStore> store(new WorldStore());
+    store->_memory = path.empty() || path == IN_MEMORY;
+    store->_path = store->_memory ? IN_MEMORY : path;
+    if (!store->_memory) makeFolders(path);
+    auto opened = Database::open(store->_path, true, kBusyMilliseconds);
+    if (!opened.database) {
+        result.error = "devserver: cannot open the world database " + store->_path + ": " + opened.error;
+        return result;
+    }
+    if (auto refused = prepare(*opened.database, fresh)) {
+        result.error = "devserver: the world database " + store->_path + " " + *refused +
+                       "; it is left as it is (move it away, or name another file with --data)";
+        return result;
+    }
+    store->_idle.push_back(std::move(*opened.database));
+    store->_open = 1;
+    result.store = std::move(store);
+    return result;
+}
+
+// Checks the file before anything is written to it, then brings its schema up to date.
+// The reason it is refused, when it is.
+std::optional<std::string> WorldStore::prepare(Database& db, bool fresh) {
+    auto check = db.scalar("PRAGMA integrity_check");
+    if (!check) return "cannot be read (" + db.lastError() + ")";
+    if (*check != "ok") return "fails its integrity check (" + *check + ")";
+    const int64_t application = std::strtoll(db.scalar("PRAGMA application_id").value_or("0").c_str(), nullptr, 10);
+    const int64_t version = std::strtoll(db.scalar("PRAGMA user_version").value_or("0").c_str(), nullptr, 10);
+    const int64_t tables =
+        std::strtoll(db.scalar("SELECT count(*) FROM sqlite_master").value_or("0").c_str(), nullptr, 10);
+    if (application != kApplicationId && (application != 0 || tables > 0))
+        return "is not a world database of this devserver";
+    if (version > kSchemaVersion)
+        return "has schema version " + std::to_string(version) + ", newer than this devserver's " +
+               std::to_string(kSchemaVersion);
+    if (!db.exec("PRAGMA journal_mode=WAL") || !db.exec("PRAGMA synchronous=NORMAL") ||
+        !db.exec("PRAGMA foreign_keys=ON"))
+        return "cannot be set up (" + db.lastError() + ")";
+    if (version < kSchemaVersion && !migrate(db, version))
+        return "cannot be brought to schema version " + std::to_string(kSchemaVersion) + " (" + db.lastError() + ")";
+    for (const char* table : kTables) {
+        auto statement = db.prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1");
+        statement.bind(1, table);
+        if (!statement.step() || statement.integer(0) != 1)
+            return std::string("fails its schema check (no table ") + table + ")";
+    }
+    if (fresh) {
+        Database::Transaction transaction(db);
+        if (!transaction.began() || !db.exec("DELETE FROM role_blocks; DELETE FROM roles; DELETE FROM accounts;") ||
+            !transaction.commit())
+            return "cannot be emptied (" + db.lastError() + ")";
+    }
+    return std::nullopt;
+}
+
+bool WorldStore::migrate(Database& db, int64_t from) {
+    Database::Transaction transaction(db);
+    if (!transaction.began()) return false;
+    for (const Migration& step : kMigrations) {
+        if (step.version <= from) continue;
+        if (!db.exec(step.sql)) return false;
+        platform::Log::debug("devserver: world database at schema version {}", step.version);
+    }
+    if (!db.exec(("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) ||
+        !db.exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()))
+        return false;
+    return transaction.commit();
+}
+
+WorldStore::~WorldStore() = default;
+
+std::optional<Database> WorldStore::take() {
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        if (!_idle.empty()) {
+            Database database = std::move(_idle.back());
+            _idle.pop_back();
+            return database;
+        }
+        // A private database in memory is one connection's: its requests take turns.
+        if (!_memory && _open < kConnections) {
+            ++_open;
+            lock.unlock();
+            auto opened = Database::open(_path, false, kBusyMilliseconds);
+            if (opened.database && opened.database->exec("PRAGMA foreign_keys=ON")) return std::move(opened.database);
+            platform::Log::warning("devserver: cannot open another connection to {}: {}", _path, opened.error);
+            lock.lock();
+            --_open;
+            if (_open == 0) return std::nullopt;
+        }
+        _returned.wait(lock);
+    }
+}
+
+void WorldStore::giveBack(Database database) {
+    {
+        std::lock_guard lock(_mutex);
+        _idle.push_back(std::move(database));
+    }
+    _returned.notify_one();
+}
+
+bool WorldStore::transact(const std::function<bool(Session&)>& work) {
+    std::optional<Database> database = take();
+    if (!database) return false;
+    bool kept = false;
+    {
+        Database::Transaction transaction(*database);
+        if (transaction.began()) {
+            Session session(*database);
+            kept = work(session) && transaction.commit();
+        }
+    }
+    giveBack(std::move(*database));
+    return kept;
+}
+
+// ---- the session's statements ----
+
+std::optional<WorldStore::Account> WorldStore::Session::accountByName(const std::string& name) {
+    auto statement = _db.prepare(std::string(kAccountColumns) + "WHERE name = ?1");
+    statement.bind(1, name);
+    return readAccount(statement);
+}
+
+std::optional<WorldStore::Account> WorldStore::Session::accountById(const std::string& aUUID) {
+    auto statement = _db.prepare(std::string(kAccountColumns) + "WHERE aUUID = ?1");
+    statement.bind(1, aUUID);
+    return readAccount(statement);
+}
+
+bool WorldStore::Session::addAccount(Account& account) {
+    auto statement = _db.prepare(
+        "INSERT INTO accounts(name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide) "
+        "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) RETURNING id");
+    statement.bind(1, account.name).bind(2, account.aUUID).bind(3, account.passwdSalt).bind(4, account.passwdHash);
+    statement.bind(5, int64_t{account.registered ? 1 : 0}).bind(6, account.loginTrack.dump()).bind(7, account.guide.dump());
+    if (!statement.step()) return false;
+    account.id = statement.integer(0);
+    statement.step();
+    return statement.ok();
+}
+
+bool WorldStore::Session::saveAccountTrack(const Account& account) {
+    auto statement = _db.prepare("UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3");
+    statement.bind(1, account.loginTrack.dump()).bind(2, account.guide.dump()).bind(3, account.id);
+    return statement.run();
+}
+
+std::vector<WorldStore::RoleLine> WorldStore::Session::rolesOf(int64_t accountId) {
+    std::vector<RoleLine> lines;
+    auto statement = _db.prepare("SELECT game_id, role_name, level FROM roles WHERE account_id = ?1 ORDER BY game_id");
+    statement.bind(1, accountId);
+    while (statement.step()) lines.push_back({statement.integer(0), statement.text(1), statement.integer(2)});
+    return lines;
+}
+
+bool WorldStore::Session::hasRole(int64_t accountId, int64_t gameID) {
+    auto statement = _db.prepare("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
+    statement.bind(1, accountId).bind(2, gameID);
+    return statement.step();
+}
+
+std::optional<Json> WorldStore::Session::loadRole(int64_t accountId, int64_t gameID) {
+    if (!hasRole(accountId, gameID)) return std::nullopt;
+    auto statement = _db.prepare("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
+    statement.bind(1, accountId).bind(2, gameID);
+    Json state = Json::object();
+    while (statement.step()) state[statement.text(0)] = parsed(statement.text(1), Json());
+    if (!statement.ok()) return std::nullopt;
+    return state;
+}
+
+bool WorldStore::Session::addRole(int64_t accountId, int64_t gameID, const Json& state) {
+    auto statement = _db.prepare(
+        "INSERT INTO roles(account_id, game_id, role_id, role_name, level) VALUES(?1, ?2, ?3, ?4, ?5)");
+    statement.bind(1, accountId).bind(2, gameID).bind(3, roleFieldOf(state, "roleID", 0));
+    statement.bind(4, roleNameOf(state)).bind(5, roleFieldOf(state, "level", 1));
+    if (!statement.run()) return false;
+    return saveRole(accountId, gameID, Json::object(), state);
+}
+
+bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json& before, const Json& after) {
+    if (!after.is_object()) return false;
+    auto write = _db.prepare(
+        "INSERT INTO role_blocks(account_id, game_id, block, value) VALUES(?1, ?2, ?3, ?4) "
+        "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        auto old = before.is_object() ? before.find(it.key()) : before.end();
+        if (before.is_object() && old != before.end() && *old == it.value()) continue;
+        write.reset();
+        write.bind(1, accountId).bind(2, gameID).bind(3, it.key()).bind(4, it.value().dump());
+        if (!write.run()) return false;
+    }
+    if (before.is_object()) {
+        auto erase = _db.prepare("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            if (after.contains(it.key())) continue;
+            erase.reset();
+            erase.bind(1, accountId).bind(2, gameID).bind(3, it.key());
+            if (!erase.run()) return false;
+        }
+    }
+    auto role = _db.prepare("UPDATE roles SET role_name = ?1, level = ?2 WHERE account_id = ?3 AND game_id = ?4");
+    role.bind(1, roleNameOf(after)).bind(2, roleFieldOf(after, "level", 1)).bind(3, accountId).bind(4, gameID);
+    return role.run();
+}
+
+bool WorldStore::Session::nameTaken(int64_t gameID, const std::string& name, int64_t exceptAccount) {
+    auto statement = _db.prepare("SELECT 1 FROM roles WHERE game_id = ?1 AND role_name = ?2 AND account_id <> ?3");
+    statement.bind(1, gameID).bind(2, name).bind(3, exceptAccount);
+    return statement.step();
+}
+
+int64_t WorldStore::Session::highestRoleId(int64_t gameID) {
+    auto statement = _db.prepare("SELECT coalesce(max(role_id), 0) FROM roles WHERE game_id = ?1");
+    statement.bind(1, gameID);
+    return statement.step() ? statement.integer(0) : 0;
+}
+
+}  // namespace devserver

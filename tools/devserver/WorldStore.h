@@ -1,0 +1,120 @@
+#pragma once
+// Where the local world keeps every player's state: one SQLite database (a file, or a
+// private one in memory for tests that need no file). It holds the accounts (name, a
+// salted digest of the client's password digest, aUUID, login track, finished tutorial
+// steps) and, per account and game server, one role: its name, level and id, and its
+// state as the blocks the role replies carry (roleDB, vipDB, petDB, ..., the award list,
+// the draws record, the extended information), each block a JSON text.
+//
+// The file carries this program's application id and a schema version; a file of an
+// older version is migrated step by step, one that fails its integrity check, belongs to
+// another program, lacks the tables or comes from a newer version is refused with a
+// message naming it and is left as it was. The journal is a write-ahead log.
+//
+// Work runs in transact(): one transaction on a connection of its own (a small pool, so
+// requests of several clients run in parallel and SQLite serialises their writes, each
+// waiting up to kBusyMilliseconds for the write lock). A transaction's changes are kept
+// whole or not at all.
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/Database.h"
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class WorldStore {
+public:
+    static constexpr int64_t kSchemaVersion = 1;
+    static constexpr int64_t kApplicationId = 0x50657457;  // "PetW"
+    static constexpr int kBusyMilliseconds = 10000;
+    static constexpr size_t kConnections = 8;
+    static constexpr const char* IN_MEMORY = ":memory:";
+
+    struct Opened {
+        std::unique_ptr<WorldStore> store;
+        std::string error;  // names the file
+    };
+    // Opens the database at `path` (IN_MEMORY or empty: a private one in memory), making
+    // the file and its folder when they are missing. `fresh` empties a sound database
+    // before use.
+    static Opened open(const std::string& path, bool fresh = false);
+    // world.sqlite in $XDG_DATA_HOME/petclient/, else ~/.local/share/petclient/.
+    static std::string defaultPath();
+
+    struct Account {
+        int64_t id = 0;
+        std::string name;
+        std::string aUUID;
+        std::string passwdSalt;  // hex; empty for an account made without a password
+        std::string passwdHash;  // hex
+        bool registered = false;
+        platform::Json loginTrack = platform::Json::array();
+        platform::Json guide = platform::Json::array();
+    };
+    struct RoleLine {
+        int64_t gameID = 0;
+        std::string roleName;
+        int64_t level = 1;
+    };
+
+    // A request's part of the store: the statements of one transaction.
+    class Session {
+    public:
+        explicit Session(Database& database) : _db(database) {}
+        std::optional<Account> accountByName(const std::string& name);
+        std::optional<Account> accountById(const std::string& aUUID);
+        // Adds the account; its id is set. False on a failure (a taken name among them).
+        bool addAccount(Account& account);
+        bool saveAccountTrack(const Account& account);
+        std::vector<RoleLine> rolesOf(int64_t accountId);
+
+        bool hasRole(int64_t accountId, int64_t gameID);
+        // The role's blocks as one object; nothing when the account has no role there.
+        std::optional<platform::Json> loadRole(int64_t accountId, int64_t gameID);
+        // Makes the role with the blocks of `state` (its name and level from its roleDB).
+        bool addRole(int64_t accountId, int64_t gameID, const platform::Json& state);
+        // Writes the blocks that differ from `before`, and the role's name and level.
+        bool saveRole(int64_t accountId, int64_t gameID, const platform::Json& before, const platform::Json& after);
+        // Whether a role of another account on the server has the name.
+        bool nameTaken(int64_t gameID, const std::string& name, int64_t exceptAccount);
+        int64_t highestRoleId(int64_t gameID);
+
+    private:
+        Database& _db;
+    };
+
+    ~WorldStore();
+    WorldStore(const WorldStore&) = delete;
+    WorldStore& operator=(const WorldStore&) = delete;
+
+    // Runs `work` in one transaction: kept when it returns true, rolled back otherwise.
+    // False when the transaction could not begin or commit (logged) or work refused.
+    bool transact(const std::function<bool(Session&)>& work);
+    const std::string& path() const { return _path; }
+    bool inMemory() const { return _memory; }
+
+private:
+    WorldStore() = default;
+    static std::optional<std::string> prepare(Database& database, bool fresh);
+    static bool migrate(Database& database, int64_t from);
+    std::optional<Database> take();
+    void giveBack(Database database);
+
+    std::string _path;
+    bool _memory = false;
+    std::mutex _mutex;
+    std::condition_variable _returned;
+    std::vector<Database> _idle;
+    size_t _open = 0;
+};
+
+}  // namespace devserver
