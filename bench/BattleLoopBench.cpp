@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Json;
 
-fs::path sourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
+fs::path sourceRoot() { return fs::path(PETCLIENT_BENCH_SOURCE_DIR); }
 
 Json fighters(const std::string& name) {
     std::ifstream in(sourceRoot() / "tests/fixtures/battleloop/fighters" / (name + ".json"));

@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Json;
 
-fs::path sourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
+fs::path sourceRoot() { return fs::path(PETCLIENT_BENCH_SOURCE_DIR); }
 
 class BenchBattle : public BattleContext {
 public:

@@ -51,7 +51,7 @@ public:
     BenchWorld& operator=(const BenchWorld&) = delete;
 
     static std::filesystem::path sourceRoot() {
-        return std::filesystem::path(__FILE__).parent_path().parent_path();
+        return std::filesystem::path(PETCLIENT_BENCH_SOURCE_DIR);
     }
 
     // One frame of the main loop on the virtual clock.

@@ -39,7 +39,7 @@ struct Clock {
     }
 };
 
-fs::path sourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
+fs::path sourceRoot() { return fs::path(PETCLIENT_BENCH_SOURCE_DIR); }
 
 // Bytes malloc has handed out and not taken back (arena blocks and mapped blocks).
 int64_t heapInUse() {

@@ -25,7 +25,7 @@ namespace {
 
 using platform::Json;
 
-std::filesystem::path sourceRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+std::filesystem::path sourceRoot() { return std::filesystem::path(PETCLIENT_BENCH_SOURCE_DIR); }
 
 // The shipped configuration and the managers the pet manager reaches, for one benchmark.
 struct World {

@@ -1,6 +1,7 @@
-// The table view at the size of a long sell list: 1,000 sell cells built from their
-// layout, filled into the table and laid out (ms per fill), and the accordion opening
-// and closing item 500 in it (µs per expand and collapse).
+// The table view at the size of a long sell list: 250, 1,000 and 4,000 sell cells built
+// from their layout, filled into the table and laid out (ms per fill, and the cost per
+// cell, which stays flat when the fill is linear), and the accordion opening and closing
+// item 500 of 1,000 (µs per expand and collapse).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace {
 constexpr int kCells = 1000;
 constexpr float kGrowth = 150;
 
-std::filesystem::path sourceRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+std::filesystem::path sourceRoot() { return std::filesystem::path(PETCLIENT_BENCH_SOURCE_DIR); }
 
 struct World {
     World() {
@@ -36,10 +37,10 @@ struct World {
     }
 };
 
-std::shared_ptr<UITableView> filledTable() {
+std::shared_ptr<UITableView> filledTable(int cells = kCells) {
     auto table = UITableView::create();
     table->setContentSize(platform::Size(640, 700));
-    for (int i = 0; i < kCells; ++i) {
+    for (int i = 0; i < cells; ++i) {
         auto cell = std::make_shared<BaseSellCell>();
         cell->init();
         auto item = table->newItem(cell->getContentSize().height, cell);
@@ -52,13 +53,16 @@ std::shared_ptr<UITableView> filledTable() {
 
 void BM_FillASellTable(benchmark::State& state) {
     World world;
+    const int cells = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        auto table = filledTable();
+        auto table = filledTable(cells);
         benchmark::DoNotOptimize(table->getInnerContainerSize());
     }
-    state.SetLabel(std::to_string(kCells) + " cells");
+    state.SetLabel(std::to_string(cells) + " cells");
+    state.counters["us_per_cell"] = benchmark::Counter(cells * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                                                         benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FillASellTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillASellTable)->Arg(250)->Arg(kCells)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 void BM_ExpandAndCollapseItem500(benchmark::State& state) {
     World world;

@@ -192,10 +192,17 @@ int64_t ConfigRules::getMaxVipLevel() const { return static_cast<int64_t>(table(
 // ---- control values ----
 
 const Json* ConfigRules::getCtrlCfgBtName(const std::string& name) const {
-    return findRow("control", [&](const Json& row) {
-        auto it = row.find("name");
-        return it != row.end() && it->is_string() && it->get_ref<const std::string&>() == name;
-    });
+    if (_controlIndexVersion != tablesVersion()) {
+        _controlByName.clear();
+        table("control").forEachRow([&](const Json& row) {
+            if (!row.is_object()) return;
+            auto it = row.find("name");
+            if (it != row.end() && it->is_string()) _controlByName.emplace(it->get<std::string>(), &row);
+        });
+        _controlIndexVersion = tablesVersion();
+    }
+    auto it = _controlByName.find(name);
+    return it == _controlByName.end() ? nullptr : it->second;
 }
 
 std::optional<double> ConfigRules::getCtrlNumber(const std::string& name) const {

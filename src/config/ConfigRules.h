@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -162,6 +163,10 @@ protected:
 private:
     platform::Json pairedControlList(const std::string& idsName, const std::string& valuesName) const;
 
+    // The control rows by name (the first row of each name), built on first use and again
+    // after the tables change: the named values are asked for on every screen.
+    mutable std::unordered_map<std::string, const platform::Json*> _controlByName;
+    mutable uint64_t _controlIndexVersion = 0;
     std::unique_ptr<platform::Json> _shopList, _vipList;
     std::vector<ConfigKey> _mapRewardKeys;  // mapdata keys of mapRewardData, in order
 };

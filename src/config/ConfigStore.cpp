@@ -27,6 +27,7 @@ const ConfigTable& ConfigStore::table(std::string_view field) const {
 }
 
 ConfigTable* ConfigStore::findTable(std::string_view field) {
+    ++_version;  // the caller may write into the rows
     auto it = _tables.find(field);
     return it == _tables.end() ? nullptr : &it->second;
 }
@@ -52,11 +53,13 @@ void ConfigStore::loadTable(const std::string& field, const std::string& file, c
 
 void ConfigStore::setTable(const std::string& field, ConfigTable table) {
     _tables.insert_or_assign(field, std::move(table));
+    ++_version;
     _lowerNames[lower(field)] = field;
 }
 
 void ConfigStore::removeTable(const std::string& field) {
     _tables.erase(field);
+    ++_version;
     _lowerNames.erase(lower(field));
 }
 

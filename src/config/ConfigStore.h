@@ -3,6 +3,7 @@
 // "mapelite", ...). Field names are part of the interface: other subsystems read tables
 // by these names, and lookups by table name accept the name in any letter case. A field
 // whose file could not be loaded stays empty: lookups in it find no rows.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,9 @@ public:
 
     // The field names loaded so far.
     std::vector<std::string> fieldNames() const;
+    // Changes whenever a table may have changed (loaded, set, removed, or handed out for
+    // writing): indexes built over the rows compare it to know when they are stale.
+    uint64_t tablesVersion() const { return _version; }
 
 protected:
     // The rules read rows through the one field reader; these keep their calls short.
@@ -46,4 +50,5 @@ protected:
 private:
     std::map<std::string, ConfigTable, std::less<>> _tables;
     std::map<std::string, std::string, std::less<>> _lowerNames;  // lower-cased -> field
+    uint64_t _version = 1;
 };

@@ -490,6 +490,9 @@ void LauncherScene::_onResProgress(int64_t received, int64_t total) {
 void LauncherScene::_onResFileDownloaded() {
     _progressLabel->setString(text(TEXT_UNZIPPING));
     auto unzipped = platform::ZipExtractor::extract(_path + PATCH_FILE, _upd);
+    // The patch's files replace or add names in a searched folder, whether all of it was
+    // unpacked or not: what the lookups remembered no longer holds.
+    platform::FileUtils::getInstance().purgeCachedEntries();
     if (!unzipped) {
         platform::Log::error("launcher: the patch {} cannot be unpacked: {}", g_launcher->UpdateSvr, unzipped.error);
         return _endUpdate(Launcher::UpdateRetType::OTHER_ERROR, TEXT_PATCH_UNUSABLE);

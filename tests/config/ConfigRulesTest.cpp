@@ -292,6 +292,28 @@ std::vector<OutOfRange> outOfRangeValues() {
             {Json(std::to_string(kTop + 1)), kTop}};
 }
 
+// The control values are found through an index by name, built once; a table loaded or
+// set again, or removed, is what the next lookup sees. Two rows of one name: the first.
+TEST_F(ConfigRulesTest, ControlValuesFollowTheControlTableAsItIsReplaced) {
+    controls({{"role_hp_max", "150"}, {"role_mp_max", "100"}, {"role_hp_max", "999"}});
+    EXPECT_EQ(g_clientDB->getMaxHp(), 150);
+    EXPECT_EQ(g_clientDB->getMaxMp(), 100);
+
+    controls({{"role_hp_max", "200"}});
+    EXPECT_EQ(g_clientDB->getMaxHp(), 200);
+    EXPECT_EQ(g_clientDB->getMaxMp(), std::nullopt);
+
+    ConfigTable set = ConfigTable::keyed("id");
+    set.put(ConfigKey(1), Json{{"id", 1}, {"name", "role_mp_max"}, {"value", "70"}});
+    g_clientDB->setTable("control", std::move(set));
+    EXPECT_EQ(g_clientDB->getMaxHp(), std::nullopt);
+    EXPECT_EQ(g_clientDB->getMaxMp(), 70);
+
+    g_clientDB->removeTable("control");
+    EXPECT_EQ(g_clientDB->getMaxMp(), std::nullopt);
+    EXPECT_FALSE(g_clientDB->getCtrlCfgBtName("role_mp_max"));
+}
+
 TEST_F(ConfigRulesTest, TableNumbersBeyondTheRangeReadAsNoNumber) {
     for (const auto& c : outOfRangeValues()) {
         SCOPED_TRACE(c.value.dump());

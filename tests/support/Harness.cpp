@@ -63,6 +63,7 @@ void Harness::frames(int n) {
 }
 
 bool Harness::tap(Vec2 point) {
+    director().flushLayouts();
     auto& input = director().getEventDispatcher();
     bool claimed = input.touchBegan(point);
     step();
@@ -74,6 +75,7 @@ bool Harness::tap(Vec2 point) {
 bool Harness::tap(const Node& node) { return tap(worldCentre(node)); }
 
 bool Harness::drag(Vec2 from, Vec2 to, int steps) {
+    director().flushLayouts();
     auto& input = director().getEventDispatcher();
     bool claimed = input.touchBegan(from);
     step();
@@ -99,6 +101,7 @@ void Harness::pressBack() {
 }
 
 bool Harness::hold(Vec2 point, double seconds, const std::function<void()>& whileHeld) {
+    director().flushLayouts();
     auto& input = director().getEventDispatcher();
     bool claimed = input.touchBegan(point);
     step();
@@ -145,6 +148,8 @@ std::vector<std::string> Harness::labelTexts(const Node& root, bool includeHidde
 }
 
 Vec2 Harness::worldCentre(const Node& node) {
+    // A finger taps what was drawn, and nothing is drawn before the pending layouts run.
+    Director::getInstance().flushLayouts();
     Size s = node.getContentSize();
     return node.convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
 }

@@ -1,6 +1,9 @@
 #include "app/battle/BattleBaseLayer.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "app/battle/BattleConstants.h"
@@ -196,11 +199,16 @@ void BattleBaseLayer::later(double seconds, std::function<void()> fn) {
 // ---- the turn loop ----
 
 void BattleBaseLayer::startSchedule() {
+    // Equal speeds keep the ascending battle positions, so the order is fixed. Each
+    // fighter's speed is read once, not at every comparison.
+    using Speed = std::decay_t<decltype(std::declval<Soldier&>().getAtkSpeed())>;
+    using Keyed = std::pair<Speed, std::shared_ptr<Soldier>>;
+    std::vector<Keyed> bySpeed;
+    bySpeed.reserve(allBattleSolders.size());
+    for (const auto& [pos, s] : allBattleSolders) bySpeed.emplace_back(s->getAtkSpeed(), s);
+    std::stable_sort(bySpeed.begin(), bySpeed.end(), [](const Keyed& a, const Keyed& b) { return a.first > b.first; });
     m_tSortSoldierList.clear();
-    for (const auto& [pos, s] : allBattleSolders) m_tSortSoldierList.push_back(s);
-    // Equal speeds keep the ascending battle positions, so the order is fixed.
-    std::stable_sort(m_tSortSoldierList.begin(), m_tSortSoldierList.end(),
-                     [](const auto& a, const auto& b) { return a->getAtkSpeed() > b->getAtkSpeed(); });
+    for (auto& [speed, s] : bySpeed) m_tSortSoldierList.push_back(std::move(s));
     m_nAttackSpeedIndex = 0;
     if (isTurnTickRunning()) return;
     if (soldierRound == 1 && !hasBPetBuffShow && !battlePetSoldiers.empty()) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleUnit.h"
@@ -170,13 +172,16 @@ FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int
             if (static_cast<int>(cells.size()) <= count) {
                 list = cells;
             } else {
-                list = cells;
+                // Each unit's share of its life is read once, then the cells are sorted by
+                // it; equal shares keep the map order.
                 const bool lowest = order == 5;
-                std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
-                    const double ra = ratioOf(*map.at(a)), rb = ratioOf(*map.at(b));
-                    return lowest ? ra < rb : ra > rb;
+                std::vector<std::pair<double, int>> keyed;
+                keyed.reserve(cells.size());
+                for (int cell : cells) keyed.emplace_back(ratioOf(*map.at(cell)), cell);
+                std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+                    return lowest ? a.first < b.first : a.first > b.first;
                 });
-                list.resize(count);
+                for (size_t i = 0; i < static_cast<size_t>(count); ++i) list.push_back(keyed[i].second);
             }
             firstOf();
             break;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +59,22 @@ void syncParentFolder(const std::string& path) {
     ::close(fd);
 }
 
+// Whether the lookup of `name` is remembered. A path that stands as it is (a save file, a
+// download) costs one probe and is written by others: only names resolved through the
+// search paths are remembered.
+bool isRemembered(const std::string& name, const std::map<std::string, std::string>& lookup) {
+    if (name.empty() || FileUtils::isAbsolutePath(name)) return false;
+    auto it = lookup.find(name);
+    return it == lookup.end() || !FileUtils::isAbsolutePath(it->second);
+}
+
+// Shared by every instance, so that a new instance never repeats a number an earlier one
+// handed out and a cache keyed by it cannot take stale entries for fresh ones.
+uint64_t nextGeneration() {
+    static std::atomic<uint64_t> counter{0};
+    return ++counter;
+}
+
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
@@ -97,6 +114,12 @@ FileUtils::FileUtils() {
     fs::path cwd = fs::current_path(ec);
     _resourceRoot = ec ? std::string("./") : withTrailingSlash(cwd.string());
     _searchPaths = {_resourceRoot};
+    _generation = nextGeneration();
+}
+
+void FileUtils::purgeCachedEntries() {
+    _resolved.clear();
+    _generation = nextGeneration();
 }
 
 bool FileUtils::writeAll(int fd, std::string_view data) {
@@ -132,6 +155,7 @@ void FileUtils::setResourceRoot(const std::string& folder) {
     _resourceRoot = withTrailingSlash(folder.empty() ? std::string("./") : folder);
     // The root is searched as a path of its own; keep it in step with the new root.
     std::replace(_searchPaths.begin(), _searchPaths.end(), old, _resourceRoot);
+    purgeCachedEntries();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -143,23 +167,26 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     }
     if (std::find(_searchPaths.begin(), _searchPaths.end(), _resourceRoot) == _searchPaths.end())
         _searchPaths.push_back(_resourceRoot);
+    purgeCachedEntries();
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string full = normaliseSearchPath(path);
     auto it = std::find(_searchPaths.begin(), _searchPaths.end(), full);
     if (it != _searchPaths.end()) {
-        if (!front) return;
+        if (!front || it == _searchPaths.begin()) return;
         _searchPaths.erase(it);
     }
     if (front)
         _searchPaths.insert(_searchPaths.begin(), std::move(full));
     else
         _searchPaths.push_back(std::move(full));
+    purgeCachedEntries();
 }
 
 void FileUtils::setFilenameLookupDictionary(std::map<std::string, std::string> dictionary) {
     _lookup = std::move(dictionary);
+    purgeCachedEntries();
 }
 
 std::optional<std::string> FileUtils::firstPlace(const std::string& name,
@@ -179,7 +206,12 @@ std::optional<std::string> FileUtils::firstPlace(const std::string& name,
 }
 
 std::optional<std::string> FileUtils::fullPathForFilename(const std::string& name) const {
-    return firstPlace(name, [](const std::string& path) { return isRegularFile(path); });
+    const bool remembered = isRemembered(name, _lookup);
+    if (remembered)
+        if (auto it = _resolved.find(name); it != _resolved.end()) return it->second;
+    auto found = firstPlace(name, [](const std::string& path) { return isRegularFile(path); });
+    if (remembered) _resolved.emplace(name, found);
+    return found;
 }
 
 bool FileUtils::isFileExist(const std::string& name) const { return fullPathForFilename(name).has_value(); }
@@ -193,9 +225,25 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 std::optional<std::string> FileUtils::readBytes(const std::string& name) const {
     // Each place is opened rather than tested first: a configuration load reads a hundred
     // files, and the test would be one more call for each.
+    // A remembered place is opened straight away; a remembered miss is still a miss. A
+    // remembered file that is gone since is looked for again.
     int fd = -1;
     size_t expected = 0;
-    firstPlace(name, [&](const std::string& path) { return (fd = openRegularFile(path, expected)) != -1; });
+    const bool remembered = isRemembered(name, _lookup);
+    auto known = remembered ? _resolved.find(name) : _resolved.end();
+    if (known != _resolved.end()) {
+        if (!known->second) return std::nullopt;
+        fd = openRegularFile(*known->second, expected);
+        if (fd == -1) {
+            _resolved.erase(known);
+        }
+    }
+    if (fd == -1) {
+        std::optional<std::string> place =
+            firstPlace(name, [&](const std::string& path) { return (fd = openRegularFile(path, expected)) != -1; });
+        // A file that is there but cannot be opened is not remembered either way.
+        if (remembered && fd != -2) _resolved.emplace(name, fd >= 0 ? place : std::nullopt);
+    }
     if (fd < 0) return std::nullopt;
     // Read straight into the text, sized from the file's length and one byte more, so that
     // the read that finds the end needs no growth: a large table is neither copied from a
@@ -251,6 +299,7 @@ bool FileUtils::writeFile(const std::string& path, std::string_view data) {
         return false;
     }
     syncParentFolder(path);
+    purgeCachedEntries();
     return true;
 }
 
@@ -268,6 +317,7 @@ bool FileUtils::removeDirectory(const std::string& path) {
     if (ec || !fs::exists(status)) return true;
     if (!fs::is_directory(status)) return false;  // a file or a link is not a folder
     fs::remove_all(path, ec);
+    purgeCachedEntries();
     return !fs::exists(fs::symlink_status(path, ec));
 }
 
@@ -277,6 +327,7 @@ bool FileUtils::removeFile(const std::string& path) {
     auto status = fs::symlink_status(path, ec);
     if (ec || !fs::exists(status)) return true;
     if (fs::is_directory(status)) return false;
+    purgeCachedEntries();
     return ::unlink(path.c_str()) == 0;
 }
 

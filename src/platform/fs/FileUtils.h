@@ -5,12 +5,14 @@
 //
 // Resource names are resolved through the search paths; paths given to writeFile,
 // createDirectory and the remove calls are taken as they stand.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -45,7 +47,22 @@ public:
     // The full path of the first existing file for `name`: the lookup dictionary first,
     // then an absolute name as it stands, then each search path + name in order.
     // Nothing when no search path holds it.
+    //
+    // Answers for names searched through the search paths are remembered, a missing file
+    // too, so a screen that names the same pictures for every cell probes the disk once
+    // per name; an absolute path is probed each time. What was remembered is
+    // forgotten when the search paths, the resource root or the lookup dictionary change,
+    // when this class writes or removes a file or folder, and on purgeCachedEntries()
+    // (called after a patch is unpacked into a searched folder). A file that vanished
+    // since is looked for again when it is read.
     std::optional<std::string> fullPathForFilename(const std::string& name) const;
+    // Forgets every remembered lookup; files put into searched folders by other means
+    // than this class (an unpacked patch) are found after it.
+    void purgeCachedEntries();
+    // A number that changes each time the remembered lookups are forgotten, on any
+    // instance: caches built on top of the lookups (parsed layouts) compare it to know
+    // when they are stale.
+    uint64_t getLookupGeneration() const { return _generation; }
 
     // --- Queries and whole-file reads --------------------------------------------
     // Whether `name` resolves to an existing regular file.
@@ -101,6 +118,9 @@ private:
 
     std::string _resourceRoot;
     std::vector<std::string> _searchPaths;
+    // The full path each looked-up name resolved to, or nothing for a miss.
+    mutable std::unordered_map<std::string, std::optional<std::string>> _resolved;
+    uint64_t _generation = 0;
     std::map<std::string, std::string> _lookup;
     std::string _writableOverride;
     std::string _writableCreated;  // the folder last made sure of, to create it only once

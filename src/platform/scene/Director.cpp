@@ -296,7 +296,23 @@ void Director::mainLoop(float dt) {
     }
     runPollers(_pollers);
     if (_nextScene) setNextScene();
+    flushLayouts();
     _renderer->render(_runningScene.get());
+}
+
+void Director::requestLayout(std::function<void()> layout) {
+    if (layout) _pendingLayouts.push_back(std::move(layout));
+}
+
+void Director::flushLayouts() {
+    // A layout may ask for another (a list inside a list's item); those run in this flush
+    // too, in rounds, each round's list taken before it runs.
+    // A layout that keeps asking for itself is cut off rather than hanging the frame.
+    for (int rounds = 0; !_pendingLayouts.empty() && rounds < 64; ++rounds) {
+        std::vector<std::function<void()>> round;
+        round.swap(_pendingLayouts);
+        for (auto& layout : round) layout();
+    }
 }
 
 Registration Director::addPoller(std::function<void()> poll) { return addTo(_pollers, std::move(poll)); }

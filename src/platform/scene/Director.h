@@ -89,6 +89,14 @@ public:
     // Something polled at the start of every frame that feeds input (the window backend).
     Registration addInputPoller(std::function<void()> poll);
 
+    // ---- layout ----
+    // `layout` runs once before the next frame is drawn, or at flushLayouts(): a node that
+    // puts its layout off while it is being changed (a list being filled) asks here, and
+    // the function holds the node weakly.
+    void requestLayout(std::function<void()> layout);
+    // Runs every pending layout now, those requested meanwhile too.
+    void flushLayouts();
+
     static constexpr const char* EVENT_APP_ENTER_BACKGROUND = "APP_ENTER_BACKGROUND";
     static constexpr const char* EVENT_APP_ENTER_FOREGROUND = "APP_ENTER_FOREGROUND";
 
@@ -123,6 +131,7 @@ private:
     float _deltaTime = 0;
 
     PollerList _pollers, _inputPollers;
+    std::vector<std::function<void()>> _pendingLayouts;
     uint64_t _nextPollerId = 1;
     bool _shutDown = false;
     std::shared_ptr<Registration::Core> _pollerRegistrations;

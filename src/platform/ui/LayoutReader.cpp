@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <memory>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -12,6 +14,7 @@
 #include "platform/scene/PictureSizes.h"
 #include "platform/ui/LayoutFields.h"
 #include "platform/ui/LayoutKind.h"
+#include "platform/ui/ListView.h"
 
 namespace platform::ui {
 
@@ -30,6 +33,20 @@ const std::set<std::string> kCommonKeys = {"kind",    "name",     "tag",     "po
 // What an outer node may say about the layout it references.
 const std::set<std::string> kRefKeys = {"ref",   "name",    "tag",   "position", "anchor", "size",
                                         "scale", "rotation", "visible", "opacity", "color",  "z"};
+
+// The parsed files, by full path: a list of a thousand cells parses its cell's file once.
+// Only files that parsed to a node object are kept; the whole cache goes when the file
+// lookups are forgotten (search paths changed, a patch unpacked), as a name may then
+// stand for another file or the file for new text.
+struct ParsedFiles {
+    uint64_t generation = 0;
+    std::unordered_map<std::string, std::shared_ptr<const Json>> byPath;
+};
+
+ParsedFiles& parsedFiles() {
+    static ParsedFiles cache;
+    return cache;
+}
 
 class Builder {
 public:
@@ -67,15 +84,8 @@ private:
         if (static_cast<int>(_stack.size()) >= LayoutReader::kMaxRefDepth)
             refuseNamed(path, "references nest deeper than " + std::to_string(LayoutReader::kMaxRefDepth) +
                                  " files at " + path);
-        auto text = files.readText(*full);
-        if (!text) throw LayoutError{path, "cannot be read"};
-        // The nesting the node cap allows, and no deeper: a node and its children list are
-        // two levels, and a node's own properties take a few more.
-        std::string error;
-        std::optional<Json> parsed = JsonReader::parse(*text, "layout: " + path, LayoutReader::kMaxJsonDepth, &error);
-        if (!parsed) throw LayoutError{path, error.find("nested deeper") != std::string::npos ? error : "is not valid JSON"};
-        Json json = std::move(*parsed);
-        if (!json.is_object()) throw LayoutError{path, "the top must be a node object"};
+        std::shared_ptr<const Json> parsed = parse(path, *full);
+        const Json& json = *parsed;
         _stack.push_back(*full);
         _files.push_back(path);
         Built built;
@@ -89,6 +99,27 @@ private:
         _stack.pop_back();
         _files.pop_back();
         return built;
+    }
+
+    static std::shared_ptr<const Json> parse(const std::string& path, const std::string& full) {
+        FileUtils& files = FileUtils::getInstance();
+        ParsedFiles& cache = parsedFiles();
+        if (cache.generation != files.getLookupGeneration()) {
+            cache.byPath.clear();
+            cache.generation = files.getLookupGeneration();
+        }
+        if (auto it = cache.byPath.find(full); it != cache.byPath.end()) return it->second;
+        auto text = files.readText(full);
+        if (!text) throw LayoutError{path, "cannot be read"};
+        // The nesting the node cap allows, and no deeper: a node and its children list are
+        // two levels, and a node's own properties take a few more.
+        std::string error;
+        std::optional<Json> read = JsonReader::parse(*text, "layout: " + path, LayoutReader::kMaxJsonDepth, &error);
+        if (!read) throw LayoutError{path, error.find("nested deeper") != std::string::npos ? error : "is not valid JSON"};
+        auto json = std::make_shared<Json>(std::move(*read));
+        if (!json->is_object()) throw LayoutError{path, "the top must be a node object"};
+        cache.byPath.emplace(full, json);
+        return json;
     }
 
     Built buildNode(const Json& j, const std::string& where, int depth) {
@@ -123,6 +154,8 @@ private:
                 else
                     node->addChild(child.node, child.z);
             }
+            // A file describes a finished screen: a list it fills comes back laid out.
+            if (auto* list = dynamic_cast<ListView*>(node.get())) list->doLayout();
         }
         return built;
     }

@@ -9,6 +9,10 @@
 // a `ref` cycle, nesting deeper than the caps — refuses the whole file: one log line
 // names the file (and the referenced file at fault) and the result is null, which callers
 // test. Loading never recurses without bound.
+//
+// Each file is read and parsed once and its parsed text kept by full path; a new widget
+// tree is still built at every load. The kept texts go when FileUtils forgets its lookups
+// (the search paths change, a patch is unpacked).
 #include <memory>
 #include <string>
 

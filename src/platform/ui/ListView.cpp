@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/scene/Director.h"
 
 namespace platform::ui {
 
@@ -59,7 +60,7 @@ void ListView::insertCustomItem(const WidgetPtr& item, int index) {
     if (_selected >= 0 && static_cast<size_t>(_selected) >= at) ++_selected;
     getInnerContainer()->addChild(item);
     adopt(item);
-    doLayout();
+    requestDoLayout();
 }
 
 void ListView::removeItem(int index) {
@@ -71,7 +72,7 @@ void ListView::removeItem(int index) {
     else if (_selected > index)
         --_selected;
     release(item);
-    doLayout();
+    requestDoLayout();
 }
 
 void ListView::removeLastItem() { removeItem(static_cast<int>(_items.size()) - 1); }
@@ -81,12 +82,17 @@ void ListView::removeAllItems() {
     items.swap(_items);
     _selected = -1;
     for (auto& item : items) release(item);
-    doLayout();
+    requestDoLayout();
 }
 
 WidgetPtr ListView::getItem(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= _items.size()) return nullptr;
     return _items[static_cast<size_t>(index)];
+}
+
+const std::vector<WidgetPtr>& ListView::getItems() const {
+    layoutIfNeeded();
+    return _items;
 }
 
 int ListView::getIndex(const Widget* item) const {
@@ -101,7 +107,7 @@ void ListView::itemSizeChanged(Widget* item, Size now, Size before) {
         listener(item, now, before);
         return;
     }
-    doLayout();
+    requestDoLayout();
 }
 
 // ---------------------------------------------------------------- layout
@@ -111,7 +117,22 @@ void ListView::onSizeChanged() {
     doLayout();
 }
 
+void ListView::requestDoLayout() {
+    if (_layoutPending) return;
+    _layoutPending = true;
+    std::weak_ptr<Node> self = weak_from_this();
+    Director::getInstance().requestLayout([self] {
+        if (auto node = self.lock()) static_cast<ListView*>(node.get())->doLayoutIfNeeded();
+    });
+}
+
+void ListView::doLayoutIfNeeded() {
+    if (_layoutPending) doLayout();
+}
+
 void ListView::doLayout() {
+    // Cleared first: sizing the container below reads its size back.
+    _layoutPending = false;
     bool vertical = getDirection() != Direction::HORIZONTAL;
     Size view = getContentSize();
     float length = 0;
@@ -152,6 +173,7 @@ void ListView::doLayout() {
 // ---------------------------------------------------------------- taps
 
 void ListView::onTap(Vec2 worldPoint, Widget* sender) {
+    doLayoutIfNeeded();
     int index = -1;
     for (size_t i = 0; i < _items.size() && index < 0; ++i)
         if (_items[i]->isVisible() && _items[i]->Node::hitTest(worldPoint)) index = static_cast<int>(i);

@@ -2,8 +2,13 @@
 // A scroll view that lays its items out in a row or a column: from the top down
 // (vertical, the default) or from the left (horizontal), `itemsMargin` apart, each item
 // by its bounding box (its scale and anchor count). The inner container is as long as
-// the items; the list lays itself out again when an item is added, inserted or removed
-// and when an item's size changes, keeping the content's top-left corner in place.
+// the items; the list lays itself out again after an item is added, inserted or removed
+// and after an item's size changes, keeping the content's top-left corner in place.
+//
+// That layout is put off, so filling a list costs one layout, not one per item: it is
+// done before the next frame is drawn (Director::flushLayouts), before the container's
+// size or place is read or scrolled, before a touch is handled, when the items are walked
+// (getItems) and by doLayout(). Until then the items keep the places they had.
 //
 // Items are numbered from 0. A tap on an item (a touch that ends without a drag,
 // whether it began on the item or on a widget inside it) sends ON_SELECTED_ITEM_END with
@@ -45,7 +50,8 @@ public:
     void removeAllItems();
     // Null out of range.
     WidgetPtr getItem(int index) const;
-    const std::vector<WidgetPtr>& getItems() const { return _items; }
+    // Laid out: whoever walks the items may read their places.
+    const std::vector<WidgetPtr>& getItems() const;
     size_t getItemCount() const { return _items.size(); }
     // -1 when the widget is not an item of this list.
     int getIndex(const Widget* item) const;
@@ -68,12 +74,16 @@ private:
     void adopt(const WidgetPtr& item);
     void release(const WidgetPtr& item);
     void itemSizeChanged(Widget* item, Size newSize, Size oldSize);
+    // Marks the layout stale and asks the director to do it before the next frame.
+    void requestDoLayout();
+    void doLayoutIfNeeded() override;
 
     std::vector<WidgetPtr> _items;
     float _margin = 0;
     Gravity _vGravity = Gravity::LEFT;             // for vertical lists
     Gravity _hGravity = Gravity::CENTER_VERTICAL;  // for horizontal lists
     int _selected = -1;
+    bool _layoutPending = false;
     ItemCallback _itemCallback;
     ItemSizeListener _sizeListener;
 };

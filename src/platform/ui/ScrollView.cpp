@@ -68,13 +68,27 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     moveContainerTo(clampInnerContainerPosition(pos));
 }
 
-Size ScrollView::getInnerContainerSize() const { return _inner->getContentSize(); }
+// The container's size and place come from the content's layout, which a subclass may
+// have put off: each reader brings it up to date first.
+void ScrollView::layoutIfNeeded() const { const_cast<ScrollView*>(this)->doLayoutIfNeeded(); }
 
-void ScrollView::setInnerContainerPosition(Vec2 position) { moveContainerTo(position); }
+Size ScrollView::getInnerContainerSize() const {
+    layoutIfNeeded();
+    return _inner->getContentSize();
+}
 
-Vec2 ScrollView::getInnerContainerPosition() const { return _inner->getPosition(); }
+void ScrollView::setInnerContainerPosition(Vec2 position) {
+    layoutIfNeeded();
+    moveContainerTo(position);
+}
+
+Vec2 ScrollView::getInnerContainerPosition() const {
+    layoutIfNeeded();
+    return _inner->getPosition();
+}
 
 Vec2 ScrollView::clampInnerContainerPosition(Vec2 position) const {
+    layoutIfNeeded();
     Size view = getContentSize();
     Size inner = _inner->getContentSize();
     float minX = std::min(0.0f, view.width - inner.width);
@@ -123,12 +137,14 @@ void ScrollView::scrollToLeft(float time, bool attenuated) { scrollToPercentHori
 void ScrollView::scrollToRight(float time, bool attenuated) { scrollToPercentHorizontal(100, time, attenuated); }
 
 void ScrollView::scrollToPercentVertical(float percent, float time, bool attenuated) {
+    layoutIfNeeded();
     Vec2 low = lowest(getContentSize(), _inner->getContentSize());
     Vec2 target(_inner->getPosition().x, low.y * (1 - percentOf(percent)));
     scrollToInnerContainerPosition(target, time, attenuated);
 }
 
 void ScrollView::scrollToPercentHorizontal(float percent, float time, bool attenuated) {
+    layoutIfNeeded();
     Vec2 low = lowest(getContentSize(), _inner->getContentSize());
     Vec2 target(low.x * percentOf(percent), _inner->getPosition().y);
     scrollToInnerContainerPosition(target, time, attenuated);
@@ -206,6 +222,7 @@ void ScrollView::dragBy(Vec2 delta) {
 }
 
 void ScrollView::onDragPressed() {
+    layoutIfNeeded();
     stopAutoScroll();
     _samples.clear();
     _samples.push_back({SystemClock::current().now(), Vec2()});

@@ -104,6 +104,10 @@ protected:
     void notify(EventType event);
     // Moves the container by a drag step, with the bounce rules.
     void dragBy(Vec2 delta);
+    // A subclass that lays its content out later than it changes (a list) does the
+    // pending layout here; every reader of the container's size or place calls it.
+    virtual void doLayoutIfNeeded() {}
+    void layoutIfNeeded() const;
 
 private:
     void releaseMotion();

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "support/TempDir.h"
 #include "support/SingletonScope.h"
@@ -215,4 +217,86 @@ TEST_F(FileUtilsTest, WritableFolderFollowsSetterThenEnvironmentThenDesktopDataF
         files().setWritablePath("");
         EXPECT_EQ(files().getWritablePath(), tmp / "env/");
     }
+}
+
+// Lookups are remembered, misses too: a file put into a searched folder behind the class's
+// back is not seen until something says the folders changed. Each of those events is a
+// row: the search paths before, the change, then the lookups that must see the new files.
+TEST_F(FileUtilsTest, RememberedLookupsAreForgottenWhenTheFoldersChange) {
+    struct Case {
+        const char* why;
+        std::vector<std::string> before;  // below the case's folder
+        std::function<void(FileUtils&, const TempDir&)> change;
+    };
+    const Case cases[] = {
+        {"a search path put in front", {"res/"},
+         [](FileUtils& f, const TempDir& t) { f.addSearchPath(t / "upd/", /*front=*/true); }},
+        {"the search paths replaced", {"res/"},
+         [](FileUtils& f, const TempDir& t) { f.setSearchPaths({t / "upd/", t / "res/"}); }},
+        {"a patch unpacked into a searched folder", {"upd/", "res/"},
+         [](FileUtils& f, const TempDir&) { f.purgeCachedEntries(); }},
+        {"the lookup dictionary set", {"upd/", "res/"},
+         [](FileUtils& f, const TempDir&) { f.setFilenameLookupDictionary({{"ui/other.png", "ui/new.png"}}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        dir.write("res/ui/cell.json", "shipped");
+        std::filesystem::create_directories(dir / "upd");
+        std::vector<std::string> before;
+        for (const auto& folder : c.before) before.push_back(dir / folder);
+        files().setSearchPaths(before);
+        EXPECT_EQ(files().fullPathForFilename("ui/cell.json"), dir / "res/ui/cell.json");
+        EXPECT_EQ(files().fullPathForFilename("ui/new.png"), std::nullopt);
+
+        dir.write("upd/ui/cell.json", "updated");
+        dir.write("upd/ui/new.png", "png");
+        EXPECT_EQ(files().readText("ui/cell.json"), "shipped") << "the place found is remembered";
+        EXPECT_EQ(files().readBytes("ui/new.png"), std::nullopt) << "the miss is remembered";
+
+        c.change(files(), dir);
+        EXPECT_EQ(files().fullPathForFilename("ui/cell.json"), dir / "upd/ui/cell.json");
+        EXPECT_EQ(files().readText("ui/cell.json"), "updated");
+        EXPECT_TRUE(files().isFileExist("ui/new.png"));
+    }
+}
+
+TEST_F(FileUtilsTest, WritesAndRemovalsThroughTheClassAreSeenAtOnce) {
+    files().setSearchPaths({tmp.path()});
+    EXPECT_FALSE(files().isFileExist("save.json"));
+    ASSERT_TRUE(files().writeFile(tmp / "save.json", "{}"));
+    EXPECT_EQ(files().readText("save.json"), "{}");
+    ASSERT_TRUE(files().removeFile(tmp / "save.json"));
+    EXPECT_FALSE(files().isFileExist("save.json"));
+
+    tmp.write("cache/a.png", "png");
+    files().purgeCachedEntries();
+    EXPECT_TRUE(files().isFileExist("cache/a.png"));
+    ASSERT_TRUE(files().removeDirectory(tmp / "cache"));
+    EXPECT_FALSE(files().isFileExist("cache/a.png"));
+}
+
+// A remembered file that was removed by other means is looked for again when it is read:
+// the read finds the next place that holds the name, or nothing.
+TEST_F(FileUtilsTest, AFileGoneSinceItWasFoundIsLookedForAgainWhenRead) {
+    tmp.write("upd/a.json", "updated");
+    tmp.write("res/a.json", "shipped");
+    files().setSearchPaths({tmp / "upd/", tmp / "res/"});
+    EXPECT_EQ(files().fullPathForFilename("a.json"), tmp / "upd/a.json");
+    std::filesystem::remove(tmp / "upd/a.json");
+    EXPECT_EQ(files().readText("a.json"), "shipped");
+    EXPECT_EQ(files().fullPathForFilename("a.json"), tmp / "res/a.json");
+    std::filesystem::remove(tmp / "res/a.json");
+    EXPECT_EQ(files().readText("a.json"), std::nullopt);
+}
+
+// A path that stands as it is (the settings file in the writable folder) is not
+// remembered: a file written there by anyone is seen at the next lookup.
+TEST_F(FileUtilsTest, AnAbsolutePathIsLookedUpEachTime) {
+    const std::string path = tmp / "settings.json";
+    EXPECT_FALSE(files().isFileExist(path));
+    EXPECT_EQ(files().readText(path), std::nullopt);
+    tmp.write("settings.json", "{}");
+    EXPECT_TRUE(files().isFileExist(path));
+    EXPECT_EQ(files().readText(path), "{}");
 }

@@ -266,6 +266,47 @@ TEST_F(LayoutReaderTest, FilesNestedFarPastTheNodeCapAreRefusedWhileRead) {
     }
 }
 
+// A file is parsed once and its text kept: a list of many cells loads the cell's file
+// once. Every load still builds a tree of its own. The kept text goes when the lookups
+// are forgotten: a search path put in front, a patch unpacked over the file.
+TEST_F(LayoutReaderTest, AParsedFileIsKeptUntilTheSearchPathsChangeOrAPatchIsApplied) {
+    platform::test::TempDir temp;
+    FileUtils& files = FileUtils::getInstance();
+    files.addSearchPath(temp / "res/", true);
+    auto cell = [](const std::string& name) { return R"({"kind": "Layout", "name": ")" + name + R"("})"; };
+    auto loadedName = [] {
+        auto root = LayoutReader::load("cell.json");
+        return root ? root->getName() : std::string("(refused)");
+    };
+    temp.write("res/cell.json", cell("shipped"));
+
+    auto first = LayoutReader::load("cell.json");
+    auto second = LayoutReader::load("cell.json");
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    temp.write("res/cell.json", cell("rewritten unannounced"));
+    EXPECT_EQ(loadedName(), "shipped") << "the file is not read again";
+
+    // A patch unpacks a new version over the searched file.
+    temp.write("res/cell.json", cell("patched"));
+    files.purgeCachedEntries();
+    EXPECT_EQ(loadedName(), "patched");
+
+    // An update folder put in front holds its own version.
+    temp.write("upd/cell.json", cell("updated"));
+    files.addSearchPath(temp / "upd/", true);
+    EXPECT_EQ(loadedName(), "updated");
+
+    // A refused file is not kept: mended, it loads at the next try.
+    LogCapture log;
+    temp.write("upd/broken.json", "{not json");
+    EXPECT_FALSE(LayoutReader::load("broken.json"));
+    temp.write("upd/broken.json", cell("mended"));
+    auto mended = LayoutReader::load("broken.json");
+    ASSERT_TRUE(mended);
+    EXPECT_EQ(mended->getName(), "mended");
+}
+
 // Records the names pictures and fonts are looked up by, while it lives, and still finds
 // them through the search paths.
 struct LookupRecorder {

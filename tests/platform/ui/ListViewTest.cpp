@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
@@ -38,11 +41,13 @@ protected:
     std::shared_ptr<Button> buttonOf(int index) const {
         return LayoutReader::findAs<Button>(list->getItem(index), "btnGet");
     }
-    // The top of an item in the view's space.
+    // The top of an item in the view's space. The container's place is read first, which
+    // brings a pending layout up to date, as drawing the list would.
     float topOf(int index) const {
+        float containerY = list->getInnerContainerPosition().y;
         auto item = list->getItem(index);
         Rect box = item->getBoundingBox();
-        return box.getMaxY() + list->getInnerContainerPosition().y;
+        return box.getMaxY() + containerY;
     }
 
     Harness harness;
@@ -129,6 +134,53 @@ TEST_F(ListViewTest, AnItemHandlerMayCloseTheListOnATapThatBeganOnAButton) {
     EXPECT_EQ(chosen, 2);
     EXPECT_TRUE(weak.expired());
     EXPECT_EQ(clicked, std::vector<int>{2}) << "the button still gets its click";
+}
+
+// Filling a list puts its layout off: the items keep their places until the frame is
+// drawn, the container is read, or a touch comes; then all of them are in place at once.
+TEST_F(ListViewTest, AFilledListIsLaidOutOnceBeforeTheFrameIsDrawnOrMeasured) {
+    struct Case {
+        const char* why;
+        std::function<void(Harness&, ListView&)> settle;
+    };
+    const Case cases[] = {
+        {"a frame", [](Harness& h, ListView&) { h.step(); }},
+        {"the container's size read", [](Harness&, ListView& l) { l.getInnerContainerSize(); }},
+        {"a jump to the bottom", [](Harness&, ListView& l) { l.jumpToBottom(); }},
+        {"the layout asked for", [](Harness&, ListView& l) { l.doLayout(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        auto filled = ListView::create();
+        filled->setContentSize(Size(300, 200));
+        filled->setItemsMargin(5);
+        harness.scene()->addChild(filled);
+        std::vector<WidgetPtr> items;
+        for (int i = 0; i < 50; ++i) {
+            auto item = Layout::create();
+            item->setContentSize(Size(300, 20));
+            filled->pushBackCustomItem(item);
+            items.push_back(item);
+        }
+        EXPECT_EQ(items[0]->getPosition(), Vec2(0, 0)) << "not laid out yet";
+
+        c.settle(harness, *filled);
+        // 50 rows of 20 with 49 gaps of 5: the first at the top, the last at the bottom.
+        EXPECT_EQ(items[0]->getPosition(), Vec2(0, 1225));
+        EXPECT_EQ(items[48]->getPosition(), Vec2(0, 25));
+        EXPECT_EQ(items[49]->getPosition(), Vec2(0, 0));
+        EXPECT_EQ(filled->getInnerContainerSize(), Size(300, 1245));
+        filled->removeFromParent();
+    }
+}
+
+// A list that goes before its pending layout runs leaves nothing behind for the frame.
+TEST_F(ListViewTest, AListDroppedBeforeItsLayoutRanIsLeftAlone) {
+    auto dropped = ListView::create();
+    dropped->pushBackCustomItem(Layout::create());
+    dropped.reset();
+    harness.step();
+    EXPECT_EQ(list->getItemCount(), 20u);
 }
 
 TEST_F(ListViewTest, AResizedItemReLaysTheList) {
