@@ -236,9 +236,9 @@ public:
     bool _isRecording = false;
     // The channel of the last channel login and the channel account's name, told by the
     // login view when the channel's login ends.
-    void setChannel(std::string value) { channel = std::move(value); }
+    void setLoginChannel(std::string value) { channel = std::move(value); }
     void setOpenId(std::string value) { openId = std::move(value); }
-    const std::string& getChannel() const { return channel; }
+    const std::string& getLoginChannel() const { return channel; }
     const std::string& getOpenId() const { return openId; }
     // The campaign level being fought while it has no star (0: none) and its name.
     int64_t missionId = 0;

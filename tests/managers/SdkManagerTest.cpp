@@ -336,11 +336,11 @@ TEST_F(SdkBridgeTest, ResetLoginChangesToTheLoginSceneBeforeItLogsOut) {
         return Json();
     });
     g_sdkManager->setOpenId("acct-9");
-    g_sdkManager->setChannel("1000123");
+    g_sdkManager->setLoginChannel("1000123");
     g_sdkManager->resetLogin();
     EXPECT_EQ(sceneAtLogout, SceneManager::LOGIN_SCENE);
     EXPECT_EQ(g_sdkManager->getOpenId(), "acct-9");
-    EXPECT_EQ(g_sdkManager->getChannel(), "1000123");
+    EXPECT_EQ(g_sdkManager->getLoginChannel(), "1000123");
 }
 
 // ---- the native message pump -----------------------------------------------------------
@@ -543,13 +543,13 @@ TEST_F(SdkBridgeTest, IosReportsGoWithTagAndContent) {
 
 TEST_F(SdkBridgeTest, LogEventsOfTheSilentChannelStayOffTheAndroidSideButNotOffIos) {
     auto bridge = phone(Target::Android);
-    g_sdkManager->setChannel(SdkManager::SILENT_LOG_CHANNEL);
+    g_sdkManager->setLoginChannel(SdkManager::SILENT_LOG_CHANNEL);
     g_sdkManager->onLog("onEnterGame");
     harness().advance(0.1);
     EXPECT_TRUE(bridge->calls().empty());
 
     bridge = phone(Target::IPhone);
-    g_sdkManager->setChannel(SdkManager::SILENT_LOG_CHANNEL);
+    g_sdkManager->setLoginChannel(SdkManager::SILENT_LOG_CHANNEL);
     g_sdkManager->onLog("onCreateRole");
     EXPECT_EQ(bridge->callCount(kController, "SDK_onLog"), 1u);
     // Without a role the level is 1 and the VIP level 0.

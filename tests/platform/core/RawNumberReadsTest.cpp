@@ -49,7 +49,6 @@ const Allowed kAllowed[] = {
     {"src/engine/TextFormat.cpp", "get<", "a format argument, in the form the parser stored"},
     {"src/config/ConfigLoader.cpp", "get<", "the text of a number that may name a text id, in the form stored"},
     {"src/managers/SdkManagerPay.cpp", "std::to_string(value.get<", "the text of an order number, in the form stored"},
-    {"src/app/scenes/LoginScene.cpp", "std::to_string(it->get<int64_t>())", "the text of an integer stored as one"},
     {"src/config/ClientDB.cpp", "TextFormat::numberText(value.get<double>())", "the text of a number"},
     // A double read of a number is always defined; these compare it, test it or keep it
     // as a double, and never narrow it.

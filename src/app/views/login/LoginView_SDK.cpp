@@ -139,7 +139,7 @@ void LoginView_SDK::loginHttpRequest() {
         params["idfv"] = g_sdkManager->getIDFV();
     }
     if (g_svrManager) g_svrManager->s_login(whileAlive([this] { success_login(); }), params);
-    if (g_sdkManager) g_sdkManager->setChannel(channel);
+    if (g_sdkManager) g_sdkManager->setLoginChannel(channel);
     canLogin();
 }
 

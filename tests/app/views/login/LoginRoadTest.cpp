@@ -395,7 +395,7 @@ TEST_F(LoginSdkTest, JsonAndBase64ResultsLogInWithTheirOwnFields) {
         EXPECT_EQ(params["userName"], c.userName);
         EXPECT_EQ(params["session"], c.session);
         EXPECT_EQ(params["channel"], c.channel);
-        EXPECT_EQ(g_sdkManager->getChannel(), c.channel.get<std::string>());
+        EXPECT_EQ(g_sdkManager->getLoginChannel(), c.channel.get<std::string>());
         EXPECT_EQ(g_sdkManager->getOpenId(), "channel/" + c.channel.get<std::string>() + "/" + c.userId.get<std::string>())
             << "the account server's name, not the SDK's";
         bridge->clearCalls();

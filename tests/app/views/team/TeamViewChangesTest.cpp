@@ -225,7 +225,7 @@ TEST_F(TeamViewChangesTest, AOneKeyEnhanceThatEnhancedNothingSaysSoAndChangesNot
     // Without gold for the cheapest step: the obtain way for gold, and nothing is sent.
     g_selfModel->getRoleVo()["gold"] = 0;
     view->onBtnOneKeyStrengthen();
-    EXPECT_TRUE(g_tipManager->getTipsByName("l_ObtainWay"));
+    EXPECT_TRUE(obtainWayShown());
     world.pumpFor(0.3);
     EXPECT_EQ(count("EquipOneKeyEnhance"), 0u);
     TipManager::clearLayer(*g_tipManager->getTipsLayer());

@@ -15,6 +15,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
+#include "app/layer/l_ObtainWay.h"
 #include "app/network/ServerLinkFixture.h"
 #include "app/views/team/ArrangeTeam.h"
 #include "app/views/team/SelectEquipView.h"
@@ -145,6 +146,12 @@ protected:
     std::string shown(const char* name) const {
         auto label = std::dynamic_pointer_cast<platform::ui::Text>(_view->part(name));
         return label ? label->getString() : std::string();
+    }
+    // The obtain-way panel stands on the tips layer.
+    static bool obtainWayShown() {
+        for (const auto& tip : g_tipManager->getTipsLayer()->getChildren())
+            if (c_Base::viewOf<l_ObtainWay>(tip.get())) return true;
+        return false;
     }
     Harness& harness() { return world.harness(); }
 

@@ -101,7 +101,7 @@ TEST_F(TeamViewTest, AnEmptySlotWithoutASparePieceOpensTheObtainWayAndRelicsWait
     auto view = open();
     view->onEquipBtnClicked(2);
     EXPECT_FALSE(view->picker()) << "no free piece of type 2";
-    EXPECT_TRUE(g_tipManager->getTipsByName("l_ObtainWay"));
+    EXPECT_TRUE(obtainWayShown());
 
     // The role (level 5) is below "holy_rob_level" (15): relic slots answer with the level.
     auto button = std::dynamic_pointer_cast<platform::ui::Button>(view->part("equipBtn_5"));
