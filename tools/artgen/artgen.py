@@ -3,7 +3,7 @@
 
     artgen.py [--root DIR]            writes the art under DIR/res (DIR: the repository)
     artgen.py --check                 lists what it would write and the files that would
-                                      change; exits 1 when any would
+                                      change (new, changed, stale); exits 1 when any would
     artgen.py --list                  prints every named picture: name, role, size, where named
 
 What it writes is listed in res/generated-art.txt. A picture already in res/ that the list
@@ -32,7 +32,7 @@ DEFAULT_SIZES = {
 }
 
 BUTTON_WORDS = ("btn", "bt_", "_bt", "button", "_up", "_over", "_down", "_dis")
-CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!"}
+CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!", "launcher/loading_03.png": "Loading\u2026"}
 
 
 def base_name(name):
@@ -58,12 +58,25 @@ def glyph_of(name):
     return (letter + tail)[:3]
 
 
+# Pictures the code places by their own size, drawn at the size their screen wants.
+NAMED = {
+    "launcher/loading_01.png": ("strip", (520, 60)),    # the loader's trough
+    "launcher/loading_02.png": ("bar", (500, 28)),      # its fill, over the trough
+    "launcher/loading_03.png": ("caption", (240, 40)),
+    "launcher/loading_update.png": ("panel", (420, 260)),
+}
+
+
 def decide(pic):
     """The role and size a picture is drawn at."""
+    if pic.file in NAMED:
+        return NAMED[pic.file]
     role, sizes = pic.role, pic.sizes
     name = pic.file.lower()
     base = base_name(name)
     biggest = max(sizes, key=lambda s: s[0] * s[1]) if sizes else None
+    if role == "picture" and "mask" in base:
+        return "mask", (16, 16)
     if role == "picture":
         big = biggest and biggest[0] >= 400 and biggest[1] >= 400
         if name.endswith(".jpg") or (name.startswith("bg/") and not pic.scale9) or (big and not pic.scale9):
@@ -72,8 +85,15 @@ def decide(pic):
             role = "strip" if biggest and biggest[1] <= 80 and biggest[0] >= 2.5 * biggest[1] else "panel"
         elif any(w in base for w in BUTTON_WORDS):
             role = "button"
-        elif any(w in base for w in ("hp", "bar", "loading", "progress")):
+        elif any(w in base for w in ("bar", "loading", "progress")) and not base.startswith("icon") and (
+                not biggest or biggest[0] >= 3 * biggest[1]):
             role = "bar"
+        elif any(w in base for w in ("head", "face", "avatar")) and "bg" not in base:
+            role = "pet_head"
+        elif any(w in base for w in ("sel", "light", "shine")):
+            role = "highlight"
+        elif any(w in base for w in ("frame", "bg", "box", "border")) and biggest and biggest[0] * biggest[1] < 150 * 150:
+            role = "frame"
         elif biggest:
             w, h = biggest
             role = "strip" if w >= 3 * h else ("panel" if w * h >= 150 * 150 else "badge")
@@ -85,6 +105,8 @@ def decide(pic):
         size = (min(biggest[0], 120), min(biggest[1], 64))
     elif role in ("panel", "strip") and pic.scale9 and biggest:
         size = (min(biggest[0], 96), min(biggest[1], 96))
+    elif role in ("panel", "strip") and pic.scale9:
+        size = (48, 48)  # stretched by the code to sizes it works out; small corners suit all
     elif biggest:
         size = tuple(biggest)
     else:
@@ -135,6 +157,13 @@ class ArtWriter:
             return img
         if role == "bar":
             return painter.bar(w, h, pic.file)
+        if role == "mask":
+            from PIL import Image
+            return Image.new("RGBA", (w, h), (0, 0, 0, 170))  # dims what lies beneath
+        if role == "highlight":
+            return painter.highlight(w, h)
+        if role == "frame":
+            return painter.quality_frame(w, h, pic.quality if pic.quality is not None else 4)
         if role in ("quality_frame", "quality_plate"):
             return painter.quality_frame(w, h, pic.quality if pic.quality is not None else 0)
         if role == "quality_badge":
@@ -144,11 +173,15 @@ class ArtWriter:
         if role in ("pet_body", "pet_head"):
             return painter.creature(w, h, seed, pic.quality, card=role == "pet_head")
         if role == "caption":
-            word = CAPTIONS.get(str(seed), str(seed).replace("_", " ")[-12:])
+            word = CAPTIONS.get(str(seed))
+            if word is None and "skill_name" in str(seed):
+                word = "Skill " + str(seed).rsplit("_", 1)[-1]
+            if word is None:
+                word = re.sub(r"^.*[/_]", "", str(seed)).capitalize() or "?"
             return painter.caption(w, h, word)
         if role == "effect":
             return painter.effect(w, h, pic.file)
-        colour = painter.QUALITY.get(pic.quality) if pic.quality is not None else None
+        colour = painter.QUALITY.get(pic.quality) if pic.quality is not None else painter.colour_by_word(pic.file)
         return painter.badge(w, h, str(seed), glyph_of(str(seed)), colour)
 
     @staticmethod
@@ -157,8 +190,8 @@ class ArtWriter:
         if name.endswith(".jpg"):
             img.convert("RGB").save(buf, "JPEG", quality=85, optimize=True)
         else:
-            if img.width * img.height >= 200 * 200:
-                img = img.quantize(colors=128, method=2, dither=0)  # fast octree keeps alpha
+            if img.mode == "RGBA" and img.getextrema()[3][0] == 255:
+                img = img.convert("RGB")  # opaque: no alpha channel to store
             img.save(buf, "PNG", optimize=True)
         return buf.getvalue()
 
@@ -273,7 +306,9 @@ class ArtWriter:
         return self
 
     def changes(self):
-        out = []
+        """("new" | "changed" | "stale", name): stale ones it wrote before and names no more."""
+        out = [("stale", name) for name in sorted(self.generated - set(self.outputs))
+               if os.path.exists(os.path.join(self.res, name))]
         for name, data in sorted(self.outputs.items()):
             path = os.path.join(self.res, name)
             if not os.path.exists(path):
@@ -285,8 +320,11 @@ class ArtWriter:
         return out
 
     def write(self):
-        for _, name in self.changes():
+        for kind, name in self.changes():
             path = os.path.join(self.res, name)
+            if kind == "stale":
+                os.remove(path)
+                continue
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as f:
                 f.write(self.outputs[name])

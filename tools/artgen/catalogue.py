@@ -195,12 +195,22 @@ class Catalogue:
 
     def _code_literals(self):
         """Whole picture names written in the program's code (the platform names none)."""
+        texts = {}
         for path in sorted(glob.glob(os.path.join(self.root, "src", "**", "*.*"), recursive=True)):
-            if not path.endswith((".cpp", ".h")) or os.sep + "platform" + os.sep in path:
-                continue
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
+            if path.endswith((".cpp", ".h")) and os.sep + "platform" + os.sep not in path:
+                with open(path, encoding="utf-8") as f:
+                    texts[path] = f.read()
+        # Picture constants, by name (a header declares what its source file stretches).
+        constants = {}
+        for text in texts.values():
+            constants.update(re.findall(r'(\w+)\s*=\s*"([^"]+\.(?:png|jpg))"', text))
+        for path, text in texts.items():
             source = self._rel(path)
+            # Names the code stretches as a nine-slice, written in the call or in a constant.
+            for arg in re.findall(r'Scale9Sprite::create\(\s*("[^"]+"|\w+)', text):
+                name = arg.strip('"') if arg.startswith('"') else constants.get(arg)
+                if name and name.endswith((".png", ".jpg")):
+                    self.add(name, "picture", source, scale9=True)
             for match in PICTURE_LITERAL.finditer(text):
                 if os.path.basename(match.group(1)).startswith("_"):
                     continue  # the tail of a name the code builds ("_b.png")
@@ -260,21 +270,26 @@ class Catalogue:
             self.add(f"pet/petRelated/cardBgQuality_{q}.png", "quality_frame", code, quality=q)
         for q in range(1, 7):
             self.add(f"ui/public/public_50{7 - q}.png", "quality_frame", code, quality=q)   # icon backs
-            self.add(f"ui/public/public_{519 - q}.png", "quality_frame", code, quality=q)   # fragment backs
-            self.add(f"ui/public/public_500_{q}.png", "quality_plate", code, quality=q)     # icon plates
+            self.add(f"ui/public/public_51{9 - q}.png", "quality_frame", code, quality=q)   # fragment backs
             self.add(f"ui/public/public_{501 + q}.png", "quality_frame", code, quality=q)   # ten-draw borders
+        for q, plate in ((0, 8), (1, 5), (2, 4), (3, 3), (4, 2), (5, 1), (6, 7)):        # icon plates
+            self.add(f"ui/public/public_500_{plate}.png", "quality_plate", code, quality=q)
         for q in range(1, 6):
             self.add(f"ui/public/public_0{45 - q}.png", "quality_badge", code, quality=q)
+            self.add(f"ui/public/public_{570 - q}.png", "quality_frame", code, quality=q)   # frames by quality
+            self.add(f"ui/public/public_5{24 - q}.png", "quality_frame", code, quality=q)   # relic frames
+        for t, name in enumerate(("public_276", "public_534", "public_533")):              # relic types
+            self.add(f"ui/public/{name}.png", "type_badge", code, seed=t + 10)
         self.add("ui/public/public_525.png", "quality_frame", code, quality=0)
         self.add("ui/public/public_719.png", "quality_frame", code, quality=0)
         for t in range(0, 4):
             self.add(f"ui/team/tc{t}.png", "type_badge", code, seed=t)
             if t:
                 self.add(f"pet/petRelated/petType_{t}.png", "type_badge", code, seed=t)
-                self.add(f"ui/Team/selectTitle_{t}.png", "caption", code, seed=f"select {t}")
+                self.add(f"ui/Team/selectTitle_{t}.png", "caption", code, seed=f"Team {t}")
                 self.add(f"ui/public/public_24{t - 1}.png", "type_badge", code, seed=t + 3)
         for i in range(1, 4):
-            self.add(f"ui/login/log_des{i}.png", "caption", code, seed=f"log_des{i}")
+            self.add(f"ui/login/log_des{i}.png", "caption", code, seed=f"Guide {i}")
         for i in range(1, 5):
             self.add(f"pic/illustration/p{i}.jpg", "background", code, seed=f"p{i}")
         for i in range(1006, 1011):

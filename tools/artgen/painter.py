@@ -216,6 +216,31 @@ def badge(w, h, name, glyph, colour=None):
     return img
 
 
+# Icons whose name says what they stand for wear its colour.
+WORD_COLOURS = (("gold", (226, 170, 30)), ("coin", (226, 170, 30)), ("diamond", (60, 200, 235)),
+                ("gem", (60, 200, 235)), ("hp", (220, 60, 60)), ("mp", (70, 120, 240)),
+                ("exp", (90, 200, 120)), ("vip", (214, 170, 84)))
+
+
+def colour_by_word(name):
+    base = name.lower().rsplit("/", 1)[-1]
+    for word, colour in WORD_COLOURS:
+        if word in base:
+            return colour
+    return None
+
+
+def highlight(w, h):
+    """A selection glow: a soft light ring, open in the middle."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    cx, cy, rad = w / 2, h / 2, min(w, h) / 2 - 1
+    for i in range(int(rad), int(rad * 0.55), -1):
+        a = int(170 * (1 - abs(i - rad * 0.8) / (rad * 0.25)) ** 1.2) if abs(i - rad * 0.8) < rad * 0.25 else 0
+        d.ellipse([cx - i, cy - i, cx + i, cy + i], outline=(255, 226, 140, max(0, a)), width=2)
+    return img
+
+
 def caption(w, h, text):
     """A word on a plate (skill names, hints, titles)."""
     img = strip(w, h, text)
@@ -320,11 +345,11 @@ def effect(w, h, frame):
         return img
     # glows, rays, sparks, shine and the rest: a soft burst
     for i in range(int(rad), 0, -2):
-        a = int(200 * (1 - i / rad) ** 1.5)
+        a = int(150 * (1 - i / rad) ** 1.5)
         d.ellipse([cx - i, cy - i, cx + i, cy + i], fill=colour + (a,))
     if any(k in n for k in ("ray", "spark", "shine", "star", "bolt", "beam", "storm")):
         for k in range(8):
             ang = math.pi / 4 * k + r.uniform(0, 0.3)
-            d.line([(cx, cy), (cx + rad * math.cos(ang), cy + rad * math.sin(ang))], fill=colour + (220,),
+            d.line([(cx, cy), (cx + rad * math.cos(ang), cy + rad * math.sin(ang))], fill=colour + (140,),
                    width=max(1, w // 24))
     return img
