@@ -7,6 +7,7 @@
 
 #include "config/ConfigFixture.h"
 #include "engine/StringHelper.h"
+#include "platform/fs/FileUtils.h"
 #include "platform/core/Log.h"
 #include "platform/device/ScriptedNativeBridge.h"
 #include "platform/scene/ClippingNode.h"
@@ -142,6 +143,10 @@ TEST_F(UIHelperTest, QualityNamesAreTextsFromTheQualityOnAndClampAlike) {
 }
 
 TEST_F(UIHelperTest, TheQualityFrameIsSetOnlyWhenItsFileIsThere) {
+    // Only the test's own folder: the sample art has every quality's frame.
+    auto& files = platform::FileUtils::getInstance();
+    const auto searchPaths = files.getSearchPaths();
+    files.setSearchPaths({_temp->path()});
     writeArt({"ui/public/public_504.png"});
     auto sprite = blank();
     ui().iconBgSetTextrueByCode(sprite, 3);
@@ -149,6 +154,7 @@ TEST_F(UIHelperTest, TheQualityFrameIsSetOnlyWhenItsFileIsThere) {
     ui().iconBgSetTextrueByCode(sprite, 1);  // public_506 is not there
     EXPECT_EQ(sprite->getResourceName(), "ui/public/public_504.png");
     ui().iconBgSetTextrueByCode(nullptr, 3);
+    files.setSearchPaths(searchPaths);
 }
 
 // ---------------------------------------------------------------- art by code

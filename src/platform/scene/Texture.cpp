@@ -18,6 +18,11 @@ uint32_t bigEndian32(const std::string& b, size_t at) {
     return (u(0) << 24) | (u(1) << 16) | (u(2) << 8) | u(3);
 }
 
+uint32_t bigEndian16(const std::string& b, size_t at) {
+    return (static_cast<uint32_t>(static_cast<unsigned char>(b[at])) << 8) |
+           static_cast<uint32_t>(static_cast<unsigned char>(b[at + 1]));
+}
+
 }  // namespace
 
 std::shared_ptr<Texture> Texture::get(const std::string& name) {
@@ -43,10 +48,43 @@ std::optional<Size> Texture::pngSize(const std::string& bytes) {
     return Size(static_cast<float>(w), static_cast<float>(h));
 }
 
+std::optional<Size> Texture::jpegSize(const std::string& bytes) {
+    if (bytes.size() < 4 || static_cast<unsigned char>(bytes[0]) != 0xFF || static_cast<unsigned char>(bytes[1]) != 0xD8)
+        return std::nullopt;
+    // Segments follow the start marker, each a marker and a length that counts itself; the
+    // frame header (SOF0..SOF15 but DHT C4, JPG C8 and DAC CC) holds the height, then the width.
+    size_t at = 2;
+    while (at + 4 <= bytes.size()) {
+        if (static_cast<unsigned char>(bytes[at]) != 0xFF) return std::nullopt;
+        const unsigned marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (marker == 0xFF) {  // fill byte before a marker
+            ++at;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // image end or scan data: no frame header
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a length
+            at += 2;
+            continue;
+        }
+        const size_t length = bigEndian16(bytes, at + 2);
+        if (length < 2) return std::nullopt;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 7 || at + 2 + length > bytes.size()) return std::nullopt;
+            const uint32_t h = bigEndian16(bytes, at + 5), w = bigEndian16(bytes, at + 7);
+            if (w == 0 || h == 0) return std::nullopt;
+            return Size(static_cast<float>(w), static_cast<float>(h));
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 Size Texture::getContentSize() const {
     if (!_size) {
         auto bytes = TextureSource::readBytes(_name);
         auto size = bytes ? pngSize(*bytes) : std::nullopt;
+        if (!size && bytes) size = jpegSize(*bytes);
         _size = size.value_or(kDefaultSize);
     }
     return *_size;

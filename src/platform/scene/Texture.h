@@ -1,8 +1,8 @@
 #pragma once
 // An image file the game names, shared by every sprite, frame and label that shows it.
 // The record holds the name and where it was found; its pixel size is read on first
-// use. Without a drawing backend only the size matters: a PNG tells it in its header;
-// a file whose size cannot be read counts as kDefaultSize. Pixels are the drawing
+// use. Without a drawing backend only the size matters: a PNG or JPEG tells it in its
+// header; a file whose size cannot be read counts as kDefaultSize. Pixels are the drawing
 // backend's business.
 #include <memory>
 #include <optional>
@@ -22,6 +22,9 @@ public:
 
     // Reads the size from a PNG header; nothing for other or truncated data.
     static std::optional<Size> pngSize(const std::string& bytes);
+    // Reads the size from a JPEG's frame header (the first SOFn segment); nothing for other,
+    // truncated or damaged data.
+    static std::optional<Size> jpegSize(const std::string& bytes);
 
     const std::string& getName() const { return _name; }
     const std::string& getFullPath() const { return _fullPath; }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -256,6 +257,31 @@ TEST_F(SpriteKinds, ImageSizesComeFromThePngHeaderOrTheDefault) {
     EXPECT_FALSE(Texture::pngSize(zeroWidth));
     std::string ok("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x00\0\0\0\x10", 24);
     EXPECT_EQ(Texture::pngSize(ok), Size(256, 16));
+}
+
+// A JPEG tells its size in its frame header, after whatever segments come first; a JPEG
+// read as the default size would be drawn scaled tenfold where a layout sets its size.
+TEST(TextureSize, AJpegIsMeasuredByItsFrameHeader) {
+    const std::string start("\xFF\xD8", 2);
+    const std::string app0("\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 18);
+    const std::string sof0("\xFF\xC0\x00\x11\x08\x03\xC0\x02\x80\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 19);
+    const std::string sof2("\xFF\xC2\x00\x0B\x08\x00\x10\x01\x00\x01\x01\x11\x00", 13);
+    const std::string dht("\xFF\xC4\x00\x04\x00\x00", 6);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::optional<Size> size;
+    };
+    const Case cases[] = {
+        {"baseline after an APP0", start + app0 + sof0, Size(640, 960)},
+        {"progressive after a table and fill bytes", start + dht + "\xFF" + sof2, Size(256, 16)},
+        {"not a JPEG", "\x89PNG\r\n\x1a\n", std::nullopt},
+        {"cut inside the frame header", start + app0 + sof0.substr(0, 8), std::nullopt},
+        {"scan data before any frame header", start + std::string("\xFF\xDA\x00\x02", 4), std::nullopt},
+        {"a segment length below two", start + std::string("\xFF\xE1\x00\x01", 4), std::nullopt},
+        {"a zero width", start + std::string("\xFF\xC0\x00\x0B\x08\x00\x10\x00\x00\x01\x01\x11\x00", 13), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Texture::jpegSize(c.bytes), c.size) << c.what;
 }
 
 TEST_F(SpriteKinds, AnInstalledResolverDecidesWhereImagesAre) {

@@ -64,6 +64,7 @@ TEST_F(ReinforceMainPageTest, AFiveCharacterNameBreaksBeforeTheGradeAndASixChara
 }
 
 TEST_F(ReinforceMainPageTest, AMissingCardPictureIsReportedAndAddsNoFates) {
+    row("pet", 10001)["code1"] = "pet10001_without_art";  // the sample art has every table pet's card
     addPet(10001, 1, 1);
     g_petManager->updateInfo();
     ReinforceMainPage* view = page();

@@ -1,0 +1,366 @@
+#!/usr/bin/python3
+"""Writes the sample art: a picture for every picture the sample world names.
+
+    artgen.py [--root DIR]            writes the art under DIR/res (DIR: the repository)
+    artgen.py --check                 lists what it would write and the files that would
+                                      change (new, changed, stale); exits 1 when any would
+    artgen.py --list                  prints every named picture: name, role, size, where named
+
+What it writes is listed in res/generated-art.txt. A picture already in res/ that the list
+does not hold is art someone made, and is left as it is.
+"""
+import argparse
+import io
+import json
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from catalogue import DIGIT_ATLASES, ICON_SHEETS, Catalogue  # noqa: E402
+
+MANIFEST = "generated-art.txt"
+CELL = 100          # a sheet frame that names no size
+SHEET_COLUMNS = 8
+
+DEFAULT_SIZES = {
+    "background": (640, 960), "pet_card": (200, 260), "pet_body": (240, 300), "pet_head": (100, 100),
+    "icon": (100, 100), "quality_frame": (100, 100), "quality_plate": (100, 28), "quality_badge": (40, 40),
+    "type_badge": (40, 40), "caption": (180, 44), "button": (160, 64), "bar": (300, 24), "effect": (128, 128),
+    "panel": (240, 160), "strip": (300, 44), "badge": (64, 64),
+}
+
+BUTTON_WORDS = ("btn", "bt_", "_bt", "button", "_up", "_over", "_down", "_dis")
+CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!", "launcher/loading_03.png": "Loading\u2026"}
+
+
+def base_name(name):
+    return os.path.splitext(os.path.basename(name.lstrip("#")))[0]
+
+
+def look_of(pic):
+    b = base_name(pic.name).lower()
+    if b.endswith(("_over", "_down", "_sel", "_press")):
+        return "down"
+    if b.endswith(("_dis", "_disable", "_disabled", "_gray", "_grey")):
+        return "off"
+    return pic.look or "up"
+
+
+def glyph_of(name):
+    b = base_name(name)
+    words = [w for w in re.split(r"[_\d]+", b) if w and w.lower() not in
+             ("public", "main", "icon", "bt", "btn", "ui", "b", "c", "pet", "item", "equip", "holy", "mecha", "animal")]
+    number = re.findall(r"\d+", b)
+    letter = (words[-1][0] if words else b[:1]).upper()
+    tail = number[-1].lstrip("0")[-2:] if number else ""
+    return (letter + tail)[:3]
+
+
+# Pictures the code places by their own size, drawn at the size their screen wants.
+NAMED = {
+    "launcher/loading_01.png": ("strip", (520, 60)),    # the loader's trough
+    "launcher/loading_02.png": ("bar", (500, 28)),      # its fill, over the trough
+    "launcher/loading_03.png": ("caption", (240, 40)),
+    "launcher/loading_update.png": ("panel", (420, 260)),
+}
+
+
+def decide(pic):
+    """The role and size a picture is drawn at."""
+    if pic.file in NAMED:
+        return NAMED[pic.file]
+    role, sizes = pic.role, pic.sizes
+    name = pic.file.lower()
+    base = base_name(name)
+    biggest = max(sizes, key=lambda s: s[0] * s[1]) if sizes else None
+    if role == "picture" and "mask" in base:
+        return "mask", (16, 16)
+    if role == "picture":
+        big = biggest and biggest[0] >= 400 and biggest[1] >= 400
+        if name.endswith(".jpg") or (name.startswith("bg/") and not pic.scale9) or (big and not pic.scale9):
+            role = "background"
+        elif pic.scale9:
+            role = "strip" if biggest and biggest[1] <= 80 and biggest[0] >= 2.5 * biggest[1] else "panel"
+        elif any(w in base for w in BUTTON_WORDS):
+            role = "button"
+        elif any(w in base for w in ("bar", "loading", "progress")) and not base.startswith("icon") and (
+                not biggest or biggest[0] >= 3 * biggest[1]):
+            role = "bar"
+        elif any(w in base for w in ("head", "face", "avatar")) and "bg" not in base:
+            role = "pet_head"
+        elif any(w in base for w in ("sel", "light", "shine")):
+            role = "highlight"
+        elif any(w in base for w in ("frame", "bg", "box", "border")) and biggest and biggest[0] * biggest[1] < 150 * 150:
+            role = "frame"
+        elif biggest:
+            w, h = biggest
+            role = "strip" if w >= 3 * h else ("panel" if w * h >= 150 * 150 else "badge")
+        elif "frame" in base or "bg" in base:
+            role = "panel"
+        else:
+            role = "badge"
+    if role == "button" and pic.scale9 and biggest:
+        size = (min(biggest[0], 120), min(biggest[1], 64))
+    elif role in ("panel", "strip") and pic.scale9 and biggest:
+        size = (min(biggest[0], 96), min(biggest[1], 96))
+    elif role in ("panel", "strip") and pic.scale9:
+        size = (48, 48)  # stretched by the code to sizes it works out; small corners suit all
+    elif biggest:
+        size = tuple(biggest)
+    else:
+        size = DEFAULT_SIZES.get(role, (64, 64))
+        if role == "quality_frame" and ("card_qu" in name or "cardbgquality" in name):
+            size = DEFAULT_SIZES["pet_card"]
+        if role == "effect" and any(k in base for k in ("logo", "title", "fight")):
+            size = (300, 120)
+        if role == "panel" and base.startswith("bg_battle"):
+            size = (640, 960)
+    size = (max(2, min(640, size[0])), max(2, min(960, size[1])))
+    return role, size
+
+
+class ArtWriter:
+    def __init__(self, root):
+        self.root = root
+        self.res = os.path.join(root, "res")
+        self.catalogue = Catalogue(root).gather()
+        self.outputs = {}     # path under res/ -> bytes
+        self.kept = set()     # hand-made pictures left alone
+        self.contrast_faults = []
+        self.lowest_contrast = 21.0
+        manifest = os.path.join(self.res, MANIFEST)
+        self.generated = set()
+        if os.path.exists(manifest):
+            with open(manifest, encoding="utf-8") as f:
+                self.generated = {line.strip() for line in f if line.strip()}
+
+    # ------------------------------------------------------------------ drawing
+
+    def draw(self, pic, size=None):
+        import painter
+        role, decided = decide(pic)
+        w, h = size or decided
+        seed = pic.seed if pic.seed is not None else pic.file
+        if pic.file in DIGIT_ATLASES:
+            cw, ch, chars, colour = DIGIT_ATLASES[pic.file]
+            return painter.digits(cw, ch, chars, colour)
+        if role == "background":
+            return painter.background(w, h, seed)
+        if role == "panel":
+            return painter.panel(w, h, pic.file, title_strip="title" in pic.file.lower())
+        if role == "strip":
+            return painter.strip(w, h, pic.file)
+        if role == "button":
+            img, face = painter.button(w, h, pic.file, look_of(pic))
+            return img
+        if role == "bar":
+            return painter.bar(w, h, pic.file)
+        if role == "mask":
+            from PIL import Image
+            return Image.new("RGBA", (w, h), (0, 0, 0, 170))  # dims what lies beneath
+        if role == "highlight":
+            return painter.highlight(w, h)
+        if role == "frame":
+            return painter.quality_frame(w, h, pic.quality if pic.quality is not None else 4)
+        if role in ("quality_frame", "quality_plate"):
+            return painter.quality_frame(w, h, pic.quality if pic.quality is not None else 0)
+        if role == "quality_badge":
+            return painter.badge(w, h, pic.file, str(pic.quality), painter.QUALITY.get(pic.quality))
+        if role == "pet_card":
+            return painter.creature(w, h, seed, pic.quality, card=True)
+        if role in ("pet_body", "pet_head"):
+            return painter.creature(w, h, seed, pic.quality, card=role == "pet_head")
+        if role == "caption":
+            word = CAPTIONS.get(str(seed))
+            if word is None and "skill_name" in str(seed):
+                word = "Skill " + str(seed).rsplit("_", 1)[-1]
+            if word is None:
+                word = re.sub(r"^.*[/_]", "", str(seed)).capitalize() or "?"
+            return painter.caption(w, h, word)
+        if role == "effect":
+            return painter.effect(w, h, pic.file)
+        colour = painter.QUALITY.get(pic.quality) if pic.quality is not None else painter.colour_by_word(pic.file)
+        return painter.badge(w, h, str(seed), glyph_of(str(seed)), colour)
+
+    @staticmethod
+    def encode(img, name):
+        buf = io.BytesIO()
+        if name.endswith(".jpg"):
+            img.convert("RGB").save(buf, "JPEG", quality=85, optimize=True)
+        else:
+            if img.mode == "RGBA" and img.getextrema()[3][0] == 255:
+                img = img.convert("RGB")  # opaque: no alpha channel to store
+            img.save(buf, "PNG", optimize=True)
+        return buf.getvalue()
+
+    def check_contrast(self, pic, img):
+        """Text the layouts write over a panel, strip or button meets 4.5:1 against the
+        lightest part of the picture's middle, where text stands."""
+        import painter
+        role, _ = decide(pic)
+        if role not in ("panel", "strip", "button") or not pic.text_colours:
+            return
+        rgba = img.convert("RGBA")
+        x = rgba.width // 2
+        column = [rgba.getpixel((x, y)) for y in range(rgba.height // 4, max(rgba.height // 4 + 1, rgba.height * 3 // 4))]
+        column = [p[:3] for p in column if p[3] >= 128] or [(0, 0, 0)]
+        fill = max(column, key=painter.luminance)
+        for colour in pic.text_colours:
+            ratio = painter.contrast(fill, colour)
+            self.lowest_contrast = min(self.lowest_contrast, ratio)
+            if ratio < 4.5:
+                self.contrast_faults.append(f"{pic.name}: text {colour} on {fill} is {ratio:.2f}:1")
+
+    def put(self, name, data):
+        self.outputs[name] = data
+
+    def picture(self, pic):
+        if os.path.exists(os.path.join(self.res, pic.file)) and pic.file not in self.generated:
+            self.kept.add(pic.file)
+            return
+        img = self.draw(pic)
+        self.check_contrast(pic, img)
+        self.put(pic.file, self.encode(img, pic.file))
+
+    # ------------------------------------------------------------------ sheets
+
+    def icon_sheets(self):
+        """Each icon sheet with one cell per frame: the frames it had and the frames the
+        tables name in its folders that no sheet held."""
+        from PIL import Image
+        sheets = self.catalogue.sheet_frames()
+        held = {f for _, frames in sheets.values() for f in frames}
+        for sheet, (texture, folders) in ICON_SHEETS.items():
+            frames = dict(sheets[sheet][1])
+            for pic in self.catalogue.frames():
+                folder = pic.file.split("/")[0] if "/" in pic.file else ""
+                if pic.file not in held and folder in folders:
+                    frames[pic.file] = None
+            names = sorted(frames)
+            rows = (len(names) + SHEET_COLUMNS - 1) // SHEET_COLUMNS
+            img = Image.new("RGBA", (SHEET_COLUMNS * CELL, max(1, rows) * CELL), (0, 0, 0, 0))
+            out = {}
+            for i, name in enumerate(names):
+                rect = frames[name] or {}
+                w, h = int(rect.get("w", CELL)), int(rect.get("h", CELL))
+                w, h = min(w, CELL), min(h, CELL)
+                x, y = (i % SHEET_COLUMNS) * CELL, (i // SHEET_COLUMNS) * CELL
+                pic = self.catalogue.pictures.get("#" + name)
+                if pic is None:
+                    pic = self.catalogue.add("#" + name, "icon", sheet)
+                img.alpha_composite(self.draw(pic, (w, h)), (x, y))
+                out[name] = {"x": x, "y": y, "w": w, "h": h}
+            self.put(sheet, self.sheet_text(texture, out))
+            self.put(texture, self.encode(img, texture))
+
+    @staticmethod
+    def sheet_text(texture, frames):
+        lines = ["{", f'  "texture": {json.dumps(texture)},', '  "frames": {']
+        items = [f"    {json.dumps(n)}: {json.dumps(r)}" for n, r in sorted(frames.items())]
+        lines.append(",\n".join(items))
+        lines += ["  }", "}", ""]
+        return "\n".join(lines).encode()
+
+    def armature_sheets(self):
+        """A sheet beside each armature holding its bones' frames, named by the armature."""
+        from PIL import Image
+        for path, data in self.catalogue.armatures():
+            frames = sorted({b["frame"] for b in data["bones"] if b.get("frame")})
+            if not frames:
+                continue
+            folder = os.path.relpath(os.path.dirname(path), self.res)
+            name = os.path.splitext(os.path.basename(path))[0]
+            texture = f"{folder}/{name}.png"
+            sizes = [decide(self.catalogue.pictures["#" + f])[1] for f in frames]
+            img = Image.new("RGBA", (sum(s[0] for s in sizes), max(s[1] for s in sizes)), (0, 0, 0, 0))
+            out, x = {}, 0
+            for frame, (w, h) in zip(frames, sizes):
+                img.alpha_composite(self.draw(self.catalogue.pictures["#" + frame], (w, h)), (x, 0))
+                out[frame] = {"x": x, "y": 0, "w": w, "h": h}
+                x += w
+            sheet = f"{name}.sheet.json"
+            self.put(f"{folder}/{sheet}", self.sheet_text(texture, out))
+            self.put(texture, self.encode(img, texture))
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            if '"texture"' not in text:
+                text = re.sub(r'("fps"\s*:\s*[0-9.]+\s*,)(\s*)', lambda m: m.group(1) + m.group(2) +
+                              f'"texture": {json.dumps(sheet)},' + m.group(2), text, count=1)
+            self.put(os.path.relpath(path, self.res), text.encode())
+
+    # ------------------------------------------------------------------ all
+
+    def build(self):
+        in_sheets = set()
+        for _, (_, frames) in self.catalogue.sheet_frames().items():
+            in_sheets |= set(frames)
+        self.icon_sheets()
+        self.armature_sheets()
+        for pic in self.catalogue.files():
+            if pic.name not in self.outputs:
+                self.picture(pic)
+        pictures = sorted(n for n in self.outputs if n.endswith((".png", ".jpg")))
+        self.put(MANIFEST, ("\n".join(pictures) + "\n").encode())
+        return self
+
+    def changes(self):
+        """("new" | "changed" | "stale", name): stale ones it wrote before and names no more."""
+        out = [("stale", name) for name in sorted(self.generated - set(self.outputs))
+               if os.path.exists(os.path.join(self.res, name))]
+        for name, data in sorted(self.outputs.items()):
+            path = os.path.join(self.res, name)
+            if not os.path.exists(path):
+                out.append(("new", name))
+            else:
+                with open(path, "rb") as f:
+                    if f.read() != data:
+                        out.append(("changed", name))
+        return out
+
+    def write(self):
+        for kind, name in self.changes():
+            path = os.path.join(self.res, name)
+            if kind == "stale":
+                os.remove(path)
+                continue
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(self.outputs[name])
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--root", default=os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..")))
+    parser.add_argument("--check", action="store_true")
+    parser.add_argument("--list", action="store_true")
+    args = parser.parse_args()
+    if args.list:
+        for pic in sorted(Catalogue(args.root).gather().pictures.values()):
+            role, size = decide(pic)
+            print(f"{pic.name}\t{role}\t{size[0]}x{size[1]}\t{', '.join(sorted(pic.sources))}")
+        return 0
+    writer = ArtWriter(args.root).build()
+    if writer.contrast_faults:
+        print("\n".join(writer.contrast_faults), file=sys.stderr)
+        print("artgen: text would not read on the pictures above; nothing written", file=sys.stderr)
+        return 2
+    changes = writer.changes()
+    if args.check:
+        for name in sorted(writer.outputs):
+            print(f"writes {name}")
+        for kind, name in changes:
+            print(f"{kind} {name}")
+        for name in sorted(writer.kept):
+            print(f"keeps {name} (made by hand)")
+        return 1 if changes else 0
+    writer.write()
+    total = sum(len(d) for n, d in writer.outputs.items())
+    print(f"artgen: {len(writer.outputs)} files ({total / 1e6:.1f} MB), {len(changes)} written, "
+          f"{len(writer.kept)} kept as made by hand; lowest text contrast {writer.lowest_contrast:.2f}:1")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,313 @@
+"""The pictures the sample world names, gathered from the files that name them.
+
+Read by the generator (which draws each one) and by the missing-picture test (which checks
+res/ has each one), so the two read one list and cannot drift apart. Only the standard
+library is used here: the test runs without Pillow.
+
+A picture is either a file under res/ ("ui/public/btn_close.png") or a frame of a sprite
+sheet ("#item/item43001_b.png"). Every picture carries the role it is drawn for, the size it
+is shown at and where it was named.
+"""
+import glob
+import json
+import os
+import re
+
+# Layout keys that hold a picture, and the button look each gives.
+LAYOUT_PICTURE_KEYS = {"image": None, "backgroundImage": None, "normal": "up", "pressed": "down", "disabled": "off"}
+
+# Sheets the program loads at start, and the frame folders each one gathers. A frame the
+# tables name that no sheet holds yet goes to the sheet of its folder.
+ICON_SHEETS = {
+    "icon/icon.plist": ("icon/icon.png", ("pet", "obtainWay", "seer", "")),  # "": frames without a folder
+    "icon/icon1.plist": ("icon/icon1.png", ("item",)),
+    "icon/icon2.plist": ("icon/icon2.png", ("animal", "equip", "holy", "mecha")),
+}
+
+# Digit strips read by LabelAtlas: cell width and height, and the characters from '0'.
+DIGIT_ATLASES = {
+    "ui/numbers/num_r.png": (21, 27, "0123456789:", (255, 96, 80)),
+    "ui/numbers/num_g.png": (21, 27, "0123456789:", (120, 230, 120)),
+    "ui/numbers/num_y.png": (31, 40, "0123456789:", (255, 214, 90)),
+    "ui/public/num_01.png": (16, 24, "0123456789", (255, 255, 255)),
+    "pet/comCard/number.png": (24, 28, "0123456789", (255, 230, 160)),
+}
+
+QUALITIES = range(0, 7)  # a quality is clamped to 0..6; 0 is the unrated one
+
+PICTURE_LITERAL = re.compile(r'"#?([A-Za-z0-9_][A-Za-z0-9_./-]*\.(?:png|jpg))"')
+PICTURE_IN_TEXT = re.compile(r'\[image=([A-Za-z0-9_][A-Za-z0-9_./-]*\.(?:png|jpg))\]')
+
+
+class Picture:
+    def __init__(self, name, role):
+        self.name = name          # resource name, "#" first for a sheet frame
+        self.role = role
+        self.sizes = []           # sizes the layouts give it, [w, h]
+        self.scale9 = False
+        self.look = None          # button look: "up", "down", "off"
+        self.quality = None
+        self.seed = None          # what a drawn creature or icon is seeded by
+        self.glyph = None
+        self.sources = set()
+        self.text_colours = set()  # colours of the text the layouts write over it
+
+    @property
+    def is_frame(self):
+        return self.name.startswith("#")
+
+    @property
+    def file(self):
+        return self.name[1:] if self.is_frame else self.name
+
+
+class Catalogue:
+    def __init__(self, root):
+        self.root = root
+        self.res = os.path.join(root, "res")
+        self.pictures = {}
+
+    # ------------------------------------------------------------------ gathering
+
+    def add(self, name, role, source, **fields):
+        pic = self.pictures.get(name)
+        if pic is None:
+            pic = self.pictures[name] = Picture(name, role)
+        elif role != "picture" and pic.role == "picture":
+            pic.role = role
+        pic.sources.add(source)
+        for key, value in fields.items():
+            if key == "size":
+                if value:
+                    pic.sizes.append([int(round(value[0])), int(round(value[1]))])
+            elif key == "scale9":
+                pic.scale9 = pic.scale9 or value
+            elif key == "text_colours":
+                pic.text_colours |= set(value or ())
+            elif value is not None and getattr(pic, key) is None:
+                setattr(pic, key, value)
+        return pic
+
+    def gather(self):
+        self._layouts()
+        self._sheets()
+        self._armatures()
+        self._code_literals()
+        self._tables()
+        return self
+
+    def _rel(self, path):
+        return os.path.relpath(path, self.root)
+
+    def _layouts(self):
+        for path in sorted(glob.glob(os.path.join(self.res, "ccs", "**", "*.json"), recursive=True)):
+            with open(path, encoding="utf-8") as f:
+                self._walk_layout(json.load(f), self._rel(path), ())
+
+    @staticmethod
+    def text_colours_under(node):
+        """The colours of the text in a layout subtree (white where a text names none)."""
+        out = set()
+        def walk(n):
+            if isinstance(n, list):
+                for c in n:
+                    walk(c)
+                return
+            if not isinstance(n, dict):
+                return
+            if n.get("kind") in ("Text", "TextField"):
+                out.add(tuple(n.get("textColor", [255, 255, 255])[:3]))
+            if n.get("kind") == "Button" and n.get("title"):
+                out.add(tuple(n.get("titleColor", [255, 255, 255])[:3]))
+            for c in n.get("children", []):
+                walk(c)
+        walk(node)
+        return out
+
+    def _walk_layout(self, node, source, beside):
+        """`beside`: the text colours of the container the node stands in."""
+        if isinstance(node, list):
+            for child in node:
+                self._walk_layout(child, source, beside)
+            return
+        if not isinstance(node, dict):
+            return
+        kind = node.get("kind")
+        for key, look in LAYOUT_PICTURE_KEYS.items():
+            value = node.get(key)
+            if not isinstance(value, str) or not value:
+                continue
+            if kind == "Button":
+                role = "button"
+            elif kind == "LoadingBar":
+                role = "bar"
+            else:
+                role = "picture"
+            scale9 = bool(node.get("scale9") or node.get("backgroundScale9"))
+            own = self.text_colours_under(node)
+            colours = own if kind == "Button" else own | set(beside)
+            self.add(value, role, source, size=node.get("size"), scale9=scale9, look=look, text_colours=colours)
+        inside = tuple(self.text_colours_under(node))
+        for value in node.values():
+            if isinstance(value, (dict, list)):
+                self._walk_layout(value, source, inside)
+
+    def sheet_frames(self):
+        """{sheet: (texture, {frame name: rect or None})} of the sheets the program loads."""
+        out = {}
+        for sheet, (texture, _) in ICON_SHEETS.items():
+            frames = {}
+            path = os.path.join(self.res, sheet)
+            if os.path.exists(path):
+                with open(path, encoding="utf-8") as f:
+                    frames = {name: rect for name, rect in json.load(f).get("frames", {}).items()}
+            out[sheet] = (texture, frames)
+        return out
+
+    def _sheets(self):
+        for sheet, (texture, frames) in self.sheet_frames().items():
+            self.add(texture, "sheet", sheet)
+            for name in frames:
+                self.add("#" + name, "picture", sheet)
+
+    def armatures(self):
+        """[(armature file, its data)] of every armature under res/animation."""
+        out = []
+        for path in sorted(glob.glob(os.path.join(self.res, "animation", "**", "*.json"), recursive=True)):
+            if path.endswith(".sheet.json"):
+                continue
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+            if isinstance(data, dict) and "bones" in data and "movements" in data:
+                out.append((path, data))
+        return out
+
+    def _armatures(self):
+        for path, data in self.armatures():
+            folder = os.path.relpath(os.path.dirname(path), self.res)
+            name = os.path.splitext(os.path.basename(path))[0]
+            frames = [b["frame"] for b in data["bones"] if b.get("frame")]
+            if not frames:
+                continue
+            self.add(f"{folder}/{name}.png", "sheet", self._rel(path))
+            for frame in frames:
+                self.add("#" + frame, "effect", self._rel(path), seed=frame)
+
+    def _code_literals(self):
+        """Whole picture names written in the program's code (the platform names none)."""
+        texts = {}
+        for path in sorted(glob.glob(os.path.join(self.root, "src", "**", "*.*"), recursive=True)):
+            if path.endswith((".cpp", ".h")) and os.sep + "platform" + os.sep not in path:
+                with open(path, encoding="utf-8") as f:
+                    texts[path] = f.read()
+        # Picture constants, by name (a header declares what its source file stretches).
+        constants = {}
+        for text in texts.values():
+            constants.update(re.findall(r'(\w+)\s*=\s*"([^"]+\.(?:png|jpg))"', text))
+        for path, text in texts.items():
+            source = self._rel(path)
+            # Names the code stretches as a nine-slice, written in the call or in a constant.
+            for arg in re.findall(r'Scale9Sprite::create\(\s*("[^"]+"|\w+)', text):
+                name = arg.strip('"') if arg.startswith('"') else constants.get(arg)
+                if name and name.endswith((".png", ".jpg")):
+                    self.add(name, "picture", source, scale9=True)
+            for match in PICTURE_LITERAL.finditer(text):
+                if os.path.basename(match.group(1)).startswith("_"):
+                    continue  # the tail of a name the code builds ("_b.png")
+                frame = text[match.start() + 1] == "#"
+                self.add(("#" if frame else "") + match.group(1), "picture", source)
+            for match in PICTURE_IN_TEXT.finditer(text):
+                self.add(match.group(1), "picture", source)
+
+    def _rows(self, table):
+        path = os.path.join(self.res, "config", table + ".json")
+        with open(path, encoding="utf-8") as f:
+            data = json.load(f)
+        rows = data if isinstance(data, list) else list(data.values())
+        return [r for r in rows if isinstance(r, dict)]
+
+    def _tables(self):
+        """The names the code builds from table values (the paths are the code's own)."""
+        src = "res/config/"
+        for row in self._rows("pet"):
+            code, quality = row.get("code1"), row.get("quality", 0)
+            if not code:
+                continue
+            s = src + "pet.json"
+            self.add(f"pet/comCard/{code}_c.png", "pet_card", s, quality=quality, seed=code)
+            self.add(f"pet/banshenxiang/{code}_c.png", "pet_body", s, quality=quality, seed=code)
+            self.add(f"pet/battleHead/{code}_c.png", "pet_head", s, quality=quality, seed=code)
+            self.add(f"animation/petImg/{code}.png", "pet_body", s, quality=quality, seed=code)
+            self.add(f"#{row.get('folder') or 'pet'}/{code}_b.png", "pet_head", s, quality=quality, seed=code)
+        for row in self._rows("face"):
+            if row.get("face"):
+                self.add(f"#pet/{row['face']}_b.png", "pet_head", src + "face.json", seed=row["face"])
+        for table, folder, field in (("item", "item", "code"), ("equip", "equip", "code"),
+                                     ("holy", "holy", "code"), ("mecha", "mecha", "code"),
+                                     ("animal", "animal", "code"), ("animal", "animal", "code1")):
+            for row in self._rows(table):
+                if row.get(field):
+                    self.add(f"#{folder}/{row[field]}_b.png", "icon", src + table + ".json",
+                             quality=row.get("quality"), seed=row[field])
+        for row in self._rows("obtainWay"):
+            if row.get("code"):
+                self.add(f"#{row.get('folder') or 'obtainWay'}/{row['code']}_b.png", "icon",
+                         src + "obtainWay.json", seed=row["code"])
+        for row in self._rows("exp"):
+            for code in str(row.get("jumpIcon") or "").split(";"):
+                if code:
+                    self.add(f"#obtainWay/{code}_b.png", "icon", src + "exp.json", seed=code)
+        for row in self._rows("Background"):
+            if row.get("code"):
+                self.add(f"ui/battle/map/{row['code']}.png", "background", src + "Background.json", seed=row["code"])
+        for row in self._rows("activeSkill"):
+            if row.get("codeSkillName"):
+                self.add(f"ui/battle/battlePetSkill/{row['codeSkillName']}.png", "caption",
+                         src + "activeSkill.json", seed=row["codeSkillName"])
+        code = "src/ (quality, type and camp pictures)"
+        for q in QUALITIES:
+            self.add(f"pet/comCard/Card_qu_{q}.png", "quality_frame", code, quality=q)
+            self.add(f"pet/petRelated/cardBgQuality_{q}.png", "quality_frame", code, quality=q)
+        for q in range(1, 7):
+            self.add(f"ui/public/public_50{7 - q}.png", "quality_frame", code, quality=q)   # icon backs
+            self.add(f"ui/public/public_51{9 - q}.png", "quality_frame", code, quality=q)   # fragment backs
+            self.add(f"ui/public/public_{501 + q}.png", "quality_frame", code, quality=q)   # ten-draw borders
+        for q, plate in ((0, 8), (1, 5), (2, 4), (3, 3), (4, 2), (5, 1), (6, 7)):        # icon plates
+            self.add(f"ui/public/public_500_{plate}.png", "quality_plate", code, quality=q)
+        for q in range(1, 6):
+            self.add(f"ui/public/public_0{45 - q}.png", "quality_badge", code, quality=q)
+            self.add(f"ui/public/public_{570 - q}.png", "quality_frame", code, quality=q)   # frames by quality
+            self.add(f"ui/public/public_5{24 - q}.png", "quality_frame", code, quality=q)   # relic frames
+        for t, name in enumerate(("public_276", "public_534", "public_533")):              # relic types
+            self.add(f"ui/public/{name}.png", "type_badge", code, seed=t + 10)
+        self.add("ui/public/public_525.png", "quality_frame", code, quality=0)
+        self.add("ui/public/public_719.png", "quality_frame", code, quality=0)
+        for t in range(0, 4):
+            self.add(f"ui/team/tc{t}.png", "type_badge", code, seed=t)
+            if t:
+                self.add(f"pet/petRelated/petType_{t}.png", "type_badge", code, seed=t)
+                self.add(f"ui/Team/selectTitle_{t}.png", "caption", code, seed=f"Team {t}")
+                self.add(f"ui/public/public_24{t - 1}.png", "type_badge", code, seed=t + 3)
+        for i in range(1, 4):
+            self.add(f"ui/login/log_des{i}.png", "caption", code, seed=f"Guide {i}")
+        for i in range(1, 5):
+            self.add(f"pic/illustration/p{i}.jpg", "background", code, seed=f"p{i}")
+        for i in range(1006, 1011):
+            self.add(f"ui/team/team_{i}.png", "type_badge", code, seed=i)
+        for tip in ("dodge", "crit", "crit2"):
+            self.add(f"pic/battle/buffer/{tip}.png", "caption", code, seed=tip)
+        for speaker in range(1, 5):
+            self.add(f"pet/petCard/Dialogue_{speaker}.png", "pet_body", code, seed=f"Dialogue_{speaker}")
+        for name in DIGIT_ATLASES:
+            self.add(name, "digits", code)
+
+    # ------------------------------------------------------------------ reading
+
+    def files(self):
+        return sorted(p for p in self.pictures.values() if not p.is_frame)
+
+    def frames(self):
+        return sorted(p for p in self.pictures.values() if p.is_frame)
+
+
+Picture.__lt__ = lambda a, b: a.name < b.name
