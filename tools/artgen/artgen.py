@@ -64,6 +64,10 @@ NAMED = {
     "launcher/loading_02.png": ("bar", (500, 28)),      # its fill, over the trough
     "launcher/loading_03.png": ("caption", (240, 40)),
     "launcher/loading_update.png": ("panel", (420, 260)),
+    # The tab row of the list screens: a disabled tab takes the size of the others, and
+    # the list backdrop is stretched over exactly its frame.
+    "ui/public/public_237.png": ("button", (180, 64)),
+    "ui/public/public_077.png": ("background", (640, 708)),
 }
 
 

@@ -239,6 +239,12 @@ class Catalogue:
             self.add(f"pet/battleHead/{code}_c.png", "pet_head", s, quality=quality, seed=code)
             self.add(f"animation/petImg/{code}.png", "pet_body", s, quality=quality, seed=code)
             self.add(f"#{row.get('folder') or 'pet'}/{code}_b.png", "pet_head", s, quality=quality, seed=code)
+        # A battle pet's card on the team screen is its animal's body picture.
+        for row in self._rows("animal"):
+            code = row.get("code1")
+            if code:
+                self.add(f"pet/banshenxiang/{code}_c.png", "pet_body", src + "animal.json",
+                         quality=row.get("quality", 0), seed=code)
         for row in self._rows("face"):
             if row.get("face"):
                 self.add(f"#pet/{row['face']}_b.png", "pet_head", src + "face.json", seed=row["face"])

@@ -27,6 +27,7 @@
 #include "platform/core/Random.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
+#include "platform/scene/SpriteFrameCache.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
@@ -187,6 +188,10 @@ TEST_F(CityFrameTest, AHeaderThatLeavesStopsItsCountsAndItsFill) {
 }
 
 TEST_F(CityFrameTest, FaceIdsBelow10001AreFaceRowsAndOthersPets) {
+    // The icon sheets the start loads: a face is a frame of them, and a head whose frame is
+    // missing keeps the picture it has.
+    for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
+        platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
     auto top = header();
     harness().advance(0.02);
     auto head = std::dynamic_pointer_cast<platform::ui::ImageView>(top->widget("head"));
@@ -200,6 +205,7 @@ TEST_F(CityFrameTest, FaceIdsBelow10001AreFaceRowsAndOthersPets) {
         top->updateFace();
         EXPECT_EQ(head->getRenderFile(), *UIHelper::getIconResByCode(c.code, 2)) << c.face;
     }
+    platform::SpriteFrameCache::getInstance().removeSpriteFrames();
 }
 
 TEST_F(CityFrameTest, TheCurrencyStripShowsDiamondsGoldAndManaForEveryHeaderName) {

@@ -10,6 +10,7 @@
 #include "managers/PetManager.h"
 #include "managers/UIHelper.h"
 #include "managers/ViewInfo.h"
+#include "platform/scene/SpriteFrameCache.h"
 #include "platform/ui/ImageView.h"
 
 #include "support/ScreenshotCheck.h"
@@ -213,7 +214,11 @@ protected:
     KeptWorldLoginTest() : LoginRoadFixture(KeptWorld{}) {
         singletons.create({&g_viewInfo, &g_uiHelper, &g_petManager});
         g_clientDB->loadAll();
+        // The icon sheets the start loads: the header's face is a frame of them.
+        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
+            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
     }
+    ~KeptWorldLoginTest() override { platform::SpriteFrameCache::getInstance().removeSpriteFrames(); }
     std::shared_ptr<TopView> header() {
         auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
         return city ? std::dynamic_pointer_cast<TopView>(city->head()) : nullptr;
