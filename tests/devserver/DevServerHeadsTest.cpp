@@ -15,10 +15,8 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/RequestHeadServer.h"
+#include "support/LoopbackSocket.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 using devserver::DevServer;
 using devserver::Reply;
@@ -27,45 +25,23 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-size_t liveHeapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
+using platform::test::connectToLoopback;
+using platform::test::liveHeapBytes;
+using platform::test::sendAll;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A client socket on the server's port; closed when it goes.
 class RawClient {
 public:
-    explicit RawClient(int port) {
-        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        if (::connect(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            ::close(_fd);
-            _fd = -1;
-        }
-    }
+    explicit RawClient(int port) : _fd(connectToLoopback(port)) {}
     ~RawClient() {
         if (_fd >= 0) ::close(_fd);
     }
     bool connected() const { return _fd >= 0; }
 
     // False once the server stopped taking bytes.
-    bool send(const std::string& bytes) {
-        size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t n = ::send(_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-            if (n <= 0) return false;
-            done += static_cast<size_t>(n);
-        }
-        return true;
-    }
+    bool send(const std::string& bytes) { return sendAll(_fd, bytes); }
 
     // The next whole answer (head and a body of its Content-Length); "" when the server
     // closed first or 5 s passed.

@@ -19,49 +19,19 @@
 #include <vector>
 
 #include "devserver/DevServer.h"
+#include "support/LoopbackSocket.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 using devserver::DevServer;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// Bytes of heap in use by the process now.
-size_t liveHeapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
-}
+using platform::test::connectToLoopback;
+using platform::test::liveHeapBytes;
+using platform::test::sendAll;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-int connectTo(int port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-bool sendAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Reads one reply (head and a body of its Content-Length) within `seconds`; "" when
 // the connection closed first or time ran out.
@@ -107,13 +77,13 @@ TEST(DevServerUnderLoad, AnswersAPlainRequestWithinASecondWhileLeakedConnections
     ASSERT_TRUE(server.start());
     std::vector<int> leaked;
     for (int i = 0; i < 32; ++i) {
-        int fd = connectTo(server.port());
+        int fd = connectToLoopback(server.port());
         ASSERT_GE(fd, 0);
         if (i % 2) sendAll(fd, "GET /worldinfo? HTTP/1.1\r\nHost: 127.");  // a head that never ends
         leaked.push_back(fd);
     }
     for (int round = 0; round < 3; ++round) {
-        int fd = connectTo(server.port());
+        int fd = connectToLoopback(server.port());
         const auto start = Clock::now();
         ASSERT_TRUE(sendAll(fd, kPlainGet));
         std::string reply = readReply(fd, 5.0);
@@ -137,7 +107,7 @@ TEST(DevServerUnderLoad, RefusesALargeBodyWithoutReadingIt) {
     DevServer server;
     ASSERT_TRUE(server.start());
     const size_t heapBefore = liveHeapBytes();
-    int fd = connectTo(server.port());
+    int fd = connectToLoopback(server.port());
     ASSERT_TRUE(sendAll(fd, "POST /game.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 536870912\r\n\r\n"));
     const std::string chunk(1 << 20, 'b');
     for (int i = 0; i < 8; ++i)
@@ -161,7 +131,7 @@ TEST(DevServerUnderLoad, KeepsARecentWindowOfRequestsThroughALongRun) {
     int fd = -1;
     int answered = 0;
     for (int i = 0; i < kRequests && secondsSince(start) < 60.0; ++i) {
-        if (fd < 0) fd = connectTo(server.port());
+        if (fd < 0) fd = connectToLoopback(server.port());
         if (!sendAll(fd, request) || readReply(fd, 5.0).empty()) {  // the server ended a kept-alive connection
             ::close(fd);
             fd = -1;

@@ -16,15 +16,15 @@
 #include "platform/net/WebSocketClient.h"
 #include "support/FloodingChatPeer.h"
 #include "support/Harness.h"
+#include "support/LoopbackSocket.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 using namespace platform;
 using platform::test::FloodingChatPeer;
 
 namespace {
+
+using platform::test::liveHeapBytes;
 
 constexpr double kRealTimeCapSeconds = 20.0;
 
@@ -32,15 +32,6 @@ double threadSeconds() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Bytes of heap in use by the process now.
-size_t liveHeapBytes() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    return mallinfo2().uordblks;
-#endif
 }
 
 double realSeconds() {
