@@ -40,7 +40,7 @@ using platform::Json;
 constexpr int kCards = 40;
 constexpr int kNumbers = 30;
 
-fs::path sourceRoot() { return fs::path(__FILE__).parent_path().parent_path(); }
+fs::path sourceRoot() { return fs::path(PETCLIENT_BENCH_SOURCE_DIR); }
 
 class BenchFlow : public BattleContext {
 public:

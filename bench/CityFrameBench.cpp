@@ -46,7 +46,7 @@ constexpr int kViewNodes = 300;
 constexpr double kBudgetSeconds = 1.0 / 60;
 double g_emptySeconds = 0;
 
-std::filesystem::path sourceRoot() { return std::filesystem::path(__FILE__).parent_path().parent_path(); }
+std::filesystem::path sourceRoot() { return std::filesystem::path(PETCLIENT_BENCH_SOURCE_DIR); }
 
 std::shared_ptr<platform::Node> contentView() {
     auto view = platform::Node::create();

@@ -184,7 +184,10 @@ TEST(WebSocketFlood, ASlowListenerGetsTheTimeBudgetAndABacklogOverTheCeilingClos
             Heard again;
             ASSERT_TRUE(socket.open(peer.url(), again.listener()));
             ASSERT_TRUE(pollUntil([&] { return again.has("open") || again.has("close"); }));
-            EXPECT_EQ(again.events, std::vector<std::string>{"open"});
+            // The peer floods the new connection too, so its own close may follow in the
+            // same poll; what counts is that it opened.
+            ASSERT_FALSE(again.events.empty());
+            EXPECT_EQ(again.events.front(), "open");
         }
     }
 }
