@@ -32,17 +32,8 @@ DevServer::Options sampleWorld(uint64_t seed = DrawGenerator::DEFAULT_SEED) {
 // One draw of the logged-in account, pumped until it is answered; the reply's `data`.
 Json draw(DevServerFixture& world, const std::string& uuid, Json params) {
     params["mod"] = "DrawManager";
-    auto request = HttpRequest::create(world.signedGameUrl(params.dump(), uuid));
-    auto body = std::make_shared<std::string>();
-    auto ended = std::make_shared<bool>(false);
-    request->setListener([body, ended](HttpEvent, const HttpResponse& response) {
-        *body = response.body;
-        *ended = true;
-    });
-    EXPECT_TRUE(request->start());
-    EXPECT_TRUE(world.pumpUntil([&] { return *ended; })) << params.dump();
-    Json reply = Json::parse(*body, nullptr, false);
-    EXPECT_EQ(reply.value("code", ""), "success") << *body;
+    Json reply = world.sendSigned(params, uuid);
+    EXPECT_EQ(reply.value("code", ""), "success") << reply.dump();
     return reply.value("data", Json::object());
 }
 

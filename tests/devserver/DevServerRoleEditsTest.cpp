@@ -16,32 +16,17 @@ using platform::test::DevServerFixture;
 
 namespace {
 
-DevServer::Options sampleWorld() {
-    DevServer::Options options;
-    options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
-    return options;
-}
-
 // One request of the account, pumped until answered: the whole reply.
 Json send(DevServerFixture& world, const std::string& uuid, const std::string& act, Json params) {
     params["mod"] = "Player";
     params["act"] = act;
-    auto request = HttpRequest::create(world.signedGameUrl(params.dump(), uuid));
-    auto body = std::make_shared<std::string>();
-    auto ended = std::make_shared<bool>(false);
-    request->setListener([body, ended](HttpEvent, const HttpResponse& response) {
-        *body = response.body;
-        *ended = true;
-    });
-    EXPECT_TRUE(request->start());
-    EXPECT_TRUE(world.pumpUntil([&] { return *ended; })) << params.dump();
-    return Json::parse(*body, nullptr, false);
+    return world.sendSigned(params, uuid);
 }
 
 std::string code(const Json& reply) { return reply.value("code", ""); }
 
 TEST(DevServerRoleEdits, ARenamePaysFromWhatIsLeftAndEachRefusalHasItsCode) {
-    DevServerFixture world(sampleWorld());
+    DevServerFixture world(DevServerFixture::sampleWorld());
     const std::string ann = world.server().logIn("ann"), bob = world.server().logIn("bob");
     // The sample role has 200 diamonds; a rename costs the client's 100.
     Json first = send(world, ann, "modifyRoleName", {{"name", "Zo%C3%AB+Ray"}});
@@ -66,7 +51,7 @@ TEST(DevServerRoleEdits, ARenamePaysFromWhatIsLeftAndEachRefusalHasItsCode) {
 }
 
 TEST(DevServerRoleEdits, AFaceIsSetWhenItIsFreeOrItsPetIsOwned) {
-    DevServerFixture world(sampleWorld());
+    DevServerFixture world(DevServerFixture::sampleWorld());
     const std::string ann = world.server().logIn("ann");
     struct Case {
         int64_t face;

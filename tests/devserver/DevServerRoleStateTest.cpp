@@ -17,26 +17,11 @@ using platform::test::DevServerFixture;
 
 namespace {
 
-DevServer::Options sampleWorld() {
-    DevServer::Options options;
-    options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
-    return options;
-}
-
 Json send(DevServerFixture& world, const std::string& uuid, const std::string& mod, const std::string& act,
           Json params = Json::object()) {
     params["mod"] = mod;
     params["act"] = act;
-    auto request = HttpRequest::create(world.signedGameUrl(params.dump(), uuid));
-    auto body = std::make_shared<std::string>();
-    auto ended = std::make_shared<bool>(false);
-    request->setListener([body, ended](HttpEvent, const HttpResponse& response) {
-        *body = response.body;
-        *ended = true;
-    });
-    EXPECT_TRUE(request->start());
-    EXPECT_TRUE(world.pumpUntil([&] { return *ended; })) << params.dump();
-    return Json::parse(*body, nullptr, false);
+    return world.sendSigned(params, uuid);
 }
 
 Json role(DevServerFixture& world, const std::string& uuid) {
@@ -44,7 +29,7 @@ Json role(DevServerFixture& world, const std::string& uuid) {
 }
 
 TEST(DevServerRoleState, DrawsAndSummoningSpendWhatTheyCostAndAddThePets) {
-    DevServerFixture world(sampleWorld());
+    DevServerFixture world(DevServerFixture::sampleWorld());
     const std::string ann = world.server().logIn("ann");
     const Json start = role(world, ann);
     ASSERT_EQ(start["roleDB"]["diamond"], 200);
@@ -83,7 +68,7 @@ TEST(DevServerRoleState, DrawsAndSummoningSpendWhatTheyCostAndAddThePets) {
 }
 
 TEST(DevServerRoleState, GrowthChangesTheAskedPetAndPurchasesAndTheOfflineAwardAnswerTheStoredRole) {
-    DevServerFixture world(sampleWorld());
+    DevServerFixture world(DevServerFixture::sampleWorld());
     const std::string ann = world.server().logIn("ann");
     const Json start = role(world, ann);
 

@@ -18,12 +18,6 @@ using platform::test::DevServerFixture;
 
 namespace {
 
-DevServer::Options sampleWorld() {
-    DevServer::Options options;
-    options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
-    return options;
-}
-
 // One signed request to `path` of the world, pumped until it ends; the reply's JSON.
 Json ask(DevServerFixture& world, const std::string& path, const std::string& params, const std::string& uuid) {
     const std::string tm = "1767225600";
@@ -49,7 +43,7 @@ Json ask(DevServerFixture& world, const std::string& path, const std::string& pa
 }  // namespace
 
 TEST(DevServerStrict, RefusesWhatAGameServerWouldRefuse) {
-    DevServerFixture world(sampleWorld());
+    DevServerFixture world(DevServerFixture::sampleWorld());
     ASSERT_TRUE(world.started());
     const std::string ann = world.server().logIn("ann");
     const std::string roleInfo = R"({"act":"roleInfo","mod":"Player"})";
@@ -87,7 +81,7 @@ TEST(DevServerStrict, RefusesWhatAGameServerWouldRefuse) {
 }
 
 TEST(DevServerStrict, AnAccountThatLoggedInHerePlaysAndReceivesItsToken) {
-    DevServerFixture world(sampleWorld());
+    DevServerFixture world(DevServerFixture::sampleWorld());
     ASSERT_TRUE(world.started());
     Json registered = ask(world, "/game.php", R"({"act":"register","mod":"Login","aname":"cat","passwd":"CD"})", "");
     ASSERT_EQ(registered.value("code", ""), "success");
@@ -102,7 +96,7 @@ TEST(DevServerStrict, AnAccountThatLoggedInHerePlaysAndReceivesItsToken) {
 // devserver run by hand), an account registered here meets role creation first, and has
 // the role once it has made one.
 TEST(DevServerStrict, ARegisteredAccountIsANewPlayerUntilItMakesARole) {
-    DevServer::Options options = sampleWorld();
+    DevServer::Options options = DevServerFixture::sampleWorld();
     options.newPlayers = true;
     DevServerFixture world(options);
     ASSERT_TRUE(world.started());

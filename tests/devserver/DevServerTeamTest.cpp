@@ -22,15 +22,9 @@ using platform::test::DevServerFixture;
 
 namespace {
 
-DevServer::Options sampleWorld() {
-    DevServer::Options options;
-    options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
-    return options;
-}
-
 class DevServerTeam : public ::testing::Test {
 protected:
-    DevServerTeam() : world(sampleWorld()) { ann = world.server().logIn("ann"); }
+    DevServerTeam() : world(DevServerFixture::sampleWorld()) { ann = world.server().logIn("ann"); }
 
     // One request of the account under its module, pumped until answered: the whole reply.
     Json send(const std::string& mod, const std::string& act, Json params, const std::string& uuid = "") {

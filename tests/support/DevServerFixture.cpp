@@ -1,5 +1,7 @@
 #include "support/DevServerFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -7,7 +9,9 @@
 
 #include "devserver/RequestSigning.h"
 #include "platform/net/HttpClient.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/net/WebSocketClient.h"
+#include "support/SourceTree.h"
 
 namespace platform::test {
 
@@ -82,6 +86,25 @@ std::string DevServerFixture::signedGameUrl(const std::string& paramsText, const
     std::string sign = devserver::RequestSigning::requestSign(_gameKey, uuid, tm, paramsText);
     return _server->gameServerUrl() + "?params=" + paramsText + "&uuid=" + uuid + "&token=" + token + "&tm=" + tm +
            "&ver=" + ver + "&sign=" + sign;
+}
+
+platform::Json DevServerFixture::sendSigned(const platform::Json& params, const std::string& uuid) {
+    auto request = HttpRequest::create(signedGameUrl(params.dump(), uuid));
+    auto body = std::make_shared<std::string>();
+    auto ended = std::make_shared<bool>(false);
+    request->setListener([body, ended](HttpEvent, const HttpResponse& response) {
+        *body = response.body;
+        *ended = true;
+    });
+    EXPECT_TRUE(request->start());
+    EXPECT_TRUE(pumpUntil([&] { return *ended; })) << params.dump();
+    return platform::Json::parse(*body, nullptr, false);
+}
+
+devserver::DevServer::Options DevServerFixture::sampleWorld() {
+    devserver::DevServer::Options options;
+    options.worldDir = sourceFolder() + "tools/devserver/world";
+    return options;
 }
 
 }  // namespace platform::test

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "devserver/DevServer.h"
+#include "platform/core/Json.h"
 #include "support/Harness.h"
 
 namespace platform::test {
@@ -63,6 +64,11 @@ public:
     std::string signedGameUrl(const std::string& paramsText, const std::string& uuid = "",
                               const std::string& tm = "1767225600", const std::string& token = "",
                               const std::string& ver = "10000000") const;
+    // One signed game request of the account (`params` carries its mod and act), pumped
+    // until it is answered: the reply's body as JSON (discarded when it is none).
+    platform::Json sendSigned(const platform::Json& params, const std::string& uuid);
+    // The sample world of the source tree, as the README's main command serves it.
+    static devserver::DevServer::Options sampleWorld();
 
 private:
     Harness _harness;
