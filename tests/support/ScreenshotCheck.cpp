@@ -14,11 +14,14 @@ namespace platform::test {
 ScreenshotCheck::ScreenshotCheck()
     : _backend(sdl::SdlBackend::open({sdl::SdlBackend::Mode::Offscreen, "test", false})) {
     if (!_backend) ADD_FAILURE() << "the offscreen backend did not open";
+    // A test looks at the frames it takes: the frames between are run but not drawn.
+    else _backend->drawOnlyWhenAsked(true);
 }
 
 ScreenshotCheck::~ScreenshotCheck() = default;
 
 const sdl::Image& ScreenshotCheck::take() {
+    if (_backend) _backend->drawNextFrame();
     Director::getInstance().mainLoop(1.0f / 60.0f);
     const char* dir = std::getenv("PETCLIENT_SCREENSHOT_DIR");
     if (dir && *dir) {

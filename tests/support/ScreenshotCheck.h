@@ -8,6 +8,7 @@
 //     h.runScene(scene);
 //     EXPECT_TRUE(shots.matches("tests/fixtures/screens/login.png"));
 //
+// Only the frames a test takes are drawn; the frames between run without drawing.
 // matches() draws one frame and compares it pixel by pixel: a pixel differs when any
 // channel is more than `tolerance` apart, and the pictures match while at most
 // `maxDifferentFraction` of the pixels differ. On a mismatch (or a missing stored

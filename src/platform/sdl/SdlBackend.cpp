@@ -34,11 +34,27 @@ void remeasureRunningScene() {
 }
 
 // What the director draws with: the canvas, then the window shows it.
+}  // namespace
+
+struct SdlBackend::DrawGate {
+    bool onlyWhenAsked = false;
+    bool asked = false;
+    bool pass() {
+        const bool draw = !onlyWhenAsked || asked;
+        asked = false;
+        return draw;
+    }
+};
+
+namespace {
+
 class PresentingRenderer : public Renderer {
 public:
-    PresentingRenderer(std::shared_ptr<CanvasRenderer> canvas, std::shared_ptr<SdlWindow> window)
-        : _canvas(std::move(canvas)), _window(std::move(window)) {}
+    PresentingRenderer(std::shared_ptr<CanvasRenderer> canvas, std::shared_ptr<SdlWindow> window,
+                       std::shared_ptr<SdlBackend::DrawGate> gate)
+        : _canvas(std::move(canvas)), _window(std::move(window)), _gate(std::move(gate)) {}
     void render(Scene* scene) override {
+        if (!_gate->pass()) return;
         _canvas->render(scene);
         _window->present(_canvas->frame());
     }
@@ -46,9 +62,13 @@ public:
 private:
     std::shared_ptr<CanvasRenderer> _canvas;
     std::shared_ptr<SdlWindow> _window;
+    std::shared_ptr<SdlBackend::DrawGate> _gate;
 };
 
 }  // namespace
+
+void SdlBackend::drawOnlyWhenAsked(bool onlyWhenAsked) { _gate->onlyWhenAsked = onlyWhenAsked; }
+void SdlBackend::drawNextFrame() { _gate->asked = true; }
 
 // The registrations undone when the backend closes.
 struct SdlBackend::Installed {
@@ -81,7 +101,8 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const Options& options) {
     FontMetrics::setCurrent(std::make_shared<TtfFontMetrics>(b->_fonts));
     remeasureRunningScene();
     b->_canvas = std::make_shared<CanvasRenderer>(design, b->_fonts);
-    director.setRenderer(std::make_unique<PresentingRenderer>(b->_canvas, b->_window));
+    b->_gate = std::make_shared<DrawGate>();
+    director.setRenderer(std::make_unique<PresentingRenderer>(b->_canvas, b->_window, b->_gate));
 
     b->_input = std::make_shared<SdlInput>(b->_window.get());
     b->_installed = std::make_unique<Installed>();

@@ -42,6 +42,12 @@ public:
     SdlInput& input() { return *_input; }
     bool quitRequested() const;
     bool hasAudio() const { return _audio; }
+    // Every frame is drawn and shown unless told otherwise. Tests that look only at the
+    // frames they take draw just those: after drawOnlyWhenAsked(true) a frame is drawn
+    // when drawNextFrame() asked for it.
+    void drawOnlyWhenAsked(bool onlyWhenAsked);
+    void drawNextFrame();
+    struct DrawGate;  // shared with the renderer the backend installs
 
 private:
     SdlBackend() = default;
@@ -53,6 +59,7 @@ private:
     std::shared_ptr<SdlWindow> _window;
     std::shared_ptr<SdlInput> _input;
     std::unique_ptr<Installed> _installed;
+    std::shared_ptr<DrawGate> _gate;
     bool _audio = false;
 };
 
