@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BenchWorld.h"
+#include "app/battle/BattleConstants.h"
 #include "app/views/team/TeamView.h"
 #include "data/Pet.h"
 #include "managers/BattlePetManager.h"
@@ -44,7 +45,7 @@ public:
             const bool team = i < kTeam;
             pet->setData({{"level", 10 + i % 20},
                           {"formation", team ? i + 1 : 0},
-                          {"formation_p", team ? TeamView::G_DEFUALT_BATTLE_POS_TAB[static_cast<size_t>(i)] : 0}});
+                          {"formation_p", team ? G_DEFUALT_BATTLE_POS_TAB[static_cast<size_t>(i)] : 0}});
             g_petManager->addPet(pet);
             if (!team) continue;
             for (int type = 1; type <= 4; ++type)

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/ModelRevision.h"
 #include "managers/BattlePetManager.h"
 #include "platform/core/JsonField.h"
 
@@ -19,11 +20,20 @@ BattlePet::BattlePet(int64_t animalID) {
     takeBase("animal", animalID);
 }
 
-void BattlePet::setData(const Json& record) { *_myData = record; }
+void BattlePet::setData(const Json& record) {
+    *_myData = record;
+    ModelRevision::bump();
+}
 
 int64_t BattlePet::getID() const { return JsonField::wholeOr(*_myData, "battle_pet_id", 0); }
-void BattlePet::setID(int64_t id) { (*_myData)["battle_pet_id"] = id; }
-void BattlePet::setToPetID(int64_t petID) { (*_myData)["ally"] = petID; }
+void BattlePet::setID(int64_t id) {
+    (*_myData)["battle_pet_id"] = id;
+    ModelRevision::bump();
+}
+void BattlePet::setToPetID(int64_t petID) {
+    (*_myData)["ally"] = petID;
+    ModelRevision::bump();
+}
 int64_t BattlePet::getToPetID() const { return JsonField::wholeOr(*_myData, "ally", 0); }
 int64_t BattlePet::getFormation() const { return JsonField::wholeOr(*_myData, "formation", 0); }
 int64_t BattlePet::getBaseID() const { return JsonField::wholeOr(*_myData, "base_id", 0); }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/ModelRevision.h"
 #include "managers/PetManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
@@ -20,6 +21,7 @@ Equip::Equip(int64_t configId) {
 }
 
 void Equip::setData(int64_t serverId, const Json& piece) {
+    ModelRevision::bump();
     if (!piece.is_object()) return;
     _state = UpgradeState::fromServer(piece);
     _id = serverId;
@@ -30,11 +32,15 @@ void Equip::setData(int64_t serverId, const Json& piece) {
 int64_t Equip::getConfigID() const { return JsonField::wholeOr(_base.get(), "ID", 0); }
 
 void Equip::setOwner(int64_t petId) {
+    ModelRevision::bump();
     _state.owner = petId;
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint("team");
 }
 
-void Equip::setFeeds(const Json& feeds) { (*_myData)["feeds"] = feeds; }
+void Equip::setFeeds(const Json& feeds) {
+    (*_myData)["feeds"] = feeds;
+    ModelRevision::bump();
+}
 
 int64_t Equip::getStarLevel() const {
     const Json* star = JsonField::find(*_myData, "star");

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/ModelRevision.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 
@@ -20,6 +21,7 @@ Holy::Holy(int64_t configId) {
 }
 
 void Holy::setData(int64_t serverId, const Json& relic) {
+    ModelRevision::bump();
     if (!relic.is_object()) return;
     _state = UpgradeState::fromServer(relic);
     _id = serverId;
@@ -28,6 +30,7 @@ void Holy::setData(int64_t serverId, const Json& relic) {
 int64_t Holy::getConfigID() const { return JsonField::wholeOr(_base.get(), "ID", 0); }
 
 void Holy::setOwner(int64_t petId) {
+    ModelRevision::bump();
     _state.owner = petId;
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint("team");
 }

@@ -10,6 +10,7 @@
 #include "config/GlobalConstants.h"
 #include "data/AwakeItem.h"
 #include "data/Item.h"
+#include "data/ModelRevision.h"
 #include "data/SkillVo.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/ItemManager.h"
@@ -60,6 +61,10 @@ Pet::Pet(int64_t configId)
         {"awake", {{"level", 0}, {"wear", {0, 0, 0, 0}}}},
     };
     takeBase("pet", configId);
+    // The row is the pet's for its whole life: what the lists ask of it most is read once.
+    _configID = JsonField::wholeOr(_base.get(), "ID", 0);
+    _camp = JsonField::wholeOr(_base.get(), "camp", 0);
+    _isExpPet = JsonField::numberOr(_base.get(), "expItem", 0) != 0;
     const Json empty = Json::object();
     const Json& row = _base ? *_base : empty;
 
@@ -87,13 +92,24 @@ Pet::Pet(int64_t configId)
     }
     _nSkill = std::make_unique<SkillVo>(SkillVo::KIND_PET, JsonField::wholeOr(row, "skill", 0), 1);
     _bSkill = std::make_unique<SkillVo>(SkillVo::KIND_PET, JsonField::wholeOr(row, "skill1", 0), 1);
+    static uint64_t made = 0;
+    _serial = ++made;
     resetBaseAttr();
 }
 
 Pet::~Pet() = default;
 
 int64_t Pet::intOf(const char* field) const { return JsonField::wholeOr(*_myData, field, 0); }
-void Pet::set(const char* field, const Json& value) { (*_myData)[field] = value; }
+void Pet::set(const char* field, const Json& value) {
+    const bool wasInTeam = getTeamPos() > 0;
+    (*_myData)[field] = value;
+    changed(wasInTeam);
+}
+
+void Pet::changed(bool wasInTeam) {
+    ++_revision;
+    if (wasInTeam || getTeamPos() > 0) ModelRevision::bump();
+}
 
 void Pet::setData(const Json& serverPet) {
     if (!serverPet.is_object()) return;
@@ -120,8 +136,8 @@ void Pet::setData(const Json& serverPet) {
 
 void Pet::setID(int64_t id) { set("id", id); }
 int64_t Pet::getID() const { return intOf("id"); }
-int64_t Pet::getConfigID() const { return JsonField::wholeOr(_base.get(), "ID", 0); }
-int64_t Pet::getCamp() const { return JsonField::wholeOr(_base.get(), "camp", 0); }
+int64_t Pet::getConfigID() const { return _configID; }
+int64_t Pet::getCamp() const { return _camp; }
 int64_t Pet::getDeviation() const { return JsonField::wholeOr(_base.get(), "deviation", 0); }
 int64_t Pet::getQuality() const { return JsonField::wholeOr(_base.get(), "quality", 0); }
 void Pet::setLevel(int64_t level) { set("level", level); }
@@ -180,7 +196,15 @@ std::vector<Json> Pet::getActiveTalentList() const {
             _talentList.begin() + static_cast<std::ptrdiff_t>(std::min(grade, _talentList.size()))};
 }
 
-void Pet::setSkillLevel(int64_t level) { _bSkill->setLevel(level); }
+Json& Pet::editAllGroup() {
+    ++_revision;
+    return *_allGroupList;
+}
+
+void Pet::setSkillLevel(int64_t level) {
+    _bSkill->setLevel(level);
+    changed(getTeamPos() > 0);
+}
 
 int64_t Pet::getYfActiveCount() const {
     int64_t count = 0;

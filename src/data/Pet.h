@@ -81,14 +81,22 @@ public:
 
     // The eight fate entries {group, des, isActive, eftType, eftValue}; the pet manager
     // writes `isActive`.
-    platform::Json& getAllGroup() { return *_allGroupList; }
     const platform::Json& getAllGroup() const { return *_allGroupList; }
+    // The fates, to be changed: what they give counts as changed from here on.
+    platform::Json& editAllGroup();
     // The requirements groupNeed1 ... groupNeed8 that are not empty, in index order.
     const platform::Json& getAllBaseGroup() const { return *_allBaseGroupList; }
     int64_t getYfActiveCount() const;
     int64_t getPreActive() const { return _preActiveCount; }
     void setPreActive(int64_t count) { _preActiveCount = count; }
     int64_t getSelfValue() const { return _selfValue; }
+
+    // This pet among every pet made in this run, and the count of its own changes: what is
+    // worked out from the pet is kept by these.
+    uint64_t serial() const { return _serial; }
+    // An experience pet (its row names an experience item): food, never a fighter.
+    bool isExpPet() const { return _isExpPet; }
+    uint64_t revision() const { return _revision; }
     void setSelfValue(int64_t value) { _selfValue = value; }
     // The individual growth factor and the evolution count of the simple getters.
     double getPetIndividual() const { return _petIndividual; }
@@ -147,6 +155,14 @@ private:
     double _petIndividual = 1;
     int64_t _evoNumber = 0;
     int64_t _preActiveCount = 0;
+    uint64_t _serial = 0;
+    int64_t _configID = 0;
+    int64_t _camp = 0;
+    bool _isExpPet = false;
+    uint64_t _revision = 0;
+    // A change of this pet; one of a team pet (or of its place in the team) reaches its
+    // team mates' figures too.
+    void changed(bool wasInTeam);
     int64_t _selfValue = 0;
     PetAttr _baseAttr, _sumAttr;
 };

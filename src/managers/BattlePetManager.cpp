@@ -6,6 +6,7 @@
 #include "config/ClientDB.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
+#include "data/ModelRevision.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -82,6 +83,7 @@ std::shared_ptr<BattlePet> BattlePetManager::createBattlePet(int64_t animalID) c
 }
 
 void BattlePetManager::addBattlePet(std::shared_ptr<BattlePet> pet) {
+    ModelRevision::bump();
     if (!pet) return;
     if (auto id = platform::JsonField::wholeAt(pet->getBase(), "ID")) {
         if (std::find(_album.begin(), _album.end(), *id) == _album.end()) _album.push_back(*id);
@@ -98,6 +100,7 @@ std::vector<std::shared_ptr<BattlePet>> BattlePetManager::getPetByTeamPos() cons
 }
 
 void BattlePetManager::deleteBattlePet(int64_t serverID) {
+    ModelRevision::bump();
     auto it = std::find_if(_pets.begin(), _pets.end(), [&](const auto& p) { return p->getID() == serverID; });
     if (it != _pets.end()) _pets.erase(it);
 }
@@ -134,6 +137,7 @@ void BattlePetManager::updateFragment(int64_t fragmentID, int64_t count) {
 }
 
 void BattlePetManager::setBattlePetDB(const platform::Json& battlePetDB) {
+    ModelRevision::bump();
     if (!battlePetDB.is_object()) return;
     _pets.clear();
     for (auto it = battlePetDB.begin(); it != battlePetDB.end(); ++it) {
@@ -160,6 +164,7 @@ void BattlePetManager::setBattlePetfragmentDB(const platform::Json& fragmentDB) 
 }
 
 void BattlePetManager::setBattlePetAlbumDB(const platform::Json& albumDB) {
+    ModelRevision::bump();
     auto note = [this](std::optional<int64_t> id) {
         if (id && std::find(_album.begin(), _album.end(), *id) == _album.end()) _album.push_back(*id);
     };

@@ -1,4 +1,5 @@
 #include "managers/EquipManager.h"
+#include "data/ModelRevision.h"
 #include "platform/core/Log.h"
 
 #include <algorithm>
@@ -27,12 +28,14 @@ EquipManager::~EquipManager() = default;
 std::shared_ptr<Equip> EquipManager::createEquipByID(int64_t typeID) const { return std::make_shared<Equip>(typeID); }
 
 void EquipManager::addEquip(std::shared_ptr<Equip> equip) {
+    ModelRevision::bump();
     if (!equip) return;
     _equips.push_back(std::move(equip));
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
 }
 
 void EquipManager::delEquip(int64_t serverID) {
+    ModelRevision::bump();
     auto it = std::find_if(_equips.begin(), _equips.end(), [&](const auto& e) { return e->getID() == serverID; });
     if (it != _equips.end()) _equips.erase(it);
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
@@ -114,6 +117,7 @@ const Json* EquipManager::getEquipRefineMasterDataByLevel(int64_t level) const {
 }
 
 void EquipManager::setEquipDB(const Json& equipDB) {
+    ModelRevision::bump();
     if (!equipDB.is_object()) {
         platform::Log::info("EquipManager has no equipment");
         return;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/ModelRevision.h"
 #include "platform/core/JsonField.h"
 
 std::unique_ptr<GuildManager> g_guildManager;
@@ -36,6 +37,7 @@ void GuildManager::setSelfInfo(const platform::Json& info) {
 }
 
 void GuildManager::setCityInfo(const platform::Json& cityDB) {
+    ModelRevision::bump();
     *_cities = platform::Json::object();
     if (cityDB.is_object()) {
         for (auto it = cityDB.begin(); it != cityDB.end(); ++it)

@@ -5,6 +5,7 @@
 
 #include "config/ClientDB.h"
 #include "data/Holy.h"
+#include "data/ModelRevision.h"
 #include "data/Pet.h"
 #include "managers/PickerOrder.h"
 #include "data/HolyFragment.h"
@@ -24,18 +25,21 @@ void HolyManager::setHolyRobFightData(const platform::Json& data) { *_robFightDa
 std::shared_ptr<Holy> HolyManager::createHolyByID(int64_t typeID) const { return std::make_shared<Holy>(typeID); }
 
 void HolyManager::addHoly(std::shared_ptr<Holy> holy) {
+    ModelRevision::bump();
     if (!holy) return;
     _holys.push_back(std::move(holy));
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
 }
 
 void HolyManager::addHolyBySvrID(int64_t serverID, int64_t typeID) {
+    ModelRevision::bump();
     auto holy = createHolyByID(typeID);
     holy->setID(serverID);
     addHoly(std::move(holy));
 }
 
 void HolyManager::delHoly(int64_t serverID) {
+    ModelRevision::bump();
     auto it = std::find_if(_holys.begin(), _holys.end(), [&](const auto& h) { return h->getID() == serverID; });
     if (it != _holys.end()) _holys.erase(it);
     if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
@@ -109,6 +113,7 @@ const platform::Json* HolyManager::getHolyRefineMasterDataByLevel(int64_t level)
 }
 
 void HolyManager::setHolyDB(const platform::Json& holyDB) {
+    ModelRevision::bump();
     if (!holyDB.is_object()) {
         platform::Log::info("HolyManager has no relic");
         return;

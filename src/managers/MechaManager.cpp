@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/ModelRevision.h"
 #include "data/Pet.h"
 #include "engine/Context.h"
 #include "managers/PetManager.h"
@@ -20,6 +21,7 @@ MechaManager::MechaManager() : _mechaDB(std::make_unique<Json>(Json::object())) 
 MechaManager::~MechaManager() = default;
 
 void MechaManager::setMechaDB(const Json& mechaDB) {
+    ModelRevision::bump();
     *_mechaDB = Json::object();
     if (!mechaDB.is_structured()) return;
     for (const auto& record : mechaDB) {
@@ -54,6 +56,7 @@ std::optional<Json> MechaManager::getMachaByID(int64_t id) const {
 }
 
 void MechaManager::updateMacha(int64_t id) {
+    ModelRevision::bump();
     if (hasGetMecha(id)) return;
     (*_mechaDB)[std::to_string(id)] = {{"level", 1}, {"state", 1}, {"mechaID", id}, {"feeds", Json::array()}};
     updatePetAttInfo();

@@ -10,6 +10,7 @@
 #include "data/BattlePet.h"
 #include "data/Equip.h"
 #include "data/Holy.h"
+#include "data/ModelRevision.h"
 #include "data/Pet.h"
 #include "engine/DebugLog.h"
 #include "managers/BattlePetManager.h"
@@ -248,6 +249,24 @@ PetAttr PetCalculateManager::getPotentialAttr(const Pet& pet, std::optional<int6
 
 PetAttr PetCalculateManager::getAttr(const Pet& pet, std::optional<int64_t> awakeLevel,
                                      std::optional<int> battleType) const {
+    if (awakeLevel) return computeAttr(pet, awakeLevel, battleType);  // a preview
+    const std::pair<uint64_t, uint64_t> now{ModelRevision::current(), g_clientDB ? g_clientDB->tablesVersion() : 0};
+    if (now != _keptAt) {
+        _keptAttr.clear();
+        _keptAt = now;
+    }
+    const KeptKey key{pet.serial(), battleType.value_or(-1)};
+    if (auto kept = _keptAttr.find(key); kept != _keptAttr.end() && kept->second.petRevision == pet.revision())
+        return kept->second.set;
+    PetAttr set = computeAttr(pet, std::nullopt, battleType);
+    // Working it out may itself have changed something (a table read for the first time).
+    if (now == std::pair<uint64_t, uint64_t>{ModelRevision::current(), g_clientDB ? g_clientDB->tablesVersion() : 0})
+        _keptAttr.insert_or_assign(key, Kept{pet.revision(), set});
+    return set;
+}
+
+PetAttr PetCalculateManager::computeAttr(const Pet& pet, std::optional<int64_t> awakeLevel,
+                                         std::optional<int> battleType) const {
     const Json* row = pet.getBase();
     PetAttr set = getBaseAttr(pet);
     addAttr(set, getTrainAttr(pet));

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "data/PetAttr.h"
 #include "platform/core/Json.h"
@@ -50,6 +51,7 @@ public:
 
     // The full set. `awakeLevel` stands in for the pet's awake level in previews;
     // `battleType` names the battle the set is computed for (none outside a battle).
+    // A pet's own set is kept until the player's things or the tables change.
     PetAttr getAttr(const Pet& pet, std::optional<int64_t> awakeLevel = std::nullopt,
                     std::optional<int> battleType = std::nullopt) const;
     // The fight point of the full set.
@@ -116,6 +118,26 @@ public:
 
 private:
     ChangeSnapshot _changeSnapshot;
+
+    PetAttr computeAttr(const Pet& pet, std::optional<int64_t> awakeLevel, std::optional<int> battleType) const;
+    // The sets worked out since the player's things and the tables last changed, by pet and
+    // battle type, each with the pet's own count of changes it was worked out at.
+    struct KeptKey {
+        uint64_t pet;  // its serial
+        int battleType;
+        bool operator==(const KeptKey&) const = default;
+    };
+    struct KeptKeyHash {
+        size_t operator()(const KeptKey& k) const {
+            return std::hash<uint64_t>()(k.pet) ^ (static_cast<size_t>(k.battleType) * 0x9e3779b97f4a7c15ULL);
+        }
+    };
+    struct Kept {
+        uint64_t petRevision;
+        PetAttr set;
+    };
+    mutable std::unordered_map<KeptKey, Kept, KeptKeyHash> _keptAttr;
+    mutable std::pair<uint64_t, uint64_t> _keptAt{0, 0};
 
     bool enoughAlike(const Pet& pet, const Pet* candidate, const Pet* replaced, int64_t n,
                      int64_t (Pet::*trait)() const) const;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/ModelRevision.h"
 #include "data/Pet.h"
 #include "data/PetSpirit.h"
 #include "engine/Context.h"
@@ -128,6 +129,7 @@ int64_t PetManager::getMaxLevel(const char* tableName, const char* column) {
 // ---- roster -------------------------------------------------------------------------------
 
 void PetManager::setPetDB(const Json& petDB) {
+    ModelRevision::bump();
     if (!petDB.is_object()) {
         platform::Log::info("PetManager has no any pet");
         return;
@@ -167,12 +169,14 @@ PetManager::PetPtr PetManager::addPetByServiceData(const Json& serverID, const J
 }
 
 void PetManager::addPet(PetPtr pet) {
+    ModelRevision::bump();
     if (!pet) return;
     _petList.push_back(std::move(pet));
     if (!_bulkLoading) redPoint(kTeamRedPoint);
 }
 
 void PetManager::removeAt(PetList::iterator it) {
+    ModelRevision::bump();
     const bool placed = (*it)->getTeamPos() > 0 || (*it)->getAllyPos() > 0 || (*it)->getStandbyPos() > 0;
     _petList.erase(it);
     if (placed) updateInfo();
@@ -303,6 +307,7 @@ bool PetManager::isEnoughSpirite() const {
 // ---- team, ally and standby -----------------------------------------------------------------
 
 void PetManager::updateTeamPets() {
+    ModelRevision::bump();
     _teamPetList.clear();
     _allyPetList.clear();
     _standbyPetList.clear();
@@ -324,10 +329,11 @@ void PetManager::updateTeamPets() {
 }
 
 void PetManager::updateOnePetOneFriend(Pet& pet, int index) {
-    Json& groups = pet.getAllGroup();
+    const Json& groups = pet.getAllGroup();
     if (!groups.is_array() || index < 1 || static_cast<size_t>(index) > groups.size()) return;
     const bool active = g_petCalculateManager && g_petCalculateManager->isPetOneFriend(pet, index);
-    groups[index - 1]["isActive"] = active;
+    // Written only when it changes: a written fate counts as a change of the pet.
+    if (groups[index - 1].value("isActive", false) != active) pet.editAllGroup()[index - 1]["isActive"] = active;
 }
 
 void PetManager::updateFriendData() {
@@ -336,7 +342,13 @@ void PetManager::updateFriendData() {
             for (int i = 1; i <= kFateCount; ++i) updateOnePetOneFriend(*pet, i);
 }
 
+void PetManager::setTeamPetList(PetList list) {
+    _teamPetList = std::move(list);
+    ModelRevision::bump();
+}
+
 void PetManager::updateInfo() {
+    ModelRevision::bump();
     updateTeamPets();
     updateFriendData();
     for (const auto* list : {&_teamPetList, &_standbyPetList})
@@ -402,7 +414,7 @@ const PetManager::PetList& PetManager::getUnTeamPetList(const PetPtr& occupant, 
     if (occupant && !slot) occupantKind = occupant->getConfigID();
     PetList candidates;
     for (const auto& pet : _petList) {
-        if (isPlaced(*pet) || isExpPetRow(pet->getBase())) continue;
+        if (isPlaced(*pet) || pet->isExpPet()) continue;
         const int64_t kind = pet->getConfigID();
         const bool listed = isHaveTypeIDPetInTeam(kind);
         const bool ownKind = occupantKind && *occupantKind == kind;
@@ -460,7 +472,7 @@ bool PetManager::isPetCanIntoTeam(std::optional<int64_t> teamPos, bool anyCandid
     const int64_t open = g_uiHelper ? g_uiHelper->getMaxTeamPosCount() : 0;
     const auto count = static_cast<int64_t>(_teamPetList.size());
     int64_t owned = 0;
-    for (const auto& pet : _petList) owned += !isExpPetRow(pet->getBase());
+    for (const auto& pet : _petList) owned += !pet->isExpPet();
     return count < open && count < owned && (!teamPos || *teamPos <= open);
 }
 
@@ -500,7 +512,7 @@ int64_t PetManager::getTeamFightPoint(std::optional<bool> refresh) {
 PetManager::PetList PetManager::getCanGuildDefendPetList() const {
     PetList list;
     for (const auto& pet : _petList) {
-        if (isExpPetRow(pet->getBase())) continue;
+        if (pet->isExpPet()) continue;
         if (g_guildManager && g_guildManager->getDefendPetIDList().count(pet->getID())) continue;
         list.push_back(pet);
     }

@@ -111,7 +111,7 @@ public:
     void updateOnePetOneFriend(Pet& pet, int index);
     // The lists, the fates, then the attributes of team and standby pets; red point "team".
     void updateInfo();
-    void setTeamPetList(PetList list) { _teamPetList = std::move(list); }
+    void setTeamPetList(PetList list);
     const PetList& getTeamPetList() const { return _teamPetList; }
     const PetList& getAllyPetList() const { return _allyPetList; }
     const PetList& getStandbyPetList() const { return _standbyPetList; }

@@ -43,7 +43,7 @@ PetManager::PetPtr deepCopy(const Pet& pet) {
     auto copy = std::make_shared<Pet>(pet.getConfigID());
     copy->getData() = pet.getData();
     copy->setID(pet.getID());
-    copy->getAllGroup() = pet.getAllGroup();
+    copy->editAllGroup() = pet.getAllGroup();
     copy->setPreActive(pet.getPreActive());
     copy->updateAttInfo();
     return copy;
@@ -115,7 +115,7 @@ PetManager::PetList PetManager::getUpGradeList(int64_t serverID) const {
 PetManager::PetList PetManager::getGradeList(const Pet& pet) const {
     PetList list;
     for (const auto& other : _petList) {
-        if (other.get() == &pet || isPlaced(*other) || !isUntouched(*other) || isExpPetRow(other->getBase())) continue;
+        if (other.get() == &pet || isPlaced(*other) || !isUntouched(*other) || other->isExpPet()) continue;
         if (other->getConfigID() == pet.getConfigID() && other->getQuality() == pet.getQuality()) list.push_back(other);
     }
     return list;
@@ -126,7 +126,7 @@ int64_t PetManager::getCanGradePetNumByID(int64_t typeID) const {
     const int64_t q = row ? JsonField::wholeOr(*row, "quality", 0) : 0;
     int64_t count = 0;
     for (const auto& pet : _petList)
-        count += !isPlaced(*pet) && isUntouched(*pet) && !isExpPetRow(pet->getBase()) && pet->getQuality() == q;
+        count += !isPlaced(*pet) && isUntouched(*pet) && !pet->isExpPet() && pet->getQuality() == q;
     return count;
 }
 
@@ -393,7 +393,7 @@ std::optional<Json> PetManager::getRoleGrowConfigByLevel(int64_t) const { return
 const std::vector<int64_t>& PetManager::getPetID() {
     _petIDList.clear();
     for (const auto& pet : _petList)
-        if (!isExpPetRow(pet->getBase())) _petIDList.push_back(pet->getConfigID());
+        if (!pet->isExpPet()) _petIDList.push_back(pet->getConfigID());
     std::sort(_petIDList.begin(), _petIDList.end(), std::greater<>());
     return _petIDList;
 }
@@ -406,7 +406,7 @@ bool PetManager::isEnoughRecycle() const {
 
 bool PetManager::isUnposPetHighQuality(int64_t q) const {
     for (const auto& pet : _petList)
-        if (pet->getTeamPos() == 0 && !isExpPetRow(pet->getBase()) && pet->getQuality() < q) return true;
+        if (pet->getTeamPos() == 0 && !pet->isExpPet() && pet->getQuality() < q) return true;
     return false;
 }
 

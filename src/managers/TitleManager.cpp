@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "data/ModelRevision.h"
 #include "platform/core/JsonField.h"
 
 using platform::Json;
@@ -14,6 +15,7 @@ TitleManager::TitleManager() : _titles(std::make_unique<Json>(Json::array())) {}
 TitleManager::~TitleManager() = default;
 
 void TitleManager::setTitleData(const Json& titleDB) {
+    ModelRevision::bump();
     *_titles = Json::array();
     if (!titleDB.is_structured()) return;
     for (const auto& record : titleDB)

@@ -6,6 +6,7 @@
 #include "app/utility/Local.h"
 #include "config/ClientDB.h"
 #include "data/BaseData.h"
+#include "data/ModelRevision.h"
 #include "managers/HandUpManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/Log.h"
@@ -268,6 +269,7 @@ void SelfModel::setFaceID(const Json& face) { _faceID = platform::JsonField::who
 // ---- role -------------------------------------------------------------------------------
 
 void SelfModel::setRoleData(const Json& roleDB, const std::string& reason) {
+    ModelRevision::bump();
     if (!roleDB.is_object()) {
         platform::Log::warning("selfModel: no role record");
         return;
@@ -343,7 +345,13 @@ void SelfModel::updateEnergies() {
     regenerate(_energies[2], _Wp_timer, _Wp_recoveryTime, now);
 }
 
+void SelfModel::setRoleStar(int64_t star) {
+    _roleStar = star == 0 ? 10 : star;
+    ModelRevision::bump();
+}
+
 void SelfModel::setLevel(int64_t level) {
+    ModelRevision::bump();
     (*_roleData)["level"] = level;
     dispatchModify(false);
 }

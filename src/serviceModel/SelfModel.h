@@ -126,7 +126,7 @@ public:
     platform::Json getGiftList(int64_t level) const;
 
     // The star chart: the id of the last lit star, 10 before any is lit (0 is kept as 10).
-    void setRoleStar(int64_t star) { _roleStar = star == 0 ? 10 : star; }
+    void setRoleStar(int64_t star);
     int64_t getRoleStar() const { return _roleStar; }
 
     void setChooseItemList(const platform::Json& list);

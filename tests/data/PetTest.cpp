@@ -54,7 +54,7 @@ TEST_F(PetTest, EightFateEntriesWhateverTheRowNames) {
     }
     EXPECT_EQ(moss.getAllBaseGroup(), Json::parse("[[1, 2], [10028]]"));
     EXPECT_EQ(moss.getYfActiveCount(), 0);
-    moss.getAllGroup()[3]["isActive"] = true;
+    moss.editAllGroup()[3]["isActive"] = true;
     EXPECT_EQ(moss.getYfActiveCount(), 1);
 }
 

@@ -78,7 +78,7 @@ TEST_F(FateTest, ProposedCandidatesCountOnlyForFatesTheyTakePartIn) {
 }
 
 TEST_F(FateTest, AFateAlreadyActiveByCampIsNotNewlyFulfilled) {
-    ember->getAllGroup()[0]["isActive"] = true;
+    ember->editAllGroup()[0]["isActive"] = true;
     EXPECT_TRUE(fate(1));
     EXPECT_FALSE(fate(1, cinder.get()));
 }

@@ -252,6 +252,47 @@ TEST_F(PetCalculateManagerTest, AnOutfitGainedRecomputesTheTeam) {
     EXPECT_DOUBLE_EQ(g_petCalculateManager->getAttr(*ash)._dodge, 50);
 }
 
+// A pet's set is kept between asks, and whatever it is worked out from changing gives the
+// new figure at the next ask: each change below moves the fight point, and the kept figure
+// is what a manager asked for the first time works out.
+TEST_F(PetCalculateManagerTest, TheKeptFightPointFollowsEveryChangeOfWhatItIsWorkedOutFrom) {
+    equipEmberclaw();
+    auto sword = g_equipManager->getEquipBySvrID(1);
+    ASSERT_TRUE(sword);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Change> changes = {
+        {"the pet's level", [&] { ember->setLevel(12); }},
+        {"a fate taken back", [&] { ember->editAllGroup()[0]["isActive"] = false; }},
+        {"a piece of gear enhanced", [&] { sword->setData(1, {{"enhance", 30}, {"refine", 2}, {"owner", 501}}); }},
+        {"a piece of gear taken off", [&] { g_equipManager->delEquip(4); }},
+        {"a relic taken off", [&] { g_holyManager->delHoly(12); }},
+        {"a team mate leaving", [&] {
+             frost->setTeamPos(0);
+             g_petManager->updateTeamPets();
+         }},
+        {"a team mate coming back", [&] {
+             frost->setTeamPos(2);
+             g_petManager->updateTeamPets();
+         }},
+        {"a team mate's grade (its team talents)", [&] { frost->setGrade(1); }},
+        {"the role's stars", [&] { g_selfModel->setRoleStar(20); }},
+        {"a title", [&] { g_titleManager->setTitleData(Json::array()); }},
+        {"the battle pet", [&] { g_battlePetManager->deleteBattlePet(31); }},
+        {"the tables", [&] { g_clientDB->removeTable("animallist"); }},
+    };
+    for (const auto& change : changes) {
+        const int64_t before = g_petCalculateManager->getFightPoint(*ember);
+        EXPECT_EQ(g_petCalculateManager->getFightPoint(*ember), before) << change.what;
+        change.make();
+        const int64_t after = g_petCalculateManager->getFightPoint(*ember);
+        EXPECT_NE(after, before) << change.what;
+        EXPECT_EQ(after, PetCalculateManager().getFightPoint(*ember)) << change.what;
+    }
+}
+
 TEST_F(PetCalculateManagerTest, SimpleValuesOfTheSummoningCards) {
     Pet fresh(10025);
     EXPECT_EQ(fresh.getAtk(), 121);  // floor(100 x 1.1^2): no quality base, no grade term

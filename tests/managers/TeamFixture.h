@@ -61,7 +61,7 @@ protected:
         ember->setCulture({{"atk", {20, 5}}, {"hp", {100, 0}}, {"def", {10, 0}}, {"spe", {10, 0}}});
         ember->setPotential({{"exp", 0}, {"level", 2}, {"time", 0}});
         ember->setAwake({{"level", 1}, {"wear", {80001, 0, 0, 0}}});
-        ember->getAllGroup()[0]["isActive"] = true;
+        ember->editAllGroup()[0]["isActive"] = true;
         wear(30011, 1, {{"enhance", 11}, {"refine", 2}, {"star", {{"level", 1}, {"exp", 50}}}});
         // The mail's star row would add 200 hit points, but its quality has no star tab.
         wear(30012, 2, {{"enhance", 10}, {"refine", 2}, {"star", {{"level", 1}, {"exp", 0}}}});

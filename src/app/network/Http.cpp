@@ -6,6 +6,7 @@
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
+#include "data/ModelRevision.h"
 #include "engine/DebugLog.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherConfig.h"
@@ -225,8 +226,12 @@ void Http::onEvent(const Pending& request, bool isRetry, bool failed, int errorC
         if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_BAD_SIGN));
         fail(request);
     } else if (request.callback) {
+        // What the reply changes counts as changed, also for what its handler works out
+        // half-way through.
+        ModelRevision::bump();
         Callback callback = request.callback;
         callback(reply);
+        ModelRevision::bump();
     }
     if (recovered && !_retry) sendWaiting();
 }

@@ -179,7 +179,17 @@ void TeamView::init() {
 }
 
 std::shared_ptr<platform::Node> TeamView::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
+    if (!_root) return nullptr;
+    if (auto it = _parts.find(name); it != _parts.end()) {
+        // Still the part of that name in this screen's tree?
+        if (auto kept = it->second.lock(); kept && kept->getName() == name) {
+            for (const platform::Node* up = kept->getParent(); up; up = up->getParent())
+                if (up == _root.get()) return kept;
+        }
+    }
+    auto found = _root->findByName(name);
+    if (found) _parts[name] = found;
+    return found;
 }
 
 std::shared_ptr<platform::ui::Text> TeamView::textPart(const std::string& name) const {

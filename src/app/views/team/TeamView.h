@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -225,6 +226,8 @@ private:
     }
 
     std::shared_ptr<platform::Node> _root;
+    // The parts found so far by name; a page turn asks for the same ones many times.
+    mutable std::unordered_map<std::string, std::weak_ptr<platform::Node>> _parts;
     std::vector<std::shared_ptr<Pet>> _teamPetList;
     int _currentIndex = 1;
     std::shared_ptr<Pet> _currentPet;

@@ -105,7 +105,7 @@ TEST_F(ReinforceMainPageTest, AllySlotsOpenAtTheirLevelAndTheButtonSwitchesPanel
 // and the cell grows with its lines.
 TEST_F(ReinforceMainPageTest, AFateCellGrowsWithTheLinesOfItsDescriptions) {
     auto pet = addPet(10001, 1, 1);
-    Json& groups = pet->getAllGroup();
+    Json& groups = pet->editAllGroup();
     ASSERT_TRUE(groups.is_array());
     for (auto& entry : groups) entry = Json{{"group", ""}, {"des", ""}, {"isActive", false}};
     const std::string longText(120, 'w');  // several lines at 300 points
