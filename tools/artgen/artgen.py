@@ -74,6 +74,8 @@ NAMED = {
     # written over them.
     "ui/battle/battle_015.png": ("button", (110, 40)),
     "ui/battle/battle_016.png": ("button", (110, 40)),
+    # The award centre's title banner, stretched over its 300 by 56 place.
+    "ui/public/public_641.png": ("strip", (300, 56)),
     # The city guide pet's speech bubble: its line (222 by 80) is written inside it.
     "ui/public/public_650.png": ("panel", (250, 110)),
 }
