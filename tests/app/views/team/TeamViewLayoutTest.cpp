@@ -119,6 +119,11 @@ TEST_F(TeamViewLayoutTest, TheHintLineFitsTheHeightOfItsStrip) {
     EXPECT_LE(text.getMaxY(), band.getMaxY() + 0.5f) << ScreenGeometry::describe(text) << " in "
                                                      << ScreenGeometry::describe(band);
     EXPECT_TRUE(ScreenGeometry::inside(band, ScreenGeometry::screen())) << ScreenGeometry::describe(band);
+    // Nothing of the screen's top stands over the strip.
+    for (const char* name : {"Panel_name", "petName", "gradeLabel", "Pet_Type_Icon", "panelEquip_1", "panelEquip_5",
+                             "Panel_awake"})
+        EXPECT_FALSE(ScreenGeometry::overlaps(band, box(name)))
+            << name << " " << ScreenGeometry::describe(box(name)) << " over the hint strip " << ScreenGeometry::describe(band);
 }
 
 }  // namespace
