@@ -145,7 +145,7 @@ TEST_F(ReinforceMainPageTest, AFateCellGrowsWithTheLinesOfItsDescriptions) {
 // column instead of shrinking; its lines push the next row down like a description's.
 TEST_F(ReinforceMainPageTest, ALongFateNameWrapsInItsColumnAtItsFullSize) {
     auto pet = addPet(10001, 1, 1);
-    Json& groups = pet->getAllGroup();
+    Json& groups = pet->editAllGroup();
     ASSERT_TRUE(groups.is_array());
     for (auto& entry : groups) entry = Json{{"group", ""}, {"des", ""}, {"isActive", false}};
     groups[0] = {{"group", "Tidecat and friends"}, {"des", "Fights better"}, {"isActive", false}};
