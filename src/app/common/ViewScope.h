@@ -48,6 +48,18 @@ public:
         };
     }
 
+    // The same for a node that is not owned yet when the callback is made (a dialog wiring
+    // its buttons while it is built): the node is read from `node` when the callback runs.
+    template <class F>
+    auto guard(std::shared_ptr<const std::weak_ptr<platform::Node>> node, F fn) const {
+        return [node = std::move(node), alive = std::weak_ptr<const Life>(_alive),
+                fn = std::move(fn)](auto&&... args) mutable {
+            auto hold = node->lock();
+            if (!hold || alive.expired()) return;
+            fn(std::forward<decltype(args)>(args)...);
+        };
+    }
+
     // Registrations and requests held now.
     size_t keptCount() const { return _registrations.size() + _requests.size(); }
 

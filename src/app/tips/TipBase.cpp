@@ -74,6 +74,11 @@ void TipBase::delayCall(float seconds, std::function<void()> fn) {
     keep(platform::Director::getInstance().getScheduler().performWithDelayGlobal(whileAlive(std::move(fn)), seconds));
 }
 
+void TipBase::onEnter() {
+    platform::Node::onEnter();
+    *_self = weak_from_this();
+}
+
 void TipBase::onExit() {
     platform::Node::onExit();
     _scope.drop();

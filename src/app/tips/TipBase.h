@@ -50,12 +50,16 @@ public:
     // ---- lifetimes ----
     void keep(platform::Registration registration) { _scope.keep(std::move(registration)); }
     void keep(const std::shared_ptr<platform::HttpRequest>& request) { _scope.keep(request); }
+    // A callback handed out while the tip is built (its buttons wired in its constructor)
+    // answers once the tip is owned and on the stage.
     template <class F>
     auto whileAlive(F fn) {
-        return _scope.guard(weak_from_this(), std::move(fn));
+        if (_self->expired()) *_self = weak_from_this();
+        return _scope.guard(std::shared_ptr<const std::weak_ptr<platform::Node>>(_self), std::move(fn));
     }
     void delayCall(float seconds, std::function<void()> fn);
 
+    void onEnter() override;
     void onExit() override;
 
 protected:
@@ -71,4 +75,6 @@ protected:
 
 private:
     ViewScope _scope;
+    // The tip itself, known from the moment something owns it.
+    std::shared_ptr<std::weak_ptr<platform::Node>> _self = std::make_shared<std::weak_ptr<platform::Node>>();
 };

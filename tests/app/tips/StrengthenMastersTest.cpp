@@ -160,4 +160,23 @@ TEST_F(StrengthenMastersTest, AnItemTapOpensItsDevelopmentViewOnTheKindsTab) {
     EXPECT_FALSE(shown->getParent()) << "the view change empties the tips layer";
 }
 
+// The buttons are wired while the tip is built; tapped on the screen, they answer.
+TEST_F(StrengthenMastersTest, TappedItemAndCloseButtonsAnswer) {
+    wear(10, 2);
+    open();
+    harness().advance(0.5);  // the opening pop
+    auto item = shown->part("Button_equip_2");
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(harness().tap(*item));
+    EXPECT_EQ(views.size(), 1u) << "the item's development view";
+
+    open();
+    harness().advance(0.5);
+    auto close = shown->part("btnClose");
+    ASSERT_TRUE(close);
+    EXPECT_TRUE(harness().tap(*close));
+    harness().advance(0.5);
+    EXPECT_FALSE(shown->getParent()) << "closed";
+}
+
 }  // namespace
