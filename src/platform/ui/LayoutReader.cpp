@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -41,6 +42,9 @@ const std::set<std::string> kRefKeys = {"ref",   "name",    "tag",   "position",
 struct ParsedFiles {
     uint64_t generation = 0;
     std::unordered_map<std::string, std::shared_ptr<const Json>> byPath;
+    // The nodes of the kept files whose keys were found good: a cell built a thousand
+    // times has its keys looked at once.
+    std::unordered_set<const Json*> checked;
 };
 
 ParsedFiles& parsedFiles() {
@@ -106,6 +110,7 @@ private:
         ParsedFiles& cache = parsedFiles();
         if (cache.generation != files.getLookupGeneration()) {
             cache.byPath.clear();
+            cache.checked.clear();
             cache.generation = files.getLookupGeneration();
         }
         if (auto it = cache.byPath.find(full); it != cache.byPath.end()) return it->second;
@@ -134,9 +139,12 @@ private:
         if (!kind) fields.fail("unknown kind \"" + kindName + "\"");
         std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
         LayoutFields here(j, where + (name.empty() ? "" : "(" + name + ")"));
-        for (auto& [key, _] : j.items())
-            if (!kCommonKeys.count(key) && !kind->keys.count(key))
-                here.fail("unknown property \"" + key + "\" for a " + kindName);
+        if (!parsedFiles().checked.count(&j)) {
+            for (auto& [key, _] : j.items())
+                if (!kCommonKeys.count(key) && !kind->keys.count(key))
+                    here.fail("unknown property \"" + key + "\" for a " + kindName);
+            parsedFiles().checked.insert(&j);
+        }
 
         rememberPictureSizes(here);
         NodePtr node = kind->make(here);
