@@ -1,0 +1,111 @@
+// The new player's road, step by step, as lists of named steps. Each test walks the
+// common start (first start to the city) and then its own part of the road; a later
+// feature adds the steps that reach its screen from the city and leave it again to the
+// list of the part it belongs to (or a new list with its own test).
+#include "RoadFixture.h"
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+
+#include "app/scenes/CityScene.h"
+#include "app/views/main/MainView.h"
+#include "managers/GuideManager.h"
+#include "managers/SceneManager.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "support/Harness.h"
+
+namespace {
+
+using Step = RoadFixture::Step;
+
+class Road : public RoadFixture {
+protected:
+    // PETCLIENT_ROAD_DUMP=1 lists after each step what a tap would reach, for a person
+    // writing the next step.
+    void dump() {
+        if (!std::getenv("PETCLIENT_ROAD_DUMP")) return;
+        std::cout << "---- after " << _step << " (" << running() << ")\n";
+        for (auto& n : player.tappable()) std::cout << "  " << n << "\n";
+    }
+};
+
+// First start to the city: the launcher and loader, the login home, registering with a
+// typed name and password, the notice, the server choice and role creation.
+std::vector<Step> firstStart() {
+    return {
+        {"01-login-home", [](RoadFixture& r) {
+             r.startProgram();
+             r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
+             r.wait(1.5);
+         }},
+        {"02-register", [](RoadFixture& r) {
+             r.tap("cp_btn_new_reg");
+             r.typeInto("reg_edit_name_bg_box", RoadFixture::kAccount);
+             r.typeInto("reg_edit_psw_bg_box", RoadFixture::kPassword);
+             r.typeInto("reg_edit_psw2_bg_box", RoadFixture::kPassword);
+         }},
+        {"03-notice", [](RoadFixture& r) {
+             r.tap("reg_btn", 1.5);
+         }},
+        {"04-server-choice", [](RoadFixture& r) { r.tap("info_btn", 1); }},
+        {"05-role-creation", [](RoadFixture& r) {
+             r.tap("cs_btn", 0.5);
+             r.until([&] { return r.running() == "RoleScene"; }, "role creation", 10);
+             r.wait(1);
+         }},
+        {"06-role-named", [](RoadFixture& r) {
+             r.tap("ProjectNode_2", 0.3);
+             r.typeInto("roleNameBox", std::string(12, '\b') + RoadFixture::kRoleName);
+         }},
+        {"07-city", [](RoadFixture& r) {
+             r.tap("btnEnter", 0.5);
+             r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
+             r.wait(2);
+         }},
+    };
+}
+
+// The new role's tutorial, to its last step: the welcome talk on the city's home, the
+// finger on the battle button, the talk on the battle tab.
+std::vector<Step> tutorial() {
+    return {
+        {"08-tutorial-welcome", [](RoadFixture& r) {
+             r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the welcome talk", 3);
+             r.wait(0.5);
+         }},
+        {"09-tutorial-welcome-second-line", [](RoadFixture& r) { r.tapTalk(); }},
+        {"10-tutorial-finger-on-battle", [](RoadFixture& r) {
+             r.tapTalk(0.2);
+             r.until([] { return !g_guideManager->getFingerNodes().empty(); }, "the finger", 3);
+             r.wait(0.5);
+         }},
+        {"11-tutorial-battle-talk", [](RoadFixture& r) {
+             r.tap("btn_3", 0.2);
+             r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the battle tab's talk", 3);
+             r.wait(0.5);
+         }},
+        {"12-tutorial-done", [](RoadFixture& r) {
+             r.tapTalk(0.6);
+             EXPECT_TRUE(g_guideManager->isFinished()) << "the tutorial did not reach its end";
+             EXPECT_FALSE(g_guideManager->getTalkLayer());
+             EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
+         }},
+    };
+}
+
+TEST_F(Road, FromTheFirstStartThroughTheTutorial) {
+    auto steps = firstStart();
+    for (auto& s : tutorial()) steps.push_back(s);
+    for (auto& s : steps) {
+        auto play = s.play;
+        s.play = [this, play](RoadFixture& r) {
+            play(r);
+            dump();
+        };
+    }
+    walk(steps);
+}
+
+}  // namespace
