@@ -365,8 +365,17 @@ void GuideManager::nextStep(int step) {
     _nextStep = step < 1 ? _currentStep + 1 : step;
     // Rows queued without a set-up (the city's own checks) are only read, never run.
     if (!_isSetUp) return;
+    const bool newlyFinished = _nextStep > 1 && _currentStep >= 1 && !_finishList.count(_currentStep);
     if (_nextStep > 1 && _currentStep >= 1) markFinished(_currentStep);
-    if (isFinished()) return;
+    if (isFinished()) {
+        // The last step's id would wait for the next masked request, and a player who
+        // stops the game before one would meet the finished tutorial again: it is saved
+        // at once. (The reply says nothing the tutorial needs.)
+        if (newlyFinished && g_svrManager)
+            g_svrManager->s_httpRequest(
+                "finishStep", {}, Json{{"guide", whole(_dataArray[static_cast<size_t>(_currentStep - 1)], "ID")}});
+        return;
+    }
     if (levelWaits(_dataArray[static_cast<size_t>(_nextStep - 1)])) return;
     processStep();
 }

@@ -52,7 +52,11 @@ void RoadFixture::startProgram() {
 }
 
 void RoadFixture::stopProgram() {
+    // As the program ends: its requests dropped, its scene gone with the director, then
+    // the game's singletons.
     platform::HttpClient::getInstance().cancelAll();
+    world.harness().runScene();
+    world.pump();
     GameLoader::dropGame();
     world.pump();
 }

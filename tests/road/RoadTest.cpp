@@ -12,6 +12,7 @@
 #include "app/views/main/MainView.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
+#include "serviceModel/SelfModel.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using Step = RoadFixture::Step;
+using platform::Json;
 
 class Road : public RoadFixture {
 protected:
@@ -95,9 +97,49 @@ std::vector<Step> tutorial() {
     };
 }
 
-TEST_F(Road, FromTheFirstStartThroughTheTutorial) {
+// What the city showed before the program stopped, to be seen again after its restart.
+struct Kept {
+    int64_t face = 0;
+    int64_t gold = 0;
+};
+
+// The program stopped and started again on the same save folder and the same world: the
+// remembered account logs in, and the city shows the role as it was left.
+std::vector<Step> restart(Kept& kept) {
+    return {
+        {"13-restart-login-home", [&kept](RoadFixture& r) {
+             kept.face = g_selfModel->getFaceID();
+             kept.gold = g_selfModel->getGold();
+             r.stopProgram();
+             r.restartWorld();
+             r.startProgram();
+             r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
+             r.wait(1.5);
+         }},
+        {"14-restart-notice", [](RoadFixture& r) { r.tap("cp_btn_old_start", 1.5); }},
+        {"15-restart-server-choice", [](RoadFixture& r) { r.tap("info_btn", 1); }},
+        {"16-restart-city", [&kept](RoadFixture& r) {
+             r.tap("cs_btn", 0.5);
+             r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
+             r.wait(2);
+             EXPECT_TRUE(r.shows(RoadFixture::kRoleName)) << "the header does not show the role's name";
+             EXPECT_TRUE(r.shows(std::to_string(kept.gold))) << "the header does not show the gold";
+             EXPECT_EQ(g_selfModel->getFaceID(), kept.face);
+             // The new role's steps are not queued again; what the role's level and pets
+             // bring in later is theirs.
+             for (int i = 1; auto row = g_guideManager->getStepData(i); ++i)
+                 EXPECT_NE(row->value("groupID", Json()), 1) << "step " << row->value("ID", Json()) << " again";
+             EXPECT_FALSE(g_guideManager->getTalkLayer());
+             EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
+         }},
+    };
+}
+
+TEST_F(Road, FromTheFirstStartThroughTheTutorialAndAfterARestart) {
+    Kept kept;
     auto steps = firstStart();
     for (auto& s : tutorial()) steps.push_back(s);
+    for (auto& s : restart(kept)) steps.push_back(s);
     for (auto& s : steps) {
         auto play = s.play;
         s.play = [this, play](RoadFixture& r) {
