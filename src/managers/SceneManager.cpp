@@ -68,7 +68,11 @@ std::shared_ptr<platform::Node> SceneManager::showCCSView(const std::string& nam
         return nullptr;
     }
     auto view = road().create(name);
-    if (!view) return nullptr;
+    if (!view) {
+        // A view not built yet answers as a dialog without its opener does.
+        if (g_tipManager) g_tipManager->showNotOpenYet();
+        return nullptr;
+    }
     view->setAnchorPoint(platform::Vec2(1, 1));
 
     // The flag clears after the guard time whatever became of the view; the manager
@@ -242,11 +246,21 @@ void SceneManager::NewChangeView(const Json& viewRef, const Json& data) {
     for (const char* key : {"folder", "view", "header", "headerStyle", "footerStyle"})
         event[key] = ref.value(key, Json());
 
+    const std::string folder = ref.value("folder", std::string());
+    const std::string view = ref.value("view", std::string());
+    auto* director = platform::Director::current();
+    auto scene = director ? director->getRunningScene() : nullptr;
+    const bool city = scene && scene->getName() == CITY_SCENE && _changeViewHandler;
+    if (city && _viewCheck && !_viewCheck(folder, view)) {
+        // The city answers and keeps what it shows, the tips over it included.
+        ChangeViewHandler handler = _changeViewHandler;
+        handler(event);
+        return;
+    }
+
     if (auto tips = getTipsLayer()) TipManager::clearLayer(*tips);
 
     // A view without a row counts as id 0.
-    const std::string folder = ref.value("folder", std::string());
-    const std::string view = ref.value("view", std::string());
     int rowId = 0;
     if (g_viewInfo)
         if (auto row = g_viewInfo->getViewInfo(folder, view)) rowId = row->value("id", 0);
@@ -255,9 +269,7 @@ void SceneManager::NewChangeView(const Json& viewRef, const Json& data) {
     if (g_viewInfo && _currentViewID)
         if (auto current = g_viewInfo->getViewInfoByID(*_currentViewID)) currentName = current->view;
 
-    auto* director = platform::Director::current();
-    auto scene = director ? director->getRunningScene() : nullptr;
-    if (scene && scene->getName() == CITY_SCENE && _changeViewHandler) {
+    if (city) {
         ChangeViewHandler handler = _changeViewHandler;  // the scene may replace it while it runs
         handler(event);
     }

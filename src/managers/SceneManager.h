@@ -59,7 +59,8 @@ public:
     // fast") when the same name opened less than 0.2 s ago and `force` is not given;
     // otherwise made, anchored at (1, 1), added, shown with `showArg` unless `show` is
     // false, moved right by the screen's side offset when it stands at x 0, and tracked.
-    // Without a parent, or without a road, nothing is made.
+    // Without a parent, or without a road, nothing is made; a name the road cannot make
+    // (a view not built yet) floats the "not open yet" message.
     std::shared_ptr<platform::Node> showCCSView(const std::string& name, const std::shared_ptr<platform::Node>& parent,
                                                 bool show = true, std::optional<bool> showArg = std::nullopt,
                                                 bool force = false);
@@ -127,6 +128,11 @@ public:
     // handler removes it.
     using ChangeViewHandler = std::function<void(const platform::Json& event)>;
     void setChangeViewHandler(ChangeViewHandler handler) { _changeViewHandler = std::move(handler); }
+    // Whether the city can show a view (it has the view's class); the city installs it
+    // with its handler. A switch to a view it cannot show leaves the tips and the sounds
+    // alone: the city keeps its view and answers with the "not open yet" message.
+    using ViewCheck = std::function<bool(const std::string& folder, const std::string& view)>;
+    void setViewCheck(ViewCheck check) { _viewCheck = std::move(check); }
     // Switches the city's view: `viewRef` names it ({folder, view, header?, headerStyle?,
     // footerStyle?}), `data` is what the new view receives. Empties the tips layer (the
     // network-error dialog stays, see TipManager::clearLayer) and hands the view-change
@@ -169,6 +175,7 @@ private:
     std::function<void()> _leaveBattleHook;
     bool _isSkipNewPlayerGuide = false;
     ChangeViewHandler _changeViewHandler;
+    ViewCheck _viewCheck;
     std::unique_ptr<platform::Json> _lastLayer;  // null until the first record
     std::weak_ptr<platform::Node> _touchSwallowLayer;
     platform::Registration _touchSwallowEnd;

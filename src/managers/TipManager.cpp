@@ -110,10 +110,11 @@ TipManager::TipArgs TipManager::withData(Json data) {
     return args;
 }
 
-std::shared_ptr<platform::Node> TipManager::make(const std::string& name, const TipArgs& args) const {
+std::shared_ptr<platform::Node> TipManager::make(const std::string& name, const TipArgs& args) {
     auto it = openers().find(entryName(name));
     if (it == openers().end()) {
         platform::Log::warning("tips: no opener for {}", name);
+        showNotOpenYet();
         return nullptr;
     }
     Opener opener = it->second;  // the opener may replace itself while it runs
@@ -199,6 +200,8 @@ std::shared_ptr<platform::Sprite> TipManager::flyMsg(const std::string& text, bo
     const platform::Vec2 centre = screenCentre();
     return lazy::flyTxt(layer, text, centre.x, centre.y, dimensions, false, hold.value_or(kDefaultHold));
 }
+
+std::shared_ptr<platform::Sprite> TipManager::showNotOpenYet() { return flyMsg(texts::get(kTextNotOpenYet)); }
 
 void TipManager::showAttrChange(const Json& entries, const std::vector<platform::Color3B>& colours,
                                 std::optional<float> size) {

@@ -7,7 +7,8 @@
 // filled by the layer that owns the dialog when it is built (the toolkit installs its
 // own at start). An opener makes the dialog from the arguments the manager hands on
 // (TipArgs); the manager puts it on the tips layer. A dialog whose opener is not
-// installed is a log line and nothing on screen.
+// installed (a feature not built yet) is a log line and the "not open yet" message, so a
+// tap that asked for it is never left unanswered.
 //
 // The same-class guard: a tip of a class opened less than 0.2 s ago is refused ("===
 // clicked too fast"), so a double tap opens one dialog. The class name is the one the
@@ -49,6 +50,8 @@ public:
     // The detail browser that shows pets, equipment, relics and their parts.
     static constexpr const char* DETAIL_BROWSER = "l_DetailedInfo";
     static constexpr int kTextChatClosed = 200186;
+    // "This is not open yet.": the answer to a tap on a feature that has no screen yet.
+    static constexpr int kTextNotOpenYet = 204001;
 
     // What an opener gets. Each named opener documents which fields it reads; a field the
     // caller did not give is empty.
@@ -107,6 +110,9 @@ public:
     std::shared_ptr<platform::Sprite> flyMsg(const std::string& text, bool clearLayer = false,
                                              std::optional<platform::Size> dimensions = std::nullopt,
                                              std::optional<double> hold = std::nullopt);
+    // The one answer to a dialog or view that is not built yet: the floating "not open
+    // yet" message. Both the missing opener here and the city's missing view call it.
+    std::shared_ptr<platform::Sprite> showNotOpenYet();
     // Flying attribute texts: entries [{txt, x, y}], one colour each (green when none),
     // font size 24 when not given.
     void showAttrChange(const platform::Json& entries, const std::vector<platform::Color3B>& colours = {},
@@ -242,8 +248,9 @@ public:
     std::shared_ptr<platform::Node> showDeviationMsgTip();
 
 private:
-    // Makes the tip of a registry entry; null (logged) without an opener.
-    std::shared_ptr<platform::Node> make(const std::string& name, const TipArgs& args) const;
+    // Makes the tip of a registry entry; null without an opener (logged, and the "not
+    // open yet" message floats).
+    std::shared_ptr<platform::Node> make(const std::string& name, const TipArgs& args);
     // make, then addChild.
     std::shared_ptr<platform::Node> open(const std::string& name, const TipArgs& args, int z = 0,
                                          bool noShow = false);

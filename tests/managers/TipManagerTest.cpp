@@ -147,11 +147,16 @@ TEST_F(TipManagerTest, ATipOfAClassOpenedWithinTheGuardTimeIsRefused) {
     EXPECT_TRUE(g_tipManager->showConfirm(nullptr, "t", "d", "no", "yes"));
 }
 
-TEST_F(TipManagerTest, AnOpenerNotInstalledLogsAndOpensNothing) {
+TEST_F(TipManagerTest, AnOpenerNotInstalledLogsAndFloatsTheNotOpenMessageAlone) {
     platform::LogCapture log;
     EXPECT_EQ(g_tipManager->showVipTips("CHARGE"), nullptr);
     EXPECT_TRUE(log.contains("VipTips"));
-    EXPECT_EQ(g_sceneManager->getTipsLayer()->getChildrenCount(), 0u);
+    // The one answer to a dialog not built yet: the floating message (its text is the
+    // text table's, not loaded here), nothing else.
+    auto tips = g_sceneManager->getTipsLayer();
+    ASSERT_EQ(tips->getChildrenCount(), 1u);
+    EXPECT_TRUE(std::dynamic_pointer_cast<platform::Sprite>(tips->getChildren()[0]));
+    tips->removeAllChildren();
     // The path of a source names the same entry as its class.
     record("ChooseTip");
     EXPECT_TRUE(g_tipManager->showTipLayerWithParams("app/tips/ChooseTip", {1, 2}));

@@ -94,7 +94,8 @@ void CityScene::registerView(const std::string& folder, const std::string& view,
 }
 
 bool CityScene::hasView(const std::string& folder, const std::string& view) {
-    return viewTable().count(viewKey(folder, view)) > 0;
+    auto it = viewTable().find(viewKey(folder, view));
+    return it != viewTable().end() && it->second.make;
 }
 
 void CityScene::registerFrame(const std::string& name, FrameMaker maker) { frameTable()[name] = std::move(maker); }
@@ -133,10 +134,12 @@ void CityScene::onEnter() {
     _topLayer = layer(TOP_ZORDER, subHeight);
 
     std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
-    if (g_sceneManager)
+    if (g_sceneManager) {
         g_sceneManager->setChangeViewHandler([weak](const Json& event) {
             if (auto self = weak.lock()) self->onChangeView(event);
         });
+        g_sceneManager->setViewCheck(&CityScene::canShow);
+    }
 
     if (g_gameContext) {
         auto guarded = [weak](auto fn) {
@@ -175,7 +178,10 @@ void CityScene::onExit() {
     _heartScheduler = {};
     _handlers.clear();
     if (g_audioManager) g_audioManager->stop();
-    if (g_sceneManager) g_sceneManager->setChangeViewHandler(nullptr);
+    if (g_sceneManager) {
+        g_sceneManager->setChangeViewHandler(nullptr);
+        g_sceneManager->setViewCheck(nullptr);
+    }
     platform::Scene::onExit();
 }
 
@@ -380,7 +386,7 @@ Json CityScene::guideData(const Json& step) {
 bool CityScene::openViewByID(int id, const Json& data) {
     if (!g_viewInfo) return false;
     auto target = g_viewInfo->getViewInfoByID(id);
-    if (!target) return false;
+    if (!target || !canShow(target->folder, target->view)) return false;
     openView(target->folder, target->view, data);
     return true;
 }
@@ -398,10 +404,25 @@ std::shared_ptr<platform::Node> CityScene::createView(const std::string& viewNam
     return it->second.make();
 }
 
+bool CityScene::canShow(const std::string& folder, const std::string& view) {
+    auto record = g_viewInfo ? g_viewInfo->getViewInfo(folder, view) : std::nullopt;
+    if (!record) return false;
+    // Dialog rows go through the tip road, which answers a missing dialog itself.
+    return record->value("viewType", 0) != 0 || hasView(folder, view);
+}
+
 void CityScene::onChangeView(const Json& request) {
     if (!request.is_object() || !g_viewInfo) return;
     const std::string folder = stringOr(request, "folder", "");
     const std::string view = stringOr(request, "view", "");
+    if (!canShow(folder, view)) {
+        // A feature without its screen yet: the view shown stays, and the player is told.
+        platform::Log::info("city: {}.{} is not open yet", folder, view);
+        if (g_tipManager) g_tipManager->showNotOpenYet();
+        // A city that shows nothing yet (it was just entered) opens its home screen.
+        if (_curContent.empty() && hasView("main", "MainView")) openView("main", "MainView", Json());
+        return;
+    }
     auto record = g_viewInfo->getViewInfo(folder, view);
     if (!record) return;
     const Json data = request.value("data", Json());

@@ -5,7 +5,8 @@
 // The scene sends the heartbeat on entry and every 20 s while it runs.
 //
 // Views are made from a fixed table of classes by folder and view name (registerView);
-// a name the table lacks opens nothing. The header and footer are made the same way by
+// a view the table lacks (or the view table has no row for) is not open yet: the view
+// shown stays and the "not open yet" message floats. The header and footer are made the same way by
 // their names ("header" the city header, "header1".. the currency strips, "footer").
 #include <functional>
 #include <map>
@@ -42,8 +43,12 @@ public:
         std::function<std::shared_ptr<platform::Node>()> make;
         std::function<void(platform::Node& view, const platform::Json& data)> receive;
     };
+    // A class without a maker takes the entry out again.
     static void registerView(const std::string& folder, const std::string& view, ViewClass viewClass);
     static bool hasView(const std::string& folder, const std::string& view);
+    // Whether a request for the view can open something: its row exists, and a view row
+    // has its class (a dialog row opens through the tip road).
+    static bool canShow(const std::string& folder, const std::string& view);
     // Header and footer classes by name; the header maker gets the header name.
     using FrameMaker = std::function<std::shared_ptr<platform::Node>(const std::string& name)>;
     static void registerFrame(const std::string& name, FrameMaker maker);

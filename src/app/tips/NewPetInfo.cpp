@@ -130,10 +130,11 @@ NewPetInfo::NewPetInfo() {
         if (auto text = textOf(des, "petDes")) text->getVirtualRenderer()->setMaxLineWidth(kDesTextWidth);
     }
 
+    // The listeners are attached by bindControls, once the tip is owned: a callback
+    // guarded here, before anyone holds the tip, would never run.
     auto on = [this](const std::string& name, std::function<void()> fn) {
         auto button = buttonOf(_node, name);
-        if (!button) return button;
-        button->addClickEventListener(whileAlive([fn = std::move(fn)](Widget*) { fn(); }));
+        if (button) _clicks.emplace_back(button, std::move(fn));
         return button;
     };
     pressScales(on("btnLeft", [this] { onLeftBtnClick(); }), 1, 1.1f);
@@ -158,11 +159,23 @@ NewPetInfo::NewPetInfo() {
     _closeBtn = platform::ui::Button::create(kCloseNormal, kClosePressed);
     _closeBtn->setName("btnClose");
     _closeBtn->setPosition(640 - 42.5f, visible.height - 46);
-    _closeBtn->addClickEventListener(whileAlive([this](Widget*) { onClickBack(); }));
+    _clicks.emplace_back(_closeBtn, [this] { onClickBack(); });
     addChild(_closeBtn, kTopZ);
 }
 
 NewPetInfo::~NewPetInfo() = default;
+
+std::shared_ptr<NewPetInfo> NewPetInfo::create() {
+    auto tip = std::make_shared<NewPetInfo>();
+    tip->bindControls();
+    return tip;
+}
+
+void NewPetInfo::bindControls() {
+    for (auto& [button, fn] : _clicks)
+        button->addClickEventListener(whileAlive([fn = std::move(fn)](Widget*) { fn(); }));
+    _clicks.clear();
+}
 
 std::shared_ptr<platform::Node> NewPetInfo::part(const std::string& name) const {
     return _node ? _node->findByName(name) : nullptr;

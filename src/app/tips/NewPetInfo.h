@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tips/TipBase.h"
@@ -67,6 +68,9 @@ public:
     // button (2).
     using AllyIcon = std::function<void(int button)>;
 
+    // The tip with its controls answering; a tip only constructed shows but answers no
+    // button.
+    static std::shared_ptr<NewPetInfo> create();
     NewPetInfo();
     ~NewPetInfo() override;
     const char* kind() const override { return "NewPetInfo"; }
@@ -114,6 +118,7 @@ public:
     bool isPortanialOpen() const;
 
 private:
+    void bindControls();
     void createPetBaseInfo(const std::shared_ptr<Pet>& pet);
     void createPetAwakeAttrInfo();
     void createPageView();
@@ -140,6 +145,8 @@ private:
     std::optional<platform::AudioEngine::EffectHandle> _audioHdl;
 
     std::shared_ptr<platform::ui::Button> _closeBtn;
+    // The buttons made with the tip and what each does, until bindControls attaches them.
+    std::vector<std::pair<std::shared_ptr<platform::ui::Button>, std::function<void()>>> _clicks;
     std::shared_ptr<TeamPageView> _pageView;
     std::shared_ptr<platform::ui::ScrollView> _scrollView;
     std::shared_ptr<platform::ui::Widget> _baseInfo, _awakeAttrInfo;

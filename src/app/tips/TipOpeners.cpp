@@ -153,7 +153,7 @@ void installTipOpeners() {
             platform::Log::warning("tips: the pet information needs one of the player's pets");
             return nullptr;
         }
-        auto tip = std::make_shared<NewPetInfo>();
+        auto tip = NewPetInfo::create();
         tip->setPetInfo(pet, static_cast<int>(platform::JsonField::whole(args.arg("infoType")).value_or(0)),
                         args.callback);
         return tip;

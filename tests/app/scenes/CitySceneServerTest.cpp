@@ -156,6 +156,8 @@ TEST_F(CitySceneServerTest, GuildBattlesReturnOnTheReplyAndToTheMainViewWhenRefu
          {{"isEnemy", true}}},
     };
     std::vector<platform::Json> given;
+    // The home screen's class lives with the views; a stand-in is where the city falls back.
+    CityScene::registerView("main", "MainView", {[] { return platform::Node::create(); }, nullptr});
     CityScene::registerView("mall", "ShopView",
                             {[] { return platform::Node::create(); },
                              [&](platform::Node&, const platform::Json& data) { given.push_back(data); }});

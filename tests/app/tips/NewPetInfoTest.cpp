@@ -146,6 +146,28 @@ TEST_F(NewPetInfoTest, BrowsingPagesTheTeamWithoutWrapAroundAndIgnoresPressesWhi
     EXPECT_EQ(label("petName"), petName(10001));
 }
 
+// The tip's own controls answer a finger: its close button (in every mode), and the page
+// buttons of browsing, each tapped through the hit test.
+TEST_F(NewPetInfoTest, TappedControlsAnswerAndTheCloseButtonClosesTheTip) {
+    for (int mode : {NewPetInfo::Single, NewPetInfo::Browsing, NewPetInfo::Ally}) {
+        SCOPED_TRACE(mode);
+        NewPetInfo& tip = open(101, mode);
+        harness().advance(0.5);
+        if (mode == NewPetInfo::Browsing) {
+            auto right = tip.part("btnRight");
+            ASSERT_TRUE(right);
+            EXPECT_TRUE(harness().tap(*right));
+            harness().advance(0.5);
+            EXPECT_EQ(tip.currentIndex(), 2);
+        }
+        ASSERT_TRUE(tip.closeButton());
+        EXPECT_TRUE(harness().tap(*tip.closeButton()));
+        harness().advance(0.5);
+        EXPECT_FALSE(shown->getParent()) << "still open after a tap on its close button";
+        EXPECT_FALSE(tips()->getChildByName("NewPetInfo"));
+    }
+}
+
 TEST_F(NewPetInfoTest, AStandbyPetPagesTheStandbyPetsAndAPetOutsideItsListIsTheOnlyPage) {
     NewPetInfo& standby = open(202, NewPetInfo::Browsing);
     ASSERT_EQ(standby.petList().size(), 2u);

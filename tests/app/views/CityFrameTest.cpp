@@ -526,6 +526,8 @@ class CityFrameInCityOn : public CityFrameOn<Base> {
 protected:
     void SetUp() override {
         CityFrameOn<Base>::SetUp();
+        // The mall has no screen of its own yet: a stand-in takes its place.
+        CityScene::registerView("mall", "ShopView", {[] { return platform::Node::create(); }, nullptr});
         _city = CityScene::create(Json::object());
         this->harness().runScene(_city);
         this->harness().advance(0.05);

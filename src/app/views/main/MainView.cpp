@@ -1,5 +1,6 @@
 #include "app/views/main/MainView.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/CityScene.h"
@@ -197,7 +198,7 @@ void MainView::showNewLine() {
 
 void MainView::createRechargeIcon() {
     _rechargeIconsNode = platform::Node::create();
-    _rechargeIconsNode->setPosition(Vec2(50, 730));
+    _rechargeIconsNode->setPosition(Vec2(50, kRechargeTop));
     _centerNode->addChild(_rechargeIconsNode, kIconZOrder);
     int slot = 0;
     for (int64_t id : listOr(&SystemFuncsManager::MainRechargeIconList, {3400}))
@@ -293,12 +294,10 @@ void MainView::createMenu(Menu kind, const std::vector<int64_t>& ids, float y) {
         _moreRedPoint = point;
     }
 
-    const float top = eft ? eft->getBoundingBox().getMaxY() : 0;
     for (size_t k = 0; k < ids.size(); ++k) {
         const int64_t id = ids[k];
         auto record = systemOf(id);
         auto button = platform::ui::Button::create(mainIconOf(id));
-        button->setPosition(Vec2(-kMenuStep * static_cast<float>(k + 1), top - kMenuBelowTop));
         button->setScale(0);
         button->setPressedActionEnabled(true);
         button->setZoomScale(kPressedScale);
@@ -318,6 +317,71 @@ void MainView::createMenu(Menu kind, const std::vector<int64_t>& ids, float y) {
             if (auto self = weak.lock()) self->mainButtonClick(id);
         });
         _btns[id] = {button, mark};
+    }
+    placeMenu(kind);
+}
+
+float MainView::headerBottom() const {
+    auto* city = dynamic_cast<CityScene*>(getScene());
+    auto head = city ? city->head() : nullptr;
+    const float top = screenSize().height;
+    if (!head) return top;
+    // The header's own box is a plain frame at the origin: its parts say where it draws.
+    float bottom = top;
+    for (const auto& part : head->getChildren()) {
+        if (!part->isVisible()) continue;
+        const platform::Rect box = part->getUnionBoundingBox();
+        if (box.size.height > 0) bottom = std::min(bottom, box.getMinY());
+    }
+    return city->convertToWorldSpace(Vec2(0, bottom)).y;
+}
+
+void MainView::placeRechargeColumn() {
+    if (!_rechargeIconsNode) return;
+    float half = 0;
+    for (const auto& [id, entry] : _btns)
+        if (entry.node && entry.node->getParent() && entry.node->getParent()->getParent() == _rechargeIconsNode.get())
+            half = std::max(half, entry.node->getContentSize().height / 2);
+    const float highest = _centerNode->convertToNodeSpace(Vec2(0, headerBottom() - kMenuMargin - half)).y;
+    _rechargeIconsNode->setPositionY(std::min(kRechargeTop, highest));
+}
+
+float MainView::footerTop() const {
+    auto* city = dynamic_cast<CityScene*>(getScene());
+    auto foot = city ? city->foot() : nullptr;
+    // The footer's rest is the screen's bottom; measured from there, a footer still
+    // sliding in counts as in place.
+    return foot ? city->convertToWorldSpace(Vec2(0, foot->getContentSize().height)).y : 0;
+}
+
+void MainView::placeMenu(Menu kind) {
+    auto holder = toggle(kind);
+    if (!holder) return;
+    auto eft = toggleEft(kind);
+    const float top = eft ? eft->getBoundingBox().getMaxY() : 0;
+    const platform::Size screen = screenSize();
+    float floor = footerTop();
+    // The develop row stands above the more row, both being open at once.
+    if (kind == Menu::Develop && _moreIconsNode) {
+        placeMenu(Menu::More);
+        for (int64_t id : menuIds(Menu::More))
+            if (auto button = btn(id))
+                floor = std::max(floor, _moreIconsNode->convertToWorldSpace(Vec2(
+                                            0, button->getPositionY() + button->getContentSize().height / 2)).y);
+    }
+    const Vec2 low = holder->convertToNodeSpace(Vec2(kMenuMargin, floor + kMenuMargin));
+    const Vec2 high = holder->convertToNodeSpace(Vec2(screen.width - kMenuMargin, screen.height - kMenuMargin));
+    const std::vector<int64_t> ids = menuIds(kind);
+    for (size_t k = 0; k < ids.size(); ++k) {
+        auto button = btn(ids[k]);
+        if (!button) continue;
+        const platform::Size size = button->getContentSize();
+        // The lower bounds win where the room is too small for the button.
+        const Vec2 least(low.x + size.width / 2, low.y + size.height / 2);
+        const Vec2 most(std::max(least.x, high.x - size.width / 2), std::max(least.y, high.y - size.height / 2));
+        const float x = -kMenuStep * static_cast<float>(k + 1);
+        const float y = top - kMenuBelowTop;
+        button->setPosition(Vec2(std::clamp(x, least.x, most.x), std::clamp(y, least.y, most.y)));
     }
 }
 
@@ -429,6 +493,7 @@ void MainView::onToggle(Menu kind) {
     } else {
         if (eft) playCCSArmature(eft, ArmatureMovement(prefix + "2"));
         open = true;
+        placeMenu(kind);
         showOrHideBtn(ids, true, kind);
     }
     advanceGuide();
@@ -496,6 +561,7 @@ void MainView::updateMainRechargeIcon() {
             removeIcon(id);
         }
     }
+    placeRechargeColumn();
     const bool award = isShown(kAwardCenterID);
     if (award && !_btns.count(kAwardCenterID)) createRewardCenterIcon();
     if (!award) removeIcon(kAwardCenterID);
@@ -526,16 +592,25 @@ void MainView::onEnter() {
         }
     }
     std::weak_ptr<MainView> weak = std::static_pointer_cast<MainView>(shared_from_this());
-    if (g_gameContext)
+    if (g_gameContext) {
         _updateMainIconEvt = g_gameContext->addEvt(CITY_MSG::UPDATE_MAIN_ICON, [weak](Json&) {
             if (auto self = weak.lock()) self->updateMainRechargeIcon();
         });
+        // The city sets its header after the view: once the view shows, the header is there.
+        _changeViewEvt = g_gameContext->addEvt(CITY_MSG::NEW_CHANGE_VIEW, [weak](Json&) {
+            if (auto self = weak.lock()) {
+                self->placeRechargeColumn();
+                self->placeMenu(Menu::Develop);
+            }
+        });
+    }
 }
 
 void MainView::onExit() {
     if (g_guideManager)
         for (const std::string& name : guideTargets()) g_guideManager->unregister(name);
     _updateMainIconEvt = {};
+    _changeViewEvt = {};
     // A view that goes back to its last layer comes back here.
     if (g_sceneManager) g_sceneManager->recordLastLayerInfo({{"folder", FOLDER}, {"view", VIEW}});
     CityFrame::onExit();

@@ -33,6 +33,10 @@ public:
     static constexpr int kMenuButtonZOrder = 3;
     static constexpr float kMenuStep = 80;
     static constexpr float kMenuBelowTop = 118;
+    // The room a menu row keeps from the footer's top and the screen's edges.
+    static constexpr float kMenuMargin = 6;
+    // Where the top-up column's first icon stands when the header leaves room.
+    static constexpr float kRechargeTop = 730;
     static constexpr float kBuildingTouch = 150;
     static constexpr float kRewardTouch = 140;
     static constexpr float kPressedScale = 1.1f;
@@ -64,6 +68,19 @@ public:
     void showOrHideBtn(const std::vector<int64_t>& ids, bool open, Menu kind);
     // What a touch beginning on a toggle does.
     void onToggle(Menu kind);
+    // Places a menu's row from the sizes on screen: 80 points a button running left from
+    // the toggle, 118 below the top of the toggle's animation, but never lower than the
+    // footer's top (the footer would take the taps) and never beyond the screen.
+    void placeMenu(Menu kind);
+    // Keeps the top-up column below the city header's lowest part (its icon strip would
+    // take the column's taps), at the Part's place where that is low enough.
+    void placeRechargeColumn();
+    // The header's bottom in world space, the header standing at its rest; the screen's
+    // top without one.
+    float headerBottom() const;
+    // The footer's top in world space: the height of the city's footer standing at the
+    // screen's bottom, 0 without one.
+    float footerTop() const;
 
     void onEnter() override;
     void onExit() override;
@@ -113,5 +130,5 @@ private:
     std::shared_ptr<platform::Node> _centerNode, _rechargeIconsNode;
     std::shared_ptr<platform::Node> _ydPetNode, _bubble;
     std::shared_ptr<platform::Label> _petLine;
-    platform::Registration _updateMainIconEvt;
+    platform::Registration _updateMainIconEvt, _changeViewEvt;
 };
