@@ -322,7 +322,9 @@ std::shared_ptr<platform::Sprite> LauncherScene::makeButton(const std::string& t
     auto label = platform::Label::createWithTTF(title, FONT, 20);
     label->setName("title");
     label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-    label->setPosition(70, 25);
+    // The title stands at the middle of the button picture, whatever size it is drawn at.
+    const platform::Size face = button->getContentSize();
+    label->setPosition(face.width / 2, face.height / 2);
     button->addChild(label);
     // The listener dies with the button, so the raw node it names never outlives it.
     platform::Sprite* node = button.get();

@@ -42,7 +42,9 @@ void NetErrorDialog::ctor(const std::string& message, const std::string& buttonT
     title->setName("title");
     title->setTextColor(platform::Color4B(255, 255, 255, 255));
     title->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-    title->setPosition(70, 25);
+    // The title stands at the middle of the button picture, whatever size it is drawn at.
+    const platform::Size face = _button->getContentSize();
+    title->setPosition(face.width / 2, face.height / 2);
     _button->addChild(title);
 
     auto& dispatcher = platform::Director::getInstance().getEventDispatcher();

@@ -33,6 +33,11 @@ TEST_F(NetErrorDialogTest, ShowsTheLauncherTextsAtTheCentre) {
     EXPECT_EQ(title->getString(), "Retry");
     EXPECT_EQ(title->getOutlineSize(), 2);
     EXPECT_EQ(dialog->getButton()->getPosition(), platform::Vec2(0, -25));
+    // The title stands at the middle of the button picture as drawn.
+    const platform::Size face = dialog->getButton()->getContentSize();
+    ASSERT_GT(face.width, 0);
+    EXPECT_EQ(title->getPosition(), platform::Vec2(face.width / 2, face.height / 2));
+    EXPECT_LE(title->getContentSize().width, face.width) << "the title runs off its button";
     EXPECT_EQ(dialog->findByName("mask")->getOpacity(), 127);
 }
 

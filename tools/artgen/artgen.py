@@ -40,6 +40,8 @@ def base_name(name):
 
 
 def look_of(pic):
+    if pic.file in LOOKS:
+        return LOOKS[pic.file]
     b = base_name(pic.name).lower()
     if b.endswith(("_over", "_down", "_sel", "_press")):
         return "down"
@@ -68,6 +70,19 @@ NAMED = {
     # the list backdrop is stretched over exactly its frame.
     "ui/public/public_237.png": ("button", (180, 64)),
     "ui/public/public_077.png": ("background", (640, 708)),
+    # The battle message panel's tabs, chosen and not, at the tabs' size: their titles are
+    # written over them.
+    "ui/battle/battle_015.png": ("button", (110, 40)),
+    "ui/battle/battle_016.png": ("button", (110, 40)),
+    # The award centre's title banner, stretched over its 300 by 56 place.
+    "ui/public/public_641.png": ("strip", (300, 56)),
+    # The city guide pet's speech bubble: its line (222 by 80) is written inside it.
+    "ui/public/public_650.png": ("panel", (250, 110)),
+}
+
+# Looks of pictures whose names do not tell them.
+LOOKS = {
+    "ui/battle/battle_016.png": "down",  # the tab not chosen
 }
 
 

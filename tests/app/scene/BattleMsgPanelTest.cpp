@@ -22,8 +22,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetImage.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
+#include "support/ScreenGeometry.h"
 #include "support/ScreenshotCheck.h"
 
 using platform::Json;
@@ -328,4 +331,59 @@ TEST_F(BattleMsgPanelTest, PicturesOfTheReportAndTheWorldChat) {
     type(*panel, "on my way");
     harness().step();
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/battle_msg_chat.png"));
+}
+
+// On the battle interface's own layout: each tab's picture is as large as its title needs
+// whichever tab is chosen, the two tabs stand apart, and the input's hint (either one)
+// stays on one line inside its box.
+TEST_F(BattleMsgPanelTest, TheTabsHoldTheirTitlesAndTheInputHintStaysInsideItsBox) {
+    using platform::test::ScreenGeometry;
+    for (int64_t level : {20, 1}) {  // may chat, may not yet
+        SCOPED_TRACE(level);
+        g_selfModel->setLevel(level);
+        auto root = _layouts->load("ccs/scene/s_BattleUi.json");
+        ASSERT_TRUE(root);
+        auto panel = BattleMsgPanel::create(root, G_BATTLE_TYPE_TAB::BattleAuto);
+        harness().step();
+        ASSERT_TRUE(panel);
+        for (bool report : {true, false}) {
+            panel->setSelReoprt(report);
+            std::vector<platform::Rect> tabs;
+            for (const char* name : {"Bt_Chat", "Bt_Report"}) {
+                auto tab = root->findByName(name);
+                ASSERT_TRUE(tab) << name;
+                auto title = std::dynamic_pointer_cast<platform::ui::Text>(tab->findByName("Text_Title"));
+                ASSERT_TRUE(title && title->getVirtualRenderer()) << name;
+                // The tab picture is drawn for the tab's size: a smaller picture stretched
+                // over the tab shows its drawing (a glyph icon) blown up under the title.
+                auto* shown = std::dynamic_pointer_cast<platform::ui::Button>(tab)->getShownRenderer();
+                ASSERT_TRUE(shown) << name;
+                EXPECT_EQ(shown->getImageSize(), tab->getContentSize())
+                    << name << " shows " << shown->getResourceName() << (report ? " (report chosen)" : " (chat chosen)");
+                const platform::Rect face = ScreenGeometry::worldRect(*tab);
+                const platform::Rect words = ScreenGeometry::textRect(*title->getVirtualRenderer());
+                EXPECT_TRUE(ScreenGeometry::inside(words, face))
+                    << name << " \"" << title->getString() << "\" " << ScreenGeometry::describe(words) << " on "
+                    << ScreenGeometry::describe(face) << (report ? " (report chosen)" : " (chat chosen)");
+                tabs.push_back(face);
+            }
+            EXPECT_FALSE(ScreenGeometry::overlaps(tabs[0], tabs[1]))
+                << ScreenGeometry::describe(tabs[0]) << " " << ScreenGeometry::describe(tabs[1]);
+        }
+        panel->setSelReoprt(false);
+        harness().step();
+        auto input = root->findByName("imgInput");
+        ASSERT_TRUE(input && panel->editBox());
+        std::shared_ptr<platform::Label> hint;
+        for (const auto& child : panel->editBox()->getChildren())
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(child)) hint = label;
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->getString(), text(level >= 10 ? BattleMsgPanel::kPlaceholderText : BattleMsgPanel::kMayNotChatText));
+        const platform::Rect box = ScreenGeometry::worldRect(*input), words = ScreenGeometry::textRect(*hint);
+        EXPECT_EQ(hint->getStringNumLines(), 1u) << hint->getString();
+        EXPECT_TRUE(ScreenGeometry::inside(words, box))
+            << hint->getString() << " " << ScreenGeometry::describe(words) << " out of " << ScreenGeometry::describe(box);
+        panel->removeFromParent();
+        root->removeFromParent();
+    }
 }

@@ -146,7 +146,7 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
 
     auto row = platform::ui::ListView::create();
     row->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
-    row->setContentSize({340, 105});
+    row->setContentSize({340, kRewardItemHeight});  // as tall as its items: a wrapped title fits above
     row->setPosition({30, 69});
     row->setSwallowTouches(false);
     row->setPropagateTouchEvents(true);
@@ -200,15 +200,16 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
     const std::string ownText = params ? JsonField::textOr(*params, "awardString", "") : std::string();
     std::optional<std::string> title = !ownTitle.empty() ? decodedText(ownTitle) : std::nullopt;
     _title = title ? *title : sourceTitle(from).value_or(texts::get(kTextUnknownSource));
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) {
-        label->setString(_title);
-        label->enableOutline({0, 0, 0, 255}, 2);
-    }
-
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTime"))) {
+    auto timeLabel = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTime"));
+    if (timeLabel) {
         const int64_t now = g_svrManager ? g_svrManager->getNowServerTime() : 0;
-        label->setString(lazy::awardCenterFormatTime(JsonField::wholeOr(entry, "awardTime", 0), now));
+        timeLabel->setString(lazy::awardCenterFormatTime(JsonField::wholeOr(entry, "awardTime", 0), now));
+        timeLabel->enableOutline({0, 0, 0, 255}, 2);
+    }
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) {
         label->enableOutline({0, 0, 0, 255}, 2);
+        label->setString(_title);
+        fitTitle(*label, timeLabel.get());
     }
 
     std::optional<std::string> description = !blank(ownText) ? decodedText(ownText) : std::nullopt;
@@ -226,6 +227,19 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
     rich->setTouchEnabled(false);
     rich->pushBackElement(platform::ui::RichElement::makeText(0, {255, 255, 255}, 255, _description, "", 20));
     if (auto root = node()) root->addChild(rich);
+}
+
+// A title longer than the room before the time wraps, a little smaller, into lines that
+// hang from the cell's top edge above the rewards, so it reads whole on the cell.
+void l_AwardCell::fitTitle(platform::ui::Text& title, const platform::ui::Text* time) {
+    const float end = time ? time->getPositionX() - time->getContentSize().width - kTitleGap : kTitleRight;
+    const float room = end - title.getPositionX();
+    if (room <= 0 || title.getContentSize().width <= room) return;
+    title.setFontSize(kWrappedTitleFontSize);
+    if (auto* lines = title.getVirtualRenderer()) lines->setMaxLineWidth(room);
+    title.setString(_title);  // measured again at the new width
+    title.setAnchorPoint({0, 1});
+    title.setPositionY(kTitleTop);
 }
 
 void l_AwardCell::onBtnGet() {

@@ -12,6 +12,10 @@
 #include "app/common/c_Base.h"
 #include "platform/core/Json.h"
 
+namespace platform::ui {
+class Text;
+}
+
 class l_AwardCell : public c_Base {
 public:
     static constexpr const char* NAME = "l_City.l_AwardCell";
@@ -27,6 +31,9 @@ public:
     static constexpr int kTextWrongIDRefused = 202041;
     static constexpr float kRewardItemWidth = 110;
     static constexpr float kRewardItemHeight = 100;
+    // A long title: the points kept clear before the time, its wrapped size, the top its
+    // lines hang from (the cell picture's top edge) and its end when there is no time.
+    static constexpr float kTitleGap = 12, kWrappedTitleFontSize = 20, kTitleTop = 219, kTitleRight = 515;
 
     using TakeHandler = std::function<void(int64_t awardID)>;
 
@@ -49,6 +56,8 @@ public:
     const std::string& descriptionShown() const { return _description; }
 
 private:
+    void fitTitle(platform::ui::Text& title, const platform::ui::Text* time);
+
     std::shared_ptr<platform::Json> _data;
     TakeHandler _handlerTakeAward;
     std::string _errorMsg;

@@ -81,8 +81,10 @@ void ChangeHead::addRows(const std::vector<Json>& rows) {
         item->setContentSize({kPerRow * kCellWidth, kRowHeight});
         for (size_t column = 1; column <= kPerRow && first + column - 1 < rows.size(); ++column) {
             auto cell = FaceCell::create(rows[first + column - 1], click);
-            cell->setAnchorPoint({0.5f, 0});
-            cell->setPosition({15 + kCellWidth * (static_cast<float>(column) - 0.5f), 0});
+            // Each face stands in the middle of its column and of its row, so its frame keeps
+            // clear of the list's edges, of the header below and of the list's end.
+            cell->setAnchorPoint({0.5f, 0.5f});
+            cell->setPosition({kCellWidth * (static_cast<float>(column) - 0.5f), kRowHeight / 2});
             item->addChild(cell);
         }
         _list->pushBackCustomItem(item);

@@ -24,7 +24,7 @@ void AccountList::updateList(const std::vector<std::string>& names, NameCallback
     _list->setName("accountList");
     _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
     _list->setContentSize({400, 200});
-    _list->setPosition({0, 30});
+    _list->setPosition({0, kListY});
     _list->setBounceEnabled(false);
     _list->setBackGroundImage("ui/login/land_020.png");
     _list->setBackGroundImageScale9Enabled(true);

@@ -15,6 +15,8 @@ class ListView;
 class AccountList : public c_Base {
 public:
     static constexpr const char* NAME = "AccountList";
+    // The list view stands this high in the node.
+    static constexpr float kListY = 30;
     using NameCallback = std::function<void(const std::string& name)>;
 
     void updateList(const std::vector<std::string>& names, NameCallback onDelete, NameCallback onSelect,

@@ -1,5 +1,6 @@
 #include "app/views/login/LoginView.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/network/Http.h"
@@ -139,7 +140,9 @@ void LoginView::init() {
         "version:" + std::to_string(version / 10000) + "." + std::to_string((version % 10000) / 100) + "." +
             std::to_string(version % 100),
         "Arial", 22);
-    second->setTextColor(kBlack);
+    // Light with a dark rim: the label stands on the dark foot of the login picture.
+    second->setTextColor(platform::Color4B(255, 255, 255, 255));
+    second->enableOutline(kBlack, 1);
     second->setAnchorPoint({0, 0.5f});
     second->setPosition({22 + static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), 20});
     second->setName("version2");
@@ -176,12 +179,16 @@ void LoginView::startTip() {
     if (!strip) return;
     auto tip = platform::Label::createWithSystemFont(texts::get(TEXT_TIP), "Arial", kTipFontSize);
     tip->setName("tip");
+    // The line enters at the strip's right edge and runs at the strip's middle height; the
+    // strip clips it, so it never crosses the back button or the version label beside it.
+    const platform::Size box = strip->getContentSize();
+    const float y = std::max(0.0f, (box.height - tip->getContentSize().height) / 2);
     tip->setAnchorPoint({0, 0});
-    tip->setPosition({640, 6});
+    tip->setPosition({box.width, y});
     strip->addChild(tip);
     const float width = tip->getContentSize().width;
     tip->runAction(platform::Sequence::create(
-        {platform::MoveTo::create(kTipCrossSeconds, {-width - 100, 6}), platform::RemoveSelf::create()}));
+        {platform::MoveTo::create(kTipCrossSeconds, {-width - 100, y}), platform::RemoveSelf::create()}));
     delayCall(kTipEverySeconds, [this] { startTip(); });
 }
 

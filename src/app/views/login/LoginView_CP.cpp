@@ -97,8 +97,10 @@ void LoginView_CP::initOldPlayer() {
     if (auto button = ui("cp_btn_name")) {
         auto holder = platform::Node::create();
         holder->setName(AccountList::NAME);
-        // 200 left of the name's middle: the list of 400 hangs centred under the name.
-        holder->setPosition({button->getContentSize().width / 2 - 200, -258});
+        // 200 left of the name's middle: the list of 400 stands centred over the name, in
+        // the free space under the title, so it covers neither "Log in" nor "Register".
+        holder->setPosition({button->getContentSize().width / 2 - 200,
+                             button->getContentSize().height + kAccountListGap - AccountList::kListY});
         button->addChild(holder, 10);
         _accountlst = dynamic_cast<AccountList*>(c_Base::setBaseClass(holder, "scene", AccountList::NAME));
         if (_accountlst) {

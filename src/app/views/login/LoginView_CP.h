@@ -16,6 +16,8 @@ class AccountList;
 class LoginView_CP : public LoginView {
 public:
     static constexpr int TEXT_OTHER_ACCOUNT = 100006;
+    // Points between the top of the name and the bottom of the account list above it.
+    static constexpr float kAccountListGap = 6;
     static constexpr int TEXT_REGISTER = 100010;
     static constexpr int TEXT_REG_NAME = 100011;
     static constexpr int TEXT_REG_PSWD = 100012;

@@ -51,14 +51,14 @@ std::string SvrList::roleLine(int64_t gameID, const Json& roles) {
 std::shared_ptr<platform::Node> SvrList::header(int textId, platform::Vec2 centre, int z) {
     auto image = platform::ui::ImageView::create(HEADER_IMAGE);
     image->setScale9Enabled(true);
-    image->setContentSize({535, 46});
+    image->setContentSize({535, kHeaderHeight});
     image->setAnchorPoint({0.5f, 0.5f});
     image->setPosition(centre);
     auto text = platform::ui::Text::create(texts::get(textId), "Arial", 24);
     text->setTextColor(platform::Color4B(192, 192, 192, 255));
     text->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     text->setAnchorPoint({0.5f, 0.5f});
-    text->setPosition({535 / 2.0f, 23});
+    text->setPosition({535 / 2.0f, kHeaderHeight / 2});
     image->addChild(text, z);
     return image;
 }
@@ -74,16 +74,19 @@ void SvrList::updateList(const Json& servers, Choice choice, const Json& recent,
     for (auto& h : _headers) h->removeFromParent();
     _headers.clear();
 
-    auto recentHeader = header(TEXT_RECENT, {300, 675}, 10);
+    // Each header sits on its list's top edge: no gap lets the title behind show between them.
+    auto recentHeader = header(TEXT_RECENT, {300, kRecentListY + kRecentListHeight + kHeaderHeight / 2}, 10);
+    recentHeader->setName("recentHeader");
     holder->addChild(recentHeader);
     _headers.push_back(recentHeader);
-    _recentList = makeList(230, 410);
+    _recentList = makeList(kRecentListHeight, kRecentListY);
     _recentList->setName("recentList");
     holder->addChild(_recentList);
-    auto allHeader = header(TEXT_ALL, {300, 380}, 1);
+    auto allHeader = header(TEXT_ALL, {300, kAllListY + kAllListHeight + kHeaderHeight / 2}, 1);
+    allHeader->setName("allHeader");
     holder->addChild(allHeader, 1);
     _headers.push_back(allHeader);
-    _allList = makeList(310, 30);
+    _allList = makeList(kAllListHeight, kAllListY);
     _allList->setName("allList");
     _allList->setBackGroundColorType(platform::ui::Layout::BackGroundColorType::SOLID);
     _allList->setBackGroundColor({255, 255, 100});

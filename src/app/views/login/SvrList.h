@@ -20,6 +20,8 @@ public:
     static constexpr int TEXT_RECENT = 100027;
     static constexpr int TEXT_ALL = 100032;
     static constexpr int TEXT_LEVEL = 200012;
+    static constexpr float kRecentListY = 410, kRecentListHeight = 230, kHeaderHeight = 46;
+    static constexpr float kAllListY = 30, kAllListHeight = 310;
     static constexpr float kRecentRowStep = 112;
     static constexpr float kRecentRowHeight = 110;
     static constexpr float kAllRowStep = 75;

@@ -1,5 +1,6 @@
 #include "app/views/team/ReinforceInfoCell.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "data/Pet.h"
@@ -41,7 +42,9 @@ std::pair<float, int64_t> ReinforceInfoCell::setPetInfo(const std::shared_ptr<Pe
         if (group.empty()) continue;
         const bool on = entry.value("isActive", false);
         active += on;
-        auto title = platform::Label::createWithSystemFont(group + ":", "Arial", kFontSize);
+        // The group's name keeps its size and wraps in its column, before the description.
+        auto title = platform::Label::createWithSystemFont(group + ":", "Arial", kFontSize,
+                                                           platform::Size(kNameWidth, 0));
         auto des = platform::Label::createWithSystemFont(JsonField::textOr(entry, "des", ""), "Arial", kFontSize,
                                                          platform::Size(kDesWidth, 0));
         for (const auto& label : {title, des}) {
@@ -57,11 +60,10 @@ std::pair<float, int64_t> ReinforceInfoCell::setPetInfo(const std::shared_ptr<Pe
         title->setName("fateName");
         des->setName("fateDes");
         title->setPosition(kNameX, top);
-        // A long group name shrinks to end before its description begins.
-        if (const float width = title->getContentSize().width; width > kDesX - kNameX - 4)
-            title->setScale((kDesX - kNameX - 4) / width);
         des->setPosition(kDesX, top);
-        const auto count = static_cast<int64_t>(std::max<size_t>(des->getStringNumLines(), 1));
+        // The row is as tall as the longer of its name and its description.
+        const auto count = static_cast<int64_t>(
+            std::max<size_t>({des->getStringNumLines(), title->getStringNumLines(), size_t{1}}));
         lines += count;
         top -= kLineStep * static_cast<float>(count);
     }

@@ -4,6 +4,7 @@
 // information panel hear.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
@@ -23,6 +24,8 @@
 #include "platform/ui/EditBox.h"
 #include "platform/ui/ListView.h"
 #include "serviceModel/EventNames.h"
+#include "support/ScreenGeometry.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -167,8 +170,8 @@ TEST_F(RoleEditDialogsTest, ThePickerListsFreeFacesThenPetFacesFourToARow) {
     ASSERT_EQ(items.size(), 1u + 2 + 1 + 31);
     EXPECT_EQ(items[1]->getContentSize(), platform::Size(492, 125));
     EXPECT_EQ(items.back()->getChildrenCount(), 2u);
-    EXPECT_EQ(items[4]->getChildren()[0]->getPosition().x, 15 + 123 * 0.5f);
-    EXPECT_EQ(items[4]->getChildren()[3]->getPosition().x, 15 + 123 * 3.5f);
+    EXPECT_EQ(items[4]->getChildren()[0]->getPosition().x, 123 * 0.5f);
+    EXPECT_EQ(items[4]->getChildren()[3]->getPosition().x, 123 * 3.5f);
 
     petTable(10123, 0);
     auto full = openPicker();
@@ -218,6 +221,46 @@ TEST_F(RoleEditDialogsTest, ATouchThatMovedIsAScrollNotAClick) {
     EXPECT_EQ(clicks, 2);  // a small slip is still a click
     world.harness().drag(centre, centre + platform::Vec2(0, 40), 3);
     EXPECT_EQ(clicks, 2);
+}
+
+// The picker's list, scrolled from its top to its end: every header and row lies within
+// the list's width, no item covers the next, a header's picture and title stay in their
+// place, and the last row shows whole inside the panel once the list is at its end.
+TEST_F(RoleEditDialogsTest, ThePickersHeadersAndRowsStandApartAndTheLastRowShowsWhole) {
+    using platform::test::ScreenGeometry;
+    platform::test::ScreenshotCheck shots;
+    auto picker = openPicker();
+    ASSERT_TRUE(picker && picker->list());
+    auto& list = *picker->list();
+    const auto& items = list.getItems();
+    ASSERT_GT(items.size(), 4u);
+    const platform::Rect frame = ScreenGeometry::worldRect(list);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const platform::Rect item = ScreenGeometry::worldRect(*items[i]);
+        EXPECT_LE(item.size.width, frame.size.width + 0.5f) << i;
+        std::function<void(const platform::NodePtr&)> walk = [&](const platform::NodePtr& node) {
+            const platform::Rect part = ScreenGeometry::worldRect(*node);
+            EXPECT_TRUE(ScreenGeometry::inside(part, item))
+                << "item " << i << " " << node->kind() << " " << ScreenGeometry::describe(part) << " out of "
+                << ScreenGeometry::describe(item);
+            if (auto label = std::dynamic_pointer_cast<platform::Label>(node))
+                EXPECT_TRUE(ScreenGeometry::inside(ScreenGeometry::textRect(*label), item)) << label->getString();
+            for (const auto& child : node->getChildren()) walk(child);
+        };
+        for (const auto& child : items[i]->getChildren()) walk(child);
+        if (i + 1 < items.size())
+            EXPECT_FALSE(ScreenGeometry::overlaps(item, ScreenGeometry::worldRect(*items[i + 1]))) << i;
+    }
+    shots.take();
+    list.jumpToBottom();
+    world.harness().step();
+    const platform::Rect last = ScreenGeometry::worldRect(*items.back());
+    EXPECT_TRUE(ScreenGeometry::inside(last, frame))
+        << "the last row " << ScreenGeometry::describe(last) << " in the list " << ScreenGeometry::describe(frame);
+    auto panel = picker->findByName("panelBg");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(ScreenGeometry::inside(frame, ScreenGeometry::worldRect(*panel)));
+    shots.take();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/WidgetImage.h"
 #include "serviceModel/EventNames.h"
+#include "support/ScreenGeometry.h"
 
 namespace {
 
@@ -249,6 +250,24 @@ TEST_F(MainViewTest, TheGuidePetSpeaksALineOfTheActorTableAndChangesItEveryTenSe
     EXPECT_EQ(view->petLine()->getString(), line);
     harness().advance(0.6);
     EXPECT_FLOAT_EQ(view->bubble()->getScale(), 1);
+}
+
+// The guide pet's bubble is drawn as large as the box its line is written in, so the
+// line reads on the bubble and not over the picture around it.
+TEST_F(MainViewTest, TheGuidePetsLineStandsInsideItsBubble) {
+    ConfigTable table = ConfigTable::list();
+    table.append({{"id", 1}, {"openLv", 0}, {"dialog", "Train your pets every day and they will grow strong."}});
+    g_clientDB->setTable("actorDialog", std::move(table));
+    auto view = open();
+    auto line = view->petLine();
+    ASSERT_TRUE(line && view->bubble());
+    ASSERT_GT(line->getStringNumLines(), 1u);
+    using platform::test::ScreenGeometry;
+    const platform::Rect bubble = ScreenGeometry::worldRect(*view->bubble());
+    for (const platform::Rect& words : {ScreenGeometry::worldRect(*line), ScreenGeometry::textRect(*line)})
+        EXPECT_TRUE(ScreenGeometry::inside(words, bubble))
+            << ScreenGeometry::describe(words) << " outside the bubble " << ScreenGeometry::describe(bubble);
+    EXPECT_TRUE(ScreenGeometry::inside(bubble, ScreenGeometry::screen())) << ScreenGeometry::describe(bubble);
 }
 
 TEST_F(MainViewTest, ThePetHidesWhenTheTutorialIsAboutToShowAFinger) {

@@ -141,4 +141,37 @@ TEST_F(ReinforceMainPageTest, AFateCellGrowsWithTheLinesOfItsDescriptions) {
     EXPECT_EQ(cell->getContentSize(), platform::Size(428, height));
 }
 
+// A fate name longer than its column keeps the cell's 16-point size and wraps inside the
+// column instead of shrinking; its lines push the next row down like a description's.
+TEST_F(ReinforceMainPageTest, ALongFateNameWrapsInItsColumnAtItsFullSize) {
+    auto pet = addPet(10001, 1, 1);
+    Json& groups = pet->getAllGroup();
+    ASSERT_TRUE(groups.is_array());
+    for (auto& entry : groups) entry = Json{{"group", ""}, {"des", ""}, {"isActive", false}};
+    groups[0] = {{"group", "Tidecat and friends"}, {"des", "Fights better"}, {"isActive", false}};
+    groups[1] = {{"group", "Pair"}, {"des", "Defence +10%"}, {"isActive", true}};
+
+    auto cell = c_Base::createNode_ccs(ReinforceInfoCell::CLASS);
+    auto* view = cell ? c_Base::viewOf<ReinforceInfoCell>(cell.get()) : nullptr;
+    ASSERT_TRUE(view);
+    const auto [height, active] = view->setPetInfo(pet);
+    std::vector<std::shared_ptr<platform::Label>> names, descriptions;
+    for (const auto& child : view->getUI("rows")->getChildren())
+        if (auto label = std::dynamic_pointer_cast<platform::Label>(child))
+            (label->getName() == "fateName" ? names : descriptions).push_back(label);
+    ASSERT_EQ(names.size(), 2u);
+    const auto& name = names[0];
+    EXPECT_FLOAT_EQ(name->getFontSize(), ReinforceInfoCell::kFontSize);
+    EXPECT_FLOAT_EQ(name->getScale(), 1);
+    const size_t lines = name->getStringNumLines();
+    ASSERT_GT(lines, 1u) << "the name is wider than its column";
+    // The name ends before its description begins and does not reach the next row.
+    const float right = name->getPositionX() + name->getContentSize().width * name->getScale();
+    EXPECT_LE(right, descriptions[0]->getPositionX()) << right;
+    const float bottom = name->getPositionY() - name->getContentSize().height;
+    EXPECT_GE(bottom, names[1]->getPositionY() - 0.5f) << bottom;
+    EXPECT_FLOAT_EQ(names[1]->getPositionY(), 230 - 26 * static_cast<float>(lines));
+    EXPECT_FLOAT_EQ(height, 70 + 26 * static_cast<float>(lines + 1));
+}
+
 }  // namespace
