@@ -187,7 +187,8 @@ void SvrManager::s_httpRequest(const std::string& key, Callback callback, const 
         entry->mod, entry->act, *sent, common, options.showMask,
         [life, onFailure] {
             if (!life.expired() && onFailure) onFailure();
-        });
+        },
+        options.dropWhileReconnecting ? Http::WhileReconnecting::Drop : Http::WhileReconnecting::Wait);
 }
 
 void SvrManager::onReply(const std::string& key, const Entry& entry, const Json& reply, const Callback& callback,

@@ -53,6 +53,9 @@ public:
         const platform::Json* common = nullptr;
         // Passed to the reply handler unchanged.
         const platform::Json* extra = nullptr;
+        // Dropped (its failure called) rather than kept for the retry when it is made, or
+        // fails, while the network-error dialog is open: for a request sent again anyway.
+        bool dropWhileReconnecting = false;
     };
 
     static constexpr const char* REQUEST_TABLE_FILE = "protocol/requestCmd.json";
@@ -100,7 +103,9 @@ public:
     // runs; otherwise the reply's message (login only) or the code's text floats.
     void s_register(Done onSuccess, const platform::Json& params);
     void s_login(Done onSuccess, const platform::Json& params);
-    // Sends the heartbeat keys one after another, unmasked.
+    // Sends the heartbeat keys one after another, unmasked. While the network-error
+    // dialog is open a heartbeat is dropped, not kept for the retry: the next one comes
+    // 20 s later.
     void s_sendHeartBeatCmd();
     // The heartbeat at once and every 20 s while the registration is held (the city).
     [[nodiscard]] platform::Registration startHeartBeat();

@@ -236,6 +236,7 @@ void SvrManager::sendHeartBeat(size_t index) {
     std::weak_ptr<Life> life = _life;
     SendOptions options;
     options.showMask = false;
+    options.dropWhileReconnecting = true;
     s_httpRequest(
         _heartBeatCmds[index],
         [life, index](const Json&, const std::string&) {

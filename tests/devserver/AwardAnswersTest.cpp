@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "devserver/AwardAnswers.h"
+#include "devserver/DevServer.h"
+#include "support/DevServerFixture.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ std::vector<int64_t> left(Json& state) {
 }
 
 TEST(AwardAnswersTest, ARoleTakesEachAwardOnceAndKeepsTheRest) {
-    Json ann = {{"awardCenterDB", AwardAnswers::startingAwards(kCanned)}};
+    Json ann = {{"awardCenterDB", AwardAnswers::startingAwards(kCanned, 1'800'000'000)}};
     Json bob = ann;
     auto taken = AwardAnswers::answer("takeAward", {{"awardID", 1}}, ann, kCanned);
     ASSERT_TRUE(taken);
@@ -54,6 +56,60 @@ TEST(AwardAnswersTest, ARoleTakesEachAwardOnceAndKeepsTheRest) {
         EXPECT_EQ(ann, before) << c.why;
     }
     EXPECT_FALSE(AwardAnswers::answer("roleInfo", Json::object(), ann, kCanned));
+}
+
+// A new role's awards date from when it was made: an age in the world's list becomes the
+// time that many seconds before the world's clock, a fixed time stays; anything else in
+// the award is kept as written.
+TEST(AwardAnswersTest, AgesInTheWorldsListBecomeTimesBeforeTheMomentTheRoleIsMade) {
+    const Json canned = {{"data",
+                          {{"awardCenterDB",
+                            {{{"awardID", 1}, {"awardAge", 300}, {"objs", {{"43001", 1}}}},
+                             {{"awardID", 2}, {"awardAge", 7200}},
+                             {{"awardID", 3}, {"awardTime", 1'700'000'000}},
+                             {{"awardID", 4}, {"awardAge", -50}},
+                             {{"awardID", 5}, {"awardAge", "soon"}}}}}}};
+    const int64_t now = 1'800'000'000;
+    const Json awards = AwardAnswers::startingAwards(canned, now);
+    ASSERT_EQ(awards.size(), 5u);
+    const struct {
+        int64_t time;
+        const char* why;
+    } expected[] = {{now - 300, "five minutes before"},
+                    {now - 7200, "two hours before"},
+                    {1'700'000'000, "a fixed time stays"},
+                    {now, "an age ahead is now"},
+                    {now, "an age that is no number is now"}};
+    for (size_t i = 0; i < awards.size(); ++i) {
+        EXPECT_EQ(awards[i].value("awardTime", int64_t{0}), expected[i].time) << expected[i].why;
+        EXPECT_FALSE(awards[i].contains("awardAge")) << expected[i].why;
+    }
+    EXPECT_EQ(awards[0]["objs"], (Json{{"43001", 1}}));
+    EXPECT_EQ(AwardAnswers::startingAwards(Json::object(), now), Json::array());
+}
+
+// The sample world: the awards a role finds are minutes and hours old by the world's
+// clock when it is made, and keep their times as the clock moves on, so they age.
+TEST(AwardAnswersTest, TheSampleWorldsAwardsAreDatedFromTheRolesMakingAndAgeWithTheClock) {
+    platform::test::DevServerFixture world(platform::test::DevServerFixture::sampleWorld());
+    ASSERT_TRUE(world.started());
+    const int64_t made = 1'800'000'000;
+    world.server().setServerTime(made);
+    const std::string uuid = world.server().logIn("ann");
+    auto awards = [&] {
+        Json reply = world.sendSigned({{"mod", "AwardCenter"}, {"act", "awardCenter"}}, uuid);
+        std::vector<int64_t> ages;
+        for (const auto& award : reply["data"]["awardCenterDB"]) ages.push_back(made - award.value("awardTime", int64_t{0}));
+        return ages;
+    };
+    const std::vector<int64_t> first = awards();
+    ASSERT_FALSE(first.empty());
+    for (int64_t age : first) {
+        EXPECT_GE(age, 0);
+        EXPECT_LT(age, 24 * 3600) << "made today, not on a fixed date";
+    }
+    world.server().setServerTime(made + 3 * 86400);
+    EXPECT_EQ(awards(), first) << "the stored times stay";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "devserver/AwardAnswers.h"
 
+#include <algorithm>
+
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -9,10 +11,19 @@ using platform::JsonField;
 
 bool AwardAnswers::answers(const std::string& act) { return act == "awardCenter" || act == "takeAward"; }
 
-Json AwardAnswers::startingAwards(const Json& canned) {
+Json AwardAnswers::startingAwards(const Json& canned, int64_t now) {
     const Json* data = JsonField::find(canned, "data");
     const Json* list = data ? JsonField::find(*data, BLOCK) : nullptr;
-    return list && list->is_array() ? *list : Json::array();
+    if (!list || !list->is_array()) return Json::array();
+    Json awards = *list;
+    for (Json& award : awards) {
+        if (!award.is_object() || !award.contains("awardAge")) continue;
+        // An age that is not a whole number of seconds, or lies ahead, makes the award now.
+        const int64_t age = std::max<int64_t>(0, JsonField::wholeOr(award, "awardAge", 0));
+        award.erase("awardAge");
+        award["awardTime"] = now - age;
+    }
+    return awards;
 }
 
 std::optional<Reply> AwardAnswers::answer(const std::string& act, const Json& params, Json& state, const Json& canned) {

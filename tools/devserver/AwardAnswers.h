@@ -5,6 +5,12 @@
 // removes one of them, answering its objects as `dropData` ({objectID, objectCount}
 // each) for the caller to credit, and refuses with "common_game_praram" an id the role
 // has no award under (one it took already among them).
+//
+// An award of the world folder's list gives its time as `awardAge`, the seconds before the
+// role was made (an `awardTime` of its own, a fixed date, is kept as written): a role made
+// today finds awards of minutes and hours ago, stored with their dates, which then age with
+// the world's clock like any other.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,8 +28,10 @@ public:
     // nothing for any other request.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state,
                                        const platform::Json& canned);
-    // The award list a new role starts with: `data.awardCenterDB` of the canned reply.
-    static platform::Json startingAwards(const platform::Json& canned);
+    // The award list a new role made at `now` (the world's clock) starts with:
+    // `data.awardCenterDB` of the canned reply, each `awardAge` turned into the
+    // `awardTime` it gives at that moment.
+    static platform::Json startingAwards(const platform::Json& canned, int64_t now);
 };
 
 }  // namespace devserver

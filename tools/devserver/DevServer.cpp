@@ -284,6 +284,7 @@ struct DevServer::Impl {
             context.gameID = gameID;
             context.newPlayers = options.newPlayers;
             context.addresses = addresses();
+            context.now = now();
             if (account) AccountBook::recordGuide(*account, carried);
             reply = roles->answer(request, params, context);
             if (reply.code != "success") return false;

@@ -161,11 +161,11 @@ Json RoleActs::canned(const std::string& mod, const std::string& act, const Worl
 }
 
 Json RoleActs::newRole(const WorldFolder::Addresses& addresses, const std::string& name, std::optional<int64_t> face,
-                       std::optional<int64_t> roleID) const {
+                       std::optional<int64_t> roleID, int64_t now) const {
     Json state = dataOf(canned("Player", "roleInfo", addresses));
     state.erase("newbie");
     state.erase("guide");  // the account's finished steps answer it
-    state[AwardAnswers::BLOCK] = AwardAnswers::startingAwards(canned("AwardCenter", "awardCenter", addresses));
+    state[AwardAnswers::BLOCK] = AwardAnswers::startingAwards(canned("AwardCenter", "awardCenter", addresses), now);
     if (const Json draws = dataOf(canned("Mall", "getDrawData", addresses)); draws.contains("drawDB"))
         state["drawDB"] = draws["drawDB"];
     state[EXTENDED_BLOCK] = dataOf(canned("Player", "roleInfoEx", addresses));
@@ -210,7 +210,7 @@ Reply RoleActs::answer(const Request& request, const Json& params, Context& cont
         return Reply::fromJson(reply).value_or(Reply::success(reply["data"]));
     }
     const bool make = !stored && !newbie && session && account;
-    Json state = stored ? *stored : newRole(context.addresses, "", std::nullopt, std::nullopt);
+    Json state = stored ? *stored : newRole(context.addresses, "", std::nullopt, std::nullopt, context.now);
     const Json before = state;
     Reply reply = answerAct(request, params, context, state);
     if (reply.code != "success") return reply;
@@ -285,7 +285,7 @@ Reply RoleActs::roleCreate(const Json& params, Context& context, bool hasRole) c
     if (blank(name)) return Reply::error("role_name_empty");
     if (name.size() > kMaxNameBytes) return Reply::error("role_name_too_long");
     if (hasRole) return Reply::error("role_exist");
-    const Json starting = newRole(context.addresses, name, std::nullopt, std::nullopt);
+    const Json starting = newRole(context.addresses, name, std::nullopt, std::nullopt, context.now);
     std::optional<int64_t> face;
     if (params.contains("face")) {
         face = JsonField::whole(params["face"]);
@@ -300,7 +300,7 @@ Reply RoleActs::roleCreate(const Json& params, Context& context, bool hasRole) c
         const int64_t highest = session->highestRoleId(context.gameID);
         if (highest > 0) roleID = std::max(highest, worldRole) + 1;
     }
-    Json state = newRole(context.addresses, name, face, roleID);
+    Json state = newRole(context.addresses, name, face, roleID, context.now);
     if (session && context.account && !session->addRole(context.account->id, context.gameID, state))
         return Reply::error("common_server_error").withMessage("devserver: the role could not be stored");
     Json reply = canned("Player", "roleCreate", context.addresses);
@@ -347,7 +347,8 @@ Reply RoleActs::cannedAct(const Request& request, const Json& params, Context& c
         }
         // A pet the reply changes: the asked one, which the role must own, takes the change
         // the world's reply makes to its own pet; a pet the world's roster lacks is a new one.
-        const Json roster = newRole(context.addresses, "", std::nullopt, std::nullopt).value("petDB", Json::object());
+        const Json roster =
+            newRole(context.addresses, "", std::nullopt, std::nullopt, context.now).value("petDB", Json::object());
         for (const auto& [idField, dataField] : {std::pair{"petID", "petData"}, std::pair{"targetID", "targetData"}}) {
             if (!data.contains(idField) || !data.contains(dataField) || !data[dataField].is_object()) continue;
             const std::string cannedKey = askedPet(Json::object(), idField, data[idField]);

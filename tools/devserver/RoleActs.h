@@ -54,6 +54,7 @@ public:
         int64_t gameID = 0;
         bool newPlayers = false;
         WorldFolder::Addresses addresses;
+        int64_t now = 0;  // the world's clock: when a role made now is made
     };
 
     // `draws` (may be null) picks the drops of the world's draws.
@@ -66,9 +67,10 @@ public:
     // A refusal changes nothing the caller keeps (it rolls the transaction back).
     Reply answer(const Request& request, const platform::Json& params, Context& context) const;
 
-    // The starting state of a role of this world, with the given name, face and id.
+    // The starting state of a role of this world made at `now`, with the given name, face
+    // and id.
     platform::Json newRole(const WorldFolder::Addresses& addresses, const std::string& name,
-                           std::optional<int64_t> face, std::optional<int64_t> roleID) const;
+                           std::optional<int64_t> face, std::optional<int64_t> roleID, int64_t now) const;
 
 private:
     Reply answerAct(const Request& request, const platform::Json& params, Context& context, platform::Json& state) const;

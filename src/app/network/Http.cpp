@@ -1,5 +1,6 @@
 #include "app/network/Http.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -130,7 +131,8 @@ std::pair<std::string, Http::QueryPairs> Http::buildUrl(const std::string& mod, 
 }
 
 void Http::call(Callback callback, const std::string& mod, const std::string& act, Json& params,
-                const Json& common, std::optional<bool> showMask, Failure onFailure) {
+                const Json& common, std::optional<bool> showMask, Failure onFailure,
+                WhileReconnecting whileReconnecting) {
     const bool mask = showMask.value_or(true);
     auto [address, query] = buildUrl(mod, act, params, common, mask);
     // The id has gone out with this request (or was not a number to report).
@@ -143,6 +145,8 @@ void Http::call(Callback callback, const std::string& mod, const std::string& ac
     request.showMask = mask;
     request.action = act;
     request.paramsText = masked(params).dump();
+    request.order = ++_made;
+    request.whileReconnecting = whileReconnecting;
     if (request.address.empty()) {
         platform::Log::warning("http: no server to send {} to", act);
         fail(request);
@@ -161,10 +165,26 @@ void Http::fail(const Pending& request) {
 }
 
 void Http::_callUrl(Pending request, bool isRetry) {
-    if (_retry && !isRetry) {
-        _waiting.push_back(std::move(request));
+    if (!isRetry && _retry && request.whileReconnecting == WhileReconnecting::Drop) {
+        fail(request);
         return;
     }
+    // Behind the dialog, or behind requests that still wait their turn after it.
+    if (!isRetry && (_retry || _lineMoving || !_waiting.empty())) {
+        joinLine(std::move(request));
+        return;
+    }
+    send(std::move(request), isRetry);
+}
+
+void Http::joinLine(Pending request) {
+    request.fromLine = false;
+    auto later = std::upper_bound(_waiting.begin(), _waiting.end(), request.order,
+                                  [](uint64_t order, const Pending& waiting) { return order < waiting.order; });
+    _waiting.insert(later, std::move(request));
+}
+
+void Http::send(Pending request, bool isRetry) {
     if (request.showMask) _showMask();
     std::weak_ptr<Life> life = _life;
     auto shared = std::make_shared<Pending>(request);
@@ -183,6 +203,7 @@ void Http::_callUrl(Pending request, bool isRetry) {
         platform::Log::warning("http: cannot send {}", request.action);
         if (request.showMask) _hideMask();
         fail(request);
+        if (request.fromLine) sendNextWaiting();
     }
 }
 
@@ -221,6 +242,9 @@ void Http::onEvent(const Pending& request, bool isRetry, bool failed, int errorC
         DebugLog::log("http:", request.action, request.paramsText, shown);
     }
 
+    // A handler may end the client (a restart of the game): then nothing is left to send.
+    std::weak_ptr<Life> alive = _life;
+    const bool lineMoves = recovered || request.fromLine;
     if (refused) {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(TEXT_BAD_SIGN));
         fail(request);
@@ -228,7 +252,7 @@ void Http::onEvent(const Pending& request, bool isRetry, bool failed, int errorC
         Callback callback = request.callback;
         callback(reply);
     }
-    if (recovered && !_retry) sendWaiting();
+    if (lineMoves && !alive.expired()) sendNextWaiting();
 }
 
 bool Http::replySigned(const std::string& body, const Json& reply, const std::string& action) const {
@@ -240,28 +264,31 @@ bool Http::replySigned(const std::string& body, const Json& reply, const std::st
     return platform::Md5::hex(_key + signedText + account) == sign->get<std::string>();
 }
 
-void Http::sendWaiting() {
-    std::deque<Pending> waiting;
-    waiting.swap(_waiting);
-    while (!waiting.empty()) {
-        Pending next = std::move(waiting.front());
-        waiting.pop_front();
-        // A failure while sending puts the rest back behind the new dialog, in order.
-        if (_retry) {
-            _waiting.push_back(std::move(next));
-            continue;
-        }
-        _callUrl(std::move(next), false);
-    }
+void Http::sendNextWaiting() {
+    _lineMoving = false;
+    // A new failure holds the line until its retry succeeds.
+    if (_retry || _waiting.empty()) return;
+    Pending next = std::move(_waiting.front());
+    _waiting.pop_front();
+    next.fromLine = true;
+    _lineMoving = true;
+    send(std::move(next), false);
 }
 
 // ---- the network-error path -----------------------------------------------------------
 
 void Http::showNetAlert(Pending request, const std::string& code, bool isRetry) {
     if (request.showMask) _hideMask();
+    // It is no longer on its way: the line moves again after the retry.
+    if (request.fromLine) _lineMoving = false;
     if (_retry && !isRetry) {
-        // It was travelling when the first failure came: it waits with the new ones.
-        _waiting.push_back(std::move(request));
+        // It was travelling when the first failure came: it waits with the new ones, in
+        // the place its making gives it, unless its maker sends it again anyway.
+        if (request.whileReconnecting == WhileReconnecting::Drop) {
+            fail(request);
+            return;
+        }
+        joinLine(std::move(request));
         return;
     }
     request.showMask = true;
@@ -306,6 +333,7 @@ void Http::openDialog(const std::string& code) {
 }
 
 void Http::leaveToLogin() {
+    _lineMoving = false;
     std::optional<Pending> failed;
     failed.swap(_retry);
     std::deque<Pending> waiting;

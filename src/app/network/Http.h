@@ -18,10 +18,14 @@
 //
 // Network errors (transport failure, time-out, a status other than 200, a body that is
 // not a reply object) open the network-error dialog after 0.1 s. While it is open, new
-// requests, and requests that were already travelling and fail, wait in order; the
-// dialog's first button sends the failed request again, unchanged, and once that
-// succeeds the waiting requests go out. Only when the player goes back to the login
-// scene are they dropped, each request's failure callback called once.
+// requests, and requests that were already travelling and fail, wait in the order they
+// were made; the dialog's first button sends the failed request again, unchanged, and
+// once that succeeds the waiting requests go out one at a time, each when the one before
+// it has ended (its reply handled, or its failure), so the server sees them in the order
+// they were made. Requests made while some still wait join the end of the line. A request
+// that is made again by itself before long (the heartbeat) is dropped instead of waiting,
+// its failure callback called. Only when the player goes back to the login scene are the
+// waiting ones dropped, each request's failure callback called once.
 //
 // Nothing here logs a password digest, token, session, signature or the signing key.
 #include <cstdint>
@@ -47,6 +51,9 @@ public:
     using Failure = std::function<void()>;
     // Makes the request-mask view; the view layer installs it.
     using MaskFactory = std::function<std::shared_ptr<platform::Node>()>;
+    // What a request does when it is made, or fails, while the network-error dialog is
+    // open: wait for the retry, or be dropped (a request that its maker sends again).
+    enum class WhileReconnecting { Wait, Drop };
     using QueryPairs = std::vector<std::pair<std::string, std::string>>;
 
     static constexpr double TIMEOUT = 15.0;
@@ -73,7 +80,8 @@ public:
     // tm, ver}}; `showMask` not given means true. A masked request carries the pending
     // tutorial id and clears it; an unmasked one leaves it pending.
     void call(Callback callback, const std::string& mod, const std::string& act, platform::Json& params,
-              const platform::Json& common, std::optional<bool> showMask = std::nullopt, Failure onFailure = {});
+              const platform::Json& common, std::optional<bool> showMask = std::nullopt, Failure onFailure = {},
+              WhileReconnecting whileReconnecting = WhileReconnecting::Wait);
     // The URL `call` would send (address and pairs), without sending it.
     std::pair<std::string, QueryPairs> buildUrl(const std::string& mod, const std::string& act,
                                                 platform::Json& params, const platform::Json& common,
@@ -127,14 +135,20 @@ private:
         bool showMask = true;
         std::string action;
         std::string paramsText;  // for the request log (credentials masked)
+        uint64_t order = 0;      // when it was made: the waiting line keeps this order
+        WhileReconnecting whileReconnecting = WhileReconnecting::Wait;
+        bool fromLine = false;   // sent from the waiting line: its end lets the next one go
     };
 
     void _callUrl(Pending request, bool isRetry);
+    void send(Pending request, bool isRetry);
+    void joinLine(Pending request);
     void onEvent(const Pending& request, bool isRetry, bool failed, int errorCode, long status,
                  const std::string& body);
     void showNetAlert(Pending request, const std::string& code, bool isRetry);
     void openDialog(const std::string& code);
-    void sendWaiting();
+    // Sends the first waiting request, unless the dialog is open or none waits.
+    void sendNextWaiting();
     bool replySigned(const std::string& body, const platform::Json& reply, const std::string& action) const;
     static void fail(const Pending& request);
 
@@ -151,6 +165,8 @@ private:
 
     std::optional<Pending> _retry;  // the failed request the dialog would send again
     std::deque<Pending> _waiting;
+    bool _lineMoving = false;  // a request of the waiting line is on its way
+    uint64_t _made = 0;
     std::weak_ptr<platform::Node> _dialog;
     // Late work (request events, delays, dialog buttons) reaches the client only through
     // this link, held weakly, so nothing reaches a client that has been replaced.

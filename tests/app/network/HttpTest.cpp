@@ -408,3 +408,118 @@ TEST_F(HttpTest, LateWorkAfterItsOwnerIsGoneDoesNothing) {
         EXPECT_EQ(heard.replies + heard.failures, 0);
     }
 }
+
+// After the retry the waiting requests go out one at a time, each once the one before it
+// has been answered, so the world hears them in the order they were made: here the first
+// is held by the world, and the second is not sent until its reply came. A request made
+// while the line moves joins its end.
+TEST_F(HttpTest, TheWaitingRequestsGoOutOneAfterAnotherInTheOrderTheyWereMade) {
+    passData("s_RoleInfoExCbk");
+    passData("s_GetAwardCenterCbk");
+    passData("s_ModifyRoleNameCbk");
+    world.server().onAct("Player.modifyRoleName", [](const Json&, const devserver::Request&) { return Reply::success(); });
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success().withStatus(500));
+    Reply slow = Reply::success(Json{{"n", 1}});
+    slow.neverAnswer = true;
+    world.server().setCannedReply("AwardCenter.awardCenter", slow);
+
+    std::vector<std::string> answered;
+    auto request = [&](const std::string& key, const std::string& tag, bool showMask) {
+        SvrManager::SendOptions options;
+        options.showMask = showMask;
+        options.onFailure = [&answered, tag] { answered.push_back(tag + " failed"); };
+        g_svrManager->s_httpRequest(
+            key, [&answered, tag](const Json&, const std::string&) { answered.push_back(tag); }, Json::object(),
+            options);
+    };
+    request("RoleInfoEx", "failed first", true);
+    ASSERT_TRUE(world.pumpUntil([&] { return openDialog() != nullptr; }));
+    request("AwardCenter", "slow", false);
+    request("ModifyRoleName", "second", true);
+    request("RoleInfoEx", "third", false);
+    EXPECT_EQ(g_http->getWaitingCount(), 3u);
+
+    world.server().clearRequests();
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success());
+    openDialog()->args.callback(1);
+    ASSERT_TRUE(world.pumpUntil([&] { return received("awardCenter") == 1; }));
+    EXPECT_EQ(answered, std::vector<std::string>{"failed first"});
+    // The first waiting one is held: nothing behind it leaves, however long it takes.
+    world.pumpFor(3.0);
+    EXPECT_EQ(received("modifyRoleName"), 0u);
+    EXPECT_EQ(received("roleInfoEx"), 1u) << "only the retry";
+    EXPECT_EQ(g_http->getWaitingCount(), 2u);
+    request("ModifyRoleName", "made meanwhile", true);
+    EXPECT_EQ(g_http->getWaitingCount(), 3u);
+
+    world.server().releaseHeld();
+    ASSERT_TRUE(world.pumpUntil([&] { return answered.size() == 5; }));
+    EXPECT_EQ(answered, (std::vector<std::string>{"failed first", "slow", "second", "third", "made meanwhile"}));
+    std::vector<std::string> heard;
+    for (const auto& got : world.server().requests()) heard.push_back(got.act);
+    EXPECT_EQ(heard, (std::vector<std::string>{"roleInfoEx", "awardCenter", "modifyRoleName", "roleInfoEx",
+                                               "modifyRoleName"}));
+    EXPECT_EQ(g_http->getWaitingCount(), 0u);
+    EXPECT_EQ(g_http->getMaskCount(), 0);
+
+    // With nothing waiting, requests travel side by side again.
+    world.server().setCannedReply("AwardCenter.awardCenter", slow);
+    request("AwardCenter", "held again", false);
+    request("RoleInfoEx", "beside it", true);
+    ASSERT_TRUE(world.pumpUntil([&] { return answered.size() == 6; }));
+    EXPECT_EQ(answered.back(), "beside it");
+    world.server().releaseHeld();
+    ASSERT_TRUE(world.pumpUntil([&] { return answered.size() == 7; }));
+}
+
+// A request that was already on its way when the dialog opened and fails after it takes
+// the place its making gives it in the line, ahead of those made later; one of the line
+// that fails opens the dialog again and the rest wait behind its retry.
+TEST_F(HttpTest, ALateFailureKeepsItsPlaceInTheLineAndALineFailureHoldsTheRest) {
+    passData("s_RoleInfoExCbk");
+    passData("s_GetAwardCenterCbk");
+    passData("s_ModifyRoleNameCbk");
+    Reply heldThenFails = Reply::success().withStatus(500);
+    heldThenFails.neverAnswer = true;
+    world.server().setCannedReply("AwardCenter.awardCenter", heldThenFails);
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success().withStatus(500));
+    world.server().onAct("Player.modifyRoleName", [](const Json&, const devserver::Request&) { return Reply::success(); });
+
+    std::vector<std::string> answered;
+    auto request = [&](const std::string& key, const std::string& tag) {
+        SvrManager::SendOptions options;
+        options.onFailure = [&answered, tag] { answered.push_back(tag + " failed"); };
+        g_svrManager->s_httpRequest(
+            key, [&answered, tag](const Json&, const std::string&) { answered.push_back(tag); }, Json::object(),
+            options);
+    };
+    request("AwardCenter", "travelling");
+    ASSERT_TRUE(world.pumpUntil([&] { return received("awardCenter") == 1; }));
+    request("RoleInfoEx", "failing");
+    ASSERT_TRUE(world.pumpUntil([&] { return openDialog() != nullptr; }));
+    request("ModifyRoleName", "made later");
+    world.server().releaseHeld();
+    ASSERT_TRUE(world.pumpUntil([&] { return g_http->getWaitingCount() == 2; }));
+    EXPECT_EQ(dialogs.size(), 1u) << "one dialog";
+
+    // The retry succeeds; the travelling one goes next and fails again: a fresh dialog,
+    // and the later one still waits.
+    world.server().clearRequests();
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success());
+    world.server().setCannedReply("AwardCenter.awardCenter", Reply::success().withStatus(503));
+    openDialog()->args.callback(1);
+    ASSERT_TRUE(world.pumpUntil([&] { return dialogs.size() == 2 && openDialog() != nullptr; }));
+    EXPECT_EQ(answered, std::vector<std::string>{"failing"});
+    EXPECT_EQ(received("modifyRoleName"), 0u);
+    EXPECT_EQ(g_http->getWaitingCount(), 1u);
+
+    world.server().setCannedReply("AwardCenter.awardCenter", Reply::success());
+    openDialog()->args.callback(1);
+    ASSERT_TRUE(world.pumpUntil([&] { return answered.size() == 3; }));
+    EXPECT_EQ(answered, (std::vector<std::string>{"failing", "travelling", "made later"}));
+    std::vector<std::string> heard;
+    for (const auto& got : world.server().requests()) heard.push_back(got.act);
+    EXPECT_EQ(heard, (std::vector<std::string>{"roleInfoEx", "awardCenter", "awardCenter", "modifyRoleName"}));
+    EXPECT_FALSE(g_http->isReconnecting());
+    EXPECT_EQ(g_http->getMaskCount(), 0);
+}

@@ -195,6 +195,50 @@ TEST_F(LoginChainTest, TheHeartbeatGoesAtOnceAndEveryTwentySecondsWithoutTheMask
     EXPECT_EQ(received("awardCenter"), 3u);
 }
 
+// While the network-error dialog is open a heartbeat is dropped, not kept for the retry:
+// after the retry nothing of it follows, and the next one goes out on its own beat. One
+// that was on its way and fails behind the dialog is dropped too.
+TEST_F(LoginChainTest, AHeartbeatWhileTheDialogIsOpenIsDroppedAndTheNextGoesOnItsBeat) {
+    passData("s_RoleInfoExCbk");
+    platform::Registration beat = g_svrManager->startHeartBeat();
+    ASSERT_TRUE(world.pumpUntil([&] { return received("awardCenter") == 1; }));
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success().withStatus(500));
+    Heard failing;
+    send("RoleInfoEx", failing);
+    ASSERT_TRUE(world.pumpUntil([&] { return openDialog() != nullptr; }));
+
+    // The beat at 20 s comes while the dialog is open.
+    world.pumpFor(20.0);
+    EXPECT_EQ(received("awardCenter"), 1u);
+    EXPECT_EQ(g_http->getWaitingCount(), 0u);
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success());
+    openDialog()->args.callback(1);
+    ASSERT_TRUE(world.pumpUntil([&] { return failing.replies == 1; }));
+    world.pumpFor(2.0);
+    EXPECT_EQ(received("awardCenter"), 1u) << "the dropped beat does not follow the retry";
+    ASSERT_TRUE(world.pumpUntil([&] { return received("awardCenter") == 2; }, 20.0));
+
+    // A beat on its way when another request fails, failing itself behind the dialog.
+    Reply heldThenFails = Reply::success().withStatus(500);
+    heldThenFails.neverAnswer = true;
+    world.server().setCannedReply("AwardCenter.awardCenter", heldThenFails);
+    ASSERT_TRUE(world.pumpUntil([&] { return received("awardCenter") == 3; }, 21.0));
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success().withStatus(500));
+    Heard second;
+    send("RoleInfoEx", second);
+    ASSERT_TRUE(world.pumpUntil([&] { return dialogs.size() == 2 && openDialog() != nullptr; }));
+    world.server().releaseHeld();
+    world.pumpFor(1.0);
+    EXPECT_EQ(g_http->getWaitingCount(), 0u);
+    world.server().setCannedReply("Player.roleInfoEx", Reply::success());
+    world.server().setCannedReply("AwardCenter.awardCenter", Reply::success());
+    openDialog()->args.callback(1);
+    ASSERT_TRUE(world.pumpUntil([&] { return second.replies == 1; }));
+    world.pumpFor(1.0);
+    EXPECT_EQ(received("awardCenter"), 3u);
+    EXPECT_FALSE(g_http->isReconnecting());
+}
+
 TEST_F(LoginChainTest, StatusBlocksReachTheirOwnersBeforeTheHandlerAndNotOnFailure) {
     passData("s_RoleInfoExCbk");
     const Json blocks = Json::parse(R"({"drawDB": {"mediumCount": 13}, "sevenEvent": {"day": 2},

@@ -23,6 +23,7 @@
 #include "app/utility/Local.h"
 #include "engine/Context.h"
 #include "platform/input/EventDispatcher.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Clock.h"
 #include "platform/device/Browser.h"
@@ -100,6 +101,18 @@ TEST_F(StartRoad, ARestartLeavesNothingOfTheFirstRun) {
     EXPECT_TRUE(g_selfModel && g_selfModel.get() != firstModel);
     EXPECT_EQ(director.getScheduler().getScheduleCount(), schedules);
     EXPECT_EQ(director.getEventDispatcher().getListenerCount(), listeners);
+}
+
+// Every text the start asks for has a row of the shipped tables: the managers the loader
+// makes read their names (the battle report's buff names, the systems' names) as they
+// come up, and a missing one is logged.
+TEST_F(StartRoad, TheStartAsksForNoTextWithoutARow) {
+    platform::LogCapture log;
+    start(Target::Linux);
+    ASSERT_TRUE(reach("LoginScene", 30));
+    EXPECT_EQ(log.count("getTextByID=============="), 0u);
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.find("getTextByID=============="), std::string::npos) << line;
 }
 
 // The loader's last step: every manager exists, the awake items' one made twice.

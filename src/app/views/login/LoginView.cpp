@@ -392,11 +392,16 @@ void LoginView::success_roleinfo(int64_t newbie) {
     g_sceneManager->changeScene(SceneManager::CITY_SCENE);
 }
 
-void LoginView::showNotice() {
-    if (!isPhone()) return;
+void LoginView::showNoticeOrGoOn(bool withPage) {
+    showView("updateinfo");
+    if (!withPage || !showNotice()) onNoticeDone();
+}
+
+bool LoginView::showNotice() {
+    if (!isPhone()) return false;
     auto holder = ui("info_bg");
     wv = platform::WebView::create();
-    if (!wv) return;
+    if (!wv) return false;
     platform::Vec2 origin = holder ? holder->convertToWorldSpace({30, 55}) : platform::Vec2{30, 55};
     wv->setPosition(origin);
     wv->setContentSize({562, 610});
@@ -405,4 +410,5 @@ void LoginView::showNotice() {
         g_sdkManager->onLogPost(500, texts::get(TEXT_NOTICE_SHOWN));
         g_sdkManager->onLogPostDC("/a-login/mobile");
     }
+    return true;
 }

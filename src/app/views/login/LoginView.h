@@ -94,8 +94,13 @@ protected:
     void setButtonLabel(const std::string& name, int64_t textId) const;
     // A click handler that lives as long as the view.
     void onClick(const std::string& name, std::function<void()> handler);
-    // The notice web view on phones (android, ios) in "info_bg".
-    void showNotice();
+    // The notice web view on phones (android, ios) in "info_bg"; false when there is no
+    // page to show (a desktop has no web view).
+    bool showNotice();
+    // After a login or registration: the notice panel while it shows the notice page;
+    // with no page to show, an empty frame would only stand in the way, so the road goes
+    // straight on to the server confirmation, as the notice's button would lead.
+    void showNoticeOrGoOn(bool withPage);
     bool isPhone() const;
 
     platform::NodePtr _node;

@@ -243,13 +243,13 @@ void LoginView_CP::remember() {
 void LoginView_CP::success_login() {
     if (auto agree = ui("pAgree")) agree->setVisible(false);
     remember();
-    showView("updateinfo");
-    showNotice();
+    showNoticeOrGoOn(true);
 }
 
 void LoginView_CP::success_register() {
     remember();
-    showView("updateinfo");
+    // A registration shows no notice page on any device.
+    showNoticeOrGoOn(false);
 }
 
 void LoginView_CP::onSelectAccount(const std::string& name) {

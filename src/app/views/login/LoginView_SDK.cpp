@@ -144,8 +144,7 @@ void LoginView_SDK::loginHttpRequest() {
 }
 
 void LoginView_SDK::success_login() {
-    showView("updateinfo");
-    showNotice();
+    showNoticeOrGoOn(true);
     if (!g_selfModel) return;
     const Json& vo = g_selfModel->getLoginVo();
     Json account = Json::object();

@@ -98,7 +98,7 @@ TEST_F(LoginRoadTest, RegistersLogsInRemembersAndEntersAnExistingRole) {
     type(*cp->_pswdbox_reg, "  secret ");
     type(*cp->_pswdbox2_reg, "secret");
     cp->registGame(cp->_inputbox_reg->getText(), cp->_pswdbox_reg->getText(), cp->_pswdbox2_reg->getText());
-    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "confirmsvr"; }, 5));
     EXPECT_EQ(g_localShare->getCurAccount(), "ann");
     EXPECT_EQ(g_localShare->getAccountPswd("ann"), platform::Md5::hex("secret", true));
     auto sent = world.server().lastRequest("register");
@@ -109,8 +109,10 @@ TEST_F(LoginRoadTest, RegistersLogsInRemembersAndEntersAnExistingRole) {
     const std::string lookalike(32, 'A');
     EXPECT_EQ(LoginView_CP::typedDigest(lookalike), platform::Md5::hex(lookalike, true));
 
-    cp->onNoticeDone();
-    EXPECT_EQ(cp->state(), "confirmsvr");
+    // A desktop has no notice page: the road goes straight on, the newest server chosen.
+    auto notice = scene->findByName("node_updateinfo");
+    ASSERT_TRUE(notice);
+    EXPECT_FALSE(notice->isVisible());
     EXPECT_EQ(cp->confirmedServer(), 2) << "no track yet: the newest server";
     // Entering the game server 1 ("game"), which holds the world's canned role.
     cp->onSelectSvr(1);
@@ -128,9 +130,8 @@ TEST_F(LoginRoadTest, RegistersLogsInRemembersAndEntersAnExistingRole) {
     EXPECT_FALSE(cp->isNewPlayer());
     EXPECT_EQ(cp->selAccount(), "ann");
     cp->onLogin();
-    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "confirmsvr"; }, 5));
     EXPECT_EQ(g_localShare->getAccountList().size(), 1u);
-    cp->onNoticeDone();
     EXPECT_EQ(cp->confirmedServer(), 1) << "the first of loginTrack";
     const Json& account = g_selfModel->getLoginVo()["data"]["accountDB"];
     EXPECT_EQ(SvrList::roleLine(1, account["role_list"]), "Wanderer(" + g_clientDB->getTextByID(200012, 5) + ")");
@@ -192,8 +193,7 @@ TEST_F(LoginRoadTest, ANewAccountCreatesItsRoleOnTheWayToTheCity) {
     LoginView_CP* cp = view(scene);
     ASSERT_TRUE(cp);
     cp->registGame("ann", "pw", "pw");
-    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
-    cp->onNoticeDone();
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "confirmsvr"; }, 5));
     cp->onEnter();
     ASSERT_TRUE(world.pumpUntil([&] { return running() == RoleScene::NAME; }, 10));
     auto role = std::dynamic_pointer_cast<RoleScene>(platform::Director::getInstance().getRunningScene());
@@ -231,8 +231,7 @@ TEST_F(KeptWorldLoginTest, TheRememberedAccountLogsInAfterARestartAndTheHeaderSh
     LoginView_CP* cp = view(scene);
     ASSERT_TRUE(cp);
     cp->registGame("ann", "secret", "secret");
-    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
-    cp->onNoticeDone();
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "confirmsvr"; }, 5));
     const int64_t server = cp->confirmedServer();
     cp->onEnter();
     ASSERT_TRUE(world.pumpUntil([&] { return running() == RoleScene::NAME; }, 10));
@@ -252,8 +251,7 @@ TEST_F(KeptWorldLoginTest, TheRememberedAccountLogsInAfterARestartAndTheHeaderSh
     EXPECT_FALSE(cp->isNewPlayer());
     EXPECT_EQ(cp->selAccount(), "ann");
     cp->onLogin();
-    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
-    cp->onNoticeDone();
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "confirmsvr"; }, 5));
     EXPECT_EQ(cp->confirmedServer(), server) << "the server of the login track";
     const Json& account = g_selfModel->getLoginVo()["data"]["accountDB"];
     EXPECT_EQ(account["role_list"][std::to_string(server)]["roleName"], "Ann Lee&Co \xC3\xA9");
@@ -393,6 +391,9 @@ TEST_F(LoginSdkTest, JsonAndBase64ResultsLogInWithTheirOwnFields) {
             << "a second press within 3 s opens nothing";
         ASSERT_TRUE(bridge->invokeCallback(loginHandle(), c.result));
         ASSERT_TRUE(world.pumpUntil([&] { return sdk->state() == "updateinfo"; }, 5)) << c.result;
+        auto notice = scene->findByName("node_updateinfo");
+        ASSERT_TRUE(notice);
+        EXPECT_TRUE(notice->isVisible()) << "a phone shows the notice page until its button";
         auto sent = world.server().lastRequest("login");
         ASSERT_TRUE(sent);
         Json params = Json::parse(sent->paramsText);

@@ -27,10 +27,9 @@ TEST_F(LoginScreensTest, EachOwnAccountStateMatchesItsPicture) {
     EXPECT_TRUE(looksLike(shots, "login_form"));
     cp->showView("register");
     EXPECT_TRUE(looksLike(shots, "login_register"));
+    // A desktop has no notice page to show: registration leads straight to the server.
     cp->registGame("ann", "pw", "pw");
-    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "updateinfo"; }, 5));
-    EXPECT_TRUE(looksLike(shots, "login_notice"));
-    cp->onNoticeDone();
+    ASSERT_TRUE(world.pumpUntil([&] { return cp->state() == "confirmsvr"; }, 5));
     EXPECT_TRUE(looksLike(shots, "login_confirm"));
     cp->svrList()->updateList(g_http->getGameSvrList(), [](int64_t) {}, Json::array({1, 2, 1}),
                               Json{{"1", {{"roleName", "Ann"}, {"level", 5}}}});

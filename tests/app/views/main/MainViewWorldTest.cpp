@@ -24,6 +24,7 @@
 #include "managers/UIHelper.h"
 #include "managers/ViewInfo.h"
 #include "platform/core/JsonField.h"
+#include "platform/ui/Text.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 
@@ -90,6 +91,24 @@ TEST_F(AwardCenterWorldTest, TheHeartbeatListsTheAccountsAwardsAndTheIconComes) 
     EXPECT_EQ(first->titleShown(), "Arena ranking reward");
     EXPECT_EQ(first->descriptionShown(), "You stood at rank 3 of the arena when the day closed.");
     EXPECT_EQ(first->rewardCount(), 1);
+}
+
+// The sample world dates a new role's awards from its making by the world's clock, so the
+// centre reads their ages in minutes and hours, not in days since a fixed date.
+TEST_F(AwardCenterWorldTest, TheSampleAwardsReadTheirAgesByTheWorldsClock) {
+    world.server().setServerTime(1'798'804'800);  // noon: no award of today crosses midnight
+    heartbeat();
+    auto* view = openPanel();
+    ASSERT_TRUE(view);
+    const std::string expected[] = {g_clientDB->getTextByID(200085, 5),
+                                    g_clientDB->getTextByID(200084, 2), g_clientDB->getTextByID(200084, 5)};
+    for (int row = 0; row < 3; ++row) {
+        auto* cell = cellAt(*view, row);
+        ASSERT_TRUE(cell) << row;
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(cell->getUI("lblTime"));
+        ASSERT_TRUE(label) << row;
+        EXPECT_EQ(label->getString(), expected[row]) << row;
+    }
 }
 
 TEST_F(AwardCenterWorldTest, TheListMakesOnlyTheRowsInView) {
