@@ -48,10 +48,11 @@ std::vector<Step> firstStart() {
              r.typeInto("reg_edit_psw_bg_box", RoadFixture::kPassword);
              r.typeInto("reg_edit_psw2_bg_box", RoadFixture::kPassword);
          }},
-        {"03-notice", [](RoadFixture& r) {
+        // A desktop goes past the notice page (a phone's) straight to the server choice.
+        {"04-notice-passed-to-server-choice", [](RoadFixture& r) {
              r.tap("reg_btn", 1.5);
+             EXPECT_FALSE(r.player.find("info_btn")) << "the notice page shows on a desktop";
          }},
-        {"04-server-choice", [](RoadFixture& r) { r.tap("info_btn", 1); }},
         {"05-role-creation", [](RoadFixture& r) {
              r.tap("cs_btn", 0.5);
              r.until([&] { return r.running() == "RoleScene"; }, "role creation", 10);
@@ -116,8 +117,7 @@ std::vector<Step> restart(Kept& kept) {
              r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
              r.wait(1.5);
          }},
-        {"14-restart-notice", [](RoadFixture& r) { r.tap("cp_btn_old_start", 1.5); }},
-        {"15-restart-server-choice", [](RoadFixture& r) { r.tap("info_btn", 1); }},
+        {"15-restart-server-choice", [](RoadFixture& r) { r.tap("cp_btn_old_start", 1.5); }},
         {"16-restart-city", [&kept](RoadFixture& r) {
              r.tap("cs_btn", 0.5);
              r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
