@@ -1,6 +1,8 @@
 #include "RoadFixture.h"
 
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 #include "app/scenes/CityScene.h"
 #include "app/start/GameLoader.h"
@@ -120,6 +122,12 @@ void RoadFixture::back(double settle) {
     wait(settle);
 }
 
+void RoadFixture::dumpNow() const {
+    if (!std::getenv("PETCLIENT_ROAD_DUMP")) return;
+    std::cout << "---- in " << _step << " (" << running() << ")\n";
+    for (auto& n : player.tappable()) std::cout << "  " << n << "\n";
+}
+
 void RoadFixture::wait(double seconds) {
     if (seconds > 0) world.pumpFor(seconds);
 }
@@ -170,6 +178,8 @@ size_t RoadFixture::dialogsOpen() const {
     for (const auto& child : layer->getChildren()) {
         if (!child->isVisible()) continue;
         if (std::find(guide.begin(), guide.end(), child) != guide.end()) continue;
+        // A floating message goes by itself; it is no dialog.
+        if (std::string(child->kind()) == "Sprite") continue;
         ++open;
     }
     return open;

@@ -67,6 +67,8 @@ public:
     void typeInto(const std::string& box, const std::string& text);
     void back(double settle = 0.6);
     void wait(double seconds);
+    // With PETCLIENT_ROAD_DUMP=1: what a tap would reach now, for a person writing a step.
+    void dumpNow() const;
     // Frames until `condition` holds, for at most `seconds`; fails the test with `what`.
     bool until(const std::function<bool()>& condition, const std::string& what, double seconds = 10);
 

@@ -150,4 +150,71 @@ TEST_F(Road, FromTheFirstStartThroughTheTutorialAndAfterARestart) {
     walk(steps);
 }
 
+// The same steps without their pictures, for a test that walks them only to get on.
+std::vector<Step> unpictured(std::vector<Step> steps) {
+    for (auto& s : steps) s.picture = false;
+    return steps;
+}
+
+std::shared_ptr<MainView> home(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<MainView>(c->mainView()) : nullptr;
+}
+
+// Back to the city's home by what the screen offers: the footer's City button when the
+// footer shows, else the back key.
+void toCity(RoadFixture& r) {
+    if (r.player.find("btn_1")) r.tap("btn_1", 0.8);
+    else r.back(0.8);
+    EXPECT_TRUE(home(r) && home(r)->isRunning()) << "not back on the city's home";
+}
+
+// A step that taps a button of the city's home (by its system id) and then comes back.
+Step homeButton(const std::string& name, int64_t sysID) {
+    return {name, [sysID](RoadFixture& r) {
+                auto view = home(r);
+                ASSERT_TRUE(view) << "not on the city's home";
+                r.tapNode(view->btn(sysID), 1);
+            }};
+}
+
+std::vector<Step> footerTabs() {
+    std::vector<Step> steps;
+    const char* names[] = {"", "city", "team", "battle", "adventure", "bag", "mall"};
+    for (int place = 2; place <= 6; ++place) {
+        steps.push_back({std::string("20-footer-") + std::to_string(place) + "-" + names[place], [place](RoadFixture& r) {
+                             r.tap("btn_" + std::to_string(place), 1);
+                             r.dumpNow();
+                         }});
+        steps.push_back({std::string("20-footer-") + std::to_string(place) + "-back", [](RoadFixture& r) { toCity(r); },
+                         false});
+    }
+    return steps;
+}
+
+std::vector<Step> buildings() {
+    std::vector<Step> steps;
+    for (auto [name, id] : {std::pair{"guild", 2900}, std::pair{"stars", 1000}, std::pair{"recycle", 1100},
+                            std::pair{"shop", 700}}) {
+        auto open = homeButton(std::string("30-building-") + name, id);
+        auto play = open.play;
+        open.play = [play](RoadFixture& r) {
+            play(r);
+            r.dumpNow();
+        };
+        steps.push_back(open);
+        steps.push_back({std::string("30-building-") + name + "-back", [](RoadFixture& r) { toCity(r); }, false});
+    }
+    return steps;
+}
+
+TEST_F(Road, TheCityTourFooterAndBuildings) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"19-city-home", [](RoadFixture& r) { toCity(r); }});
+    for (auto& s : footerTabs()) steps.push_back(s);
+    for (auto& s : buildings()) steps.push_back(s);
+    walk(steps);
+}
+
 }  // namespace
