@@ -1,5 +1,6 @@
 #include "RoadFixture.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -69,7 +70,13 @@ void RoadFixture::walk(const std::vector<Step>& steps) {
     for (const auto& step : steps) {
         _step = step.name;
         SCOPED_TRACE("road step " + step.name);
+        const auto began = std::chrono::steady_clock::now();
+        const double virtualBegan = world.clock().now();
         step.play(*this);
+        if (std::getenv("PETCLIENT_ROAD_TIMES"))
+            std::cout << "step " << step.name << ": "
+                      << std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() << " s, "
+                      << world.clock().now() - virtualBegan << " s on the clock\n";
         if (HasFatalFailure()) return;
         checkAfter(step);
         if (HasFatalFailure()) return;
@@ -89,12 +96,18 @@ void RoadFixture::checkAfter(const Step& step) {
 }
 
 void RoadFixture::tap(const std::string& name, double settle, const platform::NodePtr& root) {
+    // A player taps once the screen takes taps: the short guard after a view change goes.
+    world.pumpUntil([&] {
+        auto node = player.find(name, root);
+        return node && player.reaches(*node);
+    }, kGuardSeconds);
     auto result = player.tap(name, root);
     ASSERT_TRUE(result) << "step " << _step;
     wait(settle);
 }
 
 void RoadFixture::tapNode(const platform::NodePtr& node, double settle, const platform::NodePtr& receiver) {
+    if (node) world.pumpUntil([&] { return bool(player.reaches(*node, receiver.get())); }, kGuardSeconds);
     auto result = player.tap(node, receiver);
     ASSERT_TRUE(result) << "step " << _step;
     wait(settle);

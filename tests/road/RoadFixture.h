@@ -36,6 +36,8 @@ public:
     static constexpr const char* kAccount = "wayfarer";
     static constexpr const char* kPassword = "lantern7";
     static constexpr const char* kRoleName = "Brisk";
+    // The longest a tap waits for the screen to take taps (the guard after a view change).
+    static constexpr double kGuardSeconds = 1.0;
 
 protected:
     RoadFixture();

@@ -40,7 +40,7 @@ std::vector<Step> firstStart() {
         {"01-login-home", [](RoadFixture& r) {
              r.startProgram();
              r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
-             r.wait(1.5);
+             r.wait(1);
          }},
         {"02-register", [](RoadFixture& r) {
              r.tap("cp_btn_new_reg");
@@ -65,7 +65,7 @@ std::vector<Step> firstStart() {
         {"07-city", [](RoadFixture& r) {
              r.tap("btnEnter", 0.5);
              r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
-             r.wait(2);
+             r.wait(1);  // the header and the footer slide in
          }},
     };
 }
@@ -76,7 +76,7 @@ std::vector<Step> tutorial() {
     return {
         {"08-tutorial-welcome", [](RoadFixture& r) {
              r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the welcome talk", 3);
-             r.wait(0.5);
+             r.wait(0.2);
          }},
         {"09-tutorial-welcome-second-line", [](RoadFixture& r) { r.tapTalk(); }},
         {"10-tutorial-finger-on-battle", [](RoadFixture& r) {
@@ -87,10 +87,10 @@ std::vector<Step> tutorial() {
         {"11-tutorial-battle-talk", [](RoadFixture& r) {
              r.tap("btn_3", 0.2);
              r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the battle tab's talk", 3);
-             r.wait(0.5);
+             r.wait(0.1);
          }},
         {"12-tutorial-done", [](RoadFixture& r) {
-             r.tapTalk(0.6);
+             r.tapTalk(0.3);
              EXPECT_TRUE(g_guideManager->isFinished()) << "the tutorial did not reach its end";
              EXPECT_FALSE(g_guideManager->getTalkLayer());
              EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
@@ -115,13 +115,13 @@ std::vector<Step> restart(Kept& kept) {
              r.restartWorld();
              r.startProgram();
              r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
-             r.wait(1.5);
+             r.wait(1);
          }},
         {"15-restart-server-choice", [](RoadFixture& r) { r.tap("cp_btn_old_start", 1.5); }},
         {"16-restart-city", [&kept](RoadFixture& r) {
              r.tap("cs_btn", 0.5);
              r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
-             r.wait(2);
+             r.wait(0.8);  // the header and the footer slide in
              EXPECT_TRUE(r.shows(RoadFixture::kRoleName)) << "the header does not show the role's name";
              EXPECT_TRUE(r.shows(std::to_string(kept.gold))) << "the header does not show the gold";
              EXPECT_EQ(g_selfModel->getFaceID(), kept.face);
@@ -183,7 +183,7 @@ std::vector<Step> footerTabs() {
     const char* names[] = {"", "city", "team", "battle", "adventure", "bag", "mall"};
     for (int place = 2; place <= 6; ++place) {
         steps.push_back({std::string("20-footer-") + std::to_string(place) + "-" + names[place], [place](RoadFixture& r) {
-                             r.tap("btn_" + std::to_string(place), 1);
+                             r.tap("btn_" + std::to_string(place), 0.6);
                              r.dumpNow();
                          }});
         steps.push_back({std::string("20-footer-") + std::to_string(place) + "-back", [](RoadFixture& r) { toCity(r); },
