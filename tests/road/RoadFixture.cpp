@@ -92,7 +92,7 @@ void RoadFixture::checkAfter(const Step& step) {
         EXPECT_TRUE(battle || body) << "the city shows no view: its content layer is empty";
     }
     EXPECT_EQ(dialogsOpen(), 0u) << "a dialog of the step is still open";
-    if (step.picture) EXPECT_TRUE(shots->matches(picture(step.name)));
+    if (step.picture) EXPECT_TRUE(shots->matches(picture(step.name), 16, step.maxDifferent));
 }
 
 void RoadFixture::tap(const std::string& name, double settle, const platform::NodePtr& root) {

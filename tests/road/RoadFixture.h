@@ -31,7 +31,11 @@ public:
         std::string name;
         std::function<void(RoadFixture&)> play;
         bool picture = true;
+        // The share of pixels that may differ: the idle battle's fighters move by when
+        // the world's replies came, so a picture of the battle tab allows more.
+        double maxDifferent = 0.002;
     };
+    static constexpr double kBattleTab = 0.01;
 
     static constexpr const char* kAccount = "wayfarer";
     static constexpr const char* kPassword = "lantern7";

@@ -88,13 +88,13 @@ std::vector<Step> tutorial() {
              r.tap("btn_3", 0.2);
              r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the battle tab's talk", 3);
              r.wait(0.1);
-         }},
+         }, true, RoadFixture::kBattleTab},
         {"12-tutorial-done", [](RoadFixture& r) {
              r.tapTalk(0.3);
              EXPECT_TRUE(g_guideManager->isFinished()) << "the tutorial did not reach its end";
              EXPECT_FALSE(g_guideManager->getTalkLayer());
              EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
-         }},
+         }, true, RoadFixture::kBattleTab},
     };
 }
 
@@ -131,7 +131,7 @@ std::vector<Step> restart(Kept& kept) {
                  EXPECT_NE(row->value("groupID", Json()), 1) << "step " << row->value("ID", Json()) << " again";
              EXPECT_FALSE(g_guideManager->getTalkLayer());
              EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
-         }},
+         }, true, RoadFixture::kBattleTab},
     };
 }
 
@@ -185,7 +185,7 @@ std::vector<Step> footerTabs() {
         steps.push_back({std::string("20-footer-") + std::to_string(place) + "-" + names[place], [place](RoadFixture& r) {
                              r.tap("btn_" + std::to_string(place), 0.6);
                              r.dumpNow();
-                         }});
+                         }, true, place == 3 ? RoadFixture::kBattleTab : 0.002});
         steps.push_back({std::string("20-footer-") + std::to_string(place) + "-back", [](RoadFixture& r) { toCity(r); },
                          false});
     }
