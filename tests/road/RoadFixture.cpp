@@ -168,6 +168,19 @@ void RoadFixture::openAndClose(const std::string& opener, const std::string& dia
     EXPECT_EQ(dialogsOpen(), before) << close << " left the dialog open";
 }
 
+void RoadFixture::closeDialogs() {
+    static const char* const kCloseNames[] = {"btn_close", "btnClose", "closeBtn", "Button_close", "btn_Close",
+                                             "close"};
+    for (int round = 0; round < 4 && dialogsOpen() > 0; ++round) {
+        platform::NodePtr close;
+        for (const char* name : kCloseNames)
+            if ((close = player.find(name, tips()))) break;
+        ASSERT_TRUE(close) << "step " << _step << ": a dialog stands with no close control of a known name";
+        tapNode(close, 0.8);
+    }
+    EXPECT_EQ(dialogsOpen(), 0u) << "step " << _step << ": the dialog stays after its close control";
+}
+
 std::string RoadFixture::running() const {
     auto scene = platform::Director::getInstance().getRunningScene();
     return scene ? scene->getName() : "";

@@ -83,6 +83,10 @@ public:
     // closes it by its own control `close`; it must be gone after.
     void openAndClose(const std::string& opener, const std::string& dialog, const std::string& close);
 
+    // Closes every dialog standing on the tips layer by its own close control (one of the
+    // names the dialogs give it), failing when one has none or stays.
+    void closeDialogs();
+
     // ---- what the player sees ----
     std::string running() const;
     std::shared_ptr<CityScene> city() const;

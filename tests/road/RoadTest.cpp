@@ -217,4 +217,46 @@ TEST_F(Road, TheCityTourFooterAndBuildings) {
     walk(steps);
 }
 
+// A fold-out menu of the city's home opened by its toggle, each of its entries tapped
+// (coming back to the city after each), and the menu folded again.
+std::vector<Step> menu(const std::string& prefix, MainView::Menu kind, const std::vector<int64_t>& ids) {
+    std::vector<Step> steps;
+    auto open = [kind](RoadFixture& r) {
+        auto view = home(r);
+        ASSERT_TRUE(view);
+        if (!view->isOpen(kind)) r.tapNode(view->toggle(kind), 0.8);
+        ASSERT_TRUE(home(r)->isOpen(kind)) << "the menu did not open";
+    };
+    steps.push_back({prefix + "-open", open});
+    for (int64_t id : ids) {
+        const std::string name = prefix + "-" + std::to_string(id);
+        steps.push_back({name, [open, id, name](RoadFixture& r) {
+                             open(r);
+                             if (::testing::Test::HasFatalFailure()) return;
+                             r.tapNode(home(r)->btn(id), 1);
+                             r.dumpNow();
+                             // What the entry shows, then a dialog it opened closed by its own control.
+                             EXPECT_TRUE(r.shots->matches(r.picture(name)));
+                             r.closeDialogs();
+                         }, false});
+        steps.push_back({prefix + "-" + std::to_string(id) + "-back", [](RoadFixture& r) { toCity(r); }, false});
+    }
+    steps.push_back({prefix + "-folded", [kind](RoadFixture& r) {
+                         auto view = home(r);
+                         ASSERT_TRUE(view);
+                         if (view->isOpen(kind)) r.tapNode(view->toggle(kind), 0.8);
+                         EXPECT_FALSE(home(r)->isOpen(kind));
+                     }});
+    return steps;
+}
+
+TEST_F(Road, TheCityMenusAwardsAndPlayerInformation) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"40-city-home", [](RoadFixture& r) { toCity(r); r.dumpNow(); }, false});
+    for (auto& s : menu("41-develop", MainView::Menu::Develop, {200, 300, 400, 5200})) steps.push_back(s);
+    for (auto& s : menu("42-more", MainView::Menu::More, {1500, 2300, 3900, 2800, 2100, 2400})) steps.push_back(s);
+    walk(steps);
+}
+
 }  // namespace
