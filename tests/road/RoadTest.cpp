@@ -250,12 +250,79 @@ std::vector<Step> menu(const std::string& prefix, MainView::Menu kind, const std
     return steps;
 }
 
-TEST_F(Road, TheCityMenusAwardsAndPlayerInformation) {
+TEST_F(Road, EachEntryOfTheDevelopAndMoreMenus) {
     auto steps = unpictured(firstStart());
     for (auto& s : unpictured(tutorial())) steps.push_back(s);
     steps.push_back({"40-city-home", [](RoadFixture& r) { toCity(r); r.dumpNow(); }, false});
     for (auto& s : menu("41-develop", MainView::Menu::Develop, {200, 300, 400, 5200})) steps.push_back(s);
     for (auto& s : menu("42-more", MainView::Menu::More, {1500, 2300, 3900, 2800, 2100, 2400})) steps.push_back(s);
+    walk(steps);
+}
+
+// A step that opens a dialog by `open` and shows it (its picture is the step's), and
+// one after it that closes it by its own control.
+void dialogSteps(std::vector<Step>& steps, const std::string& name, std::function<void(RoadFixture&)> open) {
+    steps.push_back({name, [open](RoadFixture& r) {
+                         const size_t before = r.dialogsOpen();
+                         open(r);
+                         r.dumpNow();
+                         EXPECT_GT(r.dialogsOpen(), before) << "nothing opened";
+                     }, false});
+    steps.back().play = [play = steps.back().play, name](RoadFixture& r) {
+        play(r);
+        EXPECT_TRUE(r.shots->matches(r.picture(name)));
+        r.closeDialogs();
+    };
+}
+
+TEST_F(Road, TheAwardCentreAndThePlayerInformation) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"50-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    steps.push_back({"51-award-centre", [](RoadFixture& r) {
+                         auto view = home(r);
+                         ASSERT_TRUE(view && view->btn(MainView::kAwardCenterID)) << "no award centre icon";
+                         r.tapNode(view->btn(MainView::kAwardCenterID), 1);
+                         r.dumpNow();
+                         EXPECT_TRUE(r.shots->matches(r.picture("51-award-centre")));
+                         const int64_t gold = g_selfModel->getGold();
+                         r.tap("btnGet", 1.5, r.tips());
+                         EXPECT_TRUE(r.shots->matches(r.picture("51-award-centre-taken")));
+                         EXPECT_NE(g_selfModel->getGold(), gold) << "taking the award changed nothing";
+                         r.closeDialogs();
+                     }, false});
+    steps.push_back({"52-player-information", [](RoadFixture& r) {
+                         r.tap("Panel_Wnd", 0.6);
+                         EXPECT_GT(r.dialogsOpen(), 0u);
+                         EXPECT_TRUE(r.shots->matches(r.picture("52-player-information")));
+                         r.closeDialogs();
+                     }, false});
+    walk(steps);
+}
+
+// Rename and avatar, from the player information (their dialogs draw slowly: a test of
+// their own keeps each under its time).
+TEST_F(Road, RenameAndAvatarFromThePlayerInformation) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"55-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    // Rename: a typed name, confirmed; the header shows it.
+    steps.push_back({"53-rename", [](RoadFixture& r) {
+                         r.tap("Panel_Wnd", 0.6);
+                         r.tap("Button_19", 0.4, r.tips());
+                         r.typeInto("nameBox", std::string(16, '\b') + "Brisker");
+                         EXPECT_TRUE(r.shots->matches(r.picture("53-rename")));
+                         r.tap("btnOK", 0.5, r.tips());
+                         EXPECT_TRUE(r.shows("Brisker")) << "the new name shows nowhere";
+                         r.closeDialogs();
+                     }, false});
+    // The avatar picker, opened from the face and closed again.
+    steps.push_back({"54-avatar", [](RoadFixture& r) {
+                         r.tap("Panel_Wnd", 0.6);
+                         r.tap("head_frame", 0.5, r.tips());
+                         EXPECT_TRUE(r.shots->matches(r.picture("54-avatar")));
+                         r.closeDialogs();
+                     }, false});
     walk(steps);
 }
 
