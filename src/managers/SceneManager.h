@@ -139,6 +139,7 @@ public:
     // event to the city scene when it runs; elsewhere nothing changes on screen. Unless
     // the switch is to the view already shown (by the view table's ids; a view without a
     // row counts as 0), the close sound of the current view and the new view's sounds play.
+    // A view the city's check refuses changes nothing of this: the city only answers.
     void NewChangeView(const platform::Json& viewRef);
     void NewChangeView(const platform::Json& viewRef, const platform::Json& data);
     // Opens the view of a system id (its last digit names the tab) once the unlock check

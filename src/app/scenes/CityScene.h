@@ -6,8 +6,9 @@
 //
 // Views are made from a fixed table of classes by folder and view name (registerView);
 // a view the table lacks (or the view table has no row for) is not open yet: the view
-// shown stays and the "not open yet" message floats. The header and footer are made the same way by
-// their names ("header" the city header, "header1".. the currency strips, "footer").
+// shown stays and the "not open yet" message floats. The header and footer are made the
+// same way by their names ("header" the city header, "header1".. the currency strips,
+// "footer").
 #include <functional>
 #include <map>
 #include <memory>

@@ -15,6 +15,7 @@
 #include "app/layer/LayerFixture.h"
 #include "app/scene/BattleUI.h"
 #include "app/scenes/CityScene.h"
+#include "app/tips/NewPetInfo.h"
 #include "app/utility/Local.h"
 #include "app/views/BtmView.h"
 #include "app/views/battle/BattleView.h"
@@ -23,6 +24,8 @@
 #include "managers/BattleReportManager.h"
 #include "managers/ChatManager.h"
 #include "managers/HandUpManager.h"
+#include "managers/PetCalculateManager.h"
+#include "data/Pet.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
@@ -169,6 +172,21 @@ TEST_F(CityDeadEnds, EveryButtonOfAFeatureNotBuiltAnswersWithTheMessage) {
         EXPECT_EQ(_city->curContent(), "MainView");
         EXPECT_EQ(notOpenShown(), 1);
     }
+}
+
+TEST_F(CityDeadEnds, LevelUpInThePetInformationKeepsTheTipOpenAndFloatsTheMessage) {
+    _singletons->create({&g_petCalculateManager});
+    g_petManager->setPetDB({{"101", {{"id", 10001}, {"formation", 1}, {"level", 30}}}});
+    auto tip = std::dynamic_pointer_cast<NewPetInfo>(
+        g_tipManager->showPetInfoTip(g_petManager->getPetByID(101), NewPetInfo::Single));
+    ASSERT_TRUE(tip);
+    harness().advance(0.5);
+    auto levelUp = tip->baseInfo() ? tip->baseInfo()->findByName("Button_1") : nullptr;
+    ASSERT_TRUE(levelUp);
+    EXPECT_TRUE(harness().tap(*levelUp));
+    EXPECT_EQ(notOpenShown(), 1);
+    EXPECT_EQ(tip->getParent(), tips().get()) << "the tip stays over the view";
+    EXPECT_EQ(_city->curContent(), "MainView");
 }
 
 TEST_F(CityDeadEnds, TheBattleTabsRewardsAndBigButtonAnswerWithTheMessage) {
