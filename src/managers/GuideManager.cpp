@@ -365,8 +365,17 @@ void GuideManager::nextStep(int step) {
     _nextStep = step < 1 ? _currentStep + 1 : step;
     // Rows queued without a set-up (the city's own checks) are only read, never run.
     if (!_isSetUp) return;
+    const bool newlyFinished = _nextStep > 1 && _currentStep >= 1 && !_finishList.count(_currentStep);
     if (_nextStep > 1 && _currentStep >= 1) markFinished(_currentStep);
-    if (isFinished()) return;
+    if (isFinished()) {
+        // The last step's id would wait for the next masked request, and a player who
+        // stops the game before one would meet the finished tutorial again: it is saved
+        // at once. (The reply says nothing the tutorial needs.)
+        if (newlyFinished && g_svrManager)
+            g_svrManager->s_httpRequest(
+                "finishStep", {}, Json{{"guide", whole(_dataArray[static_cast<size_t>(_currentStep - 1)], "ID")}});
+        return;
+    }
     if (levelWaits(_dataArray[static_cast<size_t>(_nextStep - 1)])) return;
     processStep();
 }
@@ -558,6 +567,9 @@ void GuideManager::showFinger(const platform::Node& node, const Json& row) {
         const platform::Vec2 at = touch.getLocation();
         return std::abs(at.x - point.x) > 50 || std::abs(at.y - point.y) > 50;
     };
+    listener->claimsAt = [point](platform::Vec2 at) {
+        return std::abs(at.x - point.x) > 50 || std::abs(at.y - point.y) > 50;
+    };
     if (auto* director = platform::Director::current())
         director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, mask.get());
     _fingerNodes.push_back(mask);
@@ -597,6 +609,10 @@ void GuideManager::showTalk(const Json& row) {
     const platform::Size screen =
         platform::Director::current() ? platform::Director::current()->getVisibleSize() : platform::Size{640, 960};
     auto layer = platform::LayerColor::create(platform::Color4B(0, 0, 0, 63), screen.width, screen.height);
+    // The dimming is the layer's own colour: the box on it is drawn whole, above the
+    // footer and the dimmed screen, not faded with the mask.
+    layer->setCascadeOpacityEnabled(false);
+    layer->setCascadeColorEnabled(false);
     auto box = makers.maker();
     if (!box) return;
     box->setPosition({static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), 0});
@@ -653,6 +669,7 @@ void GuideManager::showTalk(const Json& row) {
         if (!withReward || !talkMakers().hider || !talkMakers().hider(*talk, finish)) finish();
         return true;
     };
+    listener->claimsAt = [](platform::Vec2) { return true; };
     if (auto* director = platform::Director::current())
         director->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, layer.get());
 }

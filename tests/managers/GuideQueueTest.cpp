@@ -2,7 +2,10 @@
 // and a small table for the blocks that what the role owns brings in.
 #include "managers/GuideManagerFixture.h"
 
+#include <cctype>
 #include <functional>
+
+#include "platform/core/JsonField.h"
 
 namespace {
 
@@ -15,12 +18,12 @@ TEST_F(GuideQueue, TheShippedTableGivesANewRoleItsFirstStepsAndAReturningOneItsL
     shippedTable();
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
-    ASSERT_EQ(queuedIds(), (std::vector<int64_t>{1001, 1002, 1003, 1004, 1005, 1006}));
+    ASSERT_EQ(queuedIds(), (std::vector<int64_t>{1001, 1002, 1006}));
     // The lines come as texts, one per ";".
     const Json first = *g_guideManager->getStepData(1);
-    EXPECT_EQ(first["UIID"], 5500);
+    EXPECT_EQ(first["UIID"], 100);  // the city opens its home for the first talk
     EXPECT_NE(first["dialogContent"].get<std::string>().find(';'), std::string::npos);
-    EXPECT_EQ(g_guideManager->getSequence()[1], "views.BtmView.btn1");
+    EXPECT_EQ(g_guideManager->getSequence()[1], "views.BtmView.btn3");
 
     // Level 23: the rows of levels 14 to 23, not 13; finished ids may come as text, and
     // one that names no row is ignored.
@@ -33,14 +36,46 @@ TEST_F(GuideQueue, TheShippedTableGivesANewRoleItsFirstStepsAndAReturningOneItsL
     EXPECT_FALSE(g_guideManager->isFinished());
 }
 
+// A finger whose hint names a footer feature points at that feature's place in the
+// footer (city, team, battle, adventure, bag, mall from the left), and the new role's
+// first steps lead only where a view is built: no view change among them.
+TEST_F(GuideQueue, TheShippedHintsNameTheFooterButtonTheFingerPointsAt) {
+    shippedTable();
+    const std::vector<std::string> places{"city", "team", "battle", "adventure", "bag", "mall"};
+    const std::string prefix = "views.BtmView.btn";
+    int checked = 0;
+    g_clientDB->getGuide().forEachRow([&](const Json& row) {
+        const std::string name = row.value("name", std::string());
+        std::string hint = platform::JsonField::textOr(row, "instruction", "");
+        if (!hint.empty() && hint.find_first_not_of("0123456789") == std::string::npos)
+            hint = g_clientDB->getTextByID(std::stoll(hint));
+        if (row.value("dialogType", -1) != GuideManager::FINGER || name.rfind(prefix, 0) != 0 || hint.empty()) return;
+        std::string lower = hint;
+        for (auto& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const size_t place = std::stoul(name.substr(prefix.size()));
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (lower.find(places[i]) == std::string::npos) continue;
+            ++checked;
+            EXPECT_EQ(place, i + 1) << "step " << row.value("ID", 0) << " says \"" << hint << "\" but points at "
+                                    << name;
+        }
+    });
+    EXPECT_GE(checked, 1) << "no hint names a footer feature";
+
+    g_guideManager->setNewbie(true);
+    g_guideManager->setUp(Json::array());
+    for (int i = 1; auto row = g_guideManager->getStepData(i); ++i)
+        EXPECT_NE(row->value("dialogType", -1), GuideManager::OPEN_VIEW) << "step " << row->value("ID", 0);
+}
+
 TEST_F(GuideQueue, TheCampVariantAppliesToTheQueuedCopyOnly) {
     shippedTable();
     role(1, 2);
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
-    ASSERT_EQ(g_guideManager->getSequence().size(), 6u);
-    EXPECT_EQ(g_guideManager->getSequence()[5], "views.BtmView.btn3");
-    EXPECT_EQ(g_guideManager->getStepData(6)->value("petID", Json()), Json::array({10003}));
+    ASSERT_EQ(g_guideManager->getSequence().size(), 3u);
+    EXPECT_EQ(g_guideManager->getSequence()[2], "views.BtmView.btn3");
+    EXPECT_EQ(g_guideManager->getStepData(3)->value("petID", Json()), Json::array({10003}));
     const Json* base = nullptr;
     g_clientDB->getGuide().forEachRow([&](const Json& r) {
         if (r.value("ID", 0) == 1006) base = &r;
@@ -52,8 +87,8 @@ TEST_F(GuideQueue, TheCampVariantAppliesToTheQueuedCopyOnly) {
     g_guideManager->uninstall();
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
-    ASSERT_EQ(g_guideManager->getSequence().size(), 6u);
-    EXPECT_EQ(g_guideManager->getSequence()[5], "views.BtmView.btn4");
+    ASSERT_EQ(g_guideManager->getSequence().size(), 3u);
+    EXPECT_EQ(g_guideManager->getSequence()[2], "views.BtmView.btn4");
     EXPECT_EQ(g_guideManager->modifyVo(*g_guideManager->getStepData(2)), *g_guideManager->getStepData(2));
 }
 

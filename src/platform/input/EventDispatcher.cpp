@@ -273,6 +273,7 @@ bool EventDispatcher::touchBegan(Vec2 location) {
     _claimants.clear();
 
     Event event(Event::Type::Touch);
+    bool taken = false;
     for (auto& l : ordered(EventListener::Type::Touch, nullptr)) {
         if (!acceptsNow(*l, true)) continue;
         auto& tl = static_cast<EventListenerTouch&>(*l);
@@ -281,13 +282,33 @@ bool EventDispatcher::touchBegan(Vec2 location) {
         event.setCurrentTarget(l->_node);
         bool claimed = began(_touch, event);
         if (!_touchActive) break;  // the callback cancelled or ended the touch
-        if (claimed && l->_registered) {
-            _claimants.push_back(l);
+        if (claimed) {
+            taken = true;
+            if (l->_registered) _claimants.push_back(l);
+            // A swallowing claimant whose node went away in its own callback (a dialogue
+            // closed by its last tap) still took the touch: nothing behind it hears it.
             if (tl.isSwallowTouches()) break;
         }
         if (event.isStopped()) break;
     }
-    return !_claimants.empty();
+    return taken;
+}
+
+std::vector<Node*> EventDispatcher::claimantsAt(Vec2 location) {
+    std::vector<Node*> nodes;
+    if (_touchActive || !touchesAllowed()) return nodes;
+    for (auto& l : ordered(EventListener::Type::Touch, nullptr)) {
+        if (!acceptsNow(*l, true)) continue;
+        auto& tl = static_cast<EventListenerTouch&>(*l);
+        if (!tl.onTouchBegan) continue;
+        // Without an answer of its own a node's listener claims its rectangle, and a listener
+        // without a node (a capture) is taken to claim everything.
+        const bool claims = tl.claimsAt ? tl.claimsAt(location) : (!l->_node || l->_node->hitTest(location));
+        if (!claims) continue;
+        nodes.push_back(l->_node);
+        if (tl.isSwallowTouches()) break;
+    }
+    return nodes;
 }
 
 void EventDispatcher::deliverToClaimants(Phase phase) {

@@ -69,6 +69,12 @@ public:
     void touchEnded(Vec2 location);
     void touchCancelled();
     bool isTouchActive() const { return _touchActive; }
+    // Who would take a touch beginning at the point, asked without delivering anything: the
+    // nodes of the listeners that would claim it, in delivery order, up to and including
+    // the first swallowing one (a listener without a node gives null). Empty while touches
+    // are switched off or one is down. Each listener answers by its claimsAt (see
+    // EventListenerTouch).
+    std::vector<Node*> claimantsAt(Vec2 location);
     const Touch& currentTouch() const { return _touch; }
     void keyPressed(KeyCode code);
     void keyReleased(KeyCode code);

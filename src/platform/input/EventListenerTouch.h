@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/core/Geometry.h"
 #include "platform/input/Event.h"
 #include "platform/input/EventListener.h"
 #include "platform/input/Touch.h"
@@ -21,6 +22,11 @@ public:
     std::function<void(const Touch&, Event&)> onTouchMoved;
     std::function<void(const Touch&, Event&)> onTouchEnded;
     std::function<void(const Touch&, Event&)> onTouchCancelled;
+    // Whether a touch beginning at the world point would be claimed, answered without
+    // changing anything (no highlight, no line moved on): the dispatcher's claimantsAt
+    // asks it. Without one, the listener's node claims what lands in its rectangle, and a
+    // listener without a node is taken to claim everything.
+    std::function<bool(Vec2)> claimsAt;
 
     void setSwallowTouches(bool swallow) { _swallow = swallow; }
     bool isSwallowTouches() const { return _swallow; }

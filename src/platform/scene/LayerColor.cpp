@@ -44,6 +44,7 @@ void LayerColor::registerListener() {
         _listener->setSwallowTouches(true);
         // The listener dies with this node, so the raw pointer never outlives it.
         _listener->onTouchBegan = [this](const Touch& touch, Event&) { return hitTest(touch.getLocation()); };
+        _listener->claimsAt = [this](Vec2 at) { return hitTest(at); };
     }
     if (!_listener->isRegistered())
         Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(_listener, this);

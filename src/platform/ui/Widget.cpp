@@ -46,6 +46,7 @@ void Widget::registerTouchListener() {
             auto keep = weak_from_this().lock();
             return onTouchBegan(touch);
         };
+        _listener->claimsAt = [this](Vec2 at) { return wouldClaim(at); };
         _listener->onTouchMoved = [this](const Touch& touch, Event&) {
             auto keep = weak_from_this().lock();
             onTouchMoved(touch);
@@ -112,9 +113,13 @@ bool Widget::isAncestorsEnabled() const {
 
 // ---------------------------------------------------------------- touch handling
 
+bool Widget::wouldClaim(Vec2 worldPoint) const {
+    return isRunning() && _touchEnabled && _enabled && isAncestorsEnabled() && isTouchInside(worldPoint);
+}
+
 bool Widget::onTouchBegan(const Touch& touch) {
     Vec2 at = touch.getLocation();
-    if (!isRunning() || !_touchEnabled || !_enabled || !isAncestorsEnabled() || !isTouchInside(at)) return false;
+    if (!wouldClaim(at)) return false;
     _touchBeganPosition = at;
     _touchMovePosition = at;
     _touching = true;

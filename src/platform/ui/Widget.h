@@ -71,6 +71,9 @@ public:
     // Whether a world point would hit this widget: its content rectangle, inside every
     // clipping parent.
     bool isTouchInside(Vec2 worldPoint) const;
+    // Whether a touch beginning at the world point would be taken: running, touch-enabled,
+    // enabled up the chain of widgets, and inside.
+    bool wouldClaim(Vec2 worldPoint) const;
     // Whether every clipping widget (and clipping node) above this one contains the
     // world point.
     bool isClippingParentContainsPoint(Vec2 worldPoint) const;

@@ -75,6 +75,32 @@ TEST_F(GuideServer, AFinishedStepRidesTheNextMaskedRequestAndTheWorldGivesItBack
     EXPECT_FALSE(g_guideManager->getStepData(1));
 }
 
+// The step that ends the queue is saved at once, not left for a next masked request
+// that may never come: a player who stops the game right after the tutorial does not
+// meet it again. A step in the middle still only rides the next masked request.
+TEST_F(GuideServer, TheLastStepIsSavedAtOnceSoARestartDoesNotPlayTheTutorialAgain) {
+    g_guideManager->setNewbie(true);
+    g_guideManager->setUp(Json::array());
+    g_guideManager->register_("a", onStage());
+    g_guideManager->nextStep();  // 11 done: it waits for a masked request
+    world.pumpFor(0.5);
+    EXPECT_EQ(received("finishStep"), 0);
+    g_guideManager->register_("b", onStage());
+    g_guideManager->nextStep();  // 12, the last, done
+    ASSERT_TRUE(g_guideManager->isFinished());
+    ASSERT_TRUE(world.pumpUntil([&] { return received("finishStep") == 1; }));
+    EXPECT_EQ(Json::parse(last("finishStep")->paramsText).value("guide", Json()), 12);
+    g_guideManager->nextStep();  // a late tap after the end reports nothing more
+    world.pumpFor(0.5);
+    EXPECT_EQ(received("finishStep"), 1);
+
+    g_guideManager->uninstall();
+    Heard login;
+    send("RoleInfo", login, {{"device_id", "d"}, {"idfa", ""}, {"idfv", ""}});
+    ASSERT_TRUE(world.pumpUntil([&] { return login.replies + login.failures > 0; }));
+    EXPECT_TRUE(g_guideManager->isFinished());
+}
+
 TEST_F(GuideServer, AReplysLevelEventQueuesTheStepsOfTheNewLevel) {
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());

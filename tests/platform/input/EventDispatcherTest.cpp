@@ -12,6 +12,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "support/Harness.h"
 
 namespace platform {
@@ -260,6 +261,87 @@ TEST_F(TouchTest, ATouchableColourLayerSwallowsWhatLandsInIt) {
     log.clear();
     EXPECT_TRUE(h.tap({50, 50}));
     EXPECT_TRUE(log.empty());
+}
+
+// A dialogue that closes on the tap that ends it: its node leaves in its own callback,
+// and the button behind it must not be pressed by the same tap.
+TEST_F(TouchTest, ASwallowingClaimantThatRemovesItselfStillKeepsTheTouchFromWhatIsBehind) {
+    auto behind = make("behind", scene, {0, 0}, 0);
+    auto front = Node::create();
+    front->setContentSize({100, 100});
+    scene->addChild(front, 1);
+    auto l = EventListenerTouch::create();
+    l->setSwallowTouches(true);
+    l->onTouchBegan = [&](const Touch&, Event&) {
+        log.push_back("front began");
+        front->removeFromParent();
+        return true;
+    };
+    input().addEventListenerWithSceneGraphPriority(l, front.get());
+    EXPECT_TRUE(h.tap({50, 50}));
+    EXPECT_EQ(log, (Log{"front began"}));
+    log.clear();
+    h.tap({50, 50});
+    EXPECT_EQ(log, (Log{"behind began", "behind ended"}));
+}
+
+// The query tells who would take a touch at a point without delivering anything: the
+// claimants in delivery order up to the first swallowing one, each answering by its own
+// claim rule (a widget by its state and rectangle, a colour layer by its rectangle, a
+// listener with claimsAt by that, any other node by its rectangle).
+TEST_F(TouchTest, ClaimantsAtNamesWhoWouldTakeATouchWithoutTouchingAnything) {
+    auto button = ui::Button::create();
+    button->setContentSize({100, 100});
+    button->setPosition({100, 100});  // centred there: 50..150
+    scene->addChild(button, 1);
+    auto list = make("list", scene, {0, 0}, 0, false);
+    Vec2 centre = Harness::worldCentre(*button);
+    auto& d = input();
+    EXPECT_EQ(d.claimantsAt(centre), (std::vector<Node*>{button.get()}));
+    EXPECT_FALSE(button->isHighlighted()) << "the query pressed the button";
+    EXPECT_TRUE(log.empty()) << "the query delivered a touch";
+
+    struct Case {
+        const char* what;
+        std::function<void()> plant, undo;
+        std::vector<Node*> expected;
+    };
+    auto mask = LayerColor::create(Color4B(0, 0, 0, 100), 640, 960);
+    auto hole = Node::create();
+    auto holeListener = listenerFor("hole", nullptr);
+    holeListener->setSwallowTouches(true);
+    holeListener->claimsAt = [centre](Vec2 at) { return at.distance(centre) > 30; };
+    const Case cases[] = {
+        {"a disabled button lets the touch through to the list below",
+         [&] { button->setEnabled(false); }, [&] { button->setEnabled(true); }, {list.node.get()}},
+        {"a hidden button too", [&] { button->setVisible(false); }, [&] { button->setVisible(true); },
+         {list.node.get()}},
+        {"a touchable mask in front takes it", [&] {
+             scene->addChild(mask, 5);
+             mask->setTouchable(true);
+         }, [&] { mask->removeFromParent(); }, {mask.get()}},
+        {"a mask with a hole at the button lets the button have it", [&] {
+             scene->addChild(hole, 5);
+             d.addEventListenerWithSceneGraphPriority(holeListener, hole.get());
+         }, [&] { hole->removeFromParent(); }, {button.get()}},
+        {"no one while the scene takes no touches", [&] { scene->setTouchEnabled(false); },
+         [&] { scene->setTouchEnabled(true); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        EXPECT_EQ(d.claimantsAt(centre), c.expected);
+        c.undo();
+    }
+    // A point off the button: only the non-swallowing list, and the mask's hole rule
+    // claims it when the hole is elsewhere.
+    EXPECT_EQ(d.claimantsAt({10, 10}), (std::vector<Node*>{list.node.get()}));
+    EXPECT_TRUE(log.empty());
+    // What the query says is what a tap then does.
+    EXPECT_TRUE(h.tap(centre));
+    EXPECT_EQ(log, (Log{}));  // the button swallowed it before the list
+    EXPECT_TRUE(h.tap({10, 10}));
+    EXPECT_EQ(log, (Log{"list began", "list ended"}));
 }
 
 TEST_F(TouchTest, HarnessTapsANodeAtItsWorldCentre) {

@@ -9,6 +9,8 @@
 #include "platform/input/EventListenerTouch.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LayerColor.h"
+#include "platform/ui/Button.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -53,6 +55,40 @@ TEST_F(GuideTalkStep, ADialogueMovesALineATouchAndEndsTheStepAfterTheLast) {
     harness.tap({100, 100});
     EXPECT_FALSE(g_guideManager->getTalkLayer());
     EXPECT_EQ(g_guideManager->getNextStep(), 2);
+}
+
+// The box stands at the bottom of the screen, where the city's footer is: it is drawn
+// whole above the footer and the dimming, and a tap on it is the dialogue's, not the
+// footer button's beneath.
+TEST_F(GuideTalkStep, TheDialogueIsDrawnWholeAboveTheFooterAndTakesTheTapsOnIt) {
+    auto scene = platform::Director::getInstance().getRunningScene();
+    auto footer = platform::ui::Button::create();
+    footer->setName("footerButton");
+    footer->setContentSize({640, 120});
+    footer->setAnchorPoint({0, 0});
+    scene->addChild(footer, 9);  // the city's footer order
+    table({row(11, 1, 1, 1, 3, "talk", 0, {{"petID", {10002}}, {"station", {1}}, {"dialogContent", "Hello"}}),
+           row(12, 1, 1, 1, 6, "x")});
+    g_guideManager->setNewbie(true);
+    g_guideManager->setUp(Json::array());
+    g_guideManager->register_("talk", target());
+    harness.frames(2);
+    auto talk = box();
+    ASSERT_TRUE(talk);
+    EXPECT_EQ(talk->getPositionY(), 0);
+    EXPECT_EQ(talk->getDisplayedOpacity(), 255) << "the box is faded with the dimming";
+    EXPECT_EQ(talk->getDisplayedColor(), platform::Color3B(255, 255, 255)) << "the box is darkened with the dimming";
+    const platform::Vec2 middle = platform::test::Harness::worldCentre(*talk);
+    ASSERT_LT(middle.y, 480.f);
+    // The footer would take a tap there were the dialogue beneath it.
+    auto claimants = platform::Director::getInstance().getEventDispatcher().claimantsAt({middle.x, 60});
+    ASSERT_FALSE(claimants.empty());
+    EXPECT_EQ(claimants.front(), g_guideManager->getTalkLayer().get());
+    bool clicked = false;
+    footer->addClickEventListener([&](platform::ui::Widget*) { clicked = true; });
+    harness.tap({middle.x, 60});
+    EXPECT_FALSE(clicked);
+    EXPECT_FALSE(g_guideManager->getTalkLayer()) << "the tap ended the one-line dialogue";
 }
 
 TEST_F(GuideTalkStep, ShortListsGiveAnEmptyTextAndNoSpeaker) {

@@ -1,0 +1,359 @@
+// The new player's road, step by step, as lists of named steps. Each test walks the
+// common start (first start to the city) and then its own part of the road; a later
+// feature adds the steps that reach its screen from the city and leave it again to the
+// list of the part it belongs to (or a new list with its own test).
+#include "RoadFixture.h"
+
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+
+#include "app/scenes/CityScene.h"
+#include "app/views/main/MainView.h"
+#include "managers/GuideManager.h"
+#include "managers/SceneManager.h"
+#include "serviceModel/SelfModel.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
+#include "support/Harness.h"
+
+namespace {
+
+using Step = RoadFixture::Step;
+using platform::Json;
+
+class Road : public RoadFixture {
+protected:
+    // PETCLIENT_ROAD_DUMP=1 lists after each step what a tap would reach, for a person
+    // writing the next step.
+    void dump() {
+        if (!std::getenv("PETCLIENT_ROAD_DUMP")) return;
+        std::cout << "---- after " << _step << " (" << running() << ")\n";
+        for (auto& n : player.tappable()) std::cout << "  " << n << "\n";
+    }
+};
+
+// First start to the city: the launcher and loader, the login home, registering with a
+// typed name and password, the notice, the server choice and role creation.
+std::vector<Step> firstStart() {
+    return {
+        {"01-login-home", [](RoadFixture& r) {
+             r.startProgram();
+             r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
+             r.wait(1);
+         }},
+        {"02-register", [](RoadFixture& r) {
+             r.tap("cp_btn_new_reg");
+             r.typeInto("reg_edit_name_bg_box", RoadFixture::kAccount);
+             r.typeInto("reg_edit_psw_bg_box", RoadFixture::kPassword);
+             r.typeInto("reg_edit_psw2_bg_box", RoadFixture::kPassword);
+         }},
+        // A desktop goes past the notice page (a phone's) straight to the server choice.
+        {"04-notice-passed-to-server-choice", [](RoadFixture& r) {
+             r.tap("reg_btn", 1.5);
+             EXPECT_FALSE(r.player.find("info_btn")) << "the notice page shows on a desktop";
+         }},
+        {"05-role-creation", [](RoadFixture& r) {
+             r.tap("cs_btn", 0.5);
+             r.until([&] { return r.running() == "RoleScene"; }, "role creation", 10);
+             r.wait(1);
+         }},
+        {"06-role-named", [](RoadFixture& r) {
+             r.tap("ProjectNode_2", 0.3);
+             r.typeInto("roleNameBox", std::string(12, '\b') + RoadFixture::kRoleName);
+         }},
+        {"07-city", [](RoadFixture& r) {
+             r.tap("btnEnter", 0.5);
+             r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
+             r.wait(1);  // the header and the footer slide in
+         }},
+    };
+}
+
+// The new role's tutorial, to its last step: the welcome talk on the city's home, the
+// finger on the battle button, the talk on the battle tab.
+std::vector<Step> tutorial() {
+    return {
+        {"08-tutorial-welcome", [](RoadFixture& r) {
+             r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the welcome talk", 3);
+             r.wait(0.2);
+         }},
+        {"09-tutorial-welcome-second-line", [](RoadFixture& r) { r.tapTalk(); }},
+        {"10-tutorial-finger-on-battle", [](RoadFixture& r) {
+             r.tapTalk(0.2);
+             r.until([] { return !g_guideManager->getFingerNodes().empty(); }, "the finger", 3);
+             r.wait(0.5);
+         }},
+        {"11-tutorial-battle-talk", [](RoadFixture& r) {
+             r.tap("btn_3", 0.2);
+             r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the battle tab's talk", 3);
+             r.wait(0.1);
+         }, true, RoadFixture::kBattleTab},
+        {"12-tutorial-done", [](RoadFixture& r) {
+             r.tapTalk(0.3);
+             EXPECT_TRUE(g_guideManager->isFinished()) << "the tutorial did not reach its end";
+             EXPECT_FALSE(g_guideManager->getTalkLayer());
+             EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
+         }, true, RoadFixture::kBattleTab},
+    };
+}
+
+// What the city showed before the program stopped, to be seen again after its restart.
+struct Kept {
+    int64_t face = 0;
+    int64_t gold = 0;
+};
+
+// The program stopped and started again on the same save folder and the same world: the
+// remembered account logs in, and the city shows the role as it was left.
+std::vector<Step> restart(Kept& kept) {
+    return {
+        {"13-restart-login-home", [&kept](RoadFixture& r) {
+             kept.face = g_selfModel->getFaceID();
+             kept.gold = g_selfModel->getGold();
+             r.stopProgram();
+             r.restartWorld();
+             r.startProgram();
+             r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
+             r.wait(1);
+         }},
+        {"15-restart-server-choice", [](RoadFixture& r) { r.tap("cp_btn_old_start", 1.5); }},
+        {"16-restart-city", [&kept](RoadFixture& r) {
+             r.tap("cs_btn", 0.5);
+             r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
+             r.wait(0.8);  // the header and the footer slide in
+             EXPECT_TRUE(r.shows(RoadFixture::kRoleName)) << "the header does not show the role's name";
+             EXPECT_TRUE(r.shows(std::to_string(kept.gold))) << "the header does not show the gold";
+             EXPECT_EQ(g_selfModel->getFaceID(), kept.face);
+             // The new role's steps are not queued again; what the role's level and pets
+             // bring in later is theirs.
+             for (int i = 1; auto row = g_guideManager->getStepData(i); ++i)
+                 EXPECT_NE(row->value("groupID", Json()), 1) << "step " << row->value("ID", Json()) << " again";
+             EXPECT_FALSE(g_guideManager->getTalkLayer());
+             EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
+         }, true, RoadFixture::kBattleTab},
+    };
+}
+
+TEST_F(Road, FromTheFirstStartThroughTheTutorialAndAfterARestart) {
+    Kept kept;
+    auto steps = firstStart();
+    for (auto& s : tutorial()) steps.push_back(s);
+    for (auto& s : restart(kept)) steps.push_back(s);
+    for (auto& s : steps) {
+        auto play = s.play;
+        s.play = [this, play](RoadFixture& r) {
+            play(r);
+            dump();
+        };
+    }
+    walk(steps);
+}
+
+// The same steps without their pictures, for a test that walks them only to get on.
+std::vector<Step> unpictured(std::vector<Step> steps) {
+    for (auto& s : steps) s.picture = false;
+    return steps;
+}
+
+std::shared_ptr<MainView> home(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<MainView>(c->mainView()) : nullptr;
+}
+
+// Back to the city's home by what the screen offers: the footer's City button when the
+// footer shows, else the back key.
+void toCity(RoadFixture& r) {
+    if (r.player.find("btn_1")) r.tap("btn_1", 0.8);
+    else r.back(0.8);
+    EXPECT_TRUE(home(r) && home(r)->isRunning()) << "not back on the city's home";
+}
+
+// A step that taps a button of the city's home (by its system id) and then comes back.
+Step homeButton(const std::string& name, int64_t sysID) {
+    return {name, [sysID](RoadFixture& r) {
+                auto view = home(r);
+                ASSERT_TRUE(view) << "not on the city's home";
+                r.tapNode(view->btn(sysID), 1);
+            }};
+}
+
+std::vector<Step> footerTabs() {
+    std::vector<Step> steps;
+    const char* names[] = {"", "city", "team", "battle", "adventure", "bag", "mall"};
+    for (int place = 2; place <= 6; ++place) {
+        steps.push_back({std::string("20-footer-") + std::to_string(place) + "-" + names[place], [place](RoadFixture& r) {
+                             r.tap("btn_" + std::to_string(place), 0.6);
+                             r.dumpNow();
+                         }, true, place == 3 ? RoadFixture::kBattleTab : 0.002});
+        steps.push_back({std::string("20-footer-") + std::to_string(place) + "-back", [](RoadFixture& r) { toCity(r); },
+                         false});
+    }
+    return steps;
+}
+
+std::vector<Step> buildings() {
+    std::vector<Step> steps;
+    for (auto [name, id] : {std::pair{"guild", 2900}, std::pair{"stars", 1000}, std::pair{"recycle", 1100},
+                            std::pair{"shop", 700}}) {
+        auto open = homeButton(std::string("30-building-") + name, id);
+        auto play = open.play;
+        open.play = [play](RoadFixture& r) {
+            play(r);
+            r.dumpNow();
+        };
+        steps.push_back(open);
+        steps.push_back({std::string("30-building-") + name + "-back", [](RoadFixture& r) { toCity(r); }, false});
+    }
+    return steps;
+}
+
+TEST_F(Road, TheCityTourFooterAndBuildings) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"19-city-home", [](RoadFixture& r) { toCity(r); }});
+    for (auto& s : footerTabs()) steps.push_back(s);
+    for (auto& s : buildings()) steps.push_back(s);
+    walk(steps);
+}
+
+// A fold-out menu of the city's home opened by its toggle, each of its entries tapped
+// (coming back to the city after each), and the menu folded again.
+std::vector<Step> menu(const std::string& prefix, MainView::Menu kind, const std::vector<int64_t>& ids) {
+    std::vector<Step> steps;
+    auto open = [kind](RoadFixture& r) {
+        auto view = home(r);
+        ASSERT_TRUE(view);
+        if (!view->isOpen(kind)) r.tapNode(view->toggle(kind), 0.8);
+        ASSERT_TRUE(home(r)->isOpen(kind)) << "the menu did not open";
+    };
+    steps.push_back({prefix + "-open", open});
+    for (int64_t id : ids) {
+        const std::string name = prefix + "-" + std::to_string(id);
+        steps.push_back({name, [open, id, name](RoadFixture& r) {
+                             open(r);
+                             if (::testing::Test::HasFatalFailure()) return;
+                             r.tapNode(home(r)->btn(id), 1);
+                             r.dumpNow();
+                             // What the entry shows, then a dialog it opened closed by its own control.
+                             EXPECT_TRUE(r.shots->matches(r.picture(name)));
+                             r.closeDialogs();
+                         }, false});
+        steps.push_back({prefix + "-" + std::to_string(id) + "-back", [](RoadFixture& r) { toCity(r); }, false});
+    }
+    steps.push_back({prefix + "-folded", [kind](RoadFixture& r) {
+                         auto view = home(r);
+                         ASSERT_TRUE(view);
+                         if (view->isOpen(kind)) r.tapNode(view->toggle(kind), 0.8);
+                         EXPECT_FALSE(home(r)->isOpen(kind));
+                     }});
+    return steps;
+}
+
+TEST_F(Road, EachEntryOfTheDevelopAndMoreMenus) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"40-city-home", [](RoadFixture& r) { toCity(r); r.dumpNow(); }, false});
+    for (auto& s : menu("41-develop", MainView::Menu::Develop, {200, 300, 400, 5200})) steps.push_back(s);
+    for (auto& s : menu("42-more", MainView::Menu::More, {1500, 2300, 3900, 2800, 2100, 2400})) steps.push_back(s);
+    walk(steps);
+}
+
+// A step that opens a dialog by `open` and shows it (its picture is the step's), and
+// one after it that closes it by its own control.
+void dialogSteps(std::vector<Step>& steps, const std::string& name, std::function<void(RoadFixture&)> open) {
+    steps.push_back({name, [open](RoadFixture& r) {
+                         const size_t before = r.dialogsOpen();
+                         open(r);
+                         r.dumpNow();
+                         EXPECT_GT(r.dialogsOpen(), before) << "nothing opened";
+                     }, false});
+    steps.back().play = [play = steps.back().play, name](RoadFixture& r) {
+        play(r);
+        EXPECT_TRUE(r.shots->matches(r.picture(name)));
+        r.closeDialogs();
+    };
+}
+
+TEST_F(Road, TheAwardCentreAndThePlayerInformation) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"50-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    steps.push_back({"51-award-centre", [](RoadFixture& r) {
+                         auto view = home(r);
+                         ASSERT_TRUE(view && view->btn(MainView::kAwardCenterID)) << "no award centre icon";
+                         r.tapNode(view->btn(MainView::kAwardCenterID), 1);
+                         r.dumpNow();
+                         EXPECT_TRUE(r.shots->matches(r.picture("51-award-centre")));
+                         const int64_t gold = g_selfModel->getGold();
+                         r.tap("btnGet", 1.5, r.tips());
+                         EXPECT_TRUE(r.shots->matches(r.picture("51-award-centre-taken")));
+                         EXPECT_NE(g_selfModel->getGold(), gold) << "taking the award changed nothing";
+                         r.closeDialogs();
+                     }, false});
+    steps.push_back({"52-player-information", [](RoadFixture& r) {
+                         r.tap("Panel_Wnd", 0.6);
+                         EXPECT_GT(r.dialogsOpen(), 0u);
+                         EXPECT_TRUE(r.shots->matches(r.picture("52-player-information")));
+                         r.closeDialogs();
+                     }, false});
+    walk(steps);
+}
+
+// Rename and avatar, from the player information (their dialogs draw slowly: a test of
+// their own keeps each under its time).
+TEST_F(Road, RenameAndAvatarFromThePlayerInformation) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"55-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    // Rename: a typed name, confirmed; the header shows it.
+    steps.push_back({"53-rename", [](RoadFixture& r) {
+                         r.tap("Panel_Wnd", 0.6);
+                         r.tap("Button_19", 0.4, r.tips());
+                         r.typeInto("nameBox", std::string(16, '\b') + "Brisker");
+                         EXPECT_TRUE(r.shots->matches(r.picture("53-rename")));
+                         r.tap("btnOK", 0.5, r.tips());
+                         EXPECT_TRUE(r.shows("Brisker")) << "the new name shows nowhere";
+                         r.closeDialogs();
+                     }, false});
+    // The avatar picker, opened from the face and closed again.
+    steps.push_back({"54-avatar", [](RoadFixture& r) {
+                         r.tap("Panel_Wnd", 0.6);
+                         r.tap("head_frame", 0.5, r.tips());
+                         EXPECT_TRUE(r.shots->matches(r.picture("54-avatar")));
+                         r.closeDialogs();
+                     }, false});
+    walk(steps);
+}
+
+// The team screen from the footer: each of its buttons, what it opens closed by its own
+// control (the pet information tip among them), the formation dialog opened, changed
+// and closed, then the battle tab.
+TEST_F(Road, TheTeamScreenAndItsButtons) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"60-team", [](RoadFixture& r) { r.tap("btn_2", 0.8); }});
+    for (const char* button : {"lSprites", "btR", "btL", "awake_btn", "button_strengthen", "buttom_onekey",
+                               "Button_friend", "btn_changeTeam"}) {
+        const std::string name = std::string("61-team-") + button;
+        steps.push_back({name, [button, name](RoadFixture& r) {
+                             r.tap(button, 0.8);
+                             r.dumpNow();
+                             EXPECT_TRUE(r.shots->matches(r.picture(name)));
+                             r.closeDialogs();
+                             // Back on the team screen when the button led to a screen over it:
+                             // by the return button such a screen has, else the back key.
+                             auto team = [&r] {
+                                 auto node = r.player.find("btn_changeTeam");
+                                 return node && r.player.reaches(*node);
+                             };
+                             if (!team() && r.player.find("btnReturn")) r.tap("btnReturn", 0.8);
+                             if (!team()) r.back(0.8);
+                             EXPECT_TRUE(team()) << "not back on the team screen";
+                         }, false});
+    }
+    steps.push_back({"62-battle-tab", [](RoadFixture& r) { r.tap("btn_3", 0.6); }, true, RoadFixture::kBattleTab});
+    walk(steps);
+}
+
+}  // namespace
