@@ -293,6 +293,12 @@ void SvrManager::registerLoginHandlers() {
         if (callback) callback(data, code);
     });
 
+    // A tutorial step the server now counts as done: nothing to apply.
+    setHandler("s_GuideFinishStepCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                          const Json&, const Json&) {
+        if (callback) callback(data, code);
+    });
+
     setHandler("s_ModifyRoleFaceCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
         if (callback) callback(part(data, "face"), code);

@@ -1,5 +1,6 @@
 #include "app/scenes/RoleScene.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "app/utility/ArmatureHelpers.h"
@@ -154,12 +155,17 @@ void RoleScene::updateView() {
             const bool shown = static_cast<size_t>(i) <= _dataSource.size();
             node->setVisible(shown);
             if (!shown) continue;
-            // The face's art code is three letters and the type id of the pet it shows.
+            // The face's art code is three letters and the type id of the pet it shows: the
+            // picture is that pet's card.
             const std::string code = platform::JsonField::textOr(_dataSource[i - 1], "face", "");
+            int64_t petID = 0;
+            if (code.size() > 3) std::from_chars(code.data() + 3, code.data() + code.size(), petID);
+            const auto pet = petID > 0 && g_clientDB ? g_clientDB->getBaseVoById("pet", petID) : std::nullopt;
+            const std::string petCode = pet ? platform::JsonField::textOr(*pet, "code1", "") : "";
             if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(
                     platform::ui::LayoutReader::find(node, "imgFace")))
-                if (g_uiHelper && code.size() > 3)
-                    if (auto res = UIHelper::getIconResByCode(code.substr(3), 1)) picture->loadTexture(*res);
+                if (g_uiHelper && !petCode.empty())
+                    if (auto res = UIHelper::getIconResByCode(petCode, 1)) picture->loadTexture(*res);
         }
         markFaces();
     }

@@ -12,6 +12,7 @@
 #include "platform/scene/Director.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
+#include "support/ScreenGeometry.h"
 
 namespace {
 
@@ -76,8 +77,15 @@ TEST_F(InfoDialogsTest, TheRewardBannerCentresAtMostFiveIconsAndGoesByItself) {
     }
     auto banner = g_tipManager->showGetReward(Json::array({{{"id", 43001}, {"count", 2}}}));
     ASSERT_TRUE(banner);
+    harness().advance(0.3);  // popped in
+    auto strip = banner->findByName("nodeBg");
+    ASSERT_TRUE(strip);
+    using platform::test::ScreenGeometry;
+    const auto box = ScreenGeometry::worldRect(*strip);
+    EXPECT_TRUE(ScreenGeometry::inside(box, ScreenGeometry::screen())) << ScreenGeometry::describe(box);
+    EXPECT_NEAR(box.getMidX(), 320, 1) << "the banner stands over the icons' centre";
     EXPECT_FALSE(std::dynamic_pointer_cast<STipGetReward>(banner)->touchNode()) << "no mask: taps go through";
-    harness().advance(1.4);
+    harness().advance(1.1);
     EXPECT_TRUE(banner->getParent());
     harness().advance(0.3);
     EXPECT_FALSE(banner->getParent());
