@@ -1,7 +1,7 @@
 #pragma once
 // The new player's road: the program as its entry point wires it (the game loader, the
 // start script, the launcher scene and loader, the application, the scenes and views),
-// drawn every frame by the desktop backend offscreen at 640x960, against a local world
+// drawn by the desktop backend offscreen at 640x960 (the frames it looks at), against a local world
 // with a fresh database file that a restart keeps, on the virtual clock. A test drives
 // it only as a player can (see support/Player.h) and walks a list of named steps; after
 // each one it checks what every step must leave: a city with a non-empty content layer,
