@@ -45,6 +45,22 @@ public:
         SvrManager::Handler handler;
         bool result = true;
     };
+    // What the battle interface shows for the type.
+    struct Look {
+        enum class Hurt { None, Damage, DamageTotal, Stars };
+        // The round panel along the top edge.
+        bool topPanel = false;
+        // The damage panel: the damage done, the damage with a total under `hurtTitle`, or
+        // the stars alone.
+        Hurt hurt = Hurt::None;
+        int hurtTitle = 0;
+        // The count of the boxes the battle drops.
+        bool boxes = false;
+        // The idle battle's fight, speed, team and reward buttons.
+        bool idleControls = false;
+        // Run when the interface is built.
+        std::function<void()> opened;
+    };
     struct Row {
         std::function<void(BattleManager&, const platform::Json& enemyData)> setup;
         std::function<std::optional<Request>(BattleManager&, bool win)> resultRequest;
@@ -55,6 +71,7 @@ public:
         Loss loss = Loss::Request;
         // A lost battle still opens the win view (its result is the damage done).
         bool lossShowsWin = false;
+        Look look;
     };
 
     // Adds or replaces the row of a battle type.

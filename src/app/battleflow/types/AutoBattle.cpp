@@ -24,5 +24,6 @@ void battle_rows::addAuto() {
         return BattleTypes::backgroundRow(BattleTypes::pickWave(JsonField::find(map, "background"), wave));
     };
     row.loss = BattleTypes::Loss::Quiet;
+    row.look.idleControls = true;
     BattleTypes::add(BT::BattleAuto, std::move(row));
 }

@@ -64,5 +64,6 @@ void battle_rows::addCorsair() {
     };
     row.replies = {{"CorsairAttackPirate", nullptr}};
     row.lossShowsWin = true;
+    row.look.hurt = BattleTypes::Look::Hurt::Damage;
     BattleTypes::add(BT::BattleCorsair, std::move(row));
 }

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kTextBossNotOpen = 200184;
 constexpr int kTextBossHonour = 201069;
+constexpr int kTextPrestige = 122004;
 
 // The boss's reply is taken whatever its code: a boss that is not open yet says so and
 // the battle is left after a moment.
@@ -74,5 +75,7 @@ void battle_rows::addCorsairBoss() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "corsair"}, {"view", "CorsairBossView"}}; };
     row.replies = {{"attackBoss", SvrManager::Handler(attackBossReply)}};
     row.lossShowsWin = true;
+    row.look.hurt = BattleTypes::Look::Hurt::DamageTotal;
+    row.look.hurtTitle = kTextPrestige;
     BattleTypes::add(BT::BattleCorsairBoss, std::move(row));
 }

@@ -37,5 +37,6 @@ void battle_rows::addDailyCopy() {
     };
     row.replies = {{"DailyCopyChallenge", nullptr}};
     row.loss = BattleTypes::Loss::PlainFailedView;
+    row.look.boxes = true;
     BattleTypes::add(BT::BattleDailyCopy, std::move(row));
 }

@@ -49,6 +49,7 @@ BattleTypes::Row dungeonRow(bool epic) {
         return BattleTypes::backgroundRow(BattleTypes::pickWave(JsonField::find(g_dungeonManager->getFightData(), "bg"), wave));
     };
     row.replies = {{epic ? "EpicChallenge" : "BioChallenge", nullptr}};
+    row.look.boxes = !epic;
     return row;
 }
 

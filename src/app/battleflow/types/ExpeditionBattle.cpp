@@ -31,5 +31,6 @@ void battle_rows::addExpedition() {
     };
     row.wayBack = [](BattleManager&) { return Json{{"folder", "expedition"}, {"view", "ExpeditionView"}}; };
     row.replies = {{"ExpeditionChallenge", nullptr}};
+    row.look.topPanel = true;
     BattleTypes::add(BT::BattleExpedition, std::move(row));
 }

@@ -18,5 +18,6 @@ void battle_rows::addGuide() {
         m.setGuildPlayers(static_cast<int>(JsonField::wholeOr(enemy, "index", 0)));
     };
     row.loss = BattleTypes::Loss::PlainFailedView;
+    row.look.boxes = true;
     BattleTypes::add(BT::BattleGuide, std::move(row));
 }

@@ -13,6 +13,10 @@ using platform::Json;
 using platform::JsonField;
 namespace BT = G_BATTLE_TYPE_TAB;
 
+namespace {
+constexpr int kTextContribution = 116007;
+}  // namespace
+
 void battle_rows::addGuild() {
     BattleTypes::Row row;
     row.setup = [](BattleManager& m, const Json& enemy) {
@@ -44,5 +48,11 @@ void battle_rows::addGuild() {
     // A won fight asks for the copy's data again.
     row.replies = {{"GuildCopyFight", nullptr}, {"QureyGuildCopyData", nullptr, false}};
     row.lossShowsWin = true;
+    row.look.hurt = BattleTypes::Look::Hurt::DamageTotal;
+    row.look.hurtTitle = kTextContribution;
+    // The total counts from this battle's first hit.
+    row.look.opened = [] {
+        if (g_guildManager) g_guildManager->clearTotalHp();
+    };
     BattleTypes::add(BT::BattleGuild, std::move(row));
 }

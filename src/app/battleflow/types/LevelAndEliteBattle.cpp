@@ -94,5 +94,7 @@ void battle_rows::addElite() {
     };
     row.replies = {{"ChallengeBarrier", nullptr}};
     row.loss = BattleTypes::Loss::PlainFailedView;
+    row.look.hurt = BattleTypes::Look::Hurt::Stars;
+    row.look.boxes = true;
     BattleTypes::add(BT::BattleElite, std::move(row));
 }
