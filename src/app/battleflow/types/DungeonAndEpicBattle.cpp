@@ -46,7 +46,8 @@ BattleTypes::Row dungeonRow(bool epic) {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "dungeon"}, {"view", "DungeonGuanKaView"}}; };
     row.background = [](const BattleManager&, int wave) -> Json {
         if (!g_dungeonManager) return nullptr;
-        return BattleTypes::backgroundRow(BattleTypes::pickWave(JsonField::find(g_dungeonManager->getFightData(), "bg"), wave));
+        const Json* list = JsonField::find(g_dungeonManager->getFightData(), "bg");
+        return BattleTypes::backgroundRow(BattleTypes::pickWave(list, wave));
     };
     row.replies = {{epic ? "EpicChallenge" : "BioChallenge", nullptr}};
     row.look.boxes = !epic;

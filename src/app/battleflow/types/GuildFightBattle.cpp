@@ -42,6 +42,7 @@ void battle_rows::addGuildFight() {
                                      {"atkValue", m.damageList(false)}}};
     };
     row.wayBack = [](BattleManager&) { return Json{{"folder", "guild"}, {"view", "GuildBattleInfoView"}}; };
-    row.replies = {{"AllianceAttackCity", nullptr}, {"AllianceBattle", SvrManager::Handler(allianceBattleReply), false}};
+    row.replies = {{"AllianceAttackCity", nullptr},
+                   {"AllianceBattle", SvrManager::Handler(allianceBattleReply), false}};
     BattleTypes::add(BT::BattleGuildFight, std::move(row));
 }

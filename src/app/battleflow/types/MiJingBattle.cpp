@@ -37,7 +37,8 @@ void battle_rows::addMiJing() {
                 values.push_back(std::to_string(s->getPetData().getId()) + ":" +
                                  std::to_string(static_cast<int64_t>(std::max(0.0, s->getCurHp()))));
             }
-        return BattleTypes::Request{"TheFameChallenge", {{"floor", (node + 2) / 3}, {"slot", slot}, {"atkValue", values}}};
+        return BattleTypes::Request{"TheFameChallenge",
+                                    {{"floor", (node + 2) / 3}, {"slot", slot}, {"atkValue", values}}};
     };
     row.showResult = [](BattleManager&, const Json& reply, BattleTypes::ShowParts& p) {
         BattleTypes::copy(p.show, "dropData", reply);
