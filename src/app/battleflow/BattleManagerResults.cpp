@@ -247,7 +247,7 @@ platform::Json BattleManager::DealWinCbkData(const Json& reply) {
         change["level"] = 1;
         if (g_sdkManager) g_sdkManager->onLog("onRoleLevelup");
     }
-    BattleTypes::ShowParts parts{show, change, pre, level, hp, mp};
+    BattleTypes::ShowParts parts{show, change, pre, level, hp, mp, change["level"].get<int64_t>()};
     if (const auto& fill = BattleTypes::of(_battleType).showResult) fill(*this, reply, parts);
     if (!isNotLevelUpBattleType(_battleType)) {
         if (hasLevelEvent) show["levelEvent"] = *levelEvent;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "managers/SvrManager.h"
 #include "platform/core/Json.h"
 
@@ -33,6 +35,8 @@ public:
         int64_t level = 0;
         int64_t hp = 0;
         int64_t mp = 0;
+        // The level change the show result starts from (1 when the reply has a level event).
+        int64_t levelChange = 0;
     };
     // What a lost battle does: send the result request of the loss, open the plain failure
     // view without asking the server, or nothing (the idle battle moves on by itself).

@@ -52,6 +52,7 @@ using namespace G_BATTLE_TYPE_TAB;
 namespace {
 
 constexpr int kTextRoundOf = 127004;
+constexpr int kTextAutoCastAfterTutorial = 127007;
 constexpr int kTextSpeedFurther = 127008;
 constexpr int kTextFasterNeedsVip = 127009;
 constexpr int kTextFastestNeedsMonthCard = 127010;
@@ -441,7 +442,7 @@ void BattleUI::onAutoBtnClicked() {
     if (isAutoFight) {
         isAutoFight = false;
     } else if (inFirstTutorialBattle()) {
-        flyMsg(127007);
+        flyMsg(kTextAutoCastAfterTutorial);
     } else {
         isAutoFight = true;
     }

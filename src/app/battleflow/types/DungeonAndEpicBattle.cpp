@@ -30,7 +30,7 @@ BattleTypes::Row dungeonRow(bool epic) {
             p.change["gold"] = 0;
             p.change["exp"] = 0;
             BattleTypes::copy(p.show, "dropData", reply);
-            p.show["preLevel"] = p.level - p.change["level"].get<int64_t>();
+            p.show["preLevel"] = p.level - p.levelChange;
             p.show["level"] = p.level;
         };
     } else {
@@ -39,7 +39,7 @@ BattleTypes::Row dungeonRow(bool epic) {
             p.change["hp"] = -JsonField::numberOr(reply, "hpExpend", 0);
             BattleTypes::copy(p.show, "dropData", reply);
             p.pre["hp"] = static_cast<double>(p.hp) - JsonField::numberOr(p.change, "hp", 0);
-            p.show["preLevel"] = p.level - p.change["level"].get<int64_t>();
+            p.show["preLevel"] = p.level - p.levelChange;
             p.show["level"] = p.level;
         };
     }

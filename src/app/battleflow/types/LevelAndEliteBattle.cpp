@@ -23,7 +23,7 @@ void showBarrierResult(BattleManager&, const Json& reply, BattleTypes::ShowParts
     BattleTypes::copy(p.change, "gold", drop);
     BattleTypes::copy(p.change, "exp", drop);
     p.change["hp"] = -JsonField::numberOr(reply, "hpExpend", 0);
-    p.show["preLevel"] = p.level - p.change["level"].get<int64_t>();
+    p.show["preLevel"] = p.level - p.levelChange;
     p.show["level"] = p.level;
     if (const Json* d = JsonField::find(drop, "dropData")) p.show["dropData"] = *d;
 }
