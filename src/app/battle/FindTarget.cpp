@@ -136,9 +136,9 @@ FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int
     for (const BattleUnit* unit : units) {
         if (unit && !unit->isDead()) map[unit->getCurBattlePos()] = unit;
     }
-    if (order == 4 && battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleGuide) order = 6;
-    if (order == 2 || order > 22) {
-        order = 0;  // the default target on the enemy side, whatever side was asked
+    if (order == kRandom && battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleGuide) order = kHighestLife;
+    if (order == kEnemyDefault || order > kLastOrder) {
+        order = kDefault;  // the default target on the enemy side, whatever side was asked
         side = attacker.getEnemySide();
     }
     const Cells cells = cellsOf(map, side);
@@ -146,17 +146,17 @@ FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int
     std::optional<int> main;
     const auto firstOf = [&] { main = list.empty() ? std::nullopt : std::optional<int>(list.front()); };
 
-    if (order == 1) {
+    if (order == kSelf) {
         // The attacker itself, wherever it stands.
         return {std::vector<int>{attacker.getBattlePos()}, attacker.getBattlePos()};
     }
     if (cells.empty()) return {};
     switch (order) {
-        case 3:
+        case kWholeSide:
             list = cells;
             main = findDefault(attacker, map, side);
             break;
-        case 4:
+        case kRandom:
             if (static_cast<int>(cells.size()) <= count) {
                 list = cells;
             } else {
@@ -167,14 +167,14 @@ FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int
             }
             firstOf();
             break;
-        case 5:
-        case 6:
+        case kLowestLife:
+        case kHighestLife:
             if (static_cast<int>(cells.size()) <= count) {
                 list = cells;
             } else {
                 // Each unit's share of its life is read once, then the cells are sorted by
                 // it; equal shares keep the map order.
-                const bool lowest = order == 5;
+                const bool lowest = order == kLowestLife;
                 std::vector<std::pair<double, int>> keyed;
                 keyed.reserve(cells.size());
                 for (int cell : cells) keyed.emplace_back(ratioOf(*map.at(cell)), cell);
@@ -185,9 +185,9 @@ FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int
             }
             firstOf();
             break;
-        case 7:
-        case 8: {
-            main = findDefault(attacker, map, side, order == 7);
+        case kRowFrontFirst:
+        case kRowBackFirst: {
+            main = findDefault(attacker, map, side, order == kRowFrontFirst);
             list = {*main};
             for (int cell : cells) {
                 if (cell == *main || rowOf(cell) != rowOf(*main)) continue;
@@ -196,16 +196,16 @@ FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int
             }
             break;
         }
-        case 9:
-        case 10: {
+        case kColumn:
+        case kColumnAndRow: {
             main = findDefault(attacker, map, side);
             const int m = *main;
             list = withOthers(m, cells, [&](int cell) {
-                return colOf(cell) == colOf(m) || (order == 10 && rowOf(cell) == rowOf(m));
+                return colOf(cell) == colOf(m) || (order == kColumnAndRow && rowOf(cell) == rowOf(m));
             });
             break;
         }
-        case 11: {
+        case kNeighbours: {
             main = findDefault(attacker, map, side);
             const int m = *main;
             list = {m};
@@ -215,27 +215,29 @@ FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int
             }
             break;
         }
-        case 12: list = twoRandomLines(cells, &FindTarget::colOf); firstOf(); break;
-        case 13: list = twoRandomLines(cells, &FindTarget::rowOf); firstOf(); break;
-        case 14: list = columnHeads(cells, true); firstOf(); break;
-        case 15: list = outerLines(cells, &FindTarget::rowOf); firstOf(); break;
-        case 16: list = outerLines(cells, &FindTarget::colOf); firstOf(); break;
-        case 22: list = columnHeads(cells, false); firstOf(); break;
-        case 17:
-        case 21: {
+        case kTwoColumns: list = twoRandomLines(cells, &FindTarget::colOf); firstOf(); break;
+        case kTwoRows: list = twoRandomLines(cells, &FindTarget::rowOf); firstOf(); break;
+        case kColumnFronts: list = columnHeads(cells, true); firstOf(); break;
+        case kOuterRows: list = outerLines(cells, &FindTarget::rowOf); firstOf(); break;
+        case kOuterColumns: list = outerLines(cells, &FindTarget::colOf); firstOf(); break;
+        case kColumnBacks: list = columnHeads(cells, false); firstOf(); break;
+        case kRandomAndAdjacent:
+        case kRandomRowAndColumn: {
             main = findDefault(attacker, map, side, true, true);
             const int m = *main;
             list = withOthers(m, cells, [&](int cell) {
-                return order == 17 ? adjacent(m, cell) : rowOf(cell) == rowOf(m) || colOf(cell) == colOf(m);
+                if (order == kRandomAndAdjacent) return adjacent(m, cell);
+                return rowOf(cell) == rowOf(m) || colOf(cell) == colOf(m);
             });
             break;
         }
-        case 18:
-        case 19:
-        case 20: {
+        case kHighestAttack:
+        case kHighestSpecialDefence:
+        case kHighestNormalDefence: {
             const auto value = [&](int cell) {
                 const FightVo& r = map.at(cell)->getPetData();
-                return order == 18 ? r.getAtk() : order == 19 ? r.getSpeDef() : r.getNorDef();
+                if (order == kHighestAttack) return r.getAtk();
+                return order == kHighestSpecialDefence ? r.getSpeDef() : r.getNorDef();
             };
             int best = cells.front();
             for (int cell : cells) {

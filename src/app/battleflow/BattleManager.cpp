@@ -9,6 +9,7 @@
 #include "app/battle/BattleHost.h"
 #include "app/battle/Soldier.h"
 #include "app/battleflow/BattleResultHandlers.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/utility/Local.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -98,6 +99,14 @@ BattleManager::BattleManager()
 
 BattleManager::~BattleManager() = default;
 
+void BattleManager::setResultStar(int64_t star) { (*_cliResult)["star"] = star; }
+
+void BattleManager::beginGuildChain() {
+    if (_continuingChain) return;
+    _GuildScore = 0;
+    _GuildDamage = 0;
+}
+
 platform::Registration BattleManager::holdIdleFight() {
     const uint64_t id = ++_nextIdleHold;
     _idleHolders.insert(id);
@@ -154,67 +163,8 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
         battlePet = g_battlePetManager->getPetByTeamPos(100);
     setFightList(entries, Json::array(), battlePet);
 
-    switch (battleType) {
-        case BT::BattleArena:
-        case BT::BattleRobHoly:
-        case BT::BattleEngergy:
-        case BT::BattleScore:
-        case BT::BattleMiJing:
-        case BT::BattlePlayer:
-            _boxNum = 0;
-            setEnemyData(enemyData);
-            break;
-        case BT::BattleLevel:
-        case BT::BattleElite:
-            // The pirate a barrier fight found belongs to that fight's reply.
-            if (g_levelManager) g_levelManager->setPirateFound(nullptr);
-            setLevelEnemy(enemyData);
-            if (battleType == BT::BattleLevel && g_sdkManager)
-                g_sdkManager->SDK_DataEye_setStageBegin(std::to_string(barrierRowID()));
-            break;
-        case BT::BattleAuto:
-            setLevelEnemy(enemyData);
-            startIdleFight();
-            break;
-        case BT::BattleExpedition:
-        case BT::BattleCorsairBoss:
-            _boxNum = 0;
-            setEnemy(enemyData);
-            break;
-        case BT::BattleCorsair:
-            _boxNum = 0;
-            if (g_pirateManager) {
-                g_pirateManager->setFightHurt(0);
-                g_pirateManager->resetMonsterHurts();
-            }
-            setEnemy(enemyData);
-            break;
-        case BT::BattleDungeon:
-        case BT::BattleEpic:
-            setDungeonData(enemyData);
-            break;
-        case BT::BattleDailyCopy:
-            setDailyCopyData(enemyData);
-            break;
-        case BT::BattleGuild:
-            setGuildEnemyData(enemyData);
-            fillGuildMonsterHp(false);
-            break;
-        case BT::BattleGuide:
-            setGuildPlayers(static_cast<int>(JsonField::wholeOr(enemyData, "index", 0)));
-            break;
-        case BT::BattleGuildFight:
-            if (!_continuingChain) {
-                _GuildScore = 0;
-                _GuildDamage = 0;
-            }
-            _boxNum = 0;
-            setGuildFightEnemyData(enemyData);
-            fillGuildMonsterHp(true);
-            break;
-        default:
-            break;
-    }
+    // Each type sets up its enemy in its row; a type without one fights no enemy of its own.
+    if (const auto& setup = BattleTypes::of(battleType).setup) setup(*this, enemyData);
 
     _index = static_cast<int>(JsonField::wholeOr(enemyData, "index", 0));
     *_talks = Json::object();

@@ -198,6 +198,24 @@ public:
     // settings.json, then 8). The device's own zone plays no part.
     static int serverSecondsOfDay(int64_t serverTime);
 
+    // ---- what the battle types' rows use (app/battleflow/BattleTypes) ----
+    // An idle battle starts inside the city's battle view: the skip button goes, the
+    // interface takes its idle form and the red points are asked to refresh.
+    void startIdleFight();
+    // The `ID` of the barrier row a campaign battle was started with (its record's
+    // configuration row or the row itself); 0 without one.
+    int64_t barrierRowID() const;
+    // The guild copy's or war's enemy life by station, from the server's table or the
+    // soldiers' current life.
+    void fillGuildMonsterHp(bool fromCurHp);
+    // The damage done to each enemy station (1 to 20): from the boss's starting life or
+    // the guild's.
+    platform::Json damageList(bool boss) const;
+    // The star the client counted for the result; the show result starts from it.
+    void setResultStar(int64_t star);
+    // A guild-war start that does not continue the chain begins fresh totals.
+    void beginGuildChain();
+
 private:
     // The speed steps and their limits from the control table, read once.
     void readFightSpeeds();
@@ -208,17 +226,8 @@ private:
                                            int posindex, int battlePos);
     platform::Json snapshotAttr(const platform::Json& attr, bool pvp) const;
     void applyResultRequest(bool win);
-    platform::Json resultRequest(bool win, std::string& key);
     void openResultView(const std::string& name, const platform::Json& data);
-    void fillGuildMonsterHp(bool fromCurHp);
-    platform::Json damageList(bool boss) const;
     void revealSkipButton();
-    // An idle battle starts inside the city's battle view: the skip button goes, the
-    // interface takes its idle form and the red points are asked to refresh.
-    void startIdleFight();
-    // The `ID` of the barrier row a campaign battle was started with (its record's
-    // configuration row or the row itself); 0 without one.
-    int64_t barrierRowID() const;
     // The life a server's table gives a station: a table keyed by station number (as
     // text or number) or a list in station order; nothing where it has none.
     static std::optional<double> lifeAt(const platform::Json& table, int station);

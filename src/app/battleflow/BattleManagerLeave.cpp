@@ -3,17 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/utility/Local.h"
-#include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
-#include "managers/GuildManager.h"
-#include "managers/HandUpManager.h"
-#include "managers/HolyManager.h"
-#include "managers/LevelManager.h"
-#include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionComposite.h"
@@ -29,73 +22,10 @@ namespace BT = G_BATTLE_TYPE_TAB;
 void BattleManager::exitBattleScene() {
     if (!_inBattleScene) return;
     _inBattleScene = false;
-    Json params;
-    switch (_battleType) {
-        case BT::BattleElite:
-            params = {{"folder", "elite"}, {"view", "EliteView"}};
-            break;
-        case BT::BattleArena:
-            params = {{"folder", "arena"}, {"view", "ArenaView"}};
-            break;
-        case BT::BattleRobHoly:
-            if (JsonField::wholeOr(*_showResult, "fragmentID", 0) > 0) {
-                if (g_sceneManager) g_sceneManager->recordLastLayerInfo(nullptr);
-                params = {{"folder", "holy"}, {"view", "RobHolyView"}};
-            } else {
-                // Nothing robbed: back to the opponents of the fragment the fight was for.
-                const Json fight = g_holyManager ? g_holyManager->getHolyRobFightData() : Json(nullptr);
-                const int64_t fragment = JsonField::wholeOr(fight, "fragmentID", 0);
-                const auto row = g_clientDB && fragment ? g_clientDB->getBaseVoById("holyFragment", fragment)
-                                                        : std::nullopt;
-                params = {{"folder", "holy"},
-                          {"view", "RobHolyListView"},
-                          {"protoID", row ? JsonField::wholeOr(*row, "holyId", 0) : 0},
-                          {"fragmentID", fragment}};
-            }
-            break;
-        case BT::BattleExpedition:
-            params = {{"folder", "expedition"}, {"view", "ExpeditionView"}};
-            break;
-        case BT::BattleCorsair:
-            if (g_pirateManager) g_pirateManager->setFightBack(true);
-            params = {{"folder", "corsair"}, {"view", "CorsairView"}};
-            break;
-        case BT::BattlePlayer:
-            params = {{"folder", "friend"}, {"view", "FriendView"}};
-            break;
-        case BT::BattleDungeon:
-        case BT::BattleEpic:
-            params = {{"folder", "dungeon"}, {"view", "DungeonGuanKaView"}};
-            break;
-        case BT::BattleDailyCopy:
-            params = {{"folder", "level"}, {"view", "LevelMainView"}, {"selViewIndex", "daily"}};
-            break;
-        case BT::BattleGuild:
-            params = {{"folder", "guild"},
-                      {"view", "GuildCopyType"},
-                      {"index", g_guildManager ? JsonField::wholeOr(g_guildManager->getFightData(), "fightId", 0) : 0}};
-            break;
-        case BT::BattleGuildFight:
-            params = {{"folder", "guild"}, {"view", "GuildBattleInfoView"}};
-            break;
-        case BT::BattleCorsairBoss:
-            params = {{"folder", "corsair"}, {"view", "CorsairBossView"}};
-            break;
-        case BT::BattleEngergy:
-            params = {{"folder", "energy"}, {"view", "EnergyView"}};
-            break;
-        case BT::BattleScore:
-            params = {{"folder", "league"}, {"view", "LeaguePointRaceView"}};
-            break;
-        case BT::BattleMiJing:
-            params = {{"folder", "mijing"}, {"view", "MiJingMainView"}};
-            break;
-        default:
-            // No type yet, the campaign, the idle battle, and a lost tutorial battle: its
-            // barriers are campaign barriers, so it goes back to the campaign map.
-            params = {{"folder", "level"}, {"view", "LevelView"}};
-            break;
-    }
+    // No type yet, the campaign, the idle battle, and a lost tutorial battle have no way
+    // of their own: their barriers are campaign barriers, so they go back to the campaign map.
+    const auto& wayBack = BattleTypes::of(_battleType).wayBack;
+    const Json params = wayBack ? wayBack(*this) : Json{{"folder", "level"}, {"view", "LevelView"}};
     if (g_sceneManager) g_sceneManager->changeScene("CityScene", params);
 }
 
@@ -155,41 +85,7 @@ void BattleManager::setAutoBarrier(bool flag, bool store) {
 }
 
 platform::Json BattleManager::getBattleBGData(int wave) const {
-    auto pick = [wave](const Json* list) -> int64_t {
-        if (!list || !list->is_array() || list->empty()) return 0;
-        const size_t at = wave >= 1 && static_cast<size_t>(wave) <= list->size() ? static_cast<size_t>(wave) - 1 : 0;
-        return JsonField::whole((*list)[at]).value_or(0);
-    };
-    auto background = [](int64_t id) -> Json {
-        if (!g_clientDB || id == 0) return nullptr;
-        auto row = g_clientDB->getBaseVoById("background", id);
-        return row ? *row : Json(nullptr);
-    };
-    switch (_battleType) {
-        case 0:
-        case BT::BattleLevel: {
-            const int64_t barrier = g_levelManager ? g_levelManager->getBarrierIDBeforeFight() : 0;
-            const auto map = g_clientDB && barrier ? g_clientDB->getBaseVoById("mapdata", barrier) : std::nullopt;
-            return map ? background(pick(JsonField::find(*map, "background"))) : Json(nullptr);
-        }
-        case BT::BattleElite: {
-            const Json saved = g_eliteManager ? g_eliteManager->getLevelDataBeforeFight() : Json(nullptr);
-            const int64_t barrier = JsonField::wholeOr(saved, "mapid", 0) * 100 + JsonField::wholeOr(saved, "levelid", 0);
-            const auto map = g_clientDB && barrier ? g_clientDB->getBaseVoById("mapelitedata", barrier) : std::nullopt;
-            return map ? background(pick(JsonField::find(*map, "background"))) : Json(nullptr);
-        }
-        case BT::BattleAuto: {
-            const Json map = g_handUpManager ? g_handUpManager->getMapData() : Json(nullptr);
-            return background(pick(JsonField::find(map, "background")));
-        }
-        case BT::BattleArena:
-        case BT::BattleEngergy:
-        case BT::BattleScore:
-            return Json{{"code", "battle_map_001"}, {"music", "zuzoulindi"}};
-        case BT::BattleDungeon:
-        case BT::BattleEpic:
-            return g_dungeonManager ? background(pick(JsonField::find(g_dungeonManager->getFightData(), "bg"))) : nullptr;
-        default:
-            return nullptr;
-    }
+    // Before any type is set the field is the campaign's.
+    const auto& background = BattleTypes::of(_battleType == 0 ? BT::BattleLevel : _battleType).background;
+    return background ? background(*this, wave) : Json(nullptr);
 }

@@ -9,21 +9,14 @@
 #include "app/battle/FightVo.h"
 #include "app/battle/Soldier.h"
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/utility/Local.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "app/network/Http.h"
-#include "managers/ArenaManager.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
-#include "managers/EnergyManager.h"
-#include "managers/ExpeditionManager.h"
 #include "managers/GuildManager.h"
-#include "managers/HolyManager.h"
 #include "managers/LevelManager.h"
-#include "managers/MiJingManager.h"
 #include "managers/PirateBossManager.h"
-#include "managers/PirateManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SdkManager.h"
 #include "managers/SvrManager.h"
@@ -41,24 +34,7 @@ namespace {
 constexpr int64_t kItemGold = 43001;
 constexpr int64_t kItemDiamond = 43002;
 
-double ctrlValue(const char* name) {
-    const Json* r = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    if (!r) return 0;
-    if (const Json* v = JsonField::find(*r, "value")) {
-        if (auto n = JsonField::number(*v)) return *n;
-        if (auto t = JsonField::text(*v)) return JsonField::numberFromText(*t).value_or(0);
-    }
-    return 0;
-}
-
 double num(const Json& object, std::string_view key) { return JsonField::numberOr(object, key, 0); }
-
-const Json& first(const Json& reply, std::string_view key) {
-    static const Json kEmpty = Json::object();
-    const Json* list = JsonField::find(reply, key);
-    if (!list || !list->is_array() || list->empty() || !(*list)[0].is_object()) return kEmpty;
-    return (*list)[0];
-}
 
 }  // namespace
 
@@ -99,156 +75,13 @@ platform::Json BattleManager::damageList(bool boss) const {
     return values;
 }
 
-platform::Json BattleManager::resultRequest(bool win, std::string& key) {
-    const Json& data = *_enemyData;
-    const int64_t opponent = JsonField::wholeOr(*_enemy, "roleID", 0);
-    const int w = win ? 1 : 0;
-    const int star = g_levelManager ? g_levelManager->getStar() : 0;
-    switch (_battleType) {
-        case BT::BattleArena:
-            key = "ArenaChallenge";
-            (*_cliResult)["star"] = win ? 2 : 0;
-            return {{"battleReport", "ArenaChallenge"}, {"battleResult", w}, {"opponentID", opponent}};
-        case BT::BattleRobHoly: {
-            key = "RobHoly";
-            // The opponent list keeps the fight it started, the fragment sought and whether
-            // it was a sweep, in the relic manager; the opponent's team says neither.
-            const Json fight = g_holyManager ? g_holyManager->getHolyRobFightData() : Json(nullptr);
-            const Json fragment = Json::array({JsonField::wholeOr(fight, "fragmentID", 0)});
-            if (win) {
-                (*_cliResult)["star"] = 2;
-                return {{"num", 1},
-                        {"win", 1},
-                        {"opponentID", opponent},
-                        {"fragmentID", fragment},
-                        {"mopup", JsonField::wholeOr(fight, "mopup", 0)}};
-            }
-            return {{"mopup", 1}, {"num", 1}, {"win", 0}, {"opponentID", opponent}, {"fragmentID", fragment}};
-        }
-        case BT::BattleExpedition:
-            key = "ExpeditionChallenge";
-            return {{"win", w},
-                    {"barrierID", g_expeditionManager ? g_expeditionManager->getCurrentBarrierID() : 0},
-                    {"star", g_expeditionManager ? g_expeditionManager->getCurrentBarrierStar() : 0}};
-        case BT::BattleCorsair: {
-            key = "CorsairAttackPirate";
-            Json values = Json::array();
-            int64_t pirateID = 0;
-            int fightType = 0;
-            if (g_pirateManager) {
-                pirateID = g_pirateManager->getFightPirateID();
-                fightType = g_pirateManager->getFightType();
-                const auto pr = g_clientDB ? g_clientDB->getBaseVoById("pirateData", pirateID) : std::nullopt;
-                const auto& hurts = g_pirateManager->getMonsterHurts();
-                for (int i = 1; pr && i <= 20; ++i) {
-                    if (JsonField::wholeOr(*pr, "monsterStation" + std::to_string(i), 0) == 0) continue;
-                    auto it = hurts.find(i + 100);
-                    values.push_back(static_cast<int64_t>(std::ceil(it == hurts.end() ? 0 : it->second)));
-                }
-            }
-            return {{"pirateID", pirateID}, {"atkType", fightType}, {"atkValue", values}};
-        }
-        case BT::BattleDungeon:
-        case BT::BattleEpic: {
-            const bool epic = _battleType == BT::BattleEpic;
-            key = epic ? "EpicChallenge" : "BioChallenge";
-            const Json* fought = g_dungeonManager ? &g_dungeonManager->getFightData() : nullptr;
-            if (g_dungeonManager) g_dungeonManager->setFightRes(w);
-            return {{"battleReport", "battle"}, {"win", w}, {epic ? "epicID" : "bioID", JsonField::wholeOr(fought, "id", 0)}};
-        }
-        case BT::BattleDailyCopy:
-            if (!win) return nullptr;
-            key = "DailyCopyChallenge";
-            return {{"battleReport", "battle"}, {"win", 1}, {"mapID", JsonField::wholeOr(data, "id", 0)}};
-        case BT::BattleGuild: {
-            key = "GuildCopyFight";
-            // The copy's map and monster group are the fight the attack dialog saved; the
-            // total is the guild manager's damage, counted from the life the enemy had when
-            // the fighters were laid out.
-            const Json fight = g_guildManager ? g_guildManager->getFightData() : Json(nullptr);
-            return {{"atkType", 1},
-                    {"mapID", JsonField::wholeOr(fight, "fightId", 0)},
-                    {"sceneID", JsonField::wholeOr(fight, "fighttype", 0)},
-                    {"atkValue", damageList(false)},
-                    {"atkSum", g_guildManager ? g_guildManager->getFightHurt() : 0}};
-        }
-        case BT::BattleGuildFight: {
-            key = "AllianceAttackCity";
-            const Json msg = g_guildManager ? g_guildManager->getGuildValue("battleMsg") : Json(nullptr);
-            return {{"win", w},
-                    {"position", JsonField::wholeOr(msg, "position", 0)},
-                    {"cityID", JsonField::wholeOr(msg, "cityID", 0)},
-                    {"atkValue", damageList(false)}};
-        }
-        case BT::BattleElite: {
-            if (!win) return nullptr;
-            key = "ChallengeBarrier";
-            const Json saved = g_eliteManager ? g_eliteManager->getLevelDataBeforeFight() : Json(nullptr);
-            const int elite = g_eliteManager ? g_eliteManager->getStar() : 0;
-            (*_cliResult)["star"] = elite;
-            return {{"battleReport", "battle"},
-                    {"mapType", 2},
-                    {"mapID", JsonField::wholeOr(saved, "mapid", 0)},
-                    {"sceneID", JsonField::wholeOr(saved, "levelid", 0)},
-                    {"star", elite}};
-        }
-        case BT::BattleCorsairBoss:
-            key = "attackBoss";
-            return {{"bossLevel", g_pirateBossManager ? g_pirateBossManager->getSvrBossLevel() : 1},
-                    {"atkValue", damageList(true)}};
-        case BT::BattleEngergy: {
-            key = "EnergyAttackOpponent";
-            // Attack or revenge is what the plunder view saved before it asked for the
-            // opponent's team; the team itself does not say.
-            Json params{{"win", w}, {"opponentID", opponent}};
-            const Json info = g_energyManager ? g_energyManager->getOpponentInfo() : Json::object();
-            if (auto type = JsonField::wholeAt(info, "atkType")) params["type"] = *type;
-            return params;
-        }
-        case BT::BattleScore:
-            key = "LeagueChallenge";
-            if (win) return {{"win", 1}, {"OpponetID", opponent}, {"start", star}};
-            return {{"start", 0}, {"win", 0}, {"OpponetID", opponent}};
-        case BT::BattleMiJing: {
-            key = "TheFameChallenge";
-            const int64_t node = g_miJingManager ? g_miJingManager->getMapIndex() : 0;
-            const int64_t slot = node % 3 == 0 ? 3 : node % 3;
-            // Each enemy soldier, fighting and standby, in the layer's order: its pet type
-            // and the life it has left, which the realm carries into the next fight. A
-            // win reports as many as the node has defenders.
-            Json values = Json::array();
-            const int64_t keep = win && g_miJingManager ? g_miJingManager->getMonsterNum() : -1;
-            if (auto layer = getBattleLayer())
-                for (const auto& s : layer->getAllSoldiers()) {
-                    if (!s || s->getSide() != -1) continue;
-                    if (keep >= 0 && static_cast<int64_t>(values.size()) >= keep) break;
-                    values.push_back(std::to_string(s->getPetData().getId()) + ":" +
-                                     std::to_string(static_cast<int64_t>(std::max(0.0, s->getCurHp()))));
-                }
-            return {{"floor", (node + 2) / 3}, {"slot", slot}, {"atkValue", values}};
-        }
-        case BT::BattleLevel: {
-            if (!win) return nullptr;
-            key = "ChallengeBarrier";
-            const Json saved = g_levelManager ? g_levelManager->getLevelDataBeforeFight() : Json(nullptr);
-            (*_cliResult)["star"] = star;
-            // The last barrier of a chapter won on the way through the chapter completes it.
-            if (g_levelManager && g_levelManager->isLastLevel() && !g_levelManager->getIsAttackedBefEnter())
-                g_levelManager->setLastPassChapterID(JsonField::wholeOr(saved, "mapid", 0));
-            return {{"battleReport", "battle"},
-                    {"mapID", JsonField::wholeOr(saved, "mapid", 0)},
-                    {"sceneID", JsonField::wholeOr(saved, "levelid", 0)},
-                    {"star", star}};
-        }
-        default:
-            return nullptr;
-    }
-}
-
 void BattleManager::applyResultRequest(bool win) {
-    std::string key;
-    Json params = resultRequest(win, key);
-    if (params.is_null() || key.empty()) return;
+    // A type without a result request (or without a row) sends nothing.
+    const auto& request = BattleTypes::of(_battleType).resultRequest;
+    auto asked = request ? request(*this, win) : std::nullopt;
+    if (!asked || asked->key.empty() || asked->params.is_null()) return;
+    const std::string key = asked->key;
+    Json params = std::move(asked->params);
     params["checkList"] = *_checkList;
     params["checkFP"] = _checkFightPoint;
     if (!g_svrManager) return;
@@ -302,20 +135,18 @@ void BattleManager::onFailed() {
         battleResultCbk(Json{{"starNum", g_levelManager ? g_levelManager->getStar() : 0}});
         return;
     }
-    switch (_battleType) {
-        case BT::BattleLevel:
-        case BT::BattleElite:
-        case BT::BattleDailyCopy:
-        case BT::BattleGuide:
-        case BT::BattleAuto: {
-            if (_battleType == BT::BattleAuto) return;  // the idle battle moves on by itself
+    switch (BattleTypes::of(_battleType).loss) {
+        case BattleTypes::Loss::Quiet:
+            return;  // the idle battle moves on by itself
+        case BattleTypes::Loss::PlainFailedView: {
             const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
             openResultView("s_Battle.FailedView", Json{{"changeAttr", {{"gold", 0}, {"exp", 0}, {"level", 0}}},
                                                        {"curAttr", {{"level", level}}}});
             return;
         }
-        default:
+        case BattleTypes::Loss::Request:
             applyResultRequest(false);
+            return;
     }
 }
 
@@ -355,8 +186,7 @@ void BattleManager::battleResultCbk(const Json& reply) {
         setGuildScore(JsonField::wholeOr(reply, "battle_score", 0));
         setGuildDamage(JsonField::wholeOr(reply, "damage", 0));
     }
-    const bool alwaysWinView =
-        _battleType == BT::BattleCorsair || _battleType == BT::BattleGuild || _battleType == BT::BattleCorsairBoss;
+    const bool alwaysWinView = BattleTypes::of(_battleType).lossShowsWin;
     if (_battleResult == G_BATTLE_RESULT_TAB::Failed && !alwaysWinView) {
         if (_battleType == BT::BattleLevel && g_sdkManager)
             g_sdkManager->SDK_DataEye_setStageFail(std::to_string(barrierRowID()), "团灭");
@@ -417,118 +247,8 @@ platform::Json BattleManager::DealWinCbkData(const Json& reply) {
         change["level"] = 1;
         if (g_sdkManager) g_sdkManager->onLog("onRoleLevelup");
     }
-    auto copy = [&](Json& to, const char* field, const Json& from) {
-        if (const Json* v = JsonField::find(from, field)) to[field] = *v;
-    };
-    switch (_battleType) {
-        case BT::BattleArena:
-            show["star"] = 2;
-            for (const char* f : {"exp", "gold", "honor", "diamond"}) copy(change, f, reply);
-            change["mp"] = -ctrlValue("arena_challenge_mp");
-            copy(show, "cardDrop", reply);
-            if (g_arenaManager) g_arenaManager->setWinDiamond(JsonField::wholeOr(reply, "diamond", 0));
-            break;
-        case BT::BattleEngergy:
-            show = reply.is_object() ? reply : Json::object();
-            copy(change, "honor", reply);
-            break;
-        case BT::BattleScore:
-            show = reply.is_object() ? reply : Json::object();
-            copy(change, "medal", reply);
-            copy(change, "Score", reply);
-            if (g_selfModel) g_selfModel->addMedal(JsonField::wholeOr(reply, "medal", 0), g_clientDB->getTextByID(201071));
-            break;
-        case BT::BattleRobHoly: {
-            const Json& drop = first(reply, "dropArr");
-            copy(change, "exp", drop);
-            copy(change, "gold", drop);
-            change["mp"] = -ctrlValue("holy_rob_mp");
-            pre["mp"] = static_cast<double>(mp) - num(change, "mp");
-            copy(show, "fragmentID", drop);
-            copy(show, "cardDrop", drop);
-            if (g_holyManager) {
-                const int64_t fragment = JsonField::wholeOr(drop, "fragmentID", 0);
-                g_holyManager->setRobHolyFragmentID(fragment > 0 ? std::optional<int64_t>(fragment) : std::nullopt);
-            }
-            break;
-        }
-        case BT::BattleLevel:
-        case BT::BattleElite: {
-            const Json& drop = first(reply, "allDrop");
-            copy(change, "gold", drop);
-            copy(change, "exp", drop);
-            change["hp"] = -JsonField::numberOr(reply, "hpExpend", 0);
-            show["preLevel"] = level - change["level"].get<int64_t>();
-            show["level"] = level;
-            if (const Json* d = JsonField::find(drop, "dropData")) show["dropData"] = *d;
-            break;
-        }
-        case BT::BattleExpedition:
-            for (const char* f : {"gold", "goldCrit", "titan", "titanCrit"}) copy(change, f, reply);
-            copy(show, "dropData", reply);
-            break;
-        case BT::BattleCorsair: {
-            const double hurt = std::ceil(g_pirateManager ? g_pirateManager->getFightHurt() : 0);
-            int64_t grace = static_cast<int64_t>(std::floor(hurt / 1000));
-            if (g_pirateManager && g_pirateManager->isDoubleReward()) grace *= 2;
-            change["hurt"] = hurt;
-            change["grace"] = grace;
-            change["level"] = 0;
-            const int64_t prestige = JsonField::wholeOr(reply, "prestige", 0);
-            change["prestige"] = prestige;
-            if (g_selfModel) {
-                g_selfModel->addPrestige(prestige);
-                if (auto wp = JsonField::wholeAt(reply, "wpExpend")) g_selfModel->addWp(-*wp);
-            }
-            if (g_pirateManager) g_pirateManager->addFeatValue(grace);
-            break;
-        }
-        case BT::BattleCorsairBoss:
-            change["level"] = 0;
-            copy(change, "honor", reply);
-            copy(change, "prestige", reply);
-            copy(change, "prestigeCrit", reply);
-            if (const Json* d = JsonField::find(reply, "damage")) change["hurt"] = *d;
-            if (const Json* e = JsonField::find(reply, "events")) change["bossEvents"] = *e;
-            if (g_selfModel) {
-                g_selfModel->addPrestige(JsonField::wholeOr(reply, "prestige", 0));
-                g_selfModel->addHonor(JsonField::wholeOr(reply, "honor", 0), g_clientDB->getTextByID(201069));
-            }
-            break;
-        case BT::BattleDungeon:
-            for (const char* f : {"gold", "exp", "diamond"}) copy(change, f, reply);
-            change["hp"] = -JsonField::numberOr(reply, "hpExpend", 0);
-            copy(show, "dropData", reply);
-            pre["hp"] = static_cast<double>(hp) - num(change, "hp");
-            show["preLevel"] = level - change["level"].get<int64_t>();
-            show["level"] = level;
-            break;
-        case BT::BattleEpic:
-            change["gold"] = 0;
-            change["exp"] = 0;
-            copy(show, "dropData", reply);
-            show["preLevel"] = level - change["level"].get<int64_t>();
-            show["level"] = level;
-            break;
-        case BT::BattleDailyCopy: {
-            change["hp"] = -JsonField::numberOr(reply, "hpExpend", 0);
-            const Json& drop = first(reply, "dropData");
-            if (JsonField::wholeOr(drop, "objectID", 0) == kItemGold) change["gold"] = JsonField::wholeOr(drop, "objectCount", 0);
-            copy(show, "dropData", reply);
-            pre["hp"] = static_cast<double>(hp) - num(change, "hp");
-            break;
-        }
-        case BT::BattleGuild:
-            copy(show, "alliance_honor", reply);
-            copy(show, "alliance_exp", reply);
-            change["hurt"] = g_guildManager ? g_guildManager->getFightHurt() : 0;
-            break;
-        case BT::BattleMiJing:
-            copy(show, "dropData", reply);
-            break;
-        default:
-            break;
-    }
+    BattleTypes::ShowParts parts{show, change, pre, level, hp, mp, change["level"].get<int64_t>()};
+    if (const auto& fill = BattleTypes::of(_battleType).showResult) fill(*this, reply, parts);
     if (!isNotLevelUpBattleType(_battleType)) {
         if (hasLevelEvent) show["levelEvent"] = *levelEvent;
         const Json* firstEvent = nullptr;

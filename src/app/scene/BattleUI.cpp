@@ -5,6 +5,7 @@
 
 #include "app/battle/BattleNormalLayer.h"
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/common/LoadingView.h"
 #include "app/common/c_Base.h"
 #include "app/scene/BattleGuideLayer.h"
@@ -50,6 +51,21 @@ using namespace G_BATTLE_TYPE_TAB;
 
 namespace {
 
+constexpr int kTextRoundOf = 127004;
+constexpr int kTextAutoCastAfterTutorial = 127007;
+constexpr int kTextSpeedFurther = 127008;
+constexpr int kTextFasterNeedsVip = 127009;
+constexpr int kTextFastestNeedsMonthCard = 127010;
+constexpr int kTextSkip = 127131;
+constexpr int kTextSpeedUp = 127132;
+constexpr int kTextDamage = 127133;
+constexpr int kTextGold = 127134;
+constexpr int kTextRound = 127135;
+constexpr int kTextRewards = 127136;
+constexpr int kTextPerMinute = 127139;
+constexpr int kTextFirstStage = 127140;
+constexpr int kTextStageNumber = 127141;
+
 constexpr float kScreenWidth = 640;
 constexpr float kCardWidth = 80;
 constexpr float kCardGap = 10;
@@ -85,12 +101,6 @@ Json currentBarrierRow() {
 // The first tutorial battle: its own side never casts by itself.
 bool inFirstTutorialBattle() {
     return g_battleManager && g_battleManager->getBattleType() == BattleGuide && g_battleManager->getIndex() == 1;
-}
-
-bool isOneOf(int type, std::initializer_list<int> types) {
-    for (int t : types)
-        if (t == type) return true;
-    return false;
 }
 
 }  // namespace
@@ -159,7 +169,20 @@ void BattleUI::build() {
     addChild(_node);
     setContentSize(_node->getContentSize());
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    const BattleTypes::Look& look = BattleTypes::of(_battleType).look;
 
+    buildDecorations(sub);
+    buildSkipAndSpeed(sub);
+    buildRoundAndTitles(sub, look);
+    buildHurtPanel(look);
+    buildMessagePanel(sub);
+    if (look.idleControls)
+        buildIdleControls();
+    else
+        hideIdleControls();
+}
+
+void BattleUI::buildDecorations(float sub) {
     // The decorations along the top edge.
     const float width = kScreenWidth;
     for (auto [name, x, y] : {std::tuple{"eft_ui_221", 95.f, 885.f}, std::tuple{"eft_ui_221", 545.f, 885.f},
@@ -172,7 +195,9 @@ void BattleUI::build() {
             addChild(deco);
         }
     }
+}
 
+void BattleUI::buildSkipAndSpeed(float sub) {
     if (auto skip = std::dynamic_pointer_cast<platform::ui::Button>(widget("skipButton"))) {
         skip->setPositionY(skip->getPositionY() - sub / 2);
         skip->setPressedActionEnabled(true);
@@ -190,108 +215,107 @@ void BattleUI::build() {
             if (auto self = weak.lock()) self->onSpeedupClicked();
         });
     }
-
     chooseSpeed();
+}
 
+void BattleUI::buildRoundAndTitles(float sub, const BattleTypes::Look& look) {
     if (auto* round = text("Text_Round")) {
         round->setTextColor(platform::Color4B(255, 255, 255, 255));
         round->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
     setText("Text_BoxCount", "0");
-    setText("Text_Skip", texts::get(127131));
-    setText("Text_SpeedUp", texts::get(127132));
+    setText("Text_Skip", texts::get(kTextSkip));
+    setText("Text_SpeedUp", texts::get(kTextSpeedUp));
     if (auto top = widget("PanelTop")) {
-        top->setVisible(_battleType == BattleExpedition);
+        top->setVisible(look.topPanel);
         top->setPositionY(960 + sub - top->getContentSize().height);
-        if (_battleType == BattleExpedition)
+        if (look.topPanel)
             if (auto round = widget("Text_Round")) round->setPositionX(370);
     }
-    setText("Text_1", texts::get(127133));
-    setText("Text_3", texts::get(127134));
-    setText("Text_5", texts::get(127135));
-    if (auto hurt = widget("Image_2")) hurt->setVisible(false);
-    if (_battleType == BattleCorsair) {
-        if (auto hurt = widget("Image_2")) hurt->setVisible(true);
-        if (auto t = widget("Text_5")) t->setVisible(false);
-        if (auto t = widget("Text_6")) t->setVisible(false);
-    } else if (_battleType == BattleCorsairBoss || _battleType == BattleGuild) {
-        if (_battleType == BattleGuild && g_guildManager) g_guildManager->clearTotalHp();
-        if (auto hurt = widget("Image_2")) hurt->setVisible(true);
-        setText("Text_3", texts::get(_battleType == BattleGuild ? 116007 : 122004) + ":");
-        if (auto t = widget("Text_5")) t->setVisible(false);
-        if (auto t = widget("Text_6")) t->setVisible(false);
-    } else if (_battleType == BattleElite) {
-        if (auto hurt = widget("Image_2")) hurt->setVisible(true);
+    setText("Text_1", texts::get(kTextDamage));
+    setText("Text_3", texts::get(kTextGold));
+    setText("Text_5", texts::get(kTextRound));
+}
+
+void BattleUI::buildHurtPanel(const BattleTypes::Look& look) {
+    using Hurt = BattleTypes::Look::Hurt;
+    if (look.opened) look.opened();
+    if (auto hurt = widget("Image_2")) hurt->setVisible(look.hurt != Hurt::None);
+    if (look.hurt == Hurt::DamageTotal) setText("Text_3", texts::get(look.hurtTitle) + ":");
+    if (look.hurt == Hurt::Damage || look.hurt == Hurt::DamageTotal)
+        for (const char* name : {"Text_5", "Text_6"})
+            if (auto t = widget(name)) t->setVisible(false);
+    if (look.hurt == Hurt::Stars)
         for (const char* name : {"Text_1", "Text_2", "Text_3", "Text_4"})
             if (auto t = widget(name)) t->setVisible(false);
-    }
     setHurtInfo(0);
-    const bool boxes = isOneOf(_battleType, {BattleDungeon, BattleGuide, BattleDailyCopy, BattleElite});
     for (const char* name : {"Img_Box", "Text_BoxCount"})
-        if (auto w = widget(name)) w->setVisible(boxes);
+        if (auto w = widget(name)) w->setVisible(look.boxes);
     for (const char* name : {"lblCondition", "lblCurValueTitle", "lblCurValue"})
         if (auto* t = text(name)) t->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
+}
 
+void BattleUI::buildMessagePanel(float sub) {
     if (auto center = widget("Panel_Center")) center->setPositionY(center->getPositionY() + sub / 2);
     // The report and, in the idle battle, the world chat; the panel adapts its own frame
     // and pages to the screen and selects the report tab.
     _msgPanel = BattleMsgPanel::create(_node, _battleType);
-    setText("Text_Name", texts::get(127136));
-    setText("Text_Unit", texts::get(127139));
+    setText("Text_Name", texts::get(kTextRewards));
+    setText("Text_Unit", texts::get(kTextPerMinute));
     if (auto drop2 = widget("Panel_DropItem_2"))
         if (auto unit = drop2->findByName("Text_Unit"))
-            if (auto* t = dynamic_cast<platform::ui::Text*>(unit.get())) t->setString(texts::get(127139));
+            if (auto* t = dynamic_cast<platform::ui::Text*>(unit.get())) t->setString(texts::get(kTextPerMinute));
+}
 
+void BattleUI::buildIdleControls() {
     std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
-    if (_battleType == BattleAuto) {
-        if (auto panel = widget("Panel_18")) panel->setVisible(false);
-        auto button = [this](const char* name) {
-            return std::dynamic_pointer_cast<platform::ui::Widget>(widget(name));
-        };
-        if (auto fight = button("Bt_Fight")) {
-            fight->addClickEventListener([weak](platform::ui::Widget*) {
-                if (auto self = weak.lock()) self->onFightBtnClicked();
-            });
-            _coolLabel = platform::Label::createWithSystemFont("", "Arial", 28);
-            _coolLabel->setName("Bt_FightCoolLabel");
-            _coolLabel->setTextColor(platform::Color4B(255, 0, 0, 255));
-            _coolLabel->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-            _coolLabel->setPosition(fight->getContentSize().width / 2, fight->getContentSize().height / 2 + 12);
-            fight->addChild(_coolLabel, 10);
-        }
-        if (auto speed = button("Bt_Speed"))
-            speed->addClickEventListener([](platform::ui::Widget*) {
-                if (g_tipManager) g_tipManager->showTipLayerWithParams("SpeedRewardQueryTip", Json::array());
-            });
-        if (auto team = button("Bt_ChangeTeam"))
-            team->addClickEventListener([](platform::ui::Widget*) {
-                if (!g_tipManager) return;
-                Json pets = Json::array();
-                if (g_petManager)
-                    for (const auto& pet : g_petManager->getTeamPetList())
-                        if (pet) pets.push_back(pet->getID());
-                g_tipManager->showArrangeTeamTip(pets, true);
-            });
-        if (auto box = button("Bt_RewardBox"))
-            box->addClickEventListener([](platform::ui::Widget*) {
-                if (g_tipManager) g_tipManager->showLevelRewardTip();
-                if (g_guideManager) g_guideManager->nextStep();
-            });
-        for (const char* name : {"Bt_Fight", "Bt_Speed", "Bt_ChangeTeam"})
-            if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(widget(name))) {
-                b->setPressedActionEnabled(true);
-                b->setZoomScale(0.1f);
-            }
-        showAutoFightUI(true);
-        updatePanelMsg();
-        fillIdleControls();
-        onUpdateRedPoint();
-    } else {
-        // The panel has hidden the chat tab and stood the report tab in its place.
-        for (const char* name : {"Bt_RewardBox", "Panel_DropItem_1", "Panel_DropItem_2", "Bt_Fight", "Fight_Img",
-                                 "Bt_Img", "Bt_Speed", "Bt_ChangeTeam", "Img_StageFrame"})
-            if (auto w = widget(name)) w->setVisible(false);
+    if (auto panel = widget("Panel_18")) panel->setVisible(false);
+    auto button = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Widget>(widget(name)); };
+    if (auto fight = button("Bt_Fight")) {
+        fight->addClickEventListener([weak](platform::ui::Widget*) {
+            if (auto self = weak.lock()) self->onFightBtnClicked();
+        });
+        _coolLabel = platform::Label::createWithSystemFont("", "Arial", 28);
+        _coolLabel->setName("Bt_FightCoolLabel");
+        _coolLabel->setTextColor(platform::Color4B(255, 0, 0, 255));
+        _coolLabel->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+        _coolLabel->setPosition(fight->getContentSize().width / 2, fight->getContentSize().height / 2 + 12);
+        fight->addChild(_coolLabel, 10);
     }
+    if (auto speed = button("Bt_Speed"))
+        speed->addClickEventListener([](platform::ui::Widget*) {
+            if (g_tipManager) g_tipManager->showTipLayerWithParams("SpeedRewardQueryTip", Json::array());
+        });
+    if (auto team = button("Bt_ChangeTeam"))
+        team->addClickEventListener([](platform::ui::Widget*) {
+            if (!g_tipManager) return;
+            Json pets = Json::array();
+            if (g_petManager)
+                for (const auto& pet : g_petManager->getTeamPetList())
+                    if (pet) pets.push_back(pet->getID());
+            g_tipManager->showArrangeTeamTip(pets, true);
+        });
+    if (auto box = button("Bt_RewardBox"))
+        box->addClickEventListener([](platform::ui::Widget*) {
+            if (g_tipManager) g_tipManager->showLevelRewardTip();
+            if (g_guideManager) g_guideManager->nextStep();
+        });
+    for (const char* name : {"Bt_Fight", "Bt_Speed", "Bt_ChangeTeam"})
+        if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(widget(name))) {
+            b->setPressedActionEnabled(true);
+            b->setZoomScale(0.1f);
+        }
+    showAutoFightUI(true);
+    updatePanelMsg();
+    fillIdleControls();
+    onUpdateRedPoint();
+}
+
+void BattleUI::hideIdleControls() {
+    // The panel has hidden the chat tab and stood the report tab in its place.
+    for (const char* name : {"Bt_RewardBox", "Panel_DropItem_1", "Panel_DropItem_2", "Bt_Fight", "Fight_Img", "Bt_Img",
+                             "Bt_Speed", "Bt_ChangeTeam", "Img_StageFrame"})
+        if (auto w = widget(name)) w->setVisible(false);
 }
 
 std::string BattleUI::roleKey(const std::string& prefix) const {
@@ -383,15 +407,15 @@ bool BattleUI::updateSpeed(bool restore) {
         const int64_t next = g_levelManager ? g_levelManager->getLastSceneID() : 0;
         if (_battleType == BattleLevel && g_battleManager && next < g_battleManager->getFightSpeedMapData()) {
             if (g_tipManager && g_clientDB)
-                g_tipManager->flyMsg(g_clientDB->getTextByID(127008, s.size() > 1 ? s[1] : s[0]));
+                g_tipManager->flyMsg(g_clientDB->getTextByID(kTextSpeedFurther, s.size() > 1 ? s[1] : s[0]));
             return false;
         }
-        if (g_tipManager) g_tipManager->flyMsg(texts::get(127009));
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextFasterNeedsVip));
         _speed = s.front();
         return false;
     }
     if (!(g_selfModel && g_selfModel->isPlayerMonCard())) {
-        if (g_tipManager) g_tipManager->flyMsg(texts::get(127010), false, std::nullopt, 4.0);
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextFastestNeedsMonthCard), false, std::nullopt, 4.0);
         _speed = s.front();
         return false;
     }
@@ -418,7 +442,7 @@ void BattleUI::onAutoBtnClicked() {
     if (isAutoFight) {
         isAutoFight = false;
     } else if (inFirstTutorialBattle()) {
-        flyMsg(127007);
+        flyMsg(kTextAutoCastAfterTutorial);
     } else {
         isAutoFight = true;
     }
@@ -450,7 +474,7 @@ void BattleUI::removeGuide() {
 
 void BattleUI::setMinRound(int round, int max) {
     const int shown = std::min(round, max);
-    setText("Text_Round", texts::get(127004) + std::to_string(shown) + "/" + std::to_string(max));
+    setText("Text_Round", texts::get(kTextRoundOf) + std::to_string(shown) + "/" + std::to_string(max));
     if (_battleType != BattleElite) return;
     auto* label = text("Text_5");
     auto* value = text("Text_6");
@@ -676,9 +700,9 @@ void BattleUI::fillIdleControls() {
     const Json row = currentBarrierRow();
     const int64_t mapNumber = JsonField::wholeOr(row, "mapdataID", 0);
     if (current <= 1 || !g_clientDB)
-        setText("Text_Stage", texts::get(127140));
+        setText("Text_Stage", texts::get(kTextFirstStage));
     else
-        setText("Text_Stage", g_clientDB->getTextByID(127141, mapNumber));
+        setText("Text_Stage", g_clientDB->getTextByID(kTextStageNumber, mapNumber));
     const double time = JsonField::numberOr(row, "mapdataRewardTime", 0);
     auto perMinute = [time](double amount) { return time > 0 ? std::floor(amount / time * 60) : 0.0; };
     const double gold = perMinute(JsonField::numberOr(row, "goldRewardPerMin", 0));

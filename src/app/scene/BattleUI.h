@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/battle/BattleHost.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/scene/BattleTalkHost.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
@@ -150,7 +151,15 @@ public:
     bool gameOverFlag = false;
 
 private:
+    // The interface is laid out part by part; what the battle type shows is its row's look.
     void build();
+    void buildDecorations(float sub);
+    void buildSkipAndSpeed(float sub);
+    void buildRoundAndTitles(float sub, const BattleTypes::Look& look);
+    void buildHurtPanel(const BattleTypes::Look& look);
+    void buildMessagePanel(float sub);
+    void buildIdleControls();
+    void hideIdleControls();
     void chooseSpeed();
     double computeMaxSpeed() const;
     void layoutHurtLine();

@@ -20,6 +20,15 @@
 #include "platform/ui/Widget.h"
 #include "serviceModel/SelfModel.h"
 
+namespace {
+constexpr int kTextTeamDefeated = 127103;
+constexpr int kTextLevel = 200011;
+constexpr int kTextGrowStronger = 127108;
+constexpr int kTextTrainPets = 127128;
+constexpr int kTextGearUp = 127129;
+constexpr int kTextSummonPets = 127130;
+}  // namespace
+
 namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 
@@ -49,14 +58,14 @@ void BattleFailed::build() {
             if (auto n = platform::ui::LayoutReader::find(marker, name))
                 n->runAction(platform::RepeatForever::create(platform::Sequence::create(
                     {platform::FadeOut::create(1), platform::FadeIn::create(1), platform::DelayTime::create(0.5f)})));
-    ResultLabels::set(find("Text_1"), "(" + texts::get(127103) + ")");
+    ResultLabels::set(find("Text_1"), "(" + texts::get(kTextTeamDefeated) + ")");
     const std::pair<const char*, int64_t> texts[] = {
-        {"Text_14", 127108}, {"Text_15", 127128}, {"Text_15_0", 127129}, {"Text_15_1", 127130}};
+        {"Text_14", kTextGrowStronger}, {"Text_15", kTextTrainPets}, {"Text_15_0", kTextGearUp}, {"Text_15_1", kTextSummonPets}};
     for (const auto& [name, id] : texts) ResultLabels::set(find(name), texts::get(id));
     if (auto block = find("ProjectNode_3")) {
         for (const char* name : {"lblMoney", "lblExp"}) ResultLabels::set(platform::ui::LayoutReader::find(block, name), "0");
         ResultLabels::set(platform::ui::LayoutReader::find(block, "lblLV_1"),
-                          texts::get(200011) + "：" + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
+                          texts::get(kTextLevel) + "：" + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
     }
     for (int i = 1; i <= 3; ++i) {
         auto grey = find("starh" + std::to_string(i));

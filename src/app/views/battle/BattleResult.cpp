@@ -28,6 +28,12 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Widget.h"
 
+namespace {
+constexpr int kTextGold = 127041;
+constexpr int kTextExperience = 127042;
+constexpr int kTextLevel = 200011;
+}  // namespace
+
 namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 using platform::JsonField;
@@ -80,9 +86,9 @@ void BattleResult::build() {
         }
     for (int i = 1; i <= 3; ++i)
         if (auto star = find("star" + std::to_string(i))) star->setVisible(false);
-    ResultLabels::set(find("lbl1"), texts::get(127041) + "：");
-    ResultLabels::set(find("lbl2"), texts::get(127042) + "：");
-    ResultLabels::set(find("lblLV_1"), texts::get(200011) + "：" + std::to_string(JsonField::wholeOr(d, "level", 0)));
+    ResultLabels::set(find("lbl1"), texts::get(kTextGold) + "：");
+    ResultLabels::set(find("lbl2"), texts::get(kTextExperience) + "：");
+    ResultLabels::set(find("lblLV_1"), texts::get(kTextLevel) + "：" + std::to_string(JsonField::wholeOr(d, "level", 0)));
     const int64_t levelStar = g_levelManager ? g_levelManager->getStar() : 0;
     if (levelStar >= 1 && levelStar <= 3) ResultLabels::set(find("lblDesc"), texts::get(127000 + levelStar));
 

@@ -19,6 +19,10 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Widget.h"
 
+namespace {
+constexpr int kTextYourReward = 127101;
+}  // namespace
+
 using platform::Json;
 using platform::JsonField;
 
@@ -122,7 +126,7 @@ void CardView::turn(int card, int dropList, float delay) {
         }
         ResultLabels::set(getUI("lblCnt" + n), "x" + lazy::intToString(static_cast<double>(count)));
         if (card != _chosen) return;
-        ResultLabels::set(getUI("lblDesc"), texts::get(127101));
+        ResultLabels::set(getUI("lblDesc"), texts::get(kTextYourReward));
         std::string name;
         if (g_clientDB)
             if (auto row = g_clientDB->getBaseDataByID(type).first) name = JsonField::textOr(*row, "name", "");

@@ -27,6 +27,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
+namespace {
+constexpr int kTextOutOfRounds = 127102;
+constexpr int kTextTeamDefeated = 127103;
+}  // namespace
+
 namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 
@@ -103,7 +108,7 @@ void FailedView::setData(const Json& record) {
     const bool outOfRounds = layer && layer->getCurrentRoundNum() > kRoundLimit;
     if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblStarDesc"))) {
         outline(caption);
-        caption->setString(texts::get(outOfRounds ? 127102 : 127103));
+        caption->setString(texts::get(outOfRounds ? kTextOutOfRounds : kTextTeamDefeated));
         caption->setVisible(false);
     }
     if (auto exp = getUI("nodeExp")) exp->setVisible(type != BT::BattleGuildFight);

@@ -17,6 +17,10 @@
 #include "platform/ui/ImageView.h"
 #include "serviceModel/SelfModel.h"
 
+namespace {
+constexpr int kTextPower = 127048;
+}  // namespace
+
 using platform::Json;
 using platform::JsonField;
 
@@ -48,7 +52,7 @@ void VsView::init() {
 
     for (const char* caption : {"lblSelfFight", "lblOpponentFight"}) {
         ResultLabels::outline(getUI(caption));
-        ResultLabels::set(getUI(caption), texts::get(127048));
+        ResultLabels::set(getUI(caption), texts::get(kTextPower));
     }
     std::string face;
     std::string name;

@@ -7,6 +7,11 @@
 #include "managers/ArenaManager.h"
 #include "platform/core/JsonField.h"
 
+namespace {
+constexpr int kTextYouDefeated = 127104;
+constexpr int kTextArenaRank = 127105;
+}  // namespace
+
 using platform::Json;
 using platform::JsonField;
 
@@ -26,7 +31,7 @@ void l_Arena::setData(const Json&) {
     const Json opponent = g_arenaManager ? g_arenaManager->getCurOpponent() : Json::object();
     auto desc = getUI("lblDesc");
     auto name = getUI("lblName");
-    ResultLabels::set(desc, texts::get(127104));
+    ResultLabels::set(desc, texts::get(kTextYouDefeated));
     ResultLabels::set(name, JsonField::textOr(opponent, "_name", ""));
     // The caption and the name stand together in the middle of the panel.
     const float total = ResultLabels::width(desc) + kGap + ResultLabels::width(name);
@@ -39,7 +44,7 @@ void l_Arena::setData(const Json&) {
         name->setAnchorPoint(platform::Vec2(0, 0.5f));
         name->setPositionX(left + ResultLabels::width(desc) + kGap);
     }
-    ResultLabels::set(getUI("lbUp"), texts::get(127105));
+    ResultLabels::set(getUI("lbUp"), texts::get(kTextArenaRank));
     // The player's rank is still the one before the battle.
     const int64_t mine = g_arenaManager ? g_arenaManager->getRank() : 0;
     ResultLabels::set(getUI("lblOldLv"), std::to_string(mine));

@@ -6,6 +6,11 @@
 #include "managers/EnergyManager.h"
 #include "platform/core/JsonField.h"
 
+namespace {
+constexpr int kTextYouPlundered = 127106;
+constexpr int kTextExtraEnergy = 127107;
+}  // namespace
+
 using platform::Json;
 using platform::JsonField;
 
@@ -31,8 +36,8 @@ void l_Energy::setData(const Json& record) {
     if (!g_clientDB) return;
     const Json info = g_energyManager ? g_energyManager->getOpponentInfo() : Json::object();
     // The opponent's name is a player's text: shown as it stands, never read as markup.
-    line(getUI("n1"), g_clientDB->getTextByID(127106, RichLabel::escapePlayerText(JsonField::textOr(info, "opponentName", ""))));
-    line(getUI("n2"), g_clientDB->getTextByID(127107, JsonField::wholeOr(record, "robExtraEnergy", 0)));
+    line(getUI("n1"), g_clientDB->getTextByID(kTextYouPlundered, RichLabel::escapePlayerText(JsonField::textOr(info, "opponentName", ""))));
+    line(getUI("n2"), g_clientDB->getTextByID(kTextExtraEnergy, JsonField::wholeOr(record, "robExtraEnergy", 0)));
 }
 
 float l_Energy::getHeight() const {

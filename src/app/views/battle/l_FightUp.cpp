@@ -18,6 +18,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
+namespace {
+constexpr int kTextGrowStronger = 127108;
+}  // namespace
+
 namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 
@@ -39,7 +43,7 @@ int l_FightUp::systemOf(int i, int battleType) {
 
 void l_FightUp::init() {
     if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc")))
-        desc->setString(texts::get(127108));
+        desc->setString(texts::get(kTextGrowStronger));
     for (int i = 1; i <= 3; ++i) {
         auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("imgSys" + std::to_string(i)));
         if (!icon) continue;

@@ -8,6 +8,11 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Text.h"
 
+namespace {
+constexpr int kTextNoFragmentTaken = 119034;
+constexpr int kTextYouTook = 119035;
+}  // namespace
+
 using platform::Json;
 using platform::JsonField;
 
@@ -20,7 +25,7 @@ const bool registered = [] {
 
 void l_Holy::init() {
     ResultLabels::outline(getUI("lblDesc"));
-    ResultLabels::set(getUI("lblDesc"), texts::get(119034));
+    ResultLabels::set(getUI("lblDesc"), texts::get(kTextNoFragmentTaken));
 }
 
 void l_Holy::setData(const Json& record) {
@@ -36,7 +41,7 @@ void l_Holy::setData(const Json& record) {
     if (box) box->setVisible(true);
     if (auto icon = getUI("imgIcon"); icon && c_Base::createNodeFromNode_ccs(icon, "c_Icon"))
         if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(fragment, c_Icon::ShowNoName);
-    ResultLabels::set(getUI("lblWin"), texts::get(119035));
+    ResultLabels::set(getUI("lblWin"), texts::get(kTextYouTook));
     auto row = g_clientDB ? g_clientDB->getBaseDataByID(fragment).first : std::nullopt;
     auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblName"));
     if (name && row) {

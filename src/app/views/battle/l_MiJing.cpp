@@ -5,6 +5,10 @@
 #include "managers/MiJingManager.h"
 #include "platform/core/JsonField.h"
 
+namespace {
+constexpr int kTextYouBeat = 124051;
+}  // namespace
+
 using platform::Json;
 using platform::JsonField;
 
@@ -23,7 +27,7 @@ void l_MiJing::setData(const Json&) {
     auto first = getUI("Text_2");
     auto name = getUI("Text_3");
     auto last = getUI("Text_20");
-    ResultLabels::set(first, texts::get(124051));
+    ResultLabels::set(first, texts::get(kTextYouBeat));
     std::string defender;
     if (g_miJingManager)
         if (const Json* detail = JsonField::find(g_miJingManager->getFightInfo(), "detail"))

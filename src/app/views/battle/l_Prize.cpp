@@ -23,6 +23,23 @@
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
+namespace {
+constexpr int kTextLevelPrefix = 127109;
+constexpr int kTextFragmentSuffix = 127112;
+constexpr int kTextRewardsInBag = 127113;
+constexpr int kTextGained = 127114;
+constexpr int kTextGuildExperience = 127115;
+constexpr int kTextHonour = 127116;
+constexpr int kTextLuckyStrike = 127110;
+constexpr int kTextFinalBlow = 127111;
+constexpr int kTextDamageDealt = 127117;
+constexpr int kTextFeatPoints = 127118;
+constexpr int kTextBossDamageDealt = 127119;
+constexpr int kTextLeaguePoints = 127120;
+constexpr int kTextEnergyTaken = 127121;
+constexpr int kTextExtraEnergyTaken = 127122;
+}  // namespace
+
 namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 using platform::JsonField;
@@ -44,12 +61,12 @@ int64_t levelOf(const Json& record, const char* key) {
 // The caption of a row code that is no item.
 int64_t codeText(int64_t code) {
     switch (code) {
-        case -1: return 127117;
-        case -2: return 127118;
-        case -3: return 127119;
-        case -4: return 127120;
-        case -666: return 127121;
-        case -667: return 127122;
+        case -1: return kTextDamageDealt;
+        case -2: return kTextFeatPoints;
+        case -3: return kTextBossDamageDealt;
+        case -4: return kTextLeaguePoints;
+        case -666: return kTextEnergyTaken;
+        case -667: return kTextExtraEnergyTaken;
         default: return 0;
     }
 }
@@ -173,7 +190,7 @@ void l_Prize::setData(const Json& record, bool withTitle) {
         exp->setPositionY(exp->getPositionY() + _rowHeight * static_cast<float>(3 - std::min(_prizeCnt, 3)) + _offsetY);
         exp->setVisible(false);
     }
-    setText(getUI("lblLvDesc"), texts::get(127109));
+    setText(getUI("lblLvDesc"), texts::get(kTextLevelPrefix));
     setText(getUI("lblLv"), std::to_string(levelOf(record, "curAttr")));
 
     if (type == BT::BattleCorsairBoss)
@@ -256,7 +273,7 @@ void l_Prize::showBossEvents(const Json& events) {
         later([line] { line->setVisible(true); });
         _delayTime += kRowDelay;
     };
-    for (const auto& [key, caption] : std::array<std::pair<const char*, int64_t>, 2>{{{"luck", 127110}, {"kill", 127111}}}) {
+    for (const auto& [key, caption] : std::array<std::pair<const char*, int64_t>, 2>{{{"luck", kTextLuckyStrike}, {"kill", kTextFinalBlow}}}) {
         const Json* list = JsonField::find(events, key);
         if (!list) continue;
         std::string rewards;
@@ -267,7 +284,7 @@ void l_Prize::showBossEvents(const Json& events) {
                 // Soul stones and equipment fragments say that they are a fragment; a
                 // relic fragment's name says so itself.
                 const int kind = ClientDB::kindOf(id);
-                if (kind == 2 || kind == 5) name += texts::get(127112);
+                if (kind == 2 || kind == 5) name += texts::get(kTextFragmentSuffix);
                 if (!rewards.empty()) rewards += " ";
                 rewards += name + "x" + std::to_string(JsonField::wholeOr(drop, "objectCount", 0));
             }
@@ -282,7 +299,7 @@ void l_Prize::showBossEvents(const Json& events) {
         place(line, line->getLabelSize());
         _eventLines.push_back(line);
     }
-    auto closing = platform::Label::createWithSystemFont(texts::get(127113), "Arial", 22);
+    auto closing = platform::Label::createWithSystemFont(texts::get(kTextRewardsInBag), "Arial", 22);
     closing->setTextColor(platform::Color4B(255, 102, 0, 255));
     closing->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     place(closing, closing->getContentSize());
@@ -306,10 +323,10 @@ void l_Prize::setPrize(int64_t id, std::optional<int64_t> value, std::optional<i
             if (g_uiHelper)
                 if (auto res = g_uiHelper->getIconResByID(id)) image->loadTexture(*res);
         }
-        std::string s = texts::get(127114) + nameOf(id) + ":";
-        if (id == ITEM_GUILD_EXP) s = texts::get(127115);
+        std::string s = texts::get(kTextGained) + nameOf(id) + ":";
+        if (id == ITEM_GUILD_EXP) s = texts::get(kTextGuildExperience);
         if (id == ITEM_HONOR && _battleType == BT::BattleCorsairBoss) {
-            s = texts::get(127116);
+            s = texts::get(kTextHonour);
             if (icon) icon->setVisible(false);
         }
         setText(caption, s);

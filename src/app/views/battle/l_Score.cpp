@@ -6,6 +6,11 @@
 #include "managers/LeagueManager.h"
 #include "platform/core/JsonField.h"
 
+namespace {
+constexpr int kTextPointsRaceWon = 127123;
+constexpr int kTextWins = 200225;
+}  // namespace
+
 using platform::Json;
 using platform::JsonField;
 
@@ -19,10 +24,10 @@ const bool registered = [] {
 void l_Score::init() {}
 
 void l_Score::setData(const Json&) {
-    ResultLabels::set(getUI("lblDesc"), texts::get(127123));
+    ResultLabels::set(getUI("lblDesc"), texts::get(kTextPointsRaceWon));
     const Json* info = g_leagueManager ? JsonField::find(g_leagueManager->getScoreDB(), "ScoreMatchInfo") : nullptr;
     const int64_t wins = JsonField::wholeOr(info, "WinNum", 0);
-    ResultLabels::set(getUI("lblName"), texts::get(200225, wins));
+    ResultLabels::set(getUI("lblName"), texts::get(kTextWins, wins));
 }
 
 float l_Score::getHeight() const {

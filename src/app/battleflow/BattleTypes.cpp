@@ -1,0 +1,118 @@
+#include "app/battleflow/BattleTypes.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/types/BattleTypeRows.h"
+#include "config/ClientDB.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+std::map<int, BattleTypes::Row>& store() {
+    static std::map<int, BattleTypes::Row> rows;
+    return rows;
+}
+
+// The types' own rows, added before the first lookup (their adds write to the store only).
+std::map<int, BattleTypes::Row>& table() {
+    static const bool added = [] {
+        battle_rows::addArena();
+        battle_rows::addRobHoly();
+        battle_rows::addExpedition();
+        battle_rows::addCorsair();
+        battle_rows::addCorsairBoss();
+        battle_rows::addPlayer();
+        battle_rows::addDungeonAndEpic();
+        battle_rows::addLevel();
+        battle_rows::addElite();
+        battle_rows::addGuide();
+        battle_rows::addDailyCopy();
+        battle_rows::addGuild();
+        battle_rows::addGuildFight();
+        battle_rows::addEnergy();
+        battle_rows::addScore();
+        battle_rows::addMiJing();
+        battle_rows::addAuto();
+        return true;
+    }();
+    (void)added;
+    return store();
+}
+
+}  // namespace
+
+void BattleTypes::add(int battleType, Row row) {
+    store()[battleType] = std::move(row);
+}
+
+const BattleTypes::Row* BattleTypes::find(int battleType) {
+    auto& rows = table();
+    const auto it = rows.find(battleType);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+const BattleTypes::Row& BattleTypes::of(int battleType) {
+    static const Row kPlain;
+    if (const Row* row = find(battleType)) return *row;
+    // Type 0 is no battle yet, not a type that lacks its row.
+    if (battleType != 0) platform::Log::warning("battle: type {} has no row; it plays as the plain battle", battleType);
+    return kPlain;
+}
+
+std::vector<BattleTypes::Reply> BattleTypes::replies() {
+    std::vector<Reply> out;
+    for (const auto& [type, row] : table())
+        for (const auto& reply : row.replies) {
+            bool seen = false;
+            for (const auto& r : out) seen = seen || r.key == reply.key;
+            if (!seen) out.push_back(reply);
+        }
+    return out;
+}
+
+std::vector<std::string> BattleTypes::resultKeys() {
+    std::vector<std::string> keys;
+    for (const auto& reply : replies())
+        if (reply.result) keys.push_back(reply.key);
+    return keys;
+}
+
+double BattleTypes::ctrlValue(const char* name) {
+    const Json* r = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
+    if (!r) return 0;
+    if (const Json* v = JsonField::find(*r, "value")) {
+        if (auto n = JsonField::number(*v)) return *n;
+        if (auto t = JsonField::text(*v)) return JsonField::numberFromText(*t).value_or(0);
+    }
+    return 0;
+}
+
+const Json& BattleTypes::firstOf(const Json& reply, std::string_view key) {
+    static const Json kEmpty = Json::object();
+    const Json* list = JsonField::find(reply, key);
+    if (!list || !list->is_array() || list->empty() || !(*list)[0].is_object()) return kEmpty;
+    return (*list)[0];
+}
+
+void BattleTypes::copy(Json& to, const char* field, const Json& from) {
+    if (const Json* v = JsonField::find(from, field)) to[field] = *v;
+}
+
+int64_t BattleTypes::pickWave(const Json* list, int wave) {
+    if (!list || !list->is_array() || list->empty()) return 0;
+    const size_t at = wave >= 1 && static_cast<size_t>(wave) <= list->size() ? static_cast<size_t>(wave) - 1 : 0;
+    return JsonField::whole((*list)[at]).value_or(0);
+}
+
+Json BattleTypes::backgroundRow(int64_t id) {
+    if (!g_clientDB || id == 0) return nullptr;
+    auto row = g_clientDB->getBaseVoById("background", id);
+    return row ? *row : Json(nullptr);
+}
+
+Json BattleTypes::opponentBackground() { return Json{{"code", "battle_map_001"}, {"music", "zuzoulindi"}}; }

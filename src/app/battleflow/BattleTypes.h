@@ -1,0 +1,103 @@
+#pragma once
+// The rows of the battle types: what differs between one battle type and another, kept in
+// one row per type. A battle type's own file (app/battleflow/types/<Type>Battle.cpp) adds its
+// row; the battle manager looks the row up where it sets up the enemy, asks for the result,
+// makes the show result, leaves the battle and picks a wave's background. A type without a
+// row logs once per lookup and plays as the plain battle: no enemy setup of its own, no
+// result request, the campaign map as its way back and no background.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "managers/SvrManager.h"
+#include "platform/core/Json.h"
+
+class BattleManager;
+
+class BattleTypes {
+public:
+    // A result request: the server act's key and its parameters (the manager adds the check
+    // record and the fight point).
+    struct Request {
+        std::string key;
+        platform::Json params;
+    };
+    // The parts of the show result a type fills from the reply, with the player's values
+    // before the battle's changes.
+    struct ShowParts {
+        platform::Json& show;
+        platform::Json& change;
+        platform::Json& pre;
+        int64_t level = 0;
+        int64_t hp = 0;
+        int64_t mp = 0;
+        // The level change the show result starts from (1 when the reply has a level event).
+        int64_t levelChange = 0;
+    };
+    // What a lost battle does: send the result request of the loss, open the plain failure
+    // view without asking the server, or nothing (the idle battle moves on by itself).
+    enum class Loss { Request, PlainFailedView, Quiet };
+    // A reply the type's requests get: its handler, or none to pass the data on. A result
+    // reply is one of the type's result requests; the others are requests the type sends
+    // around its battle.
+    struct Reply {
+        std::string key;
+        SvrManager::Handler handler;
+        bool result = true;
+    };
+    // What the battle interface shows for the type.
+    struct Look {
+        enum class Hurt { None, Damage, DamageTotal, Stars };
+        // The round panel along the top edge.
+        bool topPanel = false;
+        // The damage panel: the damage done, the damage with a total under `hurtTitle`, or
+        // the stars alone.
+        Hurt hurt = Hurt::None;
+        int hurtTitle = 0;
+        // The count of the boxes the battle drops.
+        bool boxes = false;
+        // The idle battle's fight, speed, team and reward buttons.
+        bool idleControls = false;
+        // Run when the interface is built.
+        std::function<void()> opened;
+    };
+    struct Row {
+        std::function<void(BattleManager&, const platform::Json& enemyData)> setup;
+        std::function<std::optional<Request>(BattleManager&, bool win)> resultRequest;
+        std::function<void(BattleManager&, const platform::Json& reply, ShowParts&)> showResult;
+        std::function<platform::Json(BattleManager&)> wayBack;
+        std::function<platform::Json(const BattleManager&, int wave)> background;
+        std::vector<Reply> replies;
+        Loss loss = Loss::Request;
+        // A lost battle still opens the win view (its result is the damage done).
+        bool lossShowsWin = false;
+        Look look;
+    };
+
+    // Adds or replaces the row of a battle type.
+    static void add(int battleType, Row row);
+    // The row of a type, or null; no log.
+    static const Row* find(int battleType);
+    // The row of a type; a type without one logs and gets the plain battle's row.
+    static const Row& of(int battleType);
+    // Every result request key of the rows, each once, in the order of the types.
+    static std::vector<std::string> resultKeys();
+    static std::vector<Reply> replies();
+
+    // Helpers the rows share.
+    static double ctrlValue(const char* name);
+    // The first object of a reply's list, or an empty object.
+    static const platform::Json& firstOf(const platform::Json& reply, std::string_view key);
+    // Copies a member when the source has it.
+    static void copy(platform::Json& to, const char* field, const platform::Json& from);
+    // A wave's entry of a background list (the first one when the list is shorter).
+    static int64_t pickWave(const platform::Json* list, int wave);
+    // The background table's row, or null.
+    static platform::Json backgroundRow(int64_t id);
+    // The field and music of the battles against another player's team.
+    static platform::Json opponentBackground();
+};

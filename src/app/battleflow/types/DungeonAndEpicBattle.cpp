@@ -1,0 +1,62 @@
+// The dungeon and the epic dungeon: the same road of monster levels, reported apart.
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
+#include "app/battleflow/types/BattleTypeRows.h"
+#include "config/GlobalConstants.h"
+#include "platform/core/JsonField.h"
+#include "managers/DungeonManager.h"
+
+using platform::Json;
+using platform::JsonField;
+namespace BT = G_BATTLE_TYPE_TAB;
+
+namespace {
+
+BattleTypes::Row dungeonRow(bool epic) {
+    BattleTypes::Row row;
+    row.setup = [](BattleManager& m, const Json& enemy) { m.setDungeonData(enemy); };
+    row.resultRequest = [epic](BattleManager&, bool win) -> std::optional<BattleTypes::Request> {
+        const int w = win ? 1 : 0;
+        const Json* fought = g_dungeonManager ? &g_dungeonManager->getFightData() : nullptr;
+        if (g_dungeonManager) g_dungeonManager->setFightRes(w);
+        return BattleTypes::Request{
+            epic ? "EpicChallenge" : "BioChallenge",
+            {{"battleReport", "battle"}, {"win", w}, {epic ? "epicID" : "bioID", JsonField::wholeOr(fought, "id", 0)}}};
+    };
+    if (epic) {
+        row.showResult = [](BattleManager&, const Json& reply, BattleTypes::ShowParts& p) {
+            p.change["gold"] = 0;
+            p.change["exp"] = 0;
+            BattleTypes::copy(p.show, "dropData", reply);
+            p.show["preLevel"] = p.level - p.levelChange;
+            p.show["level"] = p.level;
+        };
+    } else {
+        row.showResult = [](BattleManager&, const Json& reply, BattleTypes::ShowParts& p) {
+            for (const char* f : {"gold", "exp", "diamond"}) BattleTypes::copy(p.change, f, reply);
+            p.change["hp"] = -JsonField::numberOr(reply, "hpExpend", 0);
+            BattleTypes::copy(p.show, "dropData", reply);
+            p.pre["hp"] = static_cast<double>(p.hp) - JsonField::numberOr(p.change, "hp", 0);
+            p.show["preLevel"] = p.level - p.levelChange;
+            p.show["level"] = p.level;
+        };
+    }
+    row.wayBack = [](BattleManager&) { return Json{{"folder", "dungeon"}, {"view", "DungeonGuanKaView"}}; };
+    row.background = [](const BattleManager&, int wave) -> Json {
+        if (!g_dungeonManager) return nullptr;
+        const Json* list = JsonField::find(g_dungeonManager->getFightData(), "bg");
+        return BattleTypes::backgroundRow(BattleTypes::pickWave(list, wave));
+    };
+    row.replies = {{epic ? "EpicChallenge" : "BioChallenge", nullptr}};
+    row.look.boxes = !epic;
+    return row;
+}
+
+}  // namespace
+
+void battle_rows::addDungeonAndEpic() {
+    BattleTypes::add(BT::BattleDungeon, dungeonRow(false));
+    BattleTypes::add(BT::BattleEpic, dungeonRow(true));
+}

@@ -1,0 +1,37 @@
+// The energy plunder: an attack on, or revenge against, another player's team.
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
+#include "app/battleflow/types/BattleTypeRows.h"
+#include "config/GlobalConstants.h"
+#include "platform/core/JsonField.h"
+#include "managers/EnergyManager.h"
+
+using platform::Json;
+using platform::JsonField;
+namespace BT = G_BATTLE_TYPE_TAB;
+
+void battle_rows::addEnergy() {
+    BattleTypes::Row row;
+    row.setup = [](BattleManager& m, const Json& enemy) {
+        m.setBoxNumForBattle(0);
+        m.setEnemyData(enemy);
+    };
+    row.resultRequest = [](BattleManager& m, bool win) -> std::optional<BattleTypes::Request> {
+        // Attack or revenge is what the plunder view saved before it asked for the
+        // opponent's team; the team itself does not say.
+        Json params{{"win", win ? 1 : 0}, {"opponentID", JsonField::wholeOr(m.getEnemy(), "roleID", 0)}};
+        const Json info = g_energyManager ? g_energyManager->getOpponentInfo() : Json::object();
+        if (auto type = JsonField::wholeAt(info, "atkType")) params["type"] = *type;
+        return BattleTypes::Request{"EnergyAttackOpponent", params};
+    };
+    row.showResult = [](BattleManager&, const Json& reply, BattleTypes::ShowParts& p) {
+        p.show = reply.is_object() ? reply : Json::object();
+        BattleTypes::copy(p.change, "honor", reply);
+    };
+    row.wayBack = [](BattleManager&) { return Json{{"folder", "energy"}, {"view", "EnergyView"}}; };
+    row.background = [](const BattleManager&, int) { return BattleTypes::opponentBackground(); };
+    row.replies = {{"EnergyAttackOpponent", nullptr}};
+    BattleTypes::add(BT::BattleEngergy, std::move(row));
+}

@@ -1,0 +1,23 @@
+// The tutorial's battles: scripted teams; a lost one opens the failure view without asking
+// the server, and its barriers being campaign barriers, it goes back to the campaign map.
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
+#include "app/battleflow/types/BattleTypeRows.h"
+#include "config/GlobalConstants.h"
+#include "platform/core/JsonField.h"
+
+using platform::Json;
+using platform::JsonField;
+namespace BT = G_BATTLE_TYPE_TAB;
+
+void battle_rows::addGuide() {
+    BattleTypes::Row row;
+    row.setup = [](BattleManager& m, const Json& enemy) {
+        m.setGuildPlayers(static_cast<int>(JsonField::wholeOr(enemy, "index", 0)));
+    };
+    row.loss = BattleTypes::Loss::PlainFailedView;
+    row.look.boxes = true;
+    BattleTypes::add(BT::BattleGuide, std::move(row));
+}

@@ -1,0 +1,58 @@
+// The guild copy: the guild's monster groups, fought for damage; a lost fight still shows
+// the damage done on the win view.
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
+#include "app/battleflow/types/BattleTypeRows.h"
+#include "config/GlobalConstants.h"
+#include "platform/core/JsonField.h"
+#include "managers/GuildManager.h"
+
+using platform::Json;
+using platform::JsonField;
+namespace BT = G_BATTLE_TYPE_TAB;
+
+namespace {
+constexpr int kTextContribution = 116007;
+}  // namespace
+
+void battle_rows::addGuild() {
+    BattleTypes::Row row;
+    row.setup = [](BattleManager& m, const Json& enemy) {
+        m.setGuildEnemyData(enemy);
+        m.fillGuildMonsterHp(false);
+    };
+    row.resultRequest = [](BattleManager& m, bool) -> std::optional<BattleTypes::Request> {
+        // The copy's map and monster group are the fight the attack dialog saved; the
+        // total is the guild manager's damage, counted from the life the enemy had when
+        // the fighters were laid out.
+        const Json fight = g_guildManager ? g_guildManager->getFightData() : Json(nullptr);
+        return BattleTypes::Request{"GuildCopyFight",
+                                    {{"atkType", 1},
+                                     {"mapID", JsonField::wholeOr(fight, "fightId", 0)},
+                                     {"sceneID", JsonField::wholeOr(fight, "fighttype", 0)},
+                                     {"atkValue", m.damageList(false)},
+                                     {"atkSum", g_guildManager ? g_guildManager->getFightHurt() : 0}}};
+    };
+    row.showResult = [](BattleManager&, const Json& reply, BattleTypes::ShowParts& p) {
+        BattleTypes::copy(p.show, "alliance_honor", reply);
+        BattleTypes::copy(p.show, "alliance_exp", reply);
+        p.change["hurt"] = g_guildManager ? g_guildManager->getFightHurt() : 0;
+    };
+    row.wayBack = [](BattleManager&) {
+        return Json{{"folder", "guild"},
+                    {"view", "GuildCopyType"},
+                    {"index", g_guildManager ? JsonField::wholeOr(g_guildManager->getFightData(), "fightId", 0) : 0}};
+    };
+    // A won fight asks for the copy's data again.
+    row.replies = {{"GuildCopyFight", nullptr}, {"QureyGuildCopyData", nullptr, false}};
+    row.lossShowsWin = true;
+    row.look.hurt = BattleTypes::Look::Hurt::DamageTotal;
+    row.look.hurtTitle = kTextContribution;
+    // The total counts from this battle's first hit.
+    row.look.opened = [] {
+        if (g_guildManager) g_guildManager->clearTotalHp();
+    };
+    BattleTypes::add(BT::BattleGuild, std::move(row));
+}

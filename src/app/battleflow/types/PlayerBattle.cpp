@@ -1,0 +1,21 @@
+// A friendly fight against a friend's team; it sends no result.
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
+#include "app/battleflow/types/BattleTypeRows.h"
+#include "config/GlobalConstants.h"
+#include "platform/core/JsonField.h"
+
+using platform::Json;
+namespace BT = G_BATTLE_TYPE_TAB;
+
+void battle_rows::addPlayer() {
+    BattleTypes::Row row;
+    row.setup = [](BattleManager& m, const Json& enemy) {
+        m.setBoxNumForBattle(0);
+        m.setEnemyData(enemy);
+    };
+    row.wayBack = [](BattleManager&) { return Json{{"folder", "friend"}, {"view", "FriendView"}}; };
+    BattleTypes::add(BT::BattlePlayer, std::move(row));
+}

@@ -1,0 +1,44 @@
+// The league's point race: a fight against another player's team for medals and score.
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
+#include "app/battleflow/types/BattleTypeRows.h"
+#include "config/GlobalConstants.h"
+#include "platform/core/JsonField.h"
+#include "config/Texts.h"
+#include "managers/LevelManager.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+namespace BT = G_BATTLE_TYPE_TAB;
+
+namespace {
+constexpr int kTextLeagueMedal = 201071;
+}  // namespace
+
+void battle_rows::addScore() {
+    BattleTypes::Row row;
+    row.setup = [](BattleManager& m, const Json& enemy) {
+        m.setBoxNumForBattle(0);
+        m.setEnemyData(enemy);
+    };
+    row.resultRequest = [](BattleManager& m, bool win) -> std::optional<BattleTypes::Request> {
+        const int64_t opponent = JsonField::wholeOr(m.getEnemy(), "roleID", 0);
+        const int star = g_levelManager ? g_levelManager->getStar() : 0;
+        if (win) return BattleTypes::Request{"LeagueChallenge", {{"win", 1}, {"OpponetID", opponent}, {"start", star}}};
+        return BattleTypes::Request{"LeagueChallenge", {{"start", 0}, {"win", 0}, {"OpponetID", opponent}}};
+    };
+    row.showResult = [](BattleManager&, const Json& reply, BattleTypes::ShowParts& p) {
+        p.show = reply.is_object() ? reply : Json::object();
+        BattleTypes::copy(p.change, "medal", reply);
+        BattleTypes::copy(p.change, "Score", reply);
+        if (g_selfModel)
+            g_selfModel->addMedal(JsonField::wholeOr(reply, "medal", 0), texts::get(kTextLeagueMedal));
+    };
+    row.wayBack = [](BattleManager&) { return Json{{"folder", "league"}, {"view", "LeaguePointRaceView"}}; };
+    row.background = [](const BattleManager&, int) { return BattleTypes::opponentBackground(); };
+    row.replies = {{"LeagueChallenge", nullptr}};
+    BattleTypes::add(BT::BattleScore, std::move(row));
+}
