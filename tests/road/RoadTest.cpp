@@ -122,6 +122,9 @@ std::vector<Step> restart(Kept& kept) {
              r.tap("cs_btn", 0.5);
              r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
              r.wait(0.8);  // the header and the footer slide in
+             // The idle battle's fighters come in when the world's replies do: the picture
+             // is taken once they stand and the search runs.
+             r.until([&] { return r.shows("Searching: "); }, "the idle battle's search", 10);
              EXPECT_TRUE(r.shows(RoadFixture::kRoleName)) << "the header does not show the role's name";
              EXPECT_TRUE(r.shows(std::to_string(kept.gold))) << "the header does not show the gold";
              EXPECT_EQ(g_selfModel->getFaceID(), kept.face);
