@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "app/battleflow/BattleManager.h"
 #include "app/battleflow/types/BattleTypeRows.h"
 #include "config/ClientDB.h"
 #include "platform/core/JsonField.h"
@@ -116,3 +117,8 @@ Json BattleTypes::backgroundRow(int64_t id) {
 }
 
 Json BattleTypes::opponentBackground() { return Json{{"code", "battle_map_001"}, {"music", "zuzoulindi"}}; }
+
+void BattleTypes::againstATeam(BattleManager& manager, const platform::Json& enemyData) {
+    manager.setBoxNumForBattle(0);
+    manager.setEnemyData(enemyData);
+}

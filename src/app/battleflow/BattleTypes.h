@@ -65,6 +65,9 @@ public:
         // Run when the interface is built.
         std::function<void()> opened;
     };
+    // The setup of a fight against another player's team: the team as sent, no boxes.
+    static void againstATeam(BattleManager& manager, const platform::Json& enemyData);
+
     struct Row {
         std::function<void(BattleManager&, const platform::Json& enemyData)> setup;
         std::function<std::optional<Request>(BattleManager&, bool win)> resultRequest;

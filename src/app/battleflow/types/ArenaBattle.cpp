@@ -14,10 +14,7 @@ namespace BT = G_BATTLE_TYPE_TAB;
 
 void battle_rows::addArena() {
     BattleTypes::Row row;
-    row.setup = [](BattleManager& m, const Json& enemy) {
-        m.setBoxNumForBattle(0);
-        m.setEnemyData(enemy);
-    };
+    row.setup = BattleTypes::againstATeam;
     row.resultRequest = [](BattleManager& m, bool win) -> std::optional<BattleTypes::Request> {
         m.setResultStar(win ? 2 : 0);
         return BattleTypes::Request{"ArenaChallenge",

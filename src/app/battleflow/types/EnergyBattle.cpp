@@ -14,10 +14,7 @@ namespace BT = G_BATTLE_TYPE_TAB;
 
 void battle_rows::addEnergy() {
     BattleTypes::Row row;
-    row.setup = [](BattleManager& m, const Json& enemy) {
-        m.setBoxNumForBattle(0);
-        m.setEnemyData(enemy);
-    };
+    row.setup = BattleTypes::againstATeam;
     row.resultRequest = [](BattleManager& m, bool win) -> std::optional<BattleTypes::Request> {
         // Attack or revenge is what the plunder view saved before it asked for the
         // opponent's team; the team itself does not say.

@@ -18,10 +18,7 @@ namespace BT = G_BATTLE_TYPE_TAB;
 
 void battle_rows::addMiJing() {
     BattleTypes::Row row;
-    row.setup = [](BattleManager& m, const Json& enemy) {
-        m.setBoxNumForBattle(0);
-        m.setEnemyData(enemy);
-    };
+    row.setup = BattleTypes::againstATeam;
     row.resultRequest = [](BattleManager& m, bool win) -> std::optional<BattleTypes::Request> {
         const int64_t node = g_miJingManager ? g_miJingManager->getMapIndex() : 0;
         const int64_t slot = node % 3 == 0 ? 3 : node % 3;

@@ -12,10 +12,7 @@ namespace BT = G_BATTLE_TYPE_TAB;
 
 void battle_rows::addPlayer() {
     BattleTypes::Row row;
-    row.setup = [](BattleManager& m, const Json& enemy) {
-        m.setBoxNumForBattle(0);
-        m.setEnemyData(enemy);
-    };
+    row.setup = BattleTypes::againstATeam;
     row.wayBack = [](BattleManager&) { return Json{{"folder", "friend"}, {"view", "FriendView"}}; };
     BattleTypes::add(BT::BattlePlayer, std::move(row));
 }

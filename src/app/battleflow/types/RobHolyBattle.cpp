@@ -16,10 +16,7 @@ namespace BT = G_BATTLE_TYPE_TAB;
 
 void battle_rows::addRobHoly() {
     BattleTypes::Row row;
-    row.setup = [](BattleManager& m, const Json& enemy) {
-        m.setBoxNumForBattle(0);
-        m.setEnemyData(enemy);
-    };
+    row.setup = BattleTypes::againstATeam;
     row.resultRequest = [](BattleManager& m, bool win) -> std::optional<BattleTypes::Request> {
         const int64_t opponent = JsonField::wholeOr(m.getEnemy(), "roleID", 0);
         // The opponent list keeps the fight it started, the fragment sought and whether

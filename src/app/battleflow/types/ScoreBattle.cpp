@@ -20,10 +20,7 @@ constexpr int kTextLeagueMedal = 201071;
 
 void battle_rows::addScore() {
     BattleTypes::Row row;
-    row.setup = [](BattleManager& m, const Json& enemy) {
-        m.setBoxNumForBattle(0);
-        m.setEnemyData(enemy);
-    };
+    row.setup = BattleTypes::againstATeam;
     row.resultRequest = [](BattleManager& m, bool win) -> std::optional<BattleTypes::Request> {
         const int64_t opponent = JsonField::wholeOr(m.getEnemy(), "roleID", 0);
         const int star = g_levelManager ? g_levelManager->getStar() : 0;
