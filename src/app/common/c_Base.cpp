@@ -183,6 +183,16 @@ std::shared_ptr<platform::Node> c_Base::create(const std::string& name) {
     return view;
 }
 
+void c_Base::centreOnScreen() {
+    auto view = self();
+    if (!view) return;
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const platform::Vec2 centre(screen.width / 2, screen.height / 2);
+    auto parent = view->getParent();
+    view->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    view->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
+}
+
 platform::ui::WidgetPtr c_Base::createNode_ccs(const std::string& name) {
     const std::string path = layoutPath(name);
     auto root = platform::ui::LayoutReader::load(path);

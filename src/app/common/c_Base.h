@@ -151,6 +151,9 @@ public:
     // The mask steps of show and hide.
     platform::NodePtr createMask();
     void removeMask();
+    // Stands the view by its middle at the screen's centre, whatever anchor it was opened
+    // with (a layer opened on the tips layer comes anchored by its corner).
+    void centreOnScreen();
     // Masks made and not yet removed, for the whole process.
     static int openMaskCount();
 

@@ -131,18 +131,6 @@ void l_CallTip::init() {
     _juniorFreeCount = control("draw_junior_free_time");
 }
 
-void l_CallTip::centreOnScreen() {
-    // The popup stands by its middle at the screen's centre, whatever anchor it was
-    // opened with.
-    if (auto view = self()) {
-        const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-        auto parent = view->getParent();
-        const platform::Vec2 centre(screen.width / 2, screen.height / 2);
-        view->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        view->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
-    }
-}
-
 void l_CallTip::setType(int kind, const Json& t) {
     centreOnScreen();
     types = kind;

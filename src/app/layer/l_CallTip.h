@@ -56,7 +56,6 @@ public:
     void onNodeExit(platform::Node& node) override;
 
 protected:
-    void centreOnScreen();
     // The carousel's cards move one step; a card past the left edge takes the next pet.
     void stepCarousel();
     void buildCarousel(const platform::Json& pets, float stencilX);

@@ -159,14 +159,7 @@ bool l_DetailedInfo::initWithData(const std::shared_ptr<BaseData>& record, std::
     _filled = true;
     _data = record;
     _type = kind;
-    if (auto view = self()) {
-        const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-        const platform::Vec2 centre(screen.width / 2, screen.height / 2);
-        auto parent = view->getParent();
-        // The panel stands by its middle, whatever anchor it was opened with.
-        view->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        view->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
-    }
+    centreOnScreen();
     const int64_t objectKind = UIHelper::getClientTypeByTypeID(id);
     const auto& tabs = panelInfo(kind);
     _tabEnabled.assign(tabs.size(), true);

@@ -25,6 +25,8 @@ int64_t controlLevel(const char* key) {
 
 }  // namespace
 
+void l_HandBookLayer::onNodeEnter(platform::Node&) { centreOnScreen(); }
+
 void l_HandBookLayer::init() {
     if (auto* frame = getUIAs<c_HandBookBg>("HandBookBg", "c_HandBookBg")) {
         frame->setTitle();

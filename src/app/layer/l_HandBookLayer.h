@@ -23,6 +23,7 @@ public:
     using Groups = std::array<std::vector<platform::Json>, kWorstQuality + 1>;
 
     void init() override;
+    void onNodeEnter(platform::Node& node) override;
     void getServerDate();
     void btClicked(int camp);
     void setListviewContent(int camp);

@@ -72,15 +72,7 @@ void l_ObtainWay::setCellContentByData(const Json& row) {
 }
 
 void l_ObtainWay::fillWays(const Json& row, int64_t typeID) {
-    // The panel stands by its middle at the screen's centre, whatever anchor it was
-    // opened with.
-    if (auto view = self()) {
-        const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-        auto parent = view->getParent();
-        const platform::Vec2 centre(screen.width / 2, screen.height / 2);
-        view->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        view->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
-    }
+    centreOnScreen();
     const Json* ways = wayList(row, typeID);
     if (!ways) return;  // "lblway" stays
     auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("lWays"));

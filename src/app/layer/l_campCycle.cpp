@@ -41,15 +41,7 @@ void l_campCycle::init() {
 }
 
 void l_campCycle::onNodeEnter(platform::Node&) {
-    // The popup stands by its middle at the screen's centre, whatever anchor it was
-    // opened with.
-    if (auto view = self()) {
-        const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-        auto parent = view->getParent();
-        const platform::Vec2 centre(screen.width / 2, screen.height / 2);
-        view->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        view->setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
-    }
+    centreOnScreen();
 }
 
 void l_campCycle::onButtonClose() {

@@ -7,6 +7,7 @@
 #include "app/layer/LayerFixture.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_ObtainWay.h"
+#include "platform/core/Geometry.h"
 #include "platform/scene/SpriteFrameCache.h"
 
 namespace {
@@ -43,6 +44,18 @@ TEST_F(LayerScreensTest, AnItemsWaysWithAnOpenAndAClosedWay) {
     c_Base::viewOf<l_ObtainWay>(node.get())->setCellContent(43001);
     harness().advance(0.5);
     EXPECT_TRUE(looksLike("l_ObtainWay_open_and_closed"));
+}
+
+// A layer opened on the tips layer comes anchored by its corner; the handbook still
+// stands by its middle at the screen's centre, whole.
+TEST_F(LayerScreensTest, TheHandbookStandsWholeInTheMiddleOfTheScreen) {
+    auto node = g_sceneManager->showCCSView("l_HandBookLayer", tips());
+    ASSERT_TRUE(node);
+    harness().advance(0.5);
+    const platform::Rect box = node->getBoundingBox();
+    EXPECT_FLOAT_EQ(box.getMidX(), 320);
+    EXPECT_FLOAT_EQ(box.getMidY(), 480);
+    EXPECT_TRUE(looksLike("l_HandBookLayer"));
 }
 
 }  // namespace
