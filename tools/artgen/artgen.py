@@ -65,7 +65,8 @@ NAMED = {
     "launcher/loading_01.png": ("strip", (520, 60)),    # the loader's trough
     "launcher/loading_02.png": ("bar", (500, 28)),      # its fill, over the trough
     "launcher/loading_03.png": ("caption", (240, 40)),
-    "launcher/loading_update.png": ("panel", (420, 260)),
+    # The mascot that peeks over the update and network-error dialogs from their corner.
+    "launcher/loading_update.png": ("pet_body", (180, 180)),
     # The tab row of the list screens: a disabled tab takes the size of the others, and
     # the list backdrop is stretched over exactly its frame.
     "ui/public/public_237.png": ("button", (180, 64)),
