@@ -94,7 +94,7 @@ private:
         _files.push_back(path);
         Built built;
         try {
-            built = buildNode(json, "root", depth);
+            built = buildNode(json, LayoutFields(json, "root"), depth);
         } catch (const LayoutFields::Error& e) {
             // Faults of this file's own nodes; a referenced file's faults arrive as
             // LayoutError naming that file.
@@ -127,18 +127,20 @@ private:
         return json;
     }
 
-    Built buildNode(const Json& j, const std::string& where, int depth) {
-        LayoutFields fields(j, where);
+    // A file's top node is "root"; a child is read with its parent's fields, which name its place.
+    Built buildNode(const Json& j, const LayoutFields& fields, int depth) {
         if (!j.is_object()) fields.fail("a node object is expected");
         if (depth > LayoutReader::kMaxNodeDepth)
             fields.fail("nodes nest deeper than " + std::to_string(LayoutReader::kMaxNodeDepth));
-        if (j.contains("ref")) return buildRef(fields, depth);
-        if (!j.contains("kind")) fields.fail("the node has no kind");
+        if (fields.has("ref")) return buildRef(fields, depth);
+        if (!fields.has("kind")) fields.fail("the node has no kind");
         std::string kindName = fields.text("kind");
         const LayoutKind* kind = LayoutKind::find(kindName);
         if (!kind) fields.fail("unknown kind \"" + kindName + "\"");
-        std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
-        LayoutFields here(j, where + (name.empty() ? "" : "(" + name + ")"));
+        const Json* nameValue = fields.has("name") ? &fields.json()["name"] : nullptr;
+        const std::string_view name =
+            nameValue && nameValue->is_string() ? std::string_view(nameValue->get_ref<const std::string&>()) : "";
+        const LayoutFields here = fields.named(name);
         if (!parsedFiles().checked.count(&j)) {
             for (auto& [key, _] : j.items())
                 if (!kCommonKeys.count(key) && !kind->keys.count(key))
@@ -151,14 +153,14 @@ private:
         if (kind->apply) kind->apply(*node, here);
         Built built{node, 0};
         applyCommon(built, here);
-        if (j.contains("children")) {
+        if (here.has("children")) {
             const Json& children = j["children"];
             if (!children.is_array()) here.failAt("children", "an array is expected");
             for (size_t i = 0; i < children.size(); ++i) {
-                std::string at = here.where() + ".children[" + std::to_string(i) + "]";
-                Built child = buildNode(children[i], at, depth + 1);
+                const LayoutFields childFields(children[i], here, i);
+                Built child = buildNode(children[i], childFields, depth + 1);
                 if (kind->adopt)
-                    kind->adopt(*node, child.node, child.z, at);
+                    kind->adopt(*node, child.node, child.z, childFields.where());
                 else
                     node->addChild(child.node, child.z);
             }
@@ -180,22 +182,33 @@ private:
 
     // The box a layout gives its picture is the picture's size for placeholders elsewhere.
     static void rememberPictureSizes(const LayoutFields& f) {
+        if (!f.has("size")) return;
         const Json& j = f.json();
-        if (!f.has("size") || (j.contains("scale9") && j["scale9"].is_boolean() && j["scale9"].get<bool>())) return;
+        if (f.has("scale9") && j["scale9"].is_boolean() && j["scale9"].get<bool>()) return;
         const Size size = f.size("size");
         for (const char* key : {"image", "normal", "pressed", "disabled", "backgroundImage"})
-            if (j.contains(key) && j[key].is_string()) PictureSizes::getInstance().remember(j[key].get<std::string>(), size);
+            if (f.has(key) && j[key].is_string()) PictureSizes::getInstance().remember(j[key].get<std::string>(), size);
     }
+
+    // The keys every node may have, in the order they are applied: the name first, the
+    // anchor before the size and the size before the position, the touch switches last.
+    enum Common : uint32_t { kName, kTag, kAnchor, kSize, kPosition, kScale, kRotation, kVisible, kOpacity, kColor, kZ,
+                             kTouchEnabled, kSwallowTouches, kEnabled, kCommonCount };
+    static constexpr std::string_view kCommonOrder[kCommonCount] = {
+        "name",    "tag",     "anchor", "size", "position",     "scale",          "rotation",
+        "visible", "opacity", "color",  "z",    "touchEnabled", "swallowTouches", "enabled"};
 
     void applyCommon(Built& built, const LayoutFields& f) {
         Node& n = *built.node;
         auto widget = dynamic_cast<Widget*>(&n);
-        if (f.has("name")) n.setName(f.text("name"));
-        if (f.has("tag")) n.setTag(f.integer("tag"));
-        if (f.has("anchor")) n.setAnchorPoint(f.vec2("anchor"));
-        if (f.has("size")) n.setContentSize(f.size("size"));
-        if (f.has("position")) n.setPosition(f.vec2("position"));
-        if (f.has("scale")) {
+        const uint32_t present = f.presentOf(kCommonOrder);
+        auto has = [&](Common k) { return (present >> k) & 1u; };
+        if (has(kName)) n.setName(f.text("name"));
+        if (has(kTag)) n.setTag(f.integer("tag"));
+        if (has(kAnchor)) n.setAnchorPoint(f.vec2("anchor"));
+        if (has(kSize)) n.setContentSize(f.size("size"));
+        if (has(kPosition)) n.setPosition(f.vec2("position"));
+        if (has(kScale)) {
             if (f.json()["scale"].is_array()) {
                 Vec2 v = f.vec2("scale");
                 n.setScale(v.x, v.y);
@@ -203,18 +216,19 @@ private:
                 n.setScale(f.number("scale"));
             }
         }
-        if (f.has("rotation")) n.setRotation(f.number("rotation"));
-        if (f.has("visible")) n.setVisible(f.flag("visible"));
-        if (f.has("opacity")) n.setOpacity(f.byte("opacity"));
-        if (f.has("color")) n.setColor(f.color("color").rgb());
-        if (f.has("z")) built.z = f.integer("z");
-        for (const char* key : {"touchEnabled", "swallowTouches", "enabled"}) {
-            if (!f.has(key)) continue;
+        if (has(kRotation)) n.setRotation(f.number("rotation"));
+        if (has(kVisible)) n.setVisible(f.flag("visible"));
+        if (has(kOpacity)) n.setOpacity(f.byte("opacity"));
+        if (has(kColor)) n.setColor(f.color("color").rgb());
+        if (has(kZ)) built.z = f.integer("z");
+        for (Common k : {kTouchEnabled, kSwallowTouches, kEnabled}) {
+            if (!has(k)) continue;
+            const char* key = kCommonOrder[k].data();
             bool on = f.flag(key);
             if (!widget) f.fail(std::string("\"") + key + "\" needs a widget");
-            if (std::string(key) == "touchEnabled") widget->setTouchEnabled(on);
-            if (std::string(key) == "swallowTouches") widget->setSwallowTouches(on);
-            if (std::string(key) == "enabled") widget->setEnabled(on);
+            if (k == kTouchEnabled) widget->setTouchEnabled(on);
+            if (k == kSwallowTouches) widget->setSwallowTouches(on);
+            if (k == kEnabled) widget->setEnabled(on);
         }
     }
 
