@@ -83,37 +83,26 @@ void LayoutFields::gatherKeys() {
     }
 }
 
-uint64_t LayoutFields::headOf(std::string_view name) {
-    uint64_t head = 0;
-    std::memcpy(&head, name.data(), std::min<size_t>(name.size(), sizeof head));
-    return head;
-}
-
-const Json* LayoutFields::find(const char* key) const {
-    const std::string_view k(key);
-    const uint64_t head = headOf(k);
-    for (size_t i = 0; i < _keyCount; ++i) {
-        const Key& c = _keys[i];
-        if (c.head == head && c.name.size() == k.size() &&
-            (k.size() <= sizeof head || std::memcmp(c.name.data() + sizeof head, k.data() + sizeof head, k.size() - sizeof head) == 0))
-            return c.value;
-    }
-    if (_allGathered) return nullptr;
-    auto it = _node.find(std::string(k));
+const Json* LayoutFields::findInObject(std::string_view key) const {
+    auto it = _node.find(std::string(key));
     return it == _node.end() ? nullptr : &*it;
 }
 
 uint32_t LayoutFields::presentOf(std::span<const std::string_view> keys) const {
-    uint32_t bits = 0;
     const size_t n = std::min<size_t>(keys.size(), 32);
-    auto mark = [&](std::string_view name) {
+    uint64_t heads[32];
+    for (size_t i = 0; i < n; ++i) heads[i] = headOf(keys[i]);
+    uint32_t bits = 0;
+    auto mark = [&](std::string_view name, uint64_t head) {
         for (size_t i = 0; i < n; ++i)
-            if (keys[i] == name) bits |= 1u << i;
+            if (heads[i] == head && keys[i].size() == name.size() &&
+                (name.size() <= sizeof head || name.substr(sizeof head) == keys[i].substr(sizeof head)))
+                bits |= 1u << i;
     };
     if (_allGathered) {
-        for (size_t i = 0; i < _keyCount; ++i) mark(_keys[i].name);
+        for (size_t i = 0; i < _keyCount; ++i) mark(_keys[i].name, _keys[i].head);
     } else if (_node.is_object()) {
-        for (auto it = _node.begin(); it != _node.end(); ++it) mark(it.key());
+        for (auto it = _node.begin(); it != _node.end(); ++it) mark(it.key(), headOf(it.key()));
     }
     return bits;
 }
@@ -125,9 +114,9 @@ std::string LayoutFields::where() const {
     return w;
 }
 
-const Json& LayoutFields::value(const char* key) const {
-    if (const Json* v = find(key)) return *v;
-    return _node.at(key);  // throws, naming the key, as reading a missing one always did
+const Json& LayoutFields::missing(const char* key) const {
+    (void)_node.at(key);  // throws
+    throw LayoutFields::Error{at(key) + ": missing"};
 }
 
 void LayoutFields::fail(const std::string& problem) const { refuse(where(), problem); }

@@ -45,6 +45,8 @@ struct ParsedFiles {
     // The nodes of the kept files whose keys were found good: a cell built a thousand
     // times has its keys looked at once.
     std::unordered_set<const Json*> checked;
+    // The common keys each node of the kept files has (Builder::Common bits), found once.
+    std::unordered_map<const Json*, uint32_t> commonKeys;
 };
 
 ParsedFiles& parsedFiles() {
@@ -111,6 +113,7 @@ private:
         if (cache.generation != files.getLookupGeneration()) {
             cache.byPath.clear();
             cache.checked.clear();
+            cache.commonKeys.clear();
             cache.generation = files.getLookupGeneration();
         }
         if (auto it = cache.byPath.find(full); it != cache.byPath.end()) return it->second;
@@ -137,7 +140,7 @@ private:
         std::string kindName = fields.text("kind");
         const LayoutKind* kind = LayoutKind::find(kindName);
         if (!kind) fields.fail("unknown kind \"" + kindName + "\"");
-        const Json* nameValue = fields.has("name") ? &fields.json()["name"] : nullptr;
+        const Json* nameValue = fields.get("name");
         const std::string_view name =
             nameValue && nameValue->is_string() ? std::string_view(nameValue->get_ref<const std::string&>()) : "";
         const LayoutFields here = fields.named(name);
@@ -153,8 +156,8 @@ private:
         if (kind->apply) kind->apply(*node, here);
         Built built{node, 0};
         applyCommon(built, here);
-        if (here.has("children")) {
-            const Json& children = j["children"];
+        if (const Json* listed = here.get("children")) {
+            const Json& children = *listed;
             if (!children.is_array()) here.failAt("children", "an array is expected");
             for (size_t i = 0; i < children.size(); ++i) {
                 const LayoutFields childFields(children[i], here, i);
@@ -183,11 +186,11 @@ private:
     // The box a layout gives its picture is the picture's size for placeholders elsewhere.
     static void rememberPictureSizes(const LayoutFields& f) {
         if (!f.has("size")) return;
-        const Json& j = f.json();
-        if (f.has("scale9") && j["scale9"].is_boolean() && j["scale9"].get<bool>()) return;
+        if (const Json* nine = f.get("scale9"); nine && nine->is_boolean() && nine->get<bool>()) return;
         const Size size = f.size("size");
         for (const char* key : {"image", "normal", "pressed", "disabled", "backgroundImage"})
-            if (f.has(key) && j[key].is_string()) PictureSizes::getInstance().remember(j[key].get<std::string>(), size);
+            if (const Json* v = f.get(key); v && v->is_string())
+                PictureSizes::getInstance().remember(v->get_ref<const std::string&>(), size);
     }
 
     // The keys every node may have, in the order they are applied: the name first, the
@@ -201,7 +204,10 @@ private:
     void applyCommon(Built& built, const LayoutFields& f) {
         Node& n = *built.node;
         auto widget = dynamic_cast<Widget*>(&n);
-        const uint32_t present = f.presentOf(kCommonOrder);
+        auto& known = parsedFiles().commonKeys;
+        auto it = known.find(&f.json());
+        if (it == known.end()) it = known.emplace(&f.json(), f.presentOf(kCommonOrder)).first;
+        const uint32_t present = it->second;
         auto has = [&](Common k) { return (present >> k) & 1u; };
         if (has(kName)) n.setName(f.text("name"));
         if (has(kTag)) n.setTag(f.integer("tag"));
@@ -209,7 +215,7 @@ private:
         if (has(kSize)) n.setContentSize(f.size("size"));
         if (has(kPosition)) n.setPosition(f.vec2("position"));
         if (has(kScale)) {
-            if (f.json()["scale"].is_array()) {
+            if (f.get("scale")->is_array()) {
                 Vec2 v = f.vec2("scale");
                 n.setScale(v.x, v.y);
             } else {
