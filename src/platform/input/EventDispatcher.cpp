@@ -130,7 +130,11 @@ void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) 
     for (auto& l : keep) unregister(l.get());
 }
 
-void EventDispatcher::forgetTarget(Node* node) { removeEventListenersForTarget(node, false); }
+// Called for every node that goes: most have no listener, and need no more than the lookup.
+void EventDispatcher::forgetTarget(Node* node) {
+    if (!node || _byNode.find(node) == _byNode.end()) return;
+    removeEventListenersForTarget(node, false);
+}
 
 void EventDispatcher::removeCustomEventListeners(const std::string& name) {
     std::vector<EventListenerPtr> keep;

@@ -42,14 +42,14 @@ PixelBox pointsBox(const Vec2* p, size_t n, int width, int height) {
 Canvas::Canvas(int width, int height) : _image(width, height, Color4B(0, 0, 0, 255)) {}
 
 void Canvas::clear(Color4B color) {
-    if (!_image.empty()) std::fill_n(_image.row(0), static_cast<size_t>(width()) * height(), color);
+    if (!_image.empty()) RowBlend::fill(_image.row(0), color, static_cast<size_t>(width()) * height());
 }
 
-PixelBox Canvas::boxOf(const std::vector<Vec2>& world) const { return pointsBox(world.data(), world.size(), width(), height()); }
+PixelBox Canvas::boxOf(std::span<const Vec2> world) const { return pointsBox(world.data(), world.size(), width(), height()); }
 
 // Calls fn(row, firstColumn, endColumn) for each run of pixel centres inside the polygon.
 template <class Fn>
-void Canvas::forEachSpan(const std::vector<Vec2>& world, Fn&& fn) const {
+void Canvas::forEachSpan(std::span<const Vec2> world, Fn&& fn) const {
     if (world.size() < 3) return;
     PixelBox box = boxOf(world);
     if (box.empty()) return;
@@ -74,7 +74,7 @@ void Canvas::forEachSpan(const std::vector<Vec2>& world, Fn&& fn) const {
 
 // The same rule as forEachSpan, worked out once for a rectangle: the two upright edges
 // cross the same rows, at the same columns in every row.
-std::optional<PixelBox> Canvas::rectangleOf(const std::vector<Vec2>& w) const {
+std::optional<PixelBox> Canvas::rectangleOf(std::span<const Vec2> w) const {
     if (w.size() != 4) return std::nullopt;
     float left, right, low, high;
     if (w[0].y == w[1].y && w[1].x == w[2].x && w[2].y == w[3].y && w[3].x == w[0].x) {
@@ -91,16 +91,18 @@ std::optional<PixelBox> Canvas::rectangleOf(const std::vector<Vec2>& w) const {
     const int c0 = std::max(box.x0, static_cast<int>(std::ceil(left - 0.5f)));
     const int c1 = std::min(box.x1, static_cast<int>(std::ceil(right - 0.5f)));
     if (c1 <= c0) return PixelBox{};
+    // The rows whose centre wy = h - (row + 0.5) lies in [low, high): wy falls as the row
+    // grows, so they are one run, and the box's rows end within a row of it at either end.
     const float h = static_cast<float>(height());
-    int r0 = box.y1, r1 = box.y0;
-    for (int row = box.y0; row < box.y1; ++row) {
+    auto inside = [&](int row) {
         const float wy = h - (static_cast<float>(row) + 0.5f);
-        if (low <= wy && high > wy) {
-            r0 = std::min(r0, row);
-            r1 = row + 1;
-        }
-    }
-    if (r1 <= r0) return PixelBox{};
+        return low <= wy && high > wy;
+    };
+    int r0 = box.y0;
+    while (r0 < box.y1 && !inside(r0)) ++r0;
+    if (r0 >= box.y1) return PixelBox{};
+    int r1 = box.y1;
+    while (r1 - 1 > r0 && !inside(r1 - 1)) --r1;
     return PixelBox{c0, r0, c1, r1};
 }
 
@@ -124,20 +126,30 @@ void Canvas::fillRun(int row, int x0, int x1, Color4B color, const ClipMask* cli
     }
     Color4B* dst = _image.row(row) + x0;
     if (color.a == 255 && !coverage) {
-        std::fill_n(dst, n, color);
+        RowBlend::fill(dst, color, n);
         return;
     }
     if (_solid.size() < n || _solid.front() != color) _solid.assign(std::max(n, _solid.size()), color);
     RowBlend::blend(dst, _solid.data(), coverage, n);
 }
 
-void Canvas::fillPolygon(const std::vector<Vec2>& world, Color4B color, const ClipMask* clip) {
+// A box under a clip that shows all of its own box, or under none, with an opaque colour
+// is the rows set to the colour; anything else goes row by row through fillRun.
+void Canvas::fillBox(PixelBox box, Color4B color, const ClipMask* clip) {
+    if (clip) box = box.intersect(clip->bounds());
+    if (box.empty()) return;
+    if (color.a == 255 && (!clip || clip->isBox())) {
+        const size_t n = static_cast<size_t>(box.x1 - box.x0);
+        for (int row = box.y0; row < box.y1; ++row) RowBlend::fill(_image.row(row) + box.x0, color, n);
+        return;
+    }
+    for (int row = box.y0; row < box.y1; ++row) fillRun(row, box.x0, box.x1, color, clip);
+}
+
+void Canvas::fillPolygon(std::span<const Vec2> world, Color4B color, const ClipMask* clip) {
     if (color.a == 0) return;
     if (_fast) {
-        if (auto rect = rectangleOf(world)) {
-            for (int row = rect->y0; row < rect->y1; ++row) fillRun(row, rect->x0, rect->x1, color, clip);
-            return;
-        }
+        if (auto rect = rectangleOf(world)) return fillBox(*rect, color, clip);
     }
     forEachSpan(world, [&](int row, int c0, int c1) {
         if (_fast) return fillRun(row, c0, c1, color, clip);
@@ -149,7 +161,7 @@ void Canvas::fillPolygon(const std::vector<Vec2>& world, Color4B color, const Cl
     });
 }
 
-void Canvas::stampPolygon(StencilMask& mask, const std::vector<Vec2>& world) const {
+void Canvas::stampPolygon(StencilMask& mask, std::span<const Vec2> world) const {
     forEachSpan(world, [&](int row, int c0, int c1) {
         for (int x = c0; x < c1; ++x) mask.set(x, row, 255);
     });
@@ -354,6 +366,54 @@ void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMa
         if (!cov || texel.a == 0) return;
         RowBlend::blendPixel(_image.row(row)[x], plain ? texel : shadeTexel(shade, texel), cov);
     });
+}
+
+bool Canvas::composeQuad(Patch& patch, const TexturedQuad& q, const Shade& shade) const {
+    QuadWalk walk(q, width(), height());
+    if (!walk.ok) return true;  // it draws nothing
+    if (walk.tdy != 0) return false;
+    const bool plain = isPlain(shade);
+    const Image& img = *q.image;
+    for (int row = walk.box.y0; row < walk.box.y1; ++row) {
+        int k0, k1;
+        float tx, ty;
+        if (!walk.run(row, k0, k1, tx, ty)) continue;
+        const Color4B* texels = img.row(walk.clampY(static_cast<int>(ty)));
+        // The same sums as drawQuadRows' column table, so that every column reads the same texel.
+        float t = tx;
+        for (int k = k0; k < k1; ++k, t += walk.tdx) {
+            const Color4B texel = texels[walk.clampX(static_cast<int>(t))];
+            if (texel.a == 0) continue;
+            const Color4B v = plain ? texel : shadeTexel(shade, texel);
+            if (v.a == 0) continue;
+            const int x = walk.box.x0 + k;
+            const size_t at = patch.index(x, row);
+            if (!patch.stackedAt[at] && patch.pixels[at].a == 0) {
+                patch.pixels[at] = v;
+                continue;
+            }
+            if (!patch.stackedAt[at]) {
+                // A second texel here: the first goes to the stack ahead of it.
+                patch.stacked.push_back({x, row, patch.pixels[at]});
+                patch.pixels[at] = Color4B(0, 0, 0, 0);
+                patch.stackedAt[at] = 1;
+            }
+            patch.stacked.push_back({x, row, v});
+        }
+    }
+    return true;
+}
+
+void Canvas::drawPatch(const Patch& patch, const ClipMask* clip) {
+    PixelBox b = patch.box.intersect(area());
+    if (clip) b = b.intersect(clip->bounds());
+    if (b.empty()) return;
+    for (int row = b.y0; row < b.y1; ++row) blendRun(row, b.x0, b.x1 - b.x0, patch.row(row) + (b.x0 - patch.box.x0), clip);
+    for (const Patch::Stacked& s : patch.stacked) {
+        if (!b.contains(s.x, s.y)) continue;
+        const uint8_t cov = clip ? clip->at(s.x, s.y) : 255;
+        if (cov) RowBlend::blendPixel(_image.row(s.y)[s.x], s.texel, cov);
+    }
 }
 
 void Canvas::stampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold) const {

@@ -5,6 +5,7 @@
 // here rather than by the GPU so that the grey and white programs, alpha-tested stencils
 // and nested clipping look the same on every machine and in every screenshot.
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -39,6 +40,36 @@ struct TexturedQuad {
     std::optional<Rect> nodeClip;  // node space; nothing outside it is drawn
 };
 
+// Texels put in their canvas places off the canvas, to be blended later as they are: what
+// a run of quads would draw, pixel for pixel (blending a clear texel leaves a pixel as it
+// was). A pixel on which one quad puts a visible texel holds it in the box; one on which
+// several do keeps them all, in the order they came, to be blended one after the other.
+struct Patch {
+    struct Stacked {
+        int x, y;
+        Color4B texel;
+    };
+    PixelBox box;
+    std::vector<Color4B> pixels;  // the box's rows, top first; clear where nothing or a stack lands
+    std::vector<Stacked> stacked;  // in the order blended
+    std::vector<uint8_t> stackedAt;  // while composing: the box's pixels that went to the stack
+
+    void reset(const PixelBox& b) {
+        box = b.empty() ? PixelBox{} : b;
+        const size_t n = static_cast<size_t>(box.x1 - box.x0) * static_cast<size_t>(box.y1 - box.y0);
+        pixels.assign(n, Color4B(0, 0, 0, 0));
+        stacked.clear();
+        stackedAt.assign(n, 0);
+    }
+    // Composing is over: the scratch goes.
+    void finish() { std::vector<uint8_t>().swap(stackedAt); }
+    size_t index(int x, int y) const {
+        return static_cast<size_t>(y - box.y0) * static_cast<size_t>(box.x1 - box.x0) + static_cast<size_t>(x - box.x0);
+    }
+    const Color4B* row(int y) const { return pixels.data() + index(box.x0, y); }
+    size_t bytes() const { return pixels.size() * sizeof(Color4B) + stacked.size() * sizeof(Stacked); }
+};
+
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -50,21 +81,28 @@ public:
     void clear(Color4B color);
 
     // Fills a polygon given in world coordinates (even-odd rule, pixel centres).
-    void fillPolygon(const std::vector<Vec2>& world, Color4B color, const ClipMask* clip);
+    void fillPolygon(std::span<const Vec2> world, Color4B color, const ClipMask* clip);
     void drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip);
 
     // The canvas pixels a polygon's box covers, and those a quad may draw.
-    PixelBox boxOf(const std::vector<Vec2>& world) const;
+    PixelBox boxOf(std::span<const Vec2> world) const;
     PixelBox boxOf(const TexturedQuad& quad) const;
     // For a polygon that is a rectangle on the canvas (four corners, edges along the
     // axes): exactly the pixels fillPolygon fills, which are a box. Nothing otherwise.
-    std::optional<PixelBox> rectangleOf(const std::vector<Vec2>& world) const;
+    std::optional<PixelBox> rectangleOf(std::span<const Vec2> world) const;
 
     // Marks the polygon's pixels shown in the mask.
-    void stampPolygon(StencilMask& mask, const std::vector<Vec2>& world) const;
+    void stampPolygon(StencilMask& mask, std::span<const Vec2> world) const;
     // Marks shown the pixels of the quad whose texel alpha (times `opacity`) is above
     // `alphaThreshold`; a threshold of 1 or more marks the whole rectangle.
     void stampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold) const;
+
+    // Puts the quad's shaded texels into the patch (reset to a box holding boxOf(quad))
+    // where drawQuad would blend them. False where the patch cannot stand for drawing it:
+    // the quad is turned or sheared.
+    bool composeQuad(Patch& patch, const TexturedQuad& quad, const Shade& shade) const;
+    // Blends a patch under the clip, as drawing its quads one after the other would.
+    void drawPatch(const Patch& patch, const ClipMask* clip);
 
     // Off, every quad is walked texel by texel and every rectangle filled as a polygon:
     // the slow forms the fast ones are checked against.
@@ -74,7 +112,7 @@ public:
 private:
     struct QuadWalk;
     template <class Fn>
-    void forEachSpan(const std::vector<Vec2>& world, Fn&& fn) const;
+    void forEachSpan(std::span<const Vec2> world, Fn&& fn) const;
     template <class Fn>
     void forEachQuadTexel(const TexturedQuad& quad, Fn&& fn) const;
     void drawQuadRows(const QuadWalk& walk, const TexturedQuad& quad, const Shade& shade, bool plain,
@@ -82,6 +120,7 @@ private:
     // Blends a run of texels onto columns [x0, x0 + n) of a row, under the clip.
     void blendRun(int row, int x0, int n, const Color4B* texels, const ClipMask* clip);
     void fillRun(int row, int x0, int x1, Color4B color, const ClipMask* clip);
+    void fillBox(PixelBox box, Color4B color, const ClipMask* clip);
 
     Image _image;
     bool _fast = true;

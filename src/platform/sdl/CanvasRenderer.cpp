@@ -1,8 +1,10 @@
 #include "platform/sdl/CanvasRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/Director.h"
@@ -29,9 +31,14 @@ namespace {
 // The size placeholder names are written at on screen, whatever the box's scale.
 constexpr float kPlaceholderFontSize = 12;
 
-std::vector<Vec2> worldRect(const Rect& r, const AffineTransform& t) {
+std::array<Vec2, 4> worldCorners(const Rect& r, const AffineTransform& t) {
     return {t.apply({r.getMinX(), r.getMinY()}), t.apply({r.getMaxX(), r.getMinY()}),
             t.apply({r.getMaxX(), r.getMaxY()}), t.apply({r.getMinX(), r.getMaxY()})};
+}
+
+std::vector<Vec2> worldRect(const Rect& r, const AffineTransform& t) {
+    const auto c = worldCorners(r, t);
+    return {c.begin(), c.end()};
 }
 
 // A shape or layer colour under the node's program and opacity.
@@ -88,6 +95,8 @@ void CanvasRenderer::render(Scene* scene) {
             _canvas = Canvas(w, h);
             _canvas.setFastPaths(fast);
             _kept.clear();  // stamped for the other size
+            _keptTexts.clear();
+            _keptTextBytes = 0;
         }
     }
     _canvas.clear(kBackground);
@@ -102,14 +111,15 @@ void CanvasRenderer::render(Scene* scene) {
     _texts.clear();
     _placeholderNamesShown.clear();
     for (size_t k = 0; k < _commands.size(); ++k) {
-        const Node& n = *_commands[k].node;
-        if (n.getDisplayedOpacity() == 0) continue;
-        auto label = dynamic_cast<const Label*>(&n);
-        auto atlas = label ? nullptr : dynamic_cast<const LabelAtlas*>(&n);
-        auto sprite = dynamic_cast<const Sprite*>(&n);
-        auto nine = sprite ? nullptr : dynamic_cast<const Scale9Sprite*>(&n);
-        if ((label && !label->getLines().empty()) || (atlas && !atlas->getGlyphs().empty()) ||
-            (sprite && sprite->isPlaceholder()) || (nine && nine->isPlaceholder())) {
+        Command& c = _commands[k];
+        const Node& n = *c.node;
+        c.look = lookOf(n);
+        if (c.look == Look::Nothing || n.getDisplayedOpacity() == 0) continue;
+        const bool shows = (c.look == Look::Label && !static_cast<const Label&>(n).getLines().empty()) ||
+                           (c.look == Look::Atlas && !static_cast<const LabelAtlas&>(n).getGlyphs().empty()) ||
+                           (c.look == Look::Sprite && static_cast<const Sprite&>(n).isPlaceholder()) ||
+                           (c.look == Look::Scale9 && static_cast<const Scale9Sprite&>(n).isPlaceholder());
+        if (shows) {
             Size cs = n.getContentSize();
             _texts.emplace_back(k, _commands[k].world.applyToRect(Rect(0, 0, cs.width, cs.height)));
         }
@@ -119,6 +129,11 @@ void CanvasRenderer::render(Scene* scene) {
     _masks.clear();
     // The masks of clipping nodes not drawn this frame go (their nodes may be gone).
     std::erase_if(_kept, [&](const auto& entry) { return entry.second.usedInFrame != _framesDrawn; });
+    std::erase_if(_keptTexts, [&](const auto& entry) {
+        if (entry.second.usedInFrame == _framesDrawn) return false;
+        for (const auto& p : entry.second.passes) _keptTextBytes -= p.bytes();
+        return true;
+    });
 }
 
 void CanvasRenderer::visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask) {
@@ -165,6 +180,7 @@ size_t CanvasRenderer::maskBytes() const {
 // or a clipped panel's rectangle) within the one it is under. What the stencil stamps is
 // gathered every frame (a few corners), the pixels only when that changed.
 const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask) {
+    if (typeid(node) == typeid(Sprite) || typeid(node) == typeid(Label)) return mask;
     auto clip = dynamic_cast<const ClippingNode*>(&node);
     const ui::Widget* panel = clip ? nullptr : clippingWidget(node);
     if (!clip && !panel) return mask;
@@ -246,23 +262,42 @@ void CanvasRenderer::collectStamps(std::vector<Stamp>& out, const Node& stencil,
     for (auto& child : stencil.getChildren()) collectStamps(out, *child, world, threshold);
 }
 
+// The kinds that draw are unrelated to one another; the plain sprite, the most common,
+// is known by its exact type before the casts are tried.
+CanvasRenderer::Look CanvasRenderer::lookOf(const Node& n) {
+    if (typeid(n) == typeid(Sprite)) return Look::Sprite;
+    if (dynamic_cast<const Sprite*>(&n)) return Look::Sprite;
+    if (dynamic_cast<const Scale9Sprite*>(&n)) return Look::Scale9;
+    if (dynamic_cast<const Label*>(&n)) return Look::Label;
+    if (dynamic_cast<const LabelAtlas*>(&n)) return Look::Atlas;
+    if (dynamic_cast<const DrawNode*>(&n)) return Look::Shapes;
+    if (dynamic_cast<const ProgressTimer*>(&n)) return Look::Progress;
+    if (dynamic_cast<const LayerColor*>(&n)) return Look::Colour;
+    return Look::Nothing;
+}
+
 void CanvasRenderer::draw(const Command& c) {
     const Node& n = *c.node;
-    if (auto s = dynamic_cast<const Sprite*>(&n)) return drawSprite(*s, c.world, c.mask);
-    if (auto s9 = dynamic_cast<const Scale9Sprite*>(&n)) return drawScale9(*s9, c.world, c.mask);
-    if (auto l = dynamic_cast<const Label*>(&n)) return drawLabel(*l, c.world, c.mask);
-    if (auto a = dynamic_cast<const LabelAtlas*>(&n)) return drawAtlas(*a, c.world, c.mask);
-    if (auto d = dynamic_cast<const DrawNode*>(&n)) return drawShapes(*d, c.world, c.mask);
-    if (auto p = dynamic_cast<const ProgressTimer*>(&n)) return drawProgress(*p, c.world, c.mask);
-    if (dynamic_cast<const LayerColor*>(&n)) {
-        Size s = n.getContentSize();
-        return fillRect(Rect(0, 0, s.width, s.height), c.world,
-                        shaded(n, Color4B(n.getDisplayedColor(), 255)), c.mask);
+    switch (c.look == Look::Unknown ? lookOf(n) : c.look) {
+        case Look::Sprite: return drawSprite(static_cast<const Sprite&>(n), c.world, c.mask);
+        case Look::Scale9: return drawScale9(static_cast<const Scale9Sprite&>(n), c.world, c.mask);
+        case Look::Label: return drawLabel(static_cast<const Label&>(n), c.world, c.mask);
+        case Look::Atlas: return drawAtlas(static_cast<const LabelAtlas&>(n), c.world, c.mask);
+        case Look::Shapes: return drawShapes(static_cast<const DrawNode&>(n), c.world, c.mask);
+        case Look::Progress: return drawProgress(static_cast<const ProgressTimer&>(n), c.world, c.mask);
+        case Look::Colour: {
+            Size s = n.getContentSize();
+            return fillRect(Rect(0, 0, s.width, s.height), c.world, shaded(n, Color4B(n.getDisplayedColor(), 255)),
+                            c.mask);
+        }
+        case Look::Nothing:
+        case Look::Unknown: return;
     }
 }
 
 void CanvasRenderer::fillRect(const Rect& r, const AffineTransform& world, Color4B color, const ClipMask* mask) {
-    _canvas.fillPolygon(worldRect(r, world), color, mask);
+    const auto corners = worldCorners(r, world);
+    _canvas.fillPolygon(corners, color, mask);
 }
 
 void CanvasRenderer::drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
@@ -305,38 +340,130 @@ void CanvasRenderer::drawScale9(const Scale9Sprite& s, const AffineTransform& wo
     }
 }
 
-void CanvasRenderer::drawLabel(const Label& l, const AffineTransform& world, const ClipMask* mask) {
-    if (l.getLines().empty()) return;
+std::vector<CanvasRenderer::TextPass> CanvasRenderer::textPasses(const Label& l) const {
+    const uint8_t opacity = l.getDisplayedOpacity();
+    auto faded = [&](Color4B c) { return Color4B(c.r, c.g, c.b, static_cast<uint8_t>((c.a * opacity + 127) / 255)); };
+    std::vector<TextPass> passes;
+    if (l.isShadowEnabled())
+        passes.push_back({faded(l.getShadowColor()), l.getOutlineSize(),
+                          Vec2(l.getShadowOffset().width, l.getShadowOffset().height)});
+    if (l.isOutlined()) passes.push_back({faded(l.getOutlineColor()), l.getOutlineSize(), {}});
+    passes.push_back({l.getDisplayedTextColor(), 0, {}});
+    std::erase_if(passes, [](const TextPass& p) { return p.color.a == 0; });
+    return passes;
+}
+
+template <class Fn>
+void CanvasRenderer::forEachGlyph(const Label& l, const AffineTransform& world, const TextPass& pass, Fn&& fn) {
     const std::string& file = l.getFontFile();
     const float size = l.getFontSize();
     const float lineHeight = l.getLineHeight();
-    const uint8_t opacity = l.getDisplayedOpacity();
-    auto pass = [&](Color4B color, int outline, Vec2 shift) {
-        if (color.a == 0) return;
-        // The glyph pictures are white: the colour goes on their texels before the program.
-        Shade shade{l.getProgram(), color, Color3B::white(), 255};
-        for (const auto& line : l.getLines()) {
-            std::u32string text = Utf8::decode(line.text);
-            float pen = line.x + shift.x;
-            const float top = line.y + lineHeight + shift.y;
-            for (size_t k = 0; k < text.size(); ++k) {
-                if (k > 0) pen += l.getAdditionalKerning() + FontMetrics::current().kerning(file, text[k - 1], text[k], size);
-                if (const Image* g = _fonts->glyph(file, size, outline, text[k])) {
-                    const float gw = static_cast<float>(g->width()), gh = static_cast<float>(g->height());
-                    Rect dest(pen - static_cast<float>(outline), top + static_cast<float>(outline) - gh, gw, gh);
-                    TexturedQuad q{g, Rect(0, 0, gw, gh), false, dest, false, false, world, {}};
-                    _canvas.drawQuad(q, shade, mask);
-                }
-                pen += FontMetrics::current().advance(file, text[k], size);
+    for (const auto& line : l.getLines()) {
+        std::u32string text = Utf8::decode(line.text);
+        float pen = line.x + pass.shift.x;
+        const float top = line.y + lineHeight + pass.shift.y;
+        for (size_t k = 0; k < text.size(); ++k) {
+            if (k > 0) pen += l.getAdditionalKerning() + FontMetrics::current().kerning(file, text[k - 1], text[k], size);
+            if (const Image* g = _fonts->glyph(file, size, pass.outline, text[k])) {
+                const float gw = static_cast<float>(g->width()), gh = static_cast<float>(g->height());
+                Rect dest(pen - static_cast<float>(pass.outline), top + static_cast<float>(pass.outline) - gh, gw, gh);
+                fn(TexturedQuad{g, Rect(0, 0, gw, gh), false, dest, false, false, world, {}});
+            }
+            pen += FontMetrics::current().advance(file, text[k], size);
+        }
+    }
+}
+
+bool CanvasRenderer::KeptText::shows(const Label& l, const AffineTransform& w) const {
+    const auto& ls = l.getLines();
+    if (ls.size() != lines.size()) return false;
+    for (size_t i = 0; i < ls.size(); ++i)
+        if (!(ls[i].x == lines[i].x && ls[i].y == lines[i].y && ls[i].text == lines[i].text)) return false;
+    return world.a == w.a && world.b == w.b && world.c == w.c && world.d == w.d && world.tx == w.tx &&
+           world.ty == w.ty && metrics == &FontMetrics::current() && size == l.getFontSize() &&
+           lineHeight == l.getLineHeight() && kerning == l.getAdditionalKerning() && program == l.getProgram() &&
+           text == l.getDisplayedTextColor() && opacity == l.getDisplayedOpacity() &&
+           shadowOn == l.isShadowEnabled() && outlined == l.isOutlined() && outlineSize == l.getOutlineSize() &&
+           (!shadowOn || (shadow == l.getShadowColor() && shadowOffset.width == l.getShadowOffset().width &&
+                          shadowOffset.height == l.getShadowOffset().height)) &&
+           (!outlined || outline == l.getOutlineColor()) && file == l.getFontFile();
+}
+
+void CanvasRenderer::KeptText::take(const Label& l, const AffineTransform& w) {
+    lines = l.getLines();
+    file = l.getFontFile();
+    size = l.getFontSize();
+    lineHeight = l.getLineHeight();
+    kerning = l.getAdditionalKerning();
+    program = l.getProgram();
+    text = l.getDisplayedTextColor();
+    shadow = l.getShadowColor();
+    outline = l.getOutlineColor();
+    outlineSize = l.getOutlineSize();
+    shadowOn = l.isShadowEnabled();
+    outlined = l.isOutlined();
+    shadowOffset = l.getShadowOffset();
+    opacity = l.getDisplayedOpacity();
+    world = w;
+    metrics = &FontMetrics::current();
+}
+
+// The kept patches of all labels together stay under this; a label past it is drawn glyph
+// by glyph.
+constexpr size_t kKeptTextBytesCap = 32u << 20;
+
+bool CanvasRenderer::composeText(KeptText& kept, const Label& l, const AffineTransform& world) {
+    kept.composed = true;
+    kept.usable = false;
+    for (const auto& p : kept.passes) _keptTextBytes -= p.bytes();
+    kept.passes.clear();
+    for (const TextPass& pass : textPasses(l)) {
+        _glyphQuads.clear();
+        PixelBox box;
+        forEachGlyph(l, world, pass, [&](const TexturedQuad& q) {
+            _glyphQuads.push_back(q);
+            box = box.unite(_canvas.boxOf(q));
+        });
+        if (box.empty()) continue;
+        const size_t bytes = static_cast<size_t>(box.x1 - box.x0) * static_cast<size_t>(box.y1 - box.y0) * sizeof(Color4B);
+        if (_keptTextBytes + bytes > kKeptTextBytesCap) return false;
+        Patch& patch = kept.passes.emplace_back();
+        patch.reset(box);
+        const Shade shade{l.getProgram(), pass.color, Color3B::white(), 255};
+        bool ok = true;
+        for (const TexturedQuad& q : _glyphQuads) ok = ok && _canvas.composeQuad(patch, q, shade);
+        patch.finish();
+        _keptTextBytes += patch.bytes();
+        if (!ok) return false;
+    }
+    kept.usable = true;
+    ++_textsComposed;
+    return true;
+}
+
+void CanvasRenderer::drawLabel(const Label& l, const AffineTransform& world, const ClipMask* mask) {
+    if (l.getLines().empty()) return;
+    if (_canvas.fastPaths()) {
+        KeptText& kept = _keptTexts[&l];
+        kept.usedInFrame = _framesDrawn;
+        if (!kept.shows(l, world)) {
+            // Changed or new: drawn as it is this time, composed if it shows the same next time.
+            kept.take(l, world);
+            kept.composed = false;
+            for (const auto& p : kept.passes) _keptTextBytes -= p.bytes();
+            kept.passes.clear();
+        } else if (kept.composed || composeText(kept, l, world)) {
+            if (kept.usable) {
+                for (const Patch& p : kept.passes) _canvas.drawPatch(p, mask);
+                return;
             }
         }
-    };
-    Color4B text = l.getDisplayedTextColor();
-    auto faded = [&](Color4B c) { return Color4B(c.r, c.g, c.b, static_cast<uint8_t>((c.a * opacity + 127) / 255)); };
-    if (l.isShadowEnabled())
-        pass(faded(l.getShadowColor()), l.getOutlineSize(), Vec2(l.getShadowOffset().width, l.getShadowOffset().height));
-    if (l.isOutlined()) pass(faded(l.getOutlineColor()), l.getOutlineSize(), {});
-    pass(text, 0, {});
+    }
+    // The glyph pictures are white: the colour goes on their texels before the program.
+    for (const TextPass& pass : textPasses(l)) {
+        const Shade shade{l.getProgram(), pass.color, Color3B::white(), 255};
+        forEachGlyph(l, world, pass, [&](const TexturedQuad& q) { _canvas.drawQuad(q, shade, mask); });
+    }
 }
 
 void CanvasRenderer::drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask) {

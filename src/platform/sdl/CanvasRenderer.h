@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
+#include "platform/scene/TextLayout.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/ImageCache.h"
@@ -29,6 +30,7 @@ class LabelAtlas;
 class Scale9Sprite;
 class DrawNode;
 class ProgressTimer;
+class FontMetrics;
 }  // namespace platform
 
 namespace platform::sdl {
@@ -52,18 +54,26 @@ public:
     // hold now: what keeping them saves.
     int masksStamped() const { return _masksStamped; }
     size_t maskBytes() const;
+    // How many times a label's passes were composed to be blended whole, and the bytes the
+    // kept compositions hold now.
+    int textsComposed() const { return _textsComposed; }
+    size_t keptTextBytes() const { return _keptTextBytes; }
     // Off, the canvas walks every quad texel by texel and every mask is stamped afresh
     // each frame: the slow forms the fast ones must match pixel for pixel.
     void setFastPaths(bool on) { _canvas.setFastPaths(on); }
 
 private:
+    // What a command's node draws as, found once a frame.
+    enum class Look : uint8_t { Unknown, Sprite, Scale9, Label, Atlas, Shapes, Progress, Colour, Nothing };
     struct Command {
         float globalZ;
         size_t order;
         const Node* node;
         AffineTransform world;
         const ClipMask* mask;
+        Look look = Look::Unknown;
     };
+    static Look lookOf(const Node& n);
     // One shape a mask is stamped with: a polygon in world coordinates, or a quad whose
     // texels count where their alpha passes the threshold.
     struct Stamp {
@@ -80,6 +90,33 @@ private:
         StencilMask mask;
     };
 
+    // A label's last look and, once it has been drawn twice the same, its passes (shadow,
+    // outline, text) composed in canvas place: a text redrawn unchanged frame after frame
+    // is blended as a few patches, not glyph by glyph.
+    struct KeptText {
+        std::vector<TextLine> lines;
+        std::string file;
+        float size = 0, lineHeight = 0, kerning = 0;
+        Program program = Program::Normal;
+        Color4B text, shadow, outline;
+        int outlineSize = 0;
+        bool shadowOn = false, outlined = false;
+        Size shadowOffset;
+        uint8_t opacity = 255;
+        AffineTransform world;
+        const FontMetrics* metrics = nullptr;
+        bool composed = false, usable = false;
+        std::vector<Patch> passes;  // each pass's layers in turn
+        int usedInFrame = 0;
+        bool shows(const Label& l, const AffineTransform& w) const;
+        void take(const Label& l, const AffineTransform& w);
+    };
+    struct TextPass {
+        Color4B color;
+        int outline;
+        Vec2 shift;
+    };
+
     void visit(const Node& node, const AffineTransform& parentWorld, const ClipMask* mask);
     const ClipMask* clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask);
     void collectStamps(std::vector<Stamp>& out, const Node& stencil, const AffineTransform& parentWorld,
@@ -91,6 +128,11 @@ private:
                     const std::optional<Rect>& nodeClip = std::nullopt);
     void drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask);
     void drawLabel(const Label& l, const AffineTransform& world, const ClipMask* mask);
+    // The label's passes, in drawing order, and the glyph quads of one of them.
+    std::vector<TextPass> textPasses(const Label& l) const;
+    template <class Fn>
+    void forEachGlyph(const Label& l, const AffineTransform& world, const TextPass& pass, Fn&& fn);
+    bool composeText(KeptText& kept, const Label& l, const AffineTransform& world);
     void drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask);
     void drawShapes(const DrawNode& d, const AffineTransform& world, const ClipMask* mask);
     void drawProgress(const ProgressTimer& p, const AffineTransform& world, const ClipMask* mask);
@@ -104,7 +146,7 @@ private:
     ImageCache _images;
     std::vector<Command> _commands;
     std::deque<ClipMask> _masks;
-    std::map<std::string, std::unique_ptr<Image>> _placeholderNames;
+    std::unordered_map<std::string, std::unique_ptr<Image>> _placeholderNames;
     // This frame: the command being drawn, the texts and placeholders (command, screen box)
     // and the placeholder names shown so far.
     size_t _drawing = 0;
@@ -112,6 +154,10 @@ private:
     std::vector<Rect> _placeholderNamesShown;
     std::unordered_map<const Node*, KeptMask> _kept;
     std::vector<Stamp> _stamps;
+    std::unordered_map<const Node*, KeptText> _keptTexts;
+    size_t _keptTextBytes = 0;
+    int _textsComposed = 0;
+    std::vector<TexturedQuad> _glyphQuads;
     int _masksStamped = 0;
     int _framesDrawn = 0;
 };

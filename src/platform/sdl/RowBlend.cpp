@@ -100,9 +100,31 @@ void RowBlend::portable(Color4B* dst, const Color4B* src, const uint8_t* coverag
     }
 }
 
+namespace {
+
+void fillPortable(Color4B* dst, Color4B color, size_t n) {
+    uint32_t word;
+    std::memcpy(&word, &color, 4);
+    auto* d = reinterpret_cast<uint32_t*>(dst);
+    for (size_t i = 0; i < n; ++i) d[i] = word;
+}
+
+}  // namespace
+
 #ifdef PETCLIENT_ROWBLEND_X86
 
 namespace {
+
+// Eight pixels a store: a plain loop of 32-bit stores runs one pixel a cycle.
+__attribute__((target("avx2"))) void fillAvx2(Color4B* dst, Color4B color, size_t n) {
+    uint32_t word;
+    std::memcpy(&word, &color, 4);
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(word));
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), v);
+    auto* d = reinterpret_cast<uint32_t*>(dst);
+    for (; i < n; ++i) d[i] = word;
+}
 
 // (v + 127) / 255 in each 16-bit lane, v up to 255 * 255.
 __attribute__((target("avx2"))) inline __m256i div255x16(__m256i v) {
@@ -166,5 +188,12 @@ bool RowBlend::hasAvx2() { return false; }
 #endif
 
 RowBlend::Fn RowBlend::choose() { return hasAvx2() ? &RowBlend::avx2 : &RowBlend::portable; }
+
+RowBlend::FillFn RowBlend::chooseFill() {
+#ifdef PETCLIENT_ROWBLEND_X86
+    if (hasAvx2()) return &fillAvx2;
+#endif
+    return &fillPortable;
+}
 
 }  // namespace platform::sdl

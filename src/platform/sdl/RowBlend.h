@@ -9,6 +9,10 @@
 // run time; elsewhere a portable loop the compiler vectorises gives the same pixels.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/core/Geometry.h"
 
@@ -19,6 +23,23 @@ public:
     // Blends src[0..n) onto dst[0..n); `coverage` may be null (everything fully covered).
     static void blend(Color4B* dst, const Color4B* src, const uint8_t* coverage, size_t n) {
         _chosen(dst, src, coverage, n);
+    }
+    // Sets dst[0..n) to one colour (opaque fills and the canvas's clearing).
+    // Short runs (a sprite's row) are set in place, sixteen bytes a store where the
+    // processor has SSE2; long ones go to the widest form the processor has.
+    static void fill(Color4B* dst, Color4B color, size_t n) {
+#if defined(__SSE2__)
+        if (n <= 64) {
+            uint32_t word;
+            std::memcpy(&word, &color, 4);
+            const __m128i v = _mm_set1_epi32(static_cast<int>(word));
+            size_t i = 0;
+            for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+            for (; i < n; ++i) dst[i] = color;
+            return;
+        }
+#endif
+        _chosenFill(dst, color, n);
     }
     // One pixel, for the walks that visit pixels one at a time.
     static void blendPixel(Color4B& dst, Color4B src, uint8_t coverage);
@@ -31,8 +52,11 @@ public:
 
 private:
     using Fn = void (*)(Color4B*, const Color4B*, const uint8_t*, size_t);
+    using FillFn = void (*)(Color4B*, Color4B, size_t);
     static Fn choose();
+    static FillFn chooseFill();
     static inline Fn _chosen = choose();
+    static inline FillFn _chosenFill = chooseFill();
 };
 
 }  // namespace platform::sdl

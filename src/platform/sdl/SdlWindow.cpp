@@ -57,13 +57,37 @@ void SdlWindow::present(const Image& frame) {
     if (frame.empty()) return;
     if (!_texture || _textureW != frame.width() || _textureH != frame.height()) {
         if (_texture) SDL_DestroyTexture(_texture);
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                     frame.height());
+        // A window whose pixels are 32-bit words with blue in the low byte gets them in its
+        // own order; any other takes the frame's and SDL converts.
+        const Uint32 native = SDL_GetWindowPixelFormat(_window);
+        _swapRedBlue = SDL_BYTEORDER == SDL_LIL_ENDIAN &&
+                       (native == SDL_PIXELFORMAT_RGB888 || native == SDL_PIXELFORMAT_ARGB8888);
+        _texture = SDL_CreateTexture(_renderer, _swapRedBlue ? native : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32),
+                                     SDL_TEXTUREACCESS_STREAMING, frame.width(), frame.height());
         _textureW = frame.width();
         _textureH = frame.height();
         if (!_texture) return;
+        // The canvas is opaque everywhere (an opaque background, and source-over keeps it
+        // so): the frame is copied, not blended over the cleared window pixel by pixel.
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
     }
-    SDL_UpdateTexture(_texture, nullptr, frame.pixels().data(), frame.width() * 4);
+    if (_swapRedBlue) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(_texture, nullptr, &pixels, &pitch) != 0) return;
+        const size_t n = static_cast<size_t>(frame.width());
+        for (int y = 0; y < frame.height(); ++y) {
+            const auto* from = reinterpret_cast<const uint32_t*>(frame.row(y));
+            auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+            for (size_t x = 0; x < n; ++x) {
+                const uint32_t p = from[x];
+                to[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+            }
+        }
+        SDL_UnlockTexture(_texture);
+    } else {
+        SDL_UpdateTexture(_texture, nullptr, frame.pixels().data(), frame.width() * 4);
+    }
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(_renderer, &ow, &oh);
     float scale = std::min(static_cast<float>(ow) / static_cast<float>(frame.width()),
@@ -73,8 +97,11 @@ void SdlWindow::present(const Image& frame) {
     dst.h = static_cast<int>(std::lround(static_cast<float>(frame.height()) * scale));
     dst.x = (ow - dst.w) / 2;
     dst.y = (oh - dst.h) / 2;
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    // Black bars where the window's shape differs from the design's; none to clear otherwise.
+    if (dst.x != 0 || dst.y != 0 || dst.w != ow || dst.h != oh) {
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+    }
     SDL_RenderCopy(_renderer, _texture, nullptr, &dst);
     SDL_RenderPresent(_renderer);
 }

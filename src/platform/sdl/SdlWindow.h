@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: the design picture scaled to fit the window with its shape kept
 // and centred (bars at the sides or above and below), as the SHOW_ALL policy shows it.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ private:
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;
     int _textureW = 0, _textureH = 0;
+    // The texture holds the window's own pixel order (red and blue swapped from the
+    // frame's), copied in here, so that showing it needs no conversion by SDL.
+    bool _swapRedBlue = false;
 };
 
 }  // namespace platform::sdl

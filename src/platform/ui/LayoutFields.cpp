@@ -1,8 +1,11 @@
 #include "platform/ui/LayoutFields.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
-#include <vector>
+#include <array>
+#include <string>
 
 #include "platform/core/ResourceName.h"
 
@@ -14,46 +17,109 @@ namespace {
     throw LayoutFields::Error{where + ": " + problem};
 }
 
-float numberOf(const Json& v, const std::string& where) {
-    if (!v.is_number()) refuse(where, "a number is expected");
+// The value read is named by the fields and the key it sits under; the place is put into
+// words only for an error.
+struct Place {
+    const LayoutFields& fields;
+    const char* key;
+    [[noreturn]] void fail(const std::string& problem) const { fields.failAt(key, problem); }
+};
+
+float numberOf(const Json& v, const Place& where) {
+    if (!v.is_number()) where.fail("a number is expected");
     double d = v.get<double>();
-    if (!std::isfinite(d)) refuse(where, "the number is not finite");
+    if (!std::isfinite(d)) where.fail("the number is not finite");
     return static_cast<float>(d);
 }
 
-int integerOf(const Json& v, const std::string& where) {
-    if (!v.is_number_integer()) refuse(where, "a whole number is expected");
+int integerOf(const Json& v, const Place& where) {
+    if (!v.is_number_integer()) where.fail("a whole number is expected");
     // An unsigned number past the signed range would read as a small negative one.
     if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(INT32_MAX))
-        refuse(where, "the number is out of range");
+        where.fail("the number is out of range");
     auto i = v.get<long long>();
-    if (i < INT32_MIN || i > INT32_MAX) refuse(where, "the number is out of range");
+    if (i < INT32_MIN || i > INT32_MAX) where.fail("the number is out of range");
     return static_cast<int>(i);
 }
 
-uint8_t byteOf(const Json& v, const std::string& where) {
+uint8_t byteOf(const Json& v, const Place& where) {
     int i = integerOf(v, where);
-    if (i < 0 || i > 255) refuse(where, "a value from 0 to 255 is expected");
+    if (i < 0 || i > 255) where.fail("a value from 0 to 255 is expected");
     return static_cast<uint8_t>(i);
 }
 
-std::vector<float> numbersOf(const Json& v, size_t count, const std::string& where) {
-    if (!v.is_array() || v.size() != count)
-        refuse(where, "an array of " + std::to_string(count) + " numbers is expected");
-    std::vector<float> out;
-    for (size_t i = 0; i < count; ++i) out.push_back(numberOf(v[i], where));
+template <size_t N>
+std::array<float, N> numbersOf(const Json& v, const Place& where) {
+    if (!v.is_array() || v.size() != N) where.fail("an array of " + std::to_string(N) + " numbers is expected");
+    std::array<float, N> out;
+    for (size_t i = 0; i < N; ++i) out[i] = numberOf(v[i], where);
     return out;
 }
 
 }  // namespace
 
-LayoutFields::LayoutFields(const Json& node, std::string where) : _node(node), _where(std::move(where)) {}
+LayoutFields::LayoutFields(const Json& node, std::string where) : _node(node), _base(std::move(where)) { gatherKeys(); }
 
-bool LayoutFields::has(const char* key) const { return _node.contains(key); }
+LayoutFields::LayoutFields(const Json& node, const LayoutFields& parent, size_t index)
+    : _node(node), _parent(&parent), _index(index) {
+    gatherKeys();
+}
 
-const Json& LayoutFields::value(const char* key) const { return _node.at(key); }
+LayoutFields LayoutFields::named(std::string_view name) const {
+    LayoutFields f(*this);
+    f._name = name;
+    return f;
+}
 
-void LayoutFields::fail(const std::string& problem) const { refuse(_where, problem); }
+void LayoutFields::gatherKeys() {
+    if (!_node.is_object()) return;
+    for (auto it = _node.begin(); it != _node.end(); ++it) {
+        if (_keyCount == kGathered) {
+            _allGathered = false;
+            return;
+        }
+        const std::string_view name(it.key());
+        _keys[_keyCount++] = {name, headOf(name), &it.value()};
+    }
+}
+
+const Json* LayoutFields::findInObject(std::string_view key) const {
+    auto it = _node.find(std::string(key));
+    return it == _node.end() ? nullptr : &*it;
+}
+
+uint32_t LayoutFields::presentOf(std::span<const std::string_view> keys) const {
+    const size_t n = std::min<size_t>(keys.size(), 32);
+    uint64_t heads[32];
+    for (size_t i = 0; i < n; ++i) heads[i] = headOf(keys[i]);
+    uint32_t bits = 0;
+    auto mark = [&](std::string_view name, uint64_t head) {
+        for (size_t i = 0; i < n; ++i)
+            if (heads[i] == head && keys[i].size() == name.size() &&
+                (name.size() <= sizeof head || name.substr(sizeof head) == keys[i].substr(sizeof head)))
+                bits |= 1u << i;
+    };
+    if (_allGathered) {
+        for (size_t i = 0; i < _keyCount; ++i) mark(_keys[i].name, _keys[i].head);
+    } else if (_node.is_object()) {
+        for (auto it = _node.begin(); it != _node.end(); ++it) mark(it.key(), headOf(it.key()));
+    }
+    return bits;
+}
+
+std::string LayoutFields::where() const {
+    std::string w = _parent ? _parent->where() : _base;
+    if (_parent) w.append(".children[").append(std::to_string(_index)).append("]");
+    if (!_name.empty()) w.append("(").append(_name).append(")");
+    return w;
+}
+
+const Json& LayoutFields::missing(const char* key) const {
+    (void)_node.at(key);  // throws
+    throw LayoutFields::Error{at(key) + ": missing"};
+}
+
+void LayoutFields::fail(const std::string& problem) const { refuse(where(), problem); }
 
 void LayoutFields::failAt(const char* key, const std::string& problem) const { refuse(at(key), problem); }
 
@@ -63,9 +129,9 @@ std::string LayoutFields::text(const char* key) const {
     return v.get<std::string>();
 }
 
-float LayoutFields::number(const char* key) const { return numberOf(value(key), at(key)); }
+float LayoutFields::number(const char* key) const { return numberOf(value(key), {*this, key}); }
 
-int LayoutFields::integer(const char* key) const { return integerOf(value(key), at(key)); }
+int LayoutFields::integer(const char* key) const { return integerOf(value(key), {*this, key}); }
 
 bool LayoutFields::flag(const char* key) const {
     const Json& v = value(key);
@@ -73,29 +139,28 @@ bool LayoutFields::flag(const char* key) const {
     return v.get<bool>();
 }
 
-uint8_t LayoutFields::byte(const char* key) const { return byteOf(value(key), at(key)); }
+uint8_t LayoutFields::byte(const char* key) const { return byteOf(value(key), {*this, key}); }
 
 Vec2 LayoutFields::vec2(const char* key) const {
-    auto n = numbersOf(value(key), 2, at(key));
+    auto n = numbersOf<2>(value(key), {*this, key});
     return {n[0], n[1]};
 }
 
 Size LayoutFields::size(const char* key) const {
-    auto n = numbersOf(value(key), 2, at(key));
+    auto n = numbersOf<2>(value(key), {*this, key});
     if (n[0] < 0 || n[1] < 0) failAt(key, "a size cannot be negative");
     return {n[0], n[1]};
 }
 
 Rect LayoutFields::rect(const char* key) const {
-    auto n = numbersOf(value(key), 4, at(key));
+    auto n = numbersOf<4>(value(key), {*this, key});
     return {n[0], n[1], n[2], n[3]};
 }
 
 Color4B LayoutFields::color(const char* key) const {
     const Json& v = value(key);
-    std::string where = at(key);
-    if (!v.is_array() || (v.size() != 3 && v.size() != 4))
-        refuse(where, "a colour [r, g, b] or [r, g, b, a] is expected");
+    const Place where{*this, key};
+    if (!v.is_array() || (v.size() != 3 && v.size() != 4)) where.fail("a colour [r, g, b] or [r, g, b, a] is expected");
     Color4B c(byteOf(v[0], where), byteOf(v[1], where), byteOf(v[2], where), 255);
     if (v.size() == 4) c.a = byteOf(v[3], where);
     return c;

@@ -6,10 +6,14 @@
 //
 // Names of pictures, fonts and files are kept inside the resource folders (ResourceName):
 // a layout may come with an update and must not make the game open a file elsewhere.
+#include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
@@ -24,10 +28,22 @@ public:
 
     // `where` names the node for error texts ("root.children[2](btnOk)").
     LayoutFields(const Json& node, std::string where);
+    // Child `index` of the node `parent` reads: its place is the parent's with
+    // ".children[index]" after it. The parent must outlive it.
+    LayoutFields(const Json& node, const LayoutFields& parent, size_t index);
+    // The same node, its place ending in "(name)" (a view over `name`, which must outlive it).
+    LayoutFields named(std::string_view name) const;
 
     const Json& json() const { return _node; }
-    const std::string& where() const { return _where; }
-    bool has(const char* key) const;
+    // The place, put into words only when asked (an error text): reading a good file
+    // builds none of them.
+    std::string where() const;
+    bool has(const char* key) const { return find(key) != nullptr; }
+    // The value under `key`, or null.
+    const Json* get(const char* key) const { return find(key); }
+    // Which of `keys` (at most 32) the node has, bit i for keys[i], in one pass over its own
+    // keys: for the readers that look for many keys of which a node has few.
+    uint32_t presentOf(std::span<const std::string_view> keys) const;
 
     std::string text(const char* key) const;
     float number(const char* key) const;
@@ -63,11 +79,53 @@ public:
     [[noreturn]] void failAt(const char* key, const std::string& problem) const;
 
 private:
-    std::string at(const char* key) const { return _where + "." + key; }
-    const Json& value(const char* key) const;
+    std::string at(const char* key) const { return where() + "." + key; }
+    const Json& value(const char* key) const {
+        if (const Json* v = find(key)) return *v;
+        return missing(key);
+    }
+    // Throws, naming the key, as reading a missing one always did.
+    [[noreturn]] const Json& missing(const char* key) const;
+    // The node's value under `key`, or null. A node's keys are gathered once, when the
+    // fields are made, so that the many keys looked for and not there cost a short scan
+    // each rather than a search of the object.
+    // Inline, so that the length and first bytes of a key written in the code are known
+    // where it is looked for.
+    const Json* find(const char* key) const {
+        const std::string_view k(key);
+        const uint64_t head = headOf(k);
+        for (size_t i = 0; i < _keyCount; ++i) {
+            const Key& c = _keys[i];
+            if (c.head == head && c.name.size() == k.size() &&
+                (k.size() <= sizeof head ||
+                 std::memcmp(c.name.data() + sizeof head, k.data() + sizeof head, k.size() - sizeof head) == 0))
+                return c.value;
+        }
+        return _allGathered ? nullptr : findInObject(k);
+    }
+    const Json* findInObject(std::string_view key) const;
+    void gatherKeys();
+
+    struct Key {
+        std::string_view name;
+        uint64_t head;  // the name's first eight bytes (zeros past its end), compared first
+        const Json* value;
+    };
+    static uint64_t headOf(std::string_view name) {
+        uint64_t head = 0;
+        std::memcpy(&head, name.data(), name.size() < sizeof head ? name.size() : sizeof head);
+        return head;
+    }
+    static constexpr size_t kGathered = 24;
 
     const Json& _node;
-    std::string _where;
+    std::string _base;                     // the place in words, for a node without a parent here
+    const LayoutFields* _parent = nullptr;
+    size_t _index = 0;
+    std::string_view _name;
+    std::array<Key, kGathered> _keys;
+    size_t _keyCount = 0;
+    bool _allGathered = true;  // false: more keys than gathered, the rest found in the object
 };
 
 }  // namespace platform::ui

@@ -45,6 +45,8 @@ struct ParsedFiles {
     // The nodes of the kept files whose keys were found good: a cell built a thousand
     // times has its keys looked at once.
     std::unordered_set<const Json*> checked;
+    // The common keys each node of the kept files has (Builder::Common bits), found once.
+    std::unordered_map<const Json*, uint32_t> commonKeys;
 };
 
 ParsedFiles& parsedFiles() {
@@ -94,7 +96,7 @@ private:
         _files.push_back(path);
         Built built;
         try {
-            built = buildNode(json, "root", depth);
+            built = buildNode(json, LayoutFields(json, "root"), depth);
         } catch (const LayoutFields::Error& e) {
             // Faults of this file's own nodes; a referenced file's faults arrive as
             // LayoutError naming that file.
@@ -111,6 +113,7 @@ private:
         if (cache.generation != files.getLookupGeneration()) {
             cache.byPath.clear();
             cache.checked.clear();
+            cache.commonKeys.clear();
             cache.generation = files.getLookupGeneration();
         }
         if (auto it = cache.byPath.find(full); it != cache.byPath.end()) return it->second;
@@ -127,18 +130,20 @@ private:
         return json;
     }
 
-    Built buildNode(const Json& j, const std::string& where, int depth) {
-        LayoutFields fields(j, where);
+    // A file's top node is "root"; a child is read with its parent's fields, which name its place.
+    Built buildNode(const Json& j, const LayoutFields& fields, int depth) {
         if (!j.is_object()) fields.fail("a node object is expected");
         if (depth > LayoutReader::kMaxNodeDepth)
             fields.fail("nodes nest deeper than " + std::to_string(LayoutReader::kMaxNodeDepth));
-        if (j.contains("ref")) return buildRef(fields, depth);
-        if (!j.contains("kind")) fields.fail("the node has no kind");
+        if (fields.has("ref")) return buildRef(fields, depth);
+        if (!fields.has("kind")) fields.fail("the node has no kind");
         std::string kindName = fields.text("kind");
         const LayoutKind* kind = LayoutKind::find(kindName);
         if (!kind) fields.fail("unknown kind \"" + kindName + "\"");
-        std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
-        LayoutFields here(j, where + (name.empty() ? "" : "(" + name + ")"));
+        const Json* nameValue = fields.get("name");
+        const std::string_view name =
+            nameValue && nameValue->is_string() ? std::string_view(nameValue->get_ref<const std::string&>()) : "";
+        const LayoutFields here = fields.named(name);
         if (!parsedFiles().checked.count(&j)) {
             for (auto& [key, _] : j.items())
                 if (!kCommonKeys.count(key) && !kind->keys.count(key))
@@ -151,14 +156,14 @@ private:
         if (kind->apply) kind->apply(*node, here);
         Built built{node, 0};
         applyCommon(built, here);
-        if (j.contains("children")) {
-            const Json& children = j["children"];
+        if (const Json* listed = here.get("children")) {
+            const Json& children = *listed;
             if (!children.is_array()) here.failAt("children", "an array is expected");
             for (size_t i = 0; i < children.size(); ++i) {
-                std::string at = here.where() + ".children[" + std::to_string(i) + "]";
-                Built child = buildNode(children[i], at, depth + 1);
+                const LayoutFields childFields(children[i], here, i);
+                Built child = buildNode(children[i], childFields, depth + 1);
                 if (kind->adopt)
-                    kind->adopt(*node, child.node, child.z, at);
+                    kind->adopt(*node, child.node, child.z, childFields.where());
                 else
                     node->addChild(child.node, child.z);
             }
@@ -180,41 +185,56 @@ private:
 
     // The box a layout gives its picture is the picture's size for placeholders elsewhere.
     static void rememberPictureSizes(const LayoutFields& f) {
-        const Json& j = f.json();
-        if (!f.has("size") || (j.contains("scale9") && j["scale9"].is_boolean() && j["scale9"].get<bool>())) return;
+        if (!f.has("size")) return;
+        if (const Json* nine = f.get("scale9"); nine && nine->is_boolean() && nine->get<bool>()) return;
         const Size size = f.size("size");
         for (const char* key : {"image", "normal", "pressed", "disabled", "backgroundImage"})
-            if (j.contains(key) && j[key].is_string()) PictureSizes::getInstance().remember(j[key].get<std::string>(), size);
+            if (const Json* v = f.get(key); v && v->is_string())
+                PictureSizes::getInstance().remember(v->get_ref<const std::string&>(), size);
     }
+
+    // The keys every node may have, in the order they are applied: the name first, the
+    // anchor before the size and the size before the position, the touch switches last.
+    enum Common : uint32_t { kName, kTag, kAnchor, kSize, kPosition, kScale, kRotation, kVisible, kOpacity, kColor, kZ,
+                             kTouchEnabled, kSwallowTouches, kEnabled, kCommonCount };
+    static constexpr std::string_view kCommonOrder[kCommonCount] = {
+        "name",    "tag",     "anchor", "size", "position",     "scale",          "rotation",
+        "visible", "opacity", "color",  "z",    "touchEnabled", "swallowTouches", "enabled"};
 
     void applyCommon(Built& built, const LayoutFields& f) {
         Node& n = *built.node;
         auto widget = dynamic_cast<Widget*>(&n);
-        if (f.has("name")) n.setName(f.text("name"));
-        if (f.has("tag")) n.setTag(f.integer("tag"));
-        if (f.has("anchor")) n.setAnchorPoint(f.vec2("anchor"));
-        if (f.has("size")) n.setContentSize(f.size("size"));
-        if (f.has("position")) n.setPosition(f.vec2("position"));
-        if (f.has("scale")) {
-            if (f.json()["scale"].is_array()) {
+        auto& known = parsedFiles().commonKeys;
+        auto it = known.find(&f.json());
+        if (it == known.end()) it = known.emplace(&f.json(), f.presentOf(kCommonOrder)).first;
+        const uint32_t present = it->second;
+        auto has = [&](Common k) { return (present >> k) & 1u; };
+        if (has(kName)) n.setName(f.text("name"));
+        if (has(kTag)) n.setTag(f.integer("tag"));
+        if (has(kAnchor)) n.setAnchorPoint(f.vec2("anchor"));
+        if (has(kSize)) n.setContentSize(f.size("size"));
+        if (has(kPosition)) n.setPosition(f.vec2("position"));
+        if (has(kScale)) {
+            if (f.get("scale")->is_array()) {
                 Vec2 v = f.vec2("scale");
                 n.setScale(v.x, v.y);
             } else {
                 n.setScale(f.number("scale"));
             }
         }
-        if (f.has("rotation")) n.setRotation(f.number("rotation"));
-        if (f.has("visible")) n.setVisible(f.flag("visible"));
-        if (f.has("opacity")) n.setOpacity(f.byte("opacity"));
-        if (f.has("color")) n.setColor(f.color("color").rgb());
-        if (f.has("z")) built.z = f.integer("z");
-        for (const char* key : {"touchEnabled", "swallowTouches", "enabled"}) {
-            if (!f.has(key)) continue;
+        if (has(kRotation)) n.setRotation(f.number("rotation"));
+        if (has(kVisible)) n.setVisible(f.flag("visible"));
+        if (has(kOpacity)) n.setOpacity(f.byte("opacity"));
+        if (has(kColor)) n.setColor(f.color("color").rgb());
+        if (has(kZ)) built.z = f.integer("z");
+        for (Common k : {kTouchEnabled, kSwallowTouches, kEnabled}) {
+            if (!has(k)) continue;
+            const char* key = kCommonOrder[k].data();
             bool on = f.flag(key);
             if (!widget) f.fail(std::string("\"") + key + "\" needs a widget");
-            if (std::string(key) == "touchEnabled") widget->setTouchEnabled(on);
-            if (std::string(key) == "swallowTouches") widget->setSwallowTouches(on);
-            if (std::string(key) == "enabled") widget->setEnabled(on);
+            if (k == kTouchEnabled) widget->setTouchEnabled(on);
+            if (k == kSwallowTouches) widget->setSwallowTouches(on);
+            if (k == kEnabled) widget->setEnabled(on);
         }
     }
 

@@ -93,6 +93,21 @@ TEST(RowBlend, EveryFormBlendsRandomRowsLikeTheRule) {
     if (!RowBlend::hasAvx2()) GTEST_SKIP() << "no AVX2 here: only the portable form was compared";
 }
 
+// Short runs are set in place, long ones by the widest form the processor has: every
+// length sets exactly its own pixels, from any start, and nothing on either side.
+TEST(RowBlend, FillSetsExactlyItsRunAtEveryLengthAndStart) {
+    const Color4B guard(1, 2, 3, 4), colour(200, 100, 50, 255);
+    for (size_t start = 0; start < 4; ++start)
+        for (size_t n = 0; n <= 300; n += n < 80 ? 1 : 37) {
+            std::vector<Color4B> row(start + n + 9, guard);
+            RowBlend::fill(row.data() + start, colour, n);
+            for (size_t i = 0; i < row.size(); ++i) {
+                const bool inside = i >= start && i < start + n;
+                ASSERT_TRUE(row[i] == (inside ? colour : guard)) << "start " << start << ", length " << n << ", pixel " << i;
+            }
+        }
+}
+
 // Every source channel and alpha over destinations across the range, so that the
 // division-free arithmetic is exact everywhere and not just where random rows fall.
 TEST(RowBlend, EveryChannelAndAlphaPairIsExact) {
