@@ -122,3 +122,18 @@ void BattleTypes::againstATeam(BattleManager& manager, const platform::Json& ene
     manager.setBoxNumForBattle(0);
     manager.setEnemyData(enemyData);
 }
+
+BattleTypes::CityReturn BattleTypes::backToStart(bool reportsChange) {
+    return {[](BattleCity& city) { city.openView(city.folder(), city.view(), Json()); }, reportsChange};
+}
+
+void BattleTypes::openAfterRequest(BattleCity& city, const std::string& key, const Json& params, const Json& viewData) {
+    if (!g_svrManager) return;
+    BattleCity::Opener open = city.laterOpener();
+    auto onReply = [open, folder = city.folder(), view = city.view(), viewData](const Json&, const std::string&) {
+        open(folder, view, viewData);
+    };
+    SvrManager::SendOptions options;
+    options.onFailure = [open] { open("main", "MainView", Json()); };
+    g_svrManager->s_httpRequest(key, onReply, params, options);
+}

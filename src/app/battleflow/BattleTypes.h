@@ -2,9 +2,13 @@
 // The rows of the battle types: what differs between one battle type and another, kept in
 // one row per type. A battle type's own file (app/battleflow/types/<Type>Battle.cpp) adds its
 // row; the battle manager looks the row up where it sets up the enemy, asks for the result,
-// makes the show result, leaves the battle and picks a wave's background. A type without a
-// row logs once per lookup and plays as the plain battle: no enemy setup of its own, no
-// result request, the campaign map as its way back and no background.
+// makes the show result, leaves the battle and picks a wave's background, the city where
+// the player comes back to (cityReturn), and the result views where they show what differs
+// (resultPanel, prizeHidesExperience, lossShowsWin). A type without a row logs once per
+// lookup and plays as the plain battle: no enemy setup of its own, no result request, the
+// campaign map as its way back, no background and the city's plain return. The battle
+// layer's own flags of each type (fought against a player, no level-up) are data of the
+// layer below, app/battle/BattleConstants.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -13,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/battleflow/BattleCity.h"
 #include "managers/SvrManager.h"
 #include "platform/core/Json.h"
 
@@ -62,9 +67,28 @@ public:
         bool boxes = false;
         // The idle battle's fight, speed, team and reward buttons.
         bool idleControls = false;
+        // The message panel takes a taller frame.
+        bool tallMessages = false;
         // Run when the interface is built.
         std::function<void()> opened;
     };
+    // The way back into the city when the battle scene ends.
+    struct CityReturn {
+        // Opens the view the player comes back to; empty: the plain battle's way (the view
+        // of a tutorial step waiting for the fight, else the view the battle was started
+        // from, else the idle battle, telling the header the change only then).
+        std::function<void(BattleCity&)> open;
+        // Tells the header what the battle changed, once the view is open.
+        bool reportsChange = true;
+    };
+    // The return of a type that reopens the view it was started from, without data.
+    static CityReturn backToStart(bool reportsChange);
+    // For views that need fresh state from the server first: sends the request `key`, then
+    // opens the view the battle was started from with `viewData`. A refused or lost request
+    // opens the main view, so the player is never left in a city without a view, header or
+    // footer.
+    static void openAfterRequest(BattleCity& city, const std::string& key, const platform::Json& params,
+                                 const platform::Json& viewData);
     // The setup of a fight against another player's team: the team as sent, no boxes.
     static void againstATeam(BattleManager& manager, const platform::Json& enemyData);
 
@@ -76,9 +100,17 @@ public:
         std::function<platform::Json(const BattleManager&, int wave)> background;
         std::vector<Reply> replies;
         Loss loss = Loss::Request;
-        // A lost battle still opens the win view (its result is the damage done).
+        // A lost battle still opens the win view (its result is the damage done), whose
+        // title then tells of the damage.
         bool lossShowsWin = false;
         Look look;
+        CityReturn cityReturn;
+        // The win view's panel under its title (a layout name); empty: none.
+        std::string resultPanel;
+        // The prize panel ends without the experience bar.
+        bool prizeHidesExperience = false;
+        // Leaving the win view moves the tutorial on to its next step.
+        bool winMovesTutorial = true;
     };
 
     // Adds or replaces the row of a battle type.

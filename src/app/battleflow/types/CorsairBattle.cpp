@@ -65,5 +65,8 @@ void battle_rows::addCorsair() {
     row.replies = {{"CorsairAttackPirate", nullptr}};
     row.lossShowsWin = true;
     row.look.hurt = BattleTypes::Look::Hurt::Damage;
+    row.cityReturn = BattleTypes::backToStart(false);
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattleCorsair, std::move(row));
 }

@@ -77,5 +77,7 @@ void battle_rows::addCorsairBoss() {
     row.lossShowsWin = true;
     row.look.hurt = BattleTypes::Look::Hurt::DamageTotal;
     row.look.hurtTitle = kTextPrestige;
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattleCorsairBoss, std::move(row));
 }

@@ -54,5 +54,11 @@ void battle_rows::addGuild() {
     row.look.opened = [] {
         if (g_guildManager) g_guildManager->clearTotalHp();
     };
+    row.cityReturn = {[](BattleCity& city) {
+                          const Json index = city.returnData().value("index", Json());
+                          BattleTypes::openAfterRequest(city, "GuideCopyGetMapInfo", {{"mapID", index}}, {{"index", index}});
+                      },
+                      false};
+    row.prizeHidesExperience = true;
     BattleTypes::add(BT::BattleGuild, std::move(row));
 }

@@ -44,5 +44,10 @@ void battle_rows::addGuildFight() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "guild"}, {"view", "GuildBattleInfoView"}}; };
     row.replies = {{"AllianceAttackCity", nullptr},
                    {"AllianceBattle", SvrManager::Handler(allianceBattleReply), false}};
+    row.cityReturn = {[](BattleCity& city) {
+                          BattleTypes::openAfterRequest(city, "AllianceFight", Json::object(), {{"isEnemy", true}});
+                      },
+                      false};
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattleGuildFight, std::move(row));
 }
