@@ -100,6 +100,8 @@ const Json& BattleTypes::firstOf(const Json& reply, std::string_view key) {
     return (*list)[0];
 }
 
+std::string BattleTypes::wholeText(double value) { return std::to_string(static_cast<int64_t>(value)); }
+
 void BattleTypes::copy(Json& to, const char* field, const Json& from) {
     if (const Json* v = JsonField::find(from, field)) to[field] = *v;
 }

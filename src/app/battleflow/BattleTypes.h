@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -69,6 +70,9 @@ public:
         bool idleControls = false;
         // The message panel takes a taller frame.
         bool tallMessages = false;
+        // The damage panel's two values after a hit of `amount` (and at the battle's end,
+        // `final`): the damage and what it earns; empty: the values stay as laid out.
+        std::function<std::pair<std::string, std::string>(double amount, bool final)> hurtValues;
         // Run when the interface is built.
         std::function<void()> opened;
     };
@@ -127,6 +131,8 @@ public:
     static double ctrlValue(const char* name);
     // The first object of a reply's list, or an empty object.
     static const platform::Json& firstOf(const platform::Json& reply, std::string_view key);
+    // A number as the whole number it reaches toward zero, as text.
+    static std::string wholeText(double value);
     // Copies a member when the source has it.
     static void copy(platform::Json& to, const char* field, const platform::Json& from);
     // A wave's entry of a background list (the first one when the list is shorter).

@@ -276,7 +276,7 @@ TEST_F(BattleTypeRowsTest, AGuildReturnOpensOnTheReplyTheMainViewOnARefusalAndNo
     if (const Json mapped = sent("guideCopyGetMapInfo"); mapped.is_object()) EXPECT_EQ(mapped["mapID"], 3);
 }
 
-TEST_F(BattleTypeRowsTest, TheResultViewsReadThePanelTheExperienceBarAndTheTutorialStepFromTheRow) {
+TEST_F(BattleTypeRowsTest, TheResultViewsAndTheDamagePanelReadWhatDiffersFromTheRow) {
     const struct {
         int type;
         const char* panel;
@@ -305,6 +305,8 @@ TEST_F(BattleTypeRowsTest, TheResultViewsReadThePanelTheExperienceBarAndTheTutor
         EXPECT_EQ(row.prizeHidesExperience, c.hidesExperience);
         EXPECT_EQ(row.winMovesTutorial, c.movesTutorial);
         EXPECT_EQ(row.lossShowsWin, c.damageTitle);
+        // The battles fought for damage fill the damage panel's values.
+        EXPECT_EQ(static_cast<bool>(row.look.hurtValues), c.damageTitle);
     }
     // A type without a row has the plain battle's: no panel, the bar, the tutorial moves on.
     const BattleTypes::Row& plain = BattleTypes::of(kTypeWithoutRow);

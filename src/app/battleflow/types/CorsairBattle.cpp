@@ -68,5 +68,11 @@ void battle_rows::addCorsair() {
     row.cityReturn = BattleTypes::backToStart(false);
     row.prizeHidesExperience = true;
     row.winMovesTutorial = false;
+    // The damage of the whole fight, kept by the pirate manager, and the thousands of it.
+    row.look.hurtValues = [](double amount, bool) {
+        const double total = (g_pirateManager ? g_pirateManager->getFightHurt() : 0) + amount;
+        if (g_pirateManager) g_pirateManager->setFightHurt(total);
+        return std::pair{BattleTypes::wholeText(std::ceil(total)), BattleTypes::wholeText(std::floor(total / 1000))};
+    };
     BattleTypes::add(BT::BattleCorsair, std::move(row));
 }

@@ -1,4 +1,5 @@
 // The pirate boss: every player's fight against the one boss, counted by its damage.
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
@@ -79,5 +80,10 @@ void battle_rows::addCorsairBoss() {
     row.look.hurtTitle = kTextPrestige;
     row.prizeHidesExperience = true;
     row.winMovesTutorial = false;
+    // The damage and the prestige it earns.
+    row.look.hurtValues = [](double amount, bool) {
+        const double rate = BattleTypes::ctrlValue("pirate_boss_pstg");
+        return std::pair{BattleTypes::wholeText(amount), BattleTypes::wholeText(std::floor(amount * rate))};
+    };
     BattleTypes::add(BT::BattleCorsairBoss, std::move(row));
 }

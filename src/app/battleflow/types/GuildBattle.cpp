@@ -60,5 +60,11 @@ void battle_rows::addGuild() {
                       },
                       false};
     row.prizeHidesExperience = true;
+    // The guild manager's damage and the contribution it earns.
+    row.look.hurtValues = [](double, bool final) {
+        const int64_t hurt = g_guildManager ? g_guildManager->getFightHurt() : 0;
+        return std::pair{std::to_string(hurt),
+                         std::to_string(g_guildManager ? g_guildManager->getGuideContribute(hurt, final) : 0)};
+    };
     BattleTypes::add(BT::BattleGuild, std::move(row));
 }
