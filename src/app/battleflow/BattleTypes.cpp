@@ -112,6 +112,28 @@ int64_t BattleTypes::pickWave(const Json* list, int wave) {
     return JsonField::whole((*list)[at]).value_or(0);
 }
 
+std::optional<Json> BattleTypes::tableRow(std::string_view table, int64_t id) {
+    if (!g_clientDB || id == 0) return std::nullopt;
+    return g_clientDB->getBaseVoById(table, id);
+}
+
+double BattleTypes::hpMultiple(const Json& row, double level) {
+    const Json* h = JsonField::find(row, "hpMultiple");
+    auto coef = [h](size_t i) { return h && h->is_array() && h->size() > i ? JsonField::number((*h)[i]).value_or(0) : 0.0; };
+    return coef(0) + coef(1) * level + coef(2) * level * level + coef(3) * level * level * level;
+}
+
+std::optional<double> BattleTypes::lifeAt(const Json& table, int station) {
+    if (table.is_array()) {
+        if (station < 1 || station > static_cast<int>(table.size())) return std::nullopt;
+        return JsonField::number(table[static_cast<size_t>(station - 1)]);
+    }
+    if (!table.is_object()) return std::nullopt;
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (JsonField::wholeFromText(it.key()) == station) return JsonField::number(it.value());
+    return std::nullopt;
+}
+
 Json BattleTypes::backgroundRow(int64_t id) {
     if (!g_clientDB || id == 0) return nullptr;
     auto row = g_clientDB->getBaseVoById("background", id);

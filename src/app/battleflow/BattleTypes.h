@@ -102,6 +102,9 @@ public:
         std::function<void(BattleManager&, const platform::Json& reply, ShowParts&)> showResult;
         std::function<platform::Json(BattleManager&)> wayBack;
         std::function<platform::Json(const BattleManager&, int wave)> background;
+        // Sets the life of the enemy wave's monsters where the type keeps its own (`wave`:
+        // fighters by station, `stations` in order); empty: the monsters' table life.
+        std::function<void(platform::Json& wave, const std::vector<int>& stations)> enemyLife;
         std::vector<Reply> replies;
         Loss loss = Loss::Request;
         // A lost battle still opens the win view (its result is the damage done), whose
@@ -137,6 +140,14 @@ public:
     static void copy(platform::Json& to, const char* field, const platform::Json& from);
     // A wave's entry of a background list (the first one when the list is shorter).
     static int64_t pickWave(const platform::Json* list, int wave);
+    // A row of a configuration table, or nothing (no store, id 0, no such row).
+    static std::optional<platform::Json> tableRow(std::string_view table, int64_t id);
+    // The life multiple a monster row's `hpMultiple` [a, b, c, d] gives at a level:
+    // a + b L + c L^2 + d L^3 (a missing term is 0).
+    static double hpMultiple(const platform::Json& row, double level);
+    // The life a server's table gives a station: a table keyed by station number (as
+    // text or number) or a list in station order; nothing where it has none.
+    static std::optional<double> lifeAt(const platform::Json& table, int station);
     // The background table's row, or null.
     static platform::Json backgroundRow(int64_t id);
     // The field and music of the battles against another player's team.

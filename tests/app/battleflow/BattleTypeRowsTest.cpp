@@ -2,6 +2,7 @@
 // result, loss route, way back and background from its row, and a type without one logs
 // and plays as the plain battle; the city's return and the result views read theirs.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -308,12 +309,35 @@ TEST_F(BattleTypeRowsTest, TheResultViewsAndTheDamagePanelReadWhatDiffersFromThe
         // The battles fought for damage fill the damage panel's values.
         EXPECT_EQ(static_cast<bool>(row.look.hurtValues), c.damageTitle);
     }
+    // The monsters of these keep a life of their own; the others take the monster table's.
+    for (int type : {BT::BattleCorsair, BT::BattleGuild, BT::BattleCorsairBoss, BT::BattleGuildFight})
+        EXPECT_TRUE(BattleTypes::of(type).enemyLife) << type;
+    for (int type : {BT::BattleLevel, BT::BattleArena, BT::BattleDungeon, BT::BattleAuto})
+        EXPECT_FALSE(BattleTypes::of(type).enemyLife) << type;
     // A type without a row has the plain battle's: no panel, the bar, the tutorial moves on.
     const BattleTypes::Row& plain = BattleTypes::of(kTypeWithoutRow);
     EXPECT_TRUE(plain.resultPanel.empty());
     EXPECT_FALSE(plain.prizeHidesExperience);
     EXPECT_TRUE(plain.winMovesTutorial);
     EXPECT_FALSE(plain.cityReturn.open);
+}
+
+TEST(BattleTypeHelpers, TheLifeOfAStationAndTheLifeCurveOfARow) {
+    const struct {
+        Json table;
+        int station;
+        std::optional<double> life;
+    } stations[] = {
+        {Json::array({100, 200, 300}), 2, 200.0},  {Json::array({100}), 2, std::nullopt},
+        {Json::array({100}), 0, std::nullopt},     {{{"3", 30}, {"12", 120}}, 12, 120.0},
+        {{{"3", 30}}, 4, std::nullopt},            {{{"3", "thirty"}}, 3, std::nullopt},
+        {Json(), 1, std::nullopt},                 {Json("100"), 1, std::nullopt},
+    };
+    for (const auto& c : stations) EXPECT_EQ(BattleTypes::lifeAt(c.table, c.station), c.life) << c.table.dump();
+
+    EXPECT_DOUBLE_EQ(BattleTypes::hpMultiple({{"hpMultiple", {1, 2, 3, 4}}}, 2), 1 + 4 + 12 + 32);
+    EXPECT_DOUBLE_EQ(BattleTypes::hpMultiple({{"hpMultiple", {1, 0.5}}}, 10), 6) << "missing terms are 0";
+    EXPECT_DOUBLE_EQ(BattleTypes::hpMultiple(Json::object(), 10), 0);
 }
 
 }  // namespace

@@ -49,5 +49,12 @@ void battle_rows::addGuildFight() {
                       },
                       false};
     row.winMovesTutorial = false;
+    // The guards' life as the last reply of the war left it.
+    row.enemyLife = [](Json& wave, const std::vector<int>& stations) {
+        if (!g_guildManager) return;
+        const Json& guardHp = g_guildManager->getGuildMonsterHp();
+        for (int station : stations)
+            if (const auto cur = BattleTypes::lifeAt(guardHp, station)) wave[std::to_string(station)]["otherAttr"]["_curhp"] = *cur;
+    };
     BattleTypes::add(BT::BattleGuildFight, std::move(row));
 }
