@@ -21,7 +21,10 @@ Reply ActCall::answerCanned() {
 }
 
 bool ActTable::add(const std::string& name, Answer answer, Storage storage) {
-    return add(name, Act{std::move(answer), storage});
+    Act act;
+    act.answer = std::move(answer);
+    act.storage = storage;
+    return add(name, std::move(act));
 }
 
 bool ActTable::add(const std::string& name, Act act) {

@@ -338,8 +338,11 @@ struct DevServer::Impl {
         if (act && act->needsCanned && !roles->hasCanned(request, addresses())) act.reset();
         if (act && act->storage == ActTable::Storage::none) return answerOutside(request, params, *act);
         if (act) return answerWorldAct(request, params, *act);
-        if (roles->hasCanned(request, addresses()))
-            return answerWorldAct(request, params, {[](ActCall& call) { return call.answerCanned(); }});
+        if (roles->hasCanned(request, addresses())) {
+            ActTable::Act canned;
+            canned.answer = [](ActCall& call) { return call.answerCanned(); };
+            return answerWorldAct(request, params, canned);
+        }
         Reply reply = request.act == "finishStep"
                           ? Reply::success()
                           : Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + request.act);

@@ -274,7 +274,9 @@ TEST_F(BattleTypeRowsTest, AGuildReturnOpensOnTheReplyTheMainViewOnARefusalAndNo
             EXPECT_EQ((*city.opened)[0].data, answered ? c.viewData : Json());
         }
     }
-    if (const Json mapped = sent("guideCopyGetMapInfo"); mapped.is_object()) EXPECT_EQ(mapped["mapID"], 3);
+    const Json mapped = sent("guideCopyGetMapInfo");
+    ASSERT_TRUE(mapped.is_object());
+    EXPECT_EQ(mapped["mapID"], 3) << "the guild copy asks for the map it was fought on";
 }
 
 TEST_F(BattleTypeRowsTest, TheResultViewsAndTheDamagePanelReadWhatDiffersFromTheRow) {
