@@ -175,20 +175,7 @@ platform::Json BattleManager::buildOwnFighter(const Json& entry, double pirateMu
     }
     Json attr = attrOf(set);
     double attMul = 1;
-    if (_battleType == BT::BattleCorsair || _battleType == BT::BattleCorsairBoss)
-        attMul = static_cast<double>(pet->getGrade() + 1) * pirateMul;
-    if (_battleType == BT::BattleGuild && g_guildManager) {
-        // The guild copy's monsters of group g take half again from pets of camp g; the
-        // damage rule reads the rate under "_addhurt" + g.
-        const int64_t g = JsonField::wholeOr(g_guildManager->getFightData(), "fighttype", 0);
-        if (g >= 1 && g <= 3) attr["_addhurt" + std::to_string(g)] = 5000;
-    }
-    if (_battleType == BT::BattleScore && g_leagueManager && pet->getCamp() == g_leagueManager->getCampID())
-        attr["_addhurt"] = num(attr, "_addhurt") + ctrlNumber("league_fight_damage_camp");
-    if (_battleType == BT::BattleArena || _battleType == BT::BattleRobHoly || _battleType == BT::BattleScore) {
-        attr["_addhurt"] = num(attr, "_addhurt") + num(attr, "_pvpAddHurt");
-        attr["_subhurt"] = num(attr, "_subhurt") + num(attr, "_pvpSubHurt");
-    }
+    if (const auto& adjust = BattleTypes::of(_battleType).ownFighter) adjust(*pet, attr, attMul, pirateMul);
     return Json{{"side", 1},
                 {"style", 2},
                 {"typeID", pet->getConfigID()},

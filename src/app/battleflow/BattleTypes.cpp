@@ -6,6 +6,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/battleflow/types/BattleTypeRows.h"
 #include "config/ClientDB.h"
+#include "data/Pet.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -132,6 +133,15 @@ std::optional<double> BattleTypes::lifeAt(const Json& table, int station) {
     for (auto it = table.begin(); it != table.end(); ++it)
         if (JsonField::wholeFromText(it.key()) == station) return JsonField::number(it.value());
     return std::nullopt;
+}
+
+void BattleTypes::addPvpHurt(Json& attr) {
+    attr["_addhurt"] = JsonField::numberOr(attr, "_addhurt", 0) + JsonField::numberOr(attr, "_pvpAddHurt", 0);
+    attr["_subhurt"] = JsonField::numberOr(attr, "_subhurt", 0) + JsonField::numberOr(attr, "_pvpSubHurt", 0);
+}
+
+void BattleTypes::pirateAttack(const Pet& pet, Json&, double& attMul, double pirateMul) {
+    attMul = static_cast<double>(pet.getGrade() + 1) * pirateMul;
 }
 
 Json BattleTypes::backgroundRow(int64_t id) {

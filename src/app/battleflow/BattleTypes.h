@@ -23,6 +23,7 @@
 #include "platform/core/Json.h"
 
 class BattleManager;
+class Pet;
 
 class BattleTypes {
 public:
@@ -102,6 +103,10 @@ public:
         std::function<void(BattleManager&, const platform::Json& reply, ShowParts&)> showResult;
         std::function<platform::Json(BattleManager&)> wayBack;
         std::function<platform::Json(const BattleManager&, int wave)> background;
+        // Adjusts an own pet's fighter for the type: its attribute table `attr` and its
+        // attack multiple `attMul` (1 as it comes; `pirateMul` is the pirates' multiple of
+        // the hour); empty: the pet fights as its attributes stand.
+        std::function<void(const Pet& pet, platform::Json& attr, double& attMul, double pirateMul)> ownFighter;
         // Sets the life of the enemy wave's monsters where the type keeps its own (`wave`:
         // fighters by station, `stations` in order); empty: the monsters' table life.
         std::function<void(platform::Json& wave, const std::vector<int>& stations)> enemyLife;
@@ -148,6 +153,10 @@ public:
     // The life a server's table gives a station: a table keyed by station number (as
     // text or number) or a list in station order; nothing where it has none.
     static std::optional<double> lifeAt(const platform::Json& table, int station);
+    // Adds a fighter's hurt bonuses against players to its hurt dealt and taken.
+    static void addPvpHurt(platform::Json& attr);
+    // The pirates' attack multiple of a pet: its grade's, times the multiple of the hour.
+    static void pirateAttack(const Pet& pet, platform::Json& attr, double& attMul, double pirateMul);
     // The background table's row, or null.
     static platform::Json backgroundRow(int64_t id);
     // The field and music of the battles against another player's team.

@@ -316,6 +316,12 @@ TEST_F(BattleTypeRowsTest, TheResultViewsAndTheDamagePanelReadWhatDiffersFromThe
         EXPECT_TRUE(BattleTypes::of(type).enemyLife) << type;
     for (int type : {BT::BattleLevel, BT::BattleArena, BT::BattleDungeon, BT::BattleAuto})
         EXPECT_FALSE(BattleTypes::of(type).enemyLife) << type;
+    // Own pets fight otherwise in the pvp, pirate and guild copy battles only.
+    for (int type : {BT::BattleArena, BT::BattleRobHoly, BT::BattleScore, BT::BattleCorsair, BT::BattleCorsairBoss,
+                     BT::BattleGuild})
+        EXPECT_TRUE(BattleTypes::of(type).ownFighter) << type;
+    for (int type : {BT::BattleLevel, BT::BattlePlayer, BT::BattleMiJing, BT::BattleEngergy, BT::BattleGuildFight})
+        EXPECT_FALSE(BattleTypes::of(type).ownFighter) << type;
     // A type without a row has the plain battle's: no panel, the bar, the tutorial moves on.
     const BattleTypes::Row& plain = BattleTypes::of(kTypeWithoutRow);
     EXPECT_TRUE(plain.resultPanel.empty());

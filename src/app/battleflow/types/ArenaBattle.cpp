@@ -34,5 +34,6 @@ void battle_rows::addArena() {
     row.replies = {{"ArenaChallenge", nullptr}};
     row.cityReturn = BattleTypes::backToStart(true);
     row.resultPanel = "s_Battle.l_Arena";
+    row.ownFighter = [](const Pet&, Json& attr, double&, double) { BattleTypes::addPvpHurt(attr); };
     BattleTypes::add(BT::BattleArena, std::move(row));
 }

@@ -95,5 +95,6 @@ void battle_rows::addCorsair() {
             wave[std::to_string(station)]["otherAttr"]["_hp"] = hps[n++];
         }
     };
+    row.ownFighter = BattleTypes::pirateAttack;
     BattleTypes::add(BT::BattleCorsair, std::move(row));
 }

@@ -104,5 +104,6 @@ void battle_rows::addCorsairBoss() {
             if (const auto cur = BattleTypes::lifeAt(svrHp, station)) attr["_curhp"] = *cur;
         }
     };
+    row.ownFighter = BattleTypes::pirateAttack;
     BattleTypes::add(BT::BattleCorsairBoss, std::move(row));
 }

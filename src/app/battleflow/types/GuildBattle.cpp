@@ -85,5 +85,12 @@ void battle_rows::addGuild() {
             attr["_hp"] = g_monsterManager ? g_monsterManager->getMonsterHp(monster) : 0;
         }
     };
+    // The guild copy's monsters of group g take half again from pets of camp g; the damage
+    // rule reads the rate under "_addhurt" + g.
+    row.ownFighter = [](const Pet&, Json& attr, double&, double) {
+        if (!g_guildManager) return;
+        const int64_t g = JsonField::wholeOr(g_guildManager->getFightData(), "fighttype", 0);
+        if (g >= 1 && g <= 3) attr["_addhurt" + std::to_string(g)] = 5000;
+    };
     BattleTypes::add(BT::BattleGuild, std::move(row));
 }

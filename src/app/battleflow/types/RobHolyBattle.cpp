@@ -69,5 +69,6 @@ void battle_rows::addRobHoly() {
         city.openView(city.folder(), city.view(),
                       {{"protoID", data.value("protoID", Json())}, {"fragmentID", data.value("fragmentID", Json())}});
     };
+    row.ownFighter = [](const Pet&, Json& attr, double&, double) { BattleTypes::addPvpHurt(attr); };
     BattleTypes::add(BT::BattleRobHoly, std::move(row));
 }
