@@ -63,5 +63,12 @@ void battle_rows::addRobHoly() {
                 {"fragmentID", fragment}};
     };
     row.replies = {{"RobHoly", nullptr}};
+    // Back to the relic's fragment the robbery was for.
+    row.cityReturn.open = [](BattleCity& city) {
+        const Json& data = city.returnData();
+        city.openView(city.folder(), city.view(),
+                      {{"protoID", data.value("protoID", Json())}, {"fragmentID", data.value("fragmentID", Json())}});
+    };
+    row.ownFighter = [](const Pet&, Json& attr, double&, double) { BattleTypes::addPvpHurt(attr); };
     BattleTypes::add(BT::BattleRobHoly, std::move(row));
 }

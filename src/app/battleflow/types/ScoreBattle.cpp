@@ -7,8 +7,10 @@
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
 #include "config/Texts.h"
+#include "managers/LeagueManager.h"
 #include "managers/LevelManager.h"
 #include "serviceModel/SelfModel.h"
+#include "data/Pet.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -37,5 +39,16 @@ void battle_rows::addScore() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "league"}, {"view", "LeaguePointRaceView"}}; };
     row.background = [](const BattleManager&, int) { return BattleTypes::opponentBackground(); };
     row.replies = {{"LeagueChallenge", nullptr}};
+    row.cityReturn = BattleTypes::backToStart(true);
+    row.resultPanel = "s_Battle.l_Score";
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
+    // The pets of the player's league camp deal more; against players, the pvp bonuses.
+    row.ownFighter = [](const Pet& pet, Json& attr, double&, double) {
+        if (g_leagueManager && pet.getCamp() == g_leagueManager->getCampID())
+            attr["_addhurt"] =
+                JsonField::numberOr(attr, "_addhurt", 0) + BattleTypes::ctrlValue("league_fight_damage_camp");
+        BattleTypes::addPvpHurt(attr);
+    };
     BattleTypes::add(BT::BattleScore, std::move(row));
 }
