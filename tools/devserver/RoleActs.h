@@ -32,6 +32,7 @@
 #include <string>
 
 #include "devserver/DrawGenerator.h"
+#include "devserver/GearAnswers.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RoleEdits.h"
@@ -83,6 +84,7 @@ private:
     DrawGenerator* _draws;
     RoleEdits _edits;
     TeamAnswers _team;
+    GearAnswers _gear;
 };
 
 }  // namespace devserver
