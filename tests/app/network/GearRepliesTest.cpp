@@ -107,6 +107,7 @@ TEST_F(GearRepliesTest, TheLoginFillsTheThreeManagers) {
     EXPECT_EQ(g_holyManager->getHolyMasterLevelByHolyList(g_holyManager->getHolyByPetID(101), 1), 0) << "one relic";
     EXPECT_EQ(g_battlePetManager->getPetList().size(), 2u);
     EXPECT_EQ(g_battlePetManager->getPetByTeamPos(100)->getID(), 401);
+    EXPECT_EQ(g_battlePetManager->getAlbumDB(), (std::vector<int64_t>{110001, 110002})) << "the server's album";
     EXPECT_FALSE(g_holyManager->needRefreshGetHolyDB()) << "the login stamped the relic data";
 }
 
