@@ -60,7 +60,9 @@ public:
     std::shared_ptr<BattlePet> getPetByTeamPos(int64_t pos) const;
     // The deployed battle pets: those worn by a pet or placed in the formation.
     std::vector<std::shared_ptr<BattlePet>> getPetByTeamPos() const;
+    // The roster itself: a screen that sorts it sorts what the first-match lookups walk.
     const std::vector<std::shared_ptr<BattlePet>>& getPetList() const { return _pets; }
+    std::vector<std::shared_ptr<BattlePet>>& getPetList() { return _pets; }
     // The battle pets neither worn as an ally nor in the formation, in list order.
     std::vector<std::shared_ptr<BattlePet>> getFreePetList() const;
     // Whether some battle pet is free; with `newKindOnly`, whether one is free whose kind

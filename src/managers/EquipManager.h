@@ -43,7 +43,9 @@ public:
     // Removes the first piece with that server id; red point 500 in every case.
     void delEquip(int64_t serverID);
     std::shared_ptr<Equip> getEquipBySvrID(int64_t serverID) const;
+    // The bag itself: a screen that sorts it sorts what the first-match lookups walk.
     const std::vector<std::shared_ptr<Equip>>& getEquipList() const { return _equips; }
+    std::vector<std::shared_ptr<Equip>>& getEquipList() { return _equips; }
     // Whether any piece is worn by a pet, and whether any is enhanced above level 1.
     bool isEquipListOwned() const;
     bool isEquipListEnhanced() const;

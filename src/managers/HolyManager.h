@@ -40,7 +40,9 @@ public:
     void delHoly(int64_t serverID);
     std::shared_ptr<Holy> getHoly(int64_t serverID) const;
     std::shared_ptr<Holy> getHoly(const platform::Json& serverID) const;
+    // The list itself: a screen that sorts it sorts what the first-match lookups walk.
     const std::vector<std::shared_ptr<Holy>>& getHolyList() const { return _holys; }
+    std::vector<std::shared_ptr<Holy>>& getHolyList() { return _holys; }
     int64_t getHolyNum() const { return static_cast<int64_t>(_holys.size()); }
     // The bag limit: `holyCountLimit` of the `exp` row of the role level (the nearest
     // lower row when that level has none).

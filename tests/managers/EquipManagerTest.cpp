@@ -108,9 +108,14 @@ TEST_F(EquipManagerTest, ListsComeInTheirOwnOrders) {
     EXPECT_EQ(ids(g_equipManager->getEquipList()), (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8}))
         << "the bag's own list keeps its order";
 
-    // The first-match lookups follow the list's current order.
+    // The first-match lookups follow the list's current order, which a screen may sort.
     EXPECT_EQ(g_equipManager->getEquipByEquipType(1)->getID(), 1);
     EXPECT_EQ(g_equipManager->getEquipByID(30001)->getID(), 1);
+    auto& bag = g_equipManager->getEquipList();
+    std::reverse(bag.begin(), bag.end());
+    EXPECT_EQ(g_equipManager->getEquipByEquipType(1)->getID(), 5);
+    EXPECT_EQ(g_equipManager->getEquipByID(30001)->getID(), 2);
+    std::reverse(bag.begin(), bag.end());
     EXPECT_EQ(g_equipManager->getEquipCountByCfgID(30001), 2);
 
     // The picker: unworn before worn, worse quality, lower enhance, lower refine.
