@@ -317,6 +317,7 @@ TEST_F(GearRepliesTest, FeedingARelicDeletesTheFoodAndRaisesItsLevel) {
     EXPECT_EQ(relic(302), nullptr);
     EXPECT_EQ(relic(301)->getOwner(), 101) << "the reply's record keeps the wearer";
     EXPECT_EQ(gold(), before - 500);
+    EXPECT_EQ(seenNamed(MODIFY_MSG::MODIFY_MSG_, seenAtCallback), 1u) << "the wearer's change after the callback";
 
     Heard worn;
     request("HolyEnhance", worn, {{"holyID", 303}, {"material", {301}}});
