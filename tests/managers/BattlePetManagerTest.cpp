@@ -215,6 +215,8 @@ TEST_F(BattlePetManagerTest, SkillTextsAndLevelUpCosts) {
         EXPECT_EQ(BattlePetManager::getSkillDesc(row),
                   std::string("Hits ") + c.shown + ", heals " + c.shown + ".")
             << c.force.dump();
+        EXPECT_EQ(g_battlePetManager->createBattlePet(110001)->getSkillDesc(row), BattlePetManager::getSkillDesc(row))
+            << "the record forwards to the manager";
     }
     EXPECT_DOUBLE_EQ(g_battlePetManager->getAddExpCostGold(25), 7.5);
     EXPECT_EQ(BattlePetManager::getMaxLevel("nosuchtable", "level"), 0);
