@@ -30,6 +30,7 @@
 #include "managers/HolyManager.h"
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
+#include "managers/TipManager.h"
 #include "managers/ReplyFields.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -48,6 +49,8 @@ constexpr int64_t kHolyEnhanceReason = 201037;
 constexpr int64_t kHolyRefineReason = 201013;
 constexpr int64_t kHolySummonReason = 201014;
 constexpr int64_t kRobHolyReason = 119003;
+// The detail browser's page of a piece (the first is its fragments').
+constexpr int kDetailPiecePage = 2;
 // The adventure hub, whose red point shows relics to compose.
 constexpr int64_t kAdventureSystem = 900;
 
@@ -262,6 +265,12 @@ void SvrManager::registerGearHandlers() {
             const Json& drop = drops[0];
             g_clientDB->updateItem(reply::field(drop, "objectID"), reply::field(drop, "objectCount"),
                                    reply::field(drop, "equipID"), texts::get(SvrManager::DROP_REASON_TEXT));
+            // The detail browser shows the new piece on its piece page: the one the drop names,
+            // not an older piece of its kind.
+            const auto configID = JsonField::whole(reply::field(drop, "objectID"));
+            auto piece = g_equipManager ? g_equipManager->getEquipBySvrID(idIn(drop, "equipID")) : nullptr;
+            if (!piece && g_equipManager && configID) piece = g_equipManager->getEquipByID(*configID);
+            if (piece && g_tipManager) g_tipManager->showIconClick(piece, kDetailPiecePage);
         }
         reply::call(callback, Json(), code);
     });

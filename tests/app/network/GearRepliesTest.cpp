@@ -240,13 +240,25 @@ TEST_F(GearRepliesTest, ComposingAPieceSpendsItsFragmentsAndAFullBagOpensItsDial
     g_equipManager->setFragmentDB({{"50001", 12}});
     script("summonEquip", {{"fragmentID", 50001}, {"fragmentNum", 10},
                            {"dropData", {{{"dropType", 3}, {"objectID", 30001}, {"objectCount", 1}, {"equipID", 900}}}}});
+    // The browser's layout stands in as a plain node; its opener records what it shows.
+    SceneManager::setViewRoad({[](const std::string&) { return platform::Node::create(); }, {}});
+    std::vector<TipManager::TipArgs> browsed;
+    TipManager::setOpener(TipManager::DETAIL_BROWSER, [&](const TipManager::TipArgs& args) {
+        browsed.push_back(args);
+        return args.target;
+    });
     Heard compose;
     request("SummonEquip", compose, {{"fragmentID", 50001}});
+    TipManager::setOpener(TipManager::DETAIL_BROWSER, nullptr);
+    SceneManager::setViewRoad({});
     ASSERT_EQ(compose.replies, 1) << compose.code;
     EXPECT_TRUE(compose.result.is_null());
     EXPECT_EQ(g_equipManager->getEquipFragmentByID(50001)->getCount(), 2);
     ASSERT_NE(piece(900), nullptr);
     EXPECT_EQ(piece(900)->getConfigID(), 30001);
+    ASSERT_EQ(browsed.size(), 1u) << "the detail browser opens on the new piece";
+    EXPECT_EQ(browsed[0].arg("page"), 2);
+    EXPECT_EQ(browsed[0].record, piece(900)) << "the new piece, not 201 of the same kind";
 
     world.server().setCannedReply("summonEquip", Reply::error("equip_max_equip"));
     Heard full;
