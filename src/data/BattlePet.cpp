@@ -152,3 +152,5 @@ int64_t BattlePet::getRefineUpNeedExp(int64_t targetRefineLevel) const {
     return needExp("animalrefinelevel", "refineExp", highest, getRefineLevel(), targetRefineLevel,
                    refine ? JsonField::wholeOr(*refine, "exp", 0) : 0, JsonField::wholeOr(_base.get(), "quality", 0));
 }
+
+std::string BattlePet::getSkillDesc(const Json& skillRow) const { return BattlePetManager::getSkillDesc(skillRow); }

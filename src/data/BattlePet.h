@@ -5,6 +5,7 @@
 // star grade, and the experience still needed for a level or refine level.
 #include <array>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,4 +54,7 @@ public:
     // one, else the needs of the levels between, minus the experience held.
     int64_t getLevelUpNeedExp(int64_t targetLevel) const;
     int64_t getRefineUpNeedExp(int64_t targetRefineLevel) const;
+    // The description of a skill row with its value tags filled, by the battle pet
+    // manager's rule (the same for every battle pet).
+    std::string getSkillDesc(const platform::Json& skillRow) const;
 };

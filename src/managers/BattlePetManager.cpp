@@ -6,11 +6,17 @@
 #include "config/ClientDB.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
+#include "data/Item.h"
 #include "data/ModelRevision.h"
+#include "managers/ItemManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
 #include "serviceModel/SelfModel.h"
+
+#include <cmath>
+#include <map>
 
 std::unique_ptr<BattlePetManager> g_battlePetManager;
 
@@ -62,6 +68,9 @@ void registerRedPointAnswers() {
         auto slot = platform::JsonField::whole(pos);
         return g_battlePetManager && slot ? recordOf(g_battlePetManager->getPetByTeamPos(*slot)) : Json();
     });
+    g_systemModelManager->setFeatureQuery("battlePetManager.isComposeAvaliable", [](const Json&) -> Json {
+        return g_battlePetManager && g_battlePetManager->isComposeAvaliable();
+    });
     g_systemModelManager->setFeatureQuery("battlePetManager.getFreePetList", [](const Json&) -> Json {
         Json list = Json::array();
         if (g_battlePetManager)
@@ -72,7 +81,11 @@ void registerRedPointAnswers() {
 }  // namespace
 
 BattlePetManager::BattlePetManager()
-    : max_level(maxOf("animallevel", "level")), max_refine_level(maxOf("animalrefinelevel", "refineLevel")),
+    : max_level(maxOf("animallevel", "level")), max_star_level(maxOf("animalstar", "level")),
+      max_refine_level(maxOf("animalrefinelevel", "refineLevel")),
+      animal_upgrade_coin(g_clientDB ? g_clientDB->getCtrlNumber("animal_upgrade_coin").value_or(0) : 0),
+      animal_level_obj_id(controlList("animal_level_obj_id")),
+      reborn_animal_diamond_expend(controlLevel("reborn_animal_diamond_expend")),
       animal_level(controlLevel("animal_level")), animal_wear_level(controlList("animal_wear_level")) {
     registerRedPointAnswers();
 }
@@ -80,6 +93,12 @@ BattlePetManager::~BattlePetManager() = default;
 
 std::shared_ptr<BattlePet> BattlePetManager::createBattlePet(int64_t animalID) const {
     return std::make_shared<BattlePet>(animalID);
+}
+
+std::shared_ptr<BattlePet> BattlePetManager::createBattlePet(int64_t animalID, const platform::Json& record) const {
+    auto pet = createBattlePet(animalID);
+    if (record.is_object()) pet->setData(record);
+    return pet;
 }
 
 void BattlePetManager::addBattlePet(std::shared_ptr<BattlePet> pet) {
@@ -125,14 +144,17 @@ std::shared_ptr<BattlePetFragment> BattlePetManager::getBattlePetFragment(int64_
     return std::make_shared<BattlePetFragment>(fragmentID);
 }
 
-void BattlePetManager::updateFragment(int64_t fragmentID, int64_t count) {
+void BattlePetManager::updateFragment(int64_t fragmentID, int64_t delta) {
     for (const auto& fragment : _fragments) {
         if (fragment->getID() != 120000 + fragmentID % 10000) continue;
-        fragment->AddCount(count);
+        // A loss larger than the stock empties it: a count below 0 would hide later gains.
+        fragment->setCount(std::max<int64_t>(0, platform::WholeNumber::add(fragment->getCount(), delta)));
         return;
     }
+    // Losing fragments of a kind not held leaves nothing behind.
+    if (delta <= 0) return;
     auto fragment = std::make_shared<BattlePetFragment>(fragmentID);
-    fragment->setCount(count);
+    fragment->setCount(delta);
     _fragments.push_back(std::move(fragment));
 }
 
@@ -143,9 +165,14 @@ void BattlePetManager::setBattlePetDB(const platform::Json& battlePetDB) {
     for (auto it = battlePetDB.begin(); it != battlePetDB.end(); ++it) {
         auto id = platform::JsonField::wholeFromText(it.key());
         if (!id) continue;
-        auto pet = createBattlePet(platform::JsonField::wholeOr(it.value(), "animalID", 0));
+        const int64_t kind = platform::JsonField::wholeOr(it.value(), "base_id",
+                                                           platform::JsonField::wholeOr(it.value(), "animalID", 0));
         // The record replaces the pet's data whole; the id is the record's key, set after it.
-        pet->setData(it.value());
+        auto pet = createBattlePet(kind, it.value());
+        if (!pet->getBase()) {
+            platform::Log::warning("battlePet: battle pet {} names kind {}, which the table lacks", *id, kind);
+            continue;
+        }
         pet->setID(*id);
         addBattlePet(std::move(pet));
     }
@@ -165,6 +192,8 @@ void BattlePetManager::setBattlePetfragmentDB(const platform::Json& fragmentDB) 
 
 void BattlePetManager::setBattlePetAlbumDB(const platform::Json& albumDB) {
     ModelRevision::bump();
+    if (!albumDB.is_array() && !albumDB.is_object()) return;
+    _album.clear();
     auto note = [this](std::optional<int64_t> id) {
         if (id && std::find(_album.begin(), _album.end(), *id) == _album.end()) _album.push_back(*id);
     };
@@ -234,4 +263,137 @@ std::optional<int64_t> BattlePetManager::getNextAllyLevel() const {
         if (opensAt && *opensAt > level && (!next || *opensAt < *next)) next = opensAt;
     }
     return next;
+}
+
+namespace {
+using platform::Json;
+using platform::JsonField;
+int64_t qualityOf(const BattlePet& pet) { return JsonField::wholeOr(pet.getBase(), "quality", 0); }
+bool hasGrown(const BattlePet& pet) {
+    const Json* refine = JsonField::find(pet.getData(), "refine");
+    return pet.getLevel() > 1 || pet.getStar() > 0 || pet.getRefineLevel() > 0 ||
+           (refine && JsonField::wholeOr(*refine, "exp", 0) > 0);
+}
+void sortForDecompose(std::vector<std::shared_ptr<BattlePet>>& list) {
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        if (qualityOf(*a) != qualityOf(*b)) return qualityOf(*a) > qualityOf(*b);
+        if (a->getLevel() != b->getLevel()) return a->getLevel() < b->getLevel();
+        return BattlePetManager::kindOf(*a) < BattlePetManager::kindOf(*b);
+    });
+}
+}  // namespace
+
+std::vector<std::shared_ptr<BattlePet>> BattlePetManager::getDecomposePetList() const {
+    auto list = getFreePetList();
+    sortForDecompose(list);
+    return list;
+}
+
+std::vector<std::shared_ptr<BattlePet>> BattlePetManager::getRebornPetList() const {
+    std::vector<std::shared_ptr<BattlePet>> list;
+    for (const auto& pet : getFreePetList())
+        if (hasGrown(*pet)) list.push_back(pet);
+    sortForDecompose(list);
+    return list;
+}
+
+std::shared_ptr<BattlePetFragment> BattlePetManager::createBattlePetFragment(int64_t fragmentID) const {
+    return std::make_shared<BattlePetFragment>(fragmentID);
+}
+
+bool BattlePetManager::isFragmentFormation(int64_t fragmentID) const {
+    const int64_t kind = getBattlePetCfgID(fragmentID);
+    return std::any_of(_pets.begin(), _pets.end(),
+                       [&](const auto& pet) { return pet && kindOf(*pet) == kind && pet->getFormation() > 0; });
+}
+
+bool BattlePetManager::isComposeAvaliable() const {
+    return std::any_of(_fragments.begin(), _fragments.end(), [](const auto& fragment) {
+        return fragment && fragment->getCount() >= JsonField::wholeOr(fragment->getBase(), "fragmentNum", 0) &&
+               fragment->getBase();
+    });
+}
+
+std::vector<Json> BattlePetManager::getAlbumList() const {
+    std::vector<Json> rows;
+    if (g_clientDB) g_clientDB->table("animallist").forEachRow([&](const Json& row) { rows.push_back(row); });
+    std::stable_sort(rows.begin(), rows.end(), [](const Json& a, const Json& b) {
+        return JsonField::numberOr(a, "order", 0) < JsonField::numberOr(b, "order", 0);
+    });
+    rows.push_back(Json{{"ID", -1}});
+    return rows;
+}
+
+Json BattlePetManager::getAlbumAddAttr() const {
+    std::map<int64_t, double> totals;
+    if (g_clientDB)
+        g_clientDB->table("animallist").forEachRow([&](const Json& row) {
+            const Json* need = JsonField::find(row, "need");
+            if (!need || !need->is_array()) return;
+            for (const Json& id : *need) {
+                auto kind = JsonField::whole(id);
+                if (!kind || std::find(_album.begin(), _album.end(), *kind) == _album.end()) return;
+            }
+            for (int i = 1; i <= 4; ++i) {
+                const int64_t type = JsonField::wholeOr(row, "effectType" + std::to_string(i), 0);
+                const double value = JsonField::numberOr(row, "effectValue" + std::to_string(i), 0);
+                if (type > 0 && value > 0) totals[type] += value;
+            }
+        });
+    Json list = Json::array();
+    for (auto& [type, value] : totals) list.push_back({{"effectType", type}, {"effectValue", value}});
+    return list;
+}
+
+std::vector<std::shared_ptr<Item>> BattlePetManager::getLevelUpMaterial() const {
+    std::vector<std::shared_ptr<Item>> units;
+    if (!g_itemManager) return units;
+    for (const std::string& entry : animal_level_obj_id) {
+        auto id = JsonField::wholeFromText(entry);
+        if (!id) continue;
+        auto item = g_itemManager->getItem(*id);
+        if (!item) continue;
+        for (int64_t n = 0; n < item->getCount(); ++n) units.push_back(item);
+    }
+    std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) {
+        return JsonField::wholeOr(a->getBase(), "quality", 0) < JsonField::wholeOr(b->getBase(), "quality", 0);
+    });
+    return units;
+}
+
+double BattlePetManager::getAddExpCostGold(double exp) const { return exp * animal_upgrade_coin / 10000; }
+
+int64_t BattlePetManager::getMaxLevel(const std::string& tableName, const std::string& columnName) {
+    return maxOf(tableName.c_str(), columnName.c_str());
+}
+
+std::string BattlePetManager::getSkillDesc(const Json& skillRow) {
+    std::string text = JsonField::textOr(skillRow, "descr", "");
+    auto replaceAll = [&text](const std::string& tag, const std::string& by) {
+        for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + by.size()))
+            text.replace(at, tag.size(), by);
+    };
+    // The fraction is shown in whole per cent; the small allowance keeps 0.29 at 29 where
+    // the binary fraction falls just short of it.
+    auto force = [&](const char* column) {
+        const Json* pair = JsonField::find(skillRow, column);
+        double fraction = 0, flat = 0;
+        if (pair && pair->is_array()) {
+            if (pair->size() > 0) fraction = JsonField::number((*pair)[0]).value_or(0);
+            if (pair->size() > 1) flat = JsonField::number((*pair)[1]).value_or(0);
+        }
+        const auto percent = static_cast<int64_t>(std::floor(fraction * 100 + 1e-9));
+        const auto amount = static_cast<int64_t>(std::floor(flat + 1e-9));
+        if (percent != 0 && amount != 0) return "(" + std::to_string(percent) + "%+" + std::to_string(amount) + ")";
+        if (percent != 0) return std::to_string(percent) + "%";
+        return std::to_string(amount);
+    };
+    for (const char* side : {"Enemy1", "Enemy2", "Ally1", "Ally2"}) {
+        std::string column = side;
+        column[0] = static_cast<char>(column[0] - 'A' + 'a');
+        column += "Force";
+        replaceAll(std::string("<desc") + side + "ForcePotential>", "");
+        replaceAll(std::string("<desc") + side + "Force>", force(column.c_str()));
+    }
+    return text;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// The battle pets the player owns and their fragments, `g_battlePetManager`. This is the
-// part the reward routing calls so far: creating, adding and deleting single battle pets
-// (with the album of kinds owned), the fragments, the highest levels, the battle pet
-// a pet wears and the ones in the formation, the free ones and the ally slots that the
-// team level opens. Loading from the server, skills and the battle-pet screens arrive
-// with the battle-pet subsystem.
+// The battle pets the player owns, their fragments and the album of kinds ever owned,
+// `g_battlePetManager`: which battle pet fights in the formation, which one a team pet
+// wears as its ally, the open ally slots, the free, decomposable and rebornable ones, the
+// composable fragments, the album bonus, skill texts and the cost of a level-up.
+//
+// The list is shared, not copied: the battle pet screen sorts it in place, and the lookups
+// that answer with the first matching record follow its current order.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,15 +16,24 @@
 
 class BattlePet;
 class BattlePetFragment;
+class Item;
 
 class BattlePetManager {
 public:
-    // Reads the highest `level` of animallevel and `refineLevel` of animalrefinelevel.
+    // Reads the control values and the caps of the growth tables, and registers the
+    // red-point answers.
     BattlePetManager();
     ~BattlePetManager();
 
     int64_t max_level = 0;
+    int64_t max_star_level = 0;
     int64_t max_refine_level = 0;
+    // Gold per 10000 exp of level-up (control "animal_upgrade_coin").
+    double animal_upgrade_coin = 0;
+    // The item ids of the exp items, in the written order (control "animal_level_obj_id").
+    std::vector<std::string> animal_level_obj_id;
+    // Diamonds for decomposing or reborning one battle pet.
+    int64_t reborn_animal_diamond_expend = 0;
     // The role level at which battle pets open (control "animal_level"; 0 without it).
     int64_t animal_level = 0;
     // One team level per ally slot (control "animal_wear_level", split at ";"): each
@@ -33,8 +43,11 @@ public:
     static constexpr int64_t kFightingFormation = 100;
 
     std::shared_ptr<BattlePet> createBattlePet(int64_t animalID) const;
-    // The id of a battle pet's fragment.
+    // A battle pet of that kind holding the server record as its whole state (not stored).
+    std::shared_ptr<BattlePet> createBattlePet(int64_t animalID, const platform::Json& record) const;
+    // The id of a battle pet's fragment, and the kind of a fragment.
     static int64_t getBattlePetFragmentID(int64_t animalID) { return animalID + 10000; }
+    static int64_t getBattlePetCfgID(int64_t fragmentID) { return fragmentID - 10000; }
     // Appends the record and adds its row id to the album when not there.
     void addBattlePet(std::shared_ptr<BattlePet> pet);
     // Removes the first battle pet with that server id.
@@ -47,7 +60,9 @@ public:
     std::shared_ptr<BattlePet> getPetByTeamPos(int64_t pos) const;
     // The deployed battle pets: those worn by a pet or placed in the formation.
     std::vector<std::shared_ptr<BattlePet>> getPetByTeamPos() const;
+    // The roster itself: a screen that sorts it sorts what the first-match lookups walk.
     const std::vector<std::shared_ptr<BattlePet>>& getPetList() const { return _pets; }
+    std::vector<std::shared_ptr<BattlePet>>& getPetList() { return _pets; }
     // The battle pets neither worn as an ally nor in the formation, in list order.
     std::vector<std::shared_ptr<BattlePet>> getFreePetList() const;
     // Whether some battle pet is free; with `newKindOnly`, whether one is free whose kind
@@ -66,20 +81,47 @@ public:
     static int64_t kindOf(const BattlePet& pet);
     // The battle-pet ids the player has owned.
     const std::vector<int64_t>& getAlbumDB() const { return _album; }
+    // Every album set row by `order`, then a placeholder {ID -1}.
+    std::vector<platform::Json> getAlbumList() const;
+    // The summed effects of the complete album sets: [{effectType, effectValue}] by type.
+    platform::Json getAlbumAddAttr() const;
+
+    // Free battle pets: the greater quality number first, then the lower level, then the
+    // lower kind id.
+    std::vector<std::shared_ptr<BattlePet>> getDecomposePetList() const;
+    // Of those, the ones that have grown (level, star, refine level or refine exp).
+    std::vector<std::shared_ptr<BattlePet>> getRebornPetList() const;
 
     // The held fragment, or a new one (not added).
     std::shared_ptr<BattlePetFragment> getBattlePetFragment(int64_t fragmentID) const;
-    // Adds the count to the held fragment, or appends a new one with that count.
-    void updateFragment(int64_t fragmentID, int64_t count);
+    std::shared_ptr<BattlePetFragment> createBattlePetFragment(int64_t fragmentID) const;
+    // Adds `delta` to the held fragment (the record stays, its count never below 0); with
+    // none held, a positive delta appends a new one and a loss creates nothing.
+    void updateFragment(int64_t fragmentID, int64_t delta);
     const std::vector<std::shared_ptr<BattlePetFragment>>& getFragmentList() const { return _fragments; }
+    // Whether a battle pet of the fragment's kind stands in the formation.
+    bool isFragmentFormation(int64_t fragmentID) const;
+    // Whether some held fragment reaches its kind's fragmentNum.
+    bool isComposeAvaliable() const;
 
-    // The battle-pet map (server id -> record with its `animalID`); not a map changes
-    // nothing. Otherwise the roster is refilled in the map's order.
+    // The exp items held, one entry per unit, by quality.
+    std::vector<std::shared_ptr<Item>> getLevelUpMaterial() const;
+    // exp x animal_upgrade_coin / 10000, not rounded.
+    double getAddExpCostGold(double exp) const;
+    // The highest value of the column over the table's rows; 0 without rows.
+    static int64_t getMaxLevel(const std::string& tableName, const std::string& columnName);
+    // The `descr` of an animalactiveskill row with its force tags filled: "(P%+N)", "P%"
+    // or "N"; the potential tags removed.
+    static std::string getSkillDesc(const platform::Json& skillRow);
+
+    // The battle-pet map (server id -> record with its kind `base_id`, or `animalID`); not
+    // a map changes nothing. Otherwise the roster is refilled in the map's order; a record
+    // naming a kind the `animal` table lacks is left out with a log line.
     void setBattlePetDB(const platform::Json& battlePetDB);
     // The fragment map (fragment id -> count); not a map changes nothing.
     void setBattlePetfragmentDB(const platform::Json& fragmentDB);
-    // The album: the battle-pet ids owned at some time (a list, or a map whose keys or
-    // values are the ids).
+    // The album becomes the battle-pet ids owned at some time (a list, or a map whose keys
+    // or values are the ids); anything else leaves it as it is.
     void setBattlePetAlbumDB(const platform::Json& albumDB);
 
 private:

@@ -10,14 +10,37 @@
 #include "managers/PickerOrder.h"
 #include "data/HolyFragment.h"
 #include "managers/MasterLevel.h"
+#include "managers/PetManager.h"
+#include "managers/SceneManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/Clock.h"
+#include "serviceModel/SelfModel.h"
+#include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/core/WholeNumber.h"
 
 std::unique_ptr<HolyManager> g_holyManager;
 
-HolyManager::HolyManager() : _robFightData(std::make_unique<platform::Json>(nullptr)) {}
+namespace {
+constexpr int64_t kBagFullText = 103071;
+constexpr int64_t kToSaleText = 103072;
+constexpr int64_t kToListText = 103073;
+constexpr int64_t kSaleSystem = 430;
+constexpr int64_t kListSystem = 400;
+constexpr int kBagFullOrder = 1;
+// The battle cells of a line-up, as many as a robot row has stations.
+constexpr int kStations = 20;
+}  // namespace
+
+HolyManager::HolyManager()
+    : _robFightData(std::make_unique<platform::Json>(nullptr)), _oppoData(std::make_unique<platform::Json>(nullptr)) {
+    if (g_systemModelManager)
+        g_systemModelManager->setFeatureQuery("holyManager.isHolyCanWear", [](const platform::Json& petID) -> platform::Json {
+            return g_holyManager && g_holyManager->isHolyCanWear(platform::JsonField::whole(petID));
+        });
+}
 HolyManager::~HolyManager() = default;
 
 void HolyManager::setHolyRobFightData(const platform::Json& data) { *_robFightData = data; }
@@ -122,10 +145,18 @@ void HolyManager::setHolyDB(const platform::Json& holyDB) {
     for (auto it = holyDB.begin(); it != holyDB.end(); ++it) {
         auto id = platform::JsonField::wholeFromText(it.key());
         if (!id) continue;
-        auto holy = createHolyByID(platform::JsonField::wholeOr(it.value(), "id", 0));
+        const int64_t configID = platform::JsonField::wholeOr(it.value(), "id", 0);
+        auto holy = createHolyByID(configID);
+        if (!holy->getBase()) {
+            // A relic without its row has no type or quality: no rule could place it.
+            platform::Log::warning("holy: relic {} names relic row {}, which the table lacks", *id, configID);
+            continue;
+        }
         holy->setData(*id, it.value());
         _holys.push_back(std::move(holy));
     }
+    // One red point for the whole refill: the team's wear checks walk every relic.
+    if (g_systemModelManager) g_systemModelManager->dispathRedPoint(500);
 }
 
 void HolyManager::setHolyFragmentDB(const platform::Json& fragmentDB) {
@@ -167,4 +198,278 @@ bool HolyManager::isTypeHolyCanWear(int64_t petID, int64_t type) const {
         if (relic && relic->getOwner() <= 0 && holyTypeOf(*relic) == type && holyQualityOf(*relic) < threshold)
             return true;
     return false;
+}
+
+namespace {
+using platform::Json;
+using platform::JsonField;
+int64_t holyRow(const Holy& relic, const char* field) { return JsonField::wholeOr(relic.getBase(), field, 0); }
+bool holyUnworn(const std::shared_ptr<Holy>& relic) { return relic && relic->getOwner() <= 0; }
+}  // namespace
+
+std::shared_ptr<Holy> HolyManager::getHoly(const Json& serverID) const {
+    auto id = JsonField::whole(serverID);
+    return id ? getHoly(*id) : nullptr;
+}
+
+int64_t HolyManager::getHolyMaxNum() const {
+    if (!g_clientDB) return 0;
+    const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+    // A level without its own row takes the limits of the nearest lower one.
+    int64_t bestLevel = -1, limit = 0;
+    g_clientDB->table("exp").forEachRow([&](const Json& row) {
+        auto rowLevel = JsonField::wholeAt(row, "LV");
+        if (!rowLevel || *rowLevel > level || *rowLevel <= bestLevel) return;
+        bestLevel = *rowLevel;
+        limit = JsonField::wholeOr(row, "holyCountLimit", 0);
+    });
+    return limit;
+}
+
+std::optional<Json> HolyManager::getHolyItem(int64_t configID) const {
+    return g_clientDB ? g_clientDB->getBaseVoById("holy", Json(configID)) : std::nullopt;
+}
+
+std::optional<Json> HolyManager::getHolyFragmentItem(int64_t configID) const {
+    return g_clientDB ? g_clientDB->getBaseVoById("holyfragment", Json(configID)) : std::nullopt;
+}
+
+int64_t HolyManager::getNumOfID(int64_t configID, int64_t exceptServerID, bool skipRefined, bool skipWorn) const {
+    return std::count_if(_holys.begin(), _holys.end(), [&](const auto& relic) {
+        return relic && relic->getConfigID() == configID && relic->getID() != exceptServerID &&
+               !(skipRefined && relic->getRefine() > 0) && !(skipWorn && relic->getOwner() > 0);
+    });
+}
+
+int64_t HolyManager::getPosOfID(const std::vector<std::shared_ptr<Holy>>& list, int64_t serverID) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] && list[i]->getID() == serverID) return static_cast<int64_t>(i) + 1;
+    return 0;
+}
+
+std::vector<std::shared_ptr<Holy>> HolyManager::getExpHolyList(int64_t exceptServerID) const {
+    std::vector<std::shared_ptr<Holy>> list;
+    for (const auto& relic : _holys)
+        if (holyUnworn(relic) && relic->getRefine() == 0 && relic->getID() != exceptServerID) list.push_back(relic);
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        if (holyRow(*a, "quality") != holyRow(*b, "quality")) return holyRow(*a, "quality") > holyRow(*b, "quality");
+        if (holyRow(*a, "expItem") != holyRow(*b, "expItem")) return holyRow(*a, "expItem") > holyRow(*b, "expItem");
+        if (a->getEnhance() != b->getEnhance()) return a->getEnhance() < b->getEnhance();
+        if (a->getRefine() != b->getRefine()) return a->getRefine() < b->getRefine();
+        return a->getConfigID() < b->getConfigID();
+    });
+    return list;
+}
+
+std::vector<std::shared_ptr<Holy>> HolyManager::getLowQualityExpHolyList(int64_t exceptServerID) const {
+    std::vector<std::shared_ptr<Holy>> list;
+    for (const auto& relic : getExpHolyList(exceptServerID))
+        if (holyRow(*relic, "type") == 0 || holyRow(*relic, "quality") > 3) list.push_back(relic);
+    return list;
+}
+
+std::vector<std::shared_ptr<Holy>> HolyManager::getSellHolyList() const {
+    std::vector<std::shared_ptr<Holy>> list;
+    std::copy_if(_holys.begin(), _holys.end(), std::back_inserter(list), holyUnworn);
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        if (holyRow(*a, "quality") != holyRow(*b, "quality")) return holyRow(*a, "quality") > holyRow(*b, "quality");
+        if (holyRow(*a, "expItem") != holyRow(*b, "expItem")) return holyRow(*a, "expItem") > holyRow(*b, "expItem");
+        if (holyRow(*a, "sellGold") != holyRow(*b, "sellGold")) return holyRow(*a, "sellGold") < holyRow(*b, "sellGold");
+        if (a->getEnhance() != b->getEnhance()) return a->getEnhance() < b->getEnhance();
+        if (a->getRefine() != b->getRefine()) return a->getRefine() < b->getRefine();
+        return a->getConfigID() < b->getConfigID();
+    });
+    return list;
+}
+
+std::vector<std::shared_ptr<Holy>> HolyManager::getRebornAvaliableHolyList() const {
+    std::vector<std::shared_ptr<Holy>> list;
+    for (const auto& relic : _holys)
+        if (holyUnworn(relic) && (relic->getEnhance() > 1 || relic->getRefine() > 0)) list.push_back(relic);
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
+        if (holyRow(*a, "quality") != holyRow(*b, "quality")) return holyRow(*a, "quality") < holyRow(*b, "quality");
+        if (a->getEnhance() != b->getEnhance()) return a->getEnhance() > b->getEnhance();
+        return a->getRefine() > b->getRefine();
+    });
+    return list;
+}
+
+bool HolyManager::isOneHolyActivePetFriend(const Holy& holy, const Pet& pet) {
+    return PickerOrder::namedInFates(pet, holy.getConfigID());
+}
+
+std::vector<Json> HolyManager::getRobHolyList() const {
+    std::vector<Json> rows;
+    if (!g_clientDB) return rows;
+    std::vector<int64_t> wanted;
+    g_clientDB->table("holy").forEachRow([&](const Json& row) {
+        if (JsonField::wholeOr(row, "needFirstFragment", 0) == 0)
+            if (auto id = JsonField::wholeAt(row, "ID")) wanted.push_back(*id);
+    });
+    for (const auto& fragment : _fragments)
+        if (auto id = JsonField::wholeAt(fragment->getBase(), "holyId")) wanted.push_back(*id);
+    std::vector<int64_t> seen;
+    for (int64_t id : wanted) {
+        if (std::find(seen.begin(), seen.end(), id) != seen.end()) continue;
+        seen.push_back(id);
+        if (auto row = getHolyItem(id)) rows.push_back(std::move(*row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Json& a, const Json& b) {
+        return JsonField::wholeOr(a, "holyRobSort", 0) < JsonField::wholeOr(b, "holyRobSort", 0);
+    });
+    return rows;
+}
+
+bool HolyManager::isHolyCanWear(std::optional<int64_t> petID) const {
+    if (!g_petManager) return false;
+    for (const auto& pet : g_petManager->getTeamPetList()) {
+        if (!pet || (petID && pet->getID() != *petID)) continue;
+        if (isTypeHolyCanWear(pet->getID(), 1) || isTypeHolyCanWear(pet->getID(), 2)) return true;
+    }
+    return false;
+}
+
+bool HolyManager::isHolySummon() const {
+    for (const Json& row : getRobHolyList()) {
+        const Json* fragments = JsonField::find(row, "fragment");
+        if (!fragments || !fragments->is_array() || fragments->empty()) continue;
+        bool all = true;
+        for (const Json& id : *fragments) {
+            auto fragmentID = JsonField::whole(id);
+            if (!fragmentID || getHolyFragmentByID(*fragmentID)->getCount() < 1) {
+                all = false;
+                break;
+            }
+        }
+        if (all) return true;
+    }
+    return false;
+}
+
+bool HolyManager::isHolyBagFull(int64_t count) const {
+    if (getHolyNum() + count <= getHolyMaxNum()) return false;
+    if (g_tipManager && g_clientDB) {
+        g_tipManager->showConfirm(
+            [](int button) {
+                if (g_sceneManager) g_sceneManager->changeViewBySysID(button == 1 ? kSaleSystem : kListSystem);
+            },
+            "", Json(g_clientDB->getTextByID(kBagFullText)), g_clientDB->getTextByID(kToSaleText),
+            g_clientDB->getTextByID(kToListText), kBagFullOrder);
+    }
+    return true;
+}
+
+bool HolyManager::needRefreshGetHolyDB() const {
+    if (_getHolyDBTimestamp <= 0) return true;
+    return platform::SystemClock::current().epochSeconds() - _getHolyDBTimestamp > kRefreshSeconds;
+}
+
+Json HolyManager::getHolyRebornReturnItems(const Json& preview) const {
+    Json list = Json::array();
+    if (auto relic = getHoly(JsonField::find(preview, "holyID") ? preview["holyID"] : Json()))
+        list.push_back({{"id", relic->getConfigID()}});
+    std::map<int64_t, int64_t> relics;
+    if (const Json* given = JsonField::find(preview, "holyArr"); given && given->is_array())
+        for (const Json& id : *given)
+            if (auto n = JsonField::whole(id)) ++relics[*n];
+    for (auto& [id, count] : relics) list.push_back({{"id", id}, {"count", count}});
+
+    struct Line {
+        int64_t id, count, quality;
+        bool expItem;
+    };
+    const int64_t expItemID = g_clientDB ? JsonField::wholeOr(g_clientDB->getHolyExpItem(), "id", -1) : -1;
+    std::vector<Line> items;
+    if (const Json* given = JsonField::find(preview, "itemArr"); given && given->is_object()) {
+        for (auto it = given->begin(); it != given->end(); ++it) {
+            auto id = JsonField::wholeFromText(it.key());
+            if (!id) continue;
+            int64_t quality = 0;
+            if (g_clientDB)
+                if (auto row = g_clientDB->getBaseDataByID(*id).first) quality = JsonField::wholeOr(*row, "quality", 0);
+            items.push_back({*id, JsonField::whole(it.value()).value_or(0), quality, *id == expItemID});
+        }
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Line& a, const Line& b) {
+        if (a.expItem != b.expItem) return a.expItem;
+        return a.quality != b.quality ? a.quality < b.quality : a.id < b.id;
+    });
+    for (const Line& line : items) list.push_back({{"id", line.id}, {"count", line.count}});
+    const int64_t gold = JsonField::wholeOr(preview, "gold", 0);
+    if (gold > 0) list.push_back({{"id", ITEM_GOLD}, {"count", gold}});
+    return list;
+}
+
+std::pair<Json, Json> HolyManager::getHolyExpReturnItems(int64_t exp) {
+    Json item = g_clientDB ? g_clientDB->getHolyExpItem() : Json::object();
+    if (!item.is_object()) item = Json::object();
+    int64_t rest = exp;
+    const int64_t value = JsonField::wholeOr(item, "value", 0);
+    const int64_t items = value > 0 ? rest / value : 0;
+    rest -= items * value;
+    item["count"] = items;
+    Json relics = Json::array();
+    const Json pool = g_clientDB ? g_clientDB->getExpHolys() : Json::array();
+    if (pool.is_array()) {
+        for (const Json& entry : pool) {
+            const int64_t support = JsonField::wholeOr(entry, "expSupport", 0);
+            if (support <= 0) continue;
+            const int64_t count = rest / support;
+            rest -= count * support;
+            if (count > 0) relics.push_back({{"id", JsonField::wholeOr(entry, "ID", JsonField::wholeOr(entry, "id", 0))}, {"count", count}});
+        }
+    }
+    return {item, relics};
+}
+
+void HolyManager::setHolyOppoData(const Json& data) { *_oppoData = data; }
+
+Json HolyManager::getHolyOppoList() {
+    Json list = Json::array();
+    Json& data = *_oppoData;
+    if (!data.is_object()) return list;
+    auto group = [&](const char* name, auto&& fill) {
+        auto it = data.find(name);
+        if (it == data.end() || !it->is_object()) return;
+        for (auto entry = it->begin(); entry != it->end(); ++entry) {
+            auto id = JsonField::wholeFromText(entry.key());
+            if (!id || !entry.value().is_object()) continue;
+            fill(*id, entry.value());
+            list.push_back(entry.value());
+        }
+    };
+    auto player = [](bool robot) {
+        return [robot](int64_t id, Json& entry) {
+            if (!entry["baseInfo"].is_object()) entry["baseInfo"] = Json::object();
+            entry["baseInfo"]["roleID"] = id;
+            entry["isRbt"] = robot;
+        };
+    };
+    group("guides", player(true));
+    group("onlines", player(false));
+    group("robots", [](int64_t id, Json& entry) {
+        std::optional<Json> found;
+        if (g_clientDB)
+            g_clientDB->table("robot").forEachRow([&](const Json& r) {
+                if (!found && JsonField::wholeOr(r, "id", JsonField::wholeOr(r, "ID", -1)) == id) found = r;
+            });
+        const Json* row = found ? &*found : nullptr;
+        if (!row) platform::Log::warning("holy: robot opponent {} has no robot row", id);
+        entry["baseInfo"] = {{"name", row ? JsonField::shownTextAt(*row, "name") : std::string()},
+                             {"lvl", JsonField::wholeOr(row, "level", 0)},
+                             {"roleID", id}};
+        entry["isRbt"] = true;
+        Json pets = Json::object();
+        int n = 0;
+        for (int i = 1; row && i <= kStations; ++i) {
+            const Json* station = JsonField::find(*row, "station" + std::to_string(i));
+            if (!station || station->is_null()) continue;
+            if (station->is_string() && station->get_ref<const std::string&>().empty()) continue;
+            auto petID = JsonField::whole(*station);
+            if (!petID || *petID == 0) continue;
+            pets[std::to_string(++n) + "0"] = {{"id", *petID}};
+        }
+        entry["pet"] = pets;
+    });
+    return list;
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The holy relics the player owns and their fragments, `g_holyManager`. This is the part
-// the reward routing and the pet attributes call so far: creating, adding and deleting
-// single relics, the fragments, the relics a pet wears and the master levels they reach.
-// The robbing fight in progress is kept here for the battle flow. Loading from the server,
-// the robbing lists and the relic screens' checks arrive with the relic subsystem.
+// The holy relics the player owns and their fragments, `g_holyManager`: filled by the login
+// and GetHolyDB, changed by rewards, costs and replies, it answers the relic rules other
+// screens ask about: feeding, sale, reborn and picker lists, the relics a pet wears and
+// their master levels, the bag limit with its dialog, the relics the robbing screens offer,
+// the return items of a rebirth, and the short-lived robbing data (the opponents offered,
+// the fight in progress, the relic chosen on the robbing screen).
+//
+// The relic list is shared, not copied: the relic screen sorts it in place, and the
+// lookups that answer with the first matching relic follow its current order.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,8 +23,11 @@ class HolyFragment;
 
 class HolyManager {
 public:
+    // Registers the red-point answer of the team screen.
     HolyManager();
     ~HolyManager();
+    // Relic data older than this (device clock seconds) is fetched again.
+    static constexpr double kRefreshSeconds = 7200;
 
     std::shared_ptr<Holy> createHolyByID(int64_t typeID) const;
     // The name of relic type 0 to 2; "" for another.
@@ -32,7 +39,58 @@ public:
     // Removes the first relic with that server id; red point 500 in every case.
     void delHoly(int64_t serverID);
     std::shared_ptr<Holy> getHoly(int64_t serverID) const;
+    std::shared_ptr<Holy> getHoly(const platform::Json& serverID) const;
+    // The list itself: a screen that sorts it sorts what the first-match lookups walk.
     const std::vector<std::shared_ptr<Holy>>& getHolyList() const { return _holys; }
+    std::vector<std::shared_ptr<Holy>>& getHolyList() { return _holys; }
+    int64_t getHolyNum() const { return static_cast<int64_t>(_holys.size()); }
+    // The bag limit: `holyCountLimit` of the `exp` row of the role level (the nearest
+    // lower row when that level has none).
+    int64_t getHolyMaxNum() const;
+    // Copies of the `holy` and `holyfragment` rows; nothing without one.
+    std::optional<platform::Json> getHolyItem(int64_t configID) const;
+    std::optional<platform::Json> getHolyFragmentItem(int64_t configID) const;
+    // Relics of that config id other than `exceptServerID`, without refined ones and worn
+    // ones when asked.
+    int64_t getNumOfID(int64_t configID, int64_t exceptServerID, bool skipRefined, bool skipWorn) const;
+    // The position (from 1) of the relic with that server id in the list; 0 when absent.
+    static int64_t getPosOfID(const std::vector<std::shared_ptr<Holy>>& list, int64_t serverID);
+
+    // ---- lists (new lists) ----
+    // Unworn, unrefined relics other than `exceptServerID`: quality desc, expItem desc,
+    // enhance asc, refine asc, ID asc.
+    std::vector<std::shared_ptr<Holy>> getExpHolyList(int64_t exceptServerID) const;
+    // Of those, the relics of type 0 or worse than purple (quality above 3).
+    std::vector<std::shared_ptr<Holy>> getLowQualityExpHolyList(int64_t exceptServerID) const;
+    // Unworn relics: quality desc, expItem desc, sellGold asc, enhance asc, refine asc, ID.
+    std::vector<std::shared_ptr<Holy>> getSellHolyList() const;
+    // Unworn relics that have grown (enhance above 1 or refine above 0): quality asc,
+    // enhance desc, refine desc.
+    std::vector<std::shared_ptr<Holy>> getRebornAvaliableHolyList() const;
+    static bool isOneHolyActivePetFriend(const Holy& holy, const Pet& pet);
+    // The relic rows the robbing screens offer: rows with needFirstFragment 0 and the rows
+    // of every held fragment's relic, each once, by holyRobSort.
+    std::vector<platform::Json> getRobHolyList() const;
+
+    // ---- checks ----
+    // Some team pet (only that pet, given its id) could wear a better relic of type 1 or 2.
+    bool isHolyCanWear(std::optional<int64_t> petID = std::nullopt) const;
+    // Some robbing relic has a fragment list whose every fragment is held.
+    bool isHolySummon() const;
+    // Whether `count` more relics exceed the bag limit; when they do, the bag-full dialog
+    // opens (its buttons: the relic sale, system 430, and the relic list, 400).
+    bool isHolyBagFull(int64_t count = 1) const;
+    // More than kRefreshSeconds since the last load by the device clock (always before one).
+    bool needRefreshGetHolyDB() const;
+
+    // ---- return items ----
+    // A rebirth preview {holyID, holyArr, itemArr, gold} as [{id}, {id, count}...]: the
+    // relic itself, the relics given back by id, the items (exp item first, then quality,
+    // id), then gold when above 0.
+    platform::Json getHolyRebornReturnItems(const platform::Json& preview) const;
+    // Splits enhance exp into {id, value, count} of the exp item and [{id, count}] of the
+    // exp relics, largest first.
+    static std::pair<platform::Json, platform::Json> getHolyExpReturnItems(int64_t exp);
 
     // The picker's candidates for slot type `type` of `pet`: every relic of that type,
     // worn or not, but the one now worn there (`current`). Marks every relic of the bag
@@ -68,10 +126,28 @@ public:
     double getGetHolyDBTimestamp() const { return _getHolyDBTimestamp; }
     // The relic map (server id -> server relic with its type `id`); not a map: a log line
     // and the list kept. Otherwise the list is refilled in the map's order.
+    // A record naming a row the `holy` table lacks is left out with a log line. Red point
+    // 500 once, at the end.
     void setHolyDB(const platform::Json& holyDB);
     // The fragment map (fragment id -> count); not a map changes nothing. Otherwise one
     // record per entry.
     void setHolyFragmentDB(const platform::Json& fragmentDB);
+
+    // ---- robbing ----
+    // The data of the last RobHolyOppo reply {guides, onlines, robots}.
+    void setHolyOppoData(const platform::Json& data);
+    // The opponents of the stored reply, guides, then players, then robots, each entry the
+    // reply's own object with `baseInfo.roleID` (the key) and `isRbt`; robots get
+    // `baseInfo` {name, lvl, roleID} and `pet` from their `robot` row's stations, the n-th
+    // filled station under "n0" ("10", "20", ...), empty stations leaving no gap.
+    platform::Json getHolyOppoList();
+    // The relic the opponent list was robbing for; reading hands it out once.
+    void setRobHolySelectedID(std::optional<int64_t> configID) { _robSelectedID = configID; }
+    std::optional<int64_t> getRobHolySelectedID() {
+        auto id = _robSelectedID;
+        _robSelectedID.reset();
+        return id;
+    }
 
     // The robbing fight in progress, as the opponent list stores it right after the battle
     // starts: {`mopup` 0 for a single fight, `opponentID`, `fragmentID` the wanted
@@ -91,6 +167,8 @@ public:
 
 private:
     std::unique_ptr<platform::Json> _robFightData;
+    std::unique_ptr<platform::Json> _oppoData;
+    std::optional<int64_t> _robSelectedID;
     std::optional<int64_t> _robFragmentID;
     int64_t _robFragmentCount = 0;
     std::vector<std::shared_ptr<Holy>> _holys;

@@ -11,6 +11,8 @@
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ActivityManager.h"
+#include "managers/EquipManager.h"
+#include "managers/HolyManager.h"
 #include "managers/MallManager.h"
 #include "managers/MineBaseManager.h"
 #include "managers/PetManager.h"
@@ -262,8 +264,10 @@ void SvrManager::handleFailure(const std::string& key, const Entry& entry, const
     } else if (code == "pet_max_pet" || code == "equip_max_equip" || code == "holy_box_holy") {
         // The bag's own full-bag dialog tells the player; no floating message.
         platform::Log::warning("svr: {} refused with a full bag ({})", key, code);
-        // Asking with more pets than any bag holds always opens the pet bag's dialog.
+        // Asking with more than any bag holds always opens that bag's dialog.
         if (code == "pet_max_pet" && g_petManager) g_petManager->isPetBagFull(1000);
+        if (code == "equip_max_equip" && g_equipManager) g_equipManager->isEquipBagFull(1000);
+        if (code == "holy_box_holy" && g_holyManager) g_holyManager->isHolyBagFull(1000);
     } else if (code == "alliance_self_leave_apply_time_not_enough") {
         int64_t seconds = platform::JsonField::wholeRoundedDown(data).value_or(0);
         int64_t hours = seconds / 3600;

@@ -77,19 +77,23 @@ std::optional<Reply> BattleResults::answer(const std::string& act, const Json& p
     return Reply::success(data);
 }
 
+Reply BattleResults::answerResult(ActCall& call) {
+    auto answered = answer(call.request.act, call.params);
+    if (!answered) return call.answerCanned();
+    Reply result = *answered;
+    if (result.code != "success") return result;
+    Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
+    if (data.is_object()) {
+        RoleLedger::creditResult(call.state, data);
+        result.dataText = data.dump();
+    }
+    return result;
+}
+
 void BattleResults::registerActs(ActTable& table) {
-    auto answerAndCredit = [](ActCall& call) {
-        Reply result = *answer(call.request.act, call.params);
-        if (result.code != "success") return result;
-        Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
-        if (data.is_object()) {
-            RoleLedger::creditResult(call.state, data);
-            result.dataText = data.dump();
-        }
-        return result;
-    };
-    for (const char* act : {"allianceBattle", "qureyGuildCopyData"}) table.add(act, answerAndCredit);
-    for (const auto& [act, fields] : resultFields()) table.add(act, answerAndCredit);
+    for (const char* act : {"allianceBattle", "qureyGuildCopyData"}) table.add(act, answerResult);
+    for (const auto& [act, fields] : resultFields())
+        if (act != "robHoly") table.add(act, answerResult);
 }
 
 }  // namespace devserver

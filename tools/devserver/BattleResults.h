@@ -20,8 +20,11 @@ public:
     // The answer to `act`, or nothing when `act` is none of these requests.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params);
     static bool isCheckList(const platform::Json& checkList);
-    // Registers these acts, crediting a success's gains to the role.
+    // Registers these acts, crediting a success's gains to the role. The relic robbery is
+    // the gear answers' act (GearAnswers), which hands its battle form to answerResult.
     static void registerActs(ActTable& table);
+    // The answer to a result act, its gains credited to the role.
+    static Reply answerResult(ActCall& call);
 };
 
 }  // namespace devserver

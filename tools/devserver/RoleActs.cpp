@@ -46,7 +46,7 @@ bool isRead(const std::string& act) {
 }  // namespace
 
 RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws)
-    : _world(world), _draws(draws), _edits(configFolder), _team(configFolder) {}
+    : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -73,6 +73,7 @@ void RoleActs::registerActs(ActTable& table) const {
     table.add("roleInfoEx", {[this](ActCall& call) { return roleInfoEx(call); }, ActTable::Storage::role, true});
     table.add("roleCreate", {[this](ActCall& call) { return roleCreate(call); }, ActTable::Storage::byAnswer, true});
     // The modules, each registering its acts from its own file.
+    _gear.registerActs(table);
     BattleResults::registerActs(table);
     _edits.registerActs(table);
     FormationAnswers::registerActs(table);

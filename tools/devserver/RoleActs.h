@@ -14,7 +14,8 @@
 //                "role_face_locked" and "role_exist" (the account has a role there).
 //   roleInfoEx   the stored extended information.
 //   awards, renames and faces, formations, team and gear: see AwardAnswers, RoleEdits,
-//                FormationAnswers and TeamAnswers.
+//                FormationAnswers and TeamAnswers; composing, growing and robbing gear
+//                (the relic robbery's sweep forms among them): GearAnswers.
 //   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
 //                "drawDiamond", stones), refused with "role_diamond_not_enough" or
 //                "common_game_praram" when the role lacks them; drawn and summoned pets
@@ -35,6 +36,7 @@
 
 #include "devserver/ActTable.h"
 #include "devserver/DrawGenerator.h"
+#include "devserver/GearAnswers.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RoleEdits.h"
@@ -82,6 +84,7 @@ private:
     DrawGenerator* _draws;
     RoleEdits _edits;
     TeamAnswers _team;
+    GearAnswers _gear;
 };
 
 }  // namespace devserver

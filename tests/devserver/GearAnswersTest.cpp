@@ -1,0 +1,96 @@
+// The local world's equipment and relic acts over a small role: what each refuses, with
+// its code and the role left as it was, and the robbing sweep that decides each fight
+// itself whatever the client claims.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/GearAnswers.h"
+#include "support/SourceTree.h"
+
+namespace {
+
+using devserver::GearAnswers;
+using platform::Json;
+
+class GearAnswersTest : public ::testing::Test {
+protected:
+    GearAnswersTest() : gear(platform::test::sourceFolder() + "res/config/") {}
+
+    // Level 5 (bags of 100), 3000 gold, 4 energy; piece 1 (30001, quality 4) worn by 101 at
+    // level 5, piece 2 (30012) free at level 1; relics 10 (60001) on 101 and 11 (60002) free.
+    static Json role() {
+        return {{"roleDB", {{"level", 5}, {"gold", 3000}, {"diamond", 0}, {"mp", 4}}},
+                {"equipDB",
+                 {{"1", {{"id", 30001}, {"enhance", 5}, {"owner", 101}}}, {"2", {{"id", 30012}, {"enhance", 1}}}}},
+                {"fragmentDB", {{"50001", 9}}},
+                {"holyDB", {{"10", {{"id", 60001}, {"enhance", 1}, {"owner", 101}}}, {"11", {{"id", 60002}}}}},
+                {"holyFragmentDB", {{"70011", 1}}},
+                {"itemDB", {{"45505", 1}}}};
+    }
+
+    GearAnswers gear;
+};
+
+TEST_F(GearAnswersTest, EachRefusalHasItsCodeAndLeavesTheRoleAsItWas) {
+    Json bagFull = role();
+    for (int i = 100; i < 200; ++i) bagFull["equipDB"][std::to_string(i)] = {{"id", 30001}};
+    bagFull["fragmentDB"]["50001"] = 10;
+    Json relicsFull = role();
+    for (int i = 100; i < 200; ++i) relicsFull["holyDB"][std::to_string(i)] = {{"id", 60001}};
+    relicsFull["holyFragmentDB"]["70012"] = 1;
+
+    const struct {
+        const char* act;
+        Json params;
+        Json state;
+        const char* code;
+    } cases[] = {
+        {"summonEquip", {{"fragmentID", 50001}}, role(), "equip_fragment_not_enough"},
+        {"summonEquip", {{"fragmentID", 50001}}, bagFull, "equip_max_equip"},
+        {"summonEquip", {{"fragmentID", 59999}}, role(), "common_game_praram"},
+        {"equipEnhance", {{"equipID", 1}, {"enhanceNum", 1}}, role(), "equip_level_max"},
+        {"equipEnhance", {{"equipID", 9}, {"enhanceNum", 1}}, role(), "common_game_praram"},
+        {"equipEnhance", {{"equipID", 2}, {"enhanceNum", 0}}, role(), "common_game_praram"},
+        {"equipStar", {{"equipID", 1}, {"type", 1}}, role(), "equip_star_max"},  // 30001 has no star rows
+        {"equipStar", {{"equipID", 2}, {"type", 2}}, role(), "role_diamond_not_enough"},
+        {"equipPurify", {{"equipID", 2}, {"itemID", "45505"}, {"itemCnt", "2"}}, role(), "item_not_enough"},
+        {"equipPurify", {{"equipID", 2}, {"itemID", "45505,45510"}, {"itemCnt", "1"}}, role(), "common_game_praram"},
+        {"holyEnhance", {{"holyID", 11}, {"material", {10}}}, role(), "common_game_praram"},  // worn food
+        {"holyEnhance", {{"holyID", 11}, {"material", {11}}}, role(), "common_game_praram"},  // itself
+        {"holyRefine", {{"holyID", 10}}, role(), "item_not_enough"},                          // no spare copy
+        {"holySummon", {{"protoID", 60001}}, role(), "holy_fragment_not_enough"},
+        {"holySummon", {{"protoID", 60001}}, relicsFull, "holy_box_holy"},
+        {"robHoly", {{"num", 3}, {"opponentID", 1}, {"fragmentID", {70011}}}, role(), "role_mp_not_enough"},
+        {"robHoly", {{"num", 1}, {"opponentID", 1}, {"fragmentID", {79999}}}, role(), "common_game_praram"},
+    };
+    for (const auto& c : cases) {
+        Json state = c.state;
+        auto reply = gear.answer(c.act, c.params, state);
+        ASSERT_TRUE(reply) << c.act;
+        EXPECT_EQ(reply->code, c.code) << c.act << " " << c.params.dump();
+        EXPECT_EQ(state, c.state) << c.act << " " << c.params.dump();
+    }
+}
+
+TEST_F(GearAnswersTest, TheSweepDecidesEachFightAndTheBattleFormIsLeftToTheResults) {
+    Json state = role();
+    state["holyFragmentDB"] = Json::object();
+    auto reply = gear.answer("robHoly", {{"num", 2}, {"win", 0}, {"opponentID", 1}, {"fragmentID", {70011}}}, state);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->code, "success");
+    const Json data = Json::parse(reply->dataText);
+    ASSERT_EQ(data["dropArr"].size(), 2u);
+    EXPECT_EQ(data["dropArr"][0]["fragmentID"], 70011) << "won although the client claimed a loss";
+    EXPECT_EQ(data["dropArr"][1]["fragmentID"], 0) << "held once, it drops no more";
+    EXPECT_EQ(state["holyFragmentDB"]["70011"], 1);
+    EXPECT_EQ(state["roleDB"]["mp"], 0);
+    EXPECT_EQ(state["roleDB"]["gold"], 3000 + 2 * 150);
+    EXPECT_EQ(data["roleDB"], state["roleDB"]);
+
+    Json untouched = role();
+    EXPECT_FALSE(gear.answer("robHoly", {{"checkList", Json::object()}, {"win", 1}}, untouched));
+    EXPECT_FALSE(gear.answer("useEquip", {{"equipID", 2}}, untouched));
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// The local world's answers to the equipment and relic screens, on the role's stored state
+// (`roleDB`, `equipDB`, `fragmentDB`, `holyDB`, `holyFragmentDB`, `itemDB`), so each request
+// sees what the one before left. The world's own rules, kept simple and deterministic:
+//
+//   "summonEquip" {fragmentID}: spends the piece's fragmentNum fragments for a new piece
+//       -> {fragmentID, fragmentNum, dropData [{objectID, objectCount 1, equipID}]}
+//   "equipEnhance" {equipID, enhanceNum}: up to enhanceNum levels, never past the role level,
+//       each for the `equipLevel` price of the level it reaches while the gold lasts
+//       -> {equipID, equipData {enhance, feeds}, goldArr, levelArr (1 per step: no criticals)}
+//   "equipStar" {equipID, type 1 gold / 2 diamonds / 3 a fragment of the piece}: the next
+//       star row's effectExp as star exp, a star level once its needExp is reached
+//       -> {equipID, equipData, itemID, itemCnt, critical 0}
+//   "equipPurify" {equipID, itemID, itemCnt} (numbers, lists or "a,b"): the stones' `effect`
+//       as exp, a refine level per `equipRefineLevel` row reached
+//       -> {equipID, equipData, itemID [..], itemCnt [..]}
+//   "holyEnhance" {holyID, material}: the fed relics' expSupport as exp, one gold per exp,
+//       levels by `holyLevel` up to the role level -> {goldExpend, material, holyData}
+//   "holyRefine" {holyID}: the `holyRefineLevel` row of the next refine: its gold and
+//       needItemNum unworn, unrefined copies of the relic
+//       -> {goldExpend, itemExpend {}, holyExpend [ids], holyData}
+//   "holySummon" {protoID}: one of each of the relic's fragments for a new relic
+//       -> {holyData, holyID, holyFragment [ids]}
+//   "robHolyOppo" {protoID, fragmentID} -> {guides {}, onlines {}, robots {row id: {}}}
+//   "robHoly" without `checkList` (the sweep and one-key forms) {num, fragmentID [id],
+//       opponentID}: num fights at `holy_rob_mp` energy each; the world decides each one
+//       (the request's `win` is only the client's claim): every fight is won, gives 100 gold
+//       and a card of 50 gold, and drops the fragment while the role holds none of it
+//       -> {dropArr [{fragmentID, exp, gold, cardDrop [[{objectID, objectCount}]]}], roleDB}
+//       The battle form (with `checkList`) is BattleResults' to answer.
+//
+// Refused: a missing or malformed field, or an item the role does not hold, with
+// "common_game_praram"; "equip_max_equip" and "holy_box_holy" when the new piece or relic
+// would not fit the bag (`equipCountLimit`, `holyCountLimit` of the role level's exp row);
+// "equip_fragment_not_enough", "holy_fragment_not_enough", "item_not_enough",
+// "role_gold_not_enough", "role_diamond_not_enough", "role_mp_not_enough"; "equip_level_max",
+// "equip_star_max", "equip_refine_max", "holy_level_max", "holy_refine_max" at a cap.
+//
+// The tables are read once; the answers keep nothing of their own.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "devserver/ActTable.h"
+#include "devserver/Reply.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class GearAnswers {
+public:
+    explicit GearAnswers(const std::string& configFolder);
+
+    // Whether `act` is one of these (robHoly in every form).
+    static bool answers(const std::string& act);
+    // The answer to `act`, changing the role's blocks `state` only when it succeeds; nothing
+    // when `act` is none of these, is robHoly's battle form, or the role has no roleDB.
+    std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
+    // Registers these acts; robHoly's battle form is answered as a battle result.
+    void registerActs(ActTable& table) const;
+
+private:
+    Reply summonEquip(const platform::Json& params, platform::Json& role) const;
+    Reply equipEnhance(const platform::Json& params, platform::Json& role) const;
+    Reply equipStar(const platform::Json& params, platform::Json& role) const;
+    Reply equipPurify(const platform::Json& params, platform::Json& role) const;
+    Reply holyEnhance(const platform::Json& params, platform::Json& role) const;
+    Reply holyRefine(const platform::Json& params, platform::Json& role) const;
+    Reply holySummon(const platform::Json& params, platform::Json& role) const;
+    Reply robHolyOppo() const;
+    Reply robHoly(const platform::Json& params, platform::Json& role) const;
+    // The bag limit `column` of the exp row of the role's level (the nearest lower row).
+    int64_t limitOf(const platform::Json& role, const char* column) const;
+
+    std::map<int64_t, platform::Json> _equips;      // by configuration id
+    std::map<int64_t, platform::Json> _holies;
+    std::map<int64_t, platform::Json> _holyFragments;
+    std::map<int64_t, platform::Json> _items;
+    std::map<int64_t, platform::Json> _enhancePrices;  // `equipLevel` rows by level
+    std::map<int64_t, platform::Json> _refineLevels;   // `equipRefineLevel` rows by level
+    std::map<int64_t, platform::Json> _holyLevels;     // `holyLevel` rows by level
+    std::vector<platform::Json> _holyRefines;
+    std::vector<platform::Json> _stars;
+    std::map<int64_t, platform::Json> _expRows;  // by role level
+    std::vector<int64_t> _robots;
+    int64_t _robEnergy = 0;
+};
+
+}  // namespace devserver
