@@ -117,7 +117,7 @@ CityScene::CityScene(const Json& sceneData)
 CityScene::~CityScene() = default;
 
 void CityScene::onEnter() {
-    platform::Scene::onEnter();
+    ScopedNode::onEnter();
     if (_battleLayer) return;  // entered once; a second entry keeps the city as it stands
     if (g_audioManager) g_audioManager->preloadMusic();
 
@@ -133,56 +133,48 @@ void CityScene::onEnter() {
     _contentLayer = layer(CONTENT_LAYER_ZORDER, subHeight);
     _topLayer = layer(TOP_ZORDER, subHeight);
 
-    std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
     if (g_sceneManager) {
-        g_sceneManager->setChangeViewHandler([weak](const Json& event) {
-            if (auto self = weak.lock()) self->onChangeView(event);
-        });
+        g_sceneManager->setChangeViewHandler(whileAlive([this](const Json& event) { onChangeView(event); }));
         g_sceneManager->setViewCheck(&CityScene::canShow);
     }
 
     if (g_gameContext) {
-        auto guarded = [weak](auto fn) {
-            return [weak, fn](Json& event) {
-                if (auto self = weak.lock()) fn(*self, event);
-            };
-        };
-        auto header = [](CityScene& city) { return std::dynamic_pointer_cast<CityFrame>(city.head()); };
-        _handlers.push_back(g_gameContext->addEvt(
-            MODIFY_MSG::MODIFY_MSG_, guarded([](CityScene& city, Json& event) { city.onModifyMsg(event); })));
-        _handlers.push_back(g_gameContext->addEvt(MODIFY_MSG::FACE, guarded([header](CityScene& city, Json&) {
-                                                      if (auto head = header(city)) head->updateFace();
-                                                  })));
-        _handlers.push_back(g_gameContext->addEvt(MODIFY_MSG::NAME, guarded([header](CityScene& city, Json&) {
-                                                      if (auto head = header(city)) head->updateName();
-                                                  })));
+        auto on = [this](const char* name, auto fn) { keep(g_gameContext->addEvt(name, whileAlive(fn))); };
+        auto header = [this] { return std::dynamic_pointer_cast<CityFrame>(head()); };
+        on(MODIFY_MSG::MODIFY_MSG_, [this](Json& event) { onModifyMsg(event); });
+        on(MODIFY_MSG::FACE, [header](Json&) {
+            if (auto head = header()) head->updateFace();
+        });
+        on(MODIFY_MSG::NAME, [header](Json&) {
+            if (auto head = header()) head->updateName();
+        });
         // The footer and the main view refresh their red points; the header has none of
         // these.
-        _handlers.push_back(g_gameContext->addEvt(CITY_MSG::RED_POINT, guarded([](CityScene& city, Json& event) {
+        on(CITY_MSG::RED_POINT, [this](Json& event) {
             std::optional<int64_t> id;
             if (event.is_object() && event.contains("param")) id = JsonField::whole(event["param"].value("sysID", Json()));
             if (!id && event.is_object()) id = JsonField::whole(event.value("sysID", Json()));
-            if (auto foot = std::dynamic_pointer_cast<CityFrame>(city.foot())) foot->updateRedPoint(id);
-            if (auto main = std::dynamic_pointer_cast<CityFrame>(city.mainView())) main->updateRedPoint(id);
-        })));
+            if (auto footer = std::dynamic_pointer_cast<CityFrame>(foot())) footer->updateRedPoint(id);
+            if (auto main = std::dynamic_pointer_cast<CityFrame>(mainView())) main->updateRedPoint(id);
+        });
     }
 
     openFirstView();
 
     // The heartbeat goes at once and every 20 s while the city holds it.
-    if (g_svrManager) _heartScheduler = g_svrManager->startHeartBeat();
+    if (g_svrManager) keep(g_svrManager->startHeartBeat());
     if (g_handUpManager) g_handUpManager->requestOfflineReward();
 }
 
 void CityScene::onExit() {
-    _heartScheduler = {};
-    _handlers.clear();
+    // What the city registered (the heartbeat, the bus entries) goes with its scope.
+    scope().drop();
     if (g_audioManager) g_audioManager->stop();
     if (g_sceneManager) {
         g_sceneManager->setChangeViewHandler(nullptr);
         g_sceneManager->setViewCheck(nullptr);
     }
-    platform::Scene::onExit();
+    ScopedNode::onExit();
 }
 
 void CityScene::heartBeat() {
@@ -268,16 +260,12 @@ void CityScene::returnFromBattle() {
         // view, header or footer.
         const bool guild = type == BattleGuild;
         const Json index = _sceneData->value("index", Json());
-        std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
-        auto onReply = [weak, folder, view, guild, index](const Json&, const std::string&) {
-            if (auto self = weak.lock())
-                self->openView(folder, view, guild ? Json{{"index", index}} : Json{{"isEnemy", true}});
-        };
+        auto onReply = whileAlive([this, folder, view, guild, index](const Json&, const std::string&) {
+            openView(folder, view, guild ? Json{{"index", index}} : Json{{"isEnemy", true}});
+        });
         if (g_svrManager) {
             SvrManager::SendOptions options;
-            options.onFailure = [weak] {
-                if (auto self = weak.lock()) self->openView("main", "MainView", Json());
-            };
+            options.onFailure = whileAlive([this] { openView("main", "MainView", Json()); });
             g_svrManager->s_httpRequest(guild ? "GuideCopyGetMapInfo" : "AllianceFight", onReply,
                                         guild ? Json{{"mapID", index}} : Json::object(), options);
         }
