@@ -21,7 +21,6 @@ public:
 
     void keep(Registration registration) { _scope.keep(std::move(registration)); }
     void keep(const std::shared_ptr<HttpRequest>& request) { _scope.keep(request); }
-    void keepForLife(Registration registration) { _scope.keepForLife(std::move(registration)); }
     template <class F>
     auto whileAlive(F fn) const {
         return _scope.whileAlive(std::move(fn));

@@ -16,7 +16,6 @@ ViewScope::ViewScope()
 ViewScope::~ViewScope() {
     drop();
     _forLife.reset();
-    _forLifeRegistrations.clear();
 }
 
 void ViewScope::keep(Registration registration) { _registrations.push_back(std::move(registration)); }
@@ -26,8 +25,6 @@ void ViewScope::keep(const std::shared_ptr<HttpRequest>& request) {
     request->setOwner(_alive);
     _requests.push_back(request);
 }
-
-void ViewScope::keepForLife(Registration registration) { _forLifeRegistrations.push_back(std::move(registration)); }
 
 void ViewScope::delayCall(float seconds, std::function<void()> fn) {
     keep(Director::getInstance().getScheduler().performWithDelayGlobal(whileAlive(std::move(fn)), seconds));

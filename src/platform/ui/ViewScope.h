@@ -4,7 +4,7 @@
 // callbacks it hands out. Leaving the stage ends all of it at once: the registrations are
 // undone, the requests cancelled, and every callback handed out so far does nothing from
 // then on. A node that comes back starts afresh; what it needs again it makes again (in
-// its onEnter), or it keeps it for its life (keepForLife, whileAliveForLife): its own
+// its onEnter), or it hands it out for its life (whileAliveForLife): its own
 // listener or schedule made once when it is built, which pauses while the node is off the
 // stage and must answer again when it returns (a cell a list takes off and puts back).
 //
@@ -50,9 +50,6 @@ public:
     // The request reports to its listener only while the node is there, and is cancelled
     // when the node leaves.
     void keep(const std::shared_ptr<HttpRequest>& request);
-    // Holds the registration until the node goes, through every exit and entry: for what a
-    // node that leaves and comes back registers once, when it is made.
-    void keepForLife(Registration registration);
 
     // A callback that calls `fn` while the node lives and has not left the stage since the
     // callback was made; otherwise it does nothing (and returns a default value, for a
@@ -72,12 +69,12 @@ public:
     // `fn` once after `seconds` (the next frame for 0), unless the node leaves first.
     void delayCall(float seconds, std::function<void()> fn);
 
-    // Undoes and cancels everything kept (not what is kept for life) and ends the
-    // callbacks handed out so far (not those made for life).
+    // Undoes and cancels everything kept and ends the callbacks handed out so far (not
+    // those made for life).
     void drop();
 
-    // Registrations and requests held now (for life or not).
-    size_t keptCount() const { return _registrations.size() + _requests.size() + _forLifeRegistrations.size(); }
+    // Registrations and requests held now.
+    size_t keptCount() const { return _registrations.size() + _requests.size(); }
 
 private:
     // One life of the node on the stage: callbacks and requests handed out during it hold
@@ -112,7 +109,6 @@ private:
     Node* _node = nullptr;        // the node holding this scope, for callbacks made before it is owned
     std::weak_ptr<Node> _weak;    // the node, once owned
     std::vector<Registration> _registrations;
-    std::vector<Registration> _forLifeRegistrations;
     std::vector<std::weak_ptr<HttpRequest>> _requests;
     std::shared_ptr<const Life> _alive;
     std::shared_ptr<const Life> _forLife;
