@@ -69,17 +69,14 @@ void DemoBattleLayer::bringIn(const std::map<int, std::shared_ptr<Soldier>>& tro
 }
 
 void DemoBattleLayer::talkThenFight(int step) {
-    std::weak_ptr<DemoBattleLayer> weak = std::static_pointer_cast<DemoBattleLayer>(shared_from_this());
-    auto fight = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
+    auto fight = whileAlive([this] {
         std::vector<int> own;
-        for (const auto& [pos, s] : self->selfSoldiers) own.push_back(pos);
-        self->_host->setGoBattle(own, false, self->bigRound);
-        self->soldierRound = 1;
-        self->_host->setMinRound(1, kMaxRound);
-        self->startSchedule();
-    };
+        for (const auto& [pos, s] : selfSoldiers) own.push_back(pos);
+        _host->setGoBattle(own, false, bigRound);
+        soldierRound = 1;
+        _host->setMinRound(1, kMaxRound);
+        startSchedule();
+    });
     auto talk = FightTalk::create(true);
     talk->setStep(step);
     talk->setClickCb(fight);
@@ -90,33 +87,22 @@ void DemoBattleLayer::talkThenFight(int step) {
 
 void DemoBattleLayer::startFight(int stage) {
     _stages.push_back(stage);
-    std::weak_ptr<DemoBattleLayer> weak = std::static_pointer_cast<DemoBattleLayer>(shared_from_this());
     if (stage == 1) {
         takeTroops(_units->getTroops(*this, 1, 1, 0));
         for (const auto& [pos, s] : allBattleSolders) s->setVisible(false);
-        _interlude->startMove(*this, allBattleSolders, 1, [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->bringIn(self->allBattleSolders, [weak] {
-                if (auto me = weak.lock()) me->talkThenFight(kStage1Talk);
-            });
-        });
+        _interlude->startMove(*this, allBattleSolders, 1, whileAlive([this] {
+            bringIn(allBattleSolders, whileAlive([this] { talkThenFight(kStage1Talk); }));
+        }));
         return;
     }
     // The second wave of the first stage fills the own places the fight left empty.
     takeTroops(_units->getTroops(*this, stage - 1, 2, 1));
-    bringIn(allBattleSolders, [weak, stage] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->_interlude->startMove(*self, self->allBattleSolders, stage, [weak, stage] {
-            auto me = weak.lock();
-            if (!me) return;
-            me->takeTroops(me->_units->getTroops(*me, stage, 1, 0));
-            me->bringIn(me->allBattleSolders, [weak, stage] {
-                if (auto battle = weak.lock()) battle->talkThenFight(stage == 2 ? kStage2Talk : kStage1Talk);
-            });
-        });
-    });
+    bringIn(allBattleSolders, whileAlive([this, stage] {
+        _interlude->startMove(*this, allBattleSolders, stage, whileAlive([this, stage] {
+            takeTroops(_units->getTroops(*this, stage, 1, 0));
+            bringIn(allBattleSolders, whileAlive([this, stage] { talkThenFight(stage == 2 ? kStage2Talk : kStage1Talk); }));
+        }));
+    }));
 }
 
 void DemoBattleLayer::soldierRoundStep(bool counting) {

@@ -96,11 +96,7 @@ void FightTalk::build() {
     // The dark layer takes every touch, so nothing of the battle beneath is tapped.
     auto listener = platform::EventListenerTouch::create();
     listener->setSwallowTouches(true);
-    std::weak_ptr<FightTalk> weak = std::static_pointer_cast<FightTalk>(shared_from_this());
-    listener->onTouchBegan = [weak](const platform::Touch&, platform::Event&) {
-        auto self = weak.lock();
-        return self && self->isRunning();
-    };
+    listener->onTouchBegan = whileAlive([this](const platform::Touch&, platform::Event&) { return isRunning(); });
     platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
@@ -122,12 +118,7 @@ void FightTalk::setStep(int step, int64_t speakerId) {
 
 void FightTalk::show() {
     if (_tick.isRegistered()) return;
-    std::weak_ptr<FightTalk> weak = std::static_pointer_cast<FightTalk>(shared_from_this());
-    _tick = scheduler().schedule(
-        [weak](float) {
-            if (auto self = weak.lock()) self->tick();
-        },
-        kTick);
+    _tick = scheduler().schedule(whileAlive([this](float) { tick(); }), kTick);
 }
 
 void FightTalk::tick() {
@@ -189,22 +180,15 @@ void FightTalk::showLine(const Json& line) {
     addChild(_bubble, kBubbleZ);
 
     if (_typer) _typer->removeFromParent();
-    std::weak_ptr<FightTalk> weak = std::static_pointer_cast<FightTalk>(shared_from_this());
     TyperLayer::Params params;
     params.text = " ";
-    params.click = [weak] {
-        if (auto self = weak.lock()) self->click();
-    };
+    params.click = whileAlive([this] { click(); });
     _typer = TyperLayer::create(std::move(params));
     _typer->setName("typer");
     _board->addChild(_typer, 1);
 
     // A new line starts its own wait; the one before no longer closes the talk.
-    _close = scheduler().performWithDelayGlobal(
-        [weak] {
-            if (auto self = weak.lock()) self->click();
-        },
-        kClose);
+    _close = scheduler().performWithDelayGlobal(whileAlive([this] { click(); }), kClose);
 }
 
 void FightTalk::click() {
@@ -221,7 +205,7 @@ void FightTalk::click() {
 void FightTalk::onExit() {
     _tick = {};
     _close = {};
-    platform::Node::onExit();
+    ScopedNode::onExit();
 }
 
 }  // namespace demo

@@ -15,6 +15,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 
 class TyperLayer;
 
@@ -25,7 +26,7 @@ class Sprite;
 
 namespace demo {
 
-class FightTalk : public platform::Node {
+class FightTalk : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* FOLDER = "ui/guide/";
     static constexpr const char* BOARD = "ui/guide/Dialogue_bg.png";

@@ -78,12 +78,11 @@ void GuideCast::setClickCb(std::function<void()> fn) {
         _cast->setClickCb(nullptr);
         return;
     }
-    std::weak_ptr<GuideCast> weak = std::static_pointer_cast<GuideCast>(shared_from_this());
-    // The tutorial's spotlight removes itself after the callback; the demo's goes with it.
-    _cast->setClickCb([weak, fn = std::move(fn)] {
-        auto self = weak.lock();
+    // The tutorial's spotlight removes itself after the callback; the demo's goes with it,
+    // if it is still there.
+    _cast->setClickCb([fn = std::move(fn), leave = whileAliveForLife([this] { removeFromParent(); })]() mutable {
         fn();
-        if (self) self->removeFromParent();
+        leave();
     });
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 
 class GuideCast;
 
@@ -22,7 +23,7 @@ class Sprite;
 
 namespace demo {
 
-class GuideCast : public platform::Node {
+class GuideCast : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr float kScreenWidth = 640;
 

@@ -40,11 +40,9 @@ void NewSoldier::onEnter() {
     Soldier::onEnter();
     // The soldier is touchable for as long as it stands on the stage.
     auto listener = platform::EventListenerTouch::create();
-    std::weak_ptr<NewSoldier> weak = std::static_pointer_cast<NewSoldier>(shared_from_this());
-    listener->onTouchBegan = [weak](const platform::Touch& touch, platform::Event&) {
-        auto self = weak.lock();
-        return self && self->onTouch(touch.getLocation());
-    };
+    listener->onTouchBegan = whileAlive([this](const platform::Touch& touch, platform::Event&) {
+        return onTouch(touch.getLocation());
+    });
     platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 

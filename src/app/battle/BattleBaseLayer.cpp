@@ -101,15 +101,12 @@ void BattleBaseLayer::onEnter() {
 
 void BattleBaseLayer::onExit() {
     exitBattle(false);
-    platform::Layer::onExit();
+    ScopedNode::onExit();
 }
 
 void BattleBaseLayer::exitBattle(bool keep) {
     if (_GU) _GU->clear();
-    if (!keep) {
-        _GU.reset();
-        _handlers.clear();
-    }
+    if (!keep) _GU.reset();
     endSchedule();
     _schScreen.reset();
     _skipWait.reset();
@@ -117,24 +114,23 @@ void BattleBaseLayer::exitBattle(bool keep) {
 }
 
 void BattleBaseLayer::onInitBattle(bool keep) {
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
     if (!keep) {
         if (isIdleBattle()) idleEntry(_entered);
         _entered = true;
-        auto on = [this, weak](const char* name, void (BattleBaseLayer::*fn)(const Json&)) {
-            addEvt(name, [weak, fn](Json& e) {
-                if (auto self = weak.lock()) ((*self).*fn)(e);
-            });
+        // The bus entries go when the layer leaves the stage; an entry registers them again.
+        auto on = [this](const char* name, auto fn) {
+            if (g_gameContext) this->keep(g_gameContext->addEvt(name, whileAlive(fn)));
         };
-        on(BATTLE_MSG::CHANGEHP, &BattleBaseLayer::changeBar);
-        on(BATTLE_MSG::SHAKESCENE, &BattleBaseLayer::shakeScene);
-        on(BATTLE_MSG::CHANGE_ROUND_EVT, &BattleBaseLayer::onChangeRoundHandler);
-        on(BATTLE_MSG::BT_TYPE_BREAK, &BattleBaseLayer::onBreakEvt);
-        on(BATTLE_MSG::SOLDIERDEAD_EVT, &BattleBaseLayer::onDeadMsg);
-        on(BATTLE_MSG::CHANGE_ENEMYHP_EVT, &BattleBaseLayer::onEnemyHpChange);
-        addEvt(BATTLE_MSG::CHANGEEN, [weak](Json& e) {
-            if (auto self = weak.lock()) self->_host->setEnBar(e.contains("param") ? e["param"] : Json());
-        });
+        auto onMember = [&](const char* name, void (BattleBaseLayer::*fn)(const Json&)) {
+            on(name, [this, fn](Json& e) { (this->*fn)(e); });
+        };
+        onMember(BATTLE_MSG::CHANGEHP, &BattleBaseLayer::changeBar);
+        onMember(BATTLE_MSG::SHAKESCENE, &BattleBaseLayer::shakeScene);
+        onMember(BATTLE_MSG::CHANGE_ROUND_EVT, &BattleBaseLayer::onChangeRoundHandler);
+        onMember(BATTLE_MSG::BT_TYPE_BREAK, &BattleBaseLayer::onBreakEvt);
+        onMember(BATTLE_MSG::SOLDIERDEAD_EVT, &BattleBaseLayer::onDeadMsg);
+        onMember(BATTLE_MSG::CHANGE_ENEMYHP_EVT, &BattleBaseLayer::onEnemyHpChange);
+        on(BATTLE_MSG::CHANGEEN, [this](Json& e) { _host->setEnBar(e.contains("param") ? e["param"] : Json()); });
         for (auto* node : {&_sceneNode, &_eftsNode, &_hurtEftNode, &_chosTargetNode}) {
             if (*node) (*node)->removeFromParent();
         }
@@ -151,7 +147,9 @@ void BattleBaseLayer::onInitBattle(bool keep) {
         addChild(_hurtEftNode, 2000);
         addChild(_chosTargetNode, 2000);
         std::weak_ptr<BattleHost> host = _host;
-        _GU = std::make_unique<GenerateUnits>(_battle, std::weak_ptr<BattleField>(weak.lock()),
+        // The unit maker is the layer's part and reaches the layer back as its field, weakly.
+        std::weak_ptr<BattleField> field = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+        _GU = std::make_unique<GenerateUnits>(_battle, field,
                                               [host](const FightVo& record) -> std::unique_ptr<SoldierLook> {
                                                   auto h = host.lock();
                                                   return h ? h->createLook(record) : nullptr;
@@ -163,37 +161,20 @@ void BattleBaseLayer::onInitBattle(bool keep) {
         _host->setGoBattle(own, true, 0);
         allotBox();
         if (isIdleBattle()) {
-            addEvt(BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT, [weak](Json&) {
-                if (auto self = weak.lock()) self->startAutoNextRound();
-            });
-            addEvt(BATTLE_MSG::ENEMY_ENTRANCE_EVT, [weak](Json&) {
-                if (auto self = weak.lock()) self->enemyEntrance();
-            });
+            on(BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT, [this](Json&) { startAutoNextRound(); });
+            on(BATTLE_MSG::ENEMY_ENTRANCE_EVT, [this](Json&) { enemyEntrance(); });
         }
     }
-    _schScreen = scheduler().schedule(
-        [weak](float dt) {
-            if (auto self = weak.lock()) self->checkScreen(dt);
-        },
-        0.1f);
+    _schScreen = scheduler().schedule(whileAlive([this](float dt) { checkScreen(dt); }), 0.1f);
     bigRound = 1;
     startFight(1);
     _battle.setSkipBattle(false);
     if (isIdleBattle() && g_battleReportManager) g_battleReportManager->reportNormalMsg(texts::get(127182));
 }
 
-void BattleBaseLayer::addEvt(const std::string& name, std::function<void(Json&)> handler) {
-    if (g_gameContext) _handlers.push_back(g_gameContext->addEvt(name, std::move(handler)));
-}
-
 void BattleBaseLayer::later(double seconds, std::function<void()> fn) {
     _delays.remove_if([](const platform::Registration& r) { return !r.isRegistered(); });
-    std::weak_ptr<platform::Node> weak = shared_from_this();
-    _delays.push_back(scheduler().performWithDelayGlobal(
-        [weak, fn = std::move(fn)] {
-            if (weak.lock()) fn();
-        },
-        static_cast<float>(seconds)));
+    _delays.push_back(scheduler().performWithDelayGlobal(whileAlive(std::move(fn)), static_cast<float>(seconds)));
 }
 
 // ---- the turn loop ----
@@ -213,23 +194,17 @@ void BattleBaseLayer::startSchedule() {
     if (isTurnTickRunning()) return;
     if (soldierRound == 1 && !hasBPetBuffShow && !battlePetSoldiers.empty()) {
         hasBPetBuffShow = true;
-        std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
-        showBattlePetBuffEff([weak] {
-            if (auto self = weak.lock()) self->startSchedule();
-        });
+        showBattlePetBuffEff(whileAlive([this] { startSchedule(); }));
         return;
     }
     // A wave that starts inside the skip loop goes on in that loop.
     if (_inSkipLoop) return;
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
-    _schHandler = scheduler().schedule(
-        [weak](float) {
-            auto self = weak.lock();
-            if (!self || (self->getSkip() && !self->_stepWhileSkipping)) return;
-            if (self->checkFinish()) return;
-            self->soldierRoundStep(true);
-        },
-        0.1f);
+    _schHandler = scheduler().schedule(whileAlive([this](float) {
+                                           if (getSkip() && !_stepWhileSkipping) return;
+                                           if (checkFinish()) return;
+                                           soldierRoundStep(true);
+                                       }),
+                                       0.1f);
 }
 
 void BattleBaseLayer::endSchedule() { _schHandler.reset(); }
@@ -310,25 +285,23 @@ bool BattleBaseLayer::checkcalcBigSkill(Soldier& soldier) {
 }
 
 Soldier::ActionCallback BattleBaseLayer::atkEvt() {
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
-    return [weak](Soldier& attacker, Soldier* target, const SkillVo* skill, AttackArgs& args) {
-        auto self = weak.lock();
-        if (!self || !skill || self->getSkip()) return;
-        if (self->_host->showsPresentation()) {
+    return whileAlive([this](Soldier& attacker, Soldier* target, const SkillVo* skill, AttackArgs& args) {
+        if (!skill || getSkip()) return;
+        if (_host->showsPresentation()) {
             const int64_t type = skill->getEftType();
             if (type == 6 || type == 7) {
                 for (const auto& element : args.skillInfo) {
-                    auto victim = self->soldierAt(element.victimId);
+                    auto victim = soldierAt(element.victimId);
                     if (victim && victim->getSide() != attacker.getSide()) {
-                        SkillEffects::onceEft(attacker, victim.get(), *skill, *self->_eftsNode);
+                        SkillEffects::onceEft(attacker, victim.get(), *skill, *_eftsNode);
                     }
                 }
             } else {
-                SkillEffects::onceEft(attacker, target, *skill, *self->_eftsNode);
+                SkillEffects::onceEft(attacker, target, *skill, *_eftsNode);
             }
         }
-        SkillSound::playStart(self->_battle, *skill);
-    };
+        SkillSound::playStart(_battle, *skill);
+    });
 }
 
 void BattleBaseLayer::calcNormalAttack(Soldier& soldier) {
@@ -338,11 +311,8 @@ void BattleBaseLayer::calcNormalAttack(Soldier& soldier) {
         soldier.setTurnComplete(true);
         return;
     }
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
     auto args = std::make_shared<AttackArgs>();
-    args->completed = [weak](Soldier& attacker, AttackArgs& a) {
-        if (auto self = weak.lock()) self->onSkillBegin(attacker, a);
-    };
+    args->completed = whileAlive([this](Soldier& attacker, AttackArgs& a) { onSkillBegin(attacker, a); });
     args->skill = skill;
     args->isNormal = true;
     RoundInfo info = getRoundInfo(soldier, *skill);
@@ -390,11 +360,8 @@ void BattleBaseLayer::calcBigMoves(Soldier& soldier) {
         soldier.setTurnComplete(true);
         return;
     }
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
     auto args = std::make_shared<AttackArgs>();
-    args->completed = [weak](Soldier& attacker, AttackArgs& a) {
-        if (auto self = weak.lock()) self->onSkillBegin(attacker, a);
-    };
+    args->completed = whileAlive([this](Soldier& attacker, AttackArgs& a) { onSkillBegin(attacker, a); });
     args->skill = skill;
     RoundInfo info = getRoundInfo(soldier, *skill);
     args->skillInfo = std::move(info.skillInfo);
@@ -508,21 +475,18 @@ bool BattleBaseLayer::flyMissiles(Soldier& attacker, AttackArgs& args) {
     // Each missile leaves 0.1 s after the one before and deals its element on landing; the
     // loop waits while one is in the air. An element without a missile lands as it would
     // without any.
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
     std::weak_ptr<Soldier> weakAttacker = std::static_pointer_cast<Soldier>(attacker.shared_from_this());
     const bool isFollow = args.isFollow;
     const SkillVo* skillPtr = &skill;
     for (size_t i = 0; i < args.skillInfo.size(); ++i) {
         const AttackArgs::Entry element = args.skillInfo[i];
         const int index = static_cast<int>(i) + 1;
-        auto land = [weak, weakAttacker, element, isFollow, index, skillPtr, first = i == 0] {
-            auto self = weak.lock();
+        auto land = whileAlive([this, weakAttacker, element, isFollow, index, skillPtr, first = i == 0] {
             auto a = weakAttacker.lock();
-            if (!self) return;
-            if (first && skillPtr->needShake()) self->shakeScene(Json::object());
-            --self->flyEftNum;
-            if (a) self->calcDamage(*a, *skillPtr, element, 0, isFollow, index);
-        };
+            if (first && skillPtr->needShake()) shakeScene(Json::object());
+            --flyEftNum;
+            if (a) calcDamage(*a, *skillPtr, element, 0, isFollow, index);
+        });
         ++flyEftNum;
         if (!flights[i]) {
             later(0.1 * static_cast<double>(i), land);
@@ -544,7 +508,6 @@ bool BattleBaseLayer::flyAreaEffect(Soldier& attacker, AttackArgs& args) {
     auto victim = skill.getEftType() == 9 ? nullptr : soldierAt(aim);
     auto flight = SkillEffects::flyArea(*_eftsNode, attacker, victim.get(), skill, aim);
     if (!flight) return false;
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
     std::weak_ptr<Soldier> weakAttacker = std::static_pointer_cast<Soldier>(attacker.shared_from_this());
     const std::vector<AttackArgs::Entry> elements = args.skillInfo;
     const bool isFollow = args.isFollow;
@@ -554,17 +517,15 @@ bool BattleBaseLayer::flyAreaEffect(Soldier& attacker, AttackArgs& args) {
     flight->node->setVisible(false);
     flight->node->runAction(platform::Sequence::create(
         {platform::Show::create(), platform::MoveTo::create(static_cast<float>(skill.getFlyTime()), dest),
-         platform::CallFunc::create([weak, weakAttacker, elements, isFollow, skillPtr, dest] {
-             auto self = weak.lock();
-             if (!self) return;
+         platform::CallFunc::create(whileAlive([this, weakAttacker, elements, isFollow, skillPtr, dest] {
              if (auto a = weakAttacker.lock()) {
                  int index = 1;
-                 for (const auto& element : elements) self->calcDamage(*a, *skillPtr, element, 0, isFollow, index++);
+                 for (const auto& element : elements) calcDamage(*a, *skillPtr, element, 0, isFollow, index++);
              }
-             --self->flyEftNum;
-             if (skillPtr->needShake()) self->shakeScene(Json::object());
-             SkillEffects::eftBoom(*self->_eftsNode, *skillPtr, dest);
-         }),
+             --flyEftNum;
+             if (skillPtr->needShake()) shakeScene(Json::object());
+             SkillEffects::eftBoom(*_eftsNode, *skillPtr, dest);
+         })),
          platform::RemoveSelf::create()}));
     return true;
 }
@@ -697,10 +658,7 @@ void BattleBaseLayer::goGameOver(bool win) {
     _battle.setSkipBattle(false);
     _host->gameOver();
     if (_battle.hasClosingTalk(win)) {
-        std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
-        _host->guideGoGameOver(win, [weak, win] {
-            if (auto self = weak.lock()) self->processGameOver(win);
-        });
+        _host->guideGoGameOver(win, whileAlive([this, win] { processGameOver(win); }));
     } else {
         processGameOver(win);
     }
@@ -840,15 +798,12 @@ void BattleBaseLayer::skip() {
     _battle.setTimeScale(1);
     _battle.setSoundScale(0.1);
     platform::Director::getInstance().setTimeScale(1);
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
-    _skipWait = scheduler().schedule(
-        [weak](float) {
-            auto self = weak.lock();
-            if (!self || !self->isCurrentRoundComplete()) return;
-            self->_skipWait.reset();
-            self->skipBattleProcess();
-        },
-        0.1f);
+    _skipWait = scheduler().schedule(whileAlive([this](float) {
+                                         if (!isCurrentRoundComplete()) return;
+                                         _skipWait.reset();
+                                         skipBattleProcess();
+                                     }),
+                                     0.1f);
 }
 
 void BattleBaseLayer::skipFromStart() {

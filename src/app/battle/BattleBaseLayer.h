@@ -21,6 +21,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Layer.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Random;
@@ -32,7 +33,7 @@ class GenerateUnits;
 class SkillVo;
 class Soldier;
 
-class BattleBaseLayer : public platform::Layer, public BattleField {
+class BattleBaseLayer : public platform::ScopedNode<platform::Layer>, public BattleField {
 public:
     // Rounds a battle lasts at most; the next end test after it loses.
     static constexpr int kMaxRound = 20;
@@ -200,9 +201,9 @@ protected:
     bool flyMissiles(Soldier& attacker, AttackArgs& args);
     bool flyAreaEffect(Soldier& attacker, AttackArgs& args);
 
-    void addEvt(const std::string& name, std::function<void(platform::Json&)> handler);
     void onBreakEvt(const platform::Json& e);
-    // Runs `fn` after `seconds` as long as the layer lives; 0 runs on the next frame.
+    // Runs `fn` after `seconds` unless the layer leaves the stage or ends its battle first
+    // (exitBattle); 0 runs on the next frame.
     void later(double seconds, std::function<void()> fn);
     bool isSideBeaten(int side) const;
     bool isIdleBattle() const;
@@ -264,7 +265,6 @@ protected:
     std::shared_ptr<platform::Node> _sceneNode, _eftsNode, _hurtEftNode, _chosTargetNode, _dimming;
     std::shared_ptr<platform::Node> _battleUI, _guideLayer;
     platform::Registration _schHandler, _schScreen, _skipWait;
-    std::vector<platform::Registration> _handlers;
     std::list<platform::Registration> _delays;
     bool _entered = false;
 };

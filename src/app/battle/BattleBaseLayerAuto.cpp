@@ -107,18 +107,16 @@ void BattleBaseLayer::checkAutoNextRound() {
             s->stopAllActions();
             s->removeChildByName(kCapsule);
         }
-        std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
-        auto shown = [weak] {
-            auto self = weak.lock();
-            if (!self || !self->_findEnemyEftNode) return;
-            self->_findEnemyEftNode->setVisible(true);
-            for (const auto& [pos, s] : self->selfSoldiers) {
+        auto shown = whileAlive([this] {
+            if (!_findEnemyEftNode) return;
+            _findEnemyEftNode->setVisible(true);
+            for (const auto& [pos, s] : selfSoldiers) {
                 s->stopAllActions();
                 s->removeChildByName(kCapsule);
                 s->setVisible(true);
-                self->capsuleEntrance(*s);
+                capsuleEntrance(*s);
             }
-        };
+        });
         auto intro = getAnim("scene", "eft_ui_218", "play", true, shown);
         if (!intro) {
             shown();
@@ -184,14 +182,11 @@ void BattleBaseLayer::idleEntry(bool again) {
 bool BattleBaseLayer::idleEnemyFound() {
     if (!g_handUpManager || g_handUpManager->getHandupBarrierStatus() != Handup_BarrierStatus::Found) return false;
     if (_findEnemyEftNode) {
-        std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
         _findEnemyEftNode->stopAllActions();
         _findEnemyEftNode->runAction(platform::Sequence::create(
             {platform::Spawn::create(
                  {platform::MoveBy::create(1, platform::Vec2(200, 0)), platform::FadeOut::create(1)}),
-             platform::CallFunc::create([weak] {
-                 if (auto self = weak.lock()) self->_findEnemyShown = false;
-             })}));
+             platform::CallFunc::create(whileAlive([this] { _findEnemyShown = false; }))}));
     }
     if (_findEnemyMapEftNode) {
         _findEnemyMapEftNode->stopAllActions();

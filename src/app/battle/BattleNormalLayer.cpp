@@ -34,9 +34,10 @@ bool BattleNormalLayer::isShown() const { return _host->showsPresentation() && !
 
 void BattleNormalLayer::companions() {
     if (_interlude) return;
-    std::weak_ptr<BattleBaseLayer> weak = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
-    _interlude = std::make_shared<Interlude>(weak);
-    _entrance = std::make_shared<NewEntrance>(weak);
+    // The interlude and the entrance are the layer's and reach it back weakly.
+    std::weak_ptr<BattleBaseLayer> layer = std::static_pointer_cast<BattleBaseLayer>(shared_from_this());
+    _interlude = std::make_shared<Interlude>(layer);
+    _entrance = std::make_shared<NewEntrance>(layer);
 }
 
 bool BattleNormalLayer::isEntranceComplete() const {
@@ -111,18 +112,13 @@ void BattleNormalLayer::startFight(int wave) {
     // entrances end on a later frame or at once.
     runFight(wave);
 
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
-    auto bringIn = [weak, wave] {
-        auto self = weak.lock();
-        if (!self) return;
-        for (const auto& [pos, s] : self->allBattleSolders) s->setVisible(false);
-        self->startMove(wave, [weak] {
-            auto me = weak.lock();
-            if (!me) return;
-            me->entrance(me->selfSoldiers, nullptr);
-            if (me->_battle.getBattleType() != G_BATTLE_TYPE_TAB::BattleAuto) me->enemyEntrance();
-        });
-    };
+    auto bringIn = whileAlive([this, wave] {
+        for (const auto& [pos, s] : allBattleSolders) s->setVisible(false);
+        startMove(wave, whileAlive([this] {
+            entrance(selfSoldiers, nullptr);
+            if (_battle.getBattleType() != G_BATTLE_TYPE_TAB::BattleAuto) enemyEntrance();
+        }));
+    });
     if (_battle.hasWaveTalk(wave)) _host->stepGuideStart(wave, bringIn);
     else bringIn();
 }
@@ -210,13 +206,10 @@ void BattleNormalLayer::startMove(int wave, std::function<void()> done) {
         return;
     }
     _interludeRunning = true;
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
-    soon([weak, wave, done = std::move(done)] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->_interludeRunning = false;
-        self->_interlude->startMove(self->allBattleSolders, wave, done, false);
-    });
+    soon(whileAlive([this, wave, done = std::move(done)] {
+        _interludeRunning = false;
+        _interlude->startMove(allBattleSolders, wave, done, false);
+    }));
 }
 
 void BattleNormalLayer::entrance(const std::map<int, std::shared_ptr<Soldier>>& soldiers, std::function<void()> done) {
@@ -227,17 +220,14 @@ void BattleNormalLayer::entrance(const std::map<int, std::shared_ptr<Soldier>>& 
         return;
     }
     ++_entrancesRunning;
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
-    soon([weak, soldiers, done = std::move(done)] {
-        auto self = weak.lock();
-        if (!self) return;
+    soon(whileAlive([this, soldiers, done = std::move(done)] {
         for (const auto& [pos, s] : soldiers) {
             s->setVisible(true);
             s->setStyle(0);
         }
-        --self->_entrancesRunning;
+        --_entrancesRunning;
         if (done) done();
-    });
+    }));
 }
 
 void BattleNormalLayer::enemyEntrance() {
@@ -247,10 +237,7 @@ void BattleNormalLayer::enemyEntrance() {
         afterEnemyEntrance();
         return;
     }
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
-    entrance(enemySoldiers, [weak] {
-        if (auto self = weak.lock()) self->afterEnemyEntrance();
-    });
+    entrance(enemySoldiers, whileAlive([this] { afterEnemyEntrance(); }));
 }
 
 void BattleNormalLayer::afterEnemyEntrance() {
@@ -296,23 +283,18 @@ void BattleNormalLayer::battlePetBigSkillAtk(Soldier& pet) {
     // The overlay presents the attack, then the pet casts. A skip meanwhile takes the
     // overlay down and casts at once; the overlay's late end then casts nothing.
     if (isShown()) {
-        std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
-        showBattlePetEffect(pet, true, [weak](Soldier& p) {
-            if (auto self = weak.lock()) self->calcBigMoves(p);
-        });
+        showBattlePetEffect(pet, true, whileAlive([this](Soldier& p) { calcBigMoves(p); }));
         return;
     }
     battlePetFight = true;
     const int token = ++_overlayToken;
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
     std::weak_ptr<Soldier> weakPet = std::static_pointer_cast<Soldier>(pet.shared_from_this());
-    later(0, [weak, weakPet, token] {
-        auto self = weak.lock();
+    later(0, [this, weakPet, token] {
         auto p = weakPet.lock();
-        if (!self || !p || token != self->_overlayToken || !self->battlePetFight) return;
-        self->battlePetFight = false;
-        self->calcBigMoves(*p);
-        self->isBattlePetOnAtk = false;
+        if (!p || token != _overlayToken || !battlePetFight) return;
+        battlePetFight = false;
+        calcBigMoves(*p);
+        isBattlePetOnAtk = false;
     });
 }
 

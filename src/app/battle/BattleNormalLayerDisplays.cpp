@@ -138,23 +138,18 @@ void BattleNormalLayer::showBattlePetEffect(Soldier& pet, bool isBig, std::funct
     const float y = kCentre.y + kPetImageRaise;
     iconImg->setPosition(from, y);
 
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
     std::weak_ptr<Soldier> weakPet = std::static_pointer_cast<Soldier>(pet.shared_from_this());
-    auto named = platform::CallFunc::create([weak, isBig] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->skNameImg->setVisible(true);
-        self->skNameImg->runAction(elastic(platform::ScaleTo::create(0.1f, 1)));
-        if (isBig) self->skBackImg->setVisible(true);
-    });
-    auto end = platform::CallFunc::create(once([weak, weakPet, done] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->battlePetEffNode->setVisible(false);
-        self->battlePetFight = false;
-        if (auto p = weakPet.lock(); p && done) done(*p);
-        self->isBattlePetOnAtk = false;
+    auto named = platform::CallFunc::create(whileAlive([this, isBig] {
+        skNameImg->setVisible(true);
+        skNameImg->runAction(elastic(platform::ScaleTo::create(0.1f, 1)));
+        if (isBig) skBackImg->setVisible(true);
     }));
+    auto end = platform::CallFunc::create(once(whileAlive([this, weakPet, done] {
+        battlePetEffNode->setVisible(false);
+        battlePetFight = false;
+        if (auto p = weakPet.lock(); p && done) done(*p);
+        isBattlePetOnAtk = false;
+    })));
     iconImg->runAction(platform::Sequence::create(
         {elastic(platform::MoveTo::create(0.3f, {kCentre.x, y})), named, platform::DelayTime::create(0.1f),
          platform::DelayTime::create(1), elastic(platform::MoveTo::create(1.5f, {to, y})), end}));
@@ -197,45 +192,27 @@ void BattleNormalLayer::showNumberEff(const std::string& image, float y, std::fu
 // ---- the pirate presentations ----
 
 void BattleNormalLayer::showCorsairEff() {
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
-    showNumberEff("pic/battle/advance_damage_multiple.png", kHeight / 2, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->showSoliderMulEff(std::nullopt, [weak] {
-            auto me = weak.lock();
-            if (!me) return;
-            const bool full = me->_battle.getPirateFightType() == 1;
+    showNumberEff("pic/battle/advance_damage_multiple.png", kHeight / 2, whileAlive([this] {
+        showSoliderMulEff(std::nullopt, whileAlive([this] {
+            const bool full = _battle.getPirateFightType() == 1;
             const double multiplier = full ? 2.5 : 1;
             const std::string banner = full ? "pic/battle/pirate_damage_multiple_2.png"
                                             : "pic/battle/pirate_damage_multiple_1.png";
-            me->showNumberEff(banner, kHeight / 2 - 10, [weak, multiplier] {
-                auto layer = weak.lock();
-                if (!layer) return;
-                layer->showSoliderMulEff(multiplier, [weak] {
-                    if (auto l = weak.lock()) l->startSchedule();
-                });
-            }, 1, false);
-        });
-    }, 1, false);
+            showNumberEff(banner, kHeight / 2 - 10, whileAlive([this, multiplier] {
+                showSoliderMulEff(multiplier, whileAlive([this] { startSchedule(); }));
+            }), 1, false);
+        }));
+    }), 1, false);
 }
 
 void BattleNormalLayer::showCorsairBossEff() {
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
-    showNumberEff("pic/battle/advance_damage_multiple.png", kHeight / 2, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->showSoliderMulEff(std::nullopt, [weak] {
-            auto me = weak.lock();
-            if (!me) return;
-            me->showNumberEff("pic/battle/pirate_damage_multiple_3.png", kHeight / 2 - 10, [weak] {
-                auto layer = weak.lock();
-                if (!layer) return;
-                layer->showCampEff([weak] {
-                    if (auto l = weak.lock()) l->startSchedule();
-                });
-            }, 1, false);
-        });
-    }, 1, false);
+    showNumberEff("pic/battle/advance_damage_multiple.png", kHeight / 2, whileAlive([this] {
+        showSoliderMulEff(std::nullopt, whileAlive([this] {
+            showNumberEff("pic/battle/pirate_damage_multiple_3.png", kHeight / 2 - 10, whileAlive([this] {
+                showCampEff(whileAlive([this] { startSchedule(); }));
+            }), 1, false);
+        }));
+    }), 1, false);
 }
 
 std::shared_ptr<platform::Node> BattleNormalLayer::mulFigure(double value, bool sign) const {
@@ -326,16 +303,13 @@ void BattleNormalLayer::showBattlePetBuffEff(std::function<void()> done) {
     };
     auto tally = std::make_shared<Tally>();
     tally->banners = (own.is_null() ? 0 : 1) + (enemy.is_null() ? 0 : 1);
-    std::weak_ptr<BattleNormalLayer> weak = std::static_pointer_cast<BattleNormalLayer>(shared_from_this());
     const float y = kHeight / 2 + 200;
     for (const auto& [effects, side] : {std::pair{own, 1}, std::pair{enemy, -1}}) {
         if (effects.is_null()) continue;
-        showNumberEff("pic/battle/pirate_damage_multiple_4.png", y, [weak, effects, side, tally, finish] {
-            auto self = weak.lock();
-            if (!self) return;
-            tally->lines += self->showBuffLines(effects, side, finish);
+        showNumberEff("pic/battle/pirate_damage_multiple_4.png", y, whileAlive([this, effects, side, tally, finish] {
+            tally->lines += showBuffLines(effects, side, finish);
             if (--tally->banners == 0 && tally->lines == 0) finish();
-        }, 1, true);
+        }), 1, true);
     }
 }
 

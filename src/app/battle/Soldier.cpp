@@ -404,14 +404,13 @@ void Soldier::later(double delay, std::function<void(Soldier&)> fn) {
         fn(*this);
         return;
     }
-    std::weak_ptr<Soldier> weak = std::static_pointer_cast<Soldier>(shared_from_this());
+    // A soldier's own hits and blood drops land while it lives, on the field or between
+    // holders; setRm takes them back.
     auto id = std::make_shared<platform::ScheduleId>(0);
-    *id = lazy::delayCall(delay, [weak, id, fn = std::move(fn)] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->_tDropBloodHandler.erase(*id);
-        fn(*self);
-    });
+    *id = lazy::delayCall(delay, whileAliveForLife([this, id, fn = std::move(fn)] {
+        _tDropBloodHandler.erase(*id);
+        fn(*this);
+    }));
     if (*id != 0) _tDropBloodHandler.insert(*id);
 }
 
@@ -537,13 +536,8 @@ void Soldier::playAnimation(const std::string& name, bool loop, std::optional<pl
     }
     if (_avatar && _look) {
         if (!_isFormation) return;
-        std::weak_ptr<Soldier> weak = std::static_pointer_cast<Soldier>(shared_from_this());
-        auto onMove = [weak](const std::string& movement) {
-            if (auto self = weak.lock()) self->onMoveEvtCallback(movement);
-        };
-        auto onFrame = [weak](const std::string& event) {
-            if (auto self = weak.lock()) self->onFrameEvtCallback(event);
-        };
+        auto onMove = whileAliveForLife([this](const std::string& movement) { onMoveEvtCallback(movement); });
+        auto onFrame = whileAliveForLife([this](const std::string& event) { onFrameEvtCallback(event); });
         if (_look->playImgAnimation(name, loop, targetPos, hits, onMove, onFrame)) return;
     }
     // No card to play on: the movement ends at once, and an attack or skill then lands.

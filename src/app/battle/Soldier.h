@@ -23,6 +23,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/scene/Node.h"
 #include "platform/scene/Scheduler.h"
+#include "platform/ui/ScopedNode.h"
 
 struct AttackArgs;
 class BattleContext;
@@ -33,7 +34,7 @@ class FightVo;
 class SkillVo;
 class SoldierLook;
 
-class Soldier : public platform::Node, public BattleUnit, public BuffOwner {
+class Soldier : public platform::ScopedNode<platform::Node>, public BattleUnit, public BuffOwner {
 public:
     // What the battle loop hands to `onDamage`: damage above 0, healing below.
     struct DamageInfo {

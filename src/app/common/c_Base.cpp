@@ -133,6 +133,7 @@ std::shared_ptr<c_Base> c_Base::bind(const platform::NodePtr& target, const std:
     if (!view) return nullptr;
     view->_className = name;
     view->_self = target;
+    view->_scope.attach(target);
     view->_node = target;
     target->setComponent(view);
     return view;
@@ -373,9 +374,5 @@ bool c_Base::isImgButtonClicked(platform::Node& sprite, platform::ui::Widget::To
 }
 
 // ---- lifetimes ----
-
-void c_Base::delayCall(float seconds, std::function<void()> fn) {
-    keep(platform::Director::getInstance().getScheduler().performWithDelayGlobal(whileAlive(std::move(fn)), seconds));
-}
 
 void c_Base::onNodeExit(platform::Node&) { _scope.drop(); }

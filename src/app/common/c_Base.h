@@ -28,9 +28,9 @@
 #include <string>
 #include <utility>
 
-#include "app/common/ViewScope.h"
 #include "platform/core/Geometry.h"
 #include "platform/scene/NodeComponent.h"
+#include "platform/ui/ViewScope.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
@@ -168,11 +168,11 @@ public:
     void keep(const std::shared_ptr<platform::HttpRequest>& request) { _scope.keep(request); }
     template <class F>
     auto whileAlive(F fn) const {
-        return _scope.guard(_self, std::move(fn));
+        return _scope.whileAlive(std::move(fn));
     }
     // `fn` once after `seconds` (the next frame for 0), unless the view leaves first.
-    void delayCall(float seconds, std::function<void()> fn);
-    const ViewScope& scope() const { return _scope; }
+    void delayCall(float seconds, std::function<void()> fn) { _scope.delayCall(seconds, std::move(fn)); }
+    const platform::ViewScope& scope() const { return _scope; }
 
     void onNodeExit(platform::Node& node) override;
 
@@ -188,5 +188,5 @@ private:
     bool _initRun = false;
     bool _showAnimation = false;
     bool _movedOut = false;  // the finger left the picture of isImgButtonClicked
-    ViewScope _scope;
+    platform::ViewScope _scope;
 };

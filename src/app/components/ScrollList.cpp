@@ -58,10 +58,11 @@ void ScrollList::build() {
     scheduleUpdate();
 
     auto listener = platform::EventListenerTouch::create();
-    std::weak_ptr<ScrollList> weak = std::static_pointer_cast<ScrollList>(shared_from_this());
-    listener->onTouchBegan = [weak](const platform::Touch& touch, platform::Event&) {
-        auto list = weak.lock();
-        if (!list || !list->isRunning() || !list->_touchOn) return false;
+    // The list's own listener, for its life: a list taken off the stage and put back
+    // scrolls again.
+    listener->onTouchBegan = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
+        auto* list = this;
+        if (!list->isRunning() || !list->_touchOn) return false;
         const platform::Vec2 local = list->convertToNodeSpace(touch.getLocation());
         if (local.x < 0 || local.y < 0 || local.x > list->_params.size.width || local.y > list->_params.size.height)
             return false;
@@ -72,10 +73,10 @@ void ScrollList::build() {
         list->_remembering = false;
         list->startMove();
         return true;
-    };
-    listener->onTouchMoved = [weak](const platform::Touch& touch, platform::Event&) {
-        auto list = weak.lock();
-        if (!list || !list->_touching) return;
+    });
+    listener->onTouchMoved = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
+        auto* list = this;
+        if (!list->_touching) return;
         const float dy = touch.getLocation().y - list->_lastY;
         list->_lastY = touch.getLocation().y;
         const float y = list->_container->getPositionY();
@@ -85,13 +86,12 @@ void ScrollList::build() {
         list->_container->setPositionY(outside ? y + dy / 5 : next);
         if (std::fabs(dy) >= kMotionFloor) list->_remembering = true;
         if (list->_remembering) list->_motion = dy;
-    };
-    auto ended = [weak](const platform::Touch&, platform::Event&) {
-        auto list = weak.lock();
-        if (!list || !list->_touching) return;
-        list->_touching = false;
-        list->release();
-    };
+    });
+    auto ended = whileAliveForLife([this](const platform::Touch&, platform::Event&) {
+        if (!_touching) return;
+        _touching = false;
+        release();
+    });
     listener->onTouchEnded = ended;
     listener->onTouchCancelled = ended;
     // Before the cells: a drag that begins on a cell still scrolls the list.
@@ -129,12 +129,10 @@ void ScrollList::release() {
         bounce();
         return;
     }
-    std::weak_ptr<ScrollList> weak = std::static_pointer_cast<ScrollList>(shared_from_this());
+    // The moves are the list's own actions: they pause off the stage and go on when it returns.
     auto ease = platform::Sequence::create(
         {platform::EaseOut::create(platform::MoveTo::create(kEase, platform::Vec2(_container->getPositionX(), target)), 2),
-         platform::CallFunc::create([weak] {
-             if (auto list = weak.lock()) list->bounce();
-         })});
+         platform::CallFunc::create(whileAliveForLife([this] { bounce(); }))});
     ease->setTag(kMoveTag);
     _container->runAction(ease);
 }
@@ -142,12 +140,9 @@ void ScrollList::release() {
 void ScrollList::bounce() {
     const float y = _container->getPositionY();
     const float goal = maxY() <= 0 ? 0 : std::clamp(y, 0.0f, maxY());
-    std::weak_ptr<ScrollList> weak = std::static_pointer_cast<ScrollList>(shared_from_this());
     auto back = platform::Sequence::create(
         {platform::MoveTo::create(kBounce, platform::Vec2(_container->getPositionX(), goal)),
-         platform::CallFunc::create([weak] {
-             if (auto list = weak.lock()) list->endMove();
-         })});
+         platform::CallFunc::create(whileAliveForLife([this] { endMove(); }))});
     back->setTag(kMoveTag);
     _container->runAction(back);
 }

@@ -29,52 +29,44 @@ void TyperLayer::start() {
     addChild(_tf);
 
     _chars = RichLabel::stringToChar_(_params.text).first;
-    std::weak_ptr<TyperLayer> weak = std::static_pointer_cast<TyperLayer>(shared_from_this());
+    // The typing and the listener are the layer's own, for its life: its schedules pause off
+    // the stage and go on when it returns.
     std::string shown;
     for (size_t i = 0; i < _chars.size(); ++i) {
         shown += _chars[i];
         const bool last = i + 1 == _chars.size();
         const std::string key = "typer.char." + std::to_string(i + 1);
         _handlers.push_back(key);
-        scheduleOnce(
-            [weak, shown, last](float) {
-                auto layer = weak.lock();
-                if (!layer) return;
-                layer->_tf->setString(shown);
-                if (!last) return;
-                layer->_isSkiped = true;
-                layer->_handlers.clear();
-                layer->delayRun_();
-            },
-            static_cast<float>(i) * kCharDelay, key);
+        scheduleOnce(whileAliveForLife([this, shown, last](float) {
+                         _tf->setString(shown);
+                         if (!last) return;
+                         _isSkiped = true;
+                         _handlers.clear();
+                         delayRun_();
+                     }),
+                     static_cast<float>(i) * kCharDelay, key);
     }
 
     auto listener = platform::EventListenerTouch::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [weak](const platform::Touch& touch, platform::Event&) {
-        auto layer = weak.lock();
-        if (!layer) return false;
-        const platform::Vec2 local = layer->convertToNodeSpace(touch.getLocation());
-        const platform::Size size = layer->getContentSize();
+    listener->onTouchBegan = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
+        const platform::Vec2 local = convertToNodeSpace(touch.getLocation());
+        const platform::Size size = getContentSize();
         if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
-        layer->onTouchBegan();
+        onTouchBegan();
         return true;
-    };
+    });
     platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void TyperLayer::delayRun_() {
     if (_canDelay) return;
     _canDelay = true;
-    std::weak_ptr<TyperLayer> weak = std::static_pointer_cast<TyperLayer>(shared_from_this());
-    scheduleOnce(
-        [weak](float) {
-            auto layer = weak.lock();
-            if (!layer) return;
-            auto go = layer->_params.click;  // a copy: the owner removes the layer in it
-            if (go) go();
-        },
-        kPause, kPauseKey);
+    scheduleOnce(whileAliveForLife([this](float) {
+                     auto go = _params.click;  // a copy: the owner removes the layer in it
+                     if (go) go();
+                 }),
+                 kPause, kPauseKey);
 }
 
 void TyperLayer::showAll_() {

@@ -64,30 +64,25 @@ void UICircleScrollView::build(const Params& params) {
     updateView();
 
     auto listener = platform::EventListenerTouch::create();
-    std::weak_ptr<UICircleScrollView> weak = std::static_pointer_cast<UICircleScrollView>(shared_from_this());
-    listener->onTouchBegan = [weak](const platform::Touch& touch, platform::Event&) {
-        auto view = weak.lock();
-        if (!view) return false;
+    // The wheel's own listener, for its life: a wheel taken off the stage and put back turns again.
+    listener->onTouchBegan = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
+        auto* view = this;
         const platform::Vec2 local = view->_panel->convertToNodeSpace(touch.getLocation());
         const platform::Size size = view->_panel->getContentSize();
         if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
         view->_touchX = touch.getLocation().x;
         return true;
-    };
-    listener->onTouchMoved = [weak](const platform::Touch& touch, platform::Event&) {
-        auto view = weak.lock();
-        if (!view) return;
+    });
+    listener->onTouchMoved = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
         const float x = touch.getLocation().x;
-        view->_currentAngle = wrap(view->_currentAngle + (x - view->_touchX) * view->_params.scrollSpeed + 360);
-        view->_touchX = x;
-        view->updateView();
-    };
-    listener->onTouchEnded = [weak](const platform::Touch&, platform::Event&) {
-        auto view = weak.lock();
-        if (!view) return;
+        _currentAngle = wrap(_currentAngle + (x - _touchX) * _params.scrollSpeed + 360);
+        _touchX = x;
+        updateView();
+    });
+    listener->onTouchEnded = whileAliveForLife([this](const platform::Touch&, platform::Event&) {
         // With no slot there is none nearest the front, and nothing to turn.
-        if (const int slot = view->nearestSlot(); slot > 0) view->scrollToIndex(slot);
-    };
+        if (const int slot = nearestSlot(); slot > 0) scrollToIndex(slot);
+    });
     platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener,
                                                                                                  _panel.get());
 }
@@ -145,12 +140,7 @@ void UICircleScrollView::scrollToIndex(int slot) {
         _autoScrollAngle = kFront - angle;
     }
     _turning = true;
-    std::weak_ptr<UICircleScrollView> weak = std::static_pointer_cast<UICircleScrollView>(shared_from_this());
-    schedule(
-        [weak](float dt) {
-            if (auto view = weak.lock()) view->scrollUpdate(dt);
-        },
-        kTick, -1, 0, kTickKey);
+    schedule(whileAlive([this](float dt) { scrollUpdate(dt); }), kTick, -1, 0, kTickKey);
 }
 
 void UICircleScrollView::scrollUpdate(float dt) {
@@ -177,5 +167,5 @@ void UICircleScrollView::snap() {
 void UICircleScrollView::onExit() {
     unschedule(kTickKey);
     _turning = false;
-    platform::LayerColor::onExit();
+    ScopedNode::onExit();
 }

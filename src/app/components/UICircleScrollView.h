@@ -12,8 +12,9 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/scene/LayerColor.h"
+#include "platform/ui/ScopedNode.h"
 
-class UICircleScrollView : public platform::LayerColor {
+class UICircleScrollView : public platform::ScopedNode<platform::LayerColor> {
 public:
     static constexpr double kFront = 270;
     static constexpr float kTick = 0.01f;

@@ -122,7 +122,7 @@ void LevelUpLayer::build(const Json& data) {
         const std::string n = std::to_string(i);
         if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(find("Button_" + n))) {
             button->setEnabled(false);
-            button->addClickEventListener(_scope.guard(weak_from_this(), [this, i](platform::ui::Widget*) { onCmd(i); }));
+            button->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onCmd(i); }));
         }
         outline(find("Text_" + n), 1);
         setText(find("Text_" + n), texts::get(135014));
@@ -144,7 +144,7 @@ void LevelUpLayer::build(const Json& data) {
     if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(root)) {
         widget->setTouchEnabled(true);
         widget->setSwallowTouches(true);
-        widget->addTouchEventListener(_scope.guard(weak_from_this(), [this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+        widget->addTouchEventListener(whileAlive([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
             if (type == platform::ui::Widget::TouchEventType::ENDED) btnClickOK();
         }));
     }
@@ -219,7 +219,7 @@ void LevelUpLayer::entrance() {
                 row->runAction(platform::EaseBackOut::create(platform::MoveBy::create(t, platform::Vec2(-kOut, 0))));
         }
     };
-    auto ready = _scope.guard(weak_from_this(), [this] {
+    auto ready = whileAlive([this] {
         for (int i = 1; i <= 3; ++i)
             if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(find("Button_" + std::to_string(i))))
                 button->setEnabled(true);
@@ -231,7 +231,7 @@ void LevelUpLayer::entrance() {
     });
     _node->runAction(platform::Sequence::create(
         {platform::ScaleTo::create(0.3f, 1.1f), platform::ScaleTo::create(0.1f, 1.0f),
-         platform::CallFunc::create(_scope.guard(weak_from_this(), slide)), platform::DelayTime::create(0.6f),
+         platform::CallFunc::create(whileAlive(slide)), platform::DelayTime::create(0.6f),
          platform::CallFunc::create(ready)}));
 }
 
@@ -333,6 +333,6 @@ void LevelUpLayer::onQueryDailyDB() {
 }
 
 void LevelUpLayer::onExit() {
-    _scope.drop();
-    platform::Node::onExit();
+    scope().drop();
+    ScopedNode::onExit();
 }

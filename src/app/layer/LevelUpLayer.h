@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
-#include "app/common/ViewScope.h"
+#include "platform/ui/ScopedNode.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
-class LevelUpLayer : public platform::Node {
+class LevelUpLayer : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/levelUp.json";
     static constexpr const char* kSweep = "sweep";
@@ -62,5 +62,4 @@ private:
     std::shared_ptr<platform::Node> _node;
     bool _canContinue = false;
     bool _continued = false;
-    ViewScope _scope;
 };

@@ -79,7 +79,7 @@ std::shared_ptr<BattleGuideLayer> BattleGuideLayer::create(int index) {
 }
 
 void BattleGuideLayer::onEnter() {
-    platform::Node::onEnter();
+    ScopedNode::onEnter();
     if (!skip || _skipPressed) return;
     _skipPressed = true;  // the listener is made once
     auto listener = platform::EventListenerTouch::create();
@@ -117,12 +117,10 @@ void BattleGuideLayer::onEnter() {
 // ---- helpers ----
 
 void BattleGuideLayer::later(double seconds, std::function<void()> fn) {
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
-    scheduleOnce(
-        [weak, fn = std::move(fn)](float) {
-            if (weak.lock()) fn();
-        },
-        static_cast<float>(seconds), "guideLater" + std::to_string(++_laterCount));
+    // The layer's own schedule: it pauses while the layer is off the stage and goes on when
+    // it comes back, so the step it runs lasts as long as the layer.
+    scheduleOnce(whileAliveForLife([fn = std::move(fn)](float) { fn(); }), static_cast<float>(seconds),
+                 "guideLater" + std::to_string(++_laterCount));
 }
 
 BattleGuideLayer::Group BattleGuideLayer::soldiers() const {
@@ -204,10 +202,7 @@ void BattleGuideLayer::runSteps(std::shared_ptr<const std::vector<Step>> steps, 
         startLoop();
         return;
     }
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
-    (*steps)[at](*this, [weak, steps, at] {
-        if (auto self = weak.lock()) self->runSteps(steps, at + 1);
-    });
+    (*steps)[at](*this, whileAlive([this, steps, at] { runSteps(steps, at + 1); }));
 }
 
 void BattleGuideLayer::runSteps(std::vector<Step> steps) {
@@ -235,87 +230,69 @@ void BattleGuideLayer::getStartGuide1(int wave) {
     track("guide2");
     auto layer = base.lock();
     if (!layer) return;
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
-    layer->startMove(wave, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
+    layer->startMove(wave, whileAlive([this] {
         Group own;
-        for (const auto& [pos, s] : self->soldiers())
+        for (const auto& [pos, s] : soldiers())
             if (s->getSide() == 1) own[pos] = s;
-        self->setAvatarOpacity(own, 0);
-        if (auto host = self->_talkHost.lock()) host->setInterfaceVisible(false);
-        self->later(0, [weak] {
-            auto me = weak.lock();
-            if (!me) return;
-            if (auto host = me->_talkHost.lock()) host->setInterfaceVisible(true);
+        setAvatarOpacity(own, 0);
+        if (auto host = _talkHost.lock()) host->setInterfaceVisible(false);
+        later(0, [this] {
+            if (auto host = _talkHost.lock()) host->setInterfaceVisible(true);
             Group own, first, second;
-            for (const auto& [pos, s] : me->soldiers()) {
+            for (const auto& [pos, s] : soldiers()) {
                 if (s->getSide() == 1) own[pos] = s;
                 else if (s->getPosIndex() == 106 || s->getPosIndex() == 110) second[pos] = s;
                 else first[pos] = s;
             }
             // The own troops were made transparent for their entrance: they come back
             // into sight as they enter.
-            me->runSteps({entering(first), talking("talk1"), showing(own), entering(own), talking("talk2"),
-                          entering(second), talking("talk4")});
+            runSteps({entering(first), talking("talk1"), showing(own), entering(own), talking("talk2"),
+                      entering(second), talking("talk4")});
         });
-    });
+    }));
 }
 
 void BattleGuideLayer::getStartGuide2(int wave) {
     auto layer = base.lock();
     if (!layer) return;
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
-    layer->startMove(wave, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
+    layer->startMove(wave, whileAlive([this] {
         Group b;
-        for (const auto& [pos, s] : self->soldiers())
+        for (const auto& [pos, s] : soldiers())
             if (s->getSide() == 1 && s->getPosIndex() != 1) b[pos] = s;
-        self->setAvatarOpacity(b, 0);
-        if (auto host = self->_talkHost.lock()) host->setInterfaceVisible(false);
-        self->later(kStepDelay, [weak] {
-            auto me = weak.lock();
-            if (!me) return;
-            if (auto host = me->_talkHost.lock()) host->setInterfaceVisible(true);
+        setAvatarOpacity(b, 0);
+        if (auto host = _talkHost.lock()) host->setInterfaceVisible(false);
+        later(kStepDelay, [this] {
+            if (auto host = _talkHost.lock()) host->setInterfaceVisible(true);
             Group groupA, groupB;
-            for (const auto& [pos, s] : me->soldiers()) {
+            for (const auto& [pos, s] : soldiers()) {
                 if (s->getSide() == 1 && s->getPosIndex() != 1) groupB[pos] = s;
                 else groupA[pos] = s;
             }
-            me->runSteps({entering(groupA), talking("talk1"), showing(groupB), entering(groupB), talking("talk2")});
+            runSteps({entering(groupA), talking("talk1"), showing(groupB), entering(groupB), talking("talk2")});
         });
-    });
+    }));
 }
 
 void BattleGuideLayer::getStartDialog(int wave) {
     auto layer = base.lock();
     if (!layer) return;
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
-    layer->startMove(wave, [weak, wave] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->setAvatarOpacity(self->soldiers(), 0);
-        if (auto host = self->_talkHost.lock()) host->setInterfaceVisible(false);
-        self->later(kStepDelay, [weak, wave] {
-            auto me = weak.lock();
-            if (!me) return;
-            if (auto host = me->_talkHost.lock()) host->setInterfaceVisible(true);
-            const auto all = me->soldiers();
-            me->runSteps({showing(all), entering(all), [wave](BattleGuideLayer& l, std::function<void()> next) {
-                              l.say(l.dialogsOf(wave), std::move(next));
-                          }});
+    layer->startMove(wave, whileAlive([this, wave] {
+        setAvatarOpacity(soldiers(), 0);
+        if (auto host = _talkHost.lock()) host->setInterfaceVisible(false);
+        later(kStepDelay, [this, wave] {
+            if (auto host = _talkHost.lock()) host->setInterfaceVisible(true);
+            const auto all = soldiers();
+            runSteps({showing(all), entering(all), [wave](BattleGuideLayer& l, std::function<void()> next) {
+                          l.say(l.dialogsOf(wave), std::move(next));
+                      }});
         });
-    });
+    }));
 }
 
 void BattleGuideLayer::getStartAtOnce(int wave) {
     auto layer = base.lock();
     if (!layer) return;
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
-    layer->startMove(wave, [weak] {
-        if (auto self = weak.lock()) self->runSteps({entering(self->soldiers()), talking("talk1")});
-    });
+    layer->startMove(wave, whileAlive([this] { runSteps({entering(soldiers()), talking("talk1")}); }));
 }
 
 // ---- the end ----
@@ -329,12 +306,9 @@ void BattleGuideLayer::goGameOver(bool win) {
 
 void BattleGuideLayer::goGameOver(bool win, std::function<void(bool)> close) {
     const Json end = hasDialogs() ? dialogsOf(4) : talkOf("talk3");
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
     const bool first = index() == 1;
-    later(kGameOverDelay, [weak, end, win, close, first] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->say(
+    later(kGameOverDelay, [this, end, win, close, first] {
+        say(
             end,
             [win, close, first] {
                 // The first tutorial battle is processed as won, whatever its outcome.
@@ -382,10 +356,7 @@ std::shared_ptr<platform::Node> BattleGuideLayer::showTip() {
 void BattleGuideLayer::showPics() {
     track("guide5");
     if (_colorLayer) _colorLayer->runAction(platform::FadeTo::create(kMaskFade, 255));
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
-    later(kMaskFade, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
+    later(kMaskFade, [this] {
         const platform::Vec2 centre{kScreenWidth / 2, screenTop() / 2};
         for (int i = 1; i <= kPicCount; ++i) {
             const float start = kPicInterval * static_cast<float>(i - 1);
@@ -393,7 +364,7 @@ void BattleGuideLayer::showPics() {
             pic->setName("pic" + std::to_string(i));
             pic->setPosition(centre);
             pic->setOpacity(0);
-            self->addChild(pic, 10);
+            addChild(pic, 10);
             pic->runAction(platform::Sequence::create(
                 {platform::DelayTime::create(start), platform::FadeIn::create(kPicFade),
                  platform::DelayTime::create(kPicStay), platform::RemoveSelf::create()}));
@@ -411,15 +382,13 @@ void BattleGuideLayer::showPics() {
             label->setPosition({caption->getContentSize().width / 2, caption->getContentSize().height / 2});
             caption->addChild(label);
             caption->setCascadeOpacityEnabled(true);
-            self->addChild(caption, 11);
+            addChild(caption, 11);
             caption->runAction(platform::Sequence::create(
                 {platform::DelayTime::create(start + kCaptionDelay), platform::FadeIn::create(kCaptionFade),
                  platform::DelayTime::create(kPicFade + kPicStay - kCaptionDelay - kCaptionFade),
                  platform::RemoveSelf::create()}));
         }
-        self->later(kPicsGameOver, [weak] {
-            if (auto me = weak.lock()) me->processGameOver(true);
-        });
+        later(kPicsGameOver, [this] { processGameOver(true); });
     });
 }
 
@@ -438,19 +407,16 @@ std::shared_ptr<platform::Node> BattleGuideLayer::showCanPian(bool win) {
     curve.endPosition = {0, 0};
     curve.controlPoint1 = {centre.x, centre.y / 2};
     curve.controlPoint2 = {centre.x / 2, 0};
-    std::weak_ptr<BattleGuideLayer> weak = std::static_pointer_cast<BattleGuideLayer>(shared_from_this());
     holder->runAction(platform::Sequence::create(
         {platform::Spawn::create({platform::ScaleTo::create(kCanPianGrow, 1), platform::RotateBy::create(kCanPianGrow, 1080)}),
          platform::DelayTime::create(kCanPianStay),
          platform::Spawn::create({platform::ScaleTo::create(kCanPianShrink, 0.01f),
                                   platform::BezierTo::create(kCanPianShrink, curve),
                                   platform::RotateBy::create(kCanPianShrink, 1080)}),
-         platform::CallFunc::create([weak, win] {
-             auto self = weak.lock();
-             if (!self) return;
-             if (auto host = self->_talkHost.lock()) host->talkHide();
-             self->processGameOver(win);
-         })}));
+         platform::CallFunc::create(whileAlive([this, win] {
+             if (auto host = _talkHost.lock()) host->talkHide();
+             processGameOver(win);
+         }))}));
     return holder;
 }
 

@@ -136,15 +136,8 @@ void BattleMsgPanel::build(const platform::NodePtr& uiRoot, int battleType) {
     setTitle(btReport, kReportTabText);
 
     if (_idle) {
-        std::weak_ptr<BattleMsgPanel> weak = std::static_pointer_cast<BattleMsgPanel>(shared_from_this());
-        if (btChat)
-            btChat->addClickEventListener([weak](platform::ui::Widget*) {
-                if (auto self = weak.lock()) self->setSelReoprt(false);
-            });
-        if (btReport)
-            btReport->addClickEventListener([weak](platform::ui::Widget*) {
-                if (auto self = weak.lock()) self->setSelReoprt(true);
-            });
+        if (btChat) btChat->addClickEventListener(whileAlive([this](platform::ui::Widget*) { setSelReoprt(false); }));
+        if (btReport) btReport->addClickEventListener(whileAlive([this](platform::ui::Widget*) { setSelReoprt(true); }));
         initChatDataSource();
         createChatPanel();
     } else {
@@ -155,26 +148,25 @@ void BattleMsgPanel::build(const platform::NodePtr& uiRoot, int battleType) {
 }
 
 void BattleMsgPanel::onEnter() {
-    platform::Node::onEnter();
-    std::weak_ptr<platform::Node> weak = shared_from_this();
+    ScopedNode::onEnter();
     if (g_gameContext) {
-        _scope.keep(g_gameContext->addEvt(BATTLE_MSG::INSERT_REPORT_EVT,
-                                          _scope.guard(weak, [this](Json& e) { onInsertReport(e); })));
+        keep(g_gameContext->addEvt(BATTLE_MSG::INSERT_REPORT_EVT,
+                                          whileAlive([this](Json& e) { onInsertReport(e); })));
         if (_idle)
-            _scope.keep(g_gameContext->addEvt(CHAT_MSG::MESSAGE,
-                                              _scope.guard(weak, [this](Json& e) { onChatMessage(e); })));
+            keep(g_gameContext->addEvt(CHAT_MSG::MESSAGE,
+                                              whileAlive([this](Json& e) { onChatMessage(e); })));
     }
     if (g_chatManager)
         if (auto button = _btPrivateChat.lock()) g_chatManager->setChatButton(button);
 }
 
 void BattleMsgPanel::onExit() {
-    _scope.drop();
+    scope().drop();
     if (g_chatManager) {
         auto mine = _btPrivateChat.lock();
         if (!mine || g_chatManager->getChatButton() == mine) g_chatManager->setChatButton(nullptr);
     }
-    platform::Node::onExit();
+    ScopedNode::onExit();
 }
 
 void BattleMsgPanel::setSelReoprt(bool report) {
@@ -281,32 +273,25 @@ void BattleMsgPanel::createChatPanel() {
         _editbox->setPlaceHolder(texts::get(mayChat() ? kPlaceholderText : kMayNotChatText));
         input->addChild(_editbox);
     }
-    std::weak_ptr<BattleMsgPanel> weak = std::static_pointer_cast<BattleMsgPanel>(shared_from_this());
     if (auto emoji = LayoutReader::findAs<platform::ui::Button>(bottom, "btnEmoji")) {
         lazy::scaleBtn(emoji, 1.1f);
-        emoji->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto self = weak.lock()) self->onEmojiClicked();
-        });
+        emoji->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onEmojiClicked(); }));
     }
     if (auto send = LayoutReader::findAs<platform::ui::Button>(bottom, "btnSend")) {
         lazy::scaleBtn(send, 1.1f);
         send->setTitleText(texts::get(kSendText));
-        send->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto self = weak.lock()) self->onSendClicked();
-        });
+        send->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onSendClicked(); }));
     }
 
     _lvChat = SourceListView::create({kChatListWidth, kChatListHeight + halfSub()}, kChatRowHeight);
     _lvChat->setName("lv_chat");
     _lvChat->setAnchorPoint({0, 0});
     _lvChat->setPosition({static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), 70});
-    _lvChat->setSource({[weak] {
-                            auto self = weak.lock();
-                            return self ? static_cast<int>(self->_chatDataSource->size()) : 0;
-                        },
-                        [weak](platform::ui::Widget& holder, int index, bool reused) {
-                            if (auto self = weak.lock()) self->fillChatRow(holder, index, reused);
-                        }});
+    // A panel that has left the stage lists no rows.
+    _lvChat->setSource({whileAlive([this] { return static_cast<int>(_chatDataSource->size()); }),
+                        whileAlive([this](platform::ui::Widget& holder, int index, bool reused) {
+                            fillChatRow(holder, index, reused);
+                        })});
     chat->addChild(_lvChat);
     _lvChat->reloadData();
 }
@@ -400,7 +385,6 @@ void BattleMsgPanel::showEmojiView() {
     _emojiLv->setPosition({visible.width, 70 + visible.height});
     layer->addChild(_emojiLv);
 
-    std::weak_ptr<BattleMsgPanel> weak = std::static_pointer_cast<BattleMsgPanel>(shared_from_this());
     const int n = g_chatManager ? g_chatManager->getEmojiNum() : ChatManager::kEmojiNum;
     const int rows = (n + ChatEmojiCell::kPerRow - 1) / ChatEmojiCell::kPerRow;
     for (int r = 1; r <= rows; ++r) {
@@ -411,9 +395,7 @@ void BattleMsgPanel::showEmojiView() {
             entries.push_back({{"idx", idx}, {"res", "ui/chat/Chat_bt_04.png"}});
         }
         auto cell = ChatEmojiCell::create(
-            [weak](int idx) {
-                if (auto self = weak.lock()) self->onEmojiSelected(idx);
-            },
+            whileAlive([this](int idx) { onEmojiSelected(idx); }),
             entries);
         auto item = platform::ui::Layout::create();
         item->setContentSize(cell->getContentSize());
@@ -423,13 +405,12 @@ void BattleMsgPanel::showEmojiView() {
     _emojiLv->refreshView();
 
     // A touch that begins outside the picker's background closes it.
-    layer->addTouchEventListener([weak](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
-        auto self = weak.lock();
-        if (!self || type != platform::ui::Widget::TouchEventType::BEGAN || !self->_emojiBg) return;
-        const auto point = self->_emojiBg->convertToNodeSpace(sender->getTouchBeganPosition());
-        const auto size = self->_emojiBg->getContentSize();
-        if (!platform::Rect(0, 0, size.width, size.height).containsPoint(point)) self->hideEmojiView();
-    });
+    layer->addTouchEventListener(whileAlive([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
+        if (type != platform::ui::Widget::TouchEventType::BEGAN || !_emojiBg) return;
+        const auto point = _emojiBg->convertToNodeSpace(sender->getTouchBeganPosition());
+        const auto size = _emojiBg->getContentSize();
+        if (!platform::Rect(0, 0, size.width, size.height).containsPoint(point)) hideEmojiView();
+    }));
 }
 
 void BattleMsgPanel::hideEmojiView() {

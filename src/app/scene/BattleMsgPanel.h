@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/common/ViewScope.h"
+#include "platform/ui/ScopedNode.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
@@ -30,7 +30,7 @@ class Widget;
 }  // namespace platform
 class SourceListView;
 
-class BattleMsgPanel : public platform::Node {
+class BattleMsgPanel : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr int kMaxReportLines = 15;
     static constexpr float kReportFontSize = 18;
@@ -119,5 +119,4 @@ private:
     int64_t _chatVipLevel = 0, _chatRoleLevel = 0;
     int64_t lastSendTime = 0;
     float Panel_ChatPosY = 0;
-    ViewScope _scope;
 };

@@ -201,17 +201,13 @@ void BattleUI::buildSkipAndSpeed(float sub) {
         skip->setPressedActionEnabled(true);
         skip->setZoomScale(0.1f);
         skip->setVisible(false);
-        std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
-        skip->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto self = weak.lock(); self && self->_clickSkipFunc) self->_clickSkipFunc();
-        });
+        skip->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
+            if (_clickSkipFunc) _clickSkipFunc();
+        }));
     }
     if (auto speedup = std::dynamic_pointer_cast<platform::ui::Button>(widget("speedupButton"))) {
         speedup->setVisible(false);
-        std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
-        speedup->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto self = weak.lock()) self->onSpeedupClicked();
-        });
+        speedup->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onSpeedupClicked(); }));
     }
     chooseSpeed();
 }
@@ -266,13 +262,10 @@ void BattleUI::buildMessagePanel(float sub) {
 }
 
 void BattleUI::buildIdleControls() {
-    std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
     if (auto panel = widget("Panel_18")) panel->setVisible(false);
     auto button = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Widget>(widget(name)); };
     if (auto fight = button("Bt_Fight")) {
-        fight->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto self = weak.lock()) self->onFightBtnClicked();
-        });
+        fight->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onFightBtnClicked(); }));
         _coolLabel = platform::Label::createWithSystemFont("", "Arial", 28);
         _coolLabel->setName("Bt_FightCoolLabel");
         _coolLabel->setTextColor(platform::Color4B(255, 0, 0, 255));
@@ -783,18 +776,13 @@ void BattleUI::onAddBoxCount() {
 // ---- the stage ----
 
 void BattleUI::onEnter() {
-    platform::Node::onEnter();
+    ScopedNode::onEnter();
     if (g_battleManager) g_battleManager->setSkipMask(_node);
     if (!g_gameContext) return;
-    std::weak_ptr<BattleUI> weak = std::static_pointer_cast<BattleUI>(shared_from_this());
-    auto on = [&](const char* name, std::function<void(BattleUI&, const Json&)> fn) {
-        _handlers.push_back(g_gameContext->addEvt(name, [weak, fn](const Json& e) {
-            if (auto self = weak.lock()) fn(*self, e);
-        }));
-    };
-    on(BATTLE_MSG::ADDBOX_COUNT, [](BattleUI& ui, const Json&) { ui.onAddBoxCount(); });
-    on(BATTLE_MSG::UPDATE_RED_POINT, [](BattleUI& ui, const Json&) { ui.onUpdateRedPoint(); });
-    on(BATTLE_MSG::CHANGE_AUTO_BARRIER, [](BattleUI& ui, const Json& e) { ui.onChangeAutoBarrier(e); });
+    keep(g_gameContext->addEvt(BATTLE_MSG::ADDBOX_COUNT, whileAlive([this](const Json&) { onAddBoxCount(); })));
+    keep(g_gameContext->addEvt(BATTLE_MSG::UPDATE_RED_POINT, whileAlive([this](const Json&) { onUpdateRedPoint(); })));
+    keep(g_gameContext->addEvt(BATTLE_MSG::CHANGE_AUTO_BARRIER,
+                               whileAlive([this](const Json& e) { onChangeAutoBarrier(e); })));
     if (_battleType == BattleAuto && g_guideManager) {
         const char* names[] = {"Bt_Fight", "Bt_Speed", "Bt_ChangeTeam", "Bt_RewardBox"};
         for (size_t i = 0; i < 4; ++i)
@@ -803,10 +791,10 @@ void BattleUI::onEnter() {
 }
 
 void BattleUI::onExit() {
-    _handlers.clear();
+    scope().drop();
     if (_battleType == BattleAuto && g_guideManager)
         for (const char* name : kGuideTargets) g_guideManager->unregister(name);
     // The layer leaves with its interface: no skip mask outlives it.
     _hideMask();
-    platform::Node::onExit();
+    ScopedNode::onExit();
 }

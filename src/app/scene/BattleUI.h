@@ -22,6 +22,7 @@
 #include "app/scene/BattleTalkHost.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Label;
@@ -37,7 +38,7 @@ class BattleMsgPanel;
 class BattleNormalLayer;
 class FightTalk;
 
-class BattleUI : public platform::Node, public BattleHost, public BattleTalkHost {
+class BattleUI : public platform::ScopedNode<platform::Node>, public BattleHost, public BattleTalkHost {
 public:
     static constexpr const char* kLayout = "s_BattleUi";
     static constexpr int kZOrder = 800;
@@ -177,7 +178,6 @@ private:
     std::shared_ptr<platform::Node> _goBattleNode;
     std::shared_ptr<platform::Label> _coolLabel;
     std::vector<std::shared_ptr<platform::Node>> _cardList;
-    std::vector<platform::Registration> _handlers;
     std::shared_ptr<BattleMsgPanel> _msgPanel;
     std::shared_ptr<FightTalk> _talker;
     std::weak_ptr<BattleGuideLayer> _guideLayer;

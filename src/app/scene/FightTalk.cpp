@@ -55,20 +55,15 @@ std::shared_ptr<FightTalk> FightTalk::create() {
 }
 
 void FightTalk::onEnter() {
-    platform::Node::onEnter();
+    ScopedNode::onEnter();
     if (_listening) return;
     _listening = true;
     // Shared, not swallowed: the battle interface beneath still gets the touch.
     auto listener = platform::EventListenerTouch::create();
     listener->setSwallowTouches(false);
-    std::weak_ptr<FightTalk> weak = std::static_pointer_cast<FightTalk>(shared_from_this());
-    listener->onTouchBegan = [weak](const platform::Touch&, platform::Event&) {
-        auto self = weak.lock();
-        return self && self->isVisible();
-    };
-    listener->onTouchEnded = [weak](const platform::Touch&, platform::Event&) {
-        if (auto self = weak.lock()) self->maskTouch();
-    };
+    // Made once, for the talk's life: it comes back with the talk.
+    listener->onTouchBegan = whileAliveForLife([this](const platform::Touch&, platform::Event&) { return isVisible(); });
+    listener->onTouchEnded = whileAliveForLife([this](const platform::Touch&, platform::Event&) { maskTouch(); });
     platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 
@@ -90,7 +85,6 @@ void FightTalk::talk(std::function<void()> end, const Json& talkId, bool last) {
     unschedule(kStepKey);
     unschedule(kTouchKey);
     unschedule(kEndKey);
-    std::weak_ptr<FightTalk> weak = std::static_pointer_cast<FightTalk>(shared_from_this());
     if (talkId.is_number()) {
         const Json* row = tableRow("guide", "ID", JsonField::whole(talkId).value_or(0));
         // A guide id without a row is a talk without lines.
@@ -98,11 +92,8 @@ void FightTalk::talk(std::function<void()> end, const Json& talkId, bool last) {
         if (g_guideManager) vo = g_guideManager->modifyVo(vo);
         guide = std::make_unique<Json>(std::move(vo));
         const double delay = JsonField::numberOr(*guide, "delay", kDefaultDelay);
-        scheduleOnce(
-            [weak](float) {
-                if (auto self = weak.lock()) self->step();
-            },
-            static_cast<float>(delay), kStepKey);
+        // The talk's own schedules pause while it is off the stage and go on when it returns.
+        scheduleOnce(whileAliveForLife([this](float) { step(); }), static_cast<float>(delay), kStepKey);
     } else {
         guide.reset();
         step();
@@ -120,7 +111,6 @@ void FightTalk::step() {
     if (!_talkId || _ended) return;
     ++talkIndex;
     const int count = lineCount();
-    std::weak_ptr<FightTalk> weak = std::static_pointer_cast<FightTalk>(shared_from_this());
     if (talkIndex <= count) {
         GuideManager::TalkLine line;
         bool withReward = false;
@@ -150,11 +140,7 @@ void FightTalk::step() {
             GuideManager::showTalkLine(*_talker, line);
         }
         canTouck = false;
-        scheduleOnce(
-            [weak](float) {
-                if (auto self = weak.lock()) self->touchOK();
-            },
-            static_cast<float>(lock), kTouchKey);
+        scheduleOnce(whileAliveForLife([this](float) { touchOK(); }), static_cast<float>(lock), kTouchKey);
         return;
     }
     talkEnd();
@@ -164,23 +150,16 @@ void FightTalk::talkEnd() {
     _ended = true;
     canTouck = false;
     auto end = endFunc;
-    if (showItem && _talker && GuideManager::hideTalkReward(*_talker, [weak = std::weak_ptr<FightTalk>(
-                                                                             std::static_pointer_cast<FightTalk>(
-                                                                                 shared_from_this())),
-                                                                         end] {
-            if (weak.expired()) return;
+    if (showItem && _talker && GuideManager::hideTalkReward(*_talker, whileAliveForLife([end] {
             if (end) end();
-        }))
+        })))
         return;
     // Later taps do nothing; the end follows a moment after the last tap.
     talkIndex = 0;
-    std::weak_ptr<FightTalk> weak = std::static_pointer_cast<FightTalk>(shared_from_this());
-    scheduleOnce(
-        [weak, end](float) {
-            if (weak.expired()) return;
-            if (end) end();
-        },
-        static_cast<float>(kEndDelay), kEndKey);
+    scheduleOnce(whileAliveForLife([end](float) {
+                     if (end) end();
+                 }),
+                 static_cast<float>(kEndDelay), kEndKey);
 }
 
 Json FightTalk::getRewardMap() const {

@@ -12,8 +12,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 
-class FightTalk : public platform::Node {
+class FightTalk : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr float kWidth = 640, kHeight = 1136;
     static constexpr double kDefaultDelay = 0.2;

@@ -83,7 +83,7 @@ std::shared_ptr<GuideCast> GuideCast::create(const Json& options) {
 
 void GuideCast::onExit() {
     _touch = {};
-    platform::Node::onExit();
+    ScopedNode::onExit();
 }
 
 void GuideCast::setTouch(bool enabled) {
@@ -91,11 +91,9 @@ void GuideCast::setTouch(bool enabled) {
     if (!enabled) return;
     auto listener = platform::EventListenerTouch::create();
     listener->setSwallowTouches(true);
-    std::weak_ptr<GuideCast> weak = std::static_pointer_cast<GuideCast>(shared_from_this());
-    listener->onTouchBegan = [weak](const platform::Touch& touch, platform::Event&) {
-        auto self = weak.lock();
-        return self && self->isRunning() && self->onTouch(touch.getLocation());
-    };
+    listener->onTouchBegan = whileAlive([this](const platform::Touch& touch, platform::Event&) {
+        return isRunning() && onTouch(touch.getLocation());
+    });
     _touch = platform::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(
         listener, kTouchPriority);
 }

@@ -116,7 +116,7 @@ CityScene::CityScene(const Json& sceneData)
 CityScene::~CityScene() = default;
 
 void CityScene::onEnter() {
-    platform::Scene::onEnter();
+    ScopedNode::onEnter();
     if (_battleLayer) return;  // entered once; a second entry keeps the city as it stands
     if (g_audioManager) g_audioManager->preloadMusic();
 
@@ -132,56 +132,48 @@ void CityScene::onEnter() {
     _contentLayer = layer(CONTENT_LAYER_ZORDER, subHeight);
     _topLayer = layer(TOP_ZORDER, subHeight);
 
-    std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
     if (g_sceneManager) {
-        g_sceneManager->setChangeViewHandler([weak](const Json& event) {
-            if (auto self = weak.lock()) self->onChangeView(event);
-        });
+        g_sceneManager->setChangeViewHandler(whileAlive([this](const Json& event) { onChangeView(event); }));
         g_sceneManager->setViewCheck(&CityScene::canShow);
     }
 
     if (g_gameContext) {
-        auto guarded = [weak](auto fn) {
-            return [weak, fn](Json& event) {
-                if (auto self = weak.lock()) fn(*self, event);
-            };
-        };
-        auto header = [](CityScene& city) { return std::dynamic_pointer_cast<CityFrame>(city.head()); };
-        _handlers.push_back(g_gameContext->addEvt(
-            MODIFY_MSG::MODIFY_MSG_, guarded([](CityScene& city, Json& event) { city.onModifyMsg(event); })));
-        _handlers.push_back(g_gameContext->addEvt(MODIFY_MSG::FACE, guarded([header](CityScene& city, Json&) {
-                                                      if (auto head = header(city)) head->updateFace();
-                                                  })));
-        _handlers.push_back(g_gameContext->addEvt(MODIFY_MSG::NAME, guarded([header](CityScene& city, Json&) {
-                                                      if (auto head = header(city)) head->updateName();
-                                                  })));
+        auto on = [this](const char* name, auto fn) { keep(g_gameContext->addEvt(name, whileAlive(fn))); };
+        auto header = [this] { return std::dynamic_pointer_cast<CityFrame>(head()); };
+        on(MODIFY_MSG::MODIFY_MSG_, [this](Json& event) { onModifyMsg(event); });
+        on(MODIFY_MSG::FACE, [header](Json&) {
+            if (auto head = header()) head->updateFace();
+        });
+        on(MODIFY_MSG::NAME, [header](Json&) {
+            if (auto head = header()) head->updateName();
+        });
         // The footer and the main view refresh their red points; the header has none of
         // these.
-        _handlers.push_back(g_gameContext->addEvt(CITY_MSG::RED_POINT, guarded([](CityScene& city, Json& event) {
+        on(CITY_MSG::RED_POINT, [this](Json& event) {
             std::optional<int64_t> id;
             if (event.is_object() && event.contains("param")) id = JsonField::whole(event["param"].value("sysID", Json()));
             if (!id && event.is_object()) id = JsonField::whole(event.value("sysID", Json()));
-            if (auto foot = std::dynamic_pointer_cast<CityFrame>(city.foot())) foot->updateRedPoint(id);
-            if (auto main = std::dynamic_pointer_cast<CityFrame>(city.mainView())) main->updateRedPoint(id);
-        })));
+            if (auto footer = std::dynamic_pointer_cast<CityFrame>(foot())) footer->updateRedPoint(id);
+            if (auto main = std::dynamic_pointer_cast<CityFrame>(mainView())) main->updateRedPoint(id);
+        });
     }
 
     openFirstView();
 
     // The heartbeat goes at once and every 20 s while the city holds it.
-    if (g_svrManager) _heartScheduler = g_svrManager->startHeartBeat();
+    if (g_svrManager) keep(g_svrManager->startHeartBeat());
     if (g_handUpManager) g_handUpManager->requestOfflineReward();
 }
 
 void CityScene::onExit() {
-    _heartScheduler = {};
-    _handlers.clear();
+    // What the city registered (the heartbeat, the bus entries) goes with its scope.
+    scope().drop();
     if (g_audioManager) g_audioManager->stop();
     if (g_sceneManager) {
         g_sceneManager->setChangeViewHandler(nullptr);
         g_sceneManager->setViewCheck(nullptr);
     }
-    platform::Scene::onExit();
+    ScopedNode::onExit();
 }
 
 void CityScene::heartBeat() {
@@ -249,7 +241,7 @@ void CityScene::returnFromBattle() {
     // The battle type's row opens the view the player comes back to.
     const BattleTypes::CityReturn& back = BattleTypes::of(type).cityReturn;
     if (back.open) {
-        // What the row asks of this city; the later opener holds the scene weakly.
+        // What the row asks of this city; the later opener opens nothing once the city has left.
         struct City final : BattleCity {
             CityScene& scene;
             const std::string& folderName;
@@ -264,11 +256,9 @@ void CityScene::returnFromBattle() {
             }
             void changeView(const Json& request) override { scene.onChangeView(request); }
             Opener laterOpener() override {
-                std::weak_ptr<platform::Node> alive = scene.shared_from_this();
                 CityScene* self = &scene;
-                return [alive, self](const std::string& f, const std::string& v, const Json& data) {
-                    if (auto held = alive.lock()) self->openView(f, v, data);
-                };
+                return scene.whileAlive(
+                    [self](const std::string& f, const std::string& v, const Json& data) { self->openView(f, v, data); });
             }
         } city(*this, folder, view);
         back.open(city);

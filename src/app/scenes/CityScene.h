@@ -19,8 +19,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ScopedNode.h"
 
-class CityScene : public platform::Scene {
+class CityScene : public platform::ScopedNode<platform::Scene> {
 public:
     static constexpr const char* NAME = "CityScene";
     static constexpr const char* BATTLE_VIEW = "BattleView";
@@ -105,6 +106,4 @@ private:
     std::string _curContent;
     std::shared_ptr<platform::Node> _battleLayer, _bgLayer, _contentLayer, _topLayer;
     std::weak_ptr<platform::Node> _head, _foot, _mainView;
-    platform::Registration _heartScheduler;
-    std::vector<platform::Registration> _handlers;
 };

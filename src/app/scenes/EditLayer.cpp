@@ -133,7 +133,6 @@ void EditLayer::build() {
         platform::Log::warning("edit: cannot load {}", ARMATURE_FILE);
     }
 
-    std::weak_ptr<EditLayer> weak = std::static_pointer_cast<EditLayer>(shared_from_this());
     struct Field {
         const char* title;
         float x;
@@ -152,25 +151,20 @@ void EditLayer::build() {
         addChild(box);
         if (!field.box) continue;
         box->setText("0");
-        box->addEventListener([weak](platform::ui::EditBox*, platform::ui::EditBox::EventType event) {
-            if (event != platform::ui::EditBox::EventType::CHANGED) return;
-            if (auto layer = weak.lock()) layer->movePreview();
-        });
+        box->addEventListener(whileAlive([this](platform::ui::EditBox*, platform::ui::EditBox::EventType event) {
+            if (event == platform::ui::EditBox::EventType::CHANGED) movePreview();
+        }));
         *field.box = box;
     }
 
     _pause = smallButton(texts::get(kPlayingText), platform::Vec2(400, 300));
     _pause->setName("pause");
-    _pause->addClickEventListener([weak](platform::ui::Widget*) {
-        if (auto layer = weak.lock()) layer->togglePause();
-    });
+    _pause->addClickEventListener(whileAlive([this](platform::ui::Widget*) { togglePause(); }));
     addChild(_pause);
 
     auto saveButton = smallButton(texts::get(kSaveText), platform::Vec2(20, 250));
     saveButton->setName("save");
-    saveButton->addClickEventListener([weak](platform::ui::Widget*) {
-        if (auto layer = weak.lock()) layer->save();
-    });
+    saveButton->addClickEventListener(whileAlive([this](platform::ui::Widget*) { save(); }));
     addChild(saveButton);
 
     // The selected cells stand behind the lines.
@@ -181,14 +175,11 @@ void EditLayer::build() {
     drawGrid();
 
     auto listener = platform::EventListenerTouch::create();
-    listener->onTouchBegan = [weak](const platform::Touch& touch, platform::Event&) {
-        auto layer = weak.lock();
-        return layer && layer->cellAt(touch.getLocation()) != 0;
-    };
-    listener->onTouchEnded = [weak](const platform::Touch& touch, platform::Event&) {
-        if (auto layer = weak.lock())
-            layer->toggleRect(layer->cellAt(touch.getStartLocation()), layer->cellAt(touch.getLocation()));
-    };
+    listener->onTouchBegan = whileAlive(
+        [this](const platform::Touch& touch, platform::Event&) { return cellAt(touch.getLocation()) != 0; });
+    listener->onTouchEnded = whileAlive([this](const platform::Touch& touch, platform::Event&) {
+        toggleRect(cellAt(touch.getStartLocation()), cellAt(touch.getLocation()));
+    });
     platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, this);
 }
 

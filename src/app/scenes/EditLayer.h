@@ -9,6 +9,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/scene/Layer.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Armature;
@@ -20,7 +21,7 @@ class EditBox;
 }  // namespace ui
 }  // namespace platform
 
-class EditLayer : public platform::Layer {
+class EditLayer : public platform::ScopedNode<platform::Layer> {
 public:
     static constexpr int kColumns = 20;
     static constexpr int kRows = 20;

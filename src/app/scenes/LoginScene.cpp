@@ -57,14 +57,14 @@ LoginScene::LoginScene() {
 Json LoginScene::getSceneData() const { return nullptr; }
 
 void LoginScene::onEnter() {
-    platform::Scene::onEnter();
+    ScopedNode::onEnter();
     if (g_audioManager) g_audioManager->preloadMusic();
     if (g_guideManager) g_guideManager->uninstall();
     if (isPhone() && confgMd5.isModify()) {
         _stopped = true;
         const std::string text = texts::get(TEXT_TABLES_ALTERED);
         auto size = platform::Director::getInstance().getVisibleSize();
-        lazy::flyTxt(std::static_pointer_cast<platform::Node>(shared_from_this()), text, size.width / 2,
+        lazy::flyTxt(shared_from_this(), text, size.width / 2,
                      size.height / 2, std::nullopt, true);
         return;
     }
@@ -83,7 +83,7 @@ void LoginScene::onEnter() {
 
 void LoginScene::onExit() {
     if (g_audioManager) g_audioManager->stop(true);
-    platform::Scene::onExit();
+    ScopedNode::onExit();
 }
 
 std::string LoginScene::_createURL(const std::string& host, const std::string& port, const std::string& dir,
@@ -97,14 +97,12 @@ std::string LoginScene::_createURL(const std::string& host, const std::string& p
 void LoginScene::requestServerList() {
     if (g_http) g_http->_showMask();
     const std::string url = g_launcher ? g_launcher->getServerListUrl : std::string();
-    std::weak_ptr<platform::Node> weak = shared_from_this();
     auto request = platform::HttpRequest::create(
-        url, [weak](platform::HttpEvent event, const platform::HttpResponse& response) {
-            auto self = std::static_pointer_cast<LoginScene>(weak.lock());
-            if (!self) return;
-            self->onListReply(event == platform::HttpEvent::failed, response.statusCode, response.body);
-        });
+        url, whileAlive([this](platform::HttpEvent event, const platform::HttpResponse& response) {
+            onListReply(event == platform::HttpEvent::failed, response.statusCode, response.body);
+        }));
     request->setTimeout(kListTimeout);
+    keep(request);
     if (url.empty() || !platform::HttpClient::getInstance().send(request)) {
         platform::Log::warning("LoginScene: cannot request the server list");
         failLater(kFailureDelay);
@@ -167,10 +165,7 @@ void LoginScene::failLater(float seconds) {
         [this](float) {
             if (g_http) g_http->_hideMask();
             if (!g_launcher) return;
-            std::weak_ptr<platform::Node> weak = shared_from_this();
-            g_launcher->showNetErrorDialog([weak] {
-                if (auto self = std::static_pointer_cast<LoginScene>(weak.lock())) self->requestServerList();
-            });
+            g_launcher->showNetErrorDialog(whileAlive([this] { requestServerList(); }));
         },
         seconds, "serverListFailure");
 }

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
-#include "engine/Context.h"
 #include "managers/SceneManager.h"
 #include "platform/core/Log.h"
 
@@ -25,7 +24,7 @@ LogoScene::LogoScene(const Json& data) : _data(std::make_unique<Json>(data)) { s
 Json LogoScene::getSceneData() const { return nullptr; }
 
 void LogoScene::onEnter() {
-    platform::Scene::onEnter();
+    ScopedNode::onEnter();
     cmdEnter();
     auto holder = platform::Node::create();
     holder->setName(VIEW);
@@ -35,17 +34,10 @@ void LogoScene::onEnter() {
     _loginView = holder;
 }
 
-void LogoScene::onExit() {
-    _handlers.clear();
-    platform::Scene::onExit();
-}
+void LogoScene::onExit() { ScopedNode::onExit(); }
 
 std::shared_ptr<platform::Node> LogoScene::addLayer(int z) {
     auto layer = platform::Node::create();
     addChild(layer, z);
     return layer;
-}
-
-void LogoScene::addEvt(const std::string& name, std::function<void(Json&)> listener) {
-    if (g_gameContext) _handlers.push_back(g_gameContext->addEvt(name, std::move(listener)));
 }

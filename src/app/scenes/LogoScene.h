@@ -13,8 +13,9 @@
 #include "managers/SceneDataSource.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ScopedNode.h"
 
-class LogoScene : public platform::Scene, public SceneDataSource {
+class LogoScene : public platform::ScopedNode<platform::Scene>, public SceneDataSource {
 public:
     static constexpr const char* NAME = "LogoScene";
     static constexpr const char* VIEW = "LogoView";
@@ -28,14 +29,11 @@ public:
     void cmdEnter() {}
     // A new empty node at z `z`.
     std::shared_ptr<platform::Node> addLayer(int z = 1);
-    // Listens on the event bus until the scene leaves.
-    void addEvt(const std::string& name, std::function<void(platform::Json&)> listener);
 
     const platform::Json& data() const { return *_data; }
     const std::shared_ptr<platform::Node>& loginView() const { return _loginView; }
 
 private:
     std::unique_ptr<platform::Json> _data;
-    std::vector<platform::Registration> _handlers;
     std::shared_ptr<platform::Node> _loginView;
 };

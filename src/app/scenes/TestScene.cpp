@@ -109,12 +109,9 @@ void TestScene::build() {
         button->setPosition(platform::Vec2(entry.x, 50));
         addChild(button);
     }
-    std::weak_ptr<TestScene> weak = std::static_pointer_cast<TestScene>(shared_from_this());
-    auto onClick = [this, weak](const char* name, void (TestScene::*action)()) {
+    auto onClick = [this](const char* name, void (TestScene::*action)()) {
         if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getChildByName(name)))
-            button->addClickEventListener([weak, action](platform::ui::Widget*) {
-                if (auto scene = weak.lock()) (scene.get()->*action)();
-            });
+            button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { (this->*action)(); }));
     };
     onClick("Reset", &TestScene::reset);
     onClick("Add", &TestScene::addNumber);
@@ -136,7 +133,6 @@ void TestScene::buildEntries() {
     _entries->setPosition(
         platform::Vec2(kEntryRight, kEntryTop - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)));
     _entries->setName("entries");
-    std::weak_ptr<TestScene> weak = std::static_pointer_cast<TestScene>(shared_from_this());
     for (const auto& name : names) {
         // A plain panel under the title: the entries name screens, they need no art.
         auto button = platform::ui::Button::create();
@@ -146,9 +142,7 @@ void TestScene::buildEntries() {
         button->setTitleText(name);
         button->setTitleFontSize(20);
         button->setName(name);
-        button->addClickEventListener([weak, name](platform::ui::Widget*) {
-            if (auto scene = weak.lock()) scene->openEntry(name);
-        });
+        button->addClickEventListener(whileAlive([this, name](platform::ui::Widget*) { openEntry(name); }));
         _entries->pushBackCustomItem(button);
     }
     addChild(_entries);  // over the number list, beside its items
@@ -164,15 +158,11 @@ void TestScene::buildList() {
     _list->setBackGroundColor(platform::Color3B(255, 0, 0));
     _list->setBackGroundColorOpacity(128);
     _list->setName("list");
-    std::weak_ptr<TestScene> weak = std::static_pointer_cast<TestScene>(shared_from_this());
-    _list->addEventListener([weak](platform::ui::ListView*, platform::ui::ListView::EventType, int index,
-                                   platform::Vec2) {
-        if (auto scene = weak.lock()) scene->onItemTapped(index);
-    });
-    _list->addEventListener([weak](platform::ui::ScrollView*, platform::ui::ScrollView::EventType event) {
-        if (event != platform::ui::ScrollView::EventType::SCROLLING) return;
-        if (auto scene = weak.lock()) scene->fillVisibleItems();
-    });
+    _list->addEventListener(whileAlive(
+        [this](platform::ui::ListView*, platform::ui::ListView::EventType, int index, platform::Vec2) { onItemTapped(index); }));
+    _list->addEventListener(whileAlive([this](platform::ui::ScrollView*, platform::ui::ScrollView::EventType event) {
+        if (event == platform::ui::ScrollView::EventType::SCROLLING) fillVisibleItems();
+    }));
     addChild(_list, -1);  // behind the label and the buttons
     reloadList();
 }

@@ -19,6 +19,7 @@
 
 #include "managers/SceneDataSource.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ScopedNode.h"
 
 class RichLabel;
 namespace platform::ui {
@@ -26,7 +27,7 @@ class ListView;
 class Widget;
 }  // namespace platform::ui
 
-class TestScene : public platform::Scene, public SceneDataSource {
+class TestScene : public platform::ScopedNode<platform::Scene>, public SceneDataSource {
 public:
     static constexpr const char* NAME = "TestScene";
     static constexpr int kLastEmoji = 18;

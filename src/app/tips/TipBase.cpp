@@ -70,20 +70,6 @@ void TipBase::hide() {
                                                  })}));
 }
 
-void TipBase::delayCall(float seconds, std::function<void()> fn) {
-    keep(platform::Director::getInstance().getScheduler().performWithDelayGlobal(whileAlive(std::move(fn)), seconds));
-}
-
-void TipBase::onEnter() {
-    platform::Node::onEnter();
-    *_self = weak_from_this();
-}
-
-void TipBase::onExit() {
-    platform::Node::onExit();
-    _scope.drop();
-}
-
 platform::Vec2 TipBase::screenCentre() {
     auto& director = platform::Director::getInstance();
     const platform::Size size = director.getVisibleSize();

@@ -12,16 +12,16 @@
 #include <memory>
 #include <optional>
 
-#include "app/common/ViewScope.h"
 #include "platform/core/Geometry.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
 class Scale9Sprite;
 }
 
-class TipBase : public platform::Node {
+class TipBase : public platform::ScopedNode<platform::Node> {
 public:
     using TouchType = platform::ui::Widget::TouchEventType;
     static constexpr const char* kMaskImage = "pic/mask.png";
@@ -47,20 +47,9 @@ public:
     const std::shared_ptr<platform::Node>& contentNode() const { return _node; }
     bool isAnimated() const { return _bAni; }
 
-    // ---- lifetimes ----
-    void keep(platform::Registration registration) { _scope.keep(std::move(registration)); }
-    void keep(const std::shared_ptr<platform::HttpRequest>& request) { _scope.keep(request); }
-    // A callback handed out while the tip is built (its buttons wired in its constructor)
-    // answers once the tip is owned and on the stage.
-    template <class F>
-    auto whileAlive(F fn) {
-        if (_self->expired()) *_self = weak_from_this();
-        return _scope.guard(std::shared_ptr<const std::weak_ptr<platform::Node>>(_self), std::move(fn));
-    }
-    void delayCall(float seconds, std::function<void()> fn);
-
-    void onEnter() override;
-    void onExit() override;
+    // Lifetimes: keep, whileAlive and delayCall are the tip's scope's (ScopedNode). A
+    // callback handed out while the tip is built (its buttons wired in its constructor)
+    // answers once the tip is owned.
 
 protected:
     // Loads a layout as the content root: anchored at its centre, at the screen centre
@@ -72,9 +61,4 @@ protected:
     std::shared_ptr<platform::Scale9Sprite> _touchNode;
     std::shared_ptr<platform::Node> _node;
     bool _bAni = true;
-
-private:
-    ViewScope _scope;
-    // The tip itself, known from the moment something owns it.
-    std::shared_ptr<std::weak_ptr<platform::Node>> _self = std::make_shared<std::weak_ptr<platform::Node>>();
 };

@@ -57,14 +57,11 @@ void ProgressBar::setValue(double target, std::optional<double> duration, bool i
     }
     auto from = static_cast<float>(_value);
     // The bars are children of this bar, so the end check holds it weakly: a bar that is
-    // let go while animating is simply gone.
-    std::weak_ptr<ProgressBar> self = std::static_pointer_cast<ProgressBar>(shared_from_this());
+    // let go while animating is simply gone. The fill is the bar's own action, for its life.
     _front->stopAllActions();
     _front->runAction(platform::Sequence::create(
         {platform::ProgressFromTo::create(static_cast<float>(seconds), from, static_cast<float>(to)),
-         platform::CallFunc::create([self] {
-             if (auto bar = self.lock()) bar->endCheck();
-         })}));
+         platform::CallFunc::create(whileAliveForLife([this] { endCheck(); }))}));
     if (_middle) {
         _middle->stopAllActions();
         _middle->runAction(

@@ -15,13 +15,14 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Label;
 class ProgressTimer;
 }  // namespace platform
 
-class ProgressBar : public platform::Sprite {
+class ProgressBar : public platform::ScopedNode<platform::Sprite> {
 public:
     using Callback = std::function<void(const std::string& state)>;
 

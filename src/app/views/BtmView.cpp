@@ -70,7 +70,6 @@ void BtmView::init() {
     addChild(_root);
 
     const std::vector<int64_t> ids = buttonIDs();
-    std::weak_ptr<BtmView> weak = std::static_pointer_cast<BtmView>(shared_from_this());
     for (int place = 1; place <= kPlaces; ++place) {
         const std::string n = std::to_string(place);
         auto selection = _root->findByName("ImgSel_" + n);
@@ -82,11 +81,11 @@ void BtmView::init() {
         if (!button || place > static_cast<int>(ids.size())) continue;
         const int64_t id = ids[static_cast<size_t>(place - 1)];
         lazy::scaleBtn(button, 0.9f, 1);
-        button->addClickEventListener([weak, id](Widget*) {
+        button->addClickEventListener(whileAlive([this, id](Widget*) {
             // The tutorial hears of the tap before the view changes.
             if (g_guideManager) g_guideManager->nextStep();
-            if (auto self = weak.lock()) self->onClick(id);
-        });
+            onClick(id);
+        }));
     }
     registerGuide();
     updateRedPoint(std::nullopt);
@@ -201,41 +200,27 @@ void BtmView::showNextBroadcast() {
     _marqueeLabel->setString(JsonField::textOr(*message, "message", ""));
     _marqueeLabel->setPosition(platform::Vec2(kMarqueeWidth, 50));
     const float distance = kMarqueeWidth + _marqueeLabel->getContentSize().width;
-    std::weak_ptr<BtmView> weak = std::static_pointer_cast<BtmView>(shared_from_this());
     _marqueeLabel->runAction(platform::Sequence::create(
         {platform::MoveBy::create(distance / kMarqueeSpeed, platform::Vec2(-distance, 0)),
-         platform::CallFunc::create([weak] {
-             if (auto self = weak.lock()) self->showNextBroadcast();
-         })}));
+         platform::CallFunc::create(whileAlive([this] { showNextBroadcast(); }))}));
 }
 
 void BtmView::onEnter() {
-    CityFrame::onEnter();
+    ScopedNode::onEnter();
     registerGuide();
     if (!g_gameContext) return;
-    std::weak_ptr<BtmView> weak = std::static_pointer_cast<BtmView>(shared_from_this());
-    _events.push_back(g_gameContext->addEvt(CITY_MSG::NEW_CHANGE_VIEW, [weak](Json& event) {
-        if (auto self = weak.lock()) self->onChangeView(event);
-    }));
-    _events.push_back(g_gameContext->addEvt(CHAT_MSG::MESSAGE, [weak](Json& event) {
-        if (auto self = weak.lock()) self->onMessage(event);
-    }));
-    _events.push_back(g_gameContext->addEvt(CHAT_MSG::WHISPER, [weak](Json& event) {
-        if (auto self = weak.lock()) self->onChatWhisperClicked(event);
-    }));
-    _events.push_back(g_gameContext->addEvt(CHAT_MSG::READ_STATUS, [weak](Json&) {
-        if (auto self = weak.lock()) self->onReadStauts();
-    }));
-    _events.push_back(g_gameContext->addEvt(CHAT_MSG::SHOW_CHAT_BUTTON, [weak](Json& event) {
-        if (auto self = weak.lock()) self->onShowChatButton(event);
-    }));
+    auto on = [this](const char* name, auto fn) { keep(g_gameContext->addEvt(name, whileAlive(fn))); };
+    on(CITY_MSG::NEW_CHANGE_VIEW, [this](Json& event) { onChangeView(event); });
+    on(CHAT_MSG::MESSAGE, [this](Json& event) { onMessage(event); });
+    on(CHAT_MSG::WHISPER, [this](Json& event) { onChatWhisperClicked(event); });
+    on(CHAT_MSG::READ_STATUS, [this](Json&) { onReadStauts(); });
+    on(CHAT_MSG::SHOW_CHAT_BUTTON, [this](Json& event) { onShowChatButton(event); });
 }
 
 void BtmView::onExit() {
     if (g_guideManager)
         for (int place = 1; place <= kPlaces; ++place) g_guideManager->unregister(guideName(place));
-    _events.clear();
-    CityFrame::onExit();
+    ScopedNode::onExit();
 }
 
 void BtmView::onChatWhisperClicked(const Json& event) {
@@ -279,10 +264,8 @@ std::shared_ptr<platform::Node> BtmView::createChatButton() {
     chat->runAction(platform::Sequence::create(
         {platform::DelayTime::create(kChatSlideDelay),
          platform::MoveBy::create(kChatSlideSeconds, platform::Vec2(-kChatSlide, 0))}));
-    std::weak_ptr<BtmView> weak = std::static_pointer_cast<BtmView>(shared_from_this());
-    chat->addTouchEventListener([weak](Widget*, Widget::TouchEventType type) {
-        if (auto self = weak.lock()) self->onChatTouch(static_cast<int>(type));
-    });
+    chat->addTouchEventListener(
+        whileAlive([this](Widget*, Widget::TouchEventType type) { onChatTouch(static_cast<int>(type)); }));
     _chatRedPoint = lazy::addRedPoint(chat, platform::Vec2(90, 90));
     addChild(chat, kChatZOrder);
     _chat = chat;

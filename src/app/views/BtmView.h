@@ -11,6 +11,7 @@
 #include "app/scenes/CityFrame.h"
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Label;
@@ -19,7 +20,7 @@ class Button;
 }  // namespace ui
 }  // namespace platform
 
-class BtmView : public CityFrame {
+class BtmView : public platform::ScopedNode<CityFrame> {
 public:
     static constexpr const char* kLayout = "ccs/btm.json";
     static constexpr const char* kMarqueeBg = "ui/public/public_119.png";
@@ -87,5 +88,4 @@ private:
     std::shared_ptr<platform::Node> _chat;
     std::shared_ptr<platform::Node> _chatRedPoint;
     bool _broadcasting = false;
-    std::vector<platform::Registration> _events;
 };

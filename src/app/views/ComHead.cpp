@@ -116,33 +116,30 @@ std::shared_ptr<platform::Label> ComHead::addLabel(const std::string& value, flo
 void ComHead::listenForSwipes() {
     auto listener = platform::EventListenerTouch::create();
     listener->setSwallowTouches(true);
-    std::weak_ptr<ComHead> weak = std::static_pointer_cast<ComHead>(shared_from_this());
-    listener->onTouchBegan = [weak](const platform::Touch& touch, platform::Event&) {
-        auto card = weak.lock();
-        if (!card || !card->_pre) return false;
+    // The card's own listener, for its life: a card a list takes off and puts back still
+    // answers.
+    listener->onTouchBegan = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
+        auto* card = this;
+        if (!card->_pre) return false;
         const platform::Vec2 local = card->_pre->convertToNodeSpace(touch.getLocation());
         const platform::Size size = card->_pre->getContentSize();
         if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
         card->_pressX = touch.getLocation().x;
         return true;
-    };
-    listener->onTouchMoved = [weak](const platform::Touch& touch, platform::Event&) {
-        auto card = weak.lock();
-        if (!card) return;
-        const float moved = touch.getLocation().x - card->_pressX;
-        if (moved > kSwipeLimit) card->_direction = 1;
-        if (moved < -kSwipeLimit) card->_direction = -1;
-    };
-    auto finish = [weak](const platform::Touch&, platform::Event&) {
-        auto card = weak.lock();
-        if (!card) return;
-        const int direction = card->_direction;
-        card->_direction = 0;
-        auto listenerCopy = card->_listener;
+    });
+    listener->onTouchMoved = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
+        const float moved = touch.getLocation().x - _pressX;
+        if (moved > kSwipeLimit) _direction = 1;
+        if (moved < -kSwipeLimit) _direction = -1;
+    });
+    auto finish = whileAliveForLife([this](const platform::Touch&, platform::Event&) {
+        const int direction = _direction;
+        _direction = 0;
+        auto listenerCopy = _listener;
         if (!listenerCopy) return;
         if (g_audioManager) g_audioManager->dispatchClickSoundEvent(nullptr);
         listenerCopy(direction);
-    };
+    });
     listener->onTouchEnded = finish;
     listener->onTouchCancelled = finish;
     platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, _pre.get());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 
 class Pet;
 
@@ -18,7 +19,7 @@ class LabelAtlas;
 class Sprite;
 }  // namespace platform
 
-class ComHead : public platform::Node {
+class ComHead : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* kFrame = "pet/comCard/Card_bg_01.png";
     static constexpr const char* kDigits = "pet/comCard/number.png";

@@ -49,10 +49,7 @@ void FormatView::init() {
     addChild(_bg);
     _toggle = platform::ui::Button::create(kToggle, kTogglePressed);
     _toggle->setPosition(Vec2(0, 280));
-    std::weak_ptr<FormatView> weak = std::static_pointer_cast<FormatView>(shared_from_this());
-    _toggle->addClickEventListener([weak](platform::ui::Widget*) {
-        if (auto self = weak.lock()) self->onToggle();
-    });
+    _toggle->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onToggle(); }));
     addChild(_toggle, 4);
     _arrow = platform::Sprite::create(kArrow);
     _arrow->setPosition(Vec2(0, 232));
@@ -60,9 +57,7 @@ void FormatView::init() {
 
     const size_t slots = g_uiHelper ? g_uiHelper->getTeamPosOpenList().size() : 0;
     for (size_t i = 1; i <= slots; ++i) {
-        auto head = GoBattleBg::create(static_cast<int>(i), [weak](int slot) {
-            if (auto self = weak.lock()) self->onSlotTapped(slot);
-        });
+        auto head = GoBattleBg::create(static_cast<int>(i), whileAlive([this](int slot) { onSlotTapped(slot); }));
         head->setAnchorPoint(Vec2(0, 0));
         addChild(head, 2);
         _heads.push_back(head);
@@ -116,7 +111,6 @@ void FormatView::actionTo(bool open, float seconds) {
     _bg->runAction(platform::ScaleTo::create(seconds, 1, open ? 1 : 0.1f));
     _arrow->runAction(platform::RotateTo::create(seconds, open ? 0 : 180));
     _moving = !_heads.empty();
-    std::weak_ptr<FormatView> weak = std::static_pointer_cast<FormatView>(shared_from_this());
     const int last = slotCount();
     for (int slot = 1; slot <= last; ++slot) {
         auto h = head(slot);
@@ -131,12 +125,10 @@ void FormatView::actionTo(bool open, float seconds) {
             steps.push_back(platform::Hide::create());
         }
         // The first head to arrive turns the strip; the last one lets it be touched again.
-        steps.push_back(platform::CallFunc::create([weak, slot, last] {
-            auto self = weak.lock();
-            if (!self) return;
-            if (slot == 1) self->_open = !self->_open;
-            if (slot == last) self->_moving = false;
-        }));
+        steps.push_back(platform::CallFunc::create(whileAlive([this, slot, last] {
+            if (slot == 1) _open = !_open;
+            if (slot == last) _moving = false;
+        })));
         h->runAction(platform::Sequence::create(steps));
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Sprite;
@@ -17,7 +18,7 @@ class Button;
 
 class GoBattleBg;
 
-class FormatView : public platform::Node {
+class FormatView : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* kBackground = "ui/main/main_gtn_txk002.png";
     static constexpr const char* kToggle = "ui/main/main_011.png";

@@ -63,16 +63,14 @@ void GoBattleBg::init() {
 
     setTouchEnabled(true);
     setSwallowTouches(true);
-    std::weak_ptr<GoBattleBg> weak = std::static_pointer_cast<GoBattleBg>(shared_from_this());
-    addTouchEventListener([weak](Widget* widget, TouchEventType type) {
-        auto self = weak.lock();
-        if (!self) return;
+    // The head's own listener, for its life.
+    addTouchEventListener(whileAliveForLife([this](Widget* widget, TouchEventType type) {
         if (type != TouchEventType::ENDED && type != TouchEventType::CANCELED) return;
         const Vec2 start = widget->getTouchBeganPosition();
         const Vec2 end = widget->getTouchEndPosition();
         const float dx = end.x - start.x, dy = end.y - start.y;
-        if (dx * dx + dy * dy < kTapRange * kTapRange) self->onTap();
-    });
+        if (dx * dx + dy * dy < kTapRange * kTapRange) onTap();
+    }));
 }
 
 int64_t GoBattleBg::openLevel() const {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Label;
@@ -15,7 +16,7 @@ class Sprite;
 
 class Pet;
 
-class GoBattleBg : public platform::ui::Layout {
+class GoBattleBg : public platform::ScopedNode<platform::ui::Layout> {
 public:
     static constexpr const char* kFrame = "ui/public/public_500.png";
     static constexpr const char* kIcon = "ui/public/public_504.png";

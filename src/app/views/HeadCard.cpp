@@ -100,22 +100,20 @@ HeadCard& HeadCard::setTouch(bool flag) {
     if (_touch.isRegistered()) return *this;
     auto listener = platform::EventListenerTouch::create();
     listener->setSwallowTouches(false);
-    std::weak_ptr<HeadCard> weak = std::static_pointer_cast<HeadCard>(shared_from_this());
-    listener->onTouchBegan = [weak](const platform::Touch& touch, platform::Event&) {
-        auto card = weak.lock();
-        if (!card || !card->hits(touch.getLocation())) return false;
-        card->_pressedAt = touch.getLocation();
+    // The card's own listener, for its life: a card a list takes off and puts back still
+    // answers.
+    listener->onTouchBegan = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
+        if (!hits(touch.getLocation())) return false;
+        _pressedAt = touch.getLocation();
         return true;
-    };
-    listener->onTouchEnded = [weak](const platform::Touch& touch, platform::Event&) {
-        auto card = weak.lock();
-        if (!card) return;
-        const platform::Vec2 moved = touch.getLocation() - card->_pressedAt;
+    });
+    listener->onTouchEnded = whileAliveForLife([this](const platform::Touch& touch, platform::Event&) {
+        const platform::Vec2 moved = touch.getLocation() - _pressedAt;
         if (std::fabs(moved.x) >= kTapLimit || std::fabs(moved.y) >= kTapLimit) return;
         // A copy: the handler may remove the card, and with it this listener.
-        auto handler = card->_func;
-        if (handler) handler(card->_index);
-    };
+        auto handler = _func;
+        if (handler) handler(_index);
+    });
     _touch = platform::Director::getInstance().getEventDispatcher().addEventListenerWithFixedPriority(
         listener, kCapturePriority);
     return *this;

@@ -182,14 +182,9 @@ void TopView::setData() {
     }
     updateUI(false);
 
-    std::weak_ptr<TopView> weak = std::static_pointer_cast<TopView>(shared_from_this());
     if (g_gameContext) {
-        _events.push_back(g_gameContext->addEvt(CITY_MSG::UPDATE_MAIN_ICON, [weak](Json&) {
-            if (auto self = weak.lock()) self->updateMainIcon();
-        }));
-        _events.push_back(g_gameContext->addEvt(CITY_MSG::UPDATE_UI, [weak](Json&) {
-            if (auto self = weak.lock()) self->updateUI(true);
-        }));
+        keep(g_gameContext->addEvt(CITY_MSG::UPDATE_MAIN_ICON, whileAlive([this](Json&) { updateMainIcon(); })));
+        keep(g_gameContext->addEvt(CITY_MSG::UPDATE_UI, whileAlive([this](Json&) { updateUI(true); })));
     }
     auto onBegan = [](const std::shared_ptr<platform::Node>& node, std::function<void()> open) {
         auto panel = std::dynamic_pointer_cast<Widget>(node);
@@ -386,10 +381,8 @@ std::shared_ptr<platform::Node> TopView::createPlane() {
     plane->setTouchEnabled(true);
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     plane->setPosition(platform::Vec2(screen.width - 60, screen.height / 2));
-    std::weak_ptr<TopView> weak = std::static_pointer_cast<TopView>(shared_from_this());
-    plane->addTouchEventListener([weak](Widget*, Widget::TouchEventType type) {
-        if (auto self = weak.lock()) self->onPlaneTouch(static_cast<int>(type));
-    });
+    plane->addTouchEventListener(
+        whileAlive([this](Widget*, Widget::TouchEventType type) { onPlaneTouch(static_cast<int>(type)); }));
     _planeRedPoint = lazy::addRedPoint(plane, kRedPointAt);
     addChild(plane, kChargeZOrder);
     _plane = plane;
@@ -402,21 +395,18 @@ void TopView::updateRedPoint(std::optional<int64_t> /*systemID*/) {
 }
 
 void TopView::createFormatView() {
-    std::weak_ptr<TopView> weak = std::static_pointer_cast<TopView>(shared_from_this());
     // On the header's own schedule, so a header removed first places nothing.
-    scheduleOnce(
-        [weak](float) {
-            auto self = weak.lock();
-            if (!self || self->_format) return;
-            auto format = CityScene::makeFrame(kFormatView);
-            if (!format) return;
-            const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-            format->setPosition(platform::Vec2(screen.width / 2 + kFormatRight,
-                                               kFormatUp + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)));
-            self->addChild(format);
-            self->_format = format;
-        },
-        kFormatDelay, "format");
+    scheduleOnce(whileAlive([this](float) {
+                     if (_format) return;
+                     auto format = CityScene::makeFrame(kFormatView);
+                     if (!format) return;
+                     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+                     format->setPosition(platform::Vec2(screen.width / 2 + kFormatRight,
+                                                        kFormatUp + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)));
+                     addChild(format);
+                     _format = format;
+                 }),
+                 kFormatDelay, "format");
 }
 
 void TopView::hideMainList() {
@@ -458,7 +448,7 @@ void TopView::onPlaneClick() {
 }
 
 void TopView::onEnter() {
-    CityFrame::onEnter();
+    ScopedNode::onEnter();
     // The fill waits a frame on the header's own schedule: a header removed first is never
     // filled, and the header's slide (which stops its actions) does not cancel it.
     if (!_filled)
@@ -466,8 +456,7 @@ void TopView::onEnter() {
 }
 
 void TopView::onExit() {
-    _events.clear();
     for (auto& [label, id] : _counts) platform::Director::getInstance().getScheduler().unschedule(id);
     _counts.clear();
-    CityFrame::onExit();
+    ScopedNode::onExit();
 }

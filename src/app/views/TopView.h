@@ -14,6 +14,7 @@
 
 #include "app/scenes/CityFrame.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/ScopedNode.h"
 #include "platform/core/Geometry.h"
 #include "platform/scene/Scheduler.h"
 
@@ -25,7 +26,7 @@ class ListView;
 }  // namespace ui
 }  // namespace platform
 
-class TopView : public CityFrame {
+class TopView : public platform::ScopedNode<CityFrame> {
 public:
     static constexpr const char* kLayout = "ccs/top.json";
     static constexpr const char* kRedPoint = "ui/public/public_551.png";
@@ -119,7 +120,6 @@ private:
     std::map<std::string, platform::ScheduleId> _counts;
     // The strip's buttons in the order they were added, by system id.
     std::vector<std::pair<int64_t, std::shared_ptr<platform::ui::Button>>> _buttons;
-    std::vector<platform::Registration> _events;
     int64_t _fight = 0, _mp = 0, _diamond = 0, _gold = 0, _level = 0, _vip = 0;
     bool _filled = false;
 };

@@ -62,7 +62,7 @@ void SysSettingCell::redraw() {
 
 void SysSettingCell::onClick() {
     if (!_entry) return;
-    auto self = std::static_pointer_cast<SysSettingCell>(shared_from_this());  // the panel may close under us
+    auto hold = shared_from_this();  // the panel may close under us
     const std::string cmd = platform::JsonField::textOr(*_entry, "cmd", "");
     const std::string key = platform::JsonField::textOr(*_entry, "key", "");
     if (cmd == "bgMusic" || cmd == "effect") {

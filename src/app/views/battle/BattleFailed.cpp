@@ -86,10 +86,10 @@ void BattleFailed::build() {
     }
     for (int i = 1; i <= 3; ++i)
         if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(find("Button_" + std::to_string(i))))
-            button->addClickEventListener(_scope.guard(weak_from_this(), [this, i](platform::ui::Widget*) { onButton(i); }));
+            button->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onButton(i); }));
     if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(root)) {
         widget->setTouchEnabled(true);
-        widget->addTouchEventListener(_scope.guard(weak_from_this(), [this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+        widget->addTouchEventListener(whileAlive([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
             if (type == platform::ui::Widget::TouchEventType::ENDED) onTap();
         }));
     }
@@ -129,6 +129,6 @@ void BattleFailed::hide() {
 }
 
 void BattleFailed::onExit() {
-    _scope.drop();
-    platform::Node::onExit();
+    scope().drop();
+    ScopedNode::onExit();
 }

@@ -4,10 +4,10 @@
 // It pops in over a dark mask. No flow opens it.
 #include <memory>
 
-#include "app/common/ViewScope.h"
+#include "platform/ui/ScopedNode.h"
 #include "platform/scene/Node.h"
 
-class BattleFailed : public platform::Node {
+class BattleFailed : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_BattleFailed.json";
     static constexpr float kStarGap = 0.2f;
@@ -29,5 +29,4 @@ private:
 
     std::shared_ptr<platform::Node> _node;
     bool _left = false;
-    ViewScope _scope;
 };

@@ -93,7 +93,7 @@ void BattleResult::build() {
     if (levelStar >= 1 && levelStar <= 3) ResultLabels::set(find("lblDesc"), texts::get(127000 + levelStar));
 
     // The stars light one after another; after the last everything rises and the labels show.
-    auto rise = _scope.guard(weak_from_this(), [this, hidden] {
+    auto rise = whileAlive([this, hidden] {
         std::vector<platform::NodePtr> moving{find("winNode")};
         for (int i = 1; i <= 3; ++i) {
             moving.push_back(find("star" + std::to_string(i)));
@@ -132,11 +132,11 @@ void BattleResult::build() {
     if (auto bar = find("imgExpBar")) {
         bar->setScaleX(0);
         runAction(platform::Sequence::create(
-            {platform::DelayTime::create(1.5f), platform::CallFunc::create(_scope.guard(weak_from_this(), [this] { growBar(); }))}));
+            {platform::DelayTime::create(1.5f), platform::CallFunc::create(whileAlive([this] { growBar(); }))}));
     }
     if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(root)) {
         widget->setTouchEnabled(true);
-        widget->addTouchEventListener(_scope.guard(weak_from_this(), [this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+        widget->addTouchEventListener(whileAlive([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
             if (type == platform::ui::Widget::TouchEventType::ENDED) onContinue();
         }));
     }
@@ -183,6 +183,6 @@ void BattleResult::onContinue() {
 }
 
 void BattleResult::onExit() {
-    _scope.drop();
-    platform::Node::onExit();
+    scope().drop();
+    ScopedNode::onExit();
 }

@@ -4,11 +4,11 @@
 // tap on to the drops, the level-up screen, the arena or the campaign. No flow opens it.
 #include <memory>
 
-#include "app/common/ViewScope.h"
+#include "platform/ui/ScopedNode.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
-class BattleResult : public platform::Node {
+class BattleResult : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/battleResultWin.json";
     static constexpr float kBarScale = 55.6f;
@@ -34,5 +34,4 @@ private:
     std::unique_ptr<platform::Json> _data;
     std::shared_ptr<platform::Node> _node;
     bool _continued = false;
-    ViewScope _scope;
 };

@@ -64,26 +64,19 @@ void BattleView::build() {
 }
 
 void BattleView::onEnter() {
-    platform::Node::onEnter();
-    std::weak_ptr<BattleView> weak = std::static_pointer_cast<BattleView>(shared_from_this());
+    ScopedNode::onEnter();
     if (g_gameContext)
-        _handlers.push_back(g_gameContext->addEvt(BATTLE_MSG::CHANGE_AUTO_BARRIER, [weak](const Json&) {
-            if (auto self = weak.lock()) self->onChangeAutoBarrier();
-        }));
+        keep(g_gameContext->addEvt(BATTLE_MSG::CHANGE_AUTO_BARRIER, whileAlive([this](const Json&) { onChangeAutoBarrier(); })));
     if (g_guideManager) g_guideManager->register_(kGuideTarget, shared_from_this());
     if (!_checkScheduler.isRegistered())
         _checkScheduler = platform::Director::getInstance().getScheduler().schedule(
-            [weak](float dt) {
-                if (auto self = weak.lock()) self->checkUpdate(dt);
-            },
-            kTick);
+            whileAlive([this](float dt) { checkUpdate(dt); }), kTick);
 }
 
 void BattleView::onExit() {
-    _handlers.clear();
     if (g_guideManager) g_guideManager->unregister(kGuideTarget);
     _checkScheduler.reset();
-    platform::Node::onExit();
+    ScopedNode::onExit();
 }
 
 void BattleView::checkUpdate(float dt) {

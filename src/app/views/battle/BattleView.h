@@ -12,10 +12,11 @@
 
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 
 class BattleNormalLayer;
 
-class BattleView : public platform::Node {
+class BattleView : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* FOLDER = "battle";
     static constexpr const char* VIEW = "BattleView";
@@ -42,6 +43,6 @@ private:
 
     std::shared_ptr<BattleNormalLayer> _curLayer;
     std::pair<double, double> _autoNextBarrierTime{0, 0};
+    // The countdown's tick, while the view stands on the stage (asked by isTicking).
     platform::Registration _checkScheduler;
-    std::vector<platform::Registration> _handlers;
 };

@@ -83,7 +83,7 @@ void DropLayer::build() {
     auto chest = find("Image_14");
     if (chest) chest->setVisible(false);
     auto picture = find("Image_6");
-    auto open = _scope.guard(weak_from_this(), [this, chest] {
+    auto open = whileAlive([this, chest] {
         if (chest) {
             chest->setVisible(true);
             chest->setScale(0.1f);
@@ -107,7 +107,7 @@ void DropLayer::build() {
     }
     if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(root)) {
         widget->setTouchEnabled(true);
-        widget->addTouchEventListener(_scope.guard(weak_from_this(), [this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+        widget->addTouchEventListener(whileAlive([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
             if (type == platform::ui::Widget::TouchEventType::ENDED && _canContinue) onContinue();
         }));
     }
@@ -146,7 +146,7 @@ void DropLayer::showDrops() {
     }
     // The marker comes once the last drop has grown.
     const float last = places.empty() ? 0 : delay - kDropGap + 0.3f;
-    runAction(platform::Sequence::create({platform::DelayTime::create(last), platform::CallFunc::create(_scope.guard(weak_from_this(), [this] {
+    runAction(platform::Sequence::create({platform::DelayTime::create(last), platform::CallFunc::create(whileAlive([this] {
         if (auto marker = find("ProjectNode_1")) {
             marker->setVisible(true);
             if (auto bg = platform::ui::LayoutReader::find(marker, "bg")) lazy::fadeEver(bg, 1);
@@ -173,6 +173,6 @@ void DropLayer::onContinue() {
 }
 
 void DropLayer::onExit() {
-    _scope.drop();
-    platform::Node::onExit();
+    scope().drop();
+    ScopedNode::onExit();
 }

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/common/ViewScope.h"
+#include "platform/ui/ScopedNode.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
-class DropLayer : public platform::Node {
+class DropLayer : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/battleDropLayer.json";
     static constexpr float kDropGap = 0.2f;
@@ -44,5 +44,4 @@ private:
     std::shared_ptr<platform::Node> _node;
     bool _canContinue = false;
     bool _continued = false;
-    ViewScope _scope;
 };

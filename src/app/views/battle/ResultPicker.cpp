@@ -135,7 +135,6 @@ void ResultPicker::build() {
     mask->setTouchable(true);  // the scene's list stays still beneath
     addChild(mask, -1);
 
-    std::weak_ptr<ResultPicker> weak = std::static_pointer_cast<ResultPicker>(shared_from_this());
     auto button = [&](const std::string& name, const std::string& title, platform::Vec2 at, float width,
                       std::function<void(ResultPicker&)> action) {
         auto b = platform::ui::Button::create();  // a plain panel under the title, like the scene's entries
@@ -146,9 +145,7 @@ void ResultPicker::build() {
         b->setTitleFontSize(22);
         b->setName(name);
         b->setPosition(at);
-        b->addClickEventListener([weak, action](platform::ui::Widget*) {
-            if (auto picker = weak.lock()) action(*picker);
-        });
+        b->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
         addChild(b);
     };
     auto label = [&](float y) {

@@ -6,12 +6,13 @@
 #include <memory>
 
 #include "platform/scene/Layer.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Label;
 }  // namespace platform
 
-class ResultPicker : public platform::Layer {
+class ResultPicker : public platform::ScopedNode<platform::Layer> {
 public:
     static constexpr int kFirstType = 1;
     static constexpr int kLastType = 18;

@@ -174,12 +174,9 @@ void MainView::createYinDaoPetEft() {
             _ydPetNode->setVisible(false);
     }
 
-    std::weak_ptr<MainView> weak = std::static_pointer_cast<MainView>(shared_from_this());
     _bubble->runAction(platform::RepeatForever::create(platform::Sequence::create(
         {platform::DelayTime::create(kLineSeconds), platform::ScaleTo::create(0.2f, 0),
-         platform::DelayTime::create(0.25f), platform::CallFunc::create([weak] {
-             if (auto self = weak.lock()) self->showNewLine();
-         }),
+         platform::DelayTime::create(0.25f), platform::CallFunc::create(whileAlive([this] { showNewLine(); })),
          platform::EaseBackOut::create(platform::ScaleTo::create(0.5f, 1))})));
 }
 
@@ -231,7 +228,6 @@ void MainView::addBtnRechargeIcon(int64_t sysID, int slot) {
 void MainView::createMainIcon() {
     const platform::Size screen = screenSize();
     const std::vector<int64_t> ids = listOr(&SystemFuncsManager::MainCenterIconList, {2900, 1000, 1100, 700});
-    std::weak_ptr<MainView> weak = std::static_pointer_cast<MainView>(shared_from_this());
     for (size_t k = 0; k < ids.size() && k < 4; ++k) {
         const int64_t id = ids[k];
         auto building = platform::Node::create();
@@ -239,16 +235,14 @@ void MainView::createMainIcon() {
         addChild(building, kIconZOrder);
         if (auto eft = getAnim(kArmatureFolder, kBuildingEft[k])) building->addChild(eft);
         const bool shop = k == 3;
-        auto area = touchArea({kBuildingTouch, kBuildingTouch}, building, true, [weak, id, shop] {
-            auto self = weak.lock();
-            if (!self) return;
+        auto area = touchArea({kBuildingTouch, kBuildingTouch}, building, true, whileAlive([this, id, shop] {
             // The shop building goes straight to the shop, past the tutorial.
             if (shop) {
                 if (g_sceneManager) g_sceneManager->NewChangeView({{"folder", "shop"}, {"view", "NewShopView"}});
                 return;
             }
-            self->mainButtonClick(id);
-        });
+            mainButtonClick(id);
+        }));
         building->addChild(area, 300);
         auto point = redPointSprite(building, Vec2(50, 50), 301);
         if (shop) {
@@ -273,15 +267,13 @@ void MainView::createMenu(Menu kind, const std::vector<int64_t>& ids, float y) {
     std::shared_ptr<platform::Node> carrier = eft ? std::static_pointer_cast<platform::Node>(eft) : holder;
     auto point = redPointSprite(carrier, Vec2(30, 30), 10);
 
-    std::weak_ptr<MainView> weak = std::static_pointer_cast<MainView>(shared_from_this());
     auto toggleArea = platform::ui::Layout::create();
     toggleArea->setContentSize({100, 100});
     toggleArea->setAnchorPoint(Vec2(0.5f, 0.5f));
     toggleArea->setTouchEnabled(true);
-    toggleArea->addTouchEventListener([weak, kind](Widget*, Widget::TouchEventType type) {
-        if (type != Widget::TouchEventType::BEGAN) return;
-        if (auto self = weak.lock()) self->onToggle(kind);
-    });
+    toggleArea->addTouchEventListener(whileAlive([this, kind](Widget*, Widget::TouchEventType type) {
+        if (type == Widget::TouchEventType::BEGAN) onToggle(kind);
+    }));
     holder->addChild(toggleArea, 1);
 
     if (develop) {
@@ -312,10 +304,10 @@ void MainView::createMenu(Menu kind, const std::vector<int64_t>& ids, float y) {
             mark->setVisible(true);
             point->setVisible(true);
         }
-        button->addClickEventListener([weak, id](Widget*) {
+        button->addClickEventListener(whileAlive([this, id](Widget*) {
             advanceGuide();
-            if (auto self = weak.lock()) self->mainButtonClick(id);
-        });
+            mainButtonClick(id);
+        }));
         _btns[id] = {button, mark};
     }
     placeMenu(kind);
@@ -455,11 +447,9 @@ void MainView::mainButtonClick(int64_t sysID) {
         }
         if (!g_svrManager) return;
         // A reply that comes after the player left the main view opens nothing.
-        std::weak_ptr<MainView> weak = std::static_pointer_cast<MainView>(shared_from_this());
-        g_svrManager->s_httpRequest("AllianceInfo", [weak](const Json&, const std::string&) {
-            if (weak.expired() || !g_sceneManager) return;
-            g_sceneManager->changeViewBySysID(guildViewAfterInfo());
-        }, Json::object());
+        g_svrManager->s_httpRequest("AllianceInfo", whileAlive([](const Json&, const std::string&) {
+            if (g_sceneManager) g_sceneManager->changeViewBySysID(guildViewAfterInfo());
+        }), Json::object());
         return;
     }
     case 1500: return open("friend", "FriendView", Json::object());
@@ -578,7 +568,7 @@ std::vector<std::string> MainView::guideTargets() {
 }
 
 void MainView::onEnter() {
-    CityFrame::onEnter();
+    ScopedNode::onEnter();
     if (g_guideManager) {
         const std::vector<std::string> names = guideTargets();
         for (const std::string& name : names) {
@@ -591,29 +581,22 @@ void MainView::onEnter() {
             if (node) g_guideManager->register_(name, node);
         }
     }
-    std::weak_ptr<MainView> weak = std::static_pointer_cast<MainView>(shared_from_this());
     if (g_gameContext) {
-        _updateMainIconEvt = g_gameContext->addEvt(CITY_MSG::UPDATE_MAIN_ICON, [weak](Json&) {
-            if (auto self = weak.lock()) self->updateMainRechargeIcon();
-        });
+        keep(g_gameContext->addEvt(CITY_MSG::UPDATE_MAIN_ICON, whileAlive([this](Json&) { updateMainRechargeIcon(); })));
         // The city sets its header after the view: once the view shows, the header is there.
-        _changeViewEvt = g_gameContext->addEvt(CITY_MSG::NEW_CHANGE_VIEW, [weak](Json&) {
-            if (auto self = weak.lock()) {
-                self->placeRechargeColumn();
-                self->placeMenu(Menu::Develop);
-            }
-        });
+        keep(g_gameContext->addEvt(CITY_MSG::NEW_CHANGE_VIEW, whileAlive([this](Json&) {
+                                       placeRechargeColumn();
+                                       placeMenu(Menu::Develop);
+                                   })));
     }
 }
 
 void MainView::onExit() {
     if (g_guideManager)
         for (const std::string& name : guideTargets()) g_guideManager->unregister(name);
-    _updateMainIconEvt = {};
-    _changeViewEvt = {};
     // A view that goes back to its last layer comes back here.
     if (g_sceneManager) g_sceneManager->recordLastLayerInfo({{"folder", FOLDER}, {"view", VIEW}});
-    CityFrame::onExit();
+    ScopedNode::onExit();
 }
 
 // ---------------------------------------------------------------- lookups

@@ -14,13 +14,14 @@
 
 #include "app/scenes/CityFrame.h"
 #include "platform/core/Registration.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Armature;
 class Label;
 }  // namespace platform
 
-class MainView : public CityFrame {
+class MainView : public platform::ScopedNode<CityFrame> {
 public:
     static constexpr const char* FOLDER = "main";
     static constexpr const char* VIEW = "MainView";
@@ -130,5 +131,4 @@ private:
     std::shared_ptr<platform::Node> _centerNode, _rechargeIconsNode;
     std::shared_ptr<platform::Node> _ydPetNode, _bubble;
     std::shared_ptr<platform::Label> _petLine;
-    platform::Registration _updateMainIconEvt, _changeViewEvt;
 };

@@ -99,23 +99,12 @@ TeamView::TeamView() { setName(VIEW); }
 
 TeamView::~TeamView() = default;
 
-void TeamView::addEvt(const std::string& name, std::function<void(Json&)> handler) {
-    if (!g_gameContext) return;
-    std::weak_ptr<platform::Node> weak = weak_from_this();
-    _handlers.push_back(g_gameContext->addEvt(name, [weak, handler = std::move(handler)](Json& event) {
-        auto self = weak.lock();
-        if (self) handler(event);
-    }));
-}
-
 // The screen's own listener of the pet picker's choice; dropping the handle removes it
 // and nothing else.
 void TeamView::listenForPicks() {
     if (!g_gameContext) return;
-    std::weak_ptr<platform::Node> weak = weak_from_this();
-    _petAddHandler = g_gameContext->addEvt(TEAM_MSG::PETADDTOTEAM, [weak](Json& event) {
-        if (auto self = weak.lock()) static_cast<TeamView&>(*self).sendTeamPetAddMsg(event);
-    });
+    _petAddHandler =
+        g_gameContext->addEvt(TEAM_MSG::PETADDTOTEAM, whileAlive([this](Json& event) { sendTeamPetAddMsg(event); }));
 }
 
 void TeamView::init() {
@@ -263,8 +252,11 @@ void TeamView::startHintLine() {
              platform::RemoveSelf::create()}));
     };
     start();
-    _hintTimers.push_back(platform::Director::getInstance().getScheduler().schedule(
-        guarded([start](TeamView&, float) { start(); }), 12, platform::Scheduler::REPEAT_FOREVER, 12));
+    // Set up with the screen, before it enters: a line runs only while it stands on the stage.
+    keep(platform::Director::getInstance().getScheduler().schedule(whileAlive([this, start](float) {
+                                                                       if (isRunning()) start();
+                                                                   }),
+                                                                   12, platform::Scheduler::REPEAT_FOREVER, 12));
 }
 
 // ---- the page view ------------------------------------------------------------------
@@ -504,9 +496,9 @@ void TeamView::receive(const Json& data) {
 // ---- team changes -------------------------------------------------------------------
 
 std::function<void(const Json&, const std::string&)> TeamView::changeReply() {
-    return guarded([](TeamView& view, const Json& result, const std::string&) {
-        view.updateChangePet(TeamChangeResult::kind(result), TeamChangeResult::newPet(result),
-                             TeamChangeResult::oldPet(result), TeamChangeResult::toEmptyPlace(result));
+    return whileAlive([this](const Json& result, const std::string&) {
+        updateChangePet(TeamChangeResult::kind(result), TeamChangeResult::newPet(result),
+                        TeamChangeResult::oldPet(result), TeamChangeResult::toEmptyPlace(result));
     });
 }
 
@@ -624,8 +616,8 @@ void TeamView::onBtnChangeTeamClick() {
     }
     // However the dialog leaves the stage (its close button, or swept away with the tips
     // layer, which sends no change event), the screen answers the picker again.
-    dialog->setOnExitCallback(guarded([](TeamView& view) {
-        if (!view._petAddHandler.isRegistered()) view.listenForPicks();
+    dialog->setOnExitCallback(whileAlive([this] {
+        if (!_petAddHandler.isRegistered()) listenForPicks();
     }));
 }
 
@@ -695,7 +687,6 @@ void TeamView::sendAllyPetLevel(const std::shared_ptr<Pet>& pet) {
 
 void TeamView::setPetOnOffMsg(const std::shared_ptr<Pet>& pet, bool isOff) {
     if (!pet || !g_petManager || !g_clientDB) return;
-    std::erase_if(_onOffTimers, [](const platform::Registration& timer) { return !timer.isRegistered(); });
     const std::string state = texts::get(isOff ? kTextFateOff : kTextFateOn);
     std::vector<std::string> banners;
     for (const auto& group : g_petManager->getActiveGroups(pet.get())) {
@@ -710,9 +701,7 @@ void TeamView::setPetOnOffMsg(const std::shared_ptr<Pet>& pet, bool isOff) {
             flyMsg(banners[k], platform::Size(500, 30));
             continue;
         }
-        _onOffTimers.push_back(platform::Director::getInstance().getScheduler().performWithDelayGlobal(
-            guarded([banner = banners[k]](TeamView&) { flyMsg(banner, platform::Size(500, 30)); }),
-            kOnOffSeconds * static_cast<float>(k)));
+        delayCall(kOnOffSeconds * static_cast<float>(k), [banner = banners[k]] { flyMsg(banner, platform::Size(500, 30)); });
     }
 }
 
@@ -722,7 +711,7 @@ void TeamView::spriteSound() {
     _schHandler = platform::Registration();
     if (isRunning())
         _schHandler = platform::Director::getInstance().getScheduler().schedule(
-            guarded([](TeamView& view, float) { view.spriteSoundWorker(); }), kVoiceSeconds,
+            whileAlive([this](float) { spriteSoundWorker(); }), kVoiceSeconds,
             platform::Scheduler::REPEAT_FOREVER, kVoiceSeconds);
     spriteSoundWorker();
 }
@@ -742,13 +731,16 @@ void TeamView::spriteSoundWorker() {
 // ---- the stage ----------------------------------------------------------------------
 
 void TeamView::onEnter() {
-    platform::Node::onEnter();
-    addEvt(TEAM_MSG::PETCHANGE, [this](Json&) { sendTeamPetChangeMsg(); });
-    addEvt(TEAM_MSG::PETCHANGEFROMPETINFO, [this](Json&) { onBtnReplaceClick(std::nullopt); });
-    addEvt(TEAM_MSG::EQUIPEQUIP, [this](Json& event) { sendEquipEquipMsg(event); });
-    addEvt(TEAM_MSG::EQUIPCHANGEFROMEQUIPINFO, [this](Json& event) { equipChangeFromEquipInfo(event); });
-    addEvt(TEAM_MSG::EQUIPHOLY, [this](Json& event) { sendEquipHolyMsg(event); });
-    addEvt(TEAM_MSG::HOLYCHANGEFROMHOLYINFO, [this](Json& event) { holyChangeFromHolyInfo(event); });
+    ScopedNode::onEnter();
+    if (g_gameContext) {
+        auto on = [this](const char* name, auto fn) { keep(g_gameContext->addEvt(name, whileAlive(fn))); };
+        on(TEAM_MSG::PETCHANGE, [this](Json&) { sendTeamPetChangeMsg(); });
+        on(TEAM_MSG::PETCHANGEFROMPETINFO, [this](Json&) { onBtnReplaceClick(std::nullopt); });
+        on(TEAM_MSG::EQUIPEQUIP, [this](Json& event) { sendEquipEquipMsg(event); });
+        on(TEAM_MSG::EQUIPCHANGEFROMEQUIPINFO, [this](Json& event) { equipChangeFromEquipInfo(event); });
+        on(TEAM_MSG::EQUIPHOLY, [this](Json& event) { sendEquipHolyMsg(event); });
+        on(TEAM_MSG::HOLYCHANGEFROMHOLYINFO, [this](Json& event) { holyChangeFromHolyInfo(event); });
+    }
     listenForPicks();
     if (g_guideManager) {
         g_guideManager->register_(kGuideScreen, shared_from_this());
@@ -764,16 +756,14 @@ void TeamView::onExit() {
     if (g_guideManager)
         for (const char* name : {kGuideScreen, kGuideList, kGuideEquip1, kGuideHoly1, kGuideChangeTeam})
             g_guideManager->unregister(name);
-    _handlers.clear();
+    // The replaced ones go by hand; the rest went with the scope.
     _petAddHandler = platform::Registration();
     _scheduleList.clear();
     _refreshLater = platform::Registration();
-    _hintTimers.clear();
-    _onOffTimers.clear();
     if (g_sceneManager)
         g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}, {"selViewIndex", _currentIndex}});
     if (g_audioManager && ssw) g_audioManager->stopSound(ssw);
     ssw.reset();
     _schHandler = platform::Registration();
-    platform::Node::onExit();
+    ScopedNode::onExit();
 }

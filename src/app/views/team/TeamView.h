@@ -29,6 +29,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
 
 namespace platform {
 class Label;
@@ -44,7 +45,7 @@ class Holy;
 class Pet;
 class TeamPageView;
 
-class TeamView : public platform::Node, public PickerOpener {
+class TeamView : public platform::ScopedNode<platform::Node>, public PickerOpener {
 public:
     static constexpr const char* FOLDER = "team";
     static constexpr const char* VIEW = "TeamView";
@@ -203,7 +204,6 @@ public:
     void onExit() override;
 
 private:
-    void addEvt(const std::string& name, std::function<void(platform::Json&)> handler);
     void listenForPicks();
     void buildIconRow();
     void wireSlots();
@@ -214,16 +214,6 @@ private:
     void showRedPoint(const std::shared_ptr<platform::Node>& holder, bool shown);
     std::shared_ptr<platform::ui::Text> textPart(const std::string& name) const;
     std::shared_ptr<Pet> teamPetAtPos(int position) const;
-    // A callback that reaches the screen only while it stands on the stage.
-    template <class F>
-    auto guarded(F fn) {
-        std::weak_ptr<platform::Node> weak = weak_from_this();
-        return [weak, fn = std::move(fn)](auto&&... args) mutable {
-            auto self = weak.lock();
-            if (!self || !self->isRunning()) return;
-            fn(static_cast<TeamView&>(*self), std::forward<decltype(args)>(args)...);
-        };
-    }
 
     std::shared_ptr<platform::Node> _root;
     // The parts found so far by name; a page turn asks for the same ones many times.
@@ -236,13 +226,14 @@ private:
     std::shared_ptr<TeamPageView> _pageView;
     std::vector<int> _pageSlots;  // the `_slotIndex` of each page
     bool _isPageAction = false;
-    std::vector<platform::Registration> _handlers;
+    // Replaced while the screen stands (the picker's listener goes while the formation
+    // dialog is open; a new change display cancels the count-up and refresh of the last; a
+    // voice schedule replaces the one before); the rest of what the screen registers is
+    // kept by its scope. These are reset when the screen leaves, with the scope.
     platform::Registration _petAddHandler;
     std::vector<platform::Registration> _scheduleList;
     platform::Registration _refreshLater;
     platform::Registration _schHandler;
-    std::vector<platform::Registration> _hintTimers;
-    std::vector<platform::Registration> _onOffTimers;
     std::optional<GAudioManager::Handle> ssw;
     bool onekeyStrong = false;
     std::vector<std::string> oneKeyStrongDesc;

@@ -227,7 +227,7 @@ void TeamView::showPropertyChangeAction(const std::shared_ptr<Pet>& pet, bool te
         if (line->type >= 11) showLabelAction(line);
     }
     _refreshLater = platform::Director::getInstance().getScheduler().performWithDelayGlobal(
-        guarded([](TeamView& view) { view.updateCurrentPetInfo(); }), kRefreshSeconds);
+        whileAlive([this] { updateCurrentPetInfo(); }), kRefreshSeconds);
 }
 
 std::shared_ptr<TeamView::ChangeLine> TeamView::createChangePropertyLabel(const ChangeEntry& entry) {
@@ -304,7 +304,7 @@ void TeamView::showLabelAction(const std::shared_ptr<ChangeLine>& line) {
     auto& scheduler = platform::Director::getInstance().getScheduler();
     for (int k = 1; k <= 20; ++k)
         _scheduleList.push_back(scheduler.performWithDelayGlobal(
-            guarded([line, step](TeamView& view) { view.labelAction(*line, step); }), 2.0f + 0.1f * static_cast<float>(k)));
+            whileAlive([this, line, step] { labelAction(*line, step); }), 2.0f + 0.1f * static_cast<float>(k)));
 }
 
 void TeamView::labelAction(ChangeLine& line, double step) {

@@ -180,7 +180,7 @@ void TeamView::sendEquipEquipMsg(const Json& event) {
     Json params = {{"equipID", event.value("param", Json::object()).value("data", Json())}};
     if (_currentPet && _currentIndex <= G_BATTLE_PET_MAX_COUNT) params["petID"] = _currentPet->getID();
     g_svrManager->s_httpRequest(
-        "UseEquip", guarded([](TeamView& view, const Json& pet, const std::string&) { view.equipEquipCallBack(pet); }),
+        "UseEquip", whileAlive([this](const Json& pet, const std::string&) { equipEquipCallBack(pet); }),
         params);
 }
 
@@ -189,7 +189,7 @@ void TeamView::sendEquipHolyMsg(const Json& event) {
     Json params = {{"holyID", event.value("param", Json::object()).value("data", Json())}};
     if (_currentPet && _currentIndex <= G_BATTLE_PET_MAX_COUNT) params["petID"] = _currentPet->getID();
     g_svrManager->s_httpRequest(
-        "UseHoly", guarded([](TeamView& view, const Json& pet, const std::string&) { view.equipEquipCallBack(pet); }),
+        "UseHoly", whileAlive([this](const Json& pet, const std::string&) { equipEquipCallBack(pet); }),
         params);
 }
 
@@ -197,7 +197,7 @@ void TeamView::takeOffEquip(int64_t equipID) {
     if (!g_svrManager) return;
     g_svrManager->s_httpRequest(
         "TakeOffEquip",
-        guarded([](TeamView& view, const Json& pet, const std::string&) { view.equipEquipCallBack(pet); }),
+        whileAlive([this](const Json& pet, const std::string&) { equipEquipCallBack(pet); }),
         Json{{"equipID", equipID}});
 }
 
@@ -205,7 +205,7 @@ void TeamView::takeOffHoly(int64_t holyID) {
     if (!g_svrManager) return;
     g_svrManager->s_httpRequest(
         "TakeOffHoly",
-        guarded([](TeamView& view, const Json& pet, const std::string&) { view.equipEquipCallBack(pet); }),
+        whileAlive([this](const Json& pet, const std::string&) { equipEquipCallBack(pet); }),
         Json{{"holyID", holyID}});
 }
 
@@ -368,17 +368,13 @@ void TeamView::onBtnOneKeyStrengthen() {
         return;
     }
     if (!g_tipManager) return;
-    std::weak_ptr<platform::Node> weak = weak_from_this();
+    // The answer is sent whatever became of the screen; its reply reaches the screen only
+    // while it stands on the stage.
+    auto enhanced = whileAlive([this](const Json& result, const std::string&) { OnykeySuccessStrong(result); });
     g_tipManager->showConfirm(
-        [weak, ids](int button) {
+        [enhanced, ids](int button) {
             if (button != 2 || !g_svrManager) return;
-            g_svrManager->s_httpRequest(
-                "EquipOneKeyEnhance",
-                [weak](const Json& result, const std::string&) {
-                    auto self = weak.lock();
-                    if (self && self->isRunning()) static_cast<TeamView&>(*self).OnykeySuccessStrong(result);
-                },
-                Json{{"equipIDs", ids}});
+            g_svrManager->s_httpRequest("EquipOneKeyEnhance", enhanced, Json{{"equipIDs", ids}});
         },
         texts::get(kTextConfirmTitle), Json(texts::get(kTextConfirm)), texts::get(kTextConfirmNo), texts::get(kTextConfirmYes));
 }

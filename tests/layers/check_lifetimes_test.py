@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""scripts/check-lifetimes against small trees written to a temporary folder: each case plants
+a few source files and an allow-list and says which lines the check must name (none: the tree
+passes)."""
+import os
+import subprocess
+import sys
+import tempfile
+
+SCRIPT = sys.argv[1]
+
+LOCK = "    std::weak_ptr<A> weak = std::static_pointer_cast<A>(shared_from_this());\n"
+OPENER = "    auto self = std::static_pointer_cast<B>(shared_from_this());\n"
+NAMED = ": a hand-made weak lock: hand out callbacks through the view scope (whileAlive, keep, delayCall), " \
+        "or allow-list the line with its reason in scripts/lifetime-allow.txt"
+
+# (what the case shows, {file: text}, lines the output must hold; empty: exit 0 and no output)
+CASES = [
+    ("the scope's own forms, comments, strings and other folders pass",
+     {"src/app/views/A.cpp": "button->addClickEventListener(whileAlive([this](Widget*) { close(); }));\n"
+                             "// std::static_pointer_cast<A>(shared_from_this()) in a comment\n"
+                             "/* std::static_pointer_cast<A>(\n   shared_from_this()) */\n"
+                             'log("std::static_pointer_cast<A>(shared_from_this())");\n'
+                             "auto hold = shared_from_this();\n",
+      "src/platform/ui/B.cpp": LOCK,
+      "src/managers/C.cpp": LOCK},
+     []),
+    ("a weak lock in a view, a scene folder and the demo is named with its line",
+     {"src/app/views/A.cpp": "#include \"A.h\"\n\nvoid A::f() {\n" + LOCK + "}\n",
+      "src/app/scene/D.h": LOCK,
+      "src/DEMO/E.cpp": "\n" + LOCK},
+     ["src/DEMO/E.cpp:2" + NAMED, "src/app/scene/D.h:1" + NAMED, "src/app/views/A.cpp:4" + NAMED]),
+    ("a cast broken over lines is named at the line it starts",
+     {"src/app/battle/F.cpp": "void F::g() {\n    later([weak = std::weak_ptr<F>(std::static_pointer_cast<F>(\n"
+                              "              shared_from_this()))] {});\n}\n"},
+     ["src/app/battle/F.cpp:2" + NAMED]),
+    ("an allow-listed line passes; the same code in another file does not",
+     {"src/app/views/B.cpp": OPENER + OPENER,
+      "src/app/views/G.cpp": OPENER,
+      "scripts/lifetime-allow.txt": "# path | code | why\n"
+                                    "src/app/views/B.cpp | std::static_pointer_cast<B>(shared_from_this()) | "
+                                    "the picker answers B as its opener\n"},
+     ["src/app/views/G.cpp:1" + NAMED]),
+    ("an entry without a reason, and one that allows nothing, are refused",
+     {"src/app/views/B.cpp": OPENER,
+      "scripts/lifetime-allow.txt": "src/app/views/B.cpp | std::static_pointer_cast<B>(shared_from_this()) |\n"
+                                    "src/app/views/H.cpp | std::static_pointer_cast<H> | gone long ago\n"},
+     ["scripts/lifetime-allow.txt:1: an entry is `path | code | why`, each part given",
+      "scripts/lifetime-allow.txt:2: allows no line any more (src/app/views/H.cpp | std::static_pointer_cast<H>)",
+      "src/app/views/B.cpp:1" + NAMED]),
+]
+
+
+def run(files):
+    with tempfile.TemporaryDirectory(prefix="petclient-lifetimes-") as root:
+        os.makedirs(os.path.join(root, "src", "app"))
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w") as f:
+                f.write(text)
+        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        return done.returncode, done.stdout
+
+
+failed = 0
+for title, files, expected in CASES:
+    code, out = run(files)
+    problems = []
+    if expected and code != 1:
+        problems.append(f"exit {code}, expected 1")
+    if not expected and (code != 0 or out):
+        problems.append(f"exit {code} with output {out!r}, expected a clean pass")
+    lines = out.splitlines()
+    if expected and lines != expected:
+        problems.append(f"named {lines}, expected {expected}")
+    for problem in problems:
+        print(f"{title}: {problem}\n{out}")
+    failed += bool(problems)
+sys.exit(1 if failed else 0)
