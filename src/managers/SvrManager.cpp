@@ -79,6 +79,7 @@ SvrManager::SvrManager() {
     registerGuildHandlers();
     registerHandUpHandlers();
     registerDrawHandlers();
+    registerSaleHandlers();
 }
 SvrManager::~SvrManager() = default;
 
