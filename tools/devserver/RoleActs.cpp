@@ -153,7 +153,7 @@ bool isRead(const std::string& act) {
 }  // namespace
 
 RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws)
-    : _world(world), _draws(draws), _edits(configFolder), _team(configFolder) {}
+    : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _sale(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -178,7 +178,7 @@ Json RoleActs::newRole(const WorldFolder::Addresses& addresses, const std::strin
 bool RoleActs::answers(const Request& request, const WorldFolder::Addresses& addresses) const {
     const std::string& act = request.act;
     return BattleResults::answers(act) || RoleEdits::answers(act) || FormationAnswers::answers(act) ||
-           TeamAnswers::answers(act) || AwardAnswers::answers(act) ||
+           TeamAnswers::answers(act) || SaleAnswers::answers(act) || AwardAnswers::answers(act) ||
            _world.actFile(request.mod, act, addresses).has_value();
 }
 
@@ -255,6 +255,7 @@ Reply RoleActs::answerAct(const Request& request, const Json& params, Context& c
     }
     if (auto result = FormationAnswers::answer(act, params, state)) return *result;
     if (auto result = _team.answer(act, params, state)) return *result;
+    if (auto result = _sale.answer(act, params, state)) return *result;
     if (AwardAnswers::answers(act)) {
         auto result = *AwardAnswers::answer(act, params, state, canned("AwardCenter", "awardCenter", context.addresses));
         if (act == "takeAward" && result.code == "success") {

@@ -14,7 +14,8 @@
 //                "role_face_locked" and "role_exist" (the account has a role there).
 //   roleInfoEx   the stored extended information.
 //   awards, renames and faces, formations, team and gear: see AwardAnswers, RoleEdits,
-//                FormationAnswers and TeamAnswers.
+//                FormationAnswers and TeamAnswers; selling, decomposing and rebirth: see
+//                SaleAnswers.
 //   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
 //                "drawDiamond", stones), refused with "role_diamond_not_enough" or
 //                "common_game_praram" when the role lacks them; drawn and summoned pets
@@ -35,6 +36,7 @@
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RoleEdits.h"
+#include "devserver/SaleAnswers.h"
 #include "devserver/TeamAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
@@ -83,6 +85,7 @@ private:
     DrawGenerator* _draws;
     RoleEdits _edits;
     TeamAnswers _team;
+    SaleAnswers _sale;
 };
 
 }  // namespace devserver
