@@ -170,7 +170,7 @@ void FuncsView::showListByType(int tab) {
         _curlayer = platform::Node::create();
     }
     _curlayer->setTag(kPanelTag);
-    addChild(_curlayer, 2);
+    addChild(_curlayer, kFrameZ + 1);
     if (auto old = getChildByTag(kEffectTag)) old->removeFromParent();
     if (auto effect = getAnim("scene", kEffect)) {
         const platform::Size screen = platform::Director::getInstance().getVisibleSize();

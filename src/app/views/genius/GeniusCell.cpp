@@ -14,6 +14,7 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionInterval.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -31,6 +32,8 @@ constexpr const char* kGuideButton = "views.genius.GeniusCell.btn";
 constexpr float kGradeGap = 5;
 constexpr float kPressedScale = 1.1f;
 constexpr float kDragLimit = 30;
+constexpr float kLabelWidth = 118, kLabelHeight = 44;
+constexpr float kMarkScale = 0.5f;
 const platform::Color4B kFullColour(244, 67, 5, 255);
 
 std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
@@ -144,7 +147,8 @@ void GeniusCell::setData(std::shared_ptr<Pet> pet) {
         auto sprite = platform::Sprite::create(mark);
         sprite->setName("mark");
         sprite->setAnchorPoint(platform::Vec2(0, 1));
-        sprite->setPosition(14, kHeight - 6);
+        sprite->setScale(kMarkScale);
+        sprite->setPosition(18, kHeight - 14);
         _card->addChild(sprite, 20);
     }
     if (_info) showTaskLabels();
@@ -189,6 +193,13 @@ void GeniusCell::addTaskInfo(bool animate) {
         });
         if (g_guideManager) g_guideManager->register_(kGuideButton + std::to_string(i), button);
     }
+    // A lock reason wraps under its button.
+    for (int i = 1; i <= kTabs; ++i)
+        if (auto label = textIn(_info, "lbl" + std::to_string(i))) {
+            label->setTextAreaSize(platform::Size(kLabelWidth, kLabelHeight));
+            label->setTextHorizontalAlignment(platform::TextHAlignment::Center);
+            label->enableOutline({0, 0, 0, 255}, 1);
+        }
     showTaskLabels();
 }
 

@@ -131,7 +131,8 @@ void GeniusView::showListByType(int tab) {
     _list->setClickListener(_scope.guard(weak_from_this(), [this](platform::Vec2 point, platform::ui::Widget* sender) {
         onListClick(point, sender);
     }));
-    addChild(_list, 1);
+    // Inside the frame, over its plate.
+    addChild(_list, kFrameZ + 1);
     if (tab == 1 && _selectedCellIndex[1] && *_selectedCellIndex[1] <= static_cast<int>(_pets.size()))
         _list->setRowHeightAt(*_selectedCellIndex[1] - 1, kUnfoldedHeight);
     _list->reloadData();

@@ -138,7 +138,7 @@ void SellHeroView::initListView() {
     _list->setClickListener(_scope.guard(weak_from_this(), [this](platform::Vec2 point, platform::ui::Widget* sender) {
         onListClick(point, sender);
     }));
-    addChild(_list, kFrameZ - 1);
+    addChild(_list, kFrameZ + 1);
     _list->reloadData();
     if (listEffect) {
         listEffect = false;
