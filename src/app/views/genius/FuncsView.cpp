@@ -48,10 +48,17 @@ std::vector<std::string> tabLabels() {
     return std::vector<std::string>(FuncsView::kTabs);
 }
 
+// Five tabs right of the return button: the tab pictures are narrowed to their places
+// and stand side by side without a gap.
+constexpr float kTabsLeft = 96, kTabStep = 108;
+constexpr float kReturnX = 46;
+
 BaseListView::Options frameOptions() {
     BaseListView::Options options;
     options.showMask = false;
-    options.addSize = platform::Size(0, 0);
+    options.addSize = platform::Size(kTabStep - 180, 0);
+    options.fontSizeNormal = 18;
+    options.fontSizeSelected = 20;
     return options;
 }
 
@@ -77,20 +84,22 @@ FuncsView::FuncsView(const std::vector<std::string>& labels)
       _source(std::make_unique<Json>()),
       _openSys(std::make_unique<Json>(Json::array())) {
     setName(VIEW);
+    for (int tab = 1; _group && tab <= _group->getBtnCount(); ++tab)
+        _group->getButtonByIndex(tab)->setPositionX(kTabsLeft + static_cast<float>(tab - 1) * kTabStep);
 }
 
 FuncsView::~FuncsView() = default;
 
 void FuncsView::init() {
-    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    // The return button at the left end of the tab row, on its plate.
     auto plate = platform::Sprite::create(kReturnPlate);
-    plate->setAnchorPoint(platform::Vec2(0, 1));
-    plate->setPosition(0, 960 - sub - 110);
+    plate->setAnchorPoint(platform::Vec2(1, 0.5f));
+    plate->setPosition(kReturnX + 10, 852);
     addChild(plate, kFrameZ + 1);
     auto button = platform::ui::Button::create(kReturnImage, kReturnPressed);
     button->setName("btnReturn");
     const platform::Size size = plate->getContentSize();
-    button->setPosition(platform::Vec2(size.width / 2, size.height / 2));
+    button->setPosition(platform::Vec2(size.width - 10, size.height / 2));
     button->addClickEventListener(_scope.guard(weak_from_this(), [this](platform::ui::Widget*) { closeBtnClick(); }));
     plate->addChild(button);
     _returnButton = button;

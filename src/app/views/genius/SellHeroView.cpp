@@ -16,6 +16,7 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
@@ -69,10 +70,11 @@ void SellHeroView::init() {
     initListData();
 
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    auto bar = platform::Sprite::create(kBarImage);
+    auto bar = platform::Scale9Sprite::create(kBarImage);
     bar->setName("bottomBar");
+    bar->setContentSize(platform::Size(640, 100));
     bar->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    bar->setPosition(320, kBarY - sub);
+    bar->setPosition(platform::Vec2(320, kBarY - sub));
     addChild(bar, kFrameZ + 1);
     auto countCaption = label(texts::get(kTextCount), 20);
     countCaption->setAnchorPoint(platform::Vec2(0, 0.5f));
@@ -106,7 +108,7 @@ void SellHeroView::init() {
         made->addClickEventListener(_scope.guard(weak_from_this(), [this, cmd](platform::ui::Widget*) { onCmd(cmd); }));
         addChild(made, kFrameZ + 2);
     };
-    button("btnQuality", kQualityImage, kQualityPressed, kTextByQuality, 400, 2);
+    button("btnQuality", kQualityImage, kQualityPressed, kTextByQuality, 385, 2);
     button("btnSell", kSellImage, kSellPressed, kTextSell, 550, 1);
 }
 
