@@ -82,6 +82,11 @@ void AccountBook::recordGuide(WorldStore::Account& account, const Json& id) {
     account.guide.push_back(id);
 }
 
+void AccountBook::registerActs(ActTable& table) {
+    table.add("register", [this](ActCall& call) { return registerAccount(call.params); }, ActTable::Storage::none);
+    table.add("login", [this](ActCall& call) { return login(call.params); }, ActTable::Storage::none);
+}
+
 Reply AccountBook::registerAccount(const Json& params) {
     const std::string name = textOf(params, "aname");
     const std::string passwd = textOf(params, "passwd");

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 
+#include "devserver/ActTable.h"
 #include "devserver/Reply.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -31,6 +32,10 @@ public:
     // act "login": own account (`aname`, `passwd`) or channel login (`userId`, `channel`),
     // which makes the account on first use.
     Reply login(const platform::Json& params);
+
+    // Registers "register" and "login", answered outside any role (Storage::none). The
+    // table calls back into this book, which must outlive it.
+    void registerActs(ActTable& table);
 
     // Makes the account `name` (without a password) when it is new and counts it as
     // logged in; its aUUID.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -10,6 +11,19 @@ using platform::Json;
 using platform::JsonField;
 
 bool AwardAnswers::answers(const std::string& act) { return act == "awardCenter" || act == "takeAward"; }
+
+void AwardAnswers::registerActs(ActTable& table) {
+    for (const char* act : {"awardCenter", "takeAward"})
+        table.add(act, [](ActCall& call) {
+            const std::string& act = call.request.act;
+            Reply result = *answer(act, call.params, call.state, call.cannedOf("AwardCenter", "awardCenter"));
+            if (act == "takeAward" && result.code == "success") {
+                Json data = Json::parse(result.dataText, nullptr, false);
+                if (data.is_object() && data.contains("dropData")) RoleLedger::creditDrops(call.state, data["dropData"]);
+            }
+            return result;
+        });
+}
 
 Json AwardAnswers::startingAwards(const Json& canned, int64_t now) {
     const Json* data = JsonField::find(canned, "data");

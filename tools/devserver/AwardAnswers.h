@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/ActTable.h"
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
 
@@ -31,6 +32,9 @@ public:
     // The award list a new role made at `now` (the world's clock) starts with:
     // `data.awardCenterDB` of the canned reply, each `awardAge` turned into the
     // `awardTime` it gives at that moment.
+    // Registers both acts, shaped as the world's "AwardCenter" reply; a taken award's
+    // objects are credited to the role.
+    static void registerActs(ActTable& table);
     static platform::Json startingAwards(const platform::Json& canned, int64_t now);
 };
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -74,6 +75,21 @@ std::optional<Reply> BattleResults::answer(const std::string& act, const Json& p
     Json data = it->second;
     data["battleResult"] = JsonField::wholeOr(p, "win", 1) == 0 ? 0 : 1;
     return Reply::success(data);
+}
+
+void BattleResults::registerActs(ActTable& table) {
+    auto answerAndCredit = [](ActCall& call) {
+        Reply result = *answer(call.request.act, call.params);
+        if (result.code != "success") return result;
+        Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
+        if (data.is_object()) {
+            RoleLedger::creditResult(call.state, data);
+            result.dataText = data.dump();
+        }
+        return result;
+    };
+    for (const char* act : {"allianceBattle", "qureyGuildCopyData"}) table.add(act, answerAndCredit);
+    for (const auto& [act, fields] : resultFields()) table.add(act, answerAndCredit);
 }
 
 }  // namespace devserver

@@ -3,10 +3,12 @@
 // and copy-data requests. A result request must carry `checkList` (battle positions 1-20,
 // 51, 101-120, 151, each seven whole numbers) and `checkFP`; otherwise it is refused with
 // "common_game_praram". The answer's `battleResult` follows the request's `win` (1 where
-// the request has none), with the reply fields the client reads, at zero.
+// the request has none), with the reply fields the client reads, at zero; what it grants
+// is credited to the role (see RoleLedger::creditResult).
 #include <optional>
 #include <string>
 
+#include "devserver/ActTable.h"
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
 
@@ -18,6 +20,8 @@ public:
     // The answer to `act`, or nothing when `act` is none of these requests.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params);
     static bool isCheckList(const platform::Json& checkList);
+    // Registers these acts, crediting a success's gains to the role.
+    static void registerActs(ActTable& table);
 };
 
 }  // namespace devserver

@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "devserver/AccountBook.h"
+#include "devserver/ActTable.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
 #include "devserver/RequestHeadServer.h"
@@ -136,6 +137,7 @@ struct DevServer::Impl {
     std::unique_ptr<AccountBook> accounts;
     std::unique_ptr<DrawGenerator> draws;
     std::unique_ptr<RoleActs> roles;
+    ActTable table;  // every act the world answers; registered once, before serving
     ChatServer chat;
     RequestHeadServer http;  // bounded request heads, pipelined requests in order
     std::thread thread;
@@ -272,13 +274,13 @@ struct DevServer::Impl {
 
     // A world act, in one transaction with the account's record: kept whole when it
     // succeeds, not at all otherwise.
-    Reply answerWorldAct(const Request& request, const Json& params) {
+    Reply answerWorldAct(const Request& request, const Json& params, const ActTable::Act& act) {
         const Json carried = request.has("guide") ? Json(request.value("guide")) : Json();
         Reply reply = Reply::error("common_server_error");
         const int64_t gameID = serverIdFor(request.path).value_or(0);
         const bool kept = store->transact([&](WorldStore::Session& session) {
             auto account = session.accountById(request.value("uuid"));
-            RoleActs::Context context;
+            ActContext context;
             context.session = &session;
             context.account = account ? &*account : nullptr;
             context.gameID = gameID;
@@ -286,13 +288,24 @@ struct DevServer::Impl {
             context.addresses = addresses();
             context.now = now();
             if (account) AccountBook::recordGuide(*account, carried);
-            reply = roles->answer(request, params, context);
+            reply = roles->answer(act, table, request, params, context);
             if (reply.code != "success") return false;
             return !account || session.saveAccountTrack(*account);
         });
         if (!kept && reply.code == "success")
             return Reply::error("common_server_error").withMessage("devserver: the change could not be stored");
         return reply;
+    }
+
+    // An act answered outside the world's store and any role (the account server's).
+    Reply answerOutside(const Request& request, const Json& params, const ActTable::Act& act) {
+        ActContext context;
+        context.newPlayers = options.newPlayers;
+        context.addresses = addresses();
+        context.now = now();
+        Json nothing = Json::object();
+        ActCall call{request, params, nothing, context, Json(), false, false, &world, &table};
+        return act.answer(call);
     }
 
     Reply answerGame(Request& request) {
@@ -321,9 +334,15 @@ struct DevServer::Impl {
             noteRequest(request, params, reply);
             return reply;
         }
-        if (request.act == "register") return accounts->registerAccount(params);
-        if (request.act == "login") return accounts->login(params);
-        if (roles->answers(request, addresses())) return answerWorldAct(request, params);
+        std::optional<ActTable::Act> act = table.find(request.mod, request.act);
+        if (act && act->needsCanned && !roles->hasCanned(request, addresses())) act.reset();
+        if (act && act->storage == ActTable::Storage::none) return answerOutside(request, params, *act);
+        if (act) return answerWorldAct(request, params, *act);
+        if (roles->hasCanned(request, addresses())) {
+            ActTable::Act canned;
+            canned.answer = [](ActCall& call) { return call.answerCanned(); };
+            return answerWorldAct(request, params, canned);
+        }
         Reply reply = request.act == "finishStep"
                           ? Reply::success()
                           : Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + request.act);
@@ -503,6 +522,8 @@ DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
     }
     _impl->store = std::move(opened.store);
     _impl->accounts = std::make_unique<AccountBook>(*_impl->store);
+    _impl->accounts->registerActs(_impl->table);
+    _impl->roles->registerActs(_impl->table);
 }
 
 DevServer::~DevServer() { stop(); }
@@ -604,6 +625,10 @@ void DevServer::onAct(const std::string& act, ActHandler handler) {
         _impl->acts[act] = std::move(handler);
     else
         _impl->acts.erase(act);
+}
+
+bool DevServer::addAct(const std::string& act, ActTable::Answer answer) {
+    return _impl->table.add(act, std::move(answer));
 }
 
 void DevServer::setCannedReply(const std::string& act, Reply reply) {

@@ -13,12 +13,13 @@
 // "common_sign_error", one whose `params` is not a JSON object with an `act` with
 // "common_game_praram". Every game reply is signed, with `sign` as its last member.
 // An action is answered, in this order, by: a handler or canned reply set for
-// "<mod>.<act>", then for "<act>" (run outside any transaction); the built-in account
-// server (login, register, see AccountBook); the battle results, formation, team and gear,
-// award centre and role edits, and the world folder's acts/ (its draws with generated
-// drops, see DrawGenerator), all on the role's stored state, each request in one
-// transaction that keeps it whole or not at all (see RoleActs); otherwise the code
-// "common_act_unknown" with a message.
+// "<mod>.<act>", then for "<act>" (run outside any transaction); the act registered under
+// that name in the world's ActTable: the built-in account server (login, register, see
+// AccountBook), the battle results, formation, team and gear, award centre and role edits
+// (see RoleActs for the list), all but the account server's on the role's stored state,
+// each request in one transaction that keeps it whole or not at all; the world folder's
+// acts/ (its draws with generated drops, see DrawGenerator), the same way; otherwise the
+// code "common_act_unknown" with a message.
 //
 // By default the world is as strict as a game server, so a faulty client is refused
 // rather than answered (each check before any scripted answer):
@@ -47,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/ActTable.h"
 #include "devserver/ChatServer.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/Reply.h"
@@ -125,6 +127,10 @@ public:
     // `act` is an action name, or "<mod>.<act>" for one module's action.
     void onAct(const std::string& act, ActHandler handler);
     void setCannedReply(const std::string& act, Reply reply);
+    // Adds an act to the world's own table (see ActTable): answered after the scripted
+    // ones, on the role's stored state, in one transaction that keeps a success's change.
+    // False when the name is taken.
+    bool addAct(const std::string& act, ActTable::Answer answer);
     void clearActs();
     // Answers a path (world information, version file, server list, a patch, anything)
     // with the handler instead of the built-in answer.

@@ -72,4 +72,9 @@ std::optional<Reply> FormationAnswers::answer(const std::string& act, const Json
     return std::nullopt;
 }
 
+void FormationAnswers::registerActs(ActTable& table) {
+    for (const char* act : {"adjustFormation", "battlePetjoinFormation"})
+        table.add(act, [](ActCall& call) { return *answer(call.request.act, call.params, call.state); });
+}
+
 }  // namespace devserver

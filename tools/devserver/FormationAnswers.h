@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/ActTable.h"
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
 
@@ -20,6 +21,7 @@ public:
     // The answer to `act`, or nothing when `act` is none of these requests. `state` is the
     // role's blocks (its `petDB` and `battlePetDB`), changed when the request succeeds.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state);
+    static void registerActs(ActTable& table);
 };
 
 }  // namespace devserver

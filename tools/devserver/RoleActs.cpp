@@ -7,6 +7,7 @@
 #include "devserver/AwardAnswers.h"
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
+#include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -17,24 +18,6 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-// The currencies a drop or an award pays into the role record, by object type id.
-struct Currency {
-    int64_t typeID;
-    const char* field;
-};
-constexpr Currency kCurrencies[] = {{43001, "gold"},   {43501, "diamond"},      {44001, "starCoin"}, {44501, "honor"},
-                                    {46001, "titan"},  {47001, "prestige"},     {47501, "spirit"},   {43555, "medal"},
-                                    {43557, "battlepet_coin"}, {42005, "hp"},   {42505, "mp"}};
-// What a battle result's own fields grant, as role record fields.
-constexpr const char* kResultGains[] = {"gold", "exp", "diamond", "honor", "titan", "prestige", "medal"};
-// The object kinds (type id / 10000) that are counted in a role's collection.
-struct Collection {
-    int64_t kind;
-    const char* block;
-};
-constexpr Collection kCollections[] = {{2, "stoneDB"}, {4, "itemDB"}, {8, "awakeItemDB"}};
-constexpr int64_t kPetDropType = DrawGenerator::PET_DROP_TYPE;
-
 Json dataOf(const Json& reply) {
     const Json* data = JsonField::find(reply, "data");
     return data && data->is_object() ? *data : Json::object();
@@ -43,96 +26,6 @@ Json dataOf(const Json& reply) {
 Json& block(Json& state, const char* name) {
     if (!state[name].is_object()) state[name] = Json::object();
     return state[name];
-}
-
-int64_t kindOf(int64_t typeID) { return typeID >= 0 ? typeID / 10000 : -1; }
-
-// The id the role's next pet gets: above every pet it has, and above the world's roster.
-int64_t nextPetId(const Json& state) {
-    int64_t next = DrawGenerator::FIRST_PET_ID;
-    if (const Json* pets = JsonField::find(state, "petDB"); pets && pets->is_object())
-        for (auto it = pets->begin(); it != pets->end(); ++it)
-            if (auto id = JsonField::wholeFromText(it.key())) next = std::max(next, *id + 1);
-    return next;
-}
-
-// A new pet's record: level 1, in no team, nothing trained.
-Json newPet(int64_t kind) {
-    return Json{{"id", kind},
-                {"level", 1},
-                {"exp", 0},
-                {"grade", 0},
-                {"evolve", 0},
-                {"formation", 0},
-                {"formation_p", 0},
-                {"ally", 0},
-                {"wait_for_battle", 0},
-                {"temple", 0},
-                {"power", 0},
-                {"culture", {{"hp", {0, 0}}, {"atk", {0, 0}}, {"def", {0, 0}}, {"spe", {0, 0}}}},
-                {"potential", {{"exp", 0}, {"level", 1}, {"time", 0}}},
-                {"feeds", {{"exp", 0}, {"gold", 0}, {"pot", 0}, {"pet", 0}, {"item", 0}}},
-                {"awake", {{"level", 0}, {"wear", {0, 0, 0, 0}}}},
-                {"skillLvl", 1}};
-}
-
-void addToRole(Json& state, const char* field, int64_t amount) {
-    Json& role = block(state, "roleDB");
-    role[field] = JsonField::wholeOr(role, field, 0) + amount;
-}
-
-// Credits `count` of the object to the role: a currency into its record, a stone, item or
-// awakening item into its collection. False for an object the world does not keep.
-bool credit(Json& state, int64_t typeID, int64_t count) {
-    for (const Currency& currency : kCurrencies)
-        if (currency.typeID == typeID) {
-            addToRole(state, currency.field, count);
-            return true;
-        }
-    for (const Collection& collection : kCollections)
-        if (collection.kind == kindOf(typeID)) {
-            Json& held = block(state, collection.block);
-            const std::string key = std::to_string(typeID);
-            held[key] = JsonField::wholeOr(held, key.c_str(), 0) + count;
-            return true;
-        }
-    return false;
-}
-
-// Credits a drop list; a pet drop joins the role as a new pet, and the drop names its id.
-void creditDrops(Json& state, Json& drops) {
-    if (!drops.is_array()) return;
-    for (Json& drop : drops) {
-        if (!drop.is_object()) continue;
-        const int64_t typeID = JsonField::wholeOr(drop, "objectID", 0);
-        const int64_t count = JsonField::wholeOr(drop, "objectCount", 0);
-        if (JsonField::wholeOr(drop, "dropType", 0) == kPetDropType) {
-            const int64_t id = nextPetId(state);
-            block(state, "petDB")[std::to_string(id)] = newPet(typeID);
-            drop["petID"] = id;
-        } else if (count != 0 && !credit(state, typeID, count)) {
-            platform::Log::debug("devserver: a drop of {} is not kept", typeID);
-        }
-    }
-}
-
-// What a battle result grants: its own gains, and the drops of its lists.
-void creditResult(Json& state, Json& data) {
-    for (const char* field : kResultGains)
-        if (auto amount = JsonField::wholeAt(data, field); amount && *amount != 0) addToRole(state, field, *amount);
-    for (const char* list : {"dropData", "cardDrop"})
-        if (data.contains(list)) creditDrops(state, data[list]);
-    for (const char* nested : {"allDrop", "dropArr"})
-        if (data.contains(nested) && data[nested].is_array())
-            for (Json& part : data[nested]) creditResult(state, part);
-}
-
-bool spendFromRole(Json& state, const char* field, int64_t amount) {
-    Json& role = block(state, "roleDB");
-    const int64_t held = JsonField::wholeOr(role, field, 0);
-    if (held < amount) return false;
-    role[field] = held - amount;
-    return true;
 }
 
 // The asked pet's key: the request's `field`, else the canned reply's.
@@ -175,44 +68,50 @@ Json RoleActs::newRole(const WorldFolder::Addresses& addresses, const std::strin
     return state;
 }
 
-bool RoleActs::answers(const Request& request, const WorldFolder::Addresses& addresses) const {
-    const std::string& act = request.act;
-    return BattleResults::answers(act) || RoleEdits::answers(act) || FormationAnswers::answers(act) ||
-           TeamAnswers::answers(act) || SaleAnswers::answers(act) || AwardAnswers::answers(act) ||
-           _world.actFile(request.mod, act, addresses).has_value();
+void RoleActs::registerActs(ActTable& table) const {
+    table.add("roleInfo", {[this](ActCall& call) { return roleInfo(call); }, ActTable::Storage::role, true});
+    table.add("roleInfoEx", {[this](ActCall& call) { return roleInfoEx(call); }, ActTable::Storage::role, true});
+    table.add("roleCreate", {[this](ActCall& call) { return roleCreate(call); }, ActTable::Storage::byAnswer, true});
+    // The modules, each registering its acts from its own file.
+    BattleResults::registerActs(table);
+    _edits.registerActs(table);
+    FormationAnswers::registerActs(table);
+    _team.registerActs(table);
+    _sale.registerActs(table);
+    AwardAnswers::registerActs(table);
+    table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
-Reply RoleActs::answer(const Request& request, const Json& params, Context& context) const {
+bool RoleActs::hasCanned(const Request& request, const WorldFolder::Addresses& addresses) const {
+    return _world.actFile(request.mod, request.act, addresses).has_value();
+}
+
+Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Request& request, const Json& params,
+                       ActContext& context) const {
     // A world without a role of its own (the built-in one) keeps no roles.
     const bool keepsRoles = dataOf(canned("Player", "roleInfo", context.addresses)).contains("roleDB");
     WorldStore::Session* session = keepsRoles ? context.session : nullptr;
     WorldStore::Account* account = keepsRoles ? context.account : nullptr;
     std::optional<Json> stored;
     if (session && account) stored = session->loadRole(account->id, context.gameID);
-    if (request.act == "roleCreate") {
-        Context kept = context;
+    const Json cannedReply = canned(request.mod, request.act, context.addresses);
+    if (act.storage != ActTable::Storage::role) {
+        ActContext kept = context;
         kept.session = session;
         kept.account = account;
-        return roleCreate(params, kept, stored.has_value());
+        Json nothing = Json::object();
+        ActCall call{request, params, nothing, kept, cannedReply, stored.has_value(), false, &_world, &table};
+        return act.answer(call);
     }
 
     // A registered account meets role creation before it has a role; with new players off
     // the world's role is its own from the first request.
     const bool newbie = !stored && account && context.newPlayers && account->registered;
-    if (newbie && request.act == "roleInfo") {
-        Json reply = canned(request.mod, "roleInfo", context.addresses);
-        const Json template_ = dataOf(reply);
-        if (!reply.is_object()) reply = Json{{"code", "success"}};
-        reply["data"] = {{"newbie", 1},
-                         {"praiseCnt", template_.value("praiseCnt", Json(0))},
-                         {"marks", template_.value("marks", Json::object())}};
-        AccountBook::enterServer(*account, context.gameID);
-        return Reply::fromJson(reply).value_or(Reply::success(reply["data"]));
-    }
     const bool make = !stored && !newbie && session && account;
     Json state = stored ? *stored : newRole(context.addresses, "", std::nullopt, std::nullopt, context.now);
     const Json before = state;
-    Reply reply = answerAct(request, params, context, state);
+    ActCall call{request, params, state, context, cannedReply, stored.has_value(), newbie, &_world, &table};
+    Reply reply = act.answer(call);
     if (reply.code != "success") return reply;
     if (newbie) {
         if (state != before) return Reply::error("role_not_exist");
@@ -225,54 +124,33 @@ Reply RoleActs::answer(const Request& request, const Json& params, Context& cont
     return reply;
 }
 
-Reply RoleActs::answerAct(const Request& request, const Json& params, Context& context, Json& state) const {
-    const std::string& act = request.act;
-    if (act == "roleInfo") return roleInfo(request, context, state);
-    if (act == "roleInfoEx") {
-        Json reply = canned(request.mod, act, context.addresses);
-        Json data = dataOf(reply);
-        const Json& extended = state[EXTENDED_BLOCK];
-        for (auto it = data.begin(); it != data.end(); ++it)
-            if (extended.is_object() && extended.contains(it.key())) it.value() = extended[it.key()];
-        reply["data"] = data;
-        if (auto answered = Reply::fromJson(reply)) return *answered;
-        return Reply::success(data);
-    }
-    if (auto result = BattleResults::answer(act, params)) {
-        if (result->code != "success") return *result;
-        Json data = Json::parse(result->dataText.empty() ? "{}" : result->dataText, nullptr, false);
-        if (data.is_object()) {
-            creditResult(state, data);
-            result->dataText = data.dump();
-        }
-        return *result;
-    }
-    if (RoleEdits::answers(act)) {
-        const int64_t self = context.account ? context.account->id : 0;
-        return _edits.answer(act, params, state, [&](const std::string& name) {
-            return context.session && context.session->nameTaken(context.gameID, name, self);
-        });
-    }
-    if (auto result = FormationAnswers::answer(act, params, state)) return *result;
-    if (auto result = _team.answer(act, params, state)) return *result;
-    if (auto result = _sale.answer(act, params, state)) return *result;
-    if (AwardAnswers::answers(act)) {
-        auto result = *AwardAnswers::answer(act, params, state, canned("AwardCenter", "awardCenter", context.addresses));
-        if (act == "takeAward" && result.code == "success") {
-            Json data = Json::parse(result.dataText, nullptr, false);
-            if (data.is_object() && data.contains("dropData")) creditDrops(state, data["dropData"]);
-        }
-        return result;
-    }
-    return cannedAct(request, params, context, state);
+Reply RoleActs::roleInfoEx(ActCall& call) const {
+    Json reply = call.canned;
+    Json data = dataOf(reply);
+    const Json& extended = call.state[EXTENDED_BLOCK];
+    for (auto it = data.begin(); it != data.end(); ++it)
+        if (extended.is_object() && extended.contains(it.key())) it.value() = extended[it.key()];
+    reply["data"] = data;
+    if (auto answered = Reply::fromJson(reply)) return *answered;
+    return Reply::success(data);
 }
 
-Reply RoleActs::roleInfo(const Request& request, Context& context, Json& state) const {
-    Json reply = canned(request.mod, "roleInfo", context.addresses);
+Reply RoleActs::roleInfo(ActCall& call) const {
+    ActContext& context = call.context;
+    Json reply = call.canned;
+    if (call.newbie) {
+        const Json template_ = dataOf(reply);
+        if (!reply.is_object()) reply = Json{{"code", "success"}};
+        reply["data"] = {{"newbie", 1},
+                         {"praiseCnt", template_.value("praiseCnt", Json(0))},
+                         {"marks", template_.value("marks", Json::object())}};
+        AccountBook::enterServer(*context.account, context.gameID);
+        return Reply::fromJson(reply).value_or(Reply::success(reply["data"]));
+    }
     if (!reply.is_object()) return Reply::error("common_act_unknown").withMessage("devserver: nothing answers roleInfo");
     Json data = dataOf(reply);
     for (auto it = data.begin(); it != data.end(); ++it)
-        if (state.contains(it.key())) it.value() = state[it.key()];
+        if (call.state.contains(it.key())) it.value() = call.state[it.key()];
     data["newbie"] = 0;
     data["guide"] = context.account ? context.account->guide : Json::array();
     reply["data"] = data;
@@ -281,11 +159,13 @@ Reply RoleActs::roleInfo(const Request& request, Context& context, Json& state) 
     return answered ? *answered : Reply::success(data);
 }
 
-Reply RoleActs::roleCreate(const Json& params, Context& context, bool hasRole) const {
+Reply RoleActs::roleCreate(ActCall& call) const {
+    const Json& params = call.params;
+    ActContext& context = call.context;
     const std::string name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
     if (blank(name)) return Reply::error("role_name_empty");
     if (name.size() > kMaxNameBytes) return Reply::error("role_name_too_long");
-    if (hasRole) return Reply::error("role_exist");
+    if (call.hasRole) return Reply::error("role_exist");
     const Json starting = newRole(context.addresses, name, std::nullopt, std::nullopt, context.now);
     std::optional<int64_t> face;
     if (params.contains("face")) {
@@ -311,7 +191,11 @@ Reply RoleActs::roleCreate(const Json& params, Context& context, bool hasRole) c
     return answered ? *answered : Reply::success(reply["data"]);
 }
 
-Reply RoleActs::cannedAct(const Request& request, const Json& params, Context& context, Json& state) const {
+Reply RoleActs::cannedAct(ActCall& call) const {
+    const Request& request = call.request;
+    const Json& params = call.params;
+    ActContext& context = call.context;
+    Json& state = call.state;
     const std::string& act = request.act;
     auto text = _world.actFile(request.mod, act, context.addresses);
     if (!text) return Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + act);
@@ -326,7 +210,7 @@ Reply RoleActs::cannedAct(const Request& request, const Json& params, Context& c
 
     if (!isRead(act)) {
         for (const char* cost : {"diamondExpend", "drawDiamond"})
-            if (auto amount = JsonField::wholeAt(data, cost); amount && *amount > 0 && !spendFromRole(state, "diamond", *amount))
+            if (auto amount = JsonField::wholeAt(data, cost); amount && *amount > 0 && !RoleLedger::spendFromRole(state, "diamond", *amount))
                 return Reply::error("role_diamond_not_enough");
         if (auto stone = JsonField::wholeAt(data, "stoneID")) {
             Json& stones = block(state, "stoneDB");
@@ -336,9 +220,9 @@ Reply RoleActs::cannedAct(const Request& request, const Json& params, Context& c
             if (cost < 0 || held < cost) return Reply::error("common_game_praram");
             stones[key] = held - cost;
         }
-        if (auto gold = JsonField::wholeAt(data, "rewardGold"); gold && *gold > 0) addToRole(state, "gold", *gold);
+        if (auto gold = JsonField::wholeAt(data, "rewardGold"); gold && *gold > 0) RoleLedger::addToRole(state, "gold", *gold);
         for (const char* list : {"dropData", "dropDataArr"})
-            if (data.contains(list)) creditDrops(state, data[list]);
+            if (data.contains(list)) RoleLedger::creditDrops(state, data[list]);
         // The records a change answers (VIP, draws, mall) are the role's from now on.
         for (auto it = data.begin(); it != data.end(); ++it) {
             const std::string& key = it.key();
@@ -357,7 +241,7 @@ Reply RoleActs::cannedAct(const Request& request, const Json& params, Context& c
             std::string key;
             if (!roster.contains(cannedKey)) {
                 // The world's id for it while the role has no pet under that id.
-                key = !cannedKey.empty() && !pets.contains(cannedKey) ? cannedKey : std::to_string(nextPetId(state));
+                key = !cannedKey.empty() && !pets.contains(cannedKey) ? cannedKey : std::to_string(RoleLedger::nextPetId(state));
                 pets[key] = data[dataField];
             } else {
                 key = askedPet(params, idField, data[idField]);

@@ -25,13 +25,16 @@
 //                role must own, and the stored pet answered.
 //   offline award, battle results: what they grant (gold, experience, currencies, drops)
 //                is credited.
-// Any other act of the world folder is answered from its canned reply, its blocks from the
-// stored state. A role that is not stored (a request outside any account, in a lenient
+// Every act is looked up in the world's ActTable: roleInfo, roleInfoEx and roleCreate are
+// registered here, each module's acts from its own file through registerActs, which holds
+// the one list of modules. Any other act of the world folder is answered from its canned
+// reply, its blocks from the stored state (the table's fallback). A role that is not stored (a request outside any account, in a lenient
 // world) is answered from the template and nothing is kept.
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "devserver/ActTable.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
@@ -50,24 +53,20 @@ public:
     static constexpr size_t kMaxNameBytes = 18;
     static constexpr const char* EXTENDED_BLOCK = "roleInfoEx";
 
-    struct Context {
-        WorldStore::Session* session = nullptr;  // null: nothing is stored
-        WorldStore::Account* account = nullptr;  // null: a request outside any account
-        int64_t gameID = 0;
-        bool newPlayers = false;
-        WorldFolder::Addresses addresses;
-        int64_t now = 0;  // the world's clock: when a role made now is made
-    };
-
     // `draws` (may be null) picks the drops of the world's draws.
     RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws);
 
-    // Whether the act is answered here: a world folder's act, or one of the acts on a
-    // role's state.
-    bool answers(const Request& request, const WorldFolder::Addresses& addresses) const;
-    // The answer; a success has changed (through the context's session) what it changed.
-    // A refusal changes nothing the caller keeps (it rolls the transaction back).
-    Reply answer(const Request& request, const platform::Json& params, Context& context) const;
+    // Registers the role's own acts and every module's, and the world folder's canned
+    // replies as the fallback. The table calls back into this object, which must outlive it.
+    void registerActs(ActTable& table) const;
+    // Whether the world folder has a canned reply for the request's act.
+    bool hasCanned(const Request& request, const WorldFolder::Addresses& addresses) const;
+    // The answer of `act` (an act of `table`, or its fallback) on the role's stored state,
+    // loaded once and, for Storage::role, saved through the context's session when the
+    // reply is a success. A refusal changes nothing the caller keeps (it rolls the
+    // transaction back).
+    Reply answer(const ActTable::Act& act, const ActTable& table, const Request& request, const platform::Json& params,
+                 ActContext& context) const;
 
     // The starting state of a role of this world made at `now`, with the given name, face
     // and id.
@@ -75,10 +74,10 @@ public:
                            std::optional<int64_t> face, std::optional<int64_t> roleID, int64_t now) const;
 
 private:
-    Reply answerAct(const Request& request, const platform::Json& params, Context& context, platform::Json& state) const;
-    Reply roleInfo(const Request& request, Context& context, platform::Json& state) const;
-    Reply roleCreate(const platform::Json& params, Context& context, bool hasRole) const;
-    Reply cannedAct(const Request& request, const platform::Json& params, Context& context, platform::Json& state) const;
+    Reply roleInfo(ActCall& call) const;
+    Reply roleInfoEx(ActCall& call) const;
+    Reply roleCreate(ActCall& call) const;
+    Reply cannedAct(ActCall& call) const;
     platform::Json canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const;
 
     const WorldFolder& _world;

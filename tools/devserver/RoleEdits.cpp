@@ -61,6 +61,17 @@ RoleEdits::RoleEdits(const std::string& configFolder) {
 
 bool RoleEdits::answers(const std::string& act) { return act == "modifyRoleName" || act == "modifyRoleFace"; }
 
+void RoleEdits::registerActs(ActTable& table) const {
+    for (const char* act : {"modifyRoleName", "modifyRoleFace"})
+        table.add(act, [this](ActCall& call) {
+            const ActContext& context = call.context;
+            const int64_t self = context.account ? context.account->id : 0;
+            return answer(call.request.act, call.params, call.state, [&](const std::string& name) {
+                return context.session && context.session->nameTaken(context.gameID, name, self);
+            });
+        });
+}
+
 Reply RoleEdits::answer(const std::string& act, const Json& params, Json& state,
                        const std::function<bool(const std::string&)>& taken) const {
     if (act == "modifyRoleName") return rename(params, state, taken);

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "devserver/ActTable.h"
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
 
@@ -26,6 +27,9 @@ public:
     explicit RoleEdits(const std::string& configFolder);
 
     static bool answers(const std::string& act);
+    // Registers both edits; a name is taken when another role of the request's server has
+    // it. The table calls back into this object, which must outlive it.
+    void registerActs(ActTable& table) const;
     // The answer to "modifyRoleName" or "modifyRoleFace", changing `state` (the role's
     // blocks); `taken` tells whether another role of the server has a name.
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state,

@@ -90,6 +90,15 @@ bool SaleAnswers::answers(const std::string& act) {
     return acts.count(act) > 0;
 }
 
+void SaleAnswers::registerActs(ActTable& table) const {
+    for (const char* act : {"petSale", "equipSale", "holySale", "decompose", "petReborn", "equipDecompose",
+                            "equipReborn", "holyReborn"})
+        table.add(act, [this](ActCall& call) {
+            if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
+            return call.answerCanned();
+        });
+}
+
 std::optional<Reply> SaleAnswers::answer(const std::string& act, const Json& params, Json& state) const {
     if (!answers(act) || !state.is_object() || !state.contains("petDB") || !state["petDB"].is_object())
         return std::nullopt;

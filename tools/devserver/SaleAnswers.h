@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/ActTable.h"
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
 
@@ -46,6 +47,8 @@ public:
     explicit SaleAnswers(const std::string& configFolder);
 
     static bool answers(const std::string& act);
+    // Registers the acts above in the world's act table.
+    void registerActs(ActTable& table) const;
     // The answer to `act`, changing the role's blocks `state` only when it succeeds (and
     // performs); nothing when `act` is none of these or the role has no pets.
     std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state) const;

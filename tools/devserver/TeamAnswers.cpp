@@ -85,6 +85,15 @@ bool TeamAnswers::answers(const std::string& act) {
     return acts.count(act) > 0;
 }
 
+void TeamAnswers::registerActs(ActTable& table) const {
+    for (const char* act : {"joinFormation", "joinAlly", "leaveAlly", "useEquip", "takeOffEquip", "useHoly", "takeOffHoly",
+                            "equipOneKeyEnhance"})
+        table.add(act, [this](ActCall& call) {
+            if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
+            return call.answerCanned();
+        });
+}
+
 std::optional<Reply> TeamAnswers::answer(const std::string& act, const Json& params, Json& state) const {
     if (!answers(act) || !state.is_object() || !state.contains("petDB") || !state["petDB"].is_object())
         return std::nullopt;

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 
+#include "devserver/ActTable.h"
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
 
@@ -47,6 +48,9 @@ public:
     // The answer to `act`, changing the role's blocks `state` only when it succeeds;
     // nothing when `act` is none of these or the role has no pets.
     std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
+    // Registers these acts; a role without pets gets the world folder's canned reply. The
+    // table calls back into this object, which must outlive it.
+    void registerActs(ActTable& table) const;
 
 private:
     Reply joinFormation(const platform::Json& params, platform::Json& role) const;

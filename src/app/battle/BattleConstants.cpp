@@ -1,6 +1,5 @@
 #include "app/battle/BattleConstants.h"
 
-#include <algorithm>
 
 #include "config/GlobalConstants.h"
 
@@ -23,34 +22,41 @@ const std::array<std::array<BattlePoint, 6>, 2> G_BATTLEPET_ADDATTR_POS_TAB = {{
 
 namespace T = G_BATTLE_TYPE_TAB;
 
-const std::array<int, 10> G_NOT_LEVELUP_BATTLE_TYPE_TAB = {
-    T::BattleExpedition, T::BattleCorsair, T::BattleEpic, T::BattleGuide, T::BattleGuild,
-    T::BattleCorsairBoss, T::BattleEngergy, T::BattleScore, T::BattleMiJing, T::BattleAuto};
+namespace {
+
+constexpr int kPvp = 1;
+constexpr int kPve = 0;
+constexpr int kNoFlag = -1;
+
+// What the battle layer knows of each battle type: its player-versus-player flag (kNoFlag:
+// none) and whether the battle flow shows no level-up after it. The rest of each type's
+// row is the battle flow's (BattleTypes), one layer up.
+struct TypeFlags {
+    int type;
+    int pvp;
+    bool noLevelUp;
+};
+constexpr TypeFlags kTypeFlags[] = {
+    {T::BattleLevel, kPve, false},      {T::BattleArena, kPvp, false},       {T::BattleRobHoly, kPvp, false},
+    {T::BattleExpedition, kPve, true},  {T::BattleCorsair, kPve, true},      {T::BattlePlayer, kPvp, false},
+    {T::BattleDungeon, kPve, false},    {T::BattleEpic, kPve, true},         {T::BattleGuide, kPve, true},
+    {T::BattleDailyCopy, kPve, false},  {T::BattleGuild, kPve, true},        {T::BattleElite, kPve, false},
+    {T::BattleCorsairBoss, kPve, true}, {T::BattleEngergy, kPve, true},      {T::BattleScore, kPvp, true},
+    {T::BattleMiJing, kPvp, true},      {T::BattleAuto, kPve, true},         {T::BattleGuildFight, kNoFlag, false},
+};
+
+const TypeFlags* flagsOf(int battleType) {
+    for (const TypeFlags& flags : kTypeFlags)
+        if (flags.type == battleType) return &flags;
+    return nullptr;
+}
+
+}  // namespace
 
 std::optional<int> pvpFlagOf(int battleType) {
-    switch (battleType) {
-        case T::BattleArena:
-        case T::BattleRobHoly:
-        case T::BattlePlayer:
-        case T::BattleScore:
-        case T::BattleMiJing:
-            return 1;
-        case T::BattleLevel:
-        case T::BattleExpedition:
-        case T::BattleCorsair:
-        case T::BattleDungeon:
-        case T::BattleEpic:
-        case T::BattleGuide:
-        case T::BattleDailyCopy:
-        case T::BattleGuild:
-        case T::BattleElite:
-        case T::BattleCorsairBoss:
-        case T::BattleEngergy:
-        case T::BattleAuto:
-            return 0;
-        default:
-            return std::nullopt;
-    }
+    const TypeFlags* flags = flagsOf(battleType);
+    if (!flags || flags->pvp == kNoFlag) return std::nullopt;
+    return flags->pvp;
 }
 
 bool isPVEBattleType(int battleType) {
@@ -59,8 +65,8 @@ bool isPVEBattleType(int battleType) {
 }
 
 bool isNotLevelUpBattleType(int battleType) {
-    return std::find(G_NOT_LEVELUP_BATTLE_TYPE_TAB.begin(), G_NOT_LEVELUP_BATTLE_TYPE_TAB.end(),
-                     battleType) != G_NOT_LEVELUP_BATTLE_TYPE_TAB.end();
+    const TypeFlags* flags = flagsOf(battleType);
+    return flags && flags->noLevelUp;
 }
 
 int sideOfPos(int battlePos) { return (battlePos + 99) / 100; }

@@ -50,14 +50,14 @@ extern const std::array<std::array<BattlePoint, 20>, 2> G_BATTLE_POINT_TAB;
 // Where each formation zone's buff lines appear, per side; y as above.
 extern const std::array<std::array<BattlePoint, 6>, 2> G_BATTLEPET_ADDATTR_POS_TAB;
 
-// The battle types after which the battle flow shows no level-up.
-extern const std::array<int, 10> G_NOT_LEVELUP_BATTLE_TYPE_TAB;
-
-// The player-versus-player flag of a battle type: 1, 0, or nothing for a type without an
-// entry (the guild war on a city).
+// The battle layer's flags of each battle type, one data row per type (BattleConstants.cpp);
+// the rest of a type's behaviour is its row in the battle flow (BattleTypes).
+// The player-versus-player flag of a battle type: 1, 0, or nothing for a type without one
+// (the guild war on a city) or without a row.
 std::optional<int> pvpFlagOf(int battleType);
 // Fought against the computer exactly when the flag is 0; a type without a flag is not.
 bool isPVEBattleType(int battleType);
+// The battle types after which the battle flow shows no level-up.
 bool isNotLevelUpBattleType(int battleType);
 
 // 1 for the own side, 2 for the enemy: the position divided by 100, rounded up.

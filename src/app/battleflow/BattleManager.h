@@ -228,9 +228,6 @@ private:
     void applyResultRequest(bool win);
     void openResultView(const std::string& name, const platform::Json& data);
     void revealSkipButton();
-    // The life a server's table gives a station: a table keyed by station number (as
-    // text or number) or a list in station order; nothing where it has none.
-    static std::optional<double> lifeAt(const platform::Json& table, int station);
     std::string roleKey(const std::string& prefix) const;
 
     int _battleType = 0;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/battle/BattleConstants.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -464,17 +465,6 @@ void BattleManager::setLevelEnemy(const Json& barrierRecord) {
 void BattleManager::setDailyCopyData(const Json& r) { setEnemy(stationIds(r)); }
 void BattleManager::setDungeonData(const Json& r) { setEnemy(stationIds(r)); }
 
-std::optional<double> BattleManager::lifeAt(const Json& table, int station) {
-    if (table.is_array()) {
-        if (station < 1 || station > static_cast<int>(table.size())) return std::nullopt;
-        return JsonField::number(table[static_cast<size_t>(station - 1)]);
-    }
-    if (!table.is_object()) return std::nullopt;
-    for (auto it = table.begin(); it != table.end(); ++it)
-        if (JsonField::wholeFromText(it.key()) == station) return JsonField::number(it.value());
-    return std::nullopt;
-}
-
 void BattleManager::setEnemy(const Json& monsterIds) {
     _firstFighter = true;
     Json wave = Json::object();
@@ -492,74 +482,7 @@ void BattleManager::setEnemy(const Json& monsterIds) {
     }
     std::sort(stations.begin(), stations.end());
 
-    if (_battleType == BT::BattleCorsair && g_pirateManager) {
-        const Json& pirate = g_pirateManager->getFightPirate();
-        const double L = num(pirate, "level");
-        if (auto pr = row("pirateData", JsonField::wholeOr(pirate, "id", 0))) {
-            const Json* h = JsonField::find(*pr, "hpMultiple");
-            auto coef = [h](size_t i) {
-                return h && h->is_array() && h->size() > i ? JsonField::number((*h)[i]).value_or(0) : 0.0;
-            };
-            const double k = coef(0) + coef(1) * L + coef(2) * L * L + coef(3) * L * L * L;
-            std::vector<double> hps;
-            for (int i = 1; i <= 20; ++i) {
-                const int64_t mid = JsonField::wholeOr(*pr, "monsterStation" + std::to_string(i), 0);
-                if (mid == 0) continue;
-                auto m = row("monster", mid);
-                hps.push_back(std::ceil((m ? num(*m, "attr2") : 0) * k));
-            }
-            size_t n = 0;
-            for (int station : stations) {
-                if (n >= hps.size()) break;
-                wave[std::to_string(station)]["otherAttr"]["_hp"] = hps[n++];
-            }
-        }
-    }
-    if (_battleType == BT::BattleGuild && g_guildManager) {
-        const Json& svrHp = g_guildManager->getSvrMonsterHp();
-        const Json& fight = g_guildManager->getFightData();
-        const int64_t g = JsonField::wholeOr(fight, "fighttype", 0);
-        const auto mapRow = g_guildManager->getConfigMapDataById(JsonField::wholeOr(fight, "fightId", 0));
-        for (int station : stations) {
-            const auto cur = lifeAt(svrHp, station);
-            if (!cur) continue;
-            Json& attr = wave[std::to_string(station)]["otherAttr"];
-            attr["_curhp"] = *cur;
-            const int64_t monster =
-                mapRow ? JsonField::wholeOr(*mapRow, "group" + std::to_string(g) + "station" + std::to_string(station), 0)
-                       : 0;
-            attr["_hp"] = g_monsterManager ? g_monsterManager->getMonsterHp(monster) : 0;
-        }
-    }
-
-    if (_battleType == BT::BattleCorsairBoss && g_pirateBossManager) {
-        const double L = JsonField::numberOr(g_pirateBossManager->getBossInfo(), "level", 0);
-        if (auto pr = row("pirateBossDataMonster", 1)) {
-            const Json* h = JsonField::find(*pr, "hpMultiple");
-            auto coef = [h](size_t i) {
-                return h && h->is_array() && h->size() > i ? JsonField::number((*h)[i]).value_or(0) : 0.0;
-            };
-            const double k = coef(0) + coef(1) * L + coef(2) * L * L + coef(3) * L * L * L;
-            const Json svrHp = g_pirateBossManager->getSvrBossMonsterHp();
-            for (int station : stations) {
-                Json& attr = wave[std::to_string(station)]["otherAttr"];
-                // A station the boss row leaves empty has no value of its own.
-                const int64_t mid = JsonField::wholeOr(*pr, "monsterStation" + std::to_string(station), 0);
-                if (mid != 0) {
-                    auto m = row("monster", mid);
-                    attr["_hp"] = std::ceil((m ? num(*m, "attr2") : 0) * k);
-                }
-                if (const auto cur = lifeAt(svrHp, station)) attr["_curhp"] = *cur;
-            }
-        }
-    }
-
-    if (_battleType == BT::BattleGuildFight && g_guildManager) {
-        const Json& guardHp = g_guildManager->getGuildMonsterHp();
-        for (int station : stations)
-            if (const auto cur = lifeAt(guardHp, station))
-                wave[std::to_string(station)]["otherAttr"]["_curhp"] = *cur;
-    }
+    if (const auto& life = BattleTypes::of(_battleType).enemyLife) life(wave, stations);
 
     *_enemyFightList = Json::array({wave});
     *_enemyStandbyList = Json::array({Json::array()});

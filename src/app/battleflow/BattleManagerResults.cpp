@@ -65,7 +65,7 @@ platform::Json BattleManager::damageList(bool boss) const {
         if (place < 1 || place > 20) continue;
         double start = 0;
         if (boss) {
-            start = lifeAt(bossHp, place).value_or(0);
+            start = BattleTypes::lifeAt(bossHp, place).value_or(0);
         } else if (place <= static_cast<int>(_guildMonsterhp.size())) {
             start = _guildMonsterhp[place - 1];
         }

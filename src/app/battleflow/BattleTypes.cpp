@@ -100,6 +100,8 @@ const Json& BattleTypes::firstOf(const Json& reply, std::string_view key) {
     return (*list)[0];
 }
 
+std::string BattleTypes::wholeText(double value) { return std::to_string(static_cast<int64_t>(value)); }
+
 void BattleTypes::copy(Json& to, const char* field, const Json& from) {
     if (const Json* v = JsonField::find(from, field)) to[field] = *v;
 }
@@ -108,6 +110,28 @@ int64_t BattleTypes::pickWave(const Json* list, int wave) {
     if (!list || !list->is_array() || list->empty()) return 0;
     const size_t at = wave >= 1 && static_cast<size_t>(wave) <= list->size() ? static_cast<size_t>(wave) - 1 : 0;
     return JsonField::whole((*list)[at]).value_or(0);
+}
+
+std::optional<Json> BattleTypes::tableRow(std::string_view table, int64_t id) {
+    if (!g_clientDB || id == 0) return std::nullopt;
+    return g_clientDB->getBaseVoById(table, id);
+}
+
+double BattleTypes::hpMultiple(const Json& row, double level) {
+    const Json* h = JsonField::find(row, "hpMultiple");
+    auto coef = [h](size_t i) { return h && h->is_array() && h->size() > i ? JsonField::number((*h)[i]).value_or(0) : 0.0; };
+    return coef(0) + coef(1) * level + coef(2) * level * level + coef(3) * level * level * level;
+}
+
+std::optional<double> BattleTypes::lifeAt(const Json& table, int station) {
+    if (table.is_array()) {
+        if (station < 1 || station > static_cast<int>(table.size())) return std::nullopt;
+        return JsonField::number(table[static_cast<size_t>(station - 1)]);
+    }
+    if (!table.is_object()) return std::nullopt;
+    for (auto it = table.begin(); it != table.end(); ++it)
+        if (JsonField::wholeFromText(it.key()) == station) return JsonField::number(it.value());
+    return std::nullopt;
 }
 
 Json BattleTypes::backgroundRow(int64_t id) {
@@ -121,4 +145,19 @@ Json BattleTypes::opponentBackground() { return Json{{"code", "battle_map_001"},
 void BattleTypes::againstATeam(BattleManager& manager, const platform::Json& enemyData) {
     manager.setBoxNumForBattle(0);
     manager.setEnemyData(enemyData);
+}
+
+BattleTypes::CityReturn BattleTypes::backToStart(bool reportsChange) {
+    return {[](BattleCity& city) { city.openView(city.folder(), city.view(), Json()); }, reportsChange};
+}
+
+void BattleTypes::openAfterRequest(BattleCity& city, const std::string& key, const Json& params, const Json& viewData) {
+    if (!g_svrManager) return;
+    BattleCity::Opener open = city.laterOpener();
+    auto onReply = [open, folder = city.folder(), view = city.view(), viewData](const Json&, const std::string&) {
+        open(folder, view, viewData);
+    };
+    SvrManager::SendOptions options;
+    options.onFailure = [open] { open("main", "MainView", Json()); };
+    g_svrManager->s_httpRequest(key, onReply, params, options);
 }

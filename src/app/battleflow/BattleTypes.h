@@ -2,17 +2,23 @@
 // The rows of the battle types: what differs between one battle type and another, kept in
 // one row per type. A battle type's own file (app/battleflow/types/<Type>Battle.cpp) adds its
 // row; the battle manager looks the row up where it sets up the enemy, asks for the result,
-// makes the show result, leaves the battle and picks a wave's background. A type without a
-// row logs once per lookup and plays as the plain battle: no enemy setup of its own, no
-// result request, the campaign map as its way back and no background.
+// makes the show result, leaves the battle and picks a wave's background, the city where
+// the player comes back to (cityReturn), and the result views where they show what differs
+// (resultPanel, prizeHidesExperience, lossShowsWin). A type without a row logs once per
+// lookup and plays as the plain battle: no enemy setup of its own, no result request, the
+// campaign map as its way back, no background and the city's plain return. The battle
+// layer's own flags of each type (fought against a player, no level-up) are data of the
+// layer below, app/battle/BattleConstants.
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/battleflow/BattleCity.h"
 #include "managers/SvrManager.h"
 #include "platform/core/Json.h"
 
@@ -62,9 +68,31 @@ public:
         bool boxes = false;
         // The idle battle's fight, speed, team and reward buttons.
         bool idleControls = false;
+        // The message panel takes a taller frame.
+        bool tallMessages = false;
+        // The damage panel's two values after a hit of `amount` (and at the battle's end,
+        // `final`): the damage and what it earns; empty: the values stay as laid out.
+        std::function<std::pair<std::string, std::string>(double amount, bool final)> hurtValues;
         // Run when the interface is built.
         std::function<void()> opened;
     };
+    // The way back into the city when the battle scene ends.
+    struct CityReturn {
+        // Opens the view the player comes back to; empty: the plain battle's way (the view
+        // of a tutorial step waiting for the fight, else the view the battle was started
+        // from, else the idle battle, telling the header the change only then).
+        std::function<void(BattleCity&)> open;
+        // Tells the header what the battle changed, once the view is open.
+        bool reportsChange = true;
+    };
+    // The return of a type that reopens the view it was started from, without data.
+    static CityReturn backToStart(bool reportsChange);
+    // For views that need fresh state from the server first: sends the request `key`, then
+    // opens the view the battle was started from with `viewData`. A refused or lost request
+    // opens the main view, so the player is never left in a city without a view, header or
+    // footer.
+    static void openAfterRequest(BattleCity& city, const std::string& key, const platform::Json& params,
+                                 const platform::Json& viewData);
     // The setup of a fight against another player's team: the team as sent, no boxes.
     static void againstATeam(BattleManager& manager, const platform::Json& enemyData);
 
@@ -74,11 +102,22 @@ public:
         std::function<void(BattleManager&, const platform::Json& reply, ShowParts&)> showResult;
         std::function<platform::Json(BattleManager&)> wayBack;
         std::function<platform::Json(const BattleManager&, int wave)> background;
+        // Sets the life of the enemy wave's monsters where the type keeps its own (`wave`:
+        // fighters by station, `stations` in order); empty: the monsters' table life.
+        std::function<void(platform::Json& wave, const std::vector<int>& stations)> enemyLife;
         std::vector<Reply> replies;
         Loss loss = Loss::Request;
-        // A lost battle still opens the win view (its result is the damage done).
+        // A lost battle still opens the win view (its result is the damage done), whose
+        // title then tells of the damage.
         bool lossShowsWin = false;
         Look look;
+        CityReturn cityReturn;
+        // The win view's panel under its title (a layout name); empty: none.
+        std::string resultPanel;
+        // The prize panel ends without the experience bar.
+        bool prizeHidesExperience = false;
+        // Leaving the win view moves the tutorial on to its next step.
+        bool winMovesTutorial = true;
     };
 
     // Adds or replaces the row of a battle type.
@@ -95,10 +134,20 @@ public:
     static double ctrlValue(const char* name);
     // The first object of a reply's list, or an empty object.
     static const platform::Json& firstOf(const platform::Json& reply, std::string_view key);
+    // A number as the whole number it reaches toward zero, as text.
+    static std::string wholeText(double value);
     // Copies a member when the source has it.
     static void copy(platform::Json& to, const char* field, const platform::Json& from);
     // A wave's entry of a background list (the first one when the list is shorter).
     static int64_t pickWave(const platform::Json* list, int wave);
+    // A row of a configuration table, or nothing (no store, id 0, no such row).
+    static std::optional<platform::Json> tableRow(std::string_view table, int64_t id);
+    // The life multiple a monster row's `hpMultiple` [a, b, c, d] gives at a level:
+    // a + b L + c L^2 + d L^3 (a missing term is 0).
+    static double hpMultiple(const platform::Json& row, double level);
+    // The life a server's table gives a station: a table keyed by station number (as
+    // text or number) or a list in station order; nothing where it has none.
+    static std::optional<double> lifeAt(const platform::Json& table, int station);
     // The background table's row, or null.
     static platform::Json backgroundRow(int64_t id);
     // The field and music of the battles against another player's team.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/battleflow/BattleTypes.h"
 #include "app/components/RichLabel.h"
 #include "app/components/SourceListView.h"
 #include "app/tips/chat/ChatEmojiCell.h"
@@ -97,10 +98,7 @@ void BattleMsgPanel::build(const platform::NodePtr& uiRoot, int battleType) {
 
     // The screen's extra height goes to the panel: the frame grows, the pages move down.
     const float half = halfSub();
-    const bool tall = battleType == G_BATTLE_TYPE_TAB::BattleLevel || battleType == G_BATTLE_TYPE_TAB::BattleElite ||
-                      battleType == G_BATTLE_TYPE_TAB::BattleDailyCopy ||
-                      battleType == G_BATTLE_TYPE_TAB::BattleDungeon;
-    const float extra = tall ? 80.f : 0.f;
+    const float extra = BattleTypes::of(battleType).look.tallMessages ? 80.f : 0.f;
     if (frame) {
         auto size = frame->getContentSize();
         frame->setContentSize({size.width, size.height + half + extra});

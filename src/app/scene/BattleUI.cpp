@@ -88,8 +88,6 @@ std::string ctrlText(const char* name) {
 
 std::optional<double> ctrlNumber(const char* name) { return JsonField::numberFromText(ctrlText(name)); }
 
-std::string wholeText(double value) { return std::to_string(static_cast<int64_t>(value)); }
-
 // The map row of the barrier the idle battle stands on; an empty object without one. A
 // copy: before any barrier is passed the record is made afresh for the call.
 Json currentBarrierRow() {
@@ -493,19 +491,10 @@ void BattleUI::setMinRound(int round, int max) {
 }
 
 void BattleUI::setHurtInfo(double amount, bool final) {
-    if (_battleType == BattleCorsair) {
-        const double total = (g_pirateManager ? g_pirateManager->getFightHurt() : 0) + amount;
-        if (g_pirateManager) g_pirateManager->setFightHurt(total);
-        setText("Text_2", wholeText(std::ceil(total)));
-        setText("Text_4", wholeText(std::floor(total / 1000)));
-    } else if (_battleType == BattleGuild) {
-        const int64_t hurt = g_guildManager ? g_guildManager->getFightHurt() : 0;
-        setText("Text_2", std::to_string(hurt));
-        setText("Text_4", std::to_string(g_guildManager ? g_guildManager->getGuideContribute(hurt, final) : 0));
-    } else if (_battleType == BattleCorsairBoss) {
-        const double rate = ctrlNumber("pirate_boss_pstg").value_or(0);
-        setText("Text_2", wholeText(amount));
-        setText("Text_4", wholeText(std::floor(amount * rate)));
+    if (const auto& values = BattleTypes::of(_battleType).look.hurtValues) {
+        const auto [damage, earned] = values(amount, final);
+        setText("Text_2", damage);
+        setText("Text_4", earned);
     }
     layoutHurtLine();
 }

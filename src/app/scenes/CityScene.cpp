@@ -3,16 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battle/BattleNormalLayer.h"
+#include "app/battleflow/BattleCity.h"
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/scene/BattleUI.h"
 #include "app/scenes/CityFrame.h"
 #include "launcher/LauncherConfig.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
 #include "engine/Context.h"
-#include "managers/DailyCopyManager.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
 #include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
 #include "managers/HandUpManager.h"
@@ -251,95 +250,34 @@ void CityScene::returnFromBattle() {
         if (shown.is_object() && shown.contains("changeAttr")) event["param"] = shown["changeAttr"];
         g_gameContext->dispatchEvt(event);
     };
-    switch (type) {
-    case BattleArena:
-    case BattleExpedition:
-    case BattlePlayer:
-    case BattleEngergy:
-    case BattleScore:
-        openView(folder, view, Json());
-        return reportChange();
-    case BattleCorsair:
-        return openView(folder, view, Json());
-    case BattleRobHoly:
-        openView(folder, view, {{"protoID", _sceneData->value("protoID", Json())},
-                                {"fragmentID", _sceneData->value("fragmentID", Json())}});
-        return reportChange();
-    case BattleGuild:
-    case BattleGuildFight: {
-        // The guild views need fresh state from the server first. A refused or lost
-        // request opens the main view, so the player is never left in a city without a
-        // view, header or footer.
-        const bool guild = type == BattleGuild;
-        const Json index = _sceneData->value("index", Json());
-        std::weak_ptr<CityScene> weak = std::static_pointer_cast<CityScene>(shared_from_this());
-        auto onReply = [weak, folder, view, guild, index](const Json&, const std::string&) {
-            if (auto self = weak.lock())
-                self->openView(folder, view, guild ? Json{{"index", index}} : Json{{"isEnemy", true}});
-        };
-        if (g_svrManager) {
-            SvrManager::SendOptions options;
-            options.onFailure = [weak] {
-                if (auto self = weak.lock()) self->openView("main", "MainView", Json());
-            };
-            g_svrManager->s_httpRequest(guild ? "GuideCopyGetMapInfo" : "AllianceFight", onReply,
-                                        guild ? Json{{"mapID", index}} : Json::object(), options);
-        }
+    // The battle type's row opens the view the player comes back to.
+    const BattleTypes::CityReturn& back = BattleTypes::of(type).cityReturn;
+    if (back.open) {
+        // What the row asks of this city; the later opener holds the scene weakly.
+        struct City final : BattleCity {
+            CityScene& scene;
+            const std::string& folderName;
+            const std::string& viewName;
+            City(CityScene& scene, const std::string& folder, const std::string& view)
+                : scene(scene), folderName(folder), viewName(view) {}
+            const std::string& folder() const override { return folderName; }
+            const std::string& view() const override { return viewName; }
+            const Json& returnData() const override { return *scene._sceneData; }
+            void openView(const std::string& f, const std::string& v, const Json& data) override {
+                scene.openView(f, v, data);
+            }
+            void changeView(const Json& request) override { scene.onChangeView(request); }
+            Opener laterOpener() override {
+                std::weak_ptr<platform::Node> alive = scene.shared_from_this();
+                CityScene* self = &scene;
+                return [alive, self](const std::string& f, const std::string& v, const Json& data) {
+                    if (auto held = alive.lock()) self->openView(f, v, data);
+                };
+            }
+        } city(*this, folder, view);
+        back.open(city);
+        if (back.reportsChange) reportChange();
         return;
-    }
-    case BattleMiJing:
-        return openView(folder, view, {{"index", 1}});
-    case BattleDungeon: {
-        Json data = g_dungeonManager ? g_dungeonManager->getOpenMapData() : Json::object();
-        if (!data.is_object()) data = Json::object();
-        data["bAni"] = false;
-        onChangeView({{"folder", "dungeon"},
-                      {"view", "DungeonGuanKaView"},
-                      {"header", "header3"},
-                      {"footerStyle", "hide"},
-                      {"data", data}});
-        if (g_dungeonManager && g_dungeonManager->getDiamond() != 0 && g_tipManager)
-            g_tipManager->showTipLayerWithParams("app.views.dungeon.DungeonFirstWinTip",
-                                                 Json::array({ITEM_DIAMOND, g_dungeonManager->getDiamond()}));
-        return reportChange();
-    }
-    case BattleDailyCopy: {
-        const int64_t group =
-            g_dailyCopyManager ? JsonField::wholeOr(g_dailyCopyManager->getFightInfo(), "groupId", 0) : 0;
-        openView(folder, view,
-                 {{"flag", false},
-                  {"selViewIndex", _sceneData->value("selViewIndex", Json())},
-                  {"index", g_dailyCopyManager ? g_dailyCopyManager->getPosInPageView(group) : 1}});
-        return reportChange();
-    }
-    case BattleEpic:
-        openView("level", "LevelMainView",
-                 {{"tag", "dungeon"}, {"selViewIndex", std::string(LevelMainMapName::Dungeon)}});
-        return reportChange();
-    case BattleElite: {
-        const Json before = g_eliteManager ? g_eliteManager->getLevelDataBeforeFight() : Json();
-        auto flag = [&](const char* key) {
-            const Json* value = JsonField::find(before, key);
-            if (!value || value->is_null()) return false;
-            if (value->is_boolean()) return value->get<bool>();
-            return JsonField::whole(*value).value_or(0) != 0;
-        };
-        const Json chapter = before.is_object() ? before.value("currentScene", Json()) : Json();
-        if (flag("_isattack")) {
-            openView("elite", "EliteView",
-                     {{"flag", true},
-                      {"pos", Json::array({before.value("remPosX", Json()), before.value("remPosY", Json())})},
-                      {"chapterID", chapter}});
-        } else if (!flag("isLastLevel")) {
-            openView("elite", "EliteView", {{"flag", true}, {"chapterID", chapter}});
-        } else {
-            openView("level", "LevelMainView",
-                     {{"bAni", false}, {"tag", "level"}, {"selViewIndex", std::string(LevelMainMapName::Elite)}});
-        }
-        return reportChange();
-    }
-    default:
-        break;
     }
     // A tutorial step waiting to open a view after its fight takes the player there.
     if (g_guideManager && g_guideManager->isEnabled()) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/battleflow/BattleCity.h"
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "config/GlobalConstants.h"
 #include "engine/Context.h"
 #include "config/ClientDB.h"
@@ -142,6 +144,44 @@ TEST_F(CitySceneReturn, ADailyCopyReturnsToThePageOfItsMapInTodaysOrder) {
     ASSERT_EQ(given().size(), 1u);
     EXPECT_EQ(given()[0].second, (Json{{"flag", false}, {"selViewIndex", "daily"}, {"index", 2}}));
     EXPECT_EQ(_reported, 1);
+}
+
+// The city asks the battle type's row where to go back; an opener the row keeps for a later
+// reply opens nothing once the city is gone. A type without a row takes the plain way back.
+TEST_F(CitySceneReturn, ATypesRowOpensItsReturnViewAndItsLaterOpenerNothingOnceTheCityIsGone) {
+    constexpr int kTestType = 98;
+    constexpr int kTypeWithoutRow = 97;
+    BattleCity::Opener later;
+    BattleTypes::Row row;
+    row.cityReturn = {[&later](BattleCity& city) {
+                          EXPECT_EQ(city.folder(), "team");
+                          EXPECT_EQ(city.view(), "TeamView");
+                          city.openView("mall", "ShopView", {{"from", city.returnData().value("from", Json())}});
+                          later = city.laterOpener();
+                      },
+                      false};
+    BattleTypes::add(kTestType, std::move(row));
+    g_battleManager->setBattleType(kTestType);
+    auto city = enterFrom("BattleScene", {{"folder", "team"}, {"view", "TeamView"}, {"from", "test"}});
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->curContent(), "ShopView");
+    ASSERT_EQ(given().size(), 1u);
+    EXPECT_EQ(given()[0].second, (Json{{"from", "test"}}));
+    EXPECT_EQ(_reported, 0) << "the row reports no change";
+
+    ASSERT_TRUE(later);
+    later("team", "TeamView", Json::object());
+    EXPECT_EQ(city->curContent(), "TeamView") << "while the city is open";
+    city.reset();
+    ASSERT_TRUE(g_sceneManager->changeScene("LoginScene"));
+    _harness.step();
+    given().clear();
+    later("mall", "ShopView", Json::object());
+    EXPECT_TRUE(given().empty());
+
+    g_battleManager->setBattleType(kTypeWithoutRow);
+    city = enterFrom("BattleScene", {{"folder", "team"}, {"view", "TeamView"}});
+    EXPECT_EQ(city->curContent(), "TeamView");
 }
 
 TEST_F(CitySceneReturn, AStepThatOpensAViewAfterItsFightTakesThePlayerThere) {

@@ -32,5 +32,7 @@ void battle_rows::addArena() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "arena"}, {"view", "ArenaView"}}; };
     row.background = [](const BattleManager&, int) { return BattleTypes::opponentBackground(); };
     row.replies = {{"ArenaChallenge", nullptr}};
+    row.cityReturn = BattleTypes::backToStart(true);
+    row.resultPanel = "s_Battle.l_Arena";
     BattleTypes::add(BT::BattleArena, std::move(row));
 }

@@ -65,5 +65,35 @@ void battle_rows::addCorsair() {
     row.replies = {{"CorsairAttackPirate", nullptr}};
     row.lossShowsWin = true;
     row.look.hurt = BattleTypes::Look::Hurt::Damage;
+    row.cityReturn = BattleTypes::backToStart(false);
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
+    // The damage of the whole fight, kept by the pirate manager, and the thousands of it.
+    row.look.hurtValues = [](double amount, bool) {
+        const double total = (g_pirateManager ? g_pirateManager->getFightHurt() : 0) + amount;
+        if (g_pirateManager) g_pirateManager->setFightHurt(total);
+        return std::pair{BattleTypes::wholeText(std::ceil(total)), BattleTypes::wholeText(std::floor(total / 1000))};
+    };
+    // The pirates' life grows with the pirate's level along its row's curve; the stations
+    // take the lives in order.
+    row.enemyLife = [](Json& wave, const std::vector<int>& stations) {
+        if (!g_pirateManager) return;
+        const Json& pirate = g_pirateManager->getFightPirate();
+        const auto pr = BattleTypes::tableRow("pirateData", JsonField::wholeOr(pirate, "id", 0));
+        if (!pr) return;
+        const double k = BattleTypes::hpMultiple(*pr, JsonField::numberOr(pirate, "level", 0));
+        std::vector<double> hps;
+        for (int i = 1; i <= 20; ++i) {
+            const int64_t mid = JsonField::wholeOr(*pr, "monsterStation" + std::to_string(i), 0);
+            if (mid == 0) continue;
+            auto m = BattleTypes::tableRow("monster", mid);
+            hps.push_back(std::ceil((m ? JsonField::numberOr(*m, "attr2", 0) : 0) * k));
+        }
+        size_t n = 0;
+        for (int station : stations) {
+            if (n >= hps.size()) break;
+            wave[std::to_string(station)]["otherAttr"]["_hp"] = hps[n++];
+        }
+    };
     BattleTypes::add(BT::BattleCorsair, std::move(row));
 }

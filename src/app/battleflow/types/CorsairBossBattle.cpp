@@ -1,4 +1,5 @@
 // The pirate boss: every player's fight against the one boss, counted by its damage.
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
@@ -77,5 +78,31 @@ void battle_rows::addCorsairBoss() {
     row.lossShowsWin = true;
     row.look.hurt = BattleTypes::Look::Hurt::DamageTotal;
     row.look.hurtTitle = kTextPrestige;
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
+    // The damage and the prestige it earns.
+    row.look.hurtValues = [](double amount, bool) {
+        const double rate = BattleTypes::ctrlValue("pirate_boss_pstg");
+        return std::pair{BattleTypes::wholeText(amount), BattleTypes::wholeText(std::floor(amount * rate))};
+    };
+    // The boss's monsters: their life at the boss's level, and what the server says is left.
+    row.enemyLife = [](Json& wave, const std::vector<int>& stations) {
+        if (!g_pirateBossManager) return;
+        const auto pr = BattleTypes::tableRow("pirateBossDataMonster", 1);
+        if (!pr) return;
+        const double k =
+            BattleTypes::hpMultiple(*pr, JsonField::numberOr(g_pirateBossManager->getBossInfo(), "level", 0));
+        const Json svrHp = g_pirateBossManager->getSvrBossMonsterHp();
+        for (int station : stations) {
+            Json& attr = wave[std::to_string(station)]["otherAttr"];
+            // A station the boss row leaves empty has no value of its own.
+            const int64_t mid = JsonField::wholeOr(*pr, "monsterStation" + std::to_string(station), 0);
+            if (mid != 0) {
+                auto m = BattleTypes::tableRow("monster", mid);
+                attr["_hp"] = std::ceil((m ? JsonField::numberOr(*m, "attr2", 0) : 0) * k);
+            }
+            if (const auto cur = BattleTypes::lifeAt(svrHp, station)) attr["_curhp"] = *cur;
+        }
+    };
     BattleTypes::add(BT::BattleCorsairBoss, std::move(row));
 }

@@ -6,6 +6,7 @@
 #include "app/battleflow/types/BattleTypeRows.h"
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
+#include "managers/DailyCopyManager.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -38,5 +39,17 @@ void battle_rows::addDailyCopy() {
     row.replies = {{"DailyCopyChallenge", nullptr}};
     row.loss = BattleTypes::Loss::PlainFailedView;
     row.look.boxes = true;
+    // Back to the page of the copy's group.
+    row.cityReturn.open = [](BattleCity& city) {
+        const int64_t group =
+            g_dailyCopyManager ? JsonField::wholeOr(g_dailyCopyManager->getFightInfo(), "groupId", 0) : 0;
+        city.openView(city.folder(), city.view(),
+                      {{"flag", false},
+                       {"selViewIndex", city.returnData().value("selViewIndex", Json())},
+                       {"index", g_dailyCopyManager ? g_dailyCopyManager->getPosInPageView(group) : 1}});
+    };
+    row.prizeHidesExperience = true;
+    row.look.tallMessages = true;
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattleDailyCopy, std::move(row));
 }

@@ -7,6 +7,7 @@
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
 #include "managers/DungeonManager.h"
+#include "managers/TipManager.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -51,6 +52,28 @@ BattleTypes::Row dungeonRow(bool epic) {
     };
     row.replies = {{epic ? "EpicChallenge" : "BioChallenge", nullptr}};
     row.look.boxes = !epic;
+    row.look.tallMessages = !epic;
+    if (epic) {
+        row.cityReturn.open = [](BattleCity& city) {
+            city.openView("level", "LevelMainView",
+                          {{"tag", "dungeon"}, {"selViewIndex", std::string(LevelMainMapName::Dungeon)}});
+        };
+    } else {
+        // Back to the dungeon's map, with the diamonds of a first win told.
+        row.cityReturn.open = [](BattleCity& city) {
+            Json data = g_dungeonManager ? g_dungeonManager->getOpenMapData() : Json::object();
+            if (!data.is_object()) data = Json::object();
+            data["bAni"] = false;
+            city.changeView({{"folder", "dungeon"},
+                             {"view", "DungeonGuanKaView"},
+                             {"header", "header3"},
+                             {"footerStyle", "hide"},
+                             {"data", data}});
+            if (g_dungeonManager && g_dungeonManager->getDiamond() != 0 && g_tipManager)
+                g_tipManager->showTipLayerWithParams("app.views.dungeon.DungeonFirstWinTip",
+                                                     Json::array({ITEM_DIAMOND, g_dungeonManager->getDiamond()}));
+        };
+    }
     return row;
 }
 

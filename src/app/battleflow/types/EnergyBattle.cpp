@@ -30,5 +30,9 @@ void battle_rows::addEnergy() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "energy"}, {"view", "EnergyView"}}; };
     row.background = [](const BattleManager&, int) { return BattleTypes::opponentBackground(); };
     row.replies = {{"EnergyAttackOpponent", nullptr}};
+    row.cityReturn = BattleTypes::backToStart(true);
+    row.resultPanel = "s_Battle.l_Energy";
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattleEngergy, std::move(row));
 }

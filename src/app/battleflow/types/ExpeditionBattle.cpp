@@ -32,5 +32,9 @@ void battle_rows::addExpedition() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "expedition"}, {"view", "ExpeditionView"}}; };
     row.replies = {{"ExpeditionChallenge", nullptr}};
     row.look.topPanel = true;
+    row.cityReturn = BattleTypes::backToStart(true);
+    row.resultPanel = "s_Battle.l_Expedition";
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattleExpedition, std::move(row));
 }

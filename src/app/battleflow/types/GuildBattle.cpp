@@ -8,6 +8,7 @@
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
 #include "managers/GuildManager.h"
+#include "managers/MonsterManager.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -53,6 +54,36 @@ void battle_rows::addGuild() {
     // The total counts from this battle's first hit.
     row.look.opened = [] {
         if (g_guildManager) g_guildManager->clearTotalHp();
+    };
+    row.cityReturn = {[](BattleCity& city) {
+                          const Json index = city.returnData().value("index", Json());
+                          BattleTypes::openAfterRequest(city, "GuideCopyGetMapInfo", {{"mapID", index}}, {{"index", index}});
+                      },
+                      false};
+    row.prizeHidesExperience = true;
+    // The guild manager's damage and the contribution it earns.
+    row.look.hurtValues = [](double, bool final) {
+        const int64_t hurt = g_guildManager ? g_guildManager->getFightHurt() : 0;
+        return std::pair{std::to_string(hurt),
+                         std::to_string(g_guildManager ? g_guildManager->getGuideContribute(hurt, final) : 0)};
+    };
+    // The monsters' life in full from the monster table, and what the server says is left.
+    row.enemyLife = [](Json& wave, const std::vector<int>& stations) {
+        if (!g_guildManager) return;
+        const Json& svrHp = g_guildManager->getSvrMonsterHp();
+        const Json& fight = g_guildManager->getFightData();
+        const int64_t g = JsonField::wholeOr(fight, "fighttype", 0);
+        const auto mapRow = g_guildManager->getConfigMapDataById(JsonField::wholeOr(fight, "fightId", 0));
+        for (int station : stations) {
+            const auto cur = BattleTypes::lifeAt(svrHp, station);
+            if (!cur) continue;
+            Json& attr = wave[std::to_string(station)]["otherAttr"];
+            attr["_curhp"] = *cur;
+            const int64_t monster =
+                mapRow ? JsonField::wholeOr(*mapRow, "group" + std::to_string(g) + "station" + std::to_string(station), 0)
+                       : 0;
+            attr["_hp"] = g_monsterManager ? g_monsterManager->getMonsterHp(monster) : 0;
+        }
     };
     BattleTypes::add(BT::BattleGuild, std::move(row));
 }

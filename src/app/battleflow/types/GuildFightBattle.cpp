@@ -44,5 +44,17 @@ void battle_rows::addGuildFight() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "guild"}, {"view", "GuildBattleInfoView"}}; };
     row.replies = {{"AllianceAttackCity", nullptr},
                    {"AllianceBattle", SvrManager::Handler(allianceBattleReply), false}};
+    row.cityReturn = {[](BattleCity& city) {
+                          BattleTypes::openAfterRequest(city, "AllianceFight", Json::object(), {{"isEnemy", true}});
+                      },
+                      false};
+    row.winMovesTutorial = false;
+    // The guards' life as the last reply of the war left it.
+    row.enemyLife = [](Json& wave, const std::vector<int>& stations) {
+        if (!g_guildManager) return;
+        const Json& guardHp = g_guildManager->getGuildMonsterHp();
+        for (int station : stations)
+            if (const auto cur = BattleTypes::lifeAt(guardHp, station)) wave[std::to_string(station)]["otherAttr"]["_curhp"] = *cur;
+    };
     BattleTypes::add(BT::BattleGuildFight, std::move(row));
 }

@@ -64,6 +64,7 @@ void battle_rows::addLevel() {
     };
     row.replies = {{"ChallengeBarrier", nullptr}};
     row.loss = BattleTypes::Loss::PlainFailedView;
+    row.look.tallMessages = true;
     BattleTypes::add(BT::BattleLevel, std::move(row));
 }
 
@@ -96,5 +97,29 @@ void battle_rows::addElite() {
     row.loss = BattleTypes::Loss::PlainFailedView;
     row.look.hurt = BattleTypes::Look::Hurt::Stars;
     row.look.boxes = true;
+    // Back to the elite chapter at the barrier fought, or to the level map after the
+    // chapter's last one.
+    row.cityReturn.open = [](BattleCity& city) {
+        const Json before = g_eliteManager ? g_eliteManager->getLevelDataBeforeFight() : Json();
+        auto flag = [&](const char* key) {
+            const Json* value = JsonField::find(before, key);
+            if (!value || value->is_null()) return false;
+            if (value->is_boolean()) return value->get<bool>();
+            return JsonField::whole(*value).value_or(0) != 0;
+        };
+        const Json chapter = before.is_object() ? before.value("currentScene", Json()) : Json();
+        if (flag("_isattack")) {
+            city.openView("elite", "EliteView",
+                          {{"flag", true},
+                           {"pos", Json::array({before.value("remPosX", Json()), before.value("remPosY", Json())})},
+                           {"chapterID", chapter}});
+        } else if (!flag("isLastLevel")) {
+            city.openView("elite", "EliteView", {{"flag", true}, {"chapterID", chapter}});
+        } else {
+            city.openView("level", "LevelMainView",
+                          {{"bAni", false}, {"tag", "level"}, {"selViewIndex", std::string(LevelMainMapName::Elite)}});
+        }
+    };
+    row.look.tallMessages = true;
     BattleTypes::add(BT::BattleElite, std::move(row));
 }

@@ -42,5 +42,9 @@ void battle_rows::addMiJing() {
     };
     row.wayBack = [](BattleManager&) { return Json{{"folder", "mijing"}, {"view", "MiJingMainView"}}; };
     row.replies = {{"TheFameChallenge", nullptr}};
+    row.cityReturn = {[](BattleCity& city) { city.openView(city.folder(), city.view(), {{"index", 1}}); }, false};
+    row.resultPanel = "s_Battle.l_MiJing";
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattleMiJing, std::move(row));
 }

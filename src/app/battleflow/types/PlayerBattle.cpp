@@ -14,5 +14,7 @@ void battle_rows::addPlayer() {
     BattleTypes::Row row;
     row.setup = BattleTypes::againstATeam;
     row.wayBack = [](BattleManager&) { return Json{{"folder", "friend"}, {"view", "FriendView"}}; };
+    row.cityReturn = BattleTypes::backToStart(true);
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattlePlayer, std::move(row));
 }

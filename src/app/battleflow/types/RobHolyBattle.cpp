@@ -63,5 +63,11 @@ void battle_rows::addRobHoly() {
                 {"fragmentID", fragment}};
     };
     row.replies = {{"RobHoly", nullptr}};
+    // Back to the relic's fragment the robbery was for.
+    row.cityReturn.open = [](BattleCity& city) {
+        const Json& data = city.returnData();
+        city.openView(city.folder(), city.view(),
+                      {{"protoID", data.value("protoID", Json())}, {"fragmentID", data.value("fragmentID", Json())}});
+    };
     BattleTypes::add(BT::BattleRobHoly, std::move(row));
 }

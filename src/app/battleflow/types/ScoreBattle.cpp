@@ -37,5 +37,9 @@ void battle_rows::addScore() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "league"}, {"view", "LeaguePointRaceView"}}; };
     row.background = [](const BattleManager&, int) { return BattleTypes::opponentBackground(); };
     row.replies = {{"LeagueChallenge", nullptr}};
+    row.cityReturn = BattleTypes::backToStart(true);
+    row.resultPanel = "s_Battle.l_Score";
+    row.prizeHidesExperience = true;
+    row.winMovesTutorial = false;
     BattleTypes::add(BT::BattleScore, std::move(row));
 }

@@ -1,6 +1,7 @@
 #include "app/views/battle/WinView.h"
 
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/common/c_ClickContinue.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
@@ -45,20 +46,8 @@ constexpr float kAutoContinue = 1;
 
 int battleType() { return g_battleManager ? g_battleManager->getBattleType() : 0; }
 
-bool endsOnDamage(int type) {
-    return type == BT::BattleCorsair || type == BT::BattleGuild || type == BT::BattleCorsairBoss;
-}
-
-const char* descPanel(int type) {
-    switch (type) {
-        case BT::BattleArena: return "s_Battle.l_Arena";
-        case BT::BattleScore: return "s_Battle.l_Score";
-        case BT::BattleEngergy: return "s_Battle.l_Energy";
-        case BT::BattleExpedition: return "s_Battle.l_Expedition";
-        case BT::BattleMiJing: return "s_Battle.l_MiJing";
-        default: return nullptr;
-    }
-}
+// A battle whose result is the damage done, won or lost.
+bool endsOnDamage(int type) { return BattleTypes::of(type).lossShowsWin; }
 
 // Fills a description or fragment panel with the record; its height, or the layout's
 // when it is bound to no panel class.
@@ -164,7 +153,7 @@ void WinView::showWinEffect() {
     });
     delayCall(kDescDelay, [this, type] {
         float wait = 0;
-        if (const char* name = descPanel(type)) {
+        if (const std::string& name = BattleTypes::of(type).resultPanel; !name.empty()) {
             if (auto panel = c_Base::createNode_ccs(name)) {
                 if (auto root = node()) root->addChild(panel);
                 placePanel(panel, fillPanel(panel, *_data));
@@ -234,11 +223,7 @@ void WinView::onContinue() {
     const int type = battleType();
     hide();
     if (g_battleManager) g_battleManager->exitBattleScene();
-    const bool movesTutorial = type != BT::BattleExpedition && type != BT::BattleCorsair &&
-                               type != BT::BattleCorsairBoss && type != BT::BattleEngergy &&
-                               type != BT::BattleScore && type != BT::BattleMiJing && type != BT::BattlePlayer &&
-                               type != BT::BattleDailyCopy && type != BT::BattleGuildFight;
-    if (movesTutorial && g_guideManager) g_guideManager->nextStep();
+    if (BattleTypes::of(type).winMovesTutorial && g_guideManager) g_guideManager->nextStep();
 }
 
 void WinView::onNodeEnter(platform::Node& n) {

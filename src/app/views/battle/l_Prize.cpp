@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/components/RichLabel.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
@@ -85,19 +86,6 @@ void outline(const platform::NodePtr& node) {
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(node)) t->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
 }
 
-bool hidesExperience(int type) {
-    switch (type) {
-        case BT::BattleExpedition:
-        case BT::BattleCorsair:
-        case BT::BattleDailyCopy:
-        case BT::BattleGuild:
-        case BT::BattleCorsairBoss:
-        case BT::BattleEngergy:
-        case BT::BattleScore:
-        case BT::BattleMiJing: return true;
-        default: return false;
-    }
-}
 
 void blink(const platform::NodePtr& node) {
     if (!node) return;
@@ -197,7 +185,7 @@ void l_Prize::setData(const Json& record, bool withTitle) {
         if (const Json* attr = JsonField::find(record, "changeAttr"))
             if (const Json* boss = JsonField::find(*attr, "bossEvents"); boss && boss->is_object() && !boss->empty())
                 showBossEvents(*boss);
-    if (hidesExperience(type)) return;
+    if (BattleTypes::of(type).prizeHidesExperience) return;
     if (type == BT::BattleGuildFight) {
         setText(getUI("Text_score"), std::to_string(g_battleManager ? g_battleManager->getGuildScore() : 0));
         setText(getUI("Text_damage"), std::to_string(g_battleManager ? g_battleManager->getGuildDamage() : 0));
