@@ -185,6 +185,12 @@ public:
     bool isPetCanPotential() const { return false; }
 
     PetList getSellHeroList() const;
+    // The order of the pet sale: lowest quality first, exp pets first, cheaper first
+    // (the row's "sellGold"), then the higher type id first.
+    static void sortSellHeroList(PetList& list);
+    // What a pet sells for: its row's "sellGold", and for every quality but the lowest
+    // (6) also the experience of its levels and its current experience.
+    static int64_t getSellGold(const Pet& pet);
     PetList getUnFormationPetList() const;
     // Deep copies: changing one leaves the roster as it is, and the other way round.
     PetList getSortUnFormationPetList() const;

@@ -210,6 +210,24 @@ PetManager::PetList PetManager::getSellHeroList() const {
     return list;
 }
 
+void PetManager::sortSellHeroList(PetList& list) {
+    auto sellGold = [](const Pet& pet) { return JsonField::wholeOr(pet.getBase(), "sellGold", 0); };
+    auto expItem = [](const Pet& pet) { return JsonField::wholeOr(pet.getBase(), "expItem", 0); };
+    std::sort(list.begin(), list.end(), [&](const PetPtr& a, const PetPtr& b) {
+        if (a->getQuality() != b->getQuality()) return a->getQuality() > b->getQuality();
+        if (expItem(*a) != expItem(*b)) return expItem(*a) > expItem(*b);
+        if (sellGold(*a) != sellGold(*b)) return sellGold(*a) < sellGold(*b);
+        return a->getConfigID() > b->getConfigID();
+    });
+}
+
+int64_t PetManager::getSellGold(const Pet& pet) {
+    const int64_t base = JsonField::wholeOr(pet.getBase(), "sellGold", 0);
+    constexpr int64_t kLowestQuality = 6;
+    if (pet.getQuality() == kLowestQuality || !g_clientDB) return base;
+    return base + g_clientDB->getPetAllExp(pet.getLevel(), static_cast<int>(pet.getQuality())) + pet.getExp();
+}
+
 PetManager::PetList PetManager::getUnFormationPetList() const {
     PetList list;
     for (const auto& pet : _petList)

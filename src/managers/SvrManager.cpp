@@ -81,6 +81,7 @@ SvrManager::SvrManager() {
     registerGuildHandlers();
     registerHandUpHandlers();
     registerDrawHandlers();
+    registerSaleHandlers();
 }
 SvrManager::~SvrManager() = default;
 

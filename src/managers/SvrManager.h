@@ -174,6 +174,7 @@ private:
     void registerGuildHandlers();
     void registerHandUpHandlers();
     void registerDrawHandlers();
+    void registerSaleHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -15,7 +15,7 @@ TEST(SystemFuncsNamesTest, ASystemsTabsAreItsSubFunctionNamesInOrder) {
 
     auto pets = g_systemModelManager->getSystemFuncsNames("petList");
     ASSERT_TRUE(pets);
-    EXPECT_EQ(*pets, (std::vector<std::string>{"Level up", "Advance"}));
+    EXPECT_EQ(*pets, (std::vector<std::string>{"Pets", "Soul stones"}));
     auto genius = g_systemModelManager->getSystemFuncsNames("genius");
     ASSERT_TRUE(genius);
     EXPECT_EQ(genius->size(), 5u);

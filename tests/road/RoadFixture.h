@@ -42,6 +42,8 @@ public:
     static constexpr const char* kRoleName = "Brisk";
     // The longest a tap waits for the screen to take taps (the guard after a view change).
     static constexpr double kGuardSeconds = 1.0;
+    // The longest, in real time, a step waits for the world's answers to requests still open.
+    static constexpr int kSettleRealSeconds = 10;
 
 protected:
     RoadFixture();
@@ -60,6 +62,7 @@ public:
     void walk(const std::vector<Step>& steps);
     // What every step leaves, checked after it.
     void checkAfter(const Step& step);
+    void settleRequests();
 
     // ---- the player's hands ----
     // Taps the visible widget of that layout name (failing the test, naming both, when
@@ -72,6 +75,7 @@ public:
     // Taps the edit box of that name, types into what holds the keyboard, and returns.
     void typeInto(const std::string& box, const std::string& text);
     void back(double settle = 0.6);
+    // Frames for `seconds` on the clock, then until the requests still open have ended.
     void wait(double seconds);
     // With PETCLIENT_ROAD_DUMP=1: what a tap would reach now, for a person writing a step.
     void dumpNow() const;

@@ -9,11 +9,19 @@
 #include <iostream>
 
 #include "app/scenes/CityScene.h"
+#include "app/views/genius/GeniusCell.h"
+#include "app/views/genius/GeniusView.h"
+#include "app/views/genius/SellHeroView.h"
 #include "app/views/main/MainView.h"
+#include "app/components/SourceListView.h"
+#include "app/components/UIGroup.h"
+#include "app/components/UISelectButton.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
 #include "serviceModel/SelfModel.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
 
@@ -356,6 +364,57 @@ TEST_F(Road, TheTeamScreenAndItsButtons) {
                          }, false});
     }
     steps.push_back({"62-battle-tab", [](RoadFixture& r) { r.tap("btn_3", 0.6); }, true, RoadFixture::kBattleTab});
+    walk(steps);
+}
+
+// The pet list from the develop menu of the city's home: the first pet unfolded, its
+// advance tab opened in the development frame and left by the frame's return button (the
+// list comes back with the pet unfolded), the pet sale opened and left by its return button,
+// the soul-stone tab, and the city again.
+std::shared_ptr<GeniusView> petList(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<GeniusView>(c->getContentLayer()->getChildByName(GeniusView::VIEW)) : nullptr;
+}
+
+TEST_F(Road, ThePetListTheDevelopmentFrameAndTheSale) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"70-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    steps.push_back({"71-pet-list", [](RoadFixture& r) {
+                         auto view = home(r);
+                         ASSERT_TRUE(view);
+                         if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
+                         r.tapNode(home(r)->btn(200), 1);
+                         ASSERT_TRUE(petList(r)) << "the pet list did not open";
+                     }});
+    steps.push_back({"72-pet-unfolded", [](RoadFixture& r) {
+                         ASSERT_TRUE(petList(r));
+                         auto* first = dynamic_cast<GeniusCell*>(petList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("cellBg"), 0.8, std::static_pointer_cast<platform::Node>(petList(r)->listView()));  // the list takes the tap
+                         EXPECT_EQ(petList(r)->unfolded(), 1);
+                     }});
+    steps.push_back({"73-pet-frame", [](RoadFixture& r) { r.tap("btn2", 1); }});
+    steps.push_back({"74-pet-frame-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(petList(r)) << "not back on the pet list";
+                         EXPECT_EQ(petList(r)->unfolded(), 1);
+                     }});
+    steps.push_back({"75-pet-sale", [](RoadFixture& r) { r.tap("btnSale", 1); }});
+    steps.push_back({"76-pet-sale-back", [](RoadFixture& r) {
+                         auto c = r.city();
+                         auto sale = c ? std::dynamic_pointer_cast<SellHeroView>(c->getContentLayer()->getChildByName(SellHeroView::VIEW)) : nullptr;
+                         ASSERT_TRUE(sale);
+                         r.tapNode(std::static_pointer_cast<platform::Node>(sale->getReturnButton()), 1);
+                         ASSERT_TRUE(petList(r)) << "not back on the pet list";
+                     }, false});
+    steps.push_back({"77-soul-stones", [](RoadFixture& r) {
+                         ASSERT_TRUE(petList(r));
+                         auto tab = petList(r)->getGroup()->getButtonByIndex(2);
+                         r.tapNode(tab->getBtnSprite(), 1, tab);  // the tab hears the touch itself
+                         EXPECT_EQ(petList(r)->shownTab(), 2);
+                     }});
+    steps.push_back({"78-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

@@ -46,7 +46,8 @@ bool isRead(const std::string& act) {
 }  // namespace
 
 RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws)
-    : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder) {}
+    : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder),
+      _sale(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -78,6 +79,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _edits.registerActs(table);
     FormationAnswers::registerActs(table);
     _team.registerActs(table);
+    _sale.registerActs(table);
     AwardAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }

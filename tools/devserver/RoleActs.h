@@ -15,7 +15,8 @@
 //   roleInfoEx   the stored extended information.
 //   awards, renames and faces, formations, team and gear: see AwardAnswers, RoleEdits,
 //                FormationAnswers and TeamAnswers; composing, growing and robbing gear
-//                (the relic robbery's sweep forms among them): GearAnswers.
+//                (the relic robbery's sweep forms among them): GearAnswers; selling,
+//                decomposing and rebirth: SaleAnswers.
 //   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
 //                "drawDiamond", stones), refused with "role_diamond_not_enough" or
 //                "common_game_praram" when the role lacks them; drawn and summoned pets
@@ -40,6 +41,7 @@
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RoleEdits.h"
+#include "devserver/SaleAnswers.h"
 #include "devserver/TeamAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
@@ -85,6 +87,7 @@ private:
     RoleEdits _edits;
     TeamAnswers _team;
     GearAnswers _gear;
+    SaleAnswers _sale;
 };
 
 }  // namespace devserver

@@ -5,6 +5,11 @@
 
 #include "platform/ui/Layout.h"
 
+namespace {
+// The last row in view is the one holding the point just above the view's bottom edge.
+constexpr double kEdge = 1e-3;
+}  // namespace
+
 std::shared_ptr<SourceListView> SourceListView::create(platform::Size viewSize, float rowHeight) {
     auto list = std::make_shared<SourceListView>();
     list->_rowHeight = rowHeight > 0 ? rowHeight : 1;
@@ -25,6 +30,14 @@ void SourceListView::onSizeChanged() {
     refreshRows();
 }
 
+void SourceListView::onTap(platform::Vec2 worldPoint, platform::ui::Widget* sender) {
+    ScrollView::onTap(worldPoint, sender);
+    if (!_onClick) return;
+    auto keep = shared_from_this();
+    auto listener = _onClick;  // the listener may replace itself or rebuild the list
+    listener(worldPoint, sender);
+}
+
 void SourceListView::reloadData() {
     for (auto& [index, holder] : _shown) {
         holder->removeFromParent();
@@ -32,8 +45,9 @@ void SourceListView::reloadData() {
     }
     _shown.clear();
     _count = _source.numberOfRows ? std::max(0, _source.numberOfRows()) : 0;
+    _heights.erase(_heights.lower_bound(_count), _heights.end());
     const platform::Size view = getContentSize();
-    setInnerContainerSize(platform::Size(view.width, std::max(view.height, _count * _rowHeight)));
+    setInnerContainerSize(platform::Size(view.width, std::max(view.height, contentHeight())));
     jumpToTop();
     refreshRows();
 }
@@ -60,8 +74,14 @@ void SourceListView::refreshRows() {
     // spans innerHeight - (i + 1) * rowHeight to innerHeight - i * rowHeight.
     const float bottom = -getInnerContainerPosition().y;
     const float top = bottom + viewHeight;
-    int first = static_cast<int>(std::floor((innerHeight - top) / _rowHeight));
-    int last = static_cast<int>(std::ceil((innerHeight - bottom) / _rowHeight)) - 1;
+    int first = 0, last = 0;
+    if (_heights.empty()) {
+        first = static_cast<int>(std::floor((innerHeight - top) / _rowHeight));
+        last = static_cast<int>(std::ceil((innerHeight - bottom) / _rowHeight)) - 1;
+    } else {
+        first = rowAtDepth(innerHeight - top);
+        last = rowAtDepth(static_cast<double>(innerHeight - bottom) - kEdge);
+    }
     first = std::max(first, 0);
     last = std::min(last, _count - 1);
 
@@ -78,11 +98,85 @@ void SourceListView::refreshRows() {
         if (_shown.count(index)) continue;
         bool reused = false;
         auto holder = takeHolder(reused);
-        holder->setPosition(0, innerHeight - (index + 1) * _rowHeight);
+        holder->setContentSize(platform::Size(getContentSize().width, rowHeightAt(index)));
+        holder->setPosition(0, innerHeight - rowTop(index) - rowHeightAt(index));
         inner->addChild(holder);
         _shown[index] = holder;
         if (_source.fillRow) _source.fillRow(*holder, index, reused);
     }
+}
+
+float SourceListView::rowHeightAt(int index) const {
+    auto it = _heights.find(index);
+    return it == _heights.end() ? _rowHeight : it->second;
+}
+
+float SourceListView::rowTop(int index) const {
+    double top = static_cast<double>(index) * _rowHeight;
+    for (const auto& [row, height] : _heights) {
+        if (row >= index) break;
+        top += height - _rowHeight;
+    }
+    return static_cast<float>(top);
+}
+
+int SourceListView::rowAtDepth(double depth) const {
+    double extra = 0;
+    for (const auto& [row, height] : _heights) {
+        const double top = static_cast<double>(row) * _rowHeight + extra;
+        if (depth < top) break;
+        if (depth < top + height) return row;
+        extra += height - _rowHeight;
+    }
+    return static_cast<int>(std::floor((depth - extra) / _rowHeight));
+}
+
+float SourceListView::contentHeight() const { return _count > 0 ? rowTop(_count - 1) + rowHeightAt(_count - 1) : 0; }
+
+float SourceListView::depthOfViewTop() const {
+    const auto& inner = getInnerContainer();
+    if (!inner) return 0;
+    return inner->getContentSize().height + getInnerContainerPosition().y - getContentSize().height;
+}
+
+void SourceListView::placeShownRows() {
+    const auto& inner = getInnerContainer();
+    if (!inner) return;
+    const float innerHeight = inner->getContentSize().height;
+    for (auto& [index, holder] : _shown) {
+        holder->setContentSize(platform::Size(getContentSize().width, rowHeightAt(index)));
+        holder->setPosition(0, innerHeight - rowTop(index) - rowHeightAt(index));
+    }
+}
+
+void SourceListView::setRowHeightAt(int index, float height) {
+    if (index < 0 || height <= 0) return;
+    const float depth = depthOfViewTop();
+    if (height == _rowHeight)
+        _heights.erase(index);
+    else
+        _heights[index] = height;
+    const platform::Size view = getContentSize();
+    const float innerHeight = std::max(view.height, contentHeight());
+    setInnerContainerSize(platform::Size(view.width, innerHeight));
+    setInnerContainerPosition(clampInnerContainerPosition(platform::Vec2(0, depth - innerHeight + view.height)));
+    placeShownRows();
+    refreshRows();
+}
+
+std::pair<int, float> SourceListView::firstVisibleRow() const {
+    if (_count == 0) return {0, 0};
+    const float depth = std::max(0.0f, depthOfViewTop());
+    const int row = std::clamp(rowAtDepth(depth), 0, _count - 1);
+    return {row, depth - rowTop(row)};
+}
+
+void SourceListView::jumpToRow(int index, float offset) {
+    const float innerHeight = getInnerContainerSize().height;
+    const float depth = rowTop(std::clamp(index, 0, std::max(0, _count - 1))) + offset;
+    setInnerContainerPosition(
+        clampInnerContainerPosition(platform::Vec2(0, depth - innerHeight + getContentSize().height)));
+    refreshRows();
 }
 
 platform::ui::WidgetPtr SourceListView::rowAt(int index) const {

@@ -23,6 +23,9 @@ public:
         std::function<void(platform::ui::Widget& holder, int index, bool reused)> fillRow;
     };
 
+    // `sender`: the widget inside the list the touch began on (null: the list itself).
+    using ClickListener = std::function<void(platform::Vec2 worldPoint, platform::ui::Widget* sender)>;
+
     static std::shared_ptr<SourceListView> create(platform::Size viewSize, float rowHeight);
     SourceListView();
     const char* kind() const override { return "SourceListView"; }
@@ -36,6 +39,19 @@ public:
     void refreshRows();
 
     float getRowHeight() const { return _rowHeight; }
+    // One row's own height; the list's row height again makes it an ordinary row. The
+    // view's top stays on the same point of the rows above; the holder in view is resized.
+    void setRowHeightAt(int index, float height);
+    float rowHeightAt(int index) const;
+    // How far below the top of the content the row begins.
+    float rowTop(int index) const;
+    // The row at the top edge of the view, and how far the view's top lies below that
+    // row's top; {0, 0} for an empty list.
+    std::pair<int, float> firstVisibleRow() const;
+    // Shows the content from `offset` below the row's top (kept within the content), and
+    // fills the rows that come into view.
+    void jumpToRow(int index, float offset);
+    void setClickListener(ClickListener listener) { _onClick = std::move(listener); }
     int numberOfRows() const { return _count; }
     // The holder of the row now in view at that index; null when it is not in view.
     platform::ui::WidgetPtr rowAt(int index) const;
@@ -45,9 +61,16 @@ public:
 
 protected:
     void onSizeChanged() override;
+    void onTap(platform::Vec2 worldPoint, platform::ui::Widget* sender) override;
 
 private:
     platform::ui::WidgetPtr takeHolder(bool& reused);
+    // The row that lies at that depth below the content's top (may be past either end).
+    int rowAtDepth(double depth) const;
+    float contentHeight() const;
+    // How far the view's top lies below the content's top.
+    float depthOfViewTop() const;
+    void placeShownRows();
 
     Source _source;
     float _rowHeight = 100;
@@ -55,4 +78,6 @@ private:
     int _holdersMade = 0;
     std::map<int, platform::ui::WidgetPtr> _shown;
     std::vector<platform::ui::WidgetPtr> _pool;
+    std::map<int, float> _heights;  // rows of their own height
+    ClickListener _onClick;
 };

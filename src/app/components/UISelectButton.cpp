@@ -153,6 +153,10 @@ void UISelectButton::registerTouch() {
             onTouchEnded(touch);
         };
         // A cancelled touch changes nothing.
+        // What the tab takes is its picture and caption, not the node's own rectangle.
+        _listener->claimsAt = [this](platform::Vec2 point) {
+            return !_isSelect && !_isDisable && isRunning() && containsWorldPoint(point);
+        };
     }
     if (!_listener->isRegistered())
         platform::Director::getInstance().getEventDispatcher().addEventListenerWithSceneGraphPriority(_listener, this);

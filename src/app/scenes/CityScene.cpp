@@ -8,6 +8,7 @@
 #include "app/battleflow/BattleTypes.h"
 #include "app/scene/BattleUI.h"
 #include "app/scenes/CityFrame.h"
+#include "launcher/LauncherConfig.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
 #include "engine/Context.h"
@@ -24,8 +25,11 @@
 #include "platform/scene/ActionEase.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
+#include "platform/scene/ClippingNode.h"
 #include "platform/scene/Director.h"
+#include "platform/scene/DrawNode.h"
 #include "platform/scene/Node.h"
+#include "platform/scene/Sprite.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -424,6 +428,35 @@ void CityScene::onChangeView(const Json& request) {
     if (view == BATTLE_VIEW && g_handUpManager) g_handUpManager->checkShowOfflineRewardTip();
     if (g_gameContext)
         g_gameContext->dispatchEvt({{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"param", {{"view", view}}}});
+}
+
+void CityScene::showClipBg(const std::string& image, bool framed) {
+    if (!_bgLayer) return;
+    auto holder = _bgLayer->getChildByName(CLIP_BG);
+    if (!holder) {
+        holder = platform::Node::create();
+        holder->setName(CLIP_BG);
+        _bgLayer->addChild(holder, -1);
+    }
+    holder->removeAllChildren();
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    auto picture = platform::Sprite::create(image);
+    picture->setAnchorPoint(platform::Vec2(0, 0));
+    picture->setPosition(0, -40 - sub);
+    holder->addChild(picture, -1);
+    if (!framed) return;
+    auto window = platform::DrawNode::create();
+    window->drawSolidRect(platform::Vec2(0, 0), platform::Vec2(640, 708 + sub), platform::Color4F(1, 1, 1, 1));
+    auto clip = platform::ClippingNode::create(window);
+    clip->setAlphaThreshold(0.2f);
+    clip->setInverted(true);
+    clip->setPosition(0, 115 - sub);
+    auto frame = platform::Sprite::create(CLIP_FRAME_IMAGE);
+    frame->setAnchorPoint(platform::Vec2(0, 0));
+    // The frame picture stands at the layer's origin; the clip sits higher.
+    frame->setPosition(0, -(115 - sub));
+    clip->addChild(frame);
+    holder->addChild(clip);
 }
 
 void CityScene::showBattleView() {

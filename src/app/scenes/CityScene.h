@@ -75,6 +75,14 @@ public:
     std::shared_ptr<platform::Node> createView(const std::string& viewName, const std::string& folder) const;
 
     const std::shared_ptr<platform::Node>& getBgLayer() const { return _bgLayer; }
+    // The background of the view shown: one node on the background layer (made when the
+    // layer lacks it, emptied at each call) holds `image`, its lower-left corner at
+    // (0, -40 - extra height). `framed` lays the list frame picture over it, cut away
+    // inside the list window (640 x 708 + extra height, at (0, 115 - extra height)), where
+    // the image shows through.
+    void showClipBg(const std::string& image, bool framed);
+    static constexpr const char* CLIP_BG = "clipBg";
+    static constexpr const char* CLIP_FRAME_IMAGE = "bg/public_168.png";
     const std::shared_ptr<platform::Node>& getContentLayer() const { return _contentLayer; }
     const std::shared_ptr<platform::Node>& getBattleLayer() const { return _battleLayer; }
     const std::shared_ptr<platform::Node>& getTopLayer() const { return _topLayer; }

@@ -23,6 +23,7 @@
 #include "managers/SceneManager.h"
 #include "managers/ViewInfo.h"
 #include "platform/core/Registration.h"
+#include "platform/scene/ClippingNode.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 #include "serviceModel/EventNames.h"
@@ -380,6 +381,33 @@ TEST(CitySceneEntry, TheLoginRoadEndsInTheIdleBattle) {
     EXPECT_EQ(city->curContent(), CityScene::BATTLE_VIEW);
     EXPECT_TRUE(city->head());
     EXPECT_TRUE(city->foot());
+}
+
+}  // namespace
+
+namespace {
+
+// The clipped background of the view shown: one holder on the background layer, emptied
+// at each call; framed, the list frame picture lies over the image around the list window.
+TEST_F(CitySceneViewSwitch, TheClippedBackgroundKeepsOneHolderAndFramesTheListWindow) {
+    _city->showClipBg("bg/public_123.png", true);
+    _city->showClipBg("bg/public_125.png", false);
+    size_t holders = 0;
+    for (const auto& child : _city->getBgLayer()->getChildren()) holders += child->getName() == CityScene::CLIP_BG;
+    EXPECT_EQ(holders, 1u);
+    auto holder = _city->getBgLayer()->getChildByName(CityScene::CLIP_BG);
+    ASSERT_EQ(holder->getChildrenCount(), 1u) << "unframed: the image alone";
+    EXPECT_EQ(holder->getChildren().front()->getPosition(), platform::Vec2(0, -40));
+
+    _city->showClipBg("bg/public_123.png", true);
+    ASSERT_EQ(holder->getChildrenCount(), 2u);
+    auto clip = std::dynamic_pointer_cast<platform::ClippingNode>(holder->getChildren().back());
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->isInverted());
+    EXPECT_EQ(clip->getPosition(), platform::Vec2(0, 115));
+    // The next view's change empties the layer.
+    open("team", "TeamView");
+    EXPECT_EQ(_city->getBgLayer()->getChildByName(CityScene::CLIP_BG), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,101 @@
+#include "app/components/SeleSpriteCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr float kGradeGap = 5;
+constexpr int kStars = 5;
+
+std::shared_ptr<platform::ui::Text> textOf(const BaseSellCell& cell, const char* name) {
+    return std::dynamic_pointer_cast<platform::ui::Text>(cell.part(name));
+}
+
+}  // namespace
+
+std::shared_ptr<SeleSpriteCell> SeleSpriteCell::create(std::shared_ptr<Pet> pet, int position, Chooser func,
+                                                       std::weak_ptr<platform::Node> delegate, bool selected,
+                                                       bool hideExp) {
+    auto cell = std::make_shared<SeleSpriteCell>();
+    cell->_pet = std::move(pet);
+    cell->_index = position;
+    cell->_func = std::move(func);
+    cell->_hasDelegate = !delegate.expired();
+    cell->_delegate = std::move(delegate);
+    cell->init();
+    cell->fill(selected, hideExp);
+    return cell;
+}
+
+void SeleSpriteCell::fill(bool selected, bool hideExp) {
+    updSelect(selected);
+    if (!_pet) return;
+    const Json row = _pet->getBase() ? *_pet->getBase() : Json::object();
+    const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_pet->getQuality()));
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
+    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+        bg->loadTexture(UIHelper::getIconBgResByQuality(_pet->getQuality()));
+    auto name = textOf(*this, "lblName");
+    if (name) {
+        name->setString(JsonField::textOr(row, "name", ""));
+        name->setTextColor(colour);
+    }
+    if (auto grade = textOf(*this, "lblGradeLv")) {
+        grade->setVisible(_pet->getGrade() > 0);
+        if (_pet->getGrade() > 0) {
+            grade->setString("+" + std::to_string(_pet->getGrade()));
+            grade->setTextColor(colour);
+            // The grade stands right of the name when the name would reach over it.
+            if (name) {
+                const float nameEnd = name->getPositionX() + name->getContentSize().width + kGradeGap;
+                if (grade->getPositionX() < nameEnd && grade->getPositionY() == name->getPositionY())
+                    grade->setPositionX(nameEnd);
+            }
+        }
+    }
+    if (auto stars = part("starPanel")) {
+        const bool shown = _pet->canAwake();
+        stars->setVisible(shown);
+        const int64_t lit = _pet->getAwakeLevel() / 10;
+        for (int i = 1; i <= kStars; ++i)
+            if (auto star = stars->findByName("star" + std::to_string(i))) star->setVisible(shown && i <= lit);
+    }
+    if (auto lv = textOf(*this, "lblLv")) lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
+    if (auto grade = textOf(*this, "lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
+    if (auto caption = textOf(*this, "lblExp_0")) {
+        caption->setString(texts::get(kTextFoodExp));
+        caption->setVisible(!hideExp);
+    }
+    if (auto exp = textOf(*this, "lblExp")) {
+        exp->setString(std::to_string(_pet->getMaxSupportExp()));
+        exp->setVisible(!hideExp);
+    }
+    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgType"))) {
+        type->loadTexture("ui/team/tc" + std::to_string(_pet->getDeviation()) + ".png");
+        type->setVisible(true);
+    }
+}
+
+void SeleSpriteCell::btnIconClick() {
+    if (!_func) {
+        updSelect();
+        return;
+    }
+    // The picker's rule decides; a picker that has gone decides nothing.
+    auto owner = _delegate.lock();
+    if (_hasDelegate && !owner) return;
+    auto keep = shared_from_this();
+    auto chooser = _func;
+    chooser(*this);
+}

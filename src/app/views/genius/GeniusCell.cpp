@@ -1,0 +1,285 @@
+#include "app/views/genius/GeniusCell.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "config/ClientDB.h"
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "managers/GuideManager.h"
+#include "managers/PetManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr const char* kGuideArrow = "views.genius.GeniusCell.btnArrow.";
+constexpr const char* kGuideButton = "views.genius.GeniusCell.btn";
+constexpr float kGradeGap = 5;
+constexpr float kPressedScale = 1.1f;
+constexpr float kDragLimit = 30;
+constexpr float kLabelWidth = 118, kLabelHeight = 44;
+constexpr float kMarkScale = 0.5f;
+const platform::Color4B kFullColour(244, 67, 5, 255);
+
+std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
+    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
+}
+
+void flyMsg(const std::string& text) {
+    if (g_tipManager) g_tipManager->flyMsg(text, true);
+}
+
+}  // namespace
+
+std::shared_ptr<GeniusCell> GeniusCell::create(int position) {
+    auto cell = std::make_shared<GeniusCell>();
+    cell->setIndex(position);
+    cell->build();
+    return cell;
+}
+
+void GeniusCell::build() {
+    _states = std::make_unique<Json>(Json::array());
+    setContentSize(platform::Size(kWidth, kHeight));
+    _card = platform::ui::LayoutReader::load(kLayout);
+    if (!_card) return;
+    _card->setAnchorPoint(platform::Vec2(0, 0));
+    addChild(_card, 1);
+    for (const char* name : {"name", "evolveLv", "lv", "potential", "awake"})
+        if (auto label = textIn(_card, name)) label->enableOutline({0, 0, 0, 255}, 1);
+    if (auto arrow = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("btnArrow"))) {
+        arrow->setZoomScale(kPressedScale - 1);
+        arrow->setPressedActionEnabled(true);
+        arrow->setSwallowTouches(false);
+    }
+    // The picture opens the pet's information unless the finger dragged the list.
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg"))) {
+        icon->setSwallowTouches(false);
+        auto start = std::make_shared<platform::Vec2>();
+        auto dragged = std::make_shared<bool>(false);
+        icon->addTouchEventListener([this, start, dragged](platform::ui::Widget* sender,
+                                                           platform::ui::Widget::TouchEventType type) {
+            using Type = platform::ui::Widget::TouchEventType;
+            if (type == Type::BEGAN) {
+                *start = sender->getTouchBeganPosition();
+                *dragged = false;
+            } else if (type == Type::MOVED) {
+                const platform::Vec2 at = sender->getTouchMovePosition();
+                if (std::fabs(at.x - start->x) > kDragLimit || std::fabs(at.y - start->y) > kDragLimit) *dragged = true;
+            } else if (type == Type::ENDED && !*dragged && _pet && g_tipManager) {
+                g_tipManager->showPetInfoTip(_pet, 0);
+            }
+        });
+    }
+}
+
+platform::NodePtr GeniusCell::part(const std::string& name) const {
+    if (_info)
+        if (auto found = _info->findByName(name)) return found;
+    return _card ? _card->findByName(name) : nullptr;
+}
+
+const Json* GeniusCell::state(int tab) const {
+    return tab >= 1 && static_cast<size_t>(tab) <= _states->size() ? &(*_states)[tab - 1] : nullptr;
+}
+
+void GeniusCell::setData(std::shared_ptr<Pet> pet) {
+    _pet = std::move(pet);
+    if (!_pet || !_card) return;
+    *_states = Json::array();
+    if (g_systemModelManager)
+        if (auto state = g_systemModelManager->getSystemState("genius", SystemObject{_pet->getBase(), _pet->getLevel()}))
+            if (const Json* entries = JsonField::find(*state, "entries"); entries && entries->is_array()) *_states = *entries;
+
+    const Json row = _pet->getBase() ? *_pet->getBase() : Json::object();
+    const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_pet->getQuality()));
+    auto name = textIn(_card, "name");
+    if (name) {
+        name->setString(JsonField::textOr(row, "name", ""));
+        name->setTextColor(colour);
+    }
+    if (auto grade = textIn(_card, "evolveLv")) {
+        grade->setVisible(_pet->getGrade() > 0);
+        grade->setString("+" + std::to_string(_pet->getGrade()));
+        grade->setTextColor(colour);
+        if (name) grade->setPositionX(name->getPositionX() + name->getContentSize().width + kGradeGap);
+    }
+    if (auto lv = textIn(_card, "lv")) lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
+    if (auto potential = textIn(_card, "potential"))
+        potential->setString(texts::get(kTextPotential) + std::to_string(_pet->getPotentialLevel()));
+    if (auto awake = textIn(_card, "awake")) {
+        const int64_t level = _pet->getAwakeLevel();
+        awake->setString(texts::get(kTextAwake, level / 10, level % 10));
+        awake->setVisible(_pet->canAwake());
+    }
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("icon")))
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
+    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("iconBg")))
+        bg->loadTexture(UIHelper::getIconBottomRes(_pet->getQuality()));
+    if (auto frame = std::dynamic_pointer_cast<platform::ui::Button>(_card->findByName("Button_iconBg"))) {
+        const std::string image = UIHelper::getIconBgResByQuality(_pet->getQuality());
+        frame->loadTextures(image, image, image);
+    }
+    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("imgType"))) {
+        type->loadTexture("ui/team/tc" + std::to_string(_pet->getDeviation()) + ".png");
+        type->setVisible(!_pet->isExpPet());
+    }
+    // One mark at the card's corner: the team (or standby) mark, else the ally mark.
+    if (auto old = _card->getChildByName("mark")) old->removeFromParent();
+    const bool inTeam = g_petManager && g_petManager->getTeamPetByPetID(_pet->getID());
+    const char* mark = inTeam ? kTeamMark : (_pet->getAllyPos() > 0 ? kAllyMark : nullptr);
+    if (mark) {
+        auto sprite = platform::Sprite::create(mark);
+        sprite->setName("mark");
+        sprite->setAnchorPoint(platform::Vec2(0, 1));
+        sprite->setScale(kMarkScale);
+        sprite->setPosition(18, kHeight - 14);
+        _card->addChild(sprite, 20);
+    }
+    if (_info) showTaskLabels();
+}
+
+int64_t GeniusCell::frameIdex() const {
+    const int64_t team = g_petManager ? static_cast<int64_t>(g_petManager->getTeamPetList().size()) : 0;
+    return _index >= 1 && _index <= team ? _index : 0;
+}
+
+void GeniusCell::layOut() {
+    const float extra = _info ? kInfoHeight : 0;
+    setContentSize(platform::Size(kWidth, kHeight + extra));
+    if (_card) _card->setPosition(0, extra);
+    if (auto arrow = _card ? _card->findByName("btnArrow") : nullptr) arrow->setScaleY(_info ? -1.0f : 1.0f);
+}
+
+void GeniusCell::addTaskInfo(bool animate) {
+    if (_info) return;
+    _info = platform::ui::LayoutReader::load(kInfoLayout);
+    if (!_info) return;
+    _info->setAnchorPoint(platform::Vec2(0, 0));
+    addChild(_info, 0);
+    layOut();
+    if (animate) {
+        _info->setPosition(0, kSlide);
+        _info->runAction(platform::MoveTo::create(kSlideSeconds, platform::Vec2(0, 0)));
+    } else {
+        _info->setPosition(0, 0);
+    }
+    const auto names = g_systemModelManager ? g_systemModelManager->getSystemFuncsNames("genius") : std::nullopt;
+    for (int i = 1; i <= kTabs; ++i) {
+        auto button = std::dynamic_pointer_cast<platform::ui::Button>(_info->findByName("btn" + std::to_string(i)));
+        if (!button) continue;
+        if (names && static_cast<size_t>(i) <= names->size()) button->setTitleText((*names)[i - 1]);
+        button->setPressedActionEnabled(true);
+        button->setZoomScale(kPressedScale - 1);
+        button->setSwallowTouches(false);
+        button->addClickEventListener([this, i](platform::ui::Widget*) {
+            if (g_guideManager) g_guideManager->nextStep();
+            cmd(i);
+        });
+        if (g_guideManager) g_guideManager->register_(kGuideButton + std::to_string(i), button);
+    }
+    // A lock reason wraps under its button.
+    for (int i = 1; i <= kTabs; ++i)
+        if (auto label = textIn(_info, "lbl" + std::to_string(i))) {
+            label->setTextAreaSize(platform::Size(kLabelWidth, kLabelHeight));
+            label->setTextHorizontalAlignment(platform::TextHAlignment::Center);
+            label->enableOutline({0, 0, 0, 255}, 1);
+        }
+    showTaskLabels();
+}
+
+void GeniusCell::showTaskLabels() {
+    if (!_info || !_pet) return;
+    const int64_t roleLevel = g_selfModel ? g_selfModel->getLevel() : 0;
+    for (int i = 1; i <= kTabs; ++i) {
+        auto label = textIn(_info, "lbl" + std::to_string(i));
+        const Json* s = state(i);
+        const bool open = s && s->value("open", false);
+        bool buttonReacts = true;
+        if (label) {
+            label->setVisible(false);
+            if (!open) {
+                label->setVisible(true);
+                label->setString(s ? JsonField::textOr(*s, "message", "") : "");
+            } else if ((i == 2 && _pet->isGradeMax()) || (i == 3 && _pet->isTrainMax()) ||
+                       (i == 1 && _pet->getLevel() >= roleLevel)) {
+                label->setVisible(true);
+                label->setString(texts::get(kTextFull));
+                label->setTextColor(kFullColour);
+            }
+        }
+        if (i == 1 && open && _pet->getLevel() >= roleLevel) buttonReacts = false;
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_info->findByName("btn" + std::to_string(i))))
+            button->setTouchEnabled(buttonReacts);
+    }
+}
+
+void GeniusCell::removeTaskInfo() {
+    if (!_info) return;
+    if (g_guideManager)
+        for (int i = 1; i <= kTabs; ++i) g_guideManager->unregister(kGuideButton + std::to_string(i));
+    _info->removeFromParent();
+    _info.reset();
+    layOut();
+}
+
+void GeniusCell::cmd(int i) {
+    if (!_pet) return;
+    const Json* s = state(i);
+    if (!s) return;
+    const std::string sys = JsonField::textOr(*s, "sys", "");
+    if (!s->value("open", false)) {
+        if (!s->value("can", true))
+            flyMsg(texts::get(kTextCannot, sys));
+        else if (i < kTabs)
+            flyMsg(texts::get(kTextTeamLevel, JsonField::wholeOr(*s, "teamLv", 0), sys));
+        else
+            flyMsg(texts::get(kTextPetLevel, JsonField::wholeOr(*s, "level", 0), sys));
+        return;
+    }
+    if ((i == 2 && _pet->isGradeMax()) || (i == 3 && _pet->isTrainMax())) return;
+    if (i == 4 && g_clientDB && _pet->getPotentialLevel() >= g_clientDB->getMaxPotential() && !_pet->isExpPet()) {
+        flyMsg(texts::get(kTextPotentialFull));
+        return;
+    }
+    if (i == 5 && _pet->getAwakeLevel() >= _pet->getWakeMaxLevel()) {
+        flyMsg(texts::get(kTextAwakeFull));
+        return;
+    }
+    // The frame reads the roster's record by the pet's server id.
+    if (g_sceneManager)
+        g_sceneManager->NewChangeView(Json{{"folder", "genius"}, {"view", "FuncsView"}},
+                                      Json{{"selViewIndex", i}, {"data", _pet->getID()}, {"idex", frameIdex()}});
+}
+
+void GeniusCell::onEnter() {
+    BaseCell::onEnter();
+    if (_pet && g_guideManager && _card)
+        if (auto arrow = _card->findByName("btnArrow")) {
+            g_guideManager->register_(kGuideArrow + std::to_string(_pet->getConfigID()), arrow);
+            _registered = true;
+        }
+}
+
+void GeniusCell::onExit() {
+    if (_registered && _pet && g_guideManager) g_guideManager->unregister(kGuideArrow + std::to_string(_pet->getConfigID()));
+    _registered = false;
+    if (_info && g_guideManager)
+        for (int i = 1; i <= kTabs; ++i) g_guideManager->unregister(kGuideButton + std::to_string(i));
+    BaseCell::onExit();
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The pet list, view "GeniusView" of folder "genius": every owned pet on tab 1 (the team
+// in team order, then the others), every kind of soul stone on tab 2. A click on a pet
+// cell unfolds it (at most one at a time) to show its development buttons; a stone cell
+// summons its pet once enough stones are owned; the sale button opens the pet sale.
+//
+// Rows are made only as they scroll into view and reused. Each tab remembers its first
+// visible item, that item's offset and its unfolded pet; leaving the list leaves them as
+// the return record, so the frame, the sale and the results bring the player back to the
+// same place. Coming back, the unfolded pet is looked up again by its server id: when
+// pets above it have gone, the list shifts with it.
+//
+// Positions (first visible item, unfolded cell) count from 1. The return record's keys:
+// selViewIndex, and per tab (a list of two) selectedCellIndex, selCellID,
+// firstVisibleItemIdx and offset (how far the view's top lay below that item's top).
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/common/BaseListView.h"
+#include "app/common/ViewScope.h"
+#include "app/views/genius/SpiriteCell.h"
+#include "platform/core/Json.h"
+
+class Pet;
+class PetSpirit;
+class SourceListView;
+
+namespace platform {
+class Sprite;
+namespace ui {
+class Button;
+class Text;
+class Widget;
+}  // namespace ui
+}  // namespace platform
+
+class GeniusView : public BaseListView, public SpiriteCell::Owner {
+public:
+    static constexpr const char* FOLDER = "genius";
+    static constexpr const char* VIEW = "GeniusView";
+    static constexpr const char* kListBg = "bg/public_168.png";
+    static constexpr const char* kSaleImage = "ui/public/public_621.png";
+    static constexpr const char* kCountBoxImage = "ui/public/public_009.png";
+    static constexpr const char* kGuideList = "views.genius.GeniusView.listView";
+    static constexpr int kTextCount = 101224;
+    static constexpr int kSystem = 200;
+    static constexpr float kItemWidth = 640, kItemHeight = 176, kUnfoldedHeight = 306;
+    static constexpr float kEntrySeconds = 0.3f;
+    static constexpr float kClickSwallowSeconds = 0.5f;
+    static constexpr int kDropTypePet = 17, kNewPetMode = 1000;
+
+    static std::shared_ptr<GeniusView> create();
+    explicit GeniusView(const std::vector<std::string>& labels);
+    ~GeniusView() override;
+    const char* kind() const override { return "GeniusView"; }
+
+    void receive(const platform::Json& params);
+    void showListByType(int tab) override;
+    void getPetBySpirite(const std::shared_ptr<PetSpirit>& stone) override;
+    void updateRedPoint();
+
+    // ---- what the screen holds ----
+    int shownTab() const { return _shownTab; }
+    const std::shared_ptr<SourceListView>& listView() const { return _list; }
+    const std::vector<std::shared_ptr<Pet>>& pets() const { return _pets; }
+    const std::vector<std::shared_ptr<PetSpirit>>& stones() const { return _stones; }
+    // The unfolded cell's position on tab 1, from 1.
+    std::optional<int> unfolded() const { return _selectedCellIndex[1]; }
+    // The first visible item of the list shown (from 1) and its offset.
+    std::pair<int, float> firstVisible() const;
+    // The cell shown at that position (from 1); null when it is not in view.
+    platform::NodePtr cellAt(int position) const;
+    const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
+    const std::shared_ptr<platform::ui::Text>& countLabel() const { return _countLabel; }
+    std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
+    // The return record as it stands now.
+    platform::Json returnRecord() const;
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void init();
+    void fillRow(platform::ui::Widget& holder, int index, bool reused);
+    void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender);
+    void unfold(int position);
+    void fold();
+    void saveFirstVisible();
+    void restore(int first, float offset);
+    void showCountBox();
+    void success_summon(const platform::Json& result);
+
+    int _shownTab = 0;  // the tab whose list is shown (0: none yet)
+    std::vector<std::shared_ptr<Pet>> _pets;
+    std::vector<std::shared_ptr<PetSpirit>> _stones;
+    std::shared_ptr<SourceListView> _list;
+    std::array<std::optional<int>, 3> _firstVisibleItemIdx{};
+    std::array<float, 3> _offset{};
+    std::array<std::optional<int>, 3> _selectedCellIndex{};
+    std::array<int64_t, 3> _selCellID{};
+    std::array<bool, 3> listEffect{};
+    std::shared_ptr<platform::ui::Button> _saleButton;
+    std::shared_ptr<platform::Node> _countBox;
+    std::shared_ptr<platform::ui::Text> _countLabel;
+    std::weak_ptr<platform::Node> _redPoint;
+    ViewScope _scope;
+};

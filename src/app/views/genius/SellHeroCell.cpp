@@ -1,0 +1,56 @@
+#include "app/views/genius/SellHeroCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "managers/PetManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+std::shared_ptr<platform::ui::Text> textOf(const BaseSellCell& cell, const char* name) {
+    return std::dynamic_pointer_cast<platform::ui::Text>(cell.part(name));
+}
+}  // namespace
+
+std::shared_ptr<SellHeroCell> SellHeroCell::create(std::shared_ptr<Pet> pet, int position, bool selected) {
+    auto cell = std::make_shared<SellHeroCell>();
+    cell->_pet = std::move(pet);
+    cell->_index = position;
+    cell->init();
+    cell->fill();
+    cell->updSelect(selected);
+    return cell;
+}
+
+void SellHeroCell::fill() {
+    if (!_pet) return;
+    const Json row = _pet->getBase() ? *_pet->getBase() : Json::object();
+    const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_pet->getQuality()));
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
+    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+        bg->loadTexture(UIHelper::getIconBgResByQuality(_pet->getQuality()));
+    if (auto name = textOf(*this, "lblName")) {
+        name->setString(JsonField::textOr(row, "name", ""));
+        name->setTextColor(colour);
+    }
+    if (auto grade = textOf(*this, "lblGradeLv")) {
+        grade->setString(_pet->getGrade() > 0 ? "+" + std::to_string(_pet->getGrade()) : "");
+        grade->setTextColor(colour);
+    }
+    if (auto lv = textOf(*this, "lblLv"))
+        lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
+    if (auto grade = textOf(*this, "lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
+    if (auto gold = textOf(*this, "lblExp")) gold->setString(std::to_string(PetManager::getSellGold(*_pet)));
+    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgType"))) {
+        type->loadTexture("ui/team/tc" + std::to_string(_pet->getDeviation()) + ".png");
+        type->setVisible(true);
+    }
+}

@@ -1,0 +1,311 @@
+#include "app/views/genius/SellHeroView.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/components/SourceListView.h"
+#include "app/scenes/CityScene.h"
+#include "app/tips/SysTip.h"
+#include "app/views/genius/SellHeroCell.h"
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "managers/PetManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "launcher/LauncherConfig.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerView(SellHeroView::FOLDER, SellHeroView::VIEW, {[] { return SellHeroView::create(); }, {}});
+    return true;
+}();
+
+constexpr float kBarY = 60;
+constexpr float kEntrySeconds = 0.3f;
+// The quality options of the dialog, in its order.
+constexpr int64_t kOptionQuality[] = {6, 5, 4};
+
+void flyMsg(const std::string& text, bool clearFirst = false) {
+    if (g_tipManager) g_tipManager->flyMsg(text, clearFirst);
+}
+
+std::shared_ptr<platform::ui::Text> label(const std::string& text, float size) {
+    auto made = platform::ui::Text::create(text, "Arial", size);
+    made->enableOutline({0, 0, 0, 255}, 1);
+    return made;
+}
+
+}  // namespace
+
+std::shared_ptr<SellHeroView> SellHeroView::create() {
+    auto view = std::make_shared<SellHeroView>();
+    view->init();
+    return view;
+}
+
+SellHeroView::SellHeroView() { setName(VIEW); }
+
+SellHeroView::~SellHeroView() = default;
+
+void SellHeroView::init() {
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        if (const auto& bg = city->getBgLayer()) {
+            auto picture = platform::Sprite::create(kListBg);
+            picture->setAnchorPoint(platform::Vec2(0, 0));
+            bg->addChild(picture);
+        }
+    setTitle(texts::get(kTextTitle));
+    initListData();
+
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    auto bar = platform::Scale9Sprite::create(kBarImage);
+    bar->setName("bottomBar");
+    bar->setContentSize(platform::Size(640, 100));
+    bar->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    bar->setPosition(platform::Vec2(320, kBarY - sub));
+    addChild(bar, kFrameZ + 1);
+    auto countCaption = label(texts::get(kTextCount), 20);
+    countCaption->setAnchorPoint(platform::Vec2(0, 0.5f));
+    countCaption->setPosition(platform::Vec2(20, kBarY + 18 - sub));
+    addChild(countCaption, kFrameZ + 2);
+    _countLabel = label("0", 20);
+    _countLabel->setName("sellCount");
+    _countLabel->setAnchorPoint(platform::Vec2(0, 0.5f));
+    _countLabel->setPosition(platform::Vec2(150, kBarY + 18 - sub));
+    addChild(_countLabel, kFrameZ + 2);
+    auto goldCaption = label(texts::get(kTextGold), 20);
+    goldCaption->setAnchorPoint(platform::Vec2(0, 0.5f));
+    goldCaption->setPosition(platform::Vec2(20, kBarY - 18 - sub));
+    addChild(goldCaption, kFrameZ + 2);
+    auto gold = platform::Sprite::create(kGoldIcon);
+    gold->setScale(0.4f);
+    gold->setPosition(160, kBarY - 18 - sub);
+    addChild(gold, kFrameZ + 2);
+    _goldLabel = label("0", 20);
+    _goldLabel->setName("sellGold");
+    _goldLabel->setAnchorPoint(platform::Vec2(0, 0.5f));
+    _goldLabel->setPosition(platform::Vec2(185, kBarY - 18 - sub));
+    addChild(_goldLabel, kFrameZ + 2);
+
+    auto button = [&](const char* name, const char* image, const char* pressed, int text, float x, int cmd) {
+        auto made = platform::ui::Button::create(image, pressed);
+        made->setName(name);
+        made->setTitleText(texts::get(text));
+        made->setTitleFontSize(22);
+        made->setPosition(platform::Vec2(x, kBarY - sub));
+        made->addClickEventListener(_scope.guard(weak_from_this(), [this, cmd](platform::ui::Widget*) { onCmd(cmd); }));
+        addChild(made, kFrameZ + 2);
+    };
+    button("btnQuality", kQualityImage, kQualityPressed, kTextByQuality, 385, 2);
+    button("btnSell", kSellImage, kSellPressed, kTextSell, 550, 1);
+}
+
+void SellHeroView::initListData(std::optional<std::vector<std::shared_ptr<Pet>>> list) {
+    _listData = list ? std::move(*list) : (g_petManager ? g_petManager->getSellHeroList() : std::vector<std::shared_ptr<Pet>>{});
+    PetManager::sortSellHeroList(_listData);
+    initListView();
+}
+
+void SellHeroView::initListView() {
+    if (_list) _list->removeFromParent();
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    const float bottom = kBarY + 45 - sub, top = getTop() - 50;
+    _list = SourceListView::create(platform::Size(kItemWidth, top - bottom), kItemHeight);
+    _list->setName("listView");
+    _list->setPosition(platform::Vec2(10, bottom));
+    _list->setClippingEnabled(true);
+    _list->setSource({[this] { return static_cast<int>(_listData.size()); },
+                      [this](platform::ui::Widget& holder, int index, bool) {
+                          holder.removeAllChildren();
+                          if (index >= static_cast<int>(_listData.size())) return;
+                          const int position = index + 1;
+                          auto it = _selectList.find(position);
+                          auto cell = SellHeroCell::create(_listData[index], position, it != _selectList.end() && it->second);
+                          cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
+                                            (kItemHeight - cell->getContentSize().height) / 2);
+                          holder.addChild(cell);
+                      }});
+    _list->setClickListener(_scope.guard(weak_from_this(), [this](platform::Vec2 point, platform::ui::Widget* sender) {
+        onListClick(point, sender);
+    }));
+    addChild(_list, kFrameZ + 1);
+    _list->reloadData();
+    if (listEffect) {
+        listEffect = false;
+        _list->setPositionX(10 + kItemWidth);
+        _list->runAction(platform::MoveTo::create(kEntrySeconds, platform::Vec2(10, bottom)));
+    }
+}
+
+void SellHeroView::onListClick(platform::Vec2 point, platform::ui::Widget* sender) {
+    if (!_list) return;
+    for (const auto& [index, holder] : _list->shownRows()) {
+        const platform::Vec2 local = holder->convertToNodeSpace(point);
+        const platform::Size size = holder->getContentSize();
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
+            selectAt(index + 1, sender && sender->getName() == "Button_iconBg");
+            return;
+        }
+    }
+}
+
+void SellHeroView::selectAt(int position, bool onIcon) {
+    if (position < 1 || position > static_cast<int>(_listData.size())) return;
+    auto holder = _list ? _list->rowAt(position - 1) : nullptr;
+    auto* cell = holder && !holder->getChildren().empty() ? dynamic_cast<SellHeroCell*>(holder->getChildren().front().get())
+                                                          : nullptr;
+    if (!canSelect(position)) {
+        flyMsg(texts::get(kTextLimit));
+        return;
+    }
+    if (onIcon || (cell && cell->getBtnIconPressed())) {
+        if (cell) cell->setBtnIconPressed(false);
+        return;
+    }
+    bool selected = false;
+    if (cell) {
+        selected = cell->updSelect().second;
+    } else {
+        auto it = _selectList.find(position);
+        selected = !(it != _selectList.end() && it->second);
+    }
+    _selectList[position] = selected;
+    updBtm();
+}
+
+bool SellHeroView::canSelect(int position) const {
+    auto it = _selectList.find(position);
+    if (it != _selectList.end() && it->second) return true;
+    size_t chosen = 0;
+    for (const auto& [p, on] : _selectList) chosen += on;
+    return chosen < kSelectLimit;
+}
+
+void SellHeroView::updBtm() {
+    int64_t count = 0, gold = 0;
+    for (auto it = _selectList.begin(); it != _selectList.end();) {
+        if (!it->second || it->first < 1 || it->first > static_cast<int>(_listData.size())) {
+            it = _selectList.erase(it);
+            continue;
+        }
+        ++count;
+        gold += PetManager::getSellGold(*_listData[it->first - 1]);
+        ++it;
+    }
+    _sellGold = gold;
+    if (_countLabel) _countLabel->setString(std::to_string(count));
+    if (_goldLabel) _goldLabel->setString(std::to_string(gold));
+}
+
+bool SellHeroView::isExistSpriteByQuality(int64_t quality) const {
+    for (const auto& pet : _listData)
+        if (pet->getQuality() == quality) return true;
+    return false;
+}
+
+void SellHeroView::updListByQuality(int64_t quality, bool flag) {
+    size_t taken = 0;
+    for (size_t i = 0; i < _listData.size() && taken < kSelectLimit; ++i) {
+        if (_listData[i]->getQuality() != quality) continue;
+        _selectList[static_cast<int>(i) + 1] = flag;
+        ++taken;
+    }
+    if (flag && taken == 0) {
+        flyMsg(texts::get(kTextNoneOfQuality));
+        return;
+    }
+    refreshItem();
+}
+
+void SellHeroView::refreshItem() {
+    if (_list)
+        for (const auto& [index, holder] : _list->shownRows()) {
+            if (holder->getChildren().empty()) continue;
+            if (auto* cell = dynamic_cast<SellHeroCell*>(holder->getChildren().front().get())) {
+                auto it = _selectList.find(index + 1);
+                cell->updSelect(it != _selectList.end() && it->second);
+            }
+        }
+    updBtm();
+}
+
+std::vector<int64_t> SellHeroView::selectedIDs() const {
+    std::vector<int64_t> ids;
+    for (const auto& [position, on] : _selectList)
+        if (on && position >= 1 && position <= static_cast<int>(_listData.size()))
+            ids.push_back(_listData[position - 1]->getID());
+    return ids;
+}
+
+void SellHeroView::onCmd(int cmd) {
+    if (cmd == 2) {
+        std::vector<bool> flags;
+        for (int64_t quality : kOptionQuality) flags.push_back(isExistSpriteByQuality(quality));
+        if (!flags[0] && !flags[1] && !flags[2]) {
+            flyMsg(texts::get(kTextNoQuality));
+            return;
+        }
+        if (g_tipManager)
+            g_tipManager->showSellTip3(
+                _scope.guard(weak_from_this(), [this](const std::vector<bool>& states, int option,
+                                                      const std::shared_ptr<platform::Node>&) { tipCb(states, option); }),
+                flags);
+        return;
+    }
+    if (cmd != 1) return;
+    const std::vector<int64_t> ids = selectedIDs();
+    if (ids.empty()) {
+        flyMsg(texts::get(kTextNothing), true);
+        return;
+    }
+    if (!g_tipManager) return;
+    auto dialog = g_tipManager->showSysTip(Json::object(), _scope.guard(weak_from_this(), [this, ids] {
+        if (!g_svrManager) return;
+        g_svrManager->s_httpRequest(
+            "PetSale",
+            _scope.guard(weak_from_this(), [this](const Json& result, const std::string&) {
+                success_sell(JsonField::whole(result).value_or(0));
+            }),
+            Json{{"pets", ids}});
+    }));
+    if (auto* tip = dynamic_cast<SysTip*>(dialog.get())) {
+        tip->setContent(texts::get(kTextConfirm, static_cast<int64_t>(ids.size()), _sellGold));
+        tip->setlblCenterAlign();
+        tip->setTip("");
+    }
+}
+
+void SellHeroView::tipCb(const std::vector<bool>& states, int option) {
+    if (option < 1 || option > 3 || static_cast<size_t>(option) > states.size()) return;
+    updListByQuality(kOptionQuality[option - 1], states[static_cast<size_t>(option) - 1]);
+}
+
+void SellHeroView::success_sell(int64_t goldTotal) {
+    flyMsg(texts::get(kTextSold, goldTotal));
+    _selectList.clear();
+    updBtm();
+    initListData();
+}
+
+void SellHeroView::closeBtnClick() {
+    _returnTag = true;
+    if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "GeniusView"}});
+}
+
+void SellHeroView::onExit() {
+    _scope.drop();
+    if (!_returnTag && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
+    PanelBaseView::onExit();
+}

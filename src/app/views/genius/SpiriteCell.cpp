@@ -1,0 +1,167 @@
+#include "app/views/genius/SpiriteCell.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Base.h"
+#include "app/layer/l_DetailedInfo.h"
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "data/PetSpirit.h"
+#include "engine/Context.h"
+#include "managers/PetManager.h"
+#include "managers/SceneManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr float kPressedScale = 1.1f;
+constexpr float kDragLimit = 30;
+constexpr int kStonePage = 1;
+const platform::Color4B kEnough(0, 255, 0, 255);
+const platform::Color4B kShort(255, 255, 255, 255);
+
+std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
+    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
+}
+
+int64_t soulNum(const PetSpirit& stone) {
+    return stone.getBase() ? JsonField::wholeOr(*stone.getBase(), "soulNum", 0) : 0;
+}
+
+int64_t petTypeOf(const PetSpirit& stone) { return UIHelper::convertStoneIDToPetID(stone.getID()); }
+
+// A click on a button that was no drag of the list.
+void onTap(const platform::NodePtr& node, std::function<void()> action) {
+    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(node);
+    if (!button) return;
+    button->setSwallowTouches(false);
+    auto start = std::make_shared<platform::Vec2>();
+    auto dragged = std::make_shared<bool>(false);
+    button->addTouchEventListener([start, dragged, action = std::move(action)](platform::ui::Widget* sender,
+                                                                                platform::ui::Widget::TouchEventType type) {
+        using Type = platform::ui::Widget::TouchEventType;
+        if (type == Type::BEGAN) {
+            *start = sender->getTouchBeganPosition();
+            *dragged = false;
+        } else if (type == Type::MOVED) {
+            const platform::Vec2 at = sender->getTouchMovePosition();
+            if (std::fabs(at.x - start->x) > kDragLimit || std::fabs(at.y - start->y) > kDragLimit) *dragged = true;
+        } else if (type == Type::ENDED && !*dragged) {
+            action();
+        }
+    });
+}
+
+}  // namespace
+
+std::shared_ptr<SpiriteCell> SpiriteCell::create(int position) {
+    auto cell = std::make_shared<SpiriteCell>();
+    cell->setIndex(position);
+    cell->build();
+    return cell;
+}
+
+void SpiriteCell::build() {
+    setContentSize(platform::Size(kWidth, kHeight));
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    _root->setAnchorPoint(platform::Vec2(0, 0));
+    addChild(_root);
+    for (const char* name : {"name", "count", "count_0", "lblnotenough"})
+        if (auto label = textIn(_root, name)) label->enableOutline({0, 0, 0, 255}, 1);
+    if (auto label = textIn(_root, "count")) label->setString(texts::get(kTextCount));
+    if (auto label = textIn(_root, "lblnotenough")) label->setString(texts::get(kTextNotEnough));
+    for (const char* name : {"btn_right", "btn_get"})
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_root->findByName(name))) {
+            button->setPressedActionEnabled(true);
+            button->setZoomScale(kPressedScale - 1);
+        }
+    if (auto summon = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btn_right")))
+        summon->setTitleText(texts::get(kTextSummon));
+    // The cell's buttons belong to it and go with it.
+    onTap(_root->findByName("btn_right"), [this] { onSummon(); });
+    onTap(_root->findByName("btn_get"), [this] { onGet(); });
+    onTap(_root->findByName("Button_iconBg"), [this] { onGet(); });
+}
+
+platform::NodePtr SpiriteCell::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
+
+void SpiriteCell::setData(std::shared_ptr<PetSpirit> stone) {
+    _stone = std::move(stone);
+    if (!_stone || !_root) return;
+    const Json row = _stone->getBase() ? *_stone->getBase() : Json::object();
+    const int64_t quality = JsonField::wholeOr(row, "quality", 6);
+    if (auto name = textIn(_root, "name")) {
+        name->setString(JsonField::textOr(row, "name", "") + texts::get(kTextFragment));
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
+    }
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
+    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+        bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
+    showCount();
+}
+
+void SpiriteCell::showCount() {
+    if (!_stone) return;
+    const int64_t count = _stone->getCount(), need = soulNum(*_stone);
+    const bool enough = count >= need;
+    if (auto label = textIn(_root, "count_0")) {
+        label->setString(std::to_string(count) + "/" + std::to_string(need));
+        label->setTextColor(enough ? kEnough : kShort);
+    }
+    if (auto node = part("btn_right")) node->setVisible(enough);
+    if (auto node = part("btn_get")) node->setVisible(!enough);
+    if (auto node = part("lblnotenough")) node->setVisible(!enough);
+}
+
+void SpiriteCell::onSummon() {
+    auto owner = _delegate.lock();
+    auto* list = dynamic_cast<Owner*>(owner.get());
+    if (!list || !_stone) return;
+    auto keep = shared_from_this();
+    list->getPetBySpirite(_stone);
+}
+
+void SpiriteCell::onGet() {
+    if (!_stone || !g_petManager || !g_sceneManager) return;
+    auto tips = g_sceneManager->getTipsLayer();
+    auto record = g_petManager->createPetByTypeID(petTypeOf(*_stone));
+    auto dialog = tips ? g_sceneManager->showCCSView("l_DetailedInfo", tips) : nullptr;
+    if (!dialog) return;
+    if (auto* detail = c_Base::viewOf<l_DetailedInfo>(dialog.get())) detail->initWithData(record, kStonePage);
+}
+
+void SpiriteCell::onStoneChanged(const Json& event) {
+    if (!_stone || JsonField::wholeOr(event, "petID", 0) != petTypeOf(*_stone)) return;
+    if (_stone->getCount() <= 0) {
+        // The rebuild removes this cell; the list is held through the call and nothing of
+        // the cell is touched after it.
+        auto owner = _delegate.lock();
+        if (auto* list = dynamic_cast<Owner*>(owner.get())) list->showListByType(2);
+        return;
+    }
+    showCount();
+}
+
+void SpiriteCell::onEnter() {
+    BaseCell::onEnter();
+    if (g_gameContext)
+        _scope.keep(g_gameContext->addEvt(MODIFY_MSG::STONE,
+                                          _scope.guard(weak_from_this(), [this](Json& event) { onStoneChanged(event); })));
+}
+
+void SpiriteCell::onExit() {
+    _scope.drop();
+    BaseCell::onExit();
+}
