@@ -148,13 +148,14 @@ void RoadFixture::wait(double seconds) {
 
 void RoadFixture::settleRequests() {
     // On a loaded machine the world can answer after the wait a step allows on the clock;
-    // a player would see its answer, so the requests still open finish first, one frame
-    // at a time. On a quiet machine they have ended and nothing changes.
+    // a player would see its answer, so the requests still open finish first. Their
+    // answers are delivered without moving the clock, so what the screen shows stays at
+    // the step's moment; on a quiet machine they have ended and nothing changes.
     platform::HttpClient& http = platform::HttpClient::getInstance();
     const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(kSettleRealSeconds);
     while (http.getActiveCount() > 0 && std::chrono::steady_clock::now() < cap) {
         http.waitForActivity(0.05);
-        world.pump();
+        http.poll();
     }
 }
 

@@ -26,7 +26,7 @@ SHEET_COLUMNS = 8
 
 DEFAULT_SIZES = {
     "background": (640, 960), "pet_card": (200, 260), "pet_body": (240, 300), "pet_head": (100, 100),
-    "icon": (100, 100), "quality_frame": (100, 100), "quality_plate": (100, 28), "quality_badge": (40, 40),
+    "icon": (100, 100), "quality_frame": (100, 100), "quality_ring": (100, 100), "quality_plate": (100, 28), "quality_badge": (40, 40),
     "type_badge": (40, 40), "caption": (180, 44), "button": (160, 64), "bar": (300, 24), "effect": (128, 128),
     "panel": (240, 160), "strip": (300, 44), "badge": (64, 64),
 }
@@ -77,6 +77,8 @@ NAMED = {
     "ui/battle/battle_016.png": ("button", (110, 40)),
     # The award centre's title banner, stretched over its 300 by 56 place.
     "ui/public/public_641.png": ("strip", (300, 56)),
+    # The invisible button laid over an icon or a link: it takes the touch and shows nothing.
+    "ui/public/public_000.png": ("clear", (16, 16)),
     # The city guide pet's speech bubble: its line (222 by 80) is written inside it.
     "ui/public/public_650.png": ("panel", (250, 110)),
 }
@@ -177,6 +179,9 @@ class ArtWriter:
             return img
         if role == "bar":
             return painter.bar(w, h, pic.file)
+        if role == "clear":
+            from PIL import Image
+            return Image.new("RGBA", (w, h), (0, 0, 0, 0))
         if role == "mask":
             from PIL import Image
             return Image.new("RGBA", (w, h), (0, 0, 0, 170))  # dims what lies beneath
@@ -184,6 +189,8 @@ class ArtWriter:
             return painter.highlight(w, h)
         if role == "frame":
             return painter.quality_frame(w, h, pic.quality if pic.quality is not None else 4)
+        if role == "quality_ring":
+            return painter.quality_frame(w, h, pic.quality if pic.quality is not None else 0, ring=True)
         if role in ("quality_frame", "quality_plate"):
             return painter.quality_frame(w, h, pic.quality if pic.quality is not None else 0)
         if role == "quality_badge":

@@ -275,9 +275,9 @@ class Catalogue:
             self.add(f"pet/comCard/Card_qu_{q}.png", "quality_frame", code, quality=q)
             self.add(f"pet/petRelated/cardBgQuality_{q}.png", "quality_frame", code, quality=q)
         for q in range(1, 7):
-            self.add(f"ui/public/public_50{7 - q}.png", "quality_frame", code, quality=q)   # icon backs
+            self.add(f"ui/public/public_50{7 - q}.png", "quality_ring", code, quality=q)    # icon frames, over the icon
             self.add(f"ui/public/public_51{9 - q}.png", "quality_frame", code, quality=q)   # fragment backs
-            self.add(f"ui/public/public_{501 + q}.png", "quality_frame", code, quality=q)   # ten-draw borders
+            self.add(f"ui/public/public_{501 + q}.png", "quality_ring", code, quality=q)    # ten-draw borders
         for q, plate in ((0, 8), (1, 5), (2, 4), (3, 3), (4, 2), (5, 1), (6, 7)):        # icon plates
             self.add(f"ui/public/public_500_{plate}.png", "quality_plate", code, quality=q)
         for q in range(1, 6):
@@ -286,7 +286,7 @@ class Catalogue:
             self.add(f"ui/public/public_5{24 - q}.png", "quality_frame", code, quality=q)   # relic frames
         for t, name in enumerate(("public_276", "public_534", "public_533")):              # relic types
             self.add(f"ui/public/{name}.png", "type_badge", code, seed=t + 10)
-        self.add("ui/public/public_525.png", "quality_frame", code, quality=0)
+        self.add("ui/public/public_525.png", "quality_ring", code, quality=0)
         self.add("ui/public/public_719.png", "quality_frame", code, quality=0)
         for t in range(0, 4):
             self.add(f"ui/team/tc{t}.png", "type_badge", code, seed=t)

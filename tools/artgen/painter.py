@@ -170,18 +170,20 @@ def background(w, h, name):
     return Image.alpha_composite(img, layer)
 
 
-def quality_frame(w, h, quality):
-    """An icon or card back: dark with a border in the quality's colour."""
+def quality_frame(w, h, quality, ring=False):
+    """An icon or card back: dark with a border in the quality's colour. A ring is the
+    border alone, clear inside, for a frame drawn over the icon it surrounds."""
     colour = QUALITY.get(quality, QUALITY[0])
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
     m = min(w, h)
     radius = max(2, m // 10)
     edge = max(2, m // 14)
-    body = _gradient(w, h, mix(colour, (10, 12, 20), 0.72), mix(colour, (8, 10, 16), 0.9))
-    mask = Image.new("L", (w, h), 0)
-    ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=255)
-    img.paste(body, (0, 0), mask)
+    if not ring:
+        body = _gradient(w, h, mix(colour, (10, 12, 20), 0.72), mix(colour, (8, 10, 16), 0.9))
+        mask = Image.new("L", (w, h), 0)
+        ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, fill=255)
+        img.paste(body, (0, 0), mask)
     d.rounded_rectangle([0, 0, w - 1, h - 1], radius=radius, outline=colour + (255,), width=edge)
     d.rounded_rectangle([edge + 1, edge + 1, w - edge - 2, h - edge - 2], radius=max(1, radius - edge),
                         outline=mix(colour, (255, 255, 255), 0.4) + (120,), width=1)

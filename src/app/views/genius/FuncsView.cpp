@@ -80,7 +80,7 @@ std::shared_ptr<FuncsView> FuncsView::create() {
 }
 
 FuncsView::FuncsView(const std::vector<std::string>& labels)
-    : BaseListView(labels, frameOptions()),
+    : ScopedNode(labels, frameOptions()),
       _source(std::make_unique<Json>()),
       _openSys(std::make_unique<Json>(Json::array())) {
     setName(VIEW);
@@ -100,7 +100,7 @@ void FuncsView::init() {
     button->setName("btnReturn");
     const platform::Size size = plate->getContentSize();
     button->setPosition(platform::Vec2(size.width - 10, size.height / 2));
-    button->addClickEventListener(_scope.guard(weak_from_this(), [this](platform::ui::Widget*) { closeBtnClick(); }));
+    button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { closeBtnClick(); }));
     plate->addChild(button);
     _returnButton = button;
     for (int tab = 1; tab <= 2; ++tab)
@@ -218,10 +218,9 @@ void FuncsView::closeBtnClick() {
 void FuncsView::onEnter() {
     BaseListView::onEnter();
     if (g_gameContext) {
-        _scope.keep(g_gameContext->addEvt(SELETE_PET::SET_IDEX,
-                                          _scope.guard(weak_from_this(), [this](Json& event) { setIdex(event); })));
+        keep(g_gameContext->addEvt(SELETE_PET::SET_IDEX, whileAlive([this](Json& event) { setIdex(event); })));
         for (const char* name : {GENIUS::LEVEL_UP, GENIUS::ADVANCED_UP, GENIUS::AWAKE_UP})
-            _scope.keep(g_gameContext->addEvt(name, _scope.guard(weak_from_this(), [this](Json&) { onGrowth(); })));
+            keep(g_gameContext->addEvt(name, whileAlive([this](Json&) { onGrowth(); })));
     }
     if (g_guideManager)
         for (int tab = 1; tab <= kTabs; ++tab)
@@ -230,11 +229,10 @@ void FuncsView::onEnter() {
 }
 
 void FuncsView::onExit() {
-    _scope.drop();
     if (!_returnTag && _data && g_sceneManager)
         g_sceneManager->recordLastLayerInfo(
             Json{{"folder", FOLDER}, {"view", VIEW}, {"data", Json{{"data", _data->getID()}, {"selViewIndex", _curPageIdx.value_or(1)}}}});
     if (g_guideManager)
         for (int tab = 1; tab <= kTabs; ++tab) g_guideManager->unregister(kGuideTab + std::to_string(tab));
-    BaseListView::onExit();
+    ScopedNode::onExit();
 }

@@ -21,12 +21,12 @@
 #include <string>
 
 #include "app/common/BaseListView.h"
-#include "app/common/ViewScope.h"
 #include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
 
 class Pet;
 
-class FuncsView : public BaseListView {
+class FuncsView : public platform::ScopedNode<BaseListView> {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "FuncsView";
@@ -89,5 +89,4 @@ private:
     std::map<int, bool> _disabled;
     bool _returnTag = false;
     std::shared_ptr<platform::Node> _returnButton;
-    ViewScope _scope;
 };

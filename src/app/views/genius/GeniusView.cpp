@@ -83,7 +83,7 @@ std::shared_ptr<GeniusView> GeniusView::create() {
     return view;
 }
 
-GeniusView::GeniusView(const std::vector<std::string>& labels) : BaseListView(labels) { setName(VIEW); }
+GeniusView::GeniusView(const std::vector<std::string>& labels) : ScopedNode(labels) { setName(VIEW); }
 
 GeniusView::~GeniusView() = default;
 
@@ -99,7 +99,7 @@ void GeniusView::init() {
     _saleButton->setPosition(platform::Vec2(585, 852));
     _saleButton->setPressedActionEnabled(true);
     _saleButton->setZoomScale(0.1f);
-    _saleButton->addClickEventListener(_scope.guard(weak_from_this(), [](platform::ui::Widget*) {
+    _saleButton->addClickEventListener(whileAlive([](platform::ui::Widget*) {
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "SellHeroView"}});
     }));
     addChild(_saleButton, kTabZ);
@@ -128,7 +128,7 @@ void GeniusView::showListByType(int tab) {
     _list->setClippingEnabled(true);
     _list->setSource({[this, tab] { return static_cast<int>(tab == 1 ? _pets.size() : _stones.size()); },
                       [this](platform::ui::Widget& holder, int index, bool reused) { fillRow(holder, index, reused); }});
-    _list->setClickListener(_scope.guard(weak_from_this(), [this](platform::Vec2 point, platform::ui::Widget* sender) {
+    _list->setClickListener(whileAlive([this](platform::Vec2 point, platform::ui::Widget* sender) {
         onListClick(point, sender);
     }));
     // Inside the frame, over its plate.
@@ -309,7 +309,7 @@ void GeniusView::getPetBySpirite(const std::shared_ptr<PetSpirit>& stone) {
     if (g_petManager->isPetBagFull()) return;  // the manager shows its own dialog
     g_svrManager->s_httpRequest(
         "SummonPet",
-        _scope.guard(weak_from_this(), [this](const Json& result, const std::string&) { success_summon(result); }),
+        whileAlive([this](const Json& result, const std::string&) { success_summon(result); }),
         Json{{"stoneID", stone->getID()}});
 }
 
@@ -360,6 +360,5 @@ void GeniusView::onExit() {
     if (g_sceneManager) g_sceneManager->recordLastLayerInfo(record);
     if (g_obtainManager && g_obtainManager->getObtainViewID() == kSystem) g_obtainManager->setObtainViewInfo(record);
     if (g_guideManager) g_guideManager->unregister(kGuideList);
-    _scope.drop();
-    BaseListView::onExit();
+    ScopedNode::onExit();
 }

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "app/common/BaseListView.h"
-#include "app/common/ViewScope.h"
 #include "app/views/genius/SpiriteCell.h"
 #include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
 
 class Pet;
 class PetSpirit;
@@ -37,7 +37,7 @@ class Widget;
 }  // namespace ui
 }  // namespace platform
 
-class GeniusView : public BaseListView, public SpiriteCell::Owner {
+class GeniusView : public platform::ScopedNode<BaseListView>, public SpiriteCell::Owner {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "GeniusView";
@@ -106,5 +106,4 @@ private:
     std::shared_ptr<platform::Node> _countBox;
     std::shared_ptr<platform::ui::Text> _countLabel;
     std::weak_ptr<platform::Node> _redPoint;
-    ViewScope _scope;
 };

@@ -105,7 +105,7 @@ void SellHeroView::init() {
         made->setTitleText(texts::get(text));
         made->setTitleFontSize(22);
         made->setPosition(platform::Vec2(x, kBarY - sub));
-        made->addClickEventListener(_scope.guard(weak_from_this(), [this, cmd](platform::ui::Widget*) { onCmd(cmd); }));
+        made->addClickEventListener(whileAlive([this, cmd](platform::ui::Widget*) { onCmd(cmd); }));
         addChild(made, kFrameZ + 2);
     };
     button("btnQuality", kQualityImage, kQualityPressed, kTextByQuality, 385, 2);
@@ -137,7 +137,7 @@ void SellHeroView::initListView() {
                                             (kItemHeight - cell->getContentSize().height) / 2);
                           holder.addChild(cell);
                       }});
-    _list->setClickListener(_scope.guard(weak_from_this(), [this](platform::Vec2 point, platform::ui::Widget* sender) {
+    _list->setClickListener(whileAlive([this](platform::Vec2 point, platform::ui::Widget* sender) {
         onListClick(point, sender);
     }));
     addChild(_list, kFrameZ + 1);
@@ -259,7 +259,7 @@ void SellHeroView::onCmd(int cmd) {
         }
         if (g_tipManager)
             g_tipManager->showSellTip3(
-                _scope.guard(weak_from_this(), [this](const std::vector<bool>& states, int option,
+                whileAlive([this](const std::vector<bool>& states, int option,
                                                       const std::shared_ptr<platform::Node>&) { tipCb(states, option); }),
                 flags);
         return;
@@ -271,11 +271,11 @@ void SellHeroView::onCmd(int cmd) {
         return;
     }
     if (!g_tipManager) return;
-    auto dialog = g_tipManager->showSysTip(Json::object(), _scope.guard(weak_from_this(), [this, ids] {
+    auto dialog = g_tipManager->showSysTip(Json::object(), whileAlive([this, ids] {
         if (!g_svrManager) return;
         g_svrManager->s_httpRequest(
             "PetSale",
-            _scope.guard(weak_from_this(), [this](const Json& result, const std::string&) {
+            whileAlive([this](const Json& result, const std::string&) {
                 success_sell(JsonField::whole(result).value_or(0));
             }),
             Json{{"pets", ids}});
@@ -305,7 +305,6 @@ void SellHeroView::closeBtnClick() {
 }
 
 void SellHeroView::onExit() {
-    _scope.drop();
     if (!_returnTag && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    PanelBaseView::onExit();
+    ScopedNode::onExit();
 }

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/common/PanelBaseView.h"
-#include "app/common/ViewScope.h"
 #include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
 
 class Pet;
 class SourceListView;
@@ -24,7 +24,7 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class SellHeroView : public PanelBaseView {
+class SellHeroView : public platform::ScopedNode<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "SellHeroView";
@@ -85,5 +85,4 @@ private:
     bool _returnTag = false;
     std::shared_ptr<SourceListView> _list;
     std::shared_ptr<platform::ui::Text> _countLabel, _goldLabel;
-    ViewScope _scope;
 };

@@ -157,11 +157,9 @@ void SpiriteCell::onStoneChanged(const Json& event) {
 void SpiriteCell::onEnter() {
     BaseCell::onEnter();
     if (g_gameContext)
-        _scope.keep(g_gameContext->addEvt(MODIFY_MSG::STONE,
-                                          _scope.guard(weak_from_this(), [this](Json& event) { onStoneChanged(event); })));
+        keep(g_gameContext->addEvt(MODIFY_MSG::STONE, whileAlive([this](Json& event) { onStoneChanged(event); })));
 }
 
 void SpiriteCell::onExit() {
-    _scope.drop();
-    BaseCell::onExit();
+    ScopedNode::onExit();
 }

@@ -9,13 +9,13 @@
 // after asking for that it touches nothing of its own.
 #include <memory>
 
-#include "app/common/ViewScope.h"
 #include "app/components/BaseCell.h"
 #include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
 
 class PetSpirit;
 
-class SpiriteCell : public BaseCell {
+class SpiriteCell : public platform::ScopedNode<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/genius/spiriteCell.json";
     static constexpr float kWidth = 640, kHeight = 176;
@@ -50,5 +50,4 @@ private:
 
     std::shared_ptr<PetSpirit> _stone;
     platform::NodePtr _root;
-    ViewScope _scope;
 };

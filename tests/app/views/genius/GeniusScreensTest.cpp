@@ -10,6 +10,7 @@
 #include "app/views/genius/GeniusCell.h"
 #include "app/views/genius/GeniusView.h"
 #include "data/Pet.h"
+#include "platform/scene/SpriteFrameCache.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ class GeniusScreens : public LayerFixtureOn<ScreenFixture> {
 protected:
     void SetUp() override {
         LayerFixtureOn<ScreenFixture>::SetUp();
+        // The pets' faces are frames of the icon sheets the game loads when it starts.
+        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
+            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 20}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         const std::vector<std::pair<int64_t, Json>> roster = {
@@ -40,6 +44,10 @@ protected:
         harness().runScene(_city);
         g_sceneManager->addTopLayers(*_city);
         harness().advance(0.6);
+    }
+    void TearDown() override {
+        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+        LayerFixtureOn<ScreenFixture>::TearDown();
     }
     std::shared_ptr<CityScene> _city;
 };
