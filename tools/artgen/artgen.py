@@ -77,6 +77,10 @@ NAMED = {
     "ui/battle/battle_016.png": ("button", (110, 40)),
     # The award centre's title banner, stretched over its 300 by 56 place.
     "ui/public/public_641.png": ("strip", (300, 56)),
+    # The plate under a full-screen panel's return button: the button stands at (39, 41) on
+    # it and the plate's middle 41 units from the screen's left edge, so the plate is as
+    # wide as the button's place.
+    "ui/public/public_029.png": ("button", (82, 82)),
     # The invisible button laid over an icon or a link: it takes the touch and shows nothing.
     "ui/public/public_000.png": ("clear", (16, 16)),
     # The city guide pet's speech bubble: its line (222 by 80) is written inside it.
