@@ -142,15 +142,19 @@ void RoadFixture::dumpNow() const {
 }
 
 void RoadFixture::wait(double seconds) {
-    if (seconds > 0) world.pumpFor(seconds);
+    // Frame by frame, each one after the world has answered what the last one asked: a
+    // reply then lands on the same frame however loaded the machine is, and what a
+    // picture shows does not depend on it.
+    const double end = world.clock().now() + seconds;
+    while (world.clock().now() + 1e-9 < end) {
+        settleRequests();
+        world.pump();
+    }
     settleRequests();
 }
 
 void RoadFixture::settleRequests() {
-    // On a loaded machine the world can answer after the wait a step allows on the clock;
-    // a player would see its answer, so the requests still open finish first. Their
-    // answers are delivered without moving the clock, so what the screen shows stays at
-    // the step's moment; on a quiet machine they have ended and nothing changes.
+    // The answers are delivered without moving the clock.
     platform::HttpClient& http = platform::HttpClient::getInstance();
     const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(kSettleRealSeconds);
     while (http.getActiveCount() > 0 && std::chrono::steady_clock::now() < cap) {
