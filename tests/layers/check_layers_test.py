@@ -1,10 +1,9 @@
 #!/usr/bin/env python3
 """scripts/check-layers against small trees written to a temporary folder: each case plants
 a few files and says which include lines the check must name (none: the tree passes)."""
-import os
-import subprocess
 import sys
-import tempfile
+
+import planted_trees
 
 SCRIPT = sys.argv[1]
 
@@ -43,33 +42,5 @@ CASES = [
 ]
 
 
-def run(files):
-    with tempfile.TemporaryDirectory(prefix="petclient-layers-") as root:
-        os.makedirs(os.path.join(root, "src"))
-        for path, text in files.items():
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(text)
-        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
-        return done.returncode, done.stdout
-
-
-failed = 0
-for title, files, expected in CASES:
-    code, out = run(files)
-    problems = []
-    if expected and code != 1:
-        problems.append(f"exit {code}, expected 1")
-    if not expected and (code != 0 or out):
-        problems.append(f"exit {code} with output {out!r}, expected a clean pass")
-    lines = out.splitlines()
-    for want in expected:
-        if not any(line.startswith(want) for line in lines):
-            problems.append(f"no line starting {want!r}")
-    if expected and len(lines) != len(expected):
-        problems.append(f"{len(lines)} lines named, expected {len(expected)}")
-    for problem in problems:
-        print(f"{title}: {problem}\n{out}")
-    failed += bool(problems)
-sys.exit(1 if failed else 0)
+planted_trees.exit_with(
+    CASES, lambda files: planted_trees.run_over(SCRIPT, files, "petclient-layers-", ["src"]), by_start=True)

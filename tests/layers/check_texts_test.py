@@ -3,10 +3,9 @@
 text table and a few source files and says which lines the check must name (none: the tree
 passes)."""
 import json
-import os
-import subprocess
 import sys
-import tempfile
+
+import planted_trees
 
 SCRIPT = sys.argv[1]
 
@@ -39,32 +38,7 @@ CASES = [
 ]
 
 
-def run(files):
-    with tempfile.TemporaryDirectory(prefix="petclient-texts-") as root:
-        os.makedirs(os.path.join(root, "res", "config"))
-        with open(os.path.join(root, "res", "config", "TextNode.json"), "w") as f:
-            json.dump(TABLE, f)
-        for path, text in files.items():
-            full = os.path.join(root, path)
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(text)
-        done = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
-        return done.returncode, done.stdout
-
-
-failed = 0
-for title, files, expected in CASES:
-    code, out = run(files)
-    problems = []
-    if expected and code != 1:
-        problems.append(f"exit {code}, expected 1")
-    if not expected and (code != 0 or out):
-        problems.append(f"exit {code} with output {out!r}, expected a clean pass")
-    lines = out.splitlines()
-    if expected and lines != expected:
-        problems.append(f"named {lines}, expected {expected}")
-    for problem in problems:
-        print(f"{title}: {problem}\n{out}")
-    failed += bool(problems)
-sys.exit(1 if failed else 0)
+planted_trees.exit_with(
+    CASES,
+    lambda files: planted_trees.run_over(
+        SCRIPT, {"res/config/TextNode.json": json.dumps(TABLE), **files}, "petclient-texts-", ["res/config"]))
