@@ -198,6 +198,18 @@ void ClientDB::reloadTable(std::string_view file) {
 
 // ---- lookups by id ----
 
+int64_t ClientDB::levelLimit(std::string_view column, int64_t level) const {
+    int64_t bestLevel = -1, limit = 0;
+    const std::string key(column);
+    table("exp").forEachRow([&](const Json& row) {
+        auto rowLevel = platform::JsonField::wholeAt(row, "LV");
+        if (!rowLevel || *rowLevel > level || *rowLevel <= bestLevel) return;
+        bestLevel = *rowLevel;
+        limit = platform::JsonField::wholeOr(row, key, 0);
+    });
+    return limit;
+}
+
 std::optional<Json> ClientDB::getBaseVoById(std::string_view tableName, const Json& id,
                                             std::source_location caller) const {
     std::optional<double> number = platform::JsonField::number(id);

@@ -72,6 +72,9 @@ public:
     // team level; a missing `dubbing` becomes "".
     std::optional<platform::Json> getBaseVoById(std::string_view tableName, const platform::Json& id,
                                                 std::source_location caller = std::source_location::current()) const;
+    // The value of `column` in the role-level table ("exp") for `level`: a level without its
+    // own row takes the row of the nearest lower level; 0 below every row.
+    int64_t levelLimit(std::string_view column, int64_t level) const;
     // The configuration row of any object by its type id, and the object kind.
     std::pair<std::optional<platform::Json>, int> getBaseDataByID(int64_t typeID) const;
     // A record for any type id (see ItemRouter); null for kinds outside the routing and

@@ -302,16 +302,7 @@ std::optional<Json> EquipManager::getEquipItem(int64_t configID) const {
 
 int64_t EquipManager::getEquipMaxNum() const {
     if (!g_clientDB) return 0;
-    const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
-    // A level without its own row takes the limits of the nearest lower one.
-    int64_t bestLevel = -1, limit = 0;
-    g_clientDB->table("exp").forEachRow([&](const Json& row) {
-        auto rowLevel = platform::JsonField::wholeAt(row, "LV");
-        if (!rowLevel || *rowLevel > level || *rowLevel <= bestLevel) return;
-        bestLevel = *rowLevel;
-        limit = platform::JsonField::wholeOr(row, "equipCountLimit", 0);
-    });
-    return limit;
+    return g_clientDB->levelLimit("equipCountLimit", g_selfModel ? g_selfModel->getLevel() : 0);
 }
 
 bool EquipManager::isOneEquipActivePetFriend(const Equip& piece, const Pet& pet) {

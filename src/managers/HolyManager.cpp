@@ -214,16 +214,7 @@ std::shared_ptr<Holy> HolyManager::getHoly(const Json& serverID) const {
 
 int64_t HolyManager::getHolyMaxNum() const {
     if (!g_clientDB) return 0;
-    const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
-    // A level without its own row takes the limits of the nearest lower one.
-    int64_t bestLevel = -1, limit = 0;
-    g_clientDB->table("exp").forEachRow([&](const Json& row) {
-        auto rowLevel = JsonField::wholeAt(row, "LV");
-        if (!rowLevel || *rowLevel > level || *rowLevel <= bestLevel) return;
-        bestLevel = *rowLevel;
-        limit = JsonField::wholeOr(row, "holyCountLimit", 0);
-    });
-    return limit;
+    return g_clientDB->levelLimit("holyCountLimit", g_selfModel ? g_selfModel->getLevel() : 0);
 }
 
 std::optional<Json> HolyManager::getHolyItem(int64_t configID) const {

@@ -216,15 +216,7 @@ bool PetManager::isHaveTypeIDPet(int64_t typeID) const { return getPetByTypeID(t
 
 int64_t PetManager::getPetsMaxNum() const {
     if (!g_clientDB) return 0;
-    const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
-    int64_t bestLevel = -1, limit = 0;
-    g_clientDB->table("exp").forEachRow([&](const Json& row) {
-        auto rowLevel = JsonField::wholeAt(row, "LV");
-        if (!rowLevel || *rowLevel > level || *rowLevel <= bestLevel) return;
-        bestLevel = *rowLevel;
-        limit = JsonField::wholeOr(row, "petCountLimit", 0);
-    });
-    return limit;
+    return g_clientDB->levelLimit("petCountLimit", g_selfModel ? g_selfModel->getLevel() : 0);
 }
 
 std::optional<Json> PetManager::getPetItem(int64_t typeID) const {
