@@ -15,6 +15,7 @@
 #include "managers/PetManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/Registration.h"
+#include "support/RosterPet.h"
 
 class PetFixture : public ConfigFixture {
 protected:
@@ -34,14 +35,6 @@ protected:
         listening.clear();
         TipManager::setOpener("TipConfirm", nullptr);
         ConfigFixture::TearDown();
-    }
-
-    std::shared_ptr<Pet> addPet(int64_t typeID, int64_t serverID, const Json& state = Json::object()) {
-        auto pet = g_petManager->createPetByTypeID(typeID);
-        pet->setID(serverID);
-        pet->setData(state);
-        g_petManager->addPet(pet);
-        return pet;
     }
 
     static std::vector<int64_t> ids(const PetManager::PetList& pets) {

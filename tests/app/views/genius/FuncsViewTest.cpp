@@ -16,6 +16,7 @@
 #include "engine/Context.h"
 #include "platform/core/Log.h"
 #include "serviceModel/EventNames.h"
+#include "support/RosterPet.h"
 
 namespace {
 
@@ -50,13 +51,6 @@ protected:
         if (_view) _view->removeFromParent();
         _view.reset();
         LayerFixture::TearDown();
-    }
-    std::shared_ptr<Pet> addPet(int64_t typeID, int64_t serverID, const Json& state = Json::object()) {
-        auto pet = g_petManager->createPetByTypeID(typeID);
-        pet->setID(serverID);
-        pet->setData(state);
-        g_petManager->addPet(pet);
-        return pet;
     }
     std::shared_ptr<FuncsView> open(const Json& data) {
         if (_view) _view->removeFromParent();

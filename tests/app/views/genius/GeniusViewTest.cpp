@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
+#include "support/RosterPet.h"
 
 namespace {
 
@@ -46,13 +47,6 @@ protected:
         LayerFixture::TearDown();
     }
 
-    std::shared_ptr<Pet> addPet(int64_t typeID, int64_t serverID, const Json& state = Json::object()) {
-        auto pet = g_petManager->createPetByTypeID(typeID);
-        pet->setID(serverID);
-        pet->setData(state);
-        g_petManager->addPet(pet);
-        return pet;
-    }
     std::shared_ptr<GeniusView> open(const Json& params = nullptr) {
         if (_view) _view->removeFromParent();
         _view = GeniusView::create();

@@ -12,6 +12,7 @@
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "platform/ui/Text.h"
+#include "support/RosterPet.h"
 
 namespace {
 
@@ -31,13 +32,6 @@ protected:
         if (_view) _view->removeFromParent();
         _view.reset();
         LayerFixture::TearDown();
-    }
-    std::shared_ptr<Pet> addPet(int64_t typeID, int64_t serverID, const Json& state = Json::object()) {
-        auto pet = g_petManager->createPetByTypeID(typeID);
-        pet->setID(serverID);
-        pet->setData(state);
-        g_petManager->addPet(pet);
-        return pet;
     }
     std::shared_ptr<SellHeroView> open() {
         g_petManager->updateInfo();

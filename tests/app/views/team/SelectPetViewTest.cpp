@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
+#include "support/RosterPet.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ using platform::Json;
 
 class SelectPetViewTest : public LayerFixture {
 protected:
-    std::shared_ptr<Pet> addPet(int64_t typeID, int64_t serverID, const Json& state = Json::object()) {
-        auto pet = g_petManager->createPetByTypeID(typeID);
-        pet->setID(serverID);
-        pet->setData(state);
-        g_petManager->addPet(pet);
-        return pet;
-    }
     std::shared_ptr<SelectPetView> open(bool fill = false) {
         auto view = std::make_shared<SelectPetView>(fill);
         _scene->addChild(view, SelectPetView::kZOrder);
