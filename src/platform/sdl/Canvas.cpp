@@ -1,6 +1,7 @@
 #include "platform/sdl/Canvas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/scene/ProgramMath.h"
@@ -178,8 +179,13 @@ struct Canvas::QuadWalk {
     AffineTransform inv;
     float h = 0, stepX = 0, stepY = 0, tdx = 0, tdy = 0;
     int iw = 0, ih = 0;
+    bool upright = false;
+    int uprightK0 = 0, uprightK1 = 0;
+    float uprightTx = 0;
 
-    QuadWalk(const TexturedQuad& quad, int width, int height) : q(quad) {
+    // `shortcuts` lets an upright quad skip the per-row sums (the fast forms only: the
+    // slow walk they are checked against keeps every row's own).
+    QuadWalk(const TexturedQuad& quad, int width, int height, bool shortcuts = false) : q(quad) {
         if (!q.image || q.image->empty()) return;
         area = q.destination;
         if (q.nodeClip) {
@@ -212,6 +218,22 @@ struct Canvas::QuadWalk {
         tdx = (t1x - t0x) * stepX + (t2x - t0x) * stepY;
         tdy = (t1y - t0y) * stepX + (t2y - t0y) * stepY;
         ok = true;
+        // Scaled and moved, neither rotated nor sheared: the node x of a row's first pixel
+        // centre is the same in every row (inv.c * wy is zero), so the run of columns and
+        // its first texel column are too, and each row only asks whether it is inside and
+        // which texel row it reads. The sums are the general walk's, so the pixels are too.
+        if (shortcuts && inv.b == 0 && inv.c == 0 && !q.rotated) {
+            upright = true;
+            const float px = inv.apply({static_cast<float>(box.x0) + 0.5f, h - (static_cast<float>(box.y0) + 0.5f)}).x;
+            float first = 0, last = static_cast<float>(box.x1 - box.x0);
+            clampRun(px, stepX, area.getMinX(), area.getMaxX(), first, last);
+            uprightK0 = static_cast<int>(first);
+            uprightK1 = static_cast<int>(last);
+            if (last > first) {
+                float ty0;
+                texel(px + stepX * static_cast<float>(uprightK0), d.origin.y, uprightTx, ty0);
+            }
+        }
     }
 
     // The node-space point maps to texel coordinates through u, v (0..1 over the destination).
@@ -246,6 +268,15 @@ struct Canvas::QuadWalk {
     bool run(int row, int& k0, int& k1, float& tx, float& ty) const {
         const float wy = h - (static_cast<float>(row) + 0.5f);
         const Vec2 p0 = inv.apply({static_cast<float>(box.x0) + 0.5f, wy});
+        if (upright) {
+            if (uprightK1 <= uprightK0 || p0.y < area.getMinY() || p0.y >= area.getMaxY()) return false;
+            k0 = uprightK0;
+            k1 = uprightK1;
+            tx = uprightTx;
+            float tx0;
+            texel(p0.x + stepX * static_cast<float>(k0), p0.y, tx0, ty);
+            return true;
+        }
         float first = 0, last = static_cast<float>(box.x1 - box.x0);
         clampRun(p0.x, stepX, area.getMinX(), area.getMaxX(), first, last);
         clampRun(p0.y, stepY, area.getMinY(), area.getMaxY(), first, last);
@@ -282,7 +313,8 @@ void Canvas::forEachQuadTexel(const TexturedQuad& q, Fn&& fn) const {
     }
 }
 
-void Canvas::blendRun(int row, int x0, int n, const Color4B* texels, const ClipMask* clip) {
+void Canvas::blendRun(int row, int x0, int n, const Color4B* texels, const ClipMask* clip, const int* columns,
+                      int length) {
     const uint8_t* coverage = nullptr;
     if (clip && !clip->isBox()) {
         if (_coverage.size() < static_cast<size_t>(n)) _coverage.resize(static_cast<size_t>(n));
@@ -292,7 +324,10 @@ void Canvas::blendRun(int row, int x0, int n, const Color4B* texels, const ClipM
             case ClipMask::Cover::Partial: coverage = _coverage.data(); break;
         }
     }
-    RowBlend::blend(_image.row(row) + x0, texels, coverage, static_cast<size_t>(n));
+    if (columns)
+        RowBlend::blendColumns(_image.row(row) + x0, texels, length, columns, coverage, static_cast<size_t>(n));
+    else
+        RowBlend::blend(_image.row(row) + x0, texels, coverage, static_cast<size_t>(n));
 }
 
 // Rows along which the texel row stays the same (no rotation or shear): each row's run
@@ -336,6 +371,10 @@ void Canvas::drawQuadRows(const QuadWalk& walk, const TexturedQuad& q, const Sha
         const Color4B* run;
         if (plain && contiguous) {
             run = texels + columns[0];
+        } else if (plain) {
+            // A scaled picture: its texels are read through the column table as they blend.
+            blendRun(row, c0, n, texels, clip, columns, img.width());
+            continue;
         } else {
             if (_texels.size() < static_cast<size_t>(n)) _texels.resize(static_cast<size_t>(n));
             Color4B* out = _texels.data();
@@ -357,7 +396,7 @@ void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMa
     // Most pictures draw untinted, unfaded and unclipped: that case skips the shading.
     const bool plain = isPlain(shade);
     if (_fast) {
-        QuadWalk walk(quad, width(), height());
+        QuadWalk walk(quad, width(), height(), true);
         if (!walk.ok) return;
         if (walk.tdy == 0) return drawQuadRows(walk, quad, shade, plain, clip);
     }
@@ -369,7 +408,7 @@ void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMa
 }
 
 bool Canvas::composeQuad(Patch& patch, const TexturedQuad& q, const Shade& shade) const {
-    QuadWalk walk(q, width(), height());
+    QuadWalk walk(q, width(), height(), _fast);
     if (!walk.ok) return true;  // it draws nothing
     if (walk.tdy != 0) return false;
     const bool plain = isPlain(shade);
@@ -416,11 +455,53 @@ void Canvas::drawPatch(const Patch& patch, const ClipMask* clip) {
     }
 }
 
+namespace {
+
+// Whether a texel of this alpha stamps the mask; it grows with the alpha.
+bool stampPasses(uint8_t alpha, uint8_t opacity, float alphaThreshold) {
+    return alphaThreshold >= 1 || static_cast<float>(mul255(alpha, opacity)) / 255.0f > alphaThreshold;
+}
+
+}  // namespace
+
 void Canvas::stampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold) const {
-    forEachQuadTexel(quad, [&](int x, int row, Color4B texel) {
-        if (alphaThreshold >= 1 || static_cast<float>(mul255(texel.a, opacity)) / 255.0f > alphaThreshold)
-            mask.set(x, row, 255);
-    });
+    auto passes = [&](uint8_t alpha) { return stampPasses(alpha, opacity, alphaThreshold); };
+    QuadWalk walk(quad, width(), height(), _fast);
+    if (!walk.ok) return;
+    if (!_fast || walk.tdy != 0 || mask.isRect()) {
+        forEachQuadTexel(quad, [&](int x, int row, Color4B texel) {
+            if (passes(texel.a)) mask.set(x, row, 255);
+        });
+        return;
+    }
+    // Rows along which the texel row stays the same: the texel columns are worked out once
+    // (the same sums as the walk), the test once per alpha value, and each row written in place.
+    std::array<uint8_t, 256> shown;
+    for (int a = 0; a < 256; ++a) shown[static_cast<size_t>(a)] = passes(static_cast<uint8_t>(a)) ? 255 : 0;
+    const PixelBox& into = mask.box();
+    const Image& img = *quad.image;
+    std::vector<int> columns;
+    int tableK0 = 0, tableK1 = -1;
+    float tableTx = 0;
+    for (int row = std::max(walk.box.y0, into.y0); row < std::min(walk.box.y1, into.y1); ++row) {
+        int k0, k1;
+        float tx, ty;
+        if (!walk.run(row, k0, k1, tx, ty)) continue;
+        if (k0 != tableK0 || k1 != tableK1 || !(tx == tableTx)) {
+            columns.resize(static_cast<size_t>(k1 - k0));
+            float t = tx;
+            for (int k = k0; k < k1; ++k, t += walk.tdx) columns[static_cast<size_t>(k - k0)] = walk.clampX(static_cast<int>(t));
+            tableK0 = k0;
+            tableK1 = k1;
+            tableTx = tx;
+        }
+        const int c0 = std::max(walk.box.x0 + k0, into.x0), c1 = std::min(walk.box.x0 + k1, into.x1);
+        if (c1 <= c0) continue;
+        const Color4B* texels = img.row(walk.clampY(static_cast<int>(ty)));
+        const int* col = columns.data() + (c0 - walk.box.x0 - k0);
+        uint8_t* out = mask.rowAt(row, c0);
+        for (int i = 0, n = c1 - c0; i < n; ++i) out[i] |= shown[texels[col[i]].a];
+    }
 }
 
 }  // namespace platform::sdl

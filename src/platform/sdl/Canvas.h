@@ -117,8 +117,10 @@ private:
     void forEachQuadTexel(const TexturedQuad& quad, Fn&& fn) const;
     void drawQuadRows(const QuadWalk& walk, const TexturedQuad& quad, const Shade& shade, bool plain,
                       const ClipMask* clip);
-    // Blends a run of texels onto columns [x0, x0 + n) of a row, under the clip.
-    void blendRun(int row, int x0, int n, const Color4B* texels, const ClipMask* clip);
+    // Blends a run of texels onto columns [x0, x0 + n) of a row, under the clip; with a
+    // column table, the run's texels are texels[columns[0..n)] of a row `length` long.
+    void blendRun(int row, int x0, int n, const Color4B* texels, const ClipMask* clip, const int* columns = nullptr,
+                  int length = 0);
     void fillRun(int row, int x0, int x1, Color4B color, const ClipMask* clip);
     void fillBox(PixelBox box, Color4B color, const ClipMask* clip);
 

@@ -113,7 +113,7 @@ void CanvasRenderer::render(Scene* scene) {
     for (size_t k = 0; k < _commands.size(); ++k) {
         Command& c = _commands[k];
         const Node& n = *c.node;
-        c.look = lookOf(n);
+        c.look = factsOf(n).look;
         if (c.look == Look::Nothing || n.getDisplayedOpacity() == 0) continue;
         const bool shows = (c.look == Look::Label && !static_cast<const Label&>(n).getLines().empty()) ||
                            (c.look == Look::Atlas && !static_cast<const LabelAtlas&>(n).getGlyphs().empty()) ||
@@ -180,9 +180,10 @@ size_t CanvasRenderer::maskBytes() const {
 // or a clipped panel's rectangle) within the one it is under. What the stencil stamps is
 // gathered every frame (a few corners), the pixels only when that changed.
 const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform& world, const ClipMask* mask) {
-    if (typeid(node) == typeid(Sprite) || typeid(node) == typeid(Label)) return mask;
-    auto clip = dynamic_cast<const ClippingNode*>(&node);
-    const ui::Widget* panel = clip ? nullptr : clippingWidget(node);
+    const KindFacts kind = factsOf(node);
+    if (!kind.clipping && !kind.widget) return mask;
+    auto clip = kind.clipping ? static_cast<const ClippingNode*>(&node) : nullptr;
+    const ui::Widget* panel = kind.widget ? clippingWidget(node) : nullptr;
     if (!clip && !panel) return mask;
     _stamps.clear();
     if (clip) {
@@ -264,6 +265,16 @@ void CanvasRenderer::collectStamps(std::vector<Stamp>& out, const Node& stencil,
 
 // The kinds that draw are unrelated to one another; the plain sprite, the most common,
 // is known by its exact type before the casts are tried.
+CanvasRenderer::KindFacts CanvasRenderer::factsOf(const Node& n) {
+    // The same kind has the same type record: comparing the records' addresses spares
+    // comparing their names.
+    const std::type_info& type = typeid(n);
+    for (const KindFacts& k : _kinds)
+        if (k.type == &type) return k;
+    return _kinds.emplace_back(KindFacts{&type, lookOf(n), dynamic_cast<const ClippingNode*>(&n) != nullptr,
+                                         dynamic_cast<const ui::Widget*>(&n) != nullptr});
+}
+
 CanvasRenderer::Look CanvasRenderer::lookOf(const Node& n) {
     if (typeid(n) == typeid(Sprite)) return Look::Sprite;
     if (dynamic_cast<const Sprite*>(&n)) return Look::Sprite;

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -74,6 +75,16 @@ private:
         Look look = Look::Unknown;
     };
     static Look lookOf(const Node& n);
+    // What a node's kind draws as and whether it can clip its children, worked out once
+    // for each kind (by its exact type) rather than by casts for every node every frame.
+    struct KindFacts {
+        const std::type_info* type;
+        Look look;
+        bool clipping;  // a clipping node
+        bool widget;    // a widget, which clips when its clipping is on
+    };
+    KindFacts factsOf(const Node& n);
+    std::vector<KindFacts> _kinds;
     // One shape a mask is stamped with: a polygon in world coordinates, or a quad whose
     // texels count where their alpha passes the threshold.
     struct Stamp {

@@ -100,6 +100,16 @@ void RowBlend::portable(Color4B* dst, const Color4B* src, const uint8_t* coverag
     }
 }
 
+void RowBlend::portableColumns(Color4B* dst, const Color4B* src, int, const int* columns, const uint8_t* coverage,
+                               size_t n) {
+    Color4B block[kBlock];
+    for (size_t at = 0; at < n; at += kBlock) {
+        const size_t m = std::min(kBlock, n - at);
+        for (size_t i = 0; i < m; ++i) block[i] = src[columns[at + i]];
+        portable(dst + at, block, coverage ? coverage + at : nullptr, m);
+    }
+}
+
 namespace {
 
 void fillPortable(Color4B* dst, Color4B color, size_t n) {
@@ -158,20 +168,85 @@ __attribute__((target("avx2"))) inline void blend8(Color4B* dst, __m256i s, __m2
 
 }  // namespace
 
+namespace {
+
+// Eight texels faded by their coverage bytes (when there are any), blended onto dst.
+__attribute__((target("avx2"))) inline void blendCovered8(Color4B* dst, __m256i s, const uint8_t* coverage) {
+    __m256i a = _mm256_srli_epi32(s, 24);
+    if (coverage) {
+        // a * coverage fits the low 16 bits of each lane, whose high half stays 0.
+        const __m256i cov = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage)));
+        a = div255x16(_mm256_mullo_epi16(a, cov));
+    }
+    blend8(dst, s, a);
+}
+
+// The last few pixels of a run take the same steps in lanes loaded and stored under a
+// mask: the lanes past the end read as clear texels and are not written.
+__attribute__((target("avx2"))) inline __m256i tailLanes(size_t m) {
+    return _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(m)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+// Whether every lane lies in [0, 16).
+__attribute__((target("avx2"))) inline bool withinSixteen(__m256i rel) {
+    const __m256i clamped = _mm256_min_epu32(rel, _mm256_set1_epi32(15));
+    return _mm256_movemask_epi8(_mm256_cmpeq_epi32(clamped, rel)) == -1;
+}
+
+__attribute__((target("avx2"))) inline void blendTail(Color4B* dst, __m256i s, const uint8_t* coverage, size_t m,
+                                                      __m256i lanes) {
+    alignas(8) uint8_t c8[8] = {};
+    if (coverage)
+        for (size_t k = 0; k < m; ++k) c8[k] = coverage[k];
+    alignas(32) Color4B d8[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(d8), _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), lanes));
+    blendCovered8(d8, s, coverage ? c8 : nullptr);
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(dst), lanes, _mm256_load_si256(reinterpret_cast<const __m256i*>(d8)));
+}
+
+}  // namespace
+
 __attribute__((target("avx2"))) void RowBlend::avx2(Color4B* dst, const Color4B* src, const uint8_t* coverage, size_t n) {
     static_assert(sizeof(Color4B) == 4);
     size_t i = 0;
+    for (; i + 8 <= n; i += 8)
+        blendCovered8(dst + i, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i)), coverage ? coverage + i : nullptr);
+    if (i == n) return;
+    const __m256i lanes = tailLanes(n - i);
+    blendTail(dst + i, _mm256_maskload_epi32(reinterpret_cast<const int*>(src + i), lanes),
+              coverage ? coverage + i : nullptr, n - i, lanes);
+}
+
+__attribute__((target("avx2"))) void RowBlend::avx2Columns(Color4B* dst, const Color4B* src, int length, const int* columns,
+                                                           const uint8_t* coverage, size_t n) {
+    const int* base = reinterpret_cast<const int*>(src);
+    size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        __m256i a = _mm256_srli_epi32(s, 24);
-        if (coverage) {
-            // a * coverage fits the low 16 bits of each lane, whose high half stays 0.
-            const __m256i cov = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(coverage + i)));
-            a = div255x16(_mm256_mullo_epi16(a, cov));
+        const int* c = columns + i;
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(c));
+        __m256i s;
+        const int first = std::min(c[0], c[7]);
+        const __m256i rel = _mm256_sub_epi32(at, _mm256_set1_epi32(first));
+        if (first + 16 <= length && withinSixteen(rel)) {
+            // A picture drawn at half its size or larger, either way round: the eight texels
+            // lie within sixteen of the first, two loads and two lane permutes away.
+            const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + first));
+            const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + first + 8));
+            const __m256i fromHi = _mm256_cmpgt_epi32(rel, _mm256_set1_epi32(7));
+            s = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, rel), _mm256_permutevar8x32_epi32(hi, rel), fromHi);
+        } else {
+            // Eight loads into the lanes: quicker than the gather instruction on the
+            // processors where that is microcoded, and no slower elsewhere.
+            s = _mm256_setr_epi32(base[c[0]], base[c[1]], base[c[2]], base[c[3]], base[c[4]], base[c[5]], base[c[6]],
+                                  base[c[7]]);
         }
-        blend8(dst + i, s, a);
+        blendCovered8(dst + i, s, coverage ? coverage + i : nullptr);
     }
-    for (; i < n; ++i) blendOne(&dst[i].r, &src[i].r, coverage ? coverage[i] : 255u);
+    if (i == n) return;
+    const __m256i lanes = tailLanes(n - i);
+    const __m256i at = _mm256_maskload_epi32(columns + i, lanes);
+    blendTail(dst + i, _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, at, lanes, 4),
+              coverage ? coverage + i : nullptr, n - i, lanes);
 }
 
 bool RowBlend::hasAvx2() {
@@ -183,11 +258,18 @@ bool RowBlend::hasAvx2() {
 
 void RowBlend::avx2(Color4B* dst, const Color4B* src, const uint8_t* coverage, size_t n) { portable(dst, src, coverage, n); }
 
+void RowBlend::avx2Columns(Color4B* dst, const Color4B* src, int length, const int* columns, const uint8_t* coverage,
+                           size_t n) {
+    portableColumns(dst, src, length, columns, coverage, n);
+}
+
 bool RowBlend::hasAvx2() { return false; }
 
 #endif
 
 RowBlend::Fn RowBlend::choose() { return hasAvx2() ? &RowBlend::avx2 : &RowBlend::portable; }
+
+RowBlend::ColumnsFn RowBlend::chooseColumns() { return hasAvx2() ? &RowBlend::avx2Columns : &RowBlend::portableColumns; }
 
 RowBlend::FillFn RowBlend::chooseFill() {
 #ifdef PETCLIENT_ROWBLEND_X86

@@ -24,6 +24,13 @@ public:
     static void blend(Color4B* dst, const Color4B* src, const uint8_t* coverage, size_t n) {
         _chosen(dst, src, coverage, n);
     }
+    // The same with the texels read through a column table: src[columns[i]] onto dst[i]
+    // (a scaled picture's row, without gathering it into a row of its own first); the
+    // columns lie in [0, length), the texel row's length.
+    static void blendColumns(Color4B* dst, const Color4B* src, int length, const int* columns, const uint8_t* coverage,
+                             size_t n) {
+        _chosenColumns(dst, src, length, columns, coverage, n);
+    }
     // Sets dst[0..n) to one colour (opaque fills and the canvas's clearing).
     // Short runs (a sprite's row) are set in place, sixteen bytes a store where the
     // processor has SSE2; long ones go to the widest form the processor has.
@@ -49,12 +56,19 @@ public:
     // Only where hasAvx2() says so.
     static void avx2(Color4B* dst, const Color4B* src, const uint8_t* coverage, size_t n);
     static bool hasAvx2();
+    static void portableColumns(Color4B* dst, const Color4B* src, int length, const int* columns,
+                                const uint8_t* coverage, size_t n);
+    static void avx2Columns(Color4B* dst, const Color4B* src, int length, const int* columns, const uint8_t* coverage,
+                            size_t n);
 
 private:
     using Fn = void (*)(Color4B*, const Color4B*, const uint8_t*, size_t);
     using FillFn = void (*)(Color4B*, Color4B, size_t);
     static Fn choose();
     static FillFn chooseFill();
+    using ColumnsFn = void (*)(Color4B*, const Color4B*, int, const int*, const uint8_t*, size_t);
+    static ColumnsFn chooseColumns();
+    static inline ColumnsFn _chosenColumns = chooseColumns();
     static inline Fn _chosen = choose();
     static inline FillFn _chosenFill = chooseFill();
 };

@@ -39,6 +39,8 @@ public:
     }
     // Columns [x0, x1) of row y, which the caller has kept inside the box.
     const uint8_t* rowIn(int y, int x0) const { return _coverage.data() + index(x0, y); }
+    // The same, to stamp into (a mask with bytes, not a rectangle).
+    uint8_t* rowAt(int y, int x0) { return _coverage.data() + index(x0, y); }
 
     // The smallest box holding every shown pixel, once stamping is done (finish()).
     const PixelBox& bounds() const { return _bounds; }

@@ -93,6 +93,69 @@ TEST(RowBlend, EveryFormBlendsRandomRowsLikeTheRule) {
     if (!RowBlend::hasAvx2()) GTEST_SKIP() << "no AVX2 here: only the portable form was compared";
 }
 
+// A scaled picture's row is read through a column table as it blends: shrunk (texels
+// skipped), grown (texels repeated), mirrored (the table runs backwards), shrunk below
+// half (texels far apart) and columns in no order, each near the start and the very end
+// of the texel row, with and without coverage: every form blends what a row gathered
+// first would.
+TEST(RowBlend, ColumnTablesBlendWhatTheGatheredRowWould) {
+    struct ColumnForm {
+        const char* name;
+        void (*fn)(Color4B*, const Color4B*, int, const int*, const uint8_t*, size_t);
+        bool available;
+    };
+    const ColumnForm forms[] = {{"portable", &RowBlend::portableColumns, true},
+                                {"avx2", &RowBlend::avx2Columns, RowBlend::hasAvx2()},
+                                {"chosen", &RowBlend::blendColumns, true}};
+    struct Table {
+        const char* what;
+        float step;  // texels per pixel; below zero, mirrored
+    };
+    const Table tables[] = {{"as it is", 1},   {"shrunk", 1.6f},  {"grown", 0.45f},
+                            {"mirrored", -1.4f}, {"far apart", 2.7f}, {"in no order", 0}};
+    std::mt19937 rng(4646);
+    std::uniform_int_distribution<int> byte(0, 255), length(1, 70);
+    for (const auto& table : tables)
+        for (int round = 0; round < 200; ++round) {
+            const int rowLength = 90;
+            std::vector<Color4B> texels(static_cast<size_t>(rowLength));
+            for (auto& t : texels) t = randomTexel(rng);
+            const size_t n = static_cast<size_t>(length(rng));
+            std::vector<int> columns(n);
+            const bool atEnd = round % 2 == 1;
+            for (size_t i = 0; i < n; ++i) {
+                int c;
+                if (table.step == 0) {
+                    c = byte(rng) % rowLength;
+                } else {
+                    const float span = std::abs(table.step) * static_cast<float>(n);
+                    const float start = table.step > 0 ? (atEnd ? static_cast<float>(rowLength) - span : 0.0f)
+                                                       : (atEnd ? static_cast<float>(rowLength) - 0.5f : span);
+                    c = static_cast<int>(start + table.step * static_cast<float>(i));
+                }
+                columns[i] = std::clamp(c, 0, rowLength - 1);
+            }
+            std::vector<Color4B> gathered(n), dst(n);
+            std::vector<uint8_t> cov(n);
+            for (size_t i = 0; i < n; ++i) {
+                gathered[i] = texels[static_cast<size_t>(columns[i])];
+                dst[i] = Color4B(static_cast<uint8_t>(byte(rng)), static_cast<uint8_t>(byte(rng)),
+                                 static_cast<uint8_t>(byte(rng)), static_cast<uint8_t>(byte(rng)));
+                cov[i] = static_cast<uint8_t>(byte(rng));
+            }
+            const uint8_t* coverage = round % 3 == 0 ? cov.data() : nullptr;
+            std::vector<Color4B> want = dst;
+            for (size_t i = 0; i < n; ++i) want[i] = referenceBlend(dst[i], gathered[i], coverage ? coverage[i] : 255);
+            for (const auto& form : forms) {
+                if (!form.available) continue;
+                std::vector<Color4B> got = dst;
+                form.fn(got.data(), texels.data(), rowLength, columns.data(), coverage, n);
+                ASSERT_TRUE(samePixels(got, want)) << form.name << ", " << table.what << ", round " << round;
+            }
+        }
+    if (!RowBlend::hasAvx2()) GTEST_SKIP() << "no AVX2 here: only the portable form was compared";
+}
+
 // Short runs are set in place, long ones by the widest form the processor has: every
 // length sets exactly its own pixels, from any start, and nothing on either side.
 TEST(RowBlend, FillSetsExactlyItsRunAtEveryLengthAndStart) {

@@ -198,6 +198,38 @@ TEST_F(ClipMasks, FastFormsDrawTheFramesTheSlowFormsDraw) {
     ASSERT_TRUE(drawBoth());
 }
 
+// A battle's cards: shrunk pictures, some mirrored, each with its inverted strip, bobbing
+// up and down by fractions of a pixel, so that every frame stamps the strips again and
+// reads other texel rows.
+TEST_F(ClipMasks, ShrunkCardsBobbingByFractionsOfAPixelDrawTheSlowFrames) {
+    std::vector<std::shared_ptr<Node>> cards;
+    for (int i = 0; i < 6; ++i) {
+        auto card = Node::create();
+        card->setScale(i % 2 ? 0.6f : 0.7f);
+        card->setPosition(60.0f + 95.3f * static_cast<float>(i), 300.4f + 7.0f * static_cast<float>(i));
+        auto art = Sprite::create("soft.png");
+        art->setFlippedX(i >= 3);
+        card->addChild(art);
+        auto stencil = Sprite::create("stencil.png");
+        stencil->setPositionX(static_cast<float>(5 * i - 12));
+        auto clip = ClippingNode::create(stencil);
+        clip->setInverted(true);
+        clip->setAlphaThreshold(0.2f);
+        clip->setPosition(0, -26);
+        auto bar = Sprite::create("soft.png");
+        bar->setScaleY(0.4f);
+        clip->addChild(bar);
+        card->addChild(clip);
+        scene->addChild(card);
+        cards.push_back(card);
+    }
+    for (int frame = 0; frame < 24; ++frame) {
+        for (size_t i = 0; i < cards.size(); ++i)
+            cards[i]->setPositionY(cards[i]->getPositionY() + (frame < 12 ? 0.067f : -0.071f) * static_cast<float>(i + 1));
+        ASSERT_TRUE(drawBoth()) << "frame " << frame;
+    }
+}
+
 TEST_F(ClipMasks, AKeptMaskIsStampedAgainOnlyWhenItsStencilOrPlaceChanges) {
     auto holder = Node::create();
     scene->addChild(holder);
