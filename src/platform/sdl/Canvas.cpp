@@ -504,4 +504,53 @@ void Canvas::stampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opac
     }
 }
 
+bool Canvas::restampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold,
+                         StampRows& last) const {
+    if (!_fast) return false;
+    QuadWalk walk(quad, width(), height(), true);
+    if (!walk.ok) {
+        mask.reset({});
+        last = {};
+        return true;
+    }
+    if (walk.tdy != 0 || !walk.upright) return false;
+    // What each row reads: upright, every row has the same run and texel columns.
+    StampRows now{quad.image, opacity, alphaThreshold, walk.box, 0, {}, {}};
+    now.texelRows.assign(static_cast<size_t>(walk.box.y1 - walk.box.y0), -1);
+    for (int row = walk.box.y0; row < walk.box.y1; ++row) {
+        int k0, k1;
+        float tx, ty;
+        if (!walk.run(row, k0, k1, tx, ty)) continue;
+        if (now.columns.empty()) {
+            now.x0 = walk.box.x0 + k0;
+            float t = tx;
+            for (int k = k0; k < k1; ++k, t += walk.tdx) now.columns.push_back(walk.clampX(static_cast<int>(t)));
+        }
+        now.texelRows[static_cast<size_t>(row - walk.box.y0)] = walk.clampY(static_cast<int>(ty));
+    }
+    const bool same = last.image == now.image && last.opacity == now.opacity && last.threshold == now.threshold &&
+                      last.box == now.box && last.x0 == now.x0 && last.columns == now.columns && !mask.isRect() &&
+                      mask.box() == now.box &&
+                      mask.bytes() == static_cast<size_t>(now.box.x1 - now.box.x0) * static_cast<size_t>(now.box.y1 - now.box.y0);
+    if (!same) mask.reset(now.box);
+    std::array<uint8_t, 256> shown;
+    for (int a = 0; a < 256; ++a)
+        shown[static_cast<size_t>(a)] = stampPasses(static_cast<uint8_t>(a), opacity, alphaThreshold) ? 255 : 0;
+    const Image& img = *quad.image;
+    const int n = static_cast<int>(now.columns.size());
+    for (int row = now.box.y0; row < now.box.y1; ++row) {
+        const size_t r = static_cast<size_t>(row - now.box.y0);
+        const int iy = now.texelRows[r];
+        if (same && last.texelRows[r] == iy) continue;  // it reads what it read
+        if (n == 0) continue;
+        uint8_t* out = mask.rowAt(row, now.x0);
+        if (same) std::fill(out, out + n, uint8_t{0});
+        if (iy < 0) continue;
+        const Color4B* texels = img.row(iy);
+        for (int i = 0; i < n; ++i) out[i] = shown[texels[now.columns[static_cast<size_t>(i)]].a];
+    }
+    last = std::move(now);
+    return true;
+}
+
 }  // namespace platform::sdl

@@ -96,6 +96,25 @@ public:
     // Marks shown the pixels of the quad whose texel alpha (times `opacity`) is above
     // `alphaThreshold`; a threshold of 1 or more marks the whole rectangle.
     void stampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold) const;
+    // What a lone stamped quad's rows read: the picture, the test, the box, the texel
+    // column of each pixel column of the run (from canvas column x0) and the texel row of
+    // each canvas row of the box (-1 for none).
+    struct StampRows {
+        const Image* image = nullptr;
+        uint8_t opacity = 0;
+        float threshold = 0;
+        PixelBox box;
+        int x0 = 0;
+        std::vector<int> columns;
+        std::vector<int> texelRows;
+    };
+    // Stamps a lone upright quad into the mask, reset to the quad's box first, as
+    // stampQuad would. A quad stamped again with the same picture, test, box and columns
+    // (moved by a fraction of a pixel, say) rewrites only the rows that now read another
+    // texel row of it, which `last` remembers from the stamping before. False, with
+    // nothing done, for a quad that is turned or sheared, or with the fast forms off.
+    bool restampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold,
+                     StampRows& last) const;
 
     // Puts the quad's shaded texels into the patch (reset to a box holding boxOf(quad))
     // where drawQuad would blend them. False where the patch cannot stand for drawing it:

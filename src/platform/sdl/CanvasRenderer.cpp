@@ -196,6 +196,8 @@ const ClipMask* CanvasRenderer::clipFor(const Node& node, const AffineTransform&
     kept.usedInFrame = _framesDrawn;
     if (!_canvas.fastPaths() || kept.imagesGeneration != _images.generation() || !(kept.stamps == _stamps)) {
         kept.stamps.swap(_stamps);
+        // Pictures let go may come back at the same addresses: nothing stamped from them holds.
+        if (kept.imagesGeneration != _images.generation()) kept.rows = {};
         kept.imagesGeneration = _images.generation();
         stampMask(kept);
     }
@@ -206,6 +208,12 @@ void CanvasRenderer::stampMask(KeptMask& kept) {
     ++_masksStamped;
     StencilMask& m = kept.mask;
     const auto& stamps = kept.stamps;
+    if (_canvas.fastPaths() && stamps.size() == 1 && stamps[0].quad.image &&
+        _canvas.restampQuad(m, stamps[0].quad, stamps[0].opacity, stamps[0].threshold, kept.rows)) {
+        m.finish();
+        return;
+    }
+    kept.rows = {};
     if (_canvas.fastPaths() && stamps.size() == 1 && !stamps[0].quad.image)
         if (auto rect = _canvas.rectangleOf(stamps[0].polygon)) {
             m.resetRect(*rect);

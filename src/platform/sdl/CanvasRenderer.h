@@ -99,6 +99,7 @@ private:
         int imagesGeneration = -1;
         int usedInFrame = 0;
         StencilMask mask;
+        Canvas::StampRows rows;  // what a lone quad stamp's rows read, when the mask holds one
     };
 
     // A label's last look and, once it has been drawn twice the same, its passes (shadow,
