@@ -301,12 +301,14 @@ TEST_F(BattleShowTest, PirateFiguresReadTheGradesThenTimesTheFightType) {
     for (const auto& args : flow.own[0]) flow.grades[args["petId"].get<int64_t>()] = grade++;
     enter();
     std::vector<std::string> seen;
-    std::set<platform::Node*> counted;
+    // Held, not just their addresses: a figure removed at the end of its motion must not
+    // lend its address to a later one, which would then go uncounted.
+    std::set<std::shared_ptr<platform::Node>> counted;
     for (int i = 0; i < 60 * 12 && !layer->isTurnTickRunning(); ++i) {
         harness().step();
         for (const auto& [pos, s] : layer->getAllBattleSolders()) {
             for (const auto& child : s->getChildren()) {
-                if (child->getName() != "mulFigure" || !counted.insert(child.get()).second) continue;
+                if (child->getName() != "mulFigure" || !counted.insert(child).second) continue;
                 bool sign = false;
                 seen.push_back(figureText(child, &sign));
                 EXPECT_TRUE(sign);
