@@ -34,10 +34,11 @@ protected:
     // since the watch began: a message leaves again after its hold.
     std::vector<std::pair<double, std::string>> watchBanners(double seconds) {
         std::vector<std::pair<double, std::string>> seen;
-        std::set<const platform::Node*> known;
+        // Held, not their addresses: a banner gone must not lend its address to a later one.
+        std::set<std::shared_ptr<platform::Node>> known;
         for (double t = 0; t <= seconds + 1e-9; t += 0.05) {
             for (const auto& tip : g_tipManager->getTipsLayer()->getChildren()) {
-                if (!known.insert(tip.get()).second) continue;
+                if (!known.insert(tip).second) continue;
                 for (const auto& child : tip->getChildren()) {
                     if (auto rich = std::dynamic_pointer_cast<RichLabel>(child))
                         seen.emplace_back(t, rich->getTextStr().value_or(""));
