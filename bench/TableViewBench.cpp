@@ -57,6 +57,10 @@ void BM_FillASellTable(benchmark::State& state) {
     for (auto _ : state) {
         auto table = filledTable(cells);
         benchmark::DoNotOptimize(table->getInnerContainerSize());
+        // The fill is what is measured: the list going away is not part of it.
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
     }
     state.SetLabel(std::to_string(cells) + " cells");
     state.counters["us_per_cell"] = benchmark::Counter(cells * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
