@@ -287,6 +287,14 @@ struct Canvas::QuadWalk {
         return true;
     }
 
+    // The texel column each column of the run [k0, k1) reads, from the texel at its first
+    // column: the same sums as the texel walk, so that every column reads the same texel.
+    void columnsOf(int k0, int k1, float tx, std::vector<int>& out) const {
+        out.resize(static_cast<size_t>(std::max(0, k1 - k0)));
+        float t = tx;
+        for (int k = k0; k < k1; ++k, t += tdx) out[static_cast<size_t>(k - k0)] = clampX(static_cast<int>(t));
+    }
+
     int clampX(int ix) const { return ix < 0 ? 0 : (ix >= iw ? iw - 1 : ix); }
     int clampY(int iy) const { return iy < 0 ? 0 : (iy >= ih ? ih - 1 : iy); }
 };
@@ -346,15 +354,9 @@ void Canvas::drawQuadRows(const QuadWalk& walk, const TexturedQuad& q, const Sha
         float tx, ty;
         if (!walk.run(row, k0, k1, tx, ty)) continue;
         if (k0 != tableK0 || k1 != tableK1 || !(tx == tableTx)) {
-            // The same sums as the texel walk, so that every column reads the same texel.
-            _columns.resize(static_cast<size_t>(k1 - k0));
-            float t = tx;
+            walk.columnsOf(k0, k1, tx, _columns);
             contiguous = true;
-            for (int k = k0; k < k1; ++k, t += walk.tdx) {
-                const int ix = walk.clampX(static_cast<int>(t));
-                _columns[static_cast<size_t>(k - k0)] = ix;
-                contiguous &= ix == _columns[0] + (k - k0);
-            }
+            for (size_t i = 0; i < _columns.size(); ++i) contiguous &= _columns[i] == _columns[0] + static_cast<int>(i);
             tableK0 = k0;
             tableK1 = k1;
             tableTx = tx;
@@ -488,9 +490,7 @@ void Canvas::stampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opac
         float tx, ty;
         if (!walk.run(row, k0, k1, tx, ty)) continue;
         if (k0 != tableK0 || k1 != tableK1 || !(tx == tableTx)) {
-            columns.resize(static_cast<size_t>(k1 - k0));
-            float t = tx;
-            for (int k = k0; k < k1; ++k, t += walk.tdx) columns[static_cast<size_t>(k - k0)] = walk.clampX(static_cast<int>(t));
+            walk.columnsOf(k0, k1, tx, columns);
             tableK0 = k0;
             tableK1 = k1;
             tableTx = tx;
@@ -523,8 +523,7 @@ bool Canvas::restampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t op
         if (!walk.run(row, k0, k1, tx, ty)) continue;
         if (now.columns.empty()) {
             now.x0 = walk.box.x0 + k0;
-            float t = tx;
-            for (int k = k0; k < k1; ++k, t += walk.tdx) now.columns.push_back(walk.clampX(static_cast<int>(t)));
+            walk.columnsOf(k0, k1, tx, now.columns);
         }
         now.texelRows[static_cast<size_t>(row - walk.box.y0)] = walk.clampY(static_cast<int>(ty));
     }
