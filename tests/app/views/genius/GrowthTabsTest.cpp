@@ -211,6 +211,30 @@ TEST_F(GrowthTabsTest, AOneKeyLevelUpBuysTheChosenLevelsAndFliesTheirGain) {
     EXPECT_TRUE(enabled(tab->widget("btnUpgrade")));
 }
 
+TEST_F(GrowthTabsTest, TheOneKeyCountStopsAtGoldRoleLevelAndTheLevelCap) {
+    // Quality 3 from level 10: 880, 960, 1040, 1120 gold; the table's top level is 60.
+    const struct {
+        const char* why;
+        int64_t petLevel, roleLevel, gold, count;
+    } cases[] = {
+        {"gold for four levels under role level 12", 10, 12, 4000, 2},
+        {"gold for exactly one level", 10, 12, 880, 1},
+        {"one gold short of a level", 10, 12, 879, 0},
+        {"one level below the role level", 11, 12, 100000, 1},
+        {"at the role level", 12, 12, 100000, 0},
+        {"gold for two of four levels", 10, 14, 880 + 960 + 1039, 2},
+        {"the level cap below the role level", 58, 70, 10000000, 2},
+        {"at the level cap", 60, 70, 10000000, 0},
+    };
+    for (const auto& c : cases) {
+        g_petManager->getPetByID(103)->setLevel(c.petLevel);
+        g_selfModel->getRoleVo()["level"] = c.roleLevel;
+        g_selfModel->getRoleVo()["gold"] = c.gold;
+        auto tab = openTab<UpGradeFunc>(1, 103, 3);
+        EXPECT_EQ(tab->calLevelup(), c.count) << c.why;
+    }
+}
+
 TEST_F(GrowthTabsTest, ASingleLevelUpBuysOneLevelAndGivesTheButtonBack) {
     auto tab = openTab<UpGradeFunc>(1, 103, 3);
     tapNamed(tab->widget("btnUpgrade"));
