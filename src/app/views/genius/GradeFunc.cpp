@@ -168,6 +168,24 @@ void GradeFunc::init() {
     }
     keepQualifyingCopies();
     updInfo(_data);
+    initUiEffect();
+}
+
+void GradeFunc::initUiEffect() {
+    // The attribute frames and the cards come in from the sides once, when the tab is built.
+    auto enter = [](const std::shared_ptr<platform::Node>& node, float fromX, float delay, float seconds) {
+        if (!node) return;
+        const platform::Vec2 place = node->getPosition();
+        node->setPositionX(fromX);
+        std::vector<platform::FiniteTimeActionPtr> steps;
+        if (delay > 0) steps.push_back(platform::DelayTime::create(delay));
+        steps.push_back(platform::MoveTo::create(seconds, place));
+        node->runAction(platform::Sequence::create(std::move(steps)));
+    };
+    enter(widget("leftAttrFrm"), -350, 0.5f, 0.3f);
+    enter(widget("rightAttrFrm"), 640, 0.5f, 0.3f);
+    enter(widget("node1"), 0, 0, 0.5f);
+    enter(widget("node2"), 900, 0.5f, 0.3f);
 }
 
 const Json* GradeFunc::nextRow() const {

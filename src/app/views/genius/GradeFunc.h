@@ -71,6 +71,7 @@ public:
 
 private:
     void init();
+    void initUiEffect();
     const platform::Json* nextRow() const;
     // Keeps only the chosen ids that are copies of the shown pet.
     void keepQualifyingCopies();
