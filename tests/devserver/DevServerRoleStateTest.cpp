@@ -72,20 +72,21 @@ TEST(DevServerRoleState, GrowthChangesTheAskedPetAndPurchasesAndTheOfflineAwardA
     const std::string ann = world.server().logIn("ann");
     const Json start = role(world, ann);
 
-    Json grown = send(world, ann, "PetManager", "advanceGrade", {{"petID", 103}});
-    ASSERT_EQ(grown["code"], "success") << grown.dump();
-    EXPECT_EQ(grown["data"]["petID"], "103");
-    EXPECT_EQ(grown["data"]["petData"]["id"], start["petDB"]["103"]["id"]) << "the asked pet, not the canned one";
-    EXPECT_EQ(grown["data"]["petData"]["grade"], 1);
+    // Growth follows the world's rules (GrowthAnswers): pet 103 (level 4) is below its first
+    // advance row's level, and the refusal leaves it as it was.
+    Json grown = send(world, ann, "PetManager", "advanceGrade", {{"petID", 103}, {"others", Json::array()}});
+    EXPECT_EQ(grown["code"], "pet_grade_level") << grown.dump();
     Json pets = role(world, ann)["petDB"];
-    EXPECT_EQ(pets["103"]["grade"], 1);
-    EXPECT_EQ(pets["101"], start["petDB"]["101"]);
+    EXPECT_EQ(pets["103"], start["petDB"]["103"]);
     EXPECT_EQ(send(world, ann, "PetManager", "advanceGrade", {{"petID", 999}})["code"], "common_game_praram");
 
     Json upgraded = send(world, ann, "PetManager", "petUpgrade", {{"targetID", 104}});
     ASSERT_EQ(upgraded["code"], "success");
-    EXPECT_EQ(upgraded["data"]["targetID"], "104");
+    EXPECT_EQ(upgraded["data"]["targetID"], 104);
+    EXPECT_EQ(upgraded["data"]["targetData"]["id"], start["petDB"]["104"]["id"]) << "the asked pet, not the canned one";
+    EXPECT_EQ(upgraded["data"]["targetData"]["level"], start["petDB"]["104"]["level"].get<int64_t>() + 1);
     EXPECT_EQ(role(world, ann)["petDB"]["104"]["level"], upgraded["data"]["targetData"]["level"]);
+    EXPECT_EQ(role(world, ann)["petDB"]["101"], start["petDB"]["101"]);
 
     Json vip = send(world, ann, "Mall", "buyVipPackage", {{"vipLevel", 1}});
     ASSERT_EQ(vip["code"], "success");

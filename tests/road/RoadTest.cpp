@@ -9,6 +9,10 @@
 #include <iostream>
 
 #include "app/scenes/CityScene.h"
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "app/views/genius/ChosGradePet.h"
+#include "app/views/genius/FuncsView.h"
 #include "app/views/genius/GeniusCell.h"
 #include "app/views/genius/GeniusView.h"
 #include "app/views/genius/SellHeroView.h"
@@ -415,6 +419,78 @@ TEST_F(Road, ThePetListTheDevelopmentFrameAndTheSale) {
                          EXPECT_EQ(petList(r)->shownTab(), 2);
                      }});
     steps.push_back({"78-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+// The advance and level-up tabs from the pet list: the first pet's advance tab opened from
+// its unfolded cell, its copies slot tapped (the chooser, left by its return button, when
+// the pet has copies; otherwise the message), the level-up tab by the frame's tab button,
+// one level bought when the role's level allows it, and the pet list again by the frame's
+// return button.
+std::shared_ptr<FuncsView> frame(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<FuncsView>(c->getContentLayer()->getChildByName(FuncsView::VIEW)) : nullptr;
+}
+
+TEST_F(Road, TheLevelUpAndAdvanceTabs) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"80-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    steps.push_back({"81-pet-list", [](RoadFixture& r) {
+                         auto view = home(r);
+                         ASSERT_TRUE(view);
+                         if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
+                         r.tapNode(home(r)->btn(200), 1);
+                         ASSERT_TRUE(petList(r)) << "the pet list did not open";
+                         auto* first = dynamic_cast<GeniusCell*>(petList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("cellBg"), 0.8, std::static_pointer_cast<platform::Node>(petList(r)->listView()));
+                     }, false});
+    steps.push_back({"82-advance-tab", [](RoadFixture& r) {
+                         r.tap("btn2", 1.2);
+                         ASSERT_TRUE(frame(r)) << "the development frame did not open";
+                         EXPECT_EQ(frame(r)->getCurPageIdx(), 2);
+                     }});
+    steps.push_back({"83-advance-copies", [](RoadFixture& r) {
+                         auto slot = r.player.find("IconBgBtn_2");
+                         if (!slot || !r.player.reaches(*slot)) {
+                             // No copies asked: the advance press answers what is still missing.
+                             r.tap("Button_20", 0.3);
+                             if (frame(r)->getData()->getLevel() < 10) EXPECT_TRUE(r.shows(texts::get(101107)));
+                             return;
+                         }
+                         r.tap("IconBgBtn_2", 1);
+                         auto c = r.city();
+                         if (auto chooser = c ? std::dynamic_pointer_cast<ChosGradePet>(
+                                                    c->getContentLayer()->getChildByName(ChosGradePet::VIEW))
+                                              : nullptr) {
+                             r.tapNode(std::static_pointer_cast<platform::Node>(chooser->getReturnButton()), 1.2);
+                             ASSERT_TRUE(frame(r)) << "not back on the development frame";
+                             EXPECT_EQ(frame(r)->getCurPageIdx(), 2);
+                         }
+                     }});
+    // The level-up tab by the frame's tab button (the cell's level-up button does not react
+    // while the pet stands at the role level).
+    steps.push_back({"84-levelup-tab", [](RoadFixture& r) {
+                         auto tab = frame(r)->getGroup()->getButtonByIndex(1);
+                         r.tapNode(tab->getBtnSprite(), 1.8, tab);  // the message before has floated away
+                         EXPECT_EQ(frame(r)->getCurPageIdx(), 1);
+                     }});
+    steps.push_back({"85-levelup-bought", [](RoadFixture& r) {
+                         const int64_t level = frame(r)->getData()->getLevel();
+                         auto button = r.player.find("btnUpgrade");
+                         if (!button || !r.player.reaches(*button)) {
+                             EXPECT_GE(level, g_selfModel->getLevel()) << "the level-up button is hidden below the role level";
+                             return;
+                         }
+                         r.tap("btnUpgrade", 1.5);
+                         EXPECT_EQ(frame(r)->getData()->getLevel(), level + 1);
+                     }, false});
+    steps.push_back({"86-frame-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(petList(r)) << "not back on the pet list";
+                     }});
+    steps.push_back({"87-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

@@ -16,7 +16,7 @@
 //   awards, renames and faces, formations, team and gear: see AwardAnswers, RoleEdits,
 //                FormationAnswers and TeamAnswers; composing, growing and robbing gear
 //                (the relic robbery's sweep forms among them): GearAnswers; selling,
-//                decomposing and rebirth: SaleAnswers.
+//                decomposing and rebirth: SaleAnswers; level-up and advance: GrowthAnswers.
 //   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
 //                "drawDiamond", stones), refused with "role_diamond_not_enough" or
 //                "common_game_praram" when the role lacks them; drawn and summoned pets
@@ -38,6 +38,7 @@
 #include "devserver/ActTable.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
+#include "devserver/GrowthAnswers.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RoleEdits.h"
@@ -88,6 +89,7 @@ private:
     TeamAnswers _team;
     GearAnswers _gear;
     SaleAnswers _sale;
+    GrowthAnswers _growth;
 };
 
 }  // namespace devserver

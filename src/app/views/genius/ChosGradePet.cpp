@@ -1,0 +1,232 @@
+#include "app/views/genius/ChosGradePet.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/components/SeleSpriteCell.h"
+#include "app/components/SourceListView.h"
+#include "app/scenes/CityScene.h"
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "engine/Context.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/PetManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerView(ChosGradePet::FOLDER, ChosGradePet::VIEW,
+                            {[] { return ChosGradePet::create(); },
+                             [](platform::Node& view, const Json& data) {
+                                 if (auto* chooser = dynamic_cast<ChosGradePet*>(&view)) chooser->receive(data);
+                             }});
+    return true;
+}();
+
+constexpr float kBarY = 60;
+constexpr float kEntrySeconds = 0.3f;
+const platform::Color4B kCaptionColour(255, 198, 0, 255);
+
+std::shared_ptr<platform::ui::Text> label(const std::string& text) {
+    auto made = platform::ui::Text::create(text, "Arial", 20);
+    made->setTextColor(kCaptionColour);
+    made->enableOutline({0, 0, 0, 255}, 2);
+    made->setAnchorPoint(platform::Vec2(0, 0.5f));
+    return made;
+}
+
+}  // namespace
+
+std::shared_ptr<ChosGradePet> ChosGradePet::create() {
+    auto view = std::make_shared<ChosGradePet>();
+    view->init();
+    return view;
+}
+
+ChosGradePet::ChosGradePet() { setName(VIEW); }
+
+ChosGradePet::~ChosGradePet() = default;
+
+void ChosGradePet::init() {
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        if (const auto& bg = city->getBgLayer()) {
+            auto picture = platform::Sprite::create(kListBg);
+            picture->setAnchorPoint(platform::Vec2(0, 0));
+            bg->addChild(picture);
+        }
+    setTitle(texts::get(kTextTitle));
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    auto bar = platform::Scale9Sprite::create(kBarImage);
+    bar->setName("bottomBar");
+    bar->setContentSize(platform::Size(640, 100));
+    bar->setPosition(platform::Vec2(320, kBarY - sub));
+    addChild(bar, kFrameZ + 1);
+    auto caption = label(texts::get(kTextCount));
+    caption->setPosition(platform::Vec2(20, kBarY + 18 - sub));
+    addChild(caption, kFrameZ + 2);
+    _count = label("0/0");
+    _count->setName("lblCount");
+    _count->setPosition(platform::Vec2(30 + caption->getContentSize().width, kBarY + 18 - sub));
+    addChild(_count, kFrameZ + 2);
+    auto icon = platform::Sprite::create(kHintIcon);
+    icon->setScale(0.8f);
+    icon->setPosition(32, kBarY - 18 - sub);
+    addChild(icon, kFrameZ + 2);
+    auto hint = label("!" + texts::get(kTextHint));
+    hint->setPosition(platform::Vec2(50, kBarY - 18 - sub));
+    addChild(hint, kFrameZ + 2);
+    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
+    _confirm->setName("btnOK");
+    _confirm->setTitleText(texts::get(kTextConfirm));
+    _confirm->setTitleFontSize(30);
+    _confirm->setPosition(platform::Vec2(560, kBarY - sub));
+    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) {
+        if (g_guideManager) g_guideManager->nextStep();
+        confirm();
+    }));
+    addChild(_confirm, kFrameZ + 2);
+}
+
+void ChosGradePet::receive(const Json& params) {
+    if (!params.is_object()) return;
+    _data = g_petManager ? g_petManager->getPetByID(params.value("data", Json())) : nullptr;
+    _needPetCount = JsonField::wholeOr(params, "needPetCount", 0);
+    _needPetQuality = JsonField::wholeOr(params, "needPetQuality", 0);
+    _idex = JsonField::wholeOr(params, "idex", 0);
+    _selectList.clear();
+    const Json& list = params.value("selUsePetList", Json::array());
+    if (list.is_array())
+        for (const Json& entry : list)
+            if (auto id = JsonField::whole(entry); id && *id != 0) _selectList.push_back(*id);
+    showList();
+    updCount();
+}
+
+std::vector<std::shared_ptr<Pet>> ChosGradePet::candidates() const {
+    if (!_data || !g_petManager) return {};
+    return g_petManager->getGradeList(*_data);
+}
+
+void ChosGradePet::showList() {
+    if (_listView) _listView->removeFromParent();
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    _listView = SourceListView::create(platform::Size(kItemWidth, 660 + sub), kItemHeight);
+    _listView->setName("listView");
+    _listView->setPosition(platform::Vec2(10, 140 - sub));
+    _listView->setClippingEnabled(true);
+    _listView->setSource({[this] { return static_cast<int>(candidates().size()); },
+                          [this](platform::ui::Widget& holder, int index, bool) {
+                              holder.removeAllChildren();
+                              const auto pets = candidates();
+                              if (index >= static_cast<int>(pets.size())) return;
+                              const int64_t id = pets[index]->getID();
+                              const bool chosen = std::find(_selectList.begin(), _selectList.end(), id) != _selectList.end();
+                              auto cell = SeleSpriteCell::create(
+                                  pets[index], index + 1,
+                                  whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }), weak_from_this(),
+                                  chosen);
+                              cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
+                                                (kItemHeight - cell->getContentSize().height) / 2);
+                              holder.addChild(cell);
+                          }});
+    _listView->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
+        if (!_listView) return;
+        for (const auto& [index, holder] : _listView->shownRows()) {
+            const platform::Vec2 local = holder->convertToNodeSpace(point);
+            const platform::Size size = holder->getContentSize();
+            if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
+                onTouchListener(index, sender && sender->getName() == "Button_iconBg");
+                return;
+            }
+        }
+    }));
+    addChild(_listView, kFrameZ + 1);
+    _listView->reloadData();
+    if (listEffect) {
+        listEffect = false;
+        const platform::Vec2 place = _listView->getPosition();
+        _listView->setPositionX(place.x + kItemWidth);
+        _listView->runAction(platform::MoveTo::create(kEntrySeconds, place));
+    }
+}
+
+std::shared_ptr<SeleSpriteCell> ChosGradePet::cellAt(int index) const {
+    auto holder = _listView ? _listView->rowAt(index) : nullptr;
+    if (!holder || holder->getChildren().empty()) return nullptr;
+    return std::dynamic_pointer_cast<SeleSpriteCell>(holder->getChildren().front());
+}
+
+bool ChosGradePet::canSelect() const { return static_cast<int64_t>(_selectList.size()) < _needPetCount; }
+
+void ChosGradePet::onTouchListener(int index, bool onIcon) {
+    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
+    if (g_guideManager) g_guideManager->nextStep();
+    auto cell = cellAt(index);
+    if (!cell) return;
+    if (onIcon || cell->getBtnIconPressed()) {
+        cell->setBtnIconPressed(false);
+        return;
+    }
+    toggle(*cell);
+}
+
+void ChosGradePet::toggle(SeleSpriteCell& cell) {
+    if (!cell.getData()) return;
+    if (!cell.isSelected() && !canSelect()) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextEnough), true);
+        return;
+    }
+    const bool chosen = cell.updSelect(!cell.isSelected()).second;
+    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(&cell);
+    const int64_t id = cell.getData()->getID();
+    if (chosen) {
+        _selectList.push_back(id);
+    } else if (auto it = std::find(_selectList.begin(), _selectList.end(), id); it != _selectList.end()) {
+        _selectList.erase(it);
+    }
+    updCount();
+}
+
+void ChosGradePet::updCount() {
+    if (_count) _count->setString(std::to_string(_selectList.size()) + "/" + std::to_string(_needPetCount));
+}
+
+void ChosGradePet::confirm() {
+    if (!g_sceneManager) return;
+    g_sceneManager->NewChangeView(
+        Json{{"folder", FOLDER}, {"view", "FuncsView"}, {"headerStyle", "in"}, {"footerStyle", "in"}},
+        Json{{"selViewIndex", 2}, {"data", _data ? Json(_data->getID()) : Json()}, {"addition", _selectList}, {"idex", _idex}});
+}
+
+void ChosGradePet::closeBtnClick() { confirm(); }
+
+void ChosGradePet::setIdex(const Json& event) {
+    const Json& param = event.value("param", Json::object());
+    const int64_t idex = JsonField::wholeOr(param, "idex", 0);
+    const auto& team = g_petManager ? g_petManager->getTeamPetList() : std::vector<std::shared_ptr<Pet>>{};
+    if (idex < 1 || idex > static_cast<int64_t>(team.size())) return;
+    _idex = idex;
+    _data = team[idex - 1];
+}
+
+void ChosGradePet::onEnter() {
+    PanelBaseView::onEnter();
+    if (g_gameContext) keep(g_gameContext->addEvt(SELETE_PET::SET_IDEX, whileAlive([this](Json& event) { setIdex(event); })));
+}
+
+void ChosGradePet::onExit() { ScopedNode::onExit(); }
