@@ -16,7 +16,7 @@
 //   awards, renames and faces, formations, team and gear: see AwardAnswers, RoleEdits,
 //                FormationAnswers and TeamAnswers; composing, growing and robbing gear
 //                (the relic robbery's sweep forms among them): GearAnswers; selling,
-//                decomposing and rebirth: SaleAnswers.
+//                decomposing and rebirth: SaleAnswers; culture and potential: TrainAnswers.
 //   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
 //                "drawDiamond", stones), refused with "role_diamond_not_enough" or
 //                "common_game_praram" when the role lacks them; drawn and summoned pets
@@ -43,6 +43,7 @@
 #include "devserver/RoleEdits.h"
 #include "devserver/SaleAnswers.h"
 #include "devserver/TeamAnswers.h"
+#include "devserver/TrainAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -88,6 +89,7 @@ private:
     TeamAnswers _team;
     GearAnswers _gear;
     SaleAnswers _sale;
+    TrainAnswers _train;
 };
 
 }  // namespace devserver
