@@ -5,6 +5,9 @@
 #include "app/views/genius/GeniusTrainView.h"
 
 #include "TrainWorldFixture.h"
+#include "app/tips/SysTip.h"
+#include "app/views/genius/OneKeyTrain.h"
+#include "platform/ui/LayoutReader.h"
 #include "config/Texts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -290,9 +293,35 @@ TEST_F(GeniusTrainViewTest, OneKeyAsksInItsOrder) {
     harness().advance(0.3);
     view->oneKeyUpgrade();
     EXPECT_FALSE(floated(GeniusTrainView::kTextTooFew));
-    bool asked = false;
-    for (const auto& tip : g_tipManager->getTipsLayer()->getChildren()) asked = asked || std::string(tip->kind()) == "SysTip";
-    EXPECT_TRUE(asked) << "the confirmation opens";
+    SysTip* ask = nullptr;
+    for (const auto& tip : g_tipManager->getTipsLayer()->getChildren())
+        if (auto* sys = dynamic_cast<SysTip*>(tip.get())) ask = sys;
+    ASSERT_NE(ask, nullptr) << "the confirmation opens";
+    // Its confirm opens the dialog for this pet, in the tab's mode, which sends its first try.
+    world.server().onAct("petOneKeyTrain", [](const Json&, const devserver::Request&) {
+        return Reply::error("pet_culture_item");
+    });
+    harness().advance(0.3);
+    harness().tap(*platform::ui::LayoutReader::find(ask->contentNode(), "btn_confirm"));
+    OneKeyTrain* dialog = nullptr;
+    for (const auto& tip : g_tipManager->getTipsLayer()->getChildren())
+        if (auto* d = dynamic_cast<OneKeyTrain*>(tip.get())) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(until([&] { return received("petOneKeyTrain") == 1; }));
+    EXPECT_EQ(Json::parse(world.server().lastRequest("petOneKeyTrain")->paramsText)["senior"], 0);
+}
+
+TEST_F(GeniusTrainViewTest, ACultureRefusalRefreshesAndUnlocksWithTheRecordAsItWas) {
+    world.server().onAct("cultureRand", [](const Json&, const devserver::Request&) { return Reply::error("pet_culture_item"); });
+    auto view = open();
+    const int64_t herbs = count(40531);
+    world.server().setDelay(0.05);
+    harness().tap(*view->part("btnOnceTrain"));
+    EXPECT_TRUE(view->isLocked());
+    ASSERT_TRUE(until([&] { return received("cultureRand") == 1 && !view->isLocked(); }));
+    EXPECT_EQ(view->state(), State::idle);
+    EXPECT_EQ(count(40531), herbs);
+    EXPECT_TRUE(floatingTexts().empty()) << "the item refusal shows nothing";
 }
 
 TEST_F(GeniusTrainViewTest, TheArrowsMoveAlongTheTeamAndKeepTheMode) {
