@@ -112,6 +112,12 @@ TEST_F(OneKeyTrainTest, TriesGoOneAtATimeASecondApartAndEndWhenAnotherCannotBePa
         EXPECT_TRUE(dialog->part("btn_continue")->isVisible());
         EXPECT_FALSE(dialog->part("btnBuy")->isVisible());
         EXPECT_FALSE(dialog->part("Panel_2_0")->isVisible());
+        ASSERT_GE(dialog->cellCount(), 1u);
+        EXPECT_EQ(dialog->cell(0)->part("Panel_2")->isVisible(), !c.normal) << "the diamond part in diamond mode";
+        EXPECT_EQ(dialog->cell(0)->text("Text_22"), std::to_string(herbs)) << "the reply's itemNum";
+        if (!c.normal) {
+            EXPECT_EQ(dialog->cell(0)->text("Text_2"), "100") << "the reply's diamondExpend";
+        }
         const Json params = Json::parse(world.server().lastRequest("petOneKeyTrain")->paramsText);
         EXPECT_EQ(params["senior"], c.normal ? 0 : 1);
         EXPECT_EQ(params["accu"], 1);
