@@ -16,7 +16,8 @@
 //   awards, renames and faces, formations, team and gear: see AwardAnswers, RoleEdits,
 //                FormationAnswers and TeamAnswers; composing, growing and robbing gear
 //                (the relic robbery's sweep forms among them): GearAnswers; selling,
-//                decomposing and rebirth: SaleAnswers; level-up and advance: GrowthAnswers.
+//                decomposing and rebirth: SaleAnswers; level-up and advance: GrowthAnswers;
+//                culture and potential: TrainAnswers.
 //   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
 //                "drawDiamond", stones), refused with "role_diamond_not_enough" or
 //                "common_game_praram" when the role lacks them; drawn and summoned pets
@@ -44,6 +45,7 @@
 #include "devserver/RoleEdits.h"
 #include "devserver/SaleAnswers.h"
 #include "devserver/TeamAnswers.h"
+#include "devserver/TrainAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -90,6 +92,7 @@ private:
     GearAnswers _gear;
     SaleAnswers _sale;
     GrowthAnswers _growth;
+    TrainAnswers _train;
 };
 
 }  // namespace devserver

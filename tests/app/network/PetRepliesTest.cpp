@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "app/network/ServerLinkFixture.h"
 #include "data/BattlePet.h"
@@ -319,7 +320,7 @@ TEST_F(PetRepliesTest, ACultureRefusalCallsBackWithOneAndShowsItsTextUnlessItIsT
     Heard rolled;
     request("CultureRand", rolled, {{"petID", 101}, {"senior", 0}, {"accu", 0}});
     EXPECT_TRUE(pet(101)->isCultured());
-    EXPECT_EQ(g_itemManager->getItem(40531)->getCount(), 5);
+    EXPECT_EQ(g_itemManager->getItem(40531)->getCount(), 1) << "a normal culture takes 5 herbs";
 }
 
 TEST_F(PetRepliesTest, AnAwakeningWithNoSpentPetsSendsItsEventAfterTheCallback) {
@@ -334,6 +335,13 @@ TEST_F(PetRepliesTest, AnAwakeningWithNoSpentPetsSendsItsEventAfterTheCallback) 
 }
 
 TEST_F(PetRepliesTest, TheOtherGrowthRepliesWriteThePetAndHandBackTheirResults) {
+    // The world's own culture and potential acts charge what the role has (TrainAnswers);
+    // the handlers are shown the world folder's canned shapes.
+    for (const char* act : {"petPotential", "petOneKeyTrain", "cultureReplace"}) {
+        std::ifstream file(platform::test::sourceFolder() + "tools/devserver/world/acts/" + act + ".json");
+        const Json canned = Json::parse(file, nullptr, false);
+        world.server().setCannedReply(act, Reply::success(canned.value("data", Json::object())));
+    }
     Heard potential;
     request("PetPotential", potential, {{"petID", 101}});
     EXPECT_EQ(potential.result, (Json::array({0, 0, 60})));
