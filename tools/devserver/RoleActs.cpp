@@ -47,7 +47,7 @@ bool isRead(const std::string& act) {
 
 RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws)
     : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder),
-      _sale(configFolder) {}
+      _sale(configFolder), _transform(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -81,6 +81,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _team.registerActs(table);
     _sale.registerActs(table);
     AwardAnswers::registerActs(table);
+    _transform.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -43,6 +43,7 @@
 #include "devserver/RoleEdits.h"
 #include "devserver/SaleAnswers.h"
 #include "devserver/TeamAnswers.h"
+#include "devserver/TransformAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -88,6 +89,7 @@ private:
     TeamAnswers _team;
     GearAnswers _gear;
     SaleAnswers _sale;
+    TransformAnswers _transform;
 };
 
 }  // namespace devserver
