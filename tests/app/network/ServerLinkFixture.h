@@ -43,7 +43,9 @@ protected:
         return options;
     }
 
-    ServerLinkFixture() : world(sampleWorld()) {
+    ServerLinkFixture() : ServerLinkFixture(sampleWorld()) {}
+    // Against another world folder (a test's own copy of the sample world).
+    explicit ServerLinkFixture(devserver::DevServer::Options options) : world(std::move(options)) {
         platform::FileUtils::getInstance().setResourceRoot(platform::test::sourceFolder().empty()
                                                                ? "."
                                                                : platform::test::sourceFolder());
