@@ -8,7 +8,7 @@
 
 class TransformIcon {
 public:
-    static constexpr float kNameGap = 62;
+    static constexpr float kNameGap = 58;
     // Replaces what the holder carried by the icon of the pet row.
     static void fill(const std::shared_ptr<platform::Node>& holder, const platform::Json& row);
 };

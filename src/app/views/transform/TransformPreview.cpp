@@ -45,8 +45,8 @@ std::string cultureOf(const Pet& pet, size_t i) {
 
 }  // namespace
 
-TransformPreview::TransformPreview(std::shared_ptr<Pet> source, Json target)
-    : _source(std::move(source)), _target(std::move(target)) {
+TransformPreview::TransformPreview(std::shared_ptr<Pet> source, const Json& target)
+    : _source(std::move(source)), _target(std::make_shared<const Json>(target)) {
     auto root = loadContent(kLayout);
     if (!root) return;
     auto setText = [this](const char* name, const std::string& value) {
@@ -69,7 +69,7 @@ TransformPreview::TransformPreview(std::shared_ptr<Pet> source, Json target)
             button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
         }
     if (!_source || !g_svrManager) return;
-    const Json params = {{"PetID", _source->getID()}, {"OpponetID", JsonField::wholeOr(_target, "ID", 0)}};
+    const Json params = {{"PetID", _source->getID()}, {"OpponetID", JsonField::wholeOr(*_target, "ID", 0)}};
     g_svrManager->s_httpRequest(
         "PetSwitchShowData", whileAlive([this](const Json& result, const std::string&) { onShowData(result); }),
         params);
@@ -81,14 +81,14 @@ std::shared_ptr<platform::Node> TransformPreview::part(const std::string& name) 
 
 void TransformPreview::onShowData(const Json& data) {
     const Json* record = JsonField::find(data, "petData");
-    const int64_t kind = JsonField::wholeOr(_target, "ID", 0);
+    const int64_t kind = JsonField::wholeOr(*_target, "ID", 0);
     if (!record || !record->is_object() || !g_petManager || !_source) return;
     _after = g_petManager->createPetByTypeID(kind);
     if (!_after) return;
     _after->setID(-1);
     _after->setData(*record);
     if (_source->getBase()) TransformIcon::fill(part("icon1"), *_source->getBase());
-    TransformIcon::fill(part("icon2"), _target);
+    TransformIcon::fill(part("icon2"), *_target);
     selectTab(1);
 }
 

@@ -27,7 +27,7 @@ public:
     // Captions of attack, HP, defence and special defence.
     static constexpr int kTextAttrs[4] = {101175, 101177, 101044, 101045};
 
-    TransformPreview(std::shared_ptr<Pet> source, platform::Json target);
+    TransformPreview(std::shared_ptr<Pet> source, const platform::Json& target);
     const char* kind() const override { return "TransformPreview"; }
 
     void onShowData(const platform::Json& data);
@@ -42,7 +42,7 @@ private:
     void fillSide(int tab, const Pet& pet, char side);
 
     std::shared_ptr<Pet> _source;
-    platform::Json _target;
+    std::shared_ptr<const platform::Json> _target;
     std::shared_ptr<Pet> _after;
     int _tab = 0;
 };

@@ -84,9 +84,9 @@ void TransformSelectSource::init() {
 }
 
 void TransformSelectSource::receive(const Json& data) {
-    _received = data.is_object() ? data : Json::object();
+    _received = std::make_shared<const Json>(data.is_object() ? data : Json::object());
     _list.clear();
-    if (const Json* ids = JsonField::find(_received, "dataSource"); ids && ids->is_array() && g_petManager)
+    if (const Json* ids = JsonField::find(*_received, "dataSource"); ids && ids->is_array() && g_petManager)
         for (const Json& id : *ids)
             if (auto pet = g_petManager->getPetByID(id)) _list.push_back(pet);
     if (_listView) _listView->reloadData();
@@ -99,5 +99,5 @@ void TransformSelectSource::pick(size_t index) {
 }
 
 void TransformSelectSource::closeBtnClick() {
-    if (g_sceneManager) g_sceneManager->changeViewBySysID(kTransformSystem, backData(_received));
+    if (g_sceneManager) g_sceneManager->changeViewBySysID(kTransformSystem, backData(_received ? *_received : Json::object()));
 }

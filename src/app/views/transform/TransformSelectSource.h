@@ -36,7 +36,8 @@ public:
 private:
     void init();
 
-    platform::Json _received = platform::Json::object();
+    // The data the picker was opened with.
+    std::shared_ptr<const platform::Json> _received;
     std::vector<std::shared_ptr<Pet>> _list;
     std::shared_ptr<SourceListView> _listView;
 };

@@ -107,8 +107,8 @@ bool TransformSelectTarget::campEnabled(int camp) const {
 }
 
 void TransformSelectTarget::receive(const Json& data) {
-    _received = data.is_object() ? data : Json::object();
-    const Json* source = JsonField::find(_received, "source");
+    _received = std::make_shared<const Json>(data.is_object() ? data : Json::object());
+    const Json* source = JsonField::find(*_received, "source");
     _source = source && g_petManager ? g_petManager->getPetByID(*source) : nullptr;
     _lists = {};
     _otherCamps = false;
@@ -144,5 +144,5 @@ void TransformSelectTarget::pick(size_t index) {
 }
 
 void TransformSelectTarget::closeBtnClick() {
-    if (g_sceneManager) g_sceneManager->changeViewBySysID(kTransformSystem, backData(_received));
+    if (g_sceneManager) g_sceneManager->changeViewBySysID(kTransformSystem, backData(_received ? *_received : Json::object()));
 }

@@ -47,7 +47,8 @@ public:
 private:
     void init();
 
-    platform::Json _received = platform::Json::object();
+    // The data the picker was opened with.
+    std::shared_ptr<const platform::Json> _received;
     std::shared_ptr<Pet> _source;
     TransformManager::TargetLists _lists;
     int _camp = 0;

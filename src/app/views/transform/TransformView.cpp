@@ -132,7 +132,7 @@ void TransformView::receive(const Json& data) {
     _source = sourceID && g_petManager ? g_petManager->getPetByID(*sourceID) : nullptr;
     _target.reset();
     if (_source && targetID && g_clientDB)
-        if (auto row = g_clientDB->getBaseVoById("pet", *targetID)) _target = std::move(*row);
+        if (auto row = g_clientDB->getBaseVoById("pet", *targetID)) _target = std::make_shared<const Json>(std::move(*row));
     if (_source) showSource();
     if (_target) showTarget();
 }

@@ -78,7 +78,8 @@ public:
     // ---- what the view holds ----
     State state() const { return _state; }
     const std::shared_ptr<Pet>& source() const { return _source; }
-    const std::optional<platform::Json>& target() const { return _target; }
+    // The kind row chosen; null when none.
+    const std::shared_ptr<const platform::Json>& target() const { return _target; }
     // The opening data that brings this view back as it stands.
     platform::Json viewData() const;
     std::shared_ptr<platform::Node> part(const std::string& name) const;
@@ -97,7 +98,7 @@ private:
 
     State _state = State::Empty;
     std::shared_ptr<Pet> _source;
-    std::optional<platform::Json> _target;
+    std::shared_ptr<const platform::Json> _target;
     std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _sourceCard, _targetCard;
     std::shared_ptr<platform::Armature> _effect;

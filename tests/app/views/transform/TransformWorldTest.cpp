@@ -204,6 +204,19 @@ TEST_F(TransformWorldTest, TheViewStartsEmptyAndThePickersTakeTheDataAlong) {
     ASSERT_TRUE(tapPart(pick->part("btnOK")));
     EXPECT_EQ(lastChange()["data"], (Json{{"source", 109}, {"target", 10005}}));
 
+    // A quality-1 source changes camp only from level 55.
+    for (const auto& [level, others] : std::vector<std::pair<int64_t, bool>>{{54, false}, {55, true}}) {
+        setLevel(level);
+        targets = open<TransformSelectTarget>(Json{{"source", 110}});
+        EXPECT_EQ(targets->camp(), 2) << level;
+        EXPECT_TRUE(targets->shown().empty()) << "10010 is the only quality-1 kind of camp 2";
+        EXPECT_EQ(targets->campEnabled(1), others) << level;
+        EXPECT_EQ(targets->campEnabled(3), others) << level;
+    }
+    targets->selectCamp(1);
+    ASSERT_EQ(targets->shown().size(), 1u);
+    EXPECT_EQ(targets->shown()[0]["ID"], 18006);
+
     // The return button brings the view back as it was.
     targets = open<TransformSelectTarget>(Json{{"source", 109}, {"target", 19010}});
     targets->closeBtnClick();
