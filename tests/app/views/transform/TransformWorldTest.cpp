@@ -163,8 +163,14 @@ TEST_F(TransformWorldTest, TheViewStartsEmptyAndThePickersTakeTheDataAlong) {
     ASSERT_EQ(ids.size(), 3u) << ids.dump();  // 109 (level 30) first, then the two level-1 copies
     EXPECT_EQ(ids[0], 109);
 
-    auto sources = open<TransformSelectSource>(lastChange()["data"]);
+    const Json given = lastChange()["data"];
+    auto sources = open<TransformSelectSource>(given);
     ASSERT_EQ(sources->list().size(), 3u);
+    // Leaving without a pick brings the view back as it was.
+    sources->closeBtnClick();
+    EXPECT_EQ(lastChange()["view"], "TransformView");
+    EXPECT_EQ(lastChange()["data"], Json::object());
+    sources = open<TransformSelectSource>(given);
     auto row = sources->listView()->rowAt(0);
     ASSERT_TRUE(row);
     auto* cell = dynamic_cast<SeleSpriteCell*>(row->getChildren().front().get());
@@ -348,6 +354,27 @@ TEST_F(TransformWorldTest, ThePreviewShowsBothSidesFromTheServersProjection) {
     EXPECT_TRUE(shown(panel->findByName("itemR2")));
     EXPECT_FALSE(shown(panel->findByName("itemR3")));
     EXPECT_EQ(g_petManager->getPetByID(106)->getConfigID(), 10006);  // the preview changed nothing
+}
+
+TEST_F(TransformWorldTest, AFailedPreviewKeepsItsPanelsHiddenAndStillCloses) {
+    world.server().onAct("petSwitchShowData",
+                         [](const Json&, const devserver::Request&) { return Reply::error("PetSwitch_QualityNone"); });
+    auto view = open<TransformView>(Json{{"source", 109}, {"target", 10005}});
+    ASSERT_TRUE(tapPart(view->part("btnPreview")));
+    auto preview = tipOf<TransformPreview>();
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("petSwitchShowData") == 1; }));
+    harness().advance(0.5);
+    world.pump();
+    EXPECT_EQ(preview->selectedTab(), 0);
+    EXPECT_FALSE(preview->previewPet());
+    for (int i = 1; i <= 5; ++i) EXPECT_FALSE(shown(preview->part("Panel_" + std::to_string(i))));
+    EXPECT_FALSE(preview->part("icon2")->getChildByName("icon"));
+    std::weak_ptr<platform::Node> gone = preview;
+    ASSERT_TRUE(tapPart(preview->part("btnClose")));
+    preview.reset();
+    harness().advance(0.5);
+    EXPECT_TRUE(gone.expired());
 }
 
 }  // namespace
