@@ -278,7 +278,10 @@ void TransformView::onSwitchPetRsp(const Json& data) {
     const Json* newID = JsonField::find(data, "newPetID");
     auto made = newID && g_petManager ? g_petManager->getPetByID(*newID) : nullptr;
     if (!made) {
+        // The server took the source but named no pet the roster holds: nothing is left to
+        // show in either slot, so the view starts empty again rather than stay locked.
         platform::Log::warning("transform: the reply's new pet is not in the roster ({})", data.dump());
+        showEmpty();
         return;
     }
     _state = State::Animating;
@@ -314,6 +317,23 @@ void TransformView::onSwitchPetRsp(const Json& data) {
         setButton("btnAdd2", true, false);
         if (auto transform = button("btnTransform")) transform->setEnabled(true);
     });
+}
+
+void TransformView::showEmpty() {
+    _state = State::Empty;
+    _source.reset();
+    _target.reset();
+    for (auto* card : {&_sourceCard, &_targetCard})
+        if (*card) {
+            (*card)->removeFromParent();
+            card->reset();
+        }
+    if (_effect) _effect->removeFromParent();
+    _effect.reset();
+    for (const char* name : {"imgShadow", "btnAdd2", "btnPreview", "lbl_3", "lbl_4", "lbl_5", "icon1", "icon2", "icon3"})
+        if (auto node = part(name)) node->setVisible(false);
+    setButton("btnAdd1", true, false);
+    if (auto transform = button("btnTransform")) transform->setEnabled(true);
 }
 
 void TransformView::onHelp() {

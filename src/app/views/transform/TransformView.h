@@ -90,6 +90,8 @@ private:
     void showTarget();
     void showCost();
     void lockForSending();
+    // Back to the empty view.
+    void showEmpty();
     void backToBothChosen();
     void setButton(const char* name, bool shown, bool transparent);
     std::shared_ptr<platform::Node> cardOf(const platform::Json& row) const;

@@ -356,6 +356,22 @@ TEST_F(TransformWorldTest, ThePreviewShowsBothSidesFromTheServersProjection) {
     EXPECT_EQ(g_petManager->getPetByID(106)->getConfigID(), 10006);  // the preview changed nothing
 }
 
+// A success that names no pet the roster holds leaves nothing to show: the view starts
+// empty again instead of staying locked.
+TEST_F(TransformWorldTest, ASuccessWithoutTheNewPetEmptiesTheViewInsteadOfLockingIt) {
+    world.server().onAct("petSwitchSwitchPet", [](const Json&, const devserver::Request&) {
+        return Reply::success({{"dropdataExtends", Json::array()}});
+    });
+    auto view = open<TransformView>(Json{{"source", 109}, {"target", 10005}});
+    view->onTransformConfirm();
+    ASSERT_TRUE(world.pumpUntil([&] { return view->state() != TransformView::State::Sending; }));
+    EXPECT_EQ(view->state(), TransformView::State::Empty);
+    EXPECT_FALSE(view->source());
+    EXPECT_TRUE(shown(view->part("btnAdd1")));
+    EXPECT_FALSE(shown(view->part("btnAdd2")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<platform::ui::Button>(view->part("btnTransform"))->isEnabled());
+}
+
 TEST_F(TransformWorldTest, AFailedPreviewKeepsItsPanelsHiddenAndStillCloses) {
     world.server().onAct("petSwitchShowData",
                          [](const Json&, const devserver::Request&) { return Reply::error("PetSwitch_QualityNone"); });
