@@ -54,6 +54,9 @@ constexpr Row kRows[] = {
     {"battle", 55, "BattleView", 5500, "header", "in", "in"},
     {"shop", 56, "NewShopView", 5600, "header4", "show", "show"},
     {"l_City", 26, "awardCenter", 2600, "", "show", "show", 1, "l_City.awardCenter"},
+    {"transform", 51, "TransformView", 5100, "header3", "show", "show"},
+    {"transform", 51, "TransformSelectSource", 5110, "header3", "show", "hide"},
+    {"transform", 51, "TransformSelectTarget", 5120, "header3", "show", "hide"},
 };
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "devserver/SaleAnswers.h"
 #include "devserver/TeamAnswers.h"
 #include "devserver/TrainAnswers.h"
+#include "devserver/TransformAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -93,6 +94,7 @@ private:
     SaleAnswers _sale;
     GrowthAnswers _growth;
     TrainAnswers _train;
+    TransformAnswers _transform;
 };
 
 }  // namespace devserver

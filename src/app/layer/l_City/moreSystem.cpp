@@ -9,6 +9,7 @@
 #include "config/Texts.h"
 #include "managers/BattlePetManager.h"
 #include "managers/SystemFuncsManager.h"
+#include "managers/TransformManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
@@ -60,6 +61,7 @@ void moreSystem::setData() {
         }
         case 3900: return level >= g_systemModelManager->getSystemOpenTeamLv(3900).value_or(0);
         case 5200: return level >= (g_battlePetManager ? g_battlePetManager->animal_level : 0);
+        case 5100: return g_transformManager && static_cast<double>(level) >= g_transformManager->mirror_level_2;
         default: return true;
         }
     };

@@ -35,7 +35,7 @@ public:
     static constexpr float kCardScale = 0.45f;
     static constexpr int kTextNoTalent = 101226, kTextNeedLevel = 101089, kTextAttack = 101156, kTextHp = 101157,
                          kTextDefence = 101087, kTextDefence2 = 101088, kTextAdvance = 101225, kTextNoCopies = 101037,
-                         kTextFewCopies = 101036, kTextLowLevel = 101107, kTextAtCap = 101227;
+                         kTextFewCopies = 101036, kTextLowLevel = 101107, kTextAtCap = 101259;
 
     // new(pet, material list, source, idex), as the frame builds its tabs.
     static std::shared_ptr<GradeFunc> create(const std::shared_ptr<Pet>& pet, const platform::Json& chosen,

@@ -3,7 +3,7 @@
 // time and 1 s apart, in the mode the culture tab had chosen. Each reply adds a cell for
 // its try; the batch ends when all four attributes reach their maxima (101217), when the
 // player can no longer pay for another try (101233), when stop was pressed and the wait
-// after the open try ends (101231), or when a try fails (101226, the refusal's own text
+// after the open try ends (101231), or when a try fails (101260, the refusal's own text
 // floats from the request path). Closing it, by its close or done button, sends
 // GENIUS.TRAIN_UP so that the culture tab refreshes. A reply that arrives after the
 // dialog closed has updated the records and does nothing more.
@@ -29,7 +29,7 @@ public:
     static constexpr float kListWidth = 515, kListHeight = 460;
     static constexpr int kTextTitle = 101229, kTextItems = 101227, kTextDiamonds = 101228, kTextStop = 101230,
                          kTextStopped = 101231, kTextDone = 101232, kTextTooFew = 101233, kTextAllMax = 101217,
-                         kTextFailed = 101226;
+                         kTextFailed = 101260;
 
     // (pet, callback, normal flag): the callback is not used; a flag of false is diamond mode.
     OneKeyTrain(std::shared_ptr<Pet> pet, bool normal);

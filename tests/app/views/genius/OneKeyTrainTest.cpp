@@ -2,7 +2,7 @@
 // scripted as a sequence of tries: one try open at a time and 1 s between a reply and the
 // next try; the batch ends with 101217 at the maxima, with 101233 when another try cannot
 // be paid (exactly ten times the cost goes on, one less ends), with 101231 after stop, and
-// with 101226 after a refused try; each cell shows its signed changes and the costs its
+// with 101260 after a refused try; each cell shows its signed changes and the costs its
 // reply reports; a reply after the dialog closed adds nothing.
 #include "app/views/genius/OneKeyTrain.h"
 

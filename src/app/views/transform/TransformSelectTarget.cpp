@@ -1,0 +1,148 @@
+#include "app/views/transform/TransformSelectTarget.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/components/SeleSpriteCell.h"
+#include "app/components/SourceListView.h"
+#include "app/scenes/CityScene.h"
+#include "app/views/transform/TransformPickerCell.h"
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/PetManager.h"
+#include "managers/SceneManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerView(TransformSelectTarget::FOLDER, TransformSelectTarget::VIEW,
+                            {[] { return TransformSelectTarget::create(); },
+                             [](platform::Node& view, const Json& data) {
+                                 if (auto* picker = dynamic_cast<TransformSelectTarget*>(&view)) picker->receive(data);
+                             }});
+    return true;
+}();
+
+constexpr float kListBottom = 20, kStripHeight = 44, kTabY = 96, kTabWidth = 150, kTabHeight = 56;
+
+Json backData(const Json& received) {
+    Json data = Json::object();
+    for (const char* key : {"source", "target"})
+        if (const Json* value = JsonField::find(received, key)) data[key] = *value;
+    return data;
+}
+
+const std::vector<Json> kNone;
+
+}  // namespace
+
+std::shared_ptr<TransformSelectTarget> TransformSelectTarget::create() {
+    auto view = std::make_shared<TransformSelectTarget>();
+    view->init();
+    return view;
+}
+
+TransformSelectTarget::TransformSelectTarget() { setName(VIEW); }
+
+void TransformSelectTarget::init() {
+    setTitle(texts::get(kTextTitle));
+    auto strip = platform::Scale9Sprite::create(kStripImage);
+    strip->setContentSize(platform::Size(kItemWidth, kStripHeight));
+    strip->setPosition(platform::Vec2(320, getTop() - 40));
+    addChild(strip, kFrameZ + 1);
+    auto caption = platform::ui::Text::create(texts::get(kTextCaption), "Arial", 22);
+    caption->setName("caption");
+    caption->enableOutline({0, 0, 0, 255}, 1);
+    caption->setPosition(platform::Vec2(320, getTop() - 40));
+    addChild(caption, kFrameZ + 2);
+
+    for (int camp = 1; camp <= 3; ++camp) {
+        auto tab = platform::ui::Button::create(kTabOff, "", kTabDisabled);
+        tab->setName("tabCamp" + std::to_string(camp));
+        tab->setScale9Enabled(true);
+        tab->setContentSize(platform::Size(kTabWidth, kTabHeight));
+        tab->setTitleText(texts::get(kTextCamps[camp - 1]));
+        tab->setTitleFontSize(22);
+        tab->setPosition(platform::Vec2(320 + static_cast<float>(camp - 2) * (kTabWidth + 20), getTop() - kTabY));
+        tab->addClickEventListener(whileAlive([this, camp](platform::ui::Widget*) { selectCamp(camp); }));
+        addChild(tab, kFrameZ + 2);
+    }
+
+    const float bottom = kListBottom - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) + 100;
+    const float top = getTop() - kTabY - kTabHeight / 2 - 6;
+    _listView = SourceListView::create(platform::Size(kItemWidth, top - bottom), kItemHeight);
+    _listView->setName("listView");
+    _listView->setPosition(platform::Vec2(10, bottom));
+    _listView->setClippingEnabled(true);
+    _listView->setSource({[this] { return static_cast<int>(shown().size()); },
+                          [this](platform::ui::Widget& holder, int index, bool) {
+                              holder.removeAllChildren();
+                              const auto& rows = shown();
+                              if (index < 0 || index >= static_cast<int>(rows.size())) return;
+                              const size_t at = static_cast<size_t>(index);
+                              auto cell = TransformPickerCell::create(_source, index + 1, weak_from_this(), rows[at],
+                                                                      whileAlive([this, at] { pick(at); }));
+                              cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
+                                                (kItemHeight - cell->getContentSize().height) / 2);
+                              holder.addChild(cell);
+                          }});
+    addChild(_listView, kFrameZ + 1);
+}
+
+const std::vector<Json>& TransformSelectTarget::shown() const {
+    return _camp >= 1 && _camp <= 3 ? _lists[static_cast<size_t>(_camp - 1)] : kNone;
+}
+
+bool TransformSelectTarget::campEnabled(int camp) const {
+    if (!_source || camp < 1 || camp > 3) return false;
+    return camp == _source->getCamp() || _otherCamps;
+}
+
+void TransformSelectTarget::receive(const Json& data) {
+    _received = std::make_shared<const Json>(data.is_object() ? data : Json::object());
+    const Json* source = JsonField::find(*_received, "source");
+    _source = source && g_petManager ? g_petManager->getPetByID(*source) : nullptr;
+    _lists = {};
+    _otherCamps = false;
+    if (_source && g_transformManager) {
+        _lists = g_transformManager->getTargetPetList(*_source);
+        const double level = g_selfModel ? static_cast<double>(g_selfModel->getLevel()) : 0;
+        _otherCamps = level >= g_transformManager->campLevelFor(_source->getQuality());
+    }
+    for (int camp = 1; camp <= 3; ++camp)
+        if (auto tab = std::dynamic_pointer_cast<platform::ui::Button>(getChildByName("tabCamp" + std::to_string(camp))))
+            tab->setEnabled(campEnabled(camp));
+    _camp = 0;
+    if (_source) selectCamp(static_cast<int>(_source->getCamp()));
+    else if (_listView) _listView->reloadData();
+}
+
+void TransformSelectTarget::selectCamp(int camp) {
+    if (!campEnabled(camp)) return;
+    _camp = camp;
+    for (int i = 1; i <= 3; ++i)
+        if (auto tab = std::dynamic_pointer_cast<platform::ui::Button>(getChildByName("tabCamp" + std::to_string(i))))
+            if (campEnabled(i)) tab->loadTextureNormal(i == camp ? kTabOn : kTabOff);
+    if (_listView) _listView->reloadData();
+}
+
+void TransformSelectTarget::pick(size_t index) {
+    const auto& rows = shown();
+    if (!_source || index >= rows.size()) return;
+    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
+    if (g_sceneManager)
+        g_sceneManager->changeViewBySysID(
+            kTransformSystem, Json{{"source", _source->getID()}, {"target", JsonField::wholeOr(rows[index], "ID", 0)}});
+}
+
+void TransformSelectTarget::closeBtnClick() {
+    if (g_sceneManager) g_sceneManager->changeViewBySysID(kTransformSystem, backData(_received ? *_received : Json::object()));
+}
