@@ -14,6 +14,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/tips/EquipInfo.h"
 #include "app/tips/TipConfirm.h"
 #include "app/views/team/SelectEquipView.h"
 #include "app/views/team/SelectHolyView.h"
@@ -76,7 +77,9 @@ protected:
     }
     ~TeamGearWorldTest() override {
         if (_view) _view->removeFromParent();
-        for (const char* name : {"EquipInfo", "HolyInfo"}) TipManager::setOpener(name, nullptr);
+        // The real equipment tip comes back; the relic tip has no opener of its own yet.
+        EquipInfo::installOpener();
+        TipManager::setOpener("HolyInfo", nullptr);
         ModelBinding::uninstall();
     }
 
