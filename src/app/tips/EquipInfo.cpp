@@ -43,6 +43,7 @@ namespace {
 constexpr float kHeadTop = 610;  // the list hangs from the head's lower edge
 constexpr float kHeadEffectSpeed = 0.5f;
 constexpr int kMarqueeZ = 20;
+constexpr int kArrowsZ = 5;
 
 std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
     return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
@@ -105,11 +106,13 @@ void EquipInfo::build() {
             icon->setPosition(size.width / 2, size.height / 2);
             place->addChild(icon);
         }
+    // The arrows stand over the list.
+    if (auto arrows = part("Node_btn")) arrows->setLocalZOrder(kArrowsZ);
     if (auto frame = part("Panel_Tip")) {
         _closeBtn = platform::ui::Button::create(kCloseNormal, kClosePressed);
         _closeBtn->setName("btnClose");
         const platform::Size size = frame->getContentSize();
-        _closeBtn->setPosition(platform::Vec2(size.width - 20, size.height - 20));
+        _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
         frame->addChild(_closeBtn, kMarqueeZ + 1);
     }
     if (auto replace = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_replace"))) {
@@ -120,12 +123,15 @@ void EquipInfo::build() {
             replace->addChild(effect, 0);
         }
         auto caption = platform::Sprite::create(kReplaceCaption);
-        caption->setPosition(size.width / 2, size.height / 2);
+        caption->setPosition(size.height / 2, size.height / 2);
+        caption->setScale(0.6f);
         replace->addChild(caption, 1);
+        replace->setTitleText(texts::get(kTextReplace));
         _replaceRedPoint = lazy::addRedPoint(replace, {size.width - 10, size.height - 10}, 5);
     }
     if (auto unEquip = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_unEquip"))) {
         unEquip->setPressedActionEnabled(true);
+        unEquip->setTitleText(texts::get(kTextUnEquip));
         if (auto effect = getAnim("scene", kUnEquipEffect)) {
             const platform::Size size = unEquip->getContentSize();
             effect->setPosition(size.width / 2, size.height / 2);
@@ -161,7 +167,7 @@ void EquipInfo::startMarquee() {
     label->setAnchorPoint(platform::Vec2(0, 0.5f));
     label->enableOutline({0, 0, 0, 255}, 1);
     const platform::Size size = frame->getContentSize();
-    const float y = kHeadTop + 8;
+    const float y = kHeadTop + 22;
     label->setPosition(size.width, y);
     const float end = -label->getContentSize().width - kMarqueeBeyond;
     label->runAction(platform::Sequence::create(

@@ -42,6 +42,8 @@ public:
     static constexpr float kScrollWidth = 640, kScrollHeight = 490, kTypeZeroExtra = 114;
     static constexpr float kMarqueeEvery = 12, kMarqueeSeconds = 16, kMarqueeBeyond = 100;
     static constexpr int kTextMarquee = 102041, kTextEnhanceMax = 102003;
+    // The bottom buttons' captions.
+    static constexpr int kTextReplace = 102036, kTextUnEquip = 102032;
 
     // Registers the tip's opener with the tip manager (the toolkit's start does).
     static void installOpener();

@@ -5,6 +5,7 @@
 #include "app/components/EffectText.h"
 #include "app/tips/DragGuard.h"
 #include "app/tips/EquipInfo.h"
+#include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
 #include "managers/SystemFuncsManager.h"
@@ -58,8 +59,10 @@ void EquipInfoJinglian::setData(std::shared_ptr<Equip> piece) {
     if (!_piece || !_root) return;
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
     setText(_root, "name_1", texts::get(kTextLevel) + ": ");
-    setText(_root, "value_1",
-            std::to_string(_piece->getRefine()) + "/" + std::to_string(JsonField::wholeOr(row, "refineLevelLimit", 0)));
+    // A row without its own limit goes as far as the refine table, as the one-key refine does.
+    const int64_t tableLimit = g_clientDB ? static_cast<int64_t>(g_clientDB->table("equiprefinelv").size()) : 0;
+    setText(_root, "value_1", std::to_string(_piece->getRefine()) + "/" +
+                                  std::to_string(JsonField::wholeOr(row, "refineLevelLimit", tableLimit)));
     for (int n = 1; n <= 2; ++n) {
         const int64_t effect = JsonField::wholeOr(row, "refineEffectType" + std::to_string(n), 0);
         setText(_root, "name_" + std::to_string(n + 1), EffectText::name(effect) + ": ");

@@ -34,7 +34,8 @@ constexpr float kPressedScale = 1.1f;
 constexpr float kDragLimit = 30;
 constexpr float kIconWidth = 110, kIconHeight = 99;
 constexpr float kLabelWidth = 160, kLabelHeight = 44;
-constexpr float kOwnerWidth = 154;
+constexpr float kOwnerWidth = 150;
+constexpr float kAttrGap = 10;
 constexpr float kStarScale = 0.3f, kStarStep = 16;
 constexpr int kMaxStars = 5;
 const platform::Color4B kFullColour(244, 67, 5, 255);
@@ -143,8 +144,12 @@ void EquipCell::setData(std::shared_ptr<Equip> piece) {
         type->setTextColor(colour);
     }
     if (auto attr = textIn(_card, "lblAttr")) attr->setString(EffectText::name(effect));
-    if (auto value = textIn(_card, "lblAttr_1"))
+    if (auto value = textIn(_card, "lblAttr_1")) {
         value->setString(effect == 0 ? std::string() : EffectText::signedValue(effect, _piece->getEffectValue()));
+        // The value follows its name, however long the name.
+        if (auto attr = textIn(_card, "lblAttr"))
+            value->setPositionX(std::max(value->getPositionX(), attr->getPositionX() + attr->getContentSize().width + kAttrGap));
+    }
     if (auto owner = std::dynamic_pointer_cast<platform::ui::Text>(part("lblOwner"))) {
         auto pet = _piece->getOwner() != 0 && g_petManager ? g_petManager->getTeamPetByPetID(_piece->getOwner()) : nullptr;
         owner->setVisible(static_cast<bool>(pet));

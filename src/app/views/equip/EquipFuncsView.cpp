@@ -55,10 +55,13 @@ std::vector<std::string> tabLabels() {
     return std::vector<std::string>(EquipFuncsView::kTabs);
 }
 
+// Three tabs right of the return button, narrowed to their places side by side.
+constexpr float kTabsLeft = 150, kTabStep = 150;
+
 BaseListView::Options hostOptions() {
     BaseListView::Options options;
     options.showMask = false;
-    options.btnPos = platform::Vec2(90, 852);
+    options.addSize = platform::Size(kTabStep - 180, 0);
     return options;
 }
 
@@ -80,6 +83,8 @@ std::shared_ptr<EquipFuncsView> EquipFuncsView::create() {
 EquipFuncsView::EquipFuncsView(const std::vector<std::string>& labels)
     : ScopedNode(labels, hostOptions()), _params(std::make_unique<Json>(Json::object())) {
     setName(VIEW);
+    for (int tab = 1; _group && tab <= _group->getBtnCount(); ++tab)
+        _group->getButtonByIndex(tab)->setPositionX(kTabsLeft + static_cast<float>(tab - 1) * kTabStep);
 }
 
 EquipFuncsView::~EquipFuncsView() = default;

@@ -44,7 +44,8 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kListBottom = 185, kListTop = 876;  // 691 high on the design screen
+// Inside the frame, under the tabs and over the count box.
+constexpr float kListBottom = 185, kListTop = 815;
 const platform::Color4B kFullColour(226, 48, 24, 255);
 const platform::Color4B kCountColour(255, 255, 255, 255);
 
