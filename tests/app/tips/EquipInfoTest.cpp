@@ -145,6 +145,19 @@ TEST_F(EquipInfoTest, TheSetLinesAreGreenUpToTheWornCount) {
     EXPECT_NE(std::dynamic_pointer_cast<platform::ui::Text>(set->part("value_1"))->getTextColor(), green);
 }
 
+TEST_F(EquipInfoTest, ASetWithoutBonusRowsKeepsItsCaptionsWithEmptyValues) {
+    g_equipManager->setEquipDB(Json{{"8", {{"id", 30004}}}});  // set 3 has no bonus rows
+    auto tip = open(8, 0);
+    auto* set = panel<EquipInfoTeam>(*tip);
+    ASSERT_NE(set, nullptr);
+    const int captions[] = {EquipInfoTeam::kTextTwo, EquipInfoTeam::kTextThree, EquipInfoTeam::kTextFour};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(set->part("name_" + std::to_string(i)))->getString(),
+                  texts::get(captions[i - 1]) + ": ");
+        EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(set->part("value_" + std::to_string(i)))->getString(), "");
+    }
+}
+
 TEST_F(EquipInfoTest, TheEnhanceButtonOpensTheHostWithIdsButADragOpensNothing) {
     auto tip = open(1, 1, 1, true);
     auto* strength = panel<EquipInfoStrength>(*tip);

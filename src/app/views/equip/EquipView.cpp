@@ -57,15 +57,6 @@ std::vector<std::string> tabLabels() {
     return {texts::get(102102), texts::get(102103)};
 }
 
-std::optional<double> entryOf(const Json& table, int tab) {
-    if (!table.is_array() || table.size() < static_cast<size_t>(tab)) return std::nullopt;
-    return JsonField::number(table[tab - 1]);
-}
-
-Json perTab(const std::optional<int>& a, const std::optional<int>& b) {
-    return Json::array({a ? Json(*a) : Json(), b ? Json(*b) : Json()});
-}
-
 int64_t qualityOf(const Equip& piece) {
     return piece.getBase() ? JsonField::wholeOr(*piece.getBase(), "quality", 6) : 6;
 }
@@ -146,8 +137,8 @@ void EquipView::showListByType(int tab) {
         onListClick(point, sender);
     }));
     addChild(_list, kFrameZ + 1);
-    if (tab == 1 && _selectedCellIndex[1] && *_selectedCellIndex[1] <= pieceCount())
-        _list->setRowHeightAt(*_selectedCellIndex[1] - 1, kUnfoldedHeight);
+    if (const auto& open = _places.tab(1).selected; tab == 1 && open && *open <= pieceCount())
+        _list->setRowHeightAt(*open - 1, kUnfoldedHeight);
     _list->reloadData();
     if (!_listShown[tab]) {
         _listShown[tab] = true;
@@ -157,7 +148,7 @@ void EquipView::showListByType(int tab) {
     if (_saleButton) _saleButton->setVisible(tab == 1);
     showCountBox();
     showEmptyBag();
-    if (_firstVisibleItemIdx[tab]) _list->jumpToRow(std::max(1, *_firstVisibleItemIdx[tab]) - 1, _offset[tab]);
+    if (const auto& place = _places.tab(tab); place.first) _list->jumpToRow(std::max(1, *place.first) - 1, place.offset);
     if (g_guideManager && isRunning()) g_guideManager->register_(kGuideList, _list);
 }
 
@@ -204,7 +195,7 @@ void EquipView::fillRow(platform::ui::Widget& holder, int index, bool) {
         auto cell = EquipCell::create(position);
         cell->setDelegate(weak_from_this());
         cell->setData(piece);
-        if (_selectedCellIndex[1] == position) cell->addTaskInfo(false);
+        if (_places.tab(1).selected == position) cell->addTaskInfo(false);
         holder.addChild(cell);
     } else {
         if (index >= static_cast<int>(_fragments.size())) return;
@@ -230,8 +221,8 @@ std::pair<int, float> EquipView::firstVisible() const {
 void EquipView::saveFirstVisible() {
     if (!_list || _shownTab == 0) return;
     auto [first, offset] = firstVisible();
-    _firstVisibleItemIdx[_shownTab] = first;
-    _offset[_shownTab] = offset;
+    _places.tab(_shownTab).first = first;
+    _places.tab(_shownTab).offset = offset;
 }
 
 void EquipView::onListClick(platform::Vec2 point, platform::ui::Widget*) {
@@ -258,7 +249,7 @@ void EquipView::onListClick(platform::Vec2 point, platform::ui::Widget*) {
         return;
     }
     if (g_sceneManager && g_sceneManager->showTouchSwallowLayer() && g_guideManager) g_guideManager->nextStep();
-    if (_selectedCellIndex[1] == position) {
+    if (_places.tab(1).selected == position) {
         fold();
         return;
     }
@@ -267,10 +258,9 @@ void EquipView::onListClick(platform::Vec2 point, platform::ui::Widget*) {
 }
 
 void EquipView::fold() {
-    if (!_selectedCellIndex[1]) return;
-    const int position = *_selectedCellIndex[1];
-    _selectedCellIndex[1].reset();
-    _selCellID[1] = 0;
+    if (!_places.tab(1).selected) return;
+    const int position = *_places.tab(1).selected;
+    _places.fold(1);
     if (auto* cell = dynamic_cast<EquipCell*>(cellAt(position).get())) cell->removeTaskInfo();
     if (_list && position <= pieceCount()) _list->setRowHeightAt(position - 1, kItemHeight);
 }
@@ -278,8 +268,8 @@ void EquipView::fold() {
 void EquipView::unfold(int position) {
     auto piece = pieceAt(position);
     if (!piece) return;
-    _selectedCellIndex[1] = position;
-    _selCellID[1] = piece->getID();
+    _places.tab(1).selected = position;
+    _places.tab(1).selectedID = piece->getID();
     if (auto* cell = dynamic_cast<EquipCell*>(cellAt(position).get())) cell->addTaskInfo();
     if (_list) _list->setRowHeightAt(position - 1, kUnfoldedHeight);
 }
@@ -293,37 +283,18 @@ void EquipView::receive(const Json& params) {
     // Back from the sale: the lists start at their top, no drawer open.
     if (_selState) return;
 
-    const Json& selected = data.value("selectedCellIndex", Json());
-    const Json& ids = data.value("selCellID", Json());
-    const Json& firsts = data.value("firstVisibleItemIdx", Json());
-    const Json& offsets = data.value("offset", Json());
-    for (int t = 1; t <= 2; ++t) {
-        auto at = entryOf(selected, t);
-        _selectedCellIndex[t] = at ? std::optional<int>(static_cast<int>(*at)) : std::nullopt;
-        _selCellID[t] = static_cast<int64_t>(entryOf(ids, t).value_or(0));
-        auto first = entryOf(firsts, t);
-        _firstVisibleItemIdx[t] = first ? std::optional<int>(static_cast<int>(*first)) : std::nullopt;
-        _offset[t] = static_cast<float>(entryOf(offsets, t).value_or(0));
-    }
-    if (firsts.is_array() && offsets.is_array()) {
-        int first = _firstVisibleItemIdx[tab].value_or(0);
-        if (tab == 1 && _selectedCellIndex[1]) {
-            int found = 0;
+    if (_places.read(data)) {
+        const int first = tab == 1 ? _places.follow(1, [this](int64_t id) -> std::optional<int> {
             for (int p = 1; p <= pieceCount(); ++p)
-                if (pieceAt(p)->getID() == _selCellID[1]) found = p;
-            if (found > 0) {
-                first += found - *_selectedCellIndex[1];
-                _selectedCellIndex[1] = found;
-            } else {
-                _selectedCellIndex[1].reset();
-                _selCellID[1] = 0;
-            }
-        }
-        restore(first, _offset[tab]);
-    } else if (tab == 1 && _selectedCellIndex[1]) {
-        const int position = *_selectedCellIndex[1];
-        _selectedCellIndex[1].reset();
-        unfold(position);
+                if (pieceAt(p)->getID() == id) return p;
+            return std::nullopt;
+        })
+                                   : _places.tab(tab).first.value_or(0);
+        restore(first, _places.tab(tab).offset);
+    } else if (const auto open = _places.tab(1).selected; tab == 1 && open) {
+        // A drawer without a place to scroll to: it opens where the list stands.
+        _places.fold(1);
+        unfold(*open);
     }
 }
 
@@ -333,7 +304,7 @@ void EquipView::restore(int first, float offset) {
     first = std::clamp(first, 1, std::max(1, count));
     if (_shownTab == 1)
         for (int p = 1; p <= count; ++p)
-            _list->setRowHeightAt(p - 1, _selectedCellIndex[1] == p ? kUnfoldedHeight : kItemHeight);
+            _list->setRowHeightAt(p - 1, _places.tab(1).selected == p ? kUnfoldedHeight : kItemHeight);
     _list->reloadData();
     _list->jumpToRow(first - 1, offset);
 }
@@ -356,26 +327,14 @@ void EquipView::getEquipsuccess() {
     if (tab == 1 && g_equipManager) sortPieces(g_equipManager->getEquipList());
     showEmptyBag();
     showCountBox();
-    restore(_firstVisibleItemIdx[tab].value_or(1), _offset[tab]);
+    restore(_places.tab(tab).first.value_or(1), _places.tab(tab).offset);
     updateRedPoint();
 }
 
 Json EquipView::returnRecord() const {
-    std::array<std::optional<int>, 3> firsts = _firstVisibleItemIdx;
-    std::array<float, 3> offsets = _offset;
-    if (_list && _shownTab != 0) {
-        auto [first, offset] = firstVisible();
-        firsts[_shownTab] = first;
-        offsets[_shownTab] = offset;
-    }
-    return Json{{"folder", FOLDER},
-                {"view", VIEW},
-                {"selViewIndex", _shownTab == 0 ? 1 : _shownTab},
-                {"selState", _selState},
-                {"selectedCellIndex", perTab(_selectedCellIndex[1], _selectedCellIndex[2])},
-                {"selCellID", Json::array({_selCellID[1], _selCellID[2]})},
-                {"firstVisibleItemIdx", perTab(firsts[1], firsts[2])},
-                {"offset", Json::array({offsets[1], offsets[2]})}};
+    Json record{{"folder", FOLDER}, {"view", VIEW}, {"selViewIndex", _shownTab == 0 ? 1 : _shownTab}, {"selState", _selState}};
+    _places.write(record, _shownTab, _list && _shownTab != 0 ? std::optional<std::pair<int, float>>(firstVisible()) : std::nullopt);
+    return record;
 }
 
 void EquipView::onEnter() {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/common/BaseListView.h"
+#include "app/components/ListPlaces.h"
 #include "app/views/equip/EquipFragmentCell.h"
 #include "platform/core/Json.h"
 #include "platform/ui/ScopedNode.h"
@@ -70,7 +71,7 @@ public:
     int pieceCount() const;
     std::shared_ptr<Equip> pieceAt(int position) const;
     // The unfolded cell's position on tab 1, from 1.
-    std::optional<int> unfolded() const { return _selectedCellIndex[1]; }
+    std::optional<int> unfolded() const { return _places.tab(1).selected; }
     std::pair<int, float> firstVisible() const;
     // The cell shown at that position (from 1); null when it is not in view.
     platform::NodePtr cellAt(int position) const;
@@ -100,10 +101,7 @@ private:
     bool _selState = false;
     std::vector<std::shared_ptr<EquipFragment>> _fragments;
     std::shared_ptr<SourceListView> _list;
-    std::array<std::optional<int>, 3> _firstVisibleItemIdx{};
-    std::array<float, 3> _offset{};
-    std::array<std::optional<int>, 3> _selectedCellIndex{};
-    std::array<int64_t, 3> _selCellID{};
+    ListPlaces _places;
     std::array<bool, 3> _listShown{};
     std::shared_ptr<platform::ui::Button> _saleButton;
     std::shared_ptr<platform::Node> _countBox;
