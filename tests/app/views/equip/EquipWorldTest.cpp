@@ -196,3 +196,51 @@ TEST_F(EquipWorldTest, GoldShortOfTheStepsOpensTheObtainWayAndSendsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EquipWorldTest, ARefusalLeavesTheTabAnsweringAndTheNextEnhanceClearsWhatStillFlies) {
+    // The world refuses: the link shows the refusal, the tab is not called.
+    world.server().onAct("equipEnhance", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::error("equip_level_max");
+    });
+    g_equipManager->getEquipBySvrID(202)->setEnhance(5);
+    g_selfModel->setLevel(9);
+    auto host = open<EquipFuncsView>(Json{{"selViewIndex", 1}, {"data", 202}});
+    auto* tab = dynamic_cast<StrongFunc*>(host->currentLayer().get());
+    ASSERT_NE(tab, nullptr);
+    tab->onCmd(2);
+    ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("equipEnhance") == 1; }));
+    world.pumpFor(0.5);
+    EXPECT_TRUE(tab->resultText().empty()) << "no result is shown for a refusal";
+    EXPECT_EQ(g_equipManager->getEquipBySvrID(202)->getEnhance(), 5);
+    for (const char* name : {"btnUpgrade", "btnUpgradeFive"})
+        EXPECT_TRUE(std::dynamic_pointer_cast<platform::ui::Widget>(tab->part(name))->isEnabled()) << name;
+
+    // A result that flies, then a new press: the flying labels go first.
+    world.server().onAct("equipEnhance", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::success({{"equipID", 202},
+                                          {"equipData", {{"enhance", 7}, {"feeds", Json::object()}}},
+                                          {"goldArr", Json::array({600})},
+                                          {"levelArr", Json::array({2})}});
+    });
+    tab->onCmd(2);
+    ASSERT_TRUE(world.pumpUntil([&] { return !tab->resultText().empty(); }));
+    ASSERT_NE(tab->getChildByName("flyLevel"), nullptr);
+    g_selfModel->setLevel(7);  // at the cap now: the press only clears and says so
+    tab->onCmd(2);
+    EXPECT_EQ(tab->getChildByName("flyLevel"), nullptr);
+    EXPECT_EQ(tab->getChildByName("flyVal"), nullptr);
+    EXPECT_EQ(tab->getChildByName("flyBaoSp"), nullptr);
+    EXPECT_EQ(world.server().requestCount("equipEnhance"), 2u);
+
+    // The tab going mid-flight ends its feedback without calling back.
+    std::weak_ptr<platform::Node> gone = host->currentLayer();
+    _view->removeFromParent();
+    _view.reset();
+    host.reset();
+    harness().advance(3);
+    EXPECT_TRUE(gone.expired());
+}
+
+}  // namespace
