@@ -52,6 +52,7 @@ TEST_F(GearAnswersTest, EachRefusalHasItsCodeAndLeavesTheRoleAsItWas) {
         {"equipEnhance", {{"equipID", 1}, {"enhanceNum", 1}}, role(), "equip_level_max"},
         {"equipEnhance", {{"equipID", 9}, {"enhanceNum", 1}}, role(), "common_game_praram"},
         {"equipEnhance", {{"equipID", 2}, {"enhanceNum", 0}}, role(), "common_game_praram"},
+        {"equipEnhance", {{"equipID", 2}, {"enhanceNum", 3}}, role(), "common_game_praram"},
         {"equipStar", {{"equipID", 1}, {"type", 1}}, role(), "equip_star_max"},  // 30001 has no star rows
         {"equipStar", {{"equipID", 2}, {"type", 2}}, role(), "role_diamond_not_enough"},
         {"equipPurify", {{"equipID", 2}, {"itemID", "45505"}, {"itemCnt", "2"}}, role(), "item_not_enough"},

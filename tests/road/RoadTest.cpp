@@ -13,6 +13,9 @@
 #include "data/Pet.h"
 #include "app/views/genius/ChosGradePet.h"
 #include "app/views/genius/FuncsView.h"
+#include "app/tips/EquipInfo.h"
+#include "app/views/equip/EquipCell.h"
+#include "app/views/equip/EquipView.h"
 #include "app/views/genius/GeniusCell.h"
 #include "app/views/genius/GeniusView.h"
 #include "app/views/genius/SellHeroView.h"
@@ -491,6 +494,59 @@ TEST_F(Road, TheLevelUpAndAdvanceTabs) {
                          ASSERT_TRUE(petList(r)) << "not back on the pet list";
                      }});
     steps.push_back({"87-city-home", [](RoadFixture& r) { toCity(r); }, false});
+// The equipment list from the develop menu of the city's home: the first piece unfolded,
+// its enhance tab opened in the development host and left by the host's return button (the
+// list comes back with the piece unfolded), the piece's information tip opened from its
+// icon and closed by its own button, the fragment tab, and the city again.
+std::shared_ptr<EquipView> equipList(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<EquipView>(c->getContentLayer()->getChildByName(EquipView::VIEW)) : nullptr;
+}
+
+TEST_F(Road, TheEquipmentListTheEnhanceTabAndTheTip) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"80-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    steps.push_back({"81-equip-list", [](RoadFixture& r) {
+                         auto view = home(r);
+                         ASSERT_TRUE(view);
+                         if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
+                         r.tapNode(home(r)->btn(300), 1);
+                         ASSERT_TRUE(equipList(r)) << "the equipment list did not open";
+                         ASSERT_GT(equipList(r)->pieceCount(), 0) << "the new player owns no equipment";
+                     }});
+    steps.push_back({"82-equip-unfolded", [](RoadFixture& r) {
+                         ASSERT_TRUE(equipList(r));
+                         auto* first = dynamic_cast<EquipCell*>(equipList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("lblAttr"), 0.8, std::static_pointer_cast<platform::Node>(equipList(r)->listView()));
+                         EXPECT_EQ(equipList(r)->unfolded(), 1);
+                     }});
+    steps.push_back({"83-equip-enhance", [](RoadFixture& r) { r.tap("btn1", 1); }});
+    steps.push_back({"84-equip-enhance-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(equipList(r)) << "not back on the equipment list";
+                         EXPECT_EQ(equipList(r)->unfolded(), 1);
+                     }, false});
+    // The tip is a dialog: its picture is taken while it is open, and its own button closes it.
+    steps.push_back({"85-equip-tip", [](RoadFixture& r) {
+                         ASSERT_TRUE(equipList(r));
+                         auto* first = dynamic_cast<EquipCell*>(equipList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("Button_iconBg_0"), 0.8);
+                         ASSERT_TRUE(r.tips() && r.tips()->getChildByName(EquipInfo::NAME)) << "the tip did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("85-equip-tip")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(r.tips()->getChildByName(EquipInfo::NAME));
+                         ASSERT_TRUE(equipList(r));
+                     }, false});
+    steps.push_back({"87-equip-fragments", [](RoadFixture& r) {
+                         ASSERT_TRUE(equipList(r));
+                         auto tab = equipList(r)->getGroup()->getButtonByIndex(2);
+                         r.tapNode(tab->getBtnSprite(), 1, tab);
+                         EXPECT_EQ(equipList(r)->shownTab(), 2);
+                     }});
+    steps.push_back({"88-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

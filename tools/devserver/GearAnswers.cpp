@@ -191,7 +191,8 @@ Reply GearAnswers::equipEnhance(const Json& params, Json& role) const {
     auto id = idParam(params, "equipID");
     const int64_t steps = JsonField::whole(params.value("enhanceNum", Json(1))).value_or(0);
     Json* piece = id ? recordOf(role, "equipDB", *id) : nullptr;
-    if (!piece || steps <= 0) return refused();
+    // The screen asks for one step or for five; any other count is no request of it.
+    if (!piece || (steps != 1 && steps != 5)) return refused();
     const int64_t config = JsonField::wholeOr(*piece, "id", 0);
     if (!_equips.count(config)) return refused();
     const std::string price = "useGold" + std::to_string(qualityOf(_equips, config));

@@ -5,7 +5,7 @@
 //
 //   "summonEquip" {fragmentID}: spends the piece's fragmentNum fragments for a new piece
 //       -> {fragmentID, fragmentNum, dropData [{objectID, objectCount 1, equipID}]}
-//   "equipEnhance" {equipID, enhanceNum}: up to enhanceNum levels, never past the role level,
+//   "equipEnhance" {equipID, enhanceNum 1 or 5}: up to enhanceNum levels, never past the role level,
 //       each for the `equipLevel` price of the level it reaches while the gold lasts
 //       -> {equipID, equipData {enhance, feeds}, goldArr, levelArr (1 per step: no criticals)}
 //   "equipStar" {equipID, type 1 gold / 2 diamonds / 3 a fragment of the piece}: the next

@@ -18,6 +18,7 @@
 #include "app/tips/NewHelpTips.h"
 #include "app/layer/l_CallTip.h"
 #include "app/layer/l_CallTipTwo.h"
+#include "app/tips/EquipInfo.h"
 #include "app/tips/NewPetInfo.h"
 #include "app/tips/OneKeyTip.h"
 #include "app/tips/PlayerInfo.h"
@@ -245,4 +246,6 @@ void installTipOpeners() {
     TipManager::setOpener("Rename", [](const TipManager::TipArgs&) { return std::make_shared<Rename>(); });
     TipManager::setOpener("ChangeHead", [](const TipManager::TipArgs&) { return std::make_shared<ChangeHead>(); });
     TipManager::setOpener("PlayerInfoTip", [](const TipManager::TipArgs&) { return std::make_shared<PlayerInfo>(); });
+    // A piece of equipment.
+    EquipInfo::installOpener();
 }

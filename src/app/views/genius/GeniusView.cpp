@@ -58,16 +58,6 @@ std::vector<std::string> tabLabels() {
     return {texts::get(101067), texts::get(101309)};
 }
 
-// The per-tab entry `tab` of a list of two recorded tables; nothing when it holds no number.
-std::optional<double> entryOf(const Json& table, int tab) {
-    if (!table.is_array() || table.size() < static_cast<size_t>(tab)) return std::nullopt;
-    return JsonField::number(table[tab - 1]);
-}
-
-Json perTab(const std::optional<int>& a, const std::optional<int>& b) {
-    return Json::array({a ? Json(*a) : Json(), b ? Json(*b) : Json()});
-}
-
 bool isCellButton(const platform::ui::Widget* sender) {
     if (!sender) return false;
     const std::string& name = sender->getName();
@@ -133,8 +123,8 @@ void GeniusView::showListByType(int tab) {
     }));
     // Inside the frame, over its plate.
     addChild(_list, kFrameZ + 1);
-    if (tab == 1 && _selectedCellIndex[1] && *_selectedCellIndex[1] <= static_cast<int>(_pets.size()))
-        _list->setRowHeightAt(*_selectedCellIndex[1] - 1, kUnfoldedHeight);
+    if (const auto& open = _places.tab(1).selected; tab == 1 && open && *open <= static_cast<int>(_pets.size()))
+        _list->setRowHeightAt(*open - 1, kUnfoldedHeight);
     _list->reloadData();
     if (!listEffect[tab]) {
         listEffect[tab] = true;
@@ -143,7 +133,7 @@ void GeniusView::showListByType(int tab) {
     }
     if (_saleButton) _saleButton->setVisible(tab == 1);
     showCountBox();
-    if (_firstVisibleItemIdx[tab]) _list->jumpToRow(std::max(1, *_firstVisibleItemIdx[tab]) - 1, _offset[tab]);
+    if (const auto& place = _places.tab(tab); place.first) _list->jumpToRow(std::max(1, *place.first) - 1, place.offset);
     if (g_guideManager && isRunning()) g_guideManager->register_(kGuideList, _list);
 }
 
@@ -177,7 +167,7 @@ void GeniusView::fillRow(platform::ui::Widget& holder, int index, bool) {
         auto cell = GeniusCell::create(position);
         cell->setDelegate(weak_from_this());
         cell->setData(_pets[index]);
-        if (_selectedCellIndex[1] == position) cell->addTaskInfo(false);
+        if (_places.tab(1).selected == position) cell->addTaskInfo(false);
         holder.addChild(cell);
     } else {
         if (index >= static_cast<int>(_stones.size())) return;
@@ -203,8 +193,8 @@ std::pair<int, float> GeniusView::firstVisible() const {
 void GeniusView::saveFirstVisible() {
     if (!_list || _shownTab == 0) return;
     auto [first, offset] = firstVisible();
-    _firstVisibleItemIdx[_shownTab] = first;
-    _offset[_shownTab] = offset;
+    _places.tab(_shownTab).first = first;
+    _places.tab(_shownTab).offset = offset;
 }
 
 void GeniusView::onListClick(platform::Vec2 point, platform::ui::Widget* sender) {
@@ -221,7 +211,7 @@ void GeniusView::onListClick(platform::Vec2 point, platform::ui::Widget* sender)
     if (g_guideManager) g_guideManager->nextStep();
     if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
     if (_shownTab != 1) return;
-    if (_selectedCellIndex[1] == position) {
+    if (_places.tab(1).selected == position) {
         fold();
         return;
     }
@@ -230,18 +220,17 @@ void GeniusView::onListClick(platform::Vec2 point, platform::ui::Widget* sender)
 }
 
 void GeniusView::fold() {
-    if (!_selectedCellIndex[1]) return;
-    const int position = *_selectedCellIndex[1];
-    _selectedCellIndex[1].reset();
-    _selCellID[1] = 0;
+    if (!_places.tab(1).selected) return;
+    const int position = *_places.tab(1).selected;
+    _places.fold(1);
     if (auto* cell = dynamic_cast<GeniusCell*>(cellAt(position).get())) cell->removeTaskInfo();
     if (_list) _list->setRowHeightAt(position - 1, kItemHeight);
 }
 
 void GeniusView::unfold(int position) {
     if (position < 1 || position > static_cast<int>(_pets.size())) return;
-    _selectedCellIndex[1] = position;
-    _selCellID[1] = _pets[position - 1]->getID();
+    _places.tab(1).selected = position;
+    _places.tab(1).selectedID = _pets[position - 1]->getID();
     if (auto* cell = dynamic_cast<GeniusCell*>(cellAt(position).get())) cell->addTaskInfo();
     if (_list) _list->setRowHeightAt(position - 1, kUnfoldedHeight);
 }
@@ -251,38 +240,18 @@ void GeniusView::receive(const Json& params) {
     const int tab = std::clamp(static_cast<int>(JsonField::wholeOr(data, "selViewIndex", 1)), 1, 2);
     if (tab != _shownTab) setCurrentCheckBox(tab);
 
-    const Json& selected = data.value("selectedCellIndex", Json());
-    const Json& ids = data.value("selCellID", Json());
-    const Json& firsts = data.value("firstVisibleItemIdx", Json());
-    const Json& offsets = data.value("offset", Json());
-    for (int t = 1; t <= 2; ++t) {
-        auto at = entryOf(selected, t);
-        _selectedCellIndex[t] = at ? std::optional<int>(static_cast<int>(*at)) : std::nullopt;
-        _selCellID[t] = static_cast<int64_t>(entryOf(ids, t).value_or(0));
-        auto first = entryOf(firsts, t);
-        _firstVisibleItemIdx[t] = first ? std::optional<int>(static_cast<int>(*first)) : std::nullopt;
-        _offset[t] = static_cast<float>(entryOf(offsets, t).value_or(0));
-    }
-    if (firsts.is_array() && offsets.is_array()) {
-        int first = _firstVisibleItemIdx[tab].value_or(0);
-        if (tab == 1 && _selectedCellIndex[1]) {
-            auto found = std::find_if(_pets.begin(), _pets.end(),
-                                      [&](const auto& pet) { return pet->getID() == _selCellID[1]; });
-            if (found != _pets.end()) {
-                const int q = static_cast<int>(found - _pets.begin()) + 1;
-                first += q - *_selectedCellIndex[1];
-                _selectedCellIndex[1] = q;
-            } else {
-                _selectedCellIndex[1].reset();
-                _selCellID[1] = 0;
-            }
-        }
-        restore(first, _offset[tab]);
-    } else if (tab == 1 && _selectedCellIndex[1]) {
+    if (_places.read(data)) {
+        const int first = tab == 1 ? _places.follow(1, [this](int64_t id) -> std::optional<int> {
+            for (size_t p = 0; p < _pets.size(); ++p)
+                if (_pets[p]->getID() == id) return static_cast<int>(p) + 1;
+            return std::nullopt;
+        })
+                                   : _places.tab(tab).first.value_or(0);
+        restore(first, _places.tab(tab).offset);
+    } else if (const auto open = _places.tab(1).selected; tab == 1 && open) {
         // An unfolded cell without a place to scroll to: unfold it where the list stands.
-        const int position = *_selectedCellIndex[1];
-        _selectedCellIndex[1].reset();
-        unfold(position);
+        _places.fold(1);
+        unfold(*open);
     }
     updateRedPoint();
 }
@@ -292,10 +261,10 @@ void GeniusView::restore(int first, float offset) {
     const int count = _shownTab == 1 ? static_cast<int>(_pets.size()) : static_cast<int>(_stones.size());
     // A place past the end of a list that has since become shorter shows its last item.
     first = std::clamp(first, 1, std::max(1, count));
-    if (count > 0 && first == count && _firstVisibleItemIdx[_shownTab].value_or(0) > count) offset = 0;
+    if (count > 0 && first == count && _places.tab(_shownTab).first.value_or(0) > count) offset = 0;
     if (_shownTab == 1)
         for (int p = 1; p <= count; ++p)
-            _list->setRowHeightAt(p - 1, _selectedCellIndex[1] == p ? kUnfoldedHeight : kItemHeight);
+            _list->setRowHeightAt(p - 1, _places.tab(1).selected == p ? kUnfoldedHeight : kItemHeight);
     _list->reloadData();
     _list->jumpToRow(first - 1, offset);
 }
@@ -333,20 +302,9 @@ void GeniusView::success_summon(const Json& result) {
 }
 
 Json GeniusView::returnRecord() const {
-    std::array<std::optional<int>, 3> firsts = _firstVisibleItemIdx;
-    std::array<float, 3> offsets = _offset;
-    if (_list && _shownTab != 0) {
-        auto [first, offset] = firstVisible();
-        firsts[_shownTab] = first;
-        offsets[_shownTab] = offset;
-    }
-    return Json{{"folder", FOLDER},
-                {"view", VIEW},
-                {"selViewIndex", _shownTab == 0 ? 1 : _shownTab},
-                {"selectedCellIndex", perTab(_selectedCellIndex[1], _selectedCellIndex[2])},
-                {"selCellID", Json::array({_selCellID[1], _selCellID[2]})},
-                {"firstVisibleItemIdx", perTab(firsts[1], firsts[2])},
-                {"offset", Json::array({offsets[1], offsets[2]})}};
+    Json record{{"folder", FOLDER}, {"view", VIEW}, {"selViewIndex", _shownTab == 0 ? 1 : _shownTab}};
+    _places.write(record, _shownTab, _list && _shownTab != 0 ? std::optional<std::pair<int, float>>(firstVisible()) : std::nullopt);
+    return record;
 }
 
 void GeniusView::onEnter() {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/common/BaseListView.h"
+#include "app/components/ListPlaces.h"
 #include "app/views/genius/SpiriteCell.h"
 #include "platform/core/Json.h"
 #include "platform/ui/ScopedNode.h"
@@ -68,7 +69,7 @@ public:
     const std::vector<std::shared_ptr<Pet>>& pets() const { return _pets; }
     const std::vector<std::shared_ptr<PetSpirit>>& stones() const { return _stones; }
     // The unfolded cell's position on tab 1, from 1.
-    std::optional<int> unfolded() const { return _selectedCellIndex[1]; }
+    std::optional<int> unfolded() const { return _places.tab(1).selected; }
     // The first visible item of the list shown (from 1) and its offset.
     std::pair<int, float> firstVisible() const;
     // The cell shown at that position (from 1); null when it is not in view.
@@ -97,10 +98,7 @@ private:
     std::vector<std::shared_ptr<Pet>> _pets;
     std::vector<std::shared_ptr<PetSpirit>> _stones;
     std::shared_ptr<SourceListView> _list;
-    std::array<std::optional<int>, 3> _firstVisibleItemIdx{};
-    std::array<float, 3> _offset{};
-    std::array<std::optional<int>, 3> _selectedCellIndex{};
-    std::array<int64_t, 3> _selCellID{};
+    ListPlaces _places;
     std::array<bool, 3> listEffect{};
     std::shared_ptr<platform::ui::Button> _saleButton;
     std::shared_ptr<platform::Node> _countBox;

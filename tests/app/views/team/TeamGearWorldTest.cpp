@@ -14,6 +14,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/tips/EquipInfo.h"
 #include "app/tips/TipConfirm.h"
 #include "app/views/team/SelectEquipView.h"
 #include "app/views/team/SelectHolyView.h"
@@ -76,7 +77,9 @@ protected:
     }
     ~TeamGearWorldTest() override {
         if (_view) _view->removeFromParent();
-        for (const char* name : {"EquipInfo", "HolyInfo"}) TipManager::setOpener(name, nullptr);
+        // The real equipment tip comes back; the relic tip has no opener of its own yet.
+        EquipInfo::installOpener();
+        TipManager::setOpener("HolyInfo", nullptr);
         ModelBinding::uninstall();
     }
 
@@ -194,6 +197,38 @@ TEST_F(TeamGearWorldTest, TakingOffAndWearingGoThroughTheWorldAndShowTheChange) 
     Json params = Json::parse(sent->paramsText);
     EXPECT_EQ(params["equipID"], 207);
     EXPECT_EQ(params["petID"], 101);
+}
+
+TEST_F(TeamGearWorldTest, WithTheRealTipTakeOffFreesThePieceAndReplaceOpensThePicker) {
+    EquipInfo::installOpener();
+    auto view = open();
+    ASSERT_TRUE(view->currentPet());
+    auto shownTip = [] {
+        for (const auto& tip : g_tipManager->getTipsLayer()->getChildren())
+            if (auto info = std::dynamic_pointer_cast<EquipInfo>(tip)) return info;
+        return std::shared_ptr<EquipInfo>();
+    };
+    // Slot 1's piece: the tip of type 1, its take-off button through the world.
+    view->onEquipBtnClicked(1);
+    auto tip = shownTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->infoType(), 1);
+    EXPECT_EQ(tip->slot(), 1);
+    EXPECT_TRUE(tip->part("btn_right")->isVisible()) << "slots 2 to 4 are worn";
+    harness().tap(*tip->part("Button_unEquip"));
+    ASSERT_TRUE(world.pumpUntil([&] { return ownerOf(201) == 0; }));
+    EXPECT_EQ(sent("takeOffEquip"), (Json{{"equipID", 201}}));
+    EXPECT_FALSE(shownTip()) << "the tip went";
+
+    // Slot 2's piece: replace opens the team screen's picker for that slot.
+    world.pumpFor(0.5);
+    view->onEquipBtnClicked(2);
+    tip = shownTip();
+    ASSERT_TRUE(tip);
+    harness().tap(*tip->part("Button_replace"));
+    world.pump();
+    EXPECT_TRUE(std::dynamic_pointer_cast<SelectEquipView>(view->picker()));
+    EXPECT_EQ(ownerOf(204), 101) << "replacing sends nothing yet";
 }
 
 TEST_F(TeamGearWorldTest, RelicsComeOffAndGoOnThroughTheWorld) {

@@ -1,0 +1,342 @@
+#include "app/tips/EquipInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Icon.h"
+#include "app/tips/EquipInfoDes.h"
+#include "app/tips/EquipInfoJinglian.h"
+#include "app/tips/EquipInfoRise.h"
+#include "app/tips/EquipInfoStrength.h"
+#include "app/tips/EquipInfoTeam.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "app/utility/lazy.h"
+#include "config/Texts.h"
+#include "data/Equip.h"
+#include "data/Pet.h"
+#include "engine/Context.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/EquipManager.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/EventNames.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr float kHeadTop = 610;  // the list hangs from the head's lower edge
+constexpr float kHeadEffectSpeed = 0.5f;
+constexpr int kMarqueeZ = 20;
+constexpr int kArrowsZ = 5;
+
+std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
+    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
+}
+
+std::optional<Json> entries(const Equip& piece) {
+    if (!g_systemModelManager) return std::nullopt;
+    auto state = g_systemModelManager->getSystemState("equip", SystemObject{piece.getBase(), piece.getEnhance()});
+    if (!state || !(*state)["entries"].is_array()) return std::nullopt;
+    return (*state)["entries"];
+}
+
+}  // namespace
+
+void EquipInfo::installOpener() {
+    TipManager::setOpener(NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto piece = std::dynamic_pointer_cast<Equip>(args.record);
+        if (!piece) {
+            platform::Log::warning("tips: the equipment information needs a piece of equipment");
+            return nullptr;
+        }
+        auto tip = create();
+        tip->setInfoType(static_cast<int>(JsonField::whole(args.arg("infoType")).value_or(0)));
+        tip->setData(piece, static_cast<int>(JsonField::whole(args.arg("index")).value_or(0)),
+                     std::dynamic_pointer_cast<Pet>(args.owner));
+        return tip;
+    });
+}
+
+std::shared_ptr<EquipInfo> EquipInfo::create() {
+    auto tip = std::make_shared<EquipInfo>();
+    tip->bindControls();
+    return tip;
+}
+
+EquipInfo::EquipInfo() {
+    _bAni = false;
+    setName(NAME);
+    build();
+}
+
+EquipInfo::~EquipInfo() = default;
+
+std::shared_ptr<platform::Node> EquipInfo::part(const std::string& name) const {
+    return _node ? _node->findByName(name) : nullptr;
+}
+
+void EquipInfo::build() {
+    auto back = platform::Sprite::create(kBackImage);
+    back->setPosition(screenCentre());
+    addChild(back, 0);
+    if (!loadContent(kLayout)) return;
+    if (auto name = textIn(_node, "equipName")) name->enableOutline({0, 0, 0, 255}, 1);
+    if (auto type = textIn(_node, "petTypeLabel")) type->enableOutline({0, 0, 0, 255}, 1);
+    // The head's icon stands where the layout marks it.
+    if (auto place = part("equipIcon"))
+        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
+            icon->setName("equipIconView");
+            const platform::Size size = place->getContentSize();
+            icon->setPosition(size.width / 2, size.height / 2);
+            place->addChild(icon);
+        }
+    // The arrows stand over the list.
+    if (auto arrows = part("Node_btn")) arrows->setLocalZOrder(kArrowsZ);
+    if (auto frame = part("Panel_Tip")) {
+        _closeBtn = platform::ui::Button::create(kCloseNormal, kClosePressed);
+        _closeBtn->setName("btnClose");
+        const platform::Size size = frame->getContentSize();
+        _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
+        frame->addChild(_closeBtn, kMarqueeZ + 1);
+    }
+    if (auto replace = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_replace"))) {
+        replace->setPressedActionEnabled(true);
+        const platform::Size size = replace->getContentSize();
+        if (auto effect = getAnim("scene", kReplaceEffect)) {
+            effect->setPosition(size.width / 2, size.height / 2);
+            replace->addChild(effect, 0);
+        }
+        auto caption = platform::Sprite::create(kReplaceCaption);
+        caption->setPosition(size.height / 2, size.height / 2);
+        caption->setScale(0.6f);
+        replace->addChild(caption, 1);
+        replace->setTitleText(texts::get(kTextReplace));
+        _replaceRedPoint = lazy::addRedPoint(replace, {size.width - 10, size.height - 10}, 5);
+    }
+    if (auto unEquip = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_unEquip"))) {
+        unEquip->setPressedActionEnabled(true);
+        unEquip->setTitleText(texts::get(kTextUnEquip));
+        if (auto effect = getAnim("scene", kUnEquipEffect)) {
+            const platform::Size size = unEquip->getContentSize();
+            effect->setPosition(size.width / 2, size.height / 2);
+            unEquip->addChild(effect, 0);
+        }
+    }
+}
+
+void EquipInfo::bindControls() {
+    if (_bound || !_node) return;
+    _bound = true;
+    if (_closeBtn) _closeBtn->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClickBack(); }));
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Button_replace")))
+        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onReplaceBtnClick(); }));
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Button_unEquip")))
+        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onUnEquipBtnClick(); }));
+    // The arrows step at the touch's start.
+    for (const char* name : {"btn_left", "btn_right"})
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) {
+            const int direction = std::string(name) == "btn_left" ? -1 : 1;
+            button->addTouchEventListener(
+                whileAlive([this, direction](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+                    if (type == platform::ui::Widget::TouchEventType::BEGAN) step(direction);
+                }));
+        }
+}
+
+void EquipInfo::startMarquee() {
+    auto frame = part("Panel_Tip");
+    if (!frame) return;
+    auto label = platform::ui::Text::create(texts::get(kTextMarquee), "Arial", 24);
+    label->setName("marquee");
+    label->setAnchorPoint(platform::Vec2(0, 0.5f));
+    label->enableOutline({0, 0, 0, 255}, 1);
+    const platform::Size size = frame->getContentSize();
+    const float y = kHeadTop + 22;
+    label->setPosition(size.width, y);
+    const float end = -label->getContentSize().width - kMarqueeBeyond;
+    label->runAction(platform::Sequence::create(
+        {platform::MoveTo::create(kMarqueeSeconds, platform::Vec2(end, y)), platform::RemoveSelf::create()}));
+    frame->addChild(label, kMarqueeZ);
+    delayCall(kMarqueeEvery, [this] { startMarquee(); });
+}
+
+void EquipInfo::setInfoType(int type) {
+    _infoType = type == 1 ? 1 : 0;
+    _extraHeight = _infoType == 0 ? kTypeZeroExtra : 0;
+    if (auto bottom = part("Panel_bottom")) bottom->setVisible(_infoType == 1);
+}
+
+std::optional<int> EquipInfo::neighbour(int direction) const {
+    if (!_pet || !g_equipManager) return std::nullopt;
+    for (int step = 1; step <= 3; ++step) {
+        const int slot = _slot + direction * step;
+        if (slot < 1 || slot > 4) break;
+        if (g_equipManager->getEquipByPetID(_pet->getID(), slot)) return slot;
+    }
+    return std::nullopt;
+}
+
+void EquipInfo::setData(std::shared_ptr<Equip> piece, int slot, std::shared_ptr<Pet> pet) {
+    if (pet) _pet = std::move(pet);
+    _slot = slot;
+    _piece = std::move(piece);
+    if (!_piece || !_node) return;
+    const bool left = neighbour(-1).has_value(), right = neighbour(1).has_value();
+    for (const char* name : {"btn_left", "Img_left"})
+        if (auto node = part(name)) node->setVisible(left);
+    for (const char* name : {"btn_right", "Img_right"})
+        if (auto node = part(name)) node->setVisible(right);
+
+    const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
+    if (auto* icon = c_Base::viewOf<c_Icon>(part("equipIconView").get())) icon->setItemId(_piece->getConfigID(), 4);
+    if (auto name = textIn(_node, "equipName")) {
+        name->setString(JsonField::textOr(row, "name", ""));
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
+    }
+    if (auto type = textIn(_node, "petTypeLabel"))
+        type->setString(EquipManager::getEquipTypeName(JsonField::wholeOr(row, "effectType1", 0)));
+
+    // The panels anew, top to bottom.
+    if (_scroll) _scroll->removeFromParent();
+    _scroll.reset();
+    _panels.clear();
+    auto self = std::dynamic_pointer_cast<EquipInfo>(weak_from_this().lock());
+    auto strength = EquipInfoStrength::create();
+    strength->setDelegate(self);
+    strength->setData(_piece);
+    _panels.push_back(strength);
+    auto refine = EquipInfoJinglian::create();
+    refine->setDelegate(self);
+    refine->setData(_piece);
+    _panels.push_back(refine);
+    const auto steps = entries(*_piece);
+    if (steps && steps->size() >= 3 && (*steps)[2].value("can", false)) {
+        auto rise = EquipInfoRise::create();
+        rise->setDelegate(self);
+        rise->setData(_piece);
+        if (rise->hasRow()) _panels.push_back(rise);
+    }
+    auto set = EquipInfoTeam::create();
+    set->setDelegate(self);
+    set->setData(_piece);
+    _panels.push_back(set);
+    auto des = EquipInfoDes::create();
+    des->setDelegate(self);
+    des->setData(_piece);
+    _panels.push_back(des);
+
+    const float height = kScrollHeight + _extraHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    float total = 0;
+    for (const auto& panel : _panels) total += panel->getContentSize().height;
+    _scroll = platform::ui::ScrollView::create();
+    _scroll->setName("listView");
+    _scroll->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    _scroll->setContentSize(platform::Size(kScrollWidth, height));
+    const float inner = std::max(total, height);
+    _scroll->setInnerContainerSize(platform::Size(kScrollWidth, inner));
+    float top = inner;
+    for (const auto& panel : _panels) {
+        const platform::Size size = panel->getContentSize();
+        top -= size.height;
+        panel->setPosition((kScrollWidth - size.width) / 2, top);
+        _scroll->getInnerContainer()->addChild(panel);
+    }
+    if (auto frame = part("Panel_Tip")) {
+        _scroll->setPosition(platform::Vec2((frame->getContentSize().width - kScrollWidth) / 2, kHeadTop - height));
+        frame->addChild(_scroll, 2);
+    }
+    _scroll->jumpToTop();
+
+    if (auto effectHolder = part("Panel_effect")) {
+        effectHolder->removeAllChildren();
+        if (auto effect = getAnim("scene", kHeadEffect)) {
+            effect->getAnimation().setSpeedScale(kHeadEffectSpeed);
+            const platform::Size size = effectHolder->getContentSize();
+            effect->setPosition(size.width / 2, size.height / 2);
+            effectHolder->addChild(effect);
+        }
+    }
+    if (g_guideManager && isRunning()) g_guideManager->register_(kGuideList, _scroll);
+    // The red point follows the piece shown, an arrow step to a piece without a better
+    // replacement takes it away.
+    if (auto point = _replaceRedPoint.lock())
+        point->setVisible(g_equipManager && g_equipManager->isTypeEquipCanReplaceByData(*_piece));
+}
+
+void EquipInfo::step(int direction) {
+    auto slot = neighbour(direction);
+    if (!slot || !g_equipManager) return;
+    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", SELETE_EQUIP::SET_EQUIP_IDEX}, {"param", {{"idex", *slot}}}});
+    setData(g_equipManager->getEquipByPetID(_pet->getID(), *slot), *slot, nullptr);
+}
+
+void EquipInfo::changeEquipLeft() { step(-1); }
+void EquipInfo::changeEquipRight() { step(1); }
+
+void EquipInfo::onClickBack() {
+    if (g_audioManager) g_audioManager->playViewCloseEffect();
+    removeFromParent();
+}
+
+void EquipInfo::dispatchChange(int index) {
+    if (g_audioManager) g_audioManager->playViewCloseEffect();
+    auto keep = weak_from_this().lock();
+    if (g_gameContext)
+        g_gameContext->dispatchEvt(
+            Json{{"name", TEAM_MSG::EQUIPCHANGEFROMEQUIPINFO}, {"param", {{"index", index}, {"equipIndex", _slot}}}});
+    removeFromParent();
+}
+
+void EquipInfo::onReplaceBtnClick() { dispatchChange(2); }
+void EquipInfo::onUnEquipBtnClick() { dispatchChange(1); }
+
+void EquipInfo::openTab(int tab) {
+    if (!_piece) return;
+    if (g_audioManager) g_audioManager->playViewCloseEffect();
+    auto keep = weak_from_this().lock();
+    Json params{{"selViewIndex", tab}, {"data", _piece->getID()}, {"idex", _slot}};
+    if (_pet) params["petData"] = _pet->getID();
+    if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", "equip"}, {"view", "FuncsView"}}, params);
+    removeFromParent();
+}
+
+void EquipInfo::onStrengthBtnClick() {
+    if (_piece && _piece->isEnhanceMax()) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextEnhanceMax));
+        return;
+    }
+    openTab(1);
+}
+
+void EquipInfo::onJinglianBtnClick() { openTab(2); }
+void EquipInfo::onRiseBtnClick() { openTab(3); }
+
+void EquipInfo::onEnter() {
+    TipBase::onEnter();
+    if (g_guideManager && _scroll) g_guideManager->register_(kGuideList, _scroll);
+    if (!_marqueeOn) {
+        _marqueeOn = true;
+        startMarquee();
+    }
+}
+
+void EquipInfo::onExit() {
+    if (g_guideManager) g_guideManager->unregister(kGuideList);
+    TipBase::onExit();
+}

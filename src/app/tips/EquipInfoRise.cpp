@@ -1,0 +1,93 @@
+#include "app/tips/EquipInfoRise.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/components/EffectText.h"
+#include "app/tips/EquipInfo.h"
+#include "config/ClientDB.h"
+#include "config/Texts.h"
+#include "data/Equip.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+void setText(const platform::NodePtr& root, const std::string& name, const std::string& value) {
+    if (auto label = root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr) {
+        label->setString(value);
+        label->enableOutline({0, 0, 0, 255}, 1);
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<EquipInfoRise> EquipInfoRise::create() {
+    auto panel = std::make_shared<EquipInfoRise>();
+    panel->build();
+    return panel;
+}
+
+void EquipInfoRise::build() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    _root->setAnchorPoint(platform::Vec2(0, 0));
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_1"))) {
+        button->setTitleText(texts::get(kTextButton));
+        button->setPressedActionEnabled(true);
+        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onPress(); }));
+    }
+}
+
+platform::NodePtr EquipInfoRise::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
+
+void EquipInfoRise::setData(std::shared_ptr<Equip> piece) {
+    _piece = std::move(piece);
+    if (!_piece || !_root) return;
+    setText(_root, "Text_1", texts::get(kTextTitle));
+    const int64_t level = _piece->getStarLevel();
+    for (int k = 1; k <= 5; ++k)
+        if (auto star = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Image_" + std::to_string(k + 2)))) {
+            star->loadTexture(k <= level ? kLit : kUnlit);
+            // A piece of three stars shows three.
+            star->setVisible(!(k > 3 && _piece->getMaxStarLevel() == 3));
+        }
+    // The row shown: the current star's at the highest, else the next one's.
+    const int64_t shown = _piece->isMaxStarLevel() ? level : level + 1;
+    int64_t effect = 0;
+    _hasRow = false;
+    if (g_clientDB)
+        g_clientDB->table("equipstar").forEachRow([&](const Json& row) {
+            if (JsonField::wholeOr(row, "equipID", 0) == _piece->getConfigID() && JsonField::wholeOr(row, "star", 0) == shown) {
+                effect = JsonField::wholeOr(row, "effect", 0);
+                _hasRow = true;
+            }
+        });
+
+    const auto gained = _piece->getStarEffect();
+    setText(_root, "Text_2", EffectText::name(effect) + "\xef\xbc\x9a");
+    setText(_root, "Text_3", EffectText::signedValue(effect, gained ? gained->value : 0));
+}
+
+void EquipInfoRise::onPress() {
+    if (!_piece || !g_tipManager) return;
+    std::optional<Json> state =
+        g_systemModelManager ? g_systemModelManager->getSystemState("equip", SystemObject{_piece->getBase(), _piece->getEnhance()})
+                             : std::nullopt;
+    const Json entry = state && (*state)["entries"].size() >= 3 ? (*state)["entries"][2] : Json::object();
+    if (!entry.value("open", false))
+        g_tipManager->flyMsg(texts::get(kTextClosed, JsonField::wholeOr(entry, "teamLv", 0)));
+    else if (_piece->isMaxStarLevel())
+        g_tipManager->flyMsg(texts::get(kTextFull));
+    else if (auto tip = _delegate.lock())
+        tip->onRiseBtnClick();
+}

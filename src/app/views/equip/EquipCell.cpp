@@ -1,0 +1,306 @@
+#include "app/views/equip/EquipCell.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/components/EffectText.h"
+#include "config/Texts.h"
+#include "data/Equip.h"
+#include "data/Pet.h"
+#include "managers/EquipManager.h"
+#include "managers/GuideManager.h"
+#include "managers/PetManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr const char* kGuideArrow = "views.equip.EquipCell.btnArrow.";
+constexpr const char* kGuideRefine = "view.equip.EquipCell.btn2";
+constexpr float kPressedScale = 1.1f;
+constexpr float kDragLimit = 30;
+constexpr float kIconWidth = 110, kIconHeight = 99;
+constexpr float kLabelWidth = 160, kLabelHeight = 44;
+constexpr float kOwnerWidth = 150;
+constexpr float kAttrGap = 10;
+constexpr float kStarScale = 0.3f, kStarStep = 16;
+constexpr int kMaxStars = 5;
+const platform::Color4B kFullColour(244, 67, 5, 255);
+
+std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
+    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
+}
+
+void flyMsg(const std::string& text, bool clear = false) {
+    if (g_tipManager) g_tipManager->flyMsg(text, clear);
+}
+
+}  // namespace
+
+std::shared_ptr<EquipCell> EquipCell::create(int position) {
+    auto cell = std::make_shared<EquipCell>();
+    cell->setIndex(position);
+    cell->build();
+    return cell;
+}
+
+void EquipCell::build() {
+    _states = std::make_unique<Json>(Json::array());
+    setContentSize(platform::Size(kWidth, kHeight));
+    _card = platform::ui::LayoutReader::load(kLayout);
+    if (!_card) return;
+    _card->setAnchorPoint(platform::Vec2(0, 0));
+    addChild(_card, 1);
+    for (const char* name : {"lblName", "lblLv", "lblType", "lblAttr", "lblAttr_1", "Label_17"})
+        if (auto label = textIn(_card, name)) label->enableOutline({0, 0, 0, 255}, 1);
+    if (auto arrow = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("btnArrow"))) {
+        arrow->setZoomScale(kPressedScale - 1);
+        arrow->setPressedActionEnabled(true);
+        // The list's click toggles the drawer; the arrow only lets the touch through.
+        arrow->setSwallowTouches(false);
+    }
+    // The icon opens the piece's information unless the finger dragged the list.
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg_0"))) {
+        icon->setSwallowTouches(false);
+        auto start = std::make_shared<platform::Vec2>();
+        auto dragged = std::make_shared<bool>(false);
+        icon->addTouchEventListener([this, start, dragged](platform::ui::Widget* sender,
+                                                           platform::ui::Widget::TouchEventType type) {
+            using Type = platform::ui::Widget::TouchEventType;
+            if (type == Type::BEGAN) {
+                *start = sender->getTouchBeganPosition();
+                *dragged = false;
+            } else if (type == Type::MOVED) {
+                const platform::Vec2 at = sender->getTouchMovePosition();
+                if (std::fabs(at.x - start->x) > kDragLimit || std::fabs(at.y - start->y) > kDragLimit) *dragged = true;
+            } else if (type == Type::ENDED && !*dragged && _piece && g_tipManager) {
+                g_tipManager->showEquipInfoTip(_piece, 0, Json(), nullptr);
+            }
+        });
+    }
+    if (auto panel = _card->findByName("Panel_name_0")) {
+        auto owner = platform::ui::Text::create("", "Arial", 20);
+        owner->setName("lblOwner");
+        owner->setAnchorPoint(platform::Vec2(0, 0));
+        owner->setTextAreaSize(platform::Size(kOwnerWidth, 0));
+        owner->enableOutline({0, 0, 0, 255}, 1);
+        panel->addChild(owner);
+    }
+}
+
+platform::NodePtr EquipCell::part(const std::string& name) const {
+    if (_info)
+        if (auto found = _info->findByName(name)) return found;
+    return _card ? _card->findByName(name) : nullptr;
+}
+
+const Json* EquipCell::state(int i) const {
+    return i >= 1 && static_cast<size_t>(i) <= _states->size() ? &(*_states)[i - 1] : nullptr;
+}
+
+void EquipCell::setData(std::shared_ptr<Equip> piece) {
+    _piece = std::move(piece);
+    if (!_piece || !_card) return;
+    *_states = Json::array();
+    if (g_systemModelManager)
+        if (auto s = g_systemModelManager->getSystemState("equip", SystemObject{_piece->getBase(), _piece->getEnhance()}))
+            if (const Json* entries = JsonField::find(*s, "entries"); entries && entries->is_array()) *_states = *entries;
+
+    const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
+    const int64_t quality = JsonField::wholeOr(row, "quality", 6);
+    const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(quality));
+    if (auto name = textIn(_card, "lblName")) {
+        name->setString(JsonField::textOr(row, "name", ""));
+        name->setTextColor(colour);
+    }
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("icon_0")))
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
+    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("iconBg_0")))
+        bg->loadTexture(UIHelper::getIconBottomRes(quality));
+    if (auto frame = std::dynamic_pointer_cast<platform::ui::Button>(_card->findByName("Button_iconBg_0"))) {
+        const std::string image = UIHelper::getIconBgResByQuality(quality);
+        frame->loadTextures(image, image, image);
+    }
+    if (auto refine = textIn(_card, "Label_17")) refine->setString(texts::get(kTextRefine, _piece->getRefine()));
+    if (auto badge = _card->findByName("Image_16")) badge->setVisible(_piece->getRefine() != 0);
+    if (auto refine = _card->findByName("Label_17")) refine->setVisible(_piece->getRefine() != 0);
+    if (auto lv = textIn(_card, "lblLv")) lv->setString(texts::get(kTextLevel, _piece->getEnhance()));
+    const int64_t effect = JsonField::wholeOr(row, "effectType1", 0);
+    if (auto type = textIn(_card, "lblType")) {
+        type->setString("[" + EquipManager::getEquipTypeName(effect) + "]");
+        type->setTextColor(colour);
+    }
+    if (auto attr = textIn(_card, "lblAttr")) attr->setString(EffectText::name(effect));
+    if (auto value = textIn(_card, "lblAttr_1")) {
+        value->setString(effect == 0 ? std::string() : EffectText::signedValue(effect, _piece->getEffectValue()));
+        // The value follows its name, however long the name.
+        if (auto attr = textIn(_card, "lblAttr"))
+            value->setPositionX(std::max(value->getPositionX(), attr->getPositionX() + attr->getContentSize().width + kAttrGap));
+    }
+    if (auto owner = std::dynamic_pointer_cast<platform::ui::Text>(part("lblOwner"))) {
+        auto pet = _piece->getOwner() != 0 && g_petManager ? g_petManager->getTeamPetByPetID(_piece->getOwner()) : nullptr;
+        owner->setVisible(static_cast<bool>(pet));
+        const std::string petName = pet && pet->getBase() ? JsonField::textOr(*pet->getBase(), "name", "") : "";
+        owner->setString(pet ? texts::get(kTextOwner, petName) : std::string());
+    }
+    showStars();
+    if (_info) showTaskLabels();
+}
+
+void EquipCell::showStars() {
+    if (auto old = _card->getChildByName("stars")) old->removeFromParent();
+    const int64_t stars = std::min<int64_t>(_piece->getStarLevel(), kMaxStars);
+    if (stars <= 0) return;
+    auto row = platform::Node::create();
+    row->setName("stars");
+    auto icon = _card->findByName("Button_iconBg_0");
+    const platform::Vec2 at = icon ? icon->getPosition() : platform::Vec2(90, 88);
+    row->setPosition(at.x, at.y + 38);
+    for (int64_t k = 0; k < stars; ++k) {
+        auto star = platform::Sprite::create(kStarImage);
+        star->setScale(kStarScale);
+        star->setPositionX((static_cast<float>(k) - static_cast<float>(stars - 1) / 2) * kStarStep);
+        row->addChild(star);
+    }
+    _card->addChild(row, 20);
+}
+
+void EquipCell::layOut() {
+    const float extra = _info ? kInfoHeight : 0;
+    setContentSize(platform::Size(kWidth, kHeight + extra));
+    if (_card) _card->setPosition(0, extra);
+    if (auto arrow = _card ? _card->findByName("btnArrow") : nullptr) arrow->setScaleY(_info ? -1.0f : 1.0f);
+}
+
+void EquipCell::addTaskInfo(bool animate) {
+    if (_info) return;
+    _info = platform::ui::LayoutReader::load(kInfoLayout);
+    if (!_info) return;
+    _info->setAnchorPoint(platform::Vec2(0, 0));
+    addChild(_info, 0);
+    layOut();
+    if (animate) {
+        _info->setPosition(0, kSlide);
+        _info->runAction(platform::MoveTo::create(kSlideSeconds, platform::Vec2(0, 0)));
+    } else {
+        _info->setPosition(0, 0);
+    }
+    const auto names = g_systemModelManager ? g_systemModelManager->getSystemFuncsNames("equip") : std::nullopt;
+    for (int i = 1; i <= kEntries; ++i) {
+        auto button = std::dynamic_pointer_cast<platform::ui::Button>(_info->findByName("btn" + std::to_string(i)));
+        if (!button) continue;
+        if (names && static_cast<size_t>(i) <= names->size()) button->setTitleText((*names)[i - 1]);
+        button->setPressedActionEnabled(true);
+        button->setZoomScale(kPressedScale - 1);
+        button->setSwallowTouches(false);
+        button->addClickEventListener([this, i](platform::ui::Widget*) {
+            if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
+            if (g_guideManager) g_guideManager->nextStep();
+            cmd(i);
+        });
+        if (i == 2 && g_guideManager) g_guideManager->register_(kGuideRefine, button);
+    }
+    for (int i = 1; i <= kEntries; ++i)
+        if (auto label = textIn(_info, "lbl" + std::to_string(i))) {
+            label->setTextAreaSize(platform::Size(kLabelWidth, kLabelHeight));
+            label->setTextHorizontalAlignment(platform::TextHAlignment::Center);
+            label->enableOutline({0, 0, 0, 255}, 1);
+        }
+    showTaskLabels();
+}
+
+void EquipCell::showTaskLabels() {
+    if (!_info || !_piece) return;
+    for (int i = 1; i <= kEntries; ++i) {
+        auto label = textIn(_info, "lbl" + std::to_string(i));
+        if (!label) continue;
+        const Json* s = state(i);
+        const bool open = s && s->value("open", false);
+        label->setVisible(false);
+        if (!open) {
+            label->setVisible(true);
+            label->setString(s ? JsonField::textOr(*s, "message", "") : "");
+        } else if ((i == 1 && _piece->isEnhanceMax()) || (i == 3 && _piece->isMaxStarLevel())) {
+            label->setVisible(true);
+            label->setString(texts::get(kTextFull));
+            label->setTextColor(kFullColour);
+        }
+    }
+}
+
+void EquipCell::removeTaskInfo() {
+    if (!_info) return;
+    if (g_guideManager) g_guideManager->unregister(kGuideRefine);
+    _info->removeFromParent();
+    _info.reset();
+    layOut();
+}
+
+void EquipCell::cmd(int i) {
+    if (!_piece) return;
+    const Json* s = state(i);
+    if (!s) return;
+    if (!s->value("open", false)) {
+        if (i < 3)
+            flyMsg(texts::get(kTextTeamLevel, JsonField::wholeOr(*s, "teamLv", 0), JsonField::textOr(*s, "sys", "")),
+                   true);
+        else if (!s->value("can", true))
+            flyMsg(texts::get(kTextStarCannot));
+        else
+            // The opening level is the team level; the entry's own `level` is 0 for a piece.
+            flyMsg(texts::get(kTextStarLevel, JsonField::wholeOr(*s, "teamLv", 0)));
+        return;
+    }
+    if (i == 3 && _piece->isMaxStarLevel()) {
+        flyMsg(texts::get(kTextStarFull));
+        return;
+    }
+    if (i == 1 && _piece->isEnhanceMax()) return;
+    // The host reads the bag's record by the piece's server id.
+    if (g_sceneManager)
+        g_sceneManager->NewChangeView(Json{{"folder", "equip"}, {"view", "FuncsView"}, {"footerStyle", "in"}},
+                                      Json{{"selViewIndex", i}, {"data", _piece->getID()}});
+}
+
+bool EquipCell::isTouchInRect(platform::Vec2 point) const {
+    const platform::Vec2 local = convertToNodeSpace(point);
+    const platform::Size size = getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+bool EquipCell::isTouchInIconRect(platform::Vec2 point) const {
+    auto icon = _card ? _card->findByName("Button_iconBg_0") : nullptr;
+    if (!icon) return false;
+    const platform::Vec2 local = _card->convertToNodeSpace(point);
+    const platform::Vec2 at = icon->getPosition();
+    return std::fabs(local.x - at.x) <= kIconWidth / 2 && std::fabs(local.y - at.y) <= kIconHeight / 2;
+}
+
+void EquipCell::onEnter() {
+    BaseCell::onEnter();
+    if (g_guideManager && _card)
+        if (auto arrow = _card->findByName("btnArrow")) {
+            g_guideManager->register_(kGuideArrow + std::to_string(_index), arrow);
+            _registered = true;
+        }
+}
+
+void EquipCell::onExit() {
+    if (_registered && g_guideManager) g_guideManager->unregister(kGuideArrow + std::to_string(_index));
+    _registered = false;
+    if (_info && g_guideManager) g_guideManager->unregister(kGuideRefine);
+    BaseCell::onExit();
+}

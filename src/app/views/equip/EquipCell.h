@@ -1,0 +1,65 @@
+#pragma once
+// One piece of the equipment list: its icon, name and type in its quality colour, enhance
+// and refine levels, main attribute, stars and the pet that wears it. The list's click
+// unfolds it: a drawer of three development buttons (enhance, refine, star rise) slides out
+// under the card, each opening the development host on its tab once the piece's entry lets
+// it (cmd); a closed entry's label tells why.
+//
+// The cell reads the piece's development entries once, when it is given its piece. Its
+// buttons belong to it and go with it.
+#include <cstdint>
+#include <memory>
+
+#include "app/components/BaseCell.h"
+#include "platform/core/Json.h"
+#include "platform/core/Geometry.h"
+
+class Equip;
+
+class EquipCell : public BaseCell {
+public:
+    static constexpr const char* kLayout = "ccs/equip/equipCell.json";
+    static constexpr const char* kInfoLayout = "ccs/equip/equipCellInfo.json";
+    static constexpr const char* kStarImage = "ui/public/public_051.png";
+    static constexpr float kWidth = 640, kHeight = 176, kInfoHeight = 130;
+    static constexpr float kSlide = 100, kSlideSeconds = 0.2f;
+    static constexpr int kEntries = 3;
+    static constexpr int kTextRefine = 102042, kTextLevel = 102043, kTextOwner = 102026, kTextFull = 102045,
+                         kTextTeamLevel = 102046, kTextStarCannot = 102009, kTextStarLevel = 102006,
+                         kTextStarFull = 102010;
+
+    // `position`: the cell's place in the list, from 1.
+    static std::shared_ptr<EquipCell> create(int position);
+    const char* kind() const override { return "EquipCell"; }
+    using BaseCell::setData;
+    void setData(std::shared_ptr<Equip> piece);
+    const std::shared_ptr<Equip>& getData() const { return _piece; }
+
+    void addTaskInfo(bool animate = true);
+    void removeTaskInfo();
+    bool isOpenTaskInfo() const { return static_cast<bool>(_info); }
+    // Drawer button i: 1 enhance, 2 refine, 3 star rise.
+    void cmd(int i);
+    // Whether a point (world space) lies on the cell, and on its icon (110 by 99 around
+    // the icon button).
+    bool isTouchInRect(platform::Vec2 point) const;
+    bool isTouchInIconRect(platform::Vec2 point) const;
+
+    platform::NodePtr part(const std::string& name) const;
+    const platform::Json& states() const { return *_states; }
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void build();
+    void layOut();
+    void showTaskLabels();
+    void showStars();
+    const platform::Json* state(int i) const;
+
+    std::shared_ptr<Equip> _piece;
+    platform::NodePtr _card, _info;
+    std::unique_ptr<platform::Json> _states;
+    bool _registered = false;
+};

@@ -1,0 +1,111 @@
+#pragma once
+// The equipment list, view "EquipView" of folder "equip": every owned piece on tab 1 (worn
+// before unworn, then better quality, higher enhance, higher refine, config id, server
+// id), every kind of fragment on tab 2. A click on a piece unfolds it (at most one at a
+// time) to show its development buttons; a fragment cell composes its piece once enough
+// fragments are owned; the sale button opens the equipment sale.
+//
+// Tab 1 shows the equipment manager's own list, sorted in place each time the tab is
+// built. Rows are made only as they scroll into view. Each tab remembers its first visible
+// item, that item's offset and its unfolded piece; leaving the list leaves them as the
+// return record, so the host, the sale and the frame bring the player back to the same
+// place. Coming back, the unfolded piece is looked up again by its server id: when it
+// moved, the list shifts with it; when it has gone, the drawer is forgotten.
+//
+// Positions (first visible item, unfolded cell) count from 1. The return record's keys:
+// selViewIndex, selState, and per tab (a list of two) selectedCellIndex, selCellID,
+// firstVisibleItemIdx and offset.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/common/BaseListView.h"
+#include "app/components/ListPlaces.h"
+#include "app/views/equip/EquipFragmentCell.h"
+#include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
+
+class Equip;
+class EquipFragment;
+class EmptyBag;
+class SourceListView;
+
+namespace platform::ui {
+class Button;
+class Text;
+class Widget;
+}  // namespace platform::ui
+
+class EquipView : public platform::ScopedNode<BaseListView>, public EquipFragmentCell::Owner {
+public:
+    static constexpr const char* FOLDER = "equip";
+    static constexpr const char* VIEW = "EquipView";
+    static constexpr const char* kListBg = "bg/public_168.png";
+    static constexpr const char* kSaleImage = "ui/public/public_621.png";
+    static constexpr const char* kCountBoxImage = "ui/public/public_009.png";
+    static constexpr const char* kGuideList = "views.equip.EquipView.listView";
+    static constexpr int kTextCount = 102050;
+    static constexpr int kSystem = 300;
+    static constexpr float kItemWidth = 640, kItemHeight = 176, kUnfoldedHeight = 306;
+    static constexpr float kEntrySeconds = 0.3f;
+
+    static std::shared_ptr<EquipView> create();
+    explicit EquipView(const std::vector<std::string>& labels);
+    ~EquipView() override;
+    const char* kind() const override { return "EquipView"; }
+
+    void receive(const platform::Json& params);
+    void showListByType(int tab) override;
+    void getEuqipByFragment(const std::shared_ptr<EquipFragment>& fragment) override;
+    void getEquipsuccess();
+    void updateRedPoint();
+    // Tab 1's order, applied in place.
+    static void sortPieces(std::vector<std::shared_ptr<Equip>>& pieces);
+
+    // ---- what the screen holds ----
+    int shownTab() const { return _shownTab; }
+    const std::shared_ptr<SourceListView>& listView() const { return _list; }
+    const std::vector<std::shared_ptr<EquipFragment>>& fragments() const { return _fragments; }
+    int pieceCount() const;
+    std::shared_ptr<Equip> pieceAt(int position) const;
+    // The unfolded cell's position on tab 1, from 1.
+    std::optional<int> unfolded() const { return _places.tab(1).selected; }
+    std::pair<int, float> firstVisible() const;
+    // The cell shown at that position (from 1); null when it is not in view.
+    platform::NodePtr cellAt(int position) const;
+    const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
+    const std::shared_ptr<platform::ui::Text>& countLabel() const { return _countLabel; }
+    const std::shared_ptr<EmptyBag>& emptyBag() const { return _emptyBag; }
+    std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
+    platform::Json returnRecord() const;
+    // A tap on the list at a point (world space), as the list's click hands it.
+    void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender);
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void init();
+    void fillRow(platform::ui::Widget& holder, int index, bool reused);
+    void unfold(int position);
+    void fold();
+    void saveFirstVisible();
+    void restore(int first, float offset);
+    void showCountBox();
+    void showEmptyBag();
+    int rowCount() const;
+
+    int _shownTab = 0;
+    bool _selState = false;
+    std::vector<std::shared_ptr<EquipFragment>> _fragments;
+    std::shared_ptr<SourceListView> _list;
+    ListPlaces _places;
+    std::array<bool, 3> _listShown{};
+    std::shared_ptr<platform::ui::Button> _saleButton;
+    std::shared_ptr<platform::Node> _countBox;
+    std::shared_ptr<platform::ui::Text> _countLabel;
+    std::shared_ptr<EmptyBag> _emptyBag;
+    std::weak_ptr<platform::Node> _redPoint;
+};
