@@ -494,6 +494,9 @@ TEST_F(Road, TheLevelUpAndAdvanceTabs) {
                          ASSERT_TRUE(petList(r)) << "not back on the pet list";
                      }});
     steps.push_back({"87-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
 // The equipment list from the develop menu of the city's home: the first piece unfolded,
 // its enhance tab opened in the development host and left by the host's return button (the
 // list comes back with the piece unfolded), the piece's information tip opened from its
