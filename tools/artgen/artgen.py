@@ -103,6 +103,9 @@ def decide(pic):
     biggest = max(sizes, key=lambda s: s[0] * s[1]) if sizes else None
     if role == "picture" and "mask" in base:
         return "mask", (16, 16)
+    if role in ("picture", "button") and "arrow" in base:
+        # An arrow is drawn as one, pointing the way its name says (right when it says none).
+        return "arrow", tuple(biggest) if biggest else (40, 30)
     if role == "picture":
         big = biggest and biggest[0] >= 400 and biggest[1] >= 400
         if name.endswith(".jpg") or (name.startswith("bg/") and not pic.scale9) or (big and not pic.scale9):
@@ -212,6 +215,10 @@ class ArtWriter:
             return painter.caption(w, h, word)
         if role == "effect":
             return painter.effect(w, h, pic.file)
+        if role == "arrow":
+            base = base_name(pic.file.lower())
+            way = next((k for k in ("left", "up", "down") if k in base), "right")
+            return painter.arrow(w, h, way)
         colour = painter.QUALITY.get(pic.quality) if pic.quality is not None else painter.colour_by_word(pic.file)
         return painter.badge(w, h, str(seed), glyph_of(str(seed)), colour)
 

@@ -190,6 +190,20 @@ def quality_frame(w, h, quality, ring=False):
     return img
 
 
+def arrow(w, h, way):
+    """A bold arrow with a dark rim, on a clear ground, pointing `way`."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    # Drawn pointing right in a unit box, then turned.
+    pts = [(0.08, 0.36), (0.52, 0.36), (0.52, 0.12), (0.94, 0.5), (0.52, 0.88), (0.52, 0.64), (0.08, 0.64)]
+    turn = {"right": lambda x, y: (x, y), "left": lambda x, y: (1 - x, y), "down": lambda x, y: (y, x),
+            "up": lambda x, y: (y, 1 - x)}[way]
+    shape = [(turn(x, y)[0] * (w - 1), turn(x, y)[1] * (h - 1)) for x, y in pts]
+    width = max(1, int(min(w, h) / 12))
+    d.polygon(shape, fill=(250, 210, 70, 255), outline=(90, 50, 10, 255), width=width)
+    return img
+
+
 def badge(w, h, name, glyph, colour=None):
     """An icon: a shape seeded by the name, with a short glyph."""
     r = rng(name)
