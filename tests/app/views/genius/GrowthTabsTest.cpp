@@ -118,6 +118,9 @@ protected:
         harness().advance(0.35);
         return std::dynamic_pointer_cast<Tab>(_frame->getCurLayer());
     }
+    // Real seconds the world keeps a reply back, so that what a test checks while a reply
+    // is on its way does not depend on how fast the machine answers.
+    static constexpr double kReplyOnItsWay = 1.5;
     void tapNamed(const std::shared_ptr<platform::Node>& node) {
         ASSERT_TRUE(node);
         harness().tap(*node);
@@ -237,8 +240,10 @@ TEST_F(GrowthTabsTest, TheOneKeyCountStopsAtGoldRoleLevelAndTheLevelCap) {
 
 TEST_F(GrowthTabsTest, ASingleLevelUpBuysOneLevelAndGivesTheButtonBack) {
     auto tab = openTab<UpGradeFunc>(1, 103, 3);
+    world.server().setDelay(kReplyOnItsWay);
     tapNamed(tab->widget("btnUpgrade"));
     EXPECT_FALSE(enabled(tab->widget("btnUpgrade")));
+    world.server().setDelay(0);
     ASSERT_TRUE(until([&] { return g_petManager->getPetByID(103)->getLevel() == 11; }));
     harness().advance(0.1);
     EXPECT_EQ(lastParams("petUpgrade"), (Json{{"targetID", 103}})) << "never the chooser's list";
@@ -304,9 +309,11 @@ TEST_F(GrowthTabsTest, TheOneKeyPurchaseCannotGoTwice) {
     auto tab = openTab<UpGradeFunc>(1, 103, 3);
     tapNamed(tab->widget("btnOneKey"));
     ASSERT_TRUE(oneKeyTip());
+    world.server().setDelay(kReplyOnItsWay);
     oneKeyTip()->cmd("confirm");
     // While the reply is on its way every further press does nothing.
     harness().advance(0.3);
+    world.server().setDelay(0);
     tab->oneKeyUpgrade();
     tab->onOneKeyLevelUpEvent(1, 880);
     tab->onCmd("grd");
