@@ -82,6 +82,7 @@ SvrManager::SvrManager() {
     registerHandUpHandlers();
     registerDrawHandlers();
     registerSaleHandlers();
+    registerLevelHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -175,6 +175,7 @@ private:
     void registerHandUpHandlers();
     void registerDrawHandlers();
     void registerSaleHandlers();
+    void registerLevelHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();
