@@ -14,6 +14,7 @@
 #include "engine/ConfigTable.h"
 #include "managers/EliteManager.h"
 #include "managers/LevelManager.h"
+#include "managers/ModelBinding.h"
 #include "support/SingletonScope.h"
 
 namespace {
@@ -38,6 +39,7 @@ protected:
                 const bool box = (c == 2 && std::find(boxesOf2.begin(), boxesOf2.end(), id) != boxesOf2.end()) ||
                                  id == 305 || id == 103;
                 data.put(id, {{"id", id},
+                              {"mapdataID", id},
                               {"mapNum", c},
                               {"sceneNum", n},
                               {"boxRewardShowIcon", box ? Json::array({43001}) : Json::array()}});
@@ -341,6 +343,25 @@ TEST_F(ProgressModelsTest, TheStateAroundAFight) {
     EXPECT_EQ(g_levelManager->getStarAward(), 0) << "no number is no award";
     g_levelManager->setStarAward(1);
     EXPECT_EQ(g_levelManager->getStarAward(), 1);
+}
+
+TEST_F(ProgressModelsTest, TheStoresBoxListFollowsTheModel) {
+    tables();
+    g_clientDB->buildMapRewardData();
+    ModelBinding::install();
+    auto listed = [] {
+        std::vector<std::pair<int64_t, int64_t>> out;  // barrier, status
+        for (const Json& row : g_clientDB->getMapRewardTenData())
+            out.emplace_back(row["id"].get<int64_t>(), row["rewardBoxStatu"].get<int64_t>());
+        return out;
+    };
+    using Rows = std::vector<std::pair<int64_t, int64_t>>;
+    EXPECT_EQ(listed(), (Rows{{103, 3}, {205, 3}, {210, 3}, {305, 3}})) << "before the record every box waits";
+    g_levelManager->setLevelData(passedBelow(306));
+    EXPECT_EQ(listed(), (Rows{{103, 2}, {205, 2}, {210, 2}, {305, 2}}));
+    g_levelManager->updateBarrierBoxReward(205);
+    EXPECT_EQ(listed(), (Rows{{103, 2}, {210, 2}, {305, 2}})) << "a box taken is no longer listed";
+    ModelBinding::uninstall();
 }
 
 }  // namespace
