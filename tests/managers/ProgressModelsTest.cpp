@@ -15,6 +15,7 @@
 #include "managers/EliteManager.h"
 #include "managers/LevelManager.h"
 #include "managers/ModelBinding.h"
+#include "managers/SystemFuncsManager.h"
 #include "support/SingletonScope.h"
 
 namespace {
@@ -362,6 +363,21 @@ TEST_F(ProgressModelsTest, TheStoresBoxListFollowsTheModel) {
     g_levelManager->updateBarrierBoxReward(205);
     EXPECT_EQ(listed(), (Rows{{103, 2}, {210, 2}, {305, 2}})) << "a box taken is no longer listed";
     ModelBinding::uninstall();
+}
+
+TEST_F(ProgressModelsTest, TheLevelHubsRedPointAsksBothModelsForStarBoxes) {
+    tables();
+    singletons.create({&g_systemModelManager, &g_levelManager, &g_eliteManager});
+    g_levelManager->setLevelData({{"map", Json::object()}});
+    g_eliteManager->setEliteData({{"map", Json::object()}});
+    EXPECT_FALSE(g_systemModelManager->isRedPoint(601));
+    g_levelManager->setLevelData(passedBelow(206, 3));  // chapter 2 holds 15 stars
+    EXPECT_TRUE(g_systemModelManager->isRedPoint(601));
+    g_levelManager->setLevelData({{"map", Json::object()}});
+    g_eliteManager->setEliteData(passedBelow(206, 3));
+    EXPECT_TRUE(g_systemModelManager->isRedPoint(601)) << "the elite chapters count too";
+    g_eliteManager.reset();
+    EXPECT_FALSE(g_systemModelManager->isRedPoint(601)) << "a model gone says no";
 }
 
 }  // namespace
