@@ -7,6 +7,7 @@
 #include "devserver/AwardAnswers.h"
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
+#include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -81,6 +82,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _team.registerActs(table);
     _sale.registerActs(table);
     AwardAnswers::registerActs(table);
+    LevelAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

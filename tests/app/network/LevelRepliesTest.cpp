@@ -88,8 +88,20 @@ TEST_F(LevelRepliesTest, TheLoginFillsBothModels) {
 TEST_F(LevelRepliesTest, TheMapRecordGoesToTheModelItsMapTypeNames) {
     const Json campaignBefore = g_levelManager->getLevelData();
     const Json eliteBefore = g_eliteManager->getEliteData();
-    script("getMapData", {{"mapDB", {{"map", {{"101", {3}}, {"102", {3}}, {"103", {3}}}}, {"box", Json::array()}}},
-                          {"starAward", 1}});
+    // The world answers from the role's stored records.
+    Heard stored;
+    request("GetMapData", stored, {{"mapType", 2}});
+    ASSERT_EQ(stored.replies, 1) << stored.code;
+    EXPECT_EQ(g_eliteManager->getEliteData(), eliteBefore);
+    Heard wrongType;
+    request("GetMapData", wrongType, {{"mapType", 5}});
+    EXPECT_EQ(wrongType.replies, 0) << "refused";
+
+    Json scripted = {{"mapDB", {{"map", {{"101", {3}}, {"102", {3}}, {"103", {3}}}}, {"box", Json::array()}}},
+                     {"starAward", 1}};
+    world.server().onAct("Level.getMapData", [&](const Json&, const devserver::Request&) {
+        return Reply::success(scripted);
+    });
     Heard elite;
     request("GetMapData", elite, {{"mapType", 2}});
     ASSERT_EQ(elite.replies, 1) << elite.code;
@@ -97,18 +109,17 @@ TEST_F(LevelRepliesTest, TheMapRecordGoesToTheModelItsMapTypeNames) {
     EXPECT_EQ(g_levelManager->getLevelData(), campaignBefore) << "the campaign is left alone";
     EXPECT_EQ(g_levelManager->getStarAward(), 0);
 
-    script("getMapData", {{"mapDB", {{"map", {{"101", {1}}}}}}, {"starAward", 1}});
+    scripted = {{"mapDB", {{"map", {{"101", {1}}}}}}, {"starAward", 1}};
     Heard campaign;
     request("GetMapData", campaign);
     EXPECT_EQ(g_levelManager->getLastSceneID(), 102);
     EXPECT_EQ(g_levelManager->getStarAward(), 1);
     EXPECT_EQ(g_eliteManager->getLastSceneID(), 201) << "the elite model is left alone";
 
-    script("getEliteMapData", {{"mapDB", eliteBefore}});
     Heard own;
     request("GetEliteMapData", own);
     ASSERT_EQ(own.replies, 1) << own.code;
-    EXPECT_EQ(g_eliteManager->getEliteData(), eliteBefore);
+    EXPECT_EQ(g_eliteManager->getEliteData(), eliteBefore) << "the stored elite record again";
 }
 
 TEST_F(LevelRepliesTest, AWonFightStoresTheBarrierInTheHeldRecordAndMovesOn) {
@@ -132,12 +143,16 @@ TEST_F(LevelRepliesTest, AWonFightStoresTheBarrierInTheHeldRecordAndMovesOn) {
     EXPECT_EQ(g_eliteManager->getLastSceneID(), 103);
     EXPECT_EQ(g_levelManager->getLastSceneID(), 105);
 
-    // The world stored it: the next login reads the same.
+    // The world stored it: the next login and the map requests read the same.
     Heard again;
     send("RoleInfoEx", again);
     ASSERT_TRUE(world.pumpUntil([&] { return again.replies == 1; }));
     EXPECT_EQ(g_levelManager->getBarrierData(104)->getStar(), 2);
     EXPECT_EQ(g_eliteManager->getBarrierData(102)->getStar(), 3);
+    g_levelManager->setLevelData({{"map", Json::object()}});
+    Heard map;
+    request("GetMapData", map);
+    EXPECT_EQ(g_levelManager->getLastSceneID(), 105);
 
     Heard refused;
     request("ChallengeBarrier", refused, fight(0, 4, 2));
