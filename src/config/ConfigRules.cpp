@@ -416,7 +416,8 @@ Json ConfigRules::getMapRewardTenData() {
         Json* row = mapdata->findById(key);
         if (!row) continue;
         int status = 3;  // before the campaign model every box is "not yet reached"
-        if (facts) status = facts->levelBoxStatus(intField(row, "mapdataID")).value_or(3);
+        const int64_t* barrierID = key.wholeNumber();
+        if (facts && barrierID) status = facts->levelBoxStatus(*barrierID).value_or(3);
         if (status == 1) continue;
         (*row)["rewardBoxStatu"] = status;
         out.push_back(*row);

@@ -9,7 +9,7 @@ using platform::JsonField;
 
 LevelData::LevelData(int64_t barrierId) : LevelData("mapdata", "times", barrierId) {}
 
-LevelData::LevelData(const char* table, const char* timesField, int64_t barrierId) : _timesField(timesField) {
+LevelData::LevelData(const char* table, const char* timesField, int64_t barrierId) : _timesField(timesField), _barrierId(barrierId) {
     *_myData = {{"star", 0}, {_timesField, 0}, {"resettimes", 0}};
     takeBase(table, barrierId);
 }

@@ -7,6 +7,8 @@ class LevelData : public BaseData {
 public:
     explicit LevelData(int64_t barrierId);
 
+    // The barrier id (chapter x 100 + number inside the chapter).
+    int64_t getId() const { return _barrierId; }
     // Takes the server's form, an array whose first three elements are stars, challenges
     // and resets; an element the array lacks is no longer stored.
     void setData(const platform::Json& state);
@@ -27,5 +29,6 @@ protected:
 
 private:
     const char* _timesField;
+    int64_t _barrierId;
     bool _forbidFight = false;
 };

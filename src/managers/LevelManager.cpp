@@ -1,110 +1,153 @@
 #include "managers/LevelManager.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
 #include "data/LevelData.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
+#include "config/Texts.h"
+
+using platform::Json;
+using platform::JsonField;
 
 std::unique_ptr<LevelManager> g_levelManager;
 
+namespace {
+
+// The box of a barrier marked taken a second time.
+constexpr int64_t kBoxTakenAlreadyText = 117081;
+
+// The level hub's red point asks whether any campaign chapter holds a star box to take.
+// Each answer reads the live model, so one left behind by a model that has gone says no.
+void registerRedPointAnswers() {
+    if (!g_systemModelManager) return;
+    g_systemModelManager->setFeatureQuery("levelManager.haveStarPrize", [](const Json& chapter) -> Json {
+        if (!g_levelManager) return false;
+        if (chapter.is_null()) return g_levelManager->haveStarPrize();
+        const auto id = JsonField::whole(chapter);
+        return id && g_levelManager->haveStarPrize(*id);
+    });
+}
+
+LevelManager::BattleTypeReader& battleTypeReader() {
+    static LevelManager::BattleTypeReader reader;
+    return reader;
+}
+
+}  // namespace
+
+void LevelManager::setBattleTypeReader(BattleTypeReader reader) { battleTypeReader() = std::move(reader); }
+
+int LevelManager::currentBattleType() { return battleTypeReader() ? battleTypeReader()() : 0; }
+
 LevelManager::LevelManager()
-    : _mapDB(std::make_unique<platform::Json>(platform::Json::object())),
-      _starAward(std::make_unique<platform::Json>(platform::Json::object())),
-      _levelDataBeforFight(std::make_unique<platform::Json>(nullptr)),
-      _pirateFound(std::make_unique<platform::Json>(nullptr)) {}
+    : _progress(std::make_unique<BarrierProgress>(
+          "map", "mapdata", [](int64_t id) { return std::make_shared<LevelData>(id); })),
+      _exitMainViewData(std::make_unique<Json>(Json::object())),
+      _pirateFound(std::make_unique<Json>(nullptr)),
+      _levelDataBeforFight(std::make_unique<Json>(nullptr)) {
+    registerRedPointAnswers();
+}
 LevelManager::~LevelManager() = default;
 
-void LevelManager::setDataBeforeArrange(const platform::Json& data, int64_t index) {
-    _dataBeforeArrange = std::make_unique<platform::Json>(data);
+void LevelManager::setDataBeforeArrange(const Json& data, int64_t index) {
+    _dataBeforeArrange = std::make_unique<Json>(data);
     _indexBeforeArrange = index;
 }
 
-const platform::Json& LevelManager::getDataBeforeArrange() const {
-    static const platform::Json none;
+const Json& LevelManager::getDataBeforeArrange() const {
+    static const Json none;
     return _dataBeforeArrange ? *_dataBeforeArrange : none;
 }
 
-int LevelManager::levelBoxStatus(int64_t) const { return 3; }
+void LevelManager::setLevelData(const Json& mapDB) { _progress->setRecord(mapDB); }
 
-void LevelManager::resetMapData() {}
+void LevelManager::resetMapData() { _progress->rebuild(); }
 
-void LevelManager::setLevelData(const platform::Json& mapDB) { *_mapDB = mapDB; }
+void LevelManager::setStarAward(const Json& starAward) { _starAward = JsonField::whole(starAward).value_or(0); }
 
-void LevelManager::setStarAward(const platform::Json& starAward) { *_starAward = starAward; }
+void LevelManager::addCurFightLevel(const Json& entries) { _progress->addCurFightLevel(entries); }
 
-int64_t LevelManager::nextBarrier(const platform::Json& mapRecord, const char* table) {
-    int64_t current = 1;  // before any pass; 2 is no barrier, so the next is 101
-    if (mapRecord.is_object() && mapRecord.contains("map") && mapRecord["map"].is_object())
-        for (auto it = mapRecord["map"].begin(); it != mapRecord["map"].end(); ++it)
-            if (auto id = platform::JsonField::wholeFromText(it.key())) current = std::max(current, *id);
-    const bool hasFollower = current > 1 && g_clientDB && g_clientDB->getBaseVoById(table, current + 1).has_value();
-    return hasFollower ? current + 1 : current / 100 * 100 + 101;
+void LevelManager::addBoxReward(int64_t boxID) { _progress->addBoxReward(boxID); }
+
+void LevelManager::addMapReward(int64_t chapterID) { _progress->addMapReward(chapterID); }
+
+void LevelManager::updateBarrierBoxReward(int64_t barrierID) {
+    if (_progress->updateBarrierBoxReward(barrierID) == BarrierProgress::BoxMark::AlreadyTaken && g_tipManager)
+        g_tipManager->flyMsg(texts::get(kBoxTakenAlreadyText));
 }
 
-int64_t LevelManager::getLastScene() const { return nextBarrier(*_mapDB, "mapdata") / 100; }
+std::optional<Json> LevelManager::getBaseVoByMapIdAndSceneID(int64_t chapter, int64_t number) const {
+    for (Json& row : _progress->chapterInfo(chapter))
+        if (JsonField::wholeOr(row, "sceneNum", 0) == number) return std::move(row);
+    return std::nullopt;
+}
 
-int64_t LevelManager::getLastLevel() const { return nextBarrier(*_mapDB, "mapdata") % 100; }
+bool LevelManager::getEffect(int64_t chapter, int64_t) const {
+    return chapter > 2 || (chapter == 2 && _progress->isPassed(201));
+}
 
-void LevelManager::setLevelUp(const platform::Json& records) {
-    if (!_levelUp) _levelUp = std::make_unique<platform::Json>();
+bool LevelManager::isGetGuanKaBox(int64_t chapter) const {
+    for (int64_t id : _progress->getChapterBox(chapter))
+        if (_progress->boxStatus(id) == 2) return true;
+    return false;
+}
+
+void LevelManager::setLevelUp(const Json& records) {
+    if (!_levelUp) _levelUp = std::make_unique<Json>();
     *_levelUp = records;
 }
 
-const platform::Json& LevelManager::getLevelUp() const {
-    static const platform::Json none;
+const Json& LevelManager::getLevelUp() const {
+    static const Json none;
     return _levelUp ? *_levelUp : none;
 }
 
-void LevelManager::setLevelDataBeforeFight(const platform::Json& data) { *_levelDataBeforFight = data; }
+void LevelManager::setLevelDataBeforeFight(const Json& data) {
+    *_levelDataBeforFight = data;
+    _isSaveLevelDataBeforeFight = true;
+}
 
 int64_t LevelManager::getBarrierIDBeforeFight() const {
-    const platform::Json& data = *_levelDataBeforFight;
+    const Json& data = *_levelDataBeforFight;
     if (!data.is_object()) return 0;
-    return platform::JsonField::wholeOr(data, "mapid", 0) * 100 + platform::JsonField::wholeOr(data, "levelid", 0);
+    return JsonField::wholeOr(data, "mapid", 0) * 100 + JsonField::wholeOr(data, "levelid", 0);
 }
 
 int64_t LevelManager::getBarrierStar(int64_t barrierID) const {
-    const platform::Json* map = platform::JsonField::find(*_mapDB, "map");
-    if (!map || !map->is_object()) return 0;
-    const platform::Json* entry = platform::JsonField::find(*map, std::to_string(barrierID));
-    if (!entry) return 0;
-    if (entry->is_object()) return platform::JsonField::wholeOr(*entry, "star", 0);
-    return platform::JsonField::whole(*entry).value_or(0);
-}
-
-int64_t LevelManager::getCurBarrierID() const {
-    int64_t current = 1;
-    const platform::Json* map = platform::JsonField::find(*_mapDB, "map");
-    if (map && map->is_object())
-        for (auto it = map->begin(); it != map->end(); ++it)
-            if (auto id = platform::JsonField::wholeFromText(it.key())) current = std::max(current, *id);
-    return current;
+    auto record = _progress->findBarrier(barrierID);
+    return record ? record->getStar() : 0;
 }
 
 bool LevelManager::isLastLevel() const {
     const int64_t barrier = getBarrierIDBeforeFight();
-    if (barrier <= 0 || !g_clientDB) return false;
-    // A chapter's barriers are numbered on from mapid x 100 + 1 without gaps, as the next
-    // barrier's rule reads them: the saved one is the last when its chapter has no next.
-    return (barrier + 1) % 100 == 0 || !g_clientDB->getBaseVoById("mapdata", barrier + 1).has_value();
+    return barrier > 0 && _progress->isChapterEnd(barrier);
 }
 
-void LevelManager::setPirateFound(const platform::Json& pirate) { *_pirateFound = pirate; }
+void LevelManager::setPirateFound(const Json& pirate) { *_pirateFound = pirate; }
 
 std::shared_ptr<LevelData> LevelManager::getBarrierData(int64_t barrierID) const {
-    const platform::Json* map = platform::JsonField::find(*_mapDB, "map");
-    const platform::Json* entry =
-        map && map->is_object() ? platform::JsonField::find(*map, std::to_string(barrierID)) : nullptr;
-    if (entry) {
-        auto record = std::make_shared<LevelData>(barrierID);
-        record->setData(*entry);
-        return record;
-    }
-    const int64_t next = nextBarrier(*_mapDB, "mapdata");
-    if (barrierID == next && g_clientDB && g_clientDB->getBaseVoById("mapdata", next).has_value())
-        return std::make_shared<LevelData>(barrierID);
+    if (auto held = _progress->findBarrier(barrierID)) return held;
+    // The current barrier is 1 before any pass: it resolves to the first barrier.
     if (barrierID == 1 || barrierID == FIRST_SCENE_ID) return std::make_shared<LevelData>(FIRST_SCENE_ID);
     return nullptr;
 }
+
+void LevelManager::saveDataBeforeExitMainView(const Json& record) {
+    const Json* tab = JsonField::find(record, "selViewIndex");
+    if (!tab) return;
+    (*_exitMainViewData)[JsonField::shownText(*tab)] = record;
+}
+
+const Json& LevelManager::getDataBeforeExitMainView(const Json& tab) const {
+    static const Json none;
+    const std::string key = tab.is_null() ? "1" : JsonField::shownText(tab);
+    const Json* record = JsonField::find(*_exitMainViewData, key);
+    return record ? *record : none;
+}
+
+std::optional<Json> LevelManager::getBaseBarrierData(int64_t barrierID) const { return _progress->baseBarrier(barrierID); }
+
+std::vector<Json> LevelManager::getChapterInfo(int64_t chapter) const { return _progress->chapterInfo(chapter); }

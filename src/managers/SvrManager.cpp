@@ -83,6 +83,7 @@ SvrManager::SvrManager() {
     registerDrawHandlers();
     registerSaleHandlers();
     registerBattlePetHandlers();
+    registerLevelHandlers();
 }
 SvrManager::~SvrManager() = default;
 

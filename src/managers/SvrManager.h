@@ -176,6 +176,7 @@ private:
     void registerDrawHandlers();
     void registerSaleHandlers();
     void registerBattlePetHandlers();
+    void registerLevelHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -1,5 +1,6 @@
 #include "devserver/BattleResults.h"
 
+#include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,42 @@ const std::map<std::string, Json>& resultFields() {
         {"theFameChallenge", {{"dropData", Json::array()}}},
     };
     return fields;
+}
+
+// The role's extra blocks (the role-information extras), where the map records live.
+constexpr const char* kExtras = "roleInfoEx";
+
+// A barrier fight: the stored array of the barrier (mapID x 100 + sceneID) in the campaign
+// or elite record takes a win's stars (the best so far) and one more fight; a loss changes
+// nothing. The reply names the barrier, its array (none for a barrier never won), the
+// role record and the first-win reward and pirate lists the client reads (empty here).
+bool fightBarrier(Json& state, const Json& params, Json& data) {
+    const auto mapID = JsonField::wholeAt(params, "mapID");
+    const auto sceneID = JsonField::wholeAt(params, "sceneID");
+    if (!mapID || !sceneID || *mapID <= 0 || *sceneID <= 0 || *sceneID > 99) return false;
+    const bool elite = JsonField::wholeOr(params, "mapType", 1) == 2;
+    const bool win = JsonField::wholeOr(params, "win", 1) != 0;
+    const int64_t star = std::clamp<int64_t>(JsonField::wholeOr(params, "star", 1), 1, 3);
+    if (!state[kExtras].is_object()) state[kExtras] = Json::object();
+    Json& record = state[kExtras][elite ? "eliteMapDB" : "mapDB"];
+    if (!record.is_object()) record = Json::object();
+    if (!record["map"].is_object()) record["map"] = Json::object();
+    const std::string key = std::to_string(*mapID * 100 + *sceneID);
+    Json& map = record["map"];
+    if (win) {
+        Json entry = map.contains(key) && map[key].is_array() ? map[key] : Json::array();
+        while (entry.size() < 7) entry.push_back(0);
+        entry[0] = std::max(JsonField::whole(entry[0]).value_or(0), star);
+        entry[1] = JsonField::whole(entry[1]).value_or(0) + 1;
+        map[key] = entry;
+    }
+    data["mapID"] = *mapID;
+    data["sceneID"] = *sceneID;
+    if (map.contains(key)) data["sceneData"] = map[key];
+    data["roleDB"] = state.contains("roleDB") ? state["roleDB"] : Json::object();
+    data["firstReward"] = Json::array();
+    data["pirateEvent"] = Json::array();
+    return true;
 }
 
 bool isBattlePos(int64_t pos) {
@@ -85,6 +122,11 @@ Reply BattleResults::answerResult(ActCall& call) {
     Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
     if (data.is_object()) {
         RoleLedger::creditResult(call.state, data);
+        if (call.request.act == "challengeBarrier") {
+            const Json* args = JsonField::find(call.params, "params");
+            if (!fightBarrier(call.state, args && args->is_object() ? *args : call.params, data))
+                return Reply::error("common_game_praram");
+        }
         result.dataText = data.dump();
     }
     return result;

@@ -4,7 +4,10 @@
 // 51, 101-120, 151, each seven whole numbers) and `checkFP`; otherwise it is refused with
 // "common_game_praram". The answer's `battleResult` follows the request's `win` (1 where
 // the request has none), with the reply fields the client reads, at zero; what it grants
-// is credited to the role (see RoleLedger::creditResult).
+// is credited to the role (see RoleLedger::creditResult). A barrier fight
+// ("challengeBarrier", `mapID`, `sceneID`, `star`, `mapType` 2 for the elite map) also
+// stores the barrier's new array in the role's map record and answers with it and the
+// role record.
 #include <optional>
 #include <string>
 

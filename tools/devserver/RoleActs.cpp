@@ -7,6 +7,7 @@
 #include "devserver/AwardAnswers.h"
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
+#include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -84,6 +85,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _growth.registerActs(table);
     _train.registerActs(table);
     _transform.registerActs(table);
+    LevelAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

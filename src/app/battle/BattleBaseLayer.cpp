@@ -25,6 +25,7 @@
 #include "managers/BattleReportManager.h"
 #include "managers/EliteManager.h"
 #include "managers/LevelManager.h"
+#include "managers/PetManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -670,11 +671,16 @@ void BattleBaseLayer::processGameOver(bool win) {
     const int type = _battle.getBattleType();
     if (win) {
         later(1.5, [this, type] {
+            // The stars count the living own soldiers against the team the player
+            // brought, its standby pets among it (standby soldiers never take the field, so
+            // a team with standby pets loses a star for each).
             int living = 0;
             for (const auto& s : allSoldiers) {
                 if (s->getSide() == 1 && !s->isDead()) ++living;
             }
-            int team = _fieldedAtStart;
+            int team = _fieldedAtStart;  // without the pet model: the soldiers fielded at wave 1
+            if (g_petManager)
+                team = static_cast<int>(g_petManager->getTeamPetList().size() + g_petManager->getStandbyPetList().size());
             const int index = _battle.getIndex();
             if (index == 1) team = 5;
             if (index == 2 || index == 3) team = 3;

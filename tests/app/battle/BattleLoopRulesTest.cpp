@@ -12,6 +12,7 @@
 #include "app/battle/SkillPool.h"
 #include "config/GlobalConstants.h"
 #include "data/SkillVo.h"
+#include "managers/PetManager.h"
 
 namespace {
 
@@ -115,7 +116,19 @@ TEST_F(BattleLoopRulesTest, BothSidesFallingAtOnceLoseAndTakeTheMaskDown) {
     EXPECT_EQ(flow.outcome, "failed");
 }
 
+// The player's team in the pet model: `team` team pets and `standby` standby pets.
+void bringTeam(int team, int standby) {
+    platform::Json petDB = platform::Json::object();
+    for (int i = 0; i < team + standby; ++i)
+        petDB[std::to_string(500 + i)] = {{"id", 10025 + i % 3},
+                                          {"level", 1},
+                                          {"formation", i < team ? i + 1 : 0},
+                                          {"wait_for_battle", i < team ? 0 : i - team + 1}};
+    g_petManager->setPetDB(petDB);
+}
+
 TEST_F(BattleLoopRulesTest, StarsCountTheFieldedTeam) {
+    bringTeam(5, 0);  // the five fielded fighters of "own"
     struct Case {
         int index;
         int killedAfterTheWin;
@@ -144,6 +157,53 @@ TEST_F(BattleLoopRulesTest, StarsCountTheFieldedTeam) {
         ASSERT_EQ(flow.outcome, "win");
         EXPECT_EQ(layer->handedStars(), c.stars) << "index " << c.index << ", " << c.killedAfterTheWin << " fallen";
     }
+}
+
+// Two team pets and one standby pet: the team is three, and the standby soldier never
+// takes the field, so a win without a fall is two stars and one fall costs another.
+TEST_F(BattleLoopRulesTest, StarsCountTheStandbyPetsOfTheTeam) {
+    struct Case {
+        int killedAfterTheWin;
+        int stars;
+    };
+    for (const Case& c : std::vector<Case>{{0, 2}, {1, 1}}) {
+        if (layer) layer->removeFromParent();
+        flow = TestFlow{};
+        const platform::Json own = list("own");
+        flow.own = {platform::Json::array({own[0], own[1], own[5]})};  // two fielded, one standing by
+        flow.enemies = {list("enemy_wave1")};
+        bringTeam(2, 1);
+        enter();
+        untilTheTickRuns();
+        skipNow();
+        ASSERT_TRUE(layer->isBattleEnded());
+        if (flow.outcome == std::optional<std::string>("failed")) continue;
+        int killed = 0;
+        for (const auto& s : layer->getAllSoldiers()) {
+            if (s->getSide() != 1) continue;
+            if (s->isDead()) s->resetStatus();
+            if (killed++ < c.killedAfterTheWin) s->setDead();
+        }
+        playOut(5);
+        ASSERT_EQ(flow.outcome, "win");
+        EXPECT_EQ(layer->handedStars(), c.stars) << c.killedAfterTheWin << " fallen";
+    }
+    // The tutorial battles count their fixed teams whatever the player brought.
+    if (layer) layer->removeFromParent();
+    flow = TestFlow{};
+    flow.index = 2;
+    const platform::Json own = list("own");
+    flow.own = {platform::Json::array({own[0], own[1], own[2]})};
+    flow.enemies = {list("enemy_wave1")};
+    bringTeam(2, 1);
+    enter();
+    untilTheTickRuns();
+    skipNow();
+    ASSERT_TRUE(layer->isBattleEnded());
+    for (const auto& s : layer->getAllSoldiers())
+        if (s->getSide() == 1 && s->isDead()) s->resetStatus();
+    playOut(5);
+    if (flow.outcome == std::optional<std::string>("win")) EXPECT_EQ(layer->handedStars(), 3);
 }
 
 TEST_F(BattleLoopRulesTest, EliteStarsGoByRounds) {

@@ -112,7 +112,7 @@ TEST_F(BattleInputsTest, EliteAndIdleBattlesTakeTheirBarriersBackgrounds) {
     g_battleManager->battleStart(BT::BattleAuto, {{"station1", 401}});
     EXPECT_EQ(enteredCount("BattleScene"), 0);
     EXPECT_EQ(g_battleManager->getBattleBGData(2)["code"], "battle_map_002");  // barrier 101 before any pass
-    g_levelManager->setLevelData({{"map", {{"101", 3}, {"102", 2}}}});
+    g_levelManager->setLevelData({{"map", {{"101", {3}}, {"102", {2}}}}});
     EXPECT_EQ(g_levelManager->getCurBarrierID(), 102);
     EXPECT_EQ(g_battleManager->getBattleBGData(1)["code"], "battle_map_001");
     EXPECT_EQ(g_battleManager->getBattleBGData(2)["code"], "battle_map_003");

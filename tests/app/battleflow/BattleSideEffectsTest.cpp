@@ -114,6 +114,8 @@ TEST_F(BattleSideEffectsTest, ACampaignWinCompletesTheChapterAndReportsTheTutori
         int64_t chapterPassed;
     } cases[] = {{2, false, 1}, {2, true, 0}, {1, false, 0}};
     for (const auto& c : cases) {
+        // Each case fights a barrier not won yet (the last case's win is in the record).
+        g_levelManager->setLevelData({{"map", Json::object()}});
         g_levelManager->setLastPassChapterID(0);
         g_levelManager->setLevelDataBeforeFight({{"mapid", 1}, {"levelid", c.levelid}});
         g_levelManager->setIsAttackedBefEnter(c.attackedBefore);
@@ -141,7 +143,7 @@ TEST_F(BattleSideEffectsTest, ACampaignWinCompletesTheChapterAndReportsTheTutori
     EXPECT_EQ(world->server().lastRequest("arenaChallenge")->value("guide"), "");
 
     // A barrier already starred is no mission.
-    g_levelManager->setLevelData({{"map", {{"101", 3}}}});
+    g_levelManager->setLevelData({{"map", {{"101", {3}}}}});
     g_levelManager->setLevelDataBeforeFight({{"mapid", 1}, {"levelid", 1}});
     g_battleManager->battleStart(BT::BattleLevel, {{"station1", 401}});
     EXPECT_EQ(g_sdkManager->missionId, 0);

@@ -229,7 +229,7 @@ TEST_F(LevelUpScreenTest, AReviewPageThatIsNoWebAddressOpensNothingAndGoesOn) {
 
 TEST_F(LevelUpScreenTest, ADefeatOnMap8MarksTheTutorialsKeyOnce) {
     setRole(30, 10);
-    g_levelManager->setLevelData({{"map", {{"801", 2}}}});
+    g_levelManager->setLevelData({{"map", {{"801", {2}}}}});
     auto* view = open<FailedView>(BT::BattleLevel, {{"changeAttr", {{"gold", 0}, {"exp", 0}}}});
     ASSERT_TRUE(view);
     EXPECT_EQ(g_localShare->get("isInsertCfg6_7001"), Json(1));

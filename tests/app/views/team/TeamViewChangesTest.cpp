@@ -200,7 +200,7 @@ TEST_F(TeamViewChangesTest, AnEmptySlotsPlusPulsesWhenAnObtainWayIsReachedElseIs
         EXPECT_EQ(sign(slot)->getProgram(), platform::Program::Grey) << "no barrier passed yet: " << slot;
     }
 
-    g_levelManager->setLevelData({{"map", {{"305", {{"star", 3}}}}}});
+    g_levelManager->setLevelData({{"map", {{"305", {3}}}}});
     view->updateEquipInfo();
     EXPECT_TRUE(pulsing(2)) << "barrier 3-5 is reached";
     for (int slot : {1, 3, 4}) EXPECT_EQ(sign(slot)->getProgram(), platform::Program::Grey) << slot;
