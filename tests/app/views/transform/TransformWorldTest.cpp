@@ -46,6 +46,7 @@
 #include "managers/TransformManager.h"
 #include "managers/UIHelper.h"
 #include "managers/ViewInfo.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -380,8 +381,9 @@ TEST_F(TransformWorldTest, AFailedPreviewKeepsItsPanelsHiddenAndStillCloses) {
     auto preview = tipOf<TransformPreview>();
     ASSERT_TRUE(preview);
     ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("petSwitchShowData") == 1; }));
+    // The refusal handled, however long the world took to send it.
+    ASSERT_TRUE(world.pumpUntil([] { return platform::HttpClient::getInstance().getActiveCount() == 0; }));
     harness().advance(0.5);
-    world.pump();
     EXPECT_EQ(preview->selectedTab(), 0);
     EXPECT_FALSE(preview->previewPet());
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(shown(preview->part("Panel_" + std::to_string(i))));
