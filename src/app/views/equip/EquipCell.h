@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/components/BaseCell.h"
+#include "app/components/CellDrawer.h"
 #include "platform/core/Json.h"
 #include "platform/core/Geometry.h"
 
@@ -21,8 +22,8 @@ public:
     static constexpr const char* kLayout = "ccs/equip/equipCell.json";
     static constexpr const char* kInfoLayout = "ccs/equip/equipCellInfo.json";
     static constexpr const char* kStarImage = "ui/public/public_051.png";
-    static constexpr float kWidth = 640, kHeight = 176, kInfoHeight = 130;
-    static constexpr float kSlide = 100, kSlideSeconds = 0.2f;
+    static constexpr float kWidth = CellDrawer::kWidth, kHeight = CellDrawer::kHeight,
+                           kInfoHeight = CellDrawer::kInfoHeight;
     static constexpr int kEntries = 3;
     static constexpr int kTextRefine = 102042, kTextLevel = 102043, kTextOwner = 102026, kTextFull = 102045,
                          kTextTeamLevel = 102046, kTextStarCannot = 102009, kTextStarLevel = 102006,

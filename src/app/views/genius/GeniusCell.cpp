@@ -159,48 +159,19 @@ int64_t GeniusCell::frameIdex() const {
     return _index >= 1 && _index <= team ? _index : 0;
 }
 
-void GeniusCell::layOut() {
-    const float extra = _info ? kInfoHeight : 0;
-    setContentSize(platform::Size(kWidth, kHeight + extra));
-    if (_card) _card->setPosition(0, extra);
-    if (auto arrow = _card ? _card->findByName("btnArrow") : nullptr) arrow->setScaleY(_info ? -1.0f : 1.0f);
-}
+void GeniusCell::layOut() { CellDrawer::layOut(*this, _card, static_cast<bool>(_info)); }
 
 void GeniusCell::addTaskInfo(bool animate) {
     if (_info) return;
-    _info = platform::ui::LayoutReader::load(kInfoLayout);
-    if (!_info) return;
-    _info->setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_info, 0);
-    layOut();
-    if (animate) {
-        _info->setPosition(0, kSlide);
-        _info->runAction(platform::MoveTo::create(kSlideSeconds, platform::Vec2(0, 0)));
-    } else {
-        _info->setPosition(0, 0);
-    }
-    const auto names = g_systemModelManager ? g_systemModelManager->getSystemFuncsNames("genius") : std::nullopt;
-    for (int i = 1; i <= kTabs; ++i) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(_info->findByName("btn" + std::to_string(i)));
-        if (!button) continue;
-        if (names && static_cast<size_t>(i) <= names->size()) button->setTitleText((*names)[i - 1]);
-        button->setPressedActionEnabled(true);
-        button->setZoomScale(kPressedScale - 1);
-        button->setSwallowTouches(false);
-        button->addClickEventListener([this, i](platform::ui::Widget*) {
+    const CellDrawer::Look look{kInfoLayout, "genius", kTabs, platform::Size(kLabelWidth, kLabelHeight)};
+    _info = CellDrawer::open(*this, _card, look, animate, [this](int i, platform::ui::Button& button) {
+        button.addClickEventListener([this, i](platform::ui::Widget*) {
             if (g_guideManager) g_guideManager->nextStep();
             cmd(i);
         });
-        if (g_guideManager) g_guideManager->register_(kGuideButton + std::to_string(i), button);
-    }
-    // A lock reason wraps under its button.
-    for (int i = 1; i <= kTabs; ++i)
-        if (auto label = textIn(_info, "lbl" + std::to_string(i))) {
-            label->setTextAreaSize(platform::Size(kLabelWidth, kLabelHeight));
-            label->setTextHorizontalAlignment(platform::TextHAlignment::Center);
-            label->enableOutline({0, 0, 0, 255}, 1);
-        }
-    showTaskLabels();
+        if (g_guideManager) g_guideManager->register_(kGuideButton + std::to_string(i), button.shared_from_this());
+    });
+    if (_info) showTaskLabels();
 }
 
 void GeniusCell::showTaskLabels() {

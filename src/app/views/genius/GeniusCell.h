@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/components/BaseCell.h"
+#include "app/components/CellDrawer.h"
 #include "platform/core/Json.h"
 
 class Pet;
@@ -27,8 +28,8 @@ public:
     static constexpr const char* kInfoLayout = "ccs/genius/geniusCellInfo.json";
     static constexpr const char* kTeamMark = "ui/public/public_150.png";
     static constexpr const char* kAllyMark = "ui/public/public_155.png";
-    static constexpr float kWidth = 640, kHeight = 176, kInfoHeight = 130;
-    static constexpr float kSlide = 100, kSlideSeconds = 0.2f;
+    static constexpr float kWidth = CellDrawer::kWidth, kHeight = CellDrawer::kHeight,
+                           kInfoHeight = CellDrawer::kInfoHeight;
     static constexpr int kTabs = 5;
     static constexpr int kTextLevel = 200011, kTextPotential = 101206, kTextAwake = 101207, kTextFull = 101208,
                          kTextCannot = 101104, kTextTeamLevel = 101105, kTextPetLevel = 101106,
