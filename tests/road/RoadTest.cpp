@@ -5,10 +5,12 @@
 #include "RoadFixture.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <iostream>
 
 #include "app/scenes/CityScene.h"
+#include "devserver/WorldStore.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "app/views/genius/ChosGradePet.h"
@@ -31,6 +33,7 @@
 #include "platform/ui/Button.h"
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
+#include "support/SourceTree.h"
 
 namespace {
 
@@ -550,6 +553,86 @@ TEST_F(Road, TheEquipmentListTheEnhanceTabAndTheTip) {
                          EXPECT_EQ(equipList(r)->shownTab(), 2);
                      }});
     steps.push_back({"88-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+
+// A player who has played on: the road's role raised in the world's store, as if the
+// fights of many days had raised it, and every tutorial step behind it, as such a player
+// has taken them all. The program is stopped first and started again after, logging in as
+// a returning player does, so that it reads the role anew.
+void raiseTheRole(RoadFixture& r, int64_t level) {
+    r.stopProgram();
+    auto opened = devserver::WorldStore::open(r.worldFolder.path() + "world.sqlite");
+    ASSERT_TRUE(opened.store) << opened.error;
+    Json steps = Json::array();
+    {
+        std::ifstream in(platform::test::sourceFolder() + "res/config/guide.json");
+        for (const Json& row : Json::parse(in, nullptr, false))
+            if (row.is_object() && row.contains("ID")) steps.push_back(row["ID"]);
+    }
+    ASSERT_FALSE(steps.empty()) << "no tutorial steps read";
+    ASSERT_TRUE(opened.store->transact([level, &steps](devserver::WorldStore::Session& s) {
+        auto account = s.accountByName(RoadFixture::kAccount);
+        if (!account) return false;
+        account->guide = steps;
+        if (!s.saveAccountTrack(*account)) return false;
+        const auto roles = s.rolesOf(account->id);
+        if (roles.empty()) return false;
+        auto before = s.loadRole(account->id, roles[0].gameID);
+        if (!before) return false;
+        Json after = *before;
+        after["roleDB"]["level"] = level;
+        return s.saveRole(account->id, roles[0].gameID, *before, after);
+    })) << "the role was not raised";
+    opened.store.reset();
+    r.startProgram();
+    r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
+    r.wait(1);
+    r.tap("cp_btn_old_start", 1.5);
+    r.tap("cs_btn", 0.5);
+    r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
+    r.wait(2);
+    // What the city offers a returning player (the rewards of the time away) is closed by
+    // its own control.
+    r.dumpNow();
+    r.closeDialogs();
+    EXPECT_EQ(g_selfModel->getLevel(), level);
+}
+
+// Where a raised role's pet list leads further: the first pet's culture tab from its
+// unfolded cell, the potential tab by the frame's tab button, the pet list again by the
+// frame's return button, and the city.
+TEST_F(Road, TheCultureAndPotentialTabsOfARaisedRole) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"90-raised-role", [](RoadFixture& r) { raiseTheRole(r, 45); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"91-pet-list", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view);
+                         if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
+                         r.tapNode(home(r)->btn(200), 1);
+                         ASSERT_TRUE(petList(r)) << "the pet list did not open";
+                         auto* first = dynamic_cast<GeniusCell*>(petList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("cellBg"), 0.8, std::static_pointer_cast<platform::Node>(petList(r)->listView()));
+                     }, false});
+    steps.push_back({"92-culture-tab", [](RoadFixture& r) {
+                         r.tap("btn3", 1.2);
+                         ASSERT_TRUE(frame(r)) << "the development frame did not open";
+                         EXPECT_EQ(frame(r)->getCurPageIdx(), 3);
+                     }});
+    steps.push_back({"93-potential-tab", [](RoadFixture& r) {
+                         auto tab = frame(r)->getGroup()->getButtonByIndex(4);
+                         r.tapNode(tab->getBtnSprite(), 1.2, tab);
+                         EXPECT_EQ(frame(r)->getCurPageIdx(), 4);
+                     }});
+    steps.push_back({"94-frame-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(petList(r)) << "not back on the pet list";
+                     }, false});
+    steps.push_back({"95-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 
