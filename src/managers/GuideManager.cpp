@@ -544,9 +544,6 @@ void GuideManager::showFinger(const platform::Node& node, const Json& row) {
     auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
     if (!tips) return;
     removeFinger();
-    // Where the target stands once what holds it is laid out: a target registered while its
-    // list still waits for its layout would be pointed at from where it was made.
-    if (auto* director = platform::Director::current()) director->flushLayouts();
     platform::Vec2 point = node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition())
                                             : node.getPosition();
     // A button is pointed at in its horizontal middle, whatever its anchor.

@@ -66,30 +66,4 @@ TEST_F(GuideFinger, ATouchNearTheTargetReachesItAndOthersAreSwallowed) {
     }
 }
 
-
-// A target whose list places it only at the next layout (the items of a tip's list are
-// placed so) is pointed at where it will stand, not where it was made.
-TEST_F(GuideFinger, ATargetStillWaitingForItsLayoutIsPointedAtWhereItWillStand) {
-    table({row(11, 1, 1, 1, 0, "btn", 0, {{"Special_effects", 0}}), row(12, 1, 1, 1, 6, "x")});
-    g_guideManager->setNewbie(true);
-    g_guideManager->setUp(Json::array());
-    auto button = platform::ui::Button::create();
-    button->setContentSize({120, 120});
-    button->setAnchorPoint({0, 0});
-    int clicks = 0;
-    button->addClickEventListener([&clicks](platform::ui::Widget*) { ++clicks; });
-    running()->addChild(button, 5);
-    std::weak_ptr<platform::ui::Button> placed = button;
-    platform::Director::getInstance().requestLayout([placed] {
-        if (auto b = placed.lock()) b->setPosition({260, 440});  // pointed at (320, 440)
-    });
-    g_guideManager->register_("btn", button);
-    harness.frames(1);
-    ASSERT_FALSE(g_guideManager->getFingerNodes().empty());
-    harness.tap({320, 470});
-    EXPECT_EQ(clicks, 1) << "the mask's opening is not where the button stands";
-    g_guideManager->nextStep();
-    button->removeFromParent();
-}
-
 }  // namespace
