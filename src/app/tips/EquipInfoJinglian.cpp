@@ -5,6 +5,7 @@
 #include "app/components/EffectText.h"
 #include "app/tips/DragGuard.h"
 #include "app/tips/EquipInfo.h"
+#include "app/tips/EquipInfoPanel.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
@@ -12,7 +13,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -20,14 +20,10 @@ using platform::JsonField;
 
 namespace {
 
-constexpr const char* kWidePlus = "\xef\xbc\x8b";
+// The panels write their labels one way.
+constexpr auto setText = &EquipInfoPanel::setText;
 
-void setText(const platform::NodePtr& root, const std::string& name, const std::string& value) {
-    if (auto label = root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr) {
-        label->setString(value);
-        label->enableOutline({0, 0, 0, 255}, 1);
-    }
-}
+constexpr const char* kWidePlus = "\xef\xbc\x8b";
 
 }  // namespace
 
@@ -38,11 +34,8 @@ std::shared_ptr<EquipInfoJinglian> EquipInfoJinglian::create() {
 }
 
 void EquipInfoJinglian::build() {
-    _root = platform::ui::LayoutReader::load(kLayout);
+    _root = EquipInfoPanel::load(*this, kLayout);
     if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    setContentSize(_root->getContentSize());
-    addChild(_root);
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_right"))) {
         button->setTitleText(texts::get(kTextButton));
         button->setPressedActionEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "app/components/EffectText.h"
 #include "app/tips/EquipInfo.h"
+#include "app/tips/EquipInfoPanel.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
@@ -12,7 +13,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -20,12 +20,8 @@ using platform::JsonField;
 
 namespace {
 
-void setText(const platform::NodePtr& root, const std::string& name, const std::string& value) {
-    if (auto label = root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr) {
-        label->setString(value);
-        label->enableOutline({0, 0, 0, 255}, 1);
-    }
-}
+// The panels write their labels one way.
+constexpr auto setText = &EquipInfoPanel::setText;
 
 }  // namespace
 
@@ -36,11 +32,8 @@ std::shared_ptr<EquipInfoRise> EquipInfoRise::create() {
 }
 
 void EquipInfoRise::build() {
-    _root = platform::ui::LayoutReader::load(kLayout);
+    _root = EquipInfoPanel::load(*this, kLayout);
     if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    setContentSize(_root->getContentSize());
-    addChild(_root);
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_1"))) {
         button->setTitleText(texts::get(kTextButton));
         button->setPressedActionEnabled(true);
