@@ -386,22 +386,32 @@ std::shared_ptr<GeniusView> petList(RoadFixture& r) {
     return c ? std::dynamic_pointer_cast<GeniusView>(c->getContentLayer()->getChildByName(GeniusView::VIEW)) : nullptr;
 }
 
+// Taps an entry of the develop menu of the city's home, opening the menu first when folded.
+void tapDevelopEntry(RoadFixture& r, int64_t sysID) {
+    auto view = home(r);
+    ASSERT_TRUE(view) << "not on the city's home";
+    if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
+    r.tapNode(home(r)->btn(sysID), 1);
+}
+
+// Unfolds the pet list's first cell by tapping it (the list takes the tap).
+void unfoldFirstPet(RoadFixture& r) {
+    ASSERT_TRUE(petList(r)) << "the pet list did not open";
+    auto* first = dynamic_cast<GeniusCell*>(petList(r)->cellAt(1).get());
+    ASSERT_TRUE(first);
+    r.tapNode(first->part("cellBg"), 0.8, std::static_pointer_cast<platform::Node>(petList(r)->listView()));
+}
+
 TEST_F(Road, ThePetListTheDevelopmentFrameAndTheSale) {
     auto steps = unpictured(firstStart());
     for (auto& s : unpictured(tutorial())) steps.push_back(s);
     steps.push_back({"70-city-home", [](RoadFixture& r) { toCity(r); }, false});
     steps.push_back({"71-pet-list", [](RoadFixture& r) {
-                         auto view = home(r);
-                         ASSERT_TRUE(view);
-                         if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
-                         r.tapNode(home(r)->btn(200), 1);
+                         tapDevelopEntry(r, 200);
                          ASSERT_TRUE(petList(r)) << "the pet list did not open";
                      }});
     steps.push_back({"72-pet-unfolded", [](RoadFixture& r) {
-                         ASSERT_TRUE(petList(r));
-                         auto* first = dynamic_cast<GeniusCell*>(petList(r)->cellAt(1).get());
-                         ASSERT_TRUE(first);
-                         r.tapNode(first->part("cellBg"), 0.8, std::static_pointer_cast<platform::Node>(petList(r)->listView()));  // the list takes the tap
+                         unfoldFirstPet(r);
                          EXPECT_EQ(petList(r)->unfolded(), 1);
                      }});
     steps.push_back({"73-pet-frame", [](RoadFixture& r) { r.tap("btn2", 1); }});
@@ -443,14 +453,8 @@ TEST_F(Road, TheLevelUpAndAdvanceTabs) {
     for (auto& s : unpictured(tutorial())) steps.push_back(s);
     steps.push_back({"80-city-home", [](RoadFixture& r) { toCity(r); }, false});
     steps.push_back({"81-pet-list", [](RoadFixture& r) {
-                         auto view = home(r);
-                         ASSERT_TRUE(view);
-                         if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
-                         r.tapNode(home(r)->btn(200), 1);
-                         ASSERT_TRUE(petList(r)) << "the pet list did not open";
-                         auto* first = dynamic_cast<GeniusCell*>(petList(r)->cellAt(1).get());
-                         ASSERT_TRUE(first);
-                         r.tapNode(first->part("cellBg"), 0.8, std::static_pointer_cast<platform::Node>(petList(r)->listView()));
+                         tapDevelopEntry(r, 200);
+                         unfoldFirstPet(r);
                      }, false});
     steps.push_back({"82-advance-tab", [](RoadFixture& r) {
                          r.tap("btn2", 1.2);
@@ -514,10 +518,7 @@ TEST_F(Road, TheEquipmentListTheEnhanceTabAndTheTip) {
     for (auto& s : unpictured(tutorial())) steps.push_back(s);
     steps.push_back({"80-city-home", [](RoadFixture& r) { toCity(r); }, false});
     steps.push_back({"81-equip-list", [](RoadFixture& r) {
-                         auto view = home(r);
-                         ASSERT_TRUE(view);
-                         if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
-                         r.tapNode(home(r)->btn(300), 1);
+                         tapDevelopEntry(r, 300);
                          ASSERT_TRUE(equipList(r)) << "the equipment list did not open";
                          ASSERT_GT(equipList(r)->pieceCount(), 0) << "the new player owns no equipment";
                      }});
@@ -609,14 +610,8 @@ TEST_F(Road, TheCultureAndPotentialTabsOfARaisedRole) {
     steps.push_back({"90-raised-role", [](RoadFixture& r) { raiseTheRole(r, 45); }, false, RoadFixture::kBattleTab});
     steps.push_back({"91-pet-list", [](RoadFixture& r) {
                          toCity(r);
-                         auto view = home(r);
-                         ASSERT_TRUE(view);
-                         if (!view->isOpen(MainView::Menu::Develop)) r.tapNode(view->toggle(MainView::Menu::Develop), 0.8);
-                         r.tapNode(home(r)->btn(200), 1);
-                         ASSERT_TRUE(petList(r)) << "the pet list did not open";
-                         auto* first = dynamic_cast<GeniusCell*>(petList(r)->cellAt(1).get());
-                         ASSERT_TRUE(first);
-                         r.tapNode(first->part("cellBg"), 0.8, std::static_pointer_cast<platform::Node>(petList(r)->listView()));
+                         tapDevelopEntry(r, 200);
+                         unfoldFirstPet(r);
                      }, false});
     steps.push_back({"92-culture-tab", [](RoadFixture& r) {
                          r.tap("btn3", 1.2);
