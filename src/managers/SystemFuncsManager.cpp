@@ -190,7 +190,7 @@ constexpr std::string_view kSystemTable = R"json(
 "richView": {"id":4200,"mainIcon":"ui/main/main_045.png"},
 "clockShop": {"id":4290,"name":128106,"subs":[{"sys":128107}]},
 "limitTimeShop": {"id":5000,"name":153023,"mainIcon":"ui/main/main_041.png"},
-"transform": {"id":5100,"name":115001,"teamLv":{"control":"mirror_level_2"},"icon":"ui/funcs/zhuanhuanqi.png"},
+"transform": {"id":5100,"name":115001,"teamLv":{"control":"mirror_level_2"},"icon":"ui/funcs/zhuanhuanqi.png","mainIcon":"ui/funcs/zhuanhuanqi.png"},
 "battlePet": {"id":5200,"name":101068,"teamLv":{"control":"animal_level"},"icon":"#item/item_animal_soul_b.png","mainIcon":"ui/main/main_055.png","subs":[
   {"sys":101068},{"sys":101069},{"sys":101318}]},
 "battlePetFuncs": {"id":5210,"subs":[{"sys":101138},{"sys":101141},{"sys":101148}]},

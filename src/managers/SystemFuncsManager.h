@@ -83,7 +83,9 @@ public:
     std::vector<int64_t> MainCenterIconList{2900, 1000, 1100, 700};
     std::vector<int64_t> MainViewShopBtnInfo{1410, 1430, 1420};
     std::vector<int64_t> MainViewDevelopBtnInfo{200, 300, 400, 5200};
-    std::vector<int64_t> MainViewMoreBtnInfo{1500, 2300, 3900, 2800, 2100, 2400};
+    // The transform (5100) is reached from here: the more-systems panel that also lists it
+    // has no opener in the city.
+    std::vector<int64_t> MainViewMoreBtnInfo{1500, 2300, 3900, 2800, 2100, 2400, 5100};
     std::vector<int64_t> MoreSystemList{2300, 1410, 1420, 3900, 2500, 2700, 5200, 2400, 5100};
     std::vector<int64_t> RiskSystemList{1200, 420, 1300, 603, 604, 4000, 1620, 3700, 5300, 5400};
 

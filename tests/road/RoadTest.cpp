@@ -22,6 +22,10 @@
 #include "app/views/genius/GeniusView.h"
 #include "app/views/genius/SellHeroView.h"
 #include "app/views/main/MainView.h"
+#include "app/views/transform/TransformSelectSource.h"
+#include "app/views/transform/TransformSelectTarget.h"
+#include "app/views/transform/TransformView.h"
+#include "app/components/SeleSpriteCell.h"
 #include "app/components/SourceListView.h"
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
@@ -276,7 +280,7 @@ TEST_F(Road, EachEntryOfTheDevelopAndMoreMenus) {
     for (auto& s : unpictured(tutorial())) steps.push_back(s);
     steps.push_back({"40-city-home", [](RoadFixture& r) { toCity(r); r.dumpNow(); }, false});
     for (auto& s : menu("41-develop", MainView::Menu::Develop, {200, 300, 400, 5200})) steps.push_back(s);
-    for (auto& s : menu("42-more", MainView::Menu::More, {1500, 2300, 3900, 2800, 2100, 2400})) steps.push_back(s);
+    for (auto& s : menu("42-more", MainView::Menu::More, {1500, 2300, 3900, 2800, 2100, 2400, 5100})) steps.push_back(s);
     walk(steps);
 }
 
@@ -628,6 +632,74 @@ TEST_F(Road, TheCultureAndPotentialTabsOfARaisedRole) {
                          ASSERT_TRUE(petList(r)) << "not back on the pet list";
                      }, false});
     steps.push_back({"95-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+template <class View>
+std::shared_ptr<View> content(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<View>(c->getContentLayer()->getChildByName(View::VIEW)) : nullptr;
+}
+
+// Picks the first row of a transform picker by its own button.
+template <class Picker>
+void pickFirstRow(RoadFixture& r) {
+    auto picker = content<Picker>(r);
+    ASSERT_TRUE(picker) << "the picker did not open";
+    auto row = picker->listView()->rowAt(0);
+    ASSERT_TRUE(row && !row->getChildren().empty()) << "the picker lists nothing";
+    auto* cell = dynamic_cast<SeleSpriteCell*>(row->getChildren().front().get());
+    ASSERT_TRUE(cell);
+    r.tapNode(cell->part("btnOK"), 1.2, std::static_pointer_cast<platform::Node>(picker->listView()));
+}
+
+// A role past the transform's level finds it in the city's more menu: the source and the
+// target by their pickers, what the new pet would be like in the preview, and the city.
+TEST_F(Road, TheTransformFromTheMoreMenu) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"t0-raised-role", [](RoadFixture& r) { raiseTheRole(r, 48); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"t1-transform", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         if (!view->isOpen(MainView::Menu::More)) r.tapNode(view->toggle(MainView::Menu::More), 0.8);
+                         r.tapNode(home(r)->btn(TransformView::kSystem), 1.2);
+                         auto transform = content<TransformView>(r);
+                         ASSERT_TRUE(transform) << "the transform did not open";
+                         EXPECT_EQ(transform->state(), TransformView::State::Empty);
+                     }});
+    steps.push_back({"t2-source-picker", [](RoadFixture& r) {
+                         r.tap("btnAdd1", 1.2);
+                         EXPECT_TRUE(content<TransformSelectSource>(r)) << "the source picker did not open";
+                     }});
+    steps.push_back({"t3-source-chosen", [](RoadFixture& r) {
+                         pickFirstRow<TransformSelectSource>(r);
+                         auto transform = content<TransformView>(r);
+                         ASSERT_TRUE(transform) << "not back on the transform";
+                         EXPECT_EQ(transform->state(), TransformView::State::SourceChosen);
+                     }, false});
+    steps.push_back({"t4-target-picker", [](RoadFixture& r) {
+                         r.tap("btnAdd2", 1.2);
+                         EXPECT_TRUE(content<TransformSelectTarget>(r)) << "the target picker did not open";
+                     }});
+    steps.push_back({"t5-other-camp", [](RoadFixture& r) {
+                         auto picker = content<TransformSelectTarget>(r);
+                         ASSERT_TRUE(picker);
+                         // The source's own camp holds no other kind of its quality: the
+                         // next camp's tab, open at this level, offers some.
+                         const int other = picker->camp() % 3 + 1;
+                         r.tap("tabCamp" + std::to_string(other), 1);
+                         EXPECT_EQ(content<TransformSelectTarget>(r)->camp(), other);
+                     }});
+    steps.push_back({"t6-both-chosen", [](RoadFixture& r) {
+                         pickFirstRow<TransformSelectTarget>(r);
+                         auto transform = content<TransformView>(r);
+                         ASSERT_TRUE(transform) << "not back on the transform";
+                         EXPECT_EQ(transform->state(), TransformView::State::BothChosen);
+                     }});
+    dialogSteps(steps, "t7-preview", [](RoadFixture& r) { r.tap("btnPreview", 1.5); });
+    steps.push_back({"t8-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

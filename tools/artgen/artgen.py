@@ -75,6 +75,8 @@ NAMED = {
     # written over them.
     "ui/battle/battle_015.png": ("button", (110, 40)),
     "ui/battle/battle_016.png": ("button", (110, 40)),
+    # The transform's camp tab not chosen (its name reads as a badge's).
+    "ui/transform/Transform_tab_no.png": ("button", (160, 64)),
     # The award centre's title banner, stretched over its 300 by 56 place.
     "ui/public/public_641.png": ("strip", (300, 56)),
     # The plate under a full-screen panel's return button: the button stands at (39, 41) on
@@ -90,6 +92,7 @@ NAMED = {
 # Looks of pictures whose names do not tell them.
 LOOKS = {
     "ui/battle/battle_016.png": "down",  # the tab not chosen
+    "ui/transform/Transform_tab_no.png": "down",
 }
 
 

@@ -115,7 +115,7 @@ std::shared_ptr<MainView> MainView::create() {
 
 std::vector<int64_t> MainView::menuIds(Menu kind) const {
     if (kind == Menu::Develop) return listOr(&SystemFuncsManager::MainViewDevelopBtnInfo, {200, 300, 400, 5200});
-    return listOr(&SystemFuncsManager::MainViewMoreBtnInfo, {1500, 2300, 3900, 2800, 2100, 2400});
+    return listOr(&SystemFuncsManager::MainViewMoreBtnInfo, {1500, 2300, 3900, 2800, 2100, 2400, 5100});
 }
 
 void MainView::init() {
