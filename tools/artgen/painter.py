@@ -334,6 +334,12 @@ def digits(cell_w, cell_h, chars, colour):
     return img
 
 
+# Word and shift left (share of the width): the toggles stand 36 points from the screen's
+# right edge, so their plates lean left to show whole.
+MENU_WORDS = {"eft_ui_yc/develop.png": ("Develop", 0.08), "eft_ui_gd/more.png": ("More", 0.08),
+              "eft_ui_219/awards.png": ("Awards", 0)}
+
+
 def effect(w, h, frame):
     """A frame of an effect armature, drawn by what its name says it is."""
     n = frame.lower().rsplit("/", 1)[-1]
@@ -348,6 +354,18 @@ def effect(w, h, frame):
         d.ellipse([cx - rad, cy - rad, cx + rad, cy + rad], fill=(236, 180, 40, 255), outline=(120, 80, 10, 255),
                   width=max(1, w // 16))
         _text(d, (cx, cy), "G", int(rad), fill=(255, 240, 170))
+        return img
+    # The city's two fold-out menu toggles and its award-centre icon are buttons a player
+    # must find: a round plate with the word, inside the touch area their code gives them.
+    plate = MENU_WORDS.get(frame.lower().split("/", 1)[-1] if frame.startswith("#") else frame.lower())
+    if plate:
+        word, shift = plate
+        rad = min(w, h) * (0.32 if shift else 0.36)
+        cx -= w * shift
+        d.ellipse([cx - rad, cy - rad, cx + rad, cy + rad], fill=(70, 44, 18, 235), outline=(240, 196, 90, 255),
+                  width=max(2, w // 32))
+        _text(d, (cx, cy), word, _fit_text(d, rad * 1.8, rad * 1.2, word, 0.5), fill=(255, 232, 170),
+              stroke=(40, 16, 8))
         return img
     if "ground" in n or "crater" in n:
         d.ellipse([2, h * 0.3, w - 3, h * 0.7], fill=(60, 48, 40, 200), outline=(110, 90, 70, 255), width=2)
