@@ -89,6 +89,9 @@ NAMED = {
     "ui/public/public_650.png": ("panel", (250, 110)),
 }
 
+# The return button of the full-screen panels (up and pressed).
+BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png"}
+
 # Looks of pictures whose names do not tell them.
 LOOKS = {
     "ui/battle/battle_016.png": "down",  # the tab not chosen
@@ -186,6 +189,10 @@ class ArtWriter:
             return painter.strip(w, h, pic.file)
         if role == "button":
             img, face = painter.button(w, h, pic.file, look_of(pic))
+            if pic.file in BACK_BUTTONS:
+                # The panels' return button shows the way it goes.
+                mark = painter.arrow(int(w * 0.6), int(h * 0.5), "left")
+                img.alpha_composite(mark, ((w - mark.width) // 2, (h - mark.height) // 2))
             return img
         if role == "bar":
             return painter.bar(w, h, pic.file)
