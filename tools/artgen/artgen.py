@@ -89,6 +89,25 @@ NAMED = {
     "ui/public/public_650.png": ("panel", (250, 110)),
 }
 
+# The city's system icons (its row of icons, the two fold-out menus, the top-up column)
+# carry the word of the system they open, which a code glyph would not tell a player.
+ICON_WORDS = {
+    "ui/main/main_020.png": "Sign-in", "ui/main/main_021.png": "Tasks", "ui/main/main_022.png": "7 Days",
+    "ui/main/main_023.png": "Shop", "ui/main/main_024.png": "Gifts", "ui/main/main_025.png": "Awards",
+    "ui/main/main_031.png": "Wheel", "ui/main/main_033.png": "Ranks", "ui/main/main_034.png": "Rebate",
+    "ui/main/main_036.png": "Awake", "ui/main/main_037.png": "Festival", "ui/main/main_038.png": "Events",
+    "ui/main/main_041.png": "Sale", "ui/main/main_042.png": "Event", "ui/main/main_045.png": "Fortune",
+    "ui/main/main_052.png": "Titles", "ui/main/main_053.png": "VIP", "ui/main/main_054.png": "Settings",
+    "ui/main/main_055.png": "B.Pets", "ui/main/main_giftBag.png": "Gifts", "ui/main/yingxiong.png": "Pets",
+    "ui/main/zhuangbei.png": "Gear", "ui/main/shengqi.png": "Relics", "ui/main/haoyou.png": "Friends",
+    "ui/main/paihangbang.png": "Ranks", "ui/main/tujian.png": "Album", "ui/funcs/zhuanhuanqi.png": "Change",
+    # The lock over a gear slot the role is not yet high enough for.
+    "ui/public/public_555.png": "Lock",
+}
+
+# The marks that something waits behind a button.
+RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png"}
+
 # The return button of the full-screen panels (up and pressed).
 BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png"}
 
@@ -230,7 +249,9 @@ class ArtWriter:
             way = next((k for k in ("left", "up", "down") if k in base), "right")
             return painter.arrow(w, h, way)
         colour = painter.QUALITY.get(pic.quality) if pic.quality is not None else painter.colour_by_word(pic.file)
-        return painter.badge(w, h, str(seed), glyph_of(str(seed)), colour)
+        if pic.file in RED_POINTS:
+            return painter.red_point(w, h)
+        return painter.badge(w, h, str(seed), ICON_WORDS.get(pic.file) or glyph_of(str(seed)), colour)
 
     @staticmethod
     def encode(img, name):

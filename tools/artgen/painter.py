@@ -232,6 +232,17 @@ def badge(w, h, name, glyph, colour=None):
     return img
 
 
+def red_point(w, h):
+    """The mark that something waits: a red dot with a light rim."""
+    img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    rad = min(w, h) / 2 - 1
+    cx, cy = w / 2, h / 2
+    d.ellipse([cx - rad, cy - rad, cx + rad, cy + rad], fill=(220, 36, 36, 255), outline=(255, 220, 200, 255),
+              width=max(1, int(min(w, h) / 10)))
+    return img
+
+
 # Icons whose name says what they stand for wear its colour.
 WORD_COLOURS = (("gold", (226, 170, 30)), ("coin", (226, 170, 30)), ("diamond", (60, 200, 235)),
                 ("gem", (60, 200, 235)), ("hp", (220, 60, 60)), ("mp", (70, 120, 240)),
