@@ -95,7 +95,8 @@ protected:
         if (_view) _view->removeFromParent();
         auto view = T::create();
         platform::Director::getInstance().getRunningScene()->addChild(view);
-        if (!data.is_null()) view->receive(data);
+        if constexpr (requires { view->receive(data); })
+            if (!data.is_null()) view->receive(data);
         _view = view;
         harness().advance(0.35);
         return view;
