@@ -49,6 +49,12 @@ void SellEquipCell::fill() {
         lv->setString(enhance == 0 ? "" : texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(enhance));
     for (const char* name : {"lblGradeLv", "lblGrade"})
         if (auto label = textOf(*this, name)) label->setString("");
+    // The refine badge stands after the name, however long the name is.
+    if (auto badge = part("Image_18"); badge && textOf(*this, "lblName")) {
+        auto name = textOf(*this, "lblName");
+        const float nameEnd = name->getPositionX() + name->getContentSize().width * (1 - name->getAnchorPoint().x);
+        badge->setPositionX(std::max(badge->getPositionX(), nameEnd + 12 + badge->getContentSize().width / 2));
+    }
     if (auto badge = part("Image_18")) {
         badge->setVisible(_piece->getRefine() != 0);
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(badge->findByName("Label_19_2")))
