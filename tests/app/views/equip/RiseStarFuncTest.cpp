@@ -189,7 +189,11 @@ TEST_F(RiseStarFuncTest, AStarGainedShowsItsGainThenOpensTheDialogAfterTheRedraw
     auto* tab = star(207);
     ASSERT_NE(tab, nullptr);
     tapAt(tab, "Panel_3/Panel_1/Button_1");
+    ASSERT_TRUE(world.pumpUntil([&] { return tab->isPaused(); })) << "the hit effect plays first";
+    tapAt(tab, "Panel_3/Panel_1/Button_1");
+    EXPECT_EQ(world.server().requestCount("equipStar"), 1u) << "a rise while paused is ignored";
     ASSERT_TRUE(world.pumpUntil([&] { return !flying(tab).empty(); }));
+    EXPECT_FALSE(tab->isPaused());
     const auto texts = flying(tab);
     EXPECT_NE(std::find(texts.begin(), texts.end(), texts::get(RiseStarFunc::kTextExpUp) + "360"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), texts::get(RiseStarFunc::kTextCritical, "2")), texts.end());
