@@ -124,6 +124,15 @@ TEST_F(PurifyFuncTest, OneKeyRefusesWithoutALevelsWorthAndSendsTheDialogsFourCou
     ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("equipPurify") == 1; }));
     EXPECT_EQ(sent("equipPurify"),
               (std::vector<Json>{{{"equipID", 202}, {"itemID", "45505,45510,45515,45520"}, {"itemCnt", "2,0,0,1"}}}));
+    ASSERT_TRUE(world.pumpUntil([] { return g_equipManager->getEquipBySvrID(202)->getRefine() == 2; }));
+
+    // A one-key reply that raises no level, with no stone pending: "+0" over the bar.
+    tab->onOneKey(Json{45505, 45510, 45515, 45520}, Json{0, 1, 0, 0});
+    ASSERT_TRUE(world.pumpUntil([&] { return tab->getChildByName("flyAddExp") || (tab->part("imgExp") &&
+                                                                                 tab->part("imgExp")->getParent()->getChildByName("flyAddExp")); }));
+    auto plus = tab->part("imgExp")->getParent()->getChildByName("flyAddExp");
+    ASSERT_NE(plus, nullptr);
+    EXPECT_EQ(platform::test::Harness::labelTexts(*plus, true), std::vector<std::string>{"+0"});
 }
 
 TEST_F(PurifyFuncTest, AtTheCapTheColumnsRepeatTheBarIsFullAndNothingIsSent) {

@@ -169,6 +169,17 @@ TEST_F(RiseStarFuncTest, WhatEndsTheAutomaticMode) {
         TipManager::clearLayer(*g_tipManager->getTipsLayer());
     }
 
+    // The last star reached: the automatic mode finds no next row and sends nothing.
+    g_equipManager->getEquipBySvrID(209)->getData()["star"] = {{"level", 3}, {"exp", 0}};
+    g_equipManager->getEquipBySvrID(209)->setData(209, g_equipManager->getEquipBySvrID(209)->getData());
+    auto* last = star(209);
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->at("Panel_3/Panel_2")->isVisible()) << "the maximum panel";
+    last->onOneKey();
+    world.pumpFor(1);
+    EXPECT_FALSE(last->isAuto());
+    EXPECT_EQ(world.server().requestCount("equipStar"), 0u);
+
     // The player's second tap.
     scriptRise(world.server(), 3, 60);
     auto* tab = star(207);

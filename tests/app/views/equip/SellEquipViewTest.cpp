@@ -188,4 +188,26 @@ TEST_F(SellEquipViewTest, OpenedWithNothingToSellItSaysSoOnce) {
     EXPECT_FALSE(said(texts::get(SellEquipView::kTextEmpty))) << "only at opening";
 }
 
+TEST_F(SellEquipViewTest, ItsReturnLeadsBackAndLeavingOtherwiseRecordsItself) {
+    // Nothing recorded: the return button leads to the equipment list, and records nothing.
+    auto view = panel();
+    (void)g_sceneManager->getLastLayerInfo(true);  // nothing recorded
+    views.clear();
+    view->closeBtnClick();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].value("view", ""), "EquipView");
+    view->removeFromParent();
+    _view.reset();
+    EXPECT_FALSE(g_sceneManager->getLastLayerInfo().is_object() &&
+                 g_sceneManager->getLastLayerInfo().value("view", "") == SellEquipView::VIEW);
+
+    // Left another way (to the recycling hub), it records itself for a later return.
+    view = panel();
+    view->removeFromParent();
+    _view.reset();
+    const Json record = g_sceneManager->getLastLayerInfo(true);
+    EXPECT_EQ(record.value("view", ""), SellEquipView::VIEW) << record.dump();
+    EXPECT_EQ(record.value("folder", ""), SellEquipView::FOLDER);
+}
+
 }  // namespace

@@ -125,4 +125,19 @@ TEST_F(SellHolyViewTest, AnEnhancedRelicsCellPricesItsExperienceAndItsIconChoose
     EXPECT_EQ(view->countLabel()->getString(), "0");
 }
 
+TEST_F(SellHolyViewTest, ItsReturnLeadsToTheRelicListAndItRecordsNothingOfItself) {
+    auto view = panel();
+    (void)g_sceneManager->getLastLayerInfo(true);  // nothing recorded
+    views.clear();
+    view->closeBtnClick();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].value("folder", ""), "holy");
+    EXPECT_EQ(views[0].value("view", ""), "HolyView");
+    view = panel();
+    view->removeFromParent();
+    _view.reset();
+    const Json record = g_sceneManager->getLastLayerInfo(true);
+    EXPECT_FALSE(record.is_object() && record.value("view", "") == SellHolyView::VIEW) << record.dump();
+}
+
 }  // namespace
