@@ -2,8 +2,9 @@
 // The equipment growth tabs and the sale panels against a copy of the strict sample world
 // whose role stands at level 50 with 100000 gold, 30 diamonds and refine stones: 45505
 // (10 exp) x2, 45510 (50 exp) x10, 45520 (1000 exp) x5. The free pieces are 202 (30012,
-// quality 2), 203 (30021, quality 3) and 207 (30011, quality 2, star 3 with 50 exp); the
-// refine level's exp is 200 for quality 2 and 150 for quality 3. Piece 209 (30041, three
+// quality 2), 203 (30021, quality 3, fed 300 gold) and 207 (30011, quality 2, star 3 with
+// 50 exp); the refine level's exp is 200 for quality 2 and 150 for quality 3. Relic 303
+// (60021, quality 2) stands at enhance 2 with 10 exp. Piece 209 (30041, three
 // stars without a diamond cost, a per cent effect) stands at star 1.
 #include <gtest/gtest.h>
 
@@ -56,6 +57,9 @@ protected:
         data["itemDB"]["45505"] = 2;
         data["itemDB"]["45510"] = 10;
         data["itemDB"]["45520"] = 5;
+        data["equipDB"]["203"]["feeds"] = {{"gold", 300}};
+        data["holyDB"]["303"]["enhance"] = 2;
+        data["holyDB"]["303"]["exp"] = 10;
         data["equipDB"]["209"] = {{"id", 30041}, {"enhance", 1}, {"refine", 0}, {"owner", 0}, {"exp", 0},
                                   {"star", {{"level", 1}, {"exp", 0}}}};
         std::ofstream(file) << reply.dump();

@@ -1,8 +1,8 @@
 // The equipment sale: choosing by tap and by quality (the cap of 100, which a quick choice
 // may pass, and the messages of each refusal), the detail browser behind a cell's icon, and
 // the sale itself against the world: the confirmation, the gold it brings and the emptied
-// choice. The world's free pieces list as 203 (30021, 400 gold), 209 (30041, 800), then the
-// quality-2 pieces 202, 208 and 207.
+// choice. The world's free pieces list as 203 (30021, 400 gold and 300 fed), 209 (30041,
+// 800), then the quality-2 pieces 202, 208 and 207.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -63,7 +63,7 @@ TEST_F(SellEquipViewTest, TappedPiecesSellThroughTheConfirmationAndTheChoiceEmpt
     tapCell(view, 1);
     tapCell(view, 2);
     EXPECT_EQ(view->countLabel()->getString(), "2");
-    EXPECT_EQ(view->goldLabel()->getString(), "1200");
+    EXPECT_EQ(view->goldLabel()->getString(), "1500");
 
     view->onCmd(1);
     harness().advance(0.3);  // the dialog has popped in
@@ -74,11 +74,11 @@ TEST_F(SellEquipViewTest, TappedPiecesSellThroughTheConfirmationAndTheChoiceEmpt
     harness().tap(*sell);
     ASSERT_TRUE(world.pumpUntil([&] { return view->list().size() == 3; }));
     EXPECT_EQ(sent("equipSale"), (std::vector<Json>{{{"equips", {203, 209}}}}));
-    EXPECT_TRUE(said(texts::get(SellEquipView::kTextSold, 1200)));
+    EXPECT_TRUE(said(texts::get(SellEquipView::kTextSold, 1500))) << "the world pays what the bar showed";
     EXPECT_EQ(view->countLabel()->getString(), "0");
     EXPECT_EQ(view->goldLabel()->getString(), "0");
     EXPECT_EQ(g_equipManager->getEquipBySvrID(203), nullptr);
-    EXPECT_EQ(g_selfModel->getGold(), 100000 + 1200);
+    EXPECT_EQ(g_selfModel->getGold(), 100000 + 1500);
     EXPECT_FALSE(cellAt(view, 1)->isSelected()) << "a new list starts with nothing chosen";
 }
 

@@ -1,7 +1,7 @@
 // The relic sale against the world: relics chosen by tap sell through a confirmation that
 // names their number and price (its first button only closes), the quick choice's messages
 // and cap, and a cell's price and icon. The world's free relics list as 303 (60021, quality
-// 2, 300 gold) then 302 (60011, quality 1, 1500 gold).
+// 2, 300 gold, at enhance 2 with 10 exp: 300 + 300 + 10) then 302 (60011, quality 1, 1500).
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -61,14 +61,14 @@ TEST_F(SellHolyViewTest, TheConfirmationNamesNumberAndPriceAndOnlyItsSecondButto
     tapCell(view, 1);
     tapCell(view, 2);
     EXPECT_EQ(view->countLabel()->getString(), "2");
-    EXPECT_EQ(view->goldLabel()->getString(), "1800");
+    EXPECT_EQ(view->goldLabel()->getString(), "2110");
 
     view->onCmd(1);
     harness().advance(0.3);  // the dialog has popped in
     auto confirm = tipOf<TipConfirm>();
     ASSERT_NE(confirm, nullptr);
     const auto shown = platform::test::Harness::labelTexts(*confirm);
-    EXPECT_NE(std::find(shown.begin(), shown.end(), texts::get(SellHolyView::kTextConfirm, 2, 1800)), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), texts::get(SellHolyView::kTextConfirm, 2, 2110)), shown.end());
     harness().tap(*confirm->contentNode()->findByName("btn1"));
     world.pumpFor(0.5);
     EXPECT_TRUE(sent("holySale").empty());
@@ -82,7 +82,7 @@ TEST_F(SellHolyViewTest, TheConfirmationNamesNumberAndPriceAndOnlyItsSecondButto
     harness().tap(*confirm->contentNode()->findByName("btn2"));
     ASSERT_TRUE(world.pumpUntil([&] { return view->list().empty(); }));
     EXPECT_EQ(sent("holySale"), (std::vector<Json>{{{"holys", {303, 302}}}}));
-    EXPECT_TRUE(said(texts::get(SellHolyView::kTextSold, 1800)));
+    EXPECT_TRUE(said(texts::get(SellHolyView::kTextSold, 2110))) << "the world pays what the bar showed";
     EXPECT_EQ(view->countLabel()->getString(), "0");
     EXPECT_EQ(g_holyManager->getHoly(302), nullptr);
 }
