@@ -249,7 +249,7 @@ void RiseStarFunc::setData(std::shared_ptr<Equip> piece) {
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
     setTextAt(*this, "Panel_1/lblName", JsonField::textOr(row, "name", ""), UIHelper::getLabelColorByQuality(quality));
     if (_shownFor != _piece->getID()) {
-        if (_shownFor == 0) trimStars();
+        trimStars();  // once: what is removed stays removed
         _shownFor = _piece->getID();
         makeIcon();
     }

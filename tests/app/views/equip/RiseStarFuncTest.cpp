@@ -110,6 +110,21 @@ TEST_F(RiseStarFuncTest, ARowWithoutADiamondCostHidesItsRowAndAThreeStarPieceSho
         EXPECT_NE(tab->at("Panel_1/Image_6"), nullptr);
     }
     EXPECT_EQ(tab->textAt("Panel_2/Panel_4/Text_3"), "+3.0%") << "star 1 of 30041: 100 + 200 hundredths";
+
+    // The dialog that greets its second star shows three stars on each side too.
+    TipManager::TipArgs args;
+    args.record = g_equipManager->getEquipBySvrID(209);
+    args.data = std::make_shared<const Json>(Json{{"oldStar", {{"level", 0}, {"exp", 50}}}});
+    ASSERT_TRUE(g_tipManager->showTipLayer(RiseStarFunc::kSuccessTip, args));
+    auto tip = tipOf<RiseStarSucTip>();
+    ASSERT_NE(tip, nullptr);
+    for (const char* side : {"Panel_1/Panel_3/", "Panel_1/Panel_4/"}) {
+        int shown = 0;
+        for (int k = 1; k <= 5; ++k) shown += tip->part(side + std::string("Image_") + std::to_string(k))->isVisible();
+        EXPECT_EQ(shown, 3) << side;
+    }
+    EXPECT_FALSE(tip->part("Panel_1/Panel_3/Image_1")->isVisible());
+    EXPECT_EQ(tip->text("Panel_1/Panel_3/Text_3"), "+0.5%") << "no star, 50 of 100 toward the first: 100 x 50 / 100";
 }
 
 TEST_F(RiseStarFuncTest, ASingleRisePaysTheChosenCostAndTheTabRedrawsAfterTheCountUp) {
