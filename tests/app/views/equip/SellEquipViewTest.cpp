@@ -9,6 +9,7 @@
 
 #include "app/components/SourceListView.h"
 #include "app/layer/l_DetailedInfo.h"
+#include "app/tips/QualityTip2.h"
 #include "app/tips/TipConfirm.h"
 #include "app/views/equip/GearWorldFixture.h"
 #include "app/views/equip/SellEquipCell.h"
@@ -208,6 +209,26 @@ TEST_F(SellEquipViewTest, ItsReturnLeadsBackAndLeavingOtherwiseRecordsItself) {
     const Json record = g_sceneManager->getLastLayerInfo(true);
     EXPECT_EQ(record.value("view", ""), SellEquipView::VIEW) << record.dump();
     EXPECT_EQ(record.value("folder", ""), SellEquipView::FOLDER);
+}
+
+TEST_F(SellEquipViewTest, TheQualityDialogsRowsChooseGreensAndBlues) {
+    auto view = panel();
+    auto list = pieces(30032, 2, 1000);  // greens
+    for (auto& blue : pieces(30001, 1, 2000)) list.push_back(blue);
+    view->initListData(list);
+    view->onCmd(2);
+    harness().advance(0.3);
+    auto tip = tipOf<QualityTip2>();
+    ASSERT_NE(tip, nullptr);
+    const struct {
+        const char* row;
+        const char* count;
+    } taps[] = {{"btn2", "2"}, {"btn3", "3"}, {"btn2", "1"}};
+    for (const auto& t : taps) {
+        harness().tap(*tip->contentNode()->findByName(t.row));
+        harness().advance(0.1);
+        EXPECT_EQ(view->countLabel()->getString(), t.count) << t.row;
+    }
 }
 
 }  // namespace
