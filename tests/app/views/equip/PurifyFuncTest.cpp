@@ -57,6 +57,30 @@ TEST_F(PurifyFuncTest, TapsAndPressesSendTheStonesOfEachCase) {
     }
 }
 
+TEST_F(PurifyFuncTest, WhileAPressesRequestIsOpenItsLaterTicksSendNothing) {
+    // The world holds its answer: every tick after the send finds the request open.
+    world.server().onAct("equipPurify", [](const Json&, const devserver::Request&) {
+        auto reply = devserver::Reply::success({{"equipID", 207},
+                                                {"equipData", {{"id", 30011}, {"exp", 20}}},
+                                                {"itemID", {45505}},
+                                                {"itemCnt", {2}}});
+        reply.neverAnswer = true;
+        return reply;
+    });
+    auto* tab = refine(207);
+    ASSERT_NE(tab, nullptr);
+    press(*tab->part("btn1"));  // two stones of 10 held against 200
+    harness().advance(1.6);     // sent at 0.7 s; ticks at 0.9 to 1.5 s
+    release();
+    world.pumpFor(0.5);
+    EXPECT_EQ(sent("equipPurify"), std::vector<Json>{stones(207, 45505, 2)});
+    EXPECT_EQ(tab->pending().count, 2) << "still pending until the reply";
+    world.server().releaseHeld();
+    ASSERT_TRUE(world.pumpUntil([&] { return tab->pending().count == 0; }));
+    EXPECT_EQ(g_equipManager->getEquipBySvrID(207)->getExp(), 20);
+    EXPECT_EQ(world.server().requestCount("equipPurify"), 1u);
+}
+
 TEST_F(PurifyFuncTest, PendingStonesShowAsSpentAndTheFillingPressStaysBusyUntilItsFeedbackEnds) {
     auto* tab = refine(203);
     ASSERT_NE(tab, nullptr);
