@@ -12,6 +12,7 @@
 #include "app/views/equip/PurifyFunc.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
+#include "platform/scene/Director.h"
 
 namespace {
 
@@ -188,6 +189,29 @@ TEST_F(PurifyFuncTest, AStoneNotHeldOpensOneObtainWayAndSendsNothing) {
     int panels = 0;
     for (const auto& child : g_tipManager->getTipsLayer()->getChildren()) panels += c_Base::viewOf<l_ObtainWay>(child.get()) != nullptr;
     EXPECT_EQ(panels, 1);
+}
+
+// A piece whose own row names a cap past the refine table's last row.
+class RowPiece : public Equip {
+public:
+    RowPiece(int64_t id, Json row) : Equip(row.value("ID", int64_t(0))) {
+        setBase(std::move(row));
+        setData(id, Json{{"id", getConfigID()}, {"refine", 10}, {"exp", 30}});
+    }
+};
+
+TEST_F(PurifyFuncTest, ALevelTheTableDoesNotPriceShowsAsFullAndDividesNothing) {
+    Json row = *g_equipManager->getEquipBySvrID(203)->getBase();
+    row["refineLevelLimit"] = 12;  // the table prices levels up to 10
+    auto piece = std::make_shared<RowPiece>(203, row);
+    auto tab = PurifyFunc::create();
+    platform::Director::getInstance().getRunningScene()->addChild(tab);
+    tab->setData(piece, std::nullopt, nullptr);
+    EXPECT_EQ(label(tab.get(), "lblExp"), "0/0");
+    auto fill = tab->part("Image_30");
+    ASSERT_NE(fill, nullptr);
+    EXPECT_FLOAT_EQ(fill->getScaleX() * fill->getContentSize().width, 395) << "the bar stands full";
+    tab->removeFromParent();
 }
 
 }  // namespace
