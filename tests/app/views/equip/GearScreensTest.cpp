@@ -1,6 +1,6 @@
-// The refine and star tabs, the dialog that greets a star and the equipment sale as the
-// player sees them in the city, under the city's header: a worn piece mid-way through its
-// refine and star bars, held stones, and a sale with two pieces chosen.
+// The refine and star tabs, the dialog that greets a star and the equipment and relic sales
+// as the player sees them in the city, under the city's header: a worn piece mid-way
+// through its refine and star bars, held stones, and sales with pieces and a relic chosen.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -11,9 +11,11 @@
 #include "app/views/equip/EquipFuncsView.h"
 #include "app/views/equip/RiseStarFunc.h"
 #include "app/views/equip/SellEquipView.h"
+#include "app/views/holy/SellHolyView.h"
 #include "data/Equip.h"
 #include "data/Pet.h"
 #include "managers/EquipManager.h"
+#include "managers/HolyManager.h"
 #include "managers/ItemManager.h"
 #include "managers/TipManager.h"
 #include "platform/scene/SpriteFrameCache.h"
@@ -92,6 +94,19 @@ TEST_F(GearGrowthScreens, TheSaleWithTwoPiecesChosen) {
     sale->selectAt(2, false);
     harness().advance(0.3);
     EXPECT_TRUE(looksLike("equip_sale"));
+}
+
+TEST_F(GearGrowthScreens, TheRelicSaleWithOneRelicChosen) {
+    g_holyManager->setHolyDB(Json{{"31", {{"id", 60011}, {"enhance", 3}, {"exp", 40}, {"refine", 2}}},
+                                  {"32", {{"id", 60032}, {"enhance", 1}}},
+                                  {"33", {{"id", 60001}, {"enhance", 2}, {"owner", 7}}}});
+    _city->onChangeView(Json{{"folder", "holy"}, {"view", "SellHolyView"}});
+    harness().advance(0.6);
+    auto sale = std::dynamic_pointer_cast<SellHolyView>(_city->getContentLayer()->getChildByName("SellHolyView"));
+    ASSERT_TRUE(sale);
+    sale->selectAt(2, false);
+    harness().advance(0.3);
+    EXPECT_TRUE(looksLike("holy_sale"));
 }
 
 }  // namespace
