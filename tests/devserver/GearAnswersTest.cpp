@@ -18,11 +18,15 @@ protected:
     GearAnswersTest() : gear(platform::test::sourceFolder() + "res/config/") {}
 
     // Level 5 (bags of 100), 3000 gold, 4 energy; piece 1 (30001, quality 4) worn by 101 at
-    // level 5, piece 2 (30012) free at level 1; relics 10 (60001) on 101 and 11 (60002) free.
+    // level 5, piece 2 (30012) free at level 1, piece 3 (30002) at its refine cap 5, piece 4
+    // (30041, stars without a diamond cost); relics 10 (60001) on 101 and 11 (60002) free.
     static Json role() {
         return {{"roleDB", {{"level", 5}, {"gold", 3000}, {"diamond", 0}, {"mp", 4}}},
                 {"equipDB",
-                 {{"1", {{"id", 30001}, {"enhance", 5}, {"owner", 101}}}, {"2", {{"id", 30012}, {"enhance", 1}}}}},
+                 {{"1", {{"id", 30001}, {"enhance", 5}, {"owner", 101}}},
+                  {"2", {{"id", 30012}, {"enhance", 1}}},
+                  {"3", {{"id", 30002}, {"refine", 5}}},
+                  {"4", {{"id", 30041}}}}},
                 {"fragmentDB", {{"50001", 9}}},
                 {"holyDB", {{"10", {{"id", 60001}, {"enhance", 1}, {"owner", 101}}}, {"11", {{"id", 60002}}}}},
                 {"holyFragmentDB", {{"70011", 1}}},
@@ -57,6 +61,9 @@ TEST_F(GearAnswersTest, EachRefusalHasItsCodeAndLeavesTheRoleAsItWas) {
         {"equipStar", {{"equipID", 2}, {"type", 2}}, role(), "role_diamond_not_enough"},
         {"equipPurify", {{"equipID", 2}, {"itemID", "45505"}, {"itemCnt", "2"}}, role(), "item_not_enough"},
         {"equipPurify", {{"equipID", 2}, {"itemID", "45505,45510"}, {"itemCnt", "1"}}, role(), "common_game_praram"},
+        {"equipPurify", {{"equipID", 3}, {"itemID", "45505"}, {"itemCnt", "1"}}, role(), "equip_refine_max"},  // at 5
+        {"equipStar", {{"equipID", 4}, {"type", 2}}, role(), "common_game_praram"},  // 30041 offers no diamonds
+        {"equipStar", {{"equipID", 4}, {"type", 3}}, role(), "equip_fragment_not_enough"},
         {"holyEnhance", {{"holyID", 11}, {"material", {10}}}, role(), "common_game_praram"},  // worn food
         {"holyEnhance", {{"holyID", 11}, {"material", {11}}}, role(), "common_game_praram"},  // itself
         {"holyRefine", {{"holyID", 10}}, role(), "item_not_enough"},                          // no spare copy
@@ -72,6 +79,58 @@ TEST_F(GearAnswersTest, EachRefusalHasItsCodeAndLeavesTheRoleAsItWas) {
         EXPECT_EQ(reply->code, c.code) << c.act << " " << c.params.dump();
         EXPECT_EQ(state, c.state) << c.act << " " << c.params.dump();
     }
+}
+
+TEST_F(GearAnswersTest, APurifyTakesTheOneKeyFormAndStopsAtThePiecesCap) {
+    // Stones of 10, 50 and 200 exp against quality 2's 200, 400, 600 ... per level.
+    Json state = role();
+    state["itemDB"] = {{"45505", 5}, {"45510", 4}, {"45515", 90}};
+    auto reply = gear.answer("equipPurify", {{"equipID", 2}, {"itemID", "45505,45510,45515,45520"}, {"itemCnt", "5,4,1,0"}},
+                             state);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->code, "success") << reply->dataText;
+    Json data = Json::parse(reply->dataText);
+    EXPECT_EQ(data["itemID"], (Json{45505, 45510, 45515, 45520}));
+    EXPECT_EQ(data["itemCnt"], (Json{5, 4, 1, 0})) << "zero counts are named back";
+    EXPECT_EQ(data["equipData"]["refine"], 1);
+    EXPECT_EQ(data["equipData"]["exp"], 50 + 200 + 200 - 200);
+    EXPECT_EQ(state["itemDB"], (Json{{"45515", 89}}));
+
+    reply = gear.answer("equipPurify", {{"equipID", 2}, {"itemID", 45515}, {"itemCnt", 0}}, state);
+    EXPECT_EQ(reply->code, "common_game_praram") << "nothing fed";
+    // 60 stones of 200 pass the cap of 10 (quality 2): what is left over is spent there.
+    reply = gear.answer("equipPurify", {{"equipID", 2}, {"itemID", 45515}, {"itemCnt", 60}}, state);
+    ASSERT_EQ(reply->code, "success");
+    data = Json::parse(reply->dataText);
+    EXPECT_EQ(data["equipData"]["refine"], 10);
+    EXPECT_EQ(data["equipData"]["exp"], 0);
+    reply = gear.answer("equipPurify", {{"equipID", 2}, {"itemID", 45515}, {"itemCnt", 1}}, state);
+    EXPECT_EQ(reply->code, "equip_refine_max");
+    EXPECT_EQ(state["itemDB"], (Json{{"45515", 29}})) << "the refusal kept the stone";
+}
+
+TEST_F(GearAnswersTest, AStarRisePaysTheRowsChosenPairAndGathersLuckUntilTheStar) {
+    // 30012's first star: 1000 gold, 20 diamonds or one of its fragments; effectExp 10 of 100.
+    Json state = role();
+    state["roleDB"]["diamond"] = 40;
+    state["fragmentDB"]["50012"] = 1;
+    for (int type : {1, 2, 3}) {
+        auto reply = gear.answer("equipStar", {{"equipID", 2}, {"type", type}}, state);
+        ASSERT_EQ(reply->code, "success") << type;
+        const Json data = Json::parse(reply->dataText);
+        const Json paid[] = {{43001, 1000}, {43501, 20}, {50012, 1}};
+        EXPECT_EQ((Json{data["itemID"], data["itemCnt"]}), paid[type - 1]) << type;
+        EXPECT_EQ(data["equipData"]["star"]["exp"], 10 * type);
+        EXPECT_EQ(data["equipData"]["star"]["luck"], 10 * type);
+    }
+    EXPECT_EQ(state["roleDB"]["gold"], 2000);
+    EXPECT_EQ(state["roleDB"]["diamond"], 20);
+    EXPECT_FALSE(state["fragmentDB"].contains("50012"));
+
+    state["equipDB"]["2"]["star"] = {{"level", 0}, {"exp", 95}, {"luck", 70}};
+    auto reply = gear.answer("equipStar", {{"equipID", 2}, {"type", 1}}, state);
+    ASSERT_EQ(reply->code, "success");
+    EXPECT_EQ(state["equipDB"]["2"]["star"], (Json{{"level", 1}, {"exp", 5}, {"luck", 0}, {"time", 0}}));
 }
 
 TEST_F(GearAnswersTest, TheSweepDecidesEachFightAndTheBattleFormIsLeftToTheResults) {

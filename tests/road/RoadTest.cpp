@@ -12,12 +12,15 @@
 #include "app/scenes/CityScene.h"
 #include "devserver/WorldStore.h"
 #include "config/Texts.h"
+#include "data/Equip.h"
 #include "data/Pet.h"
 #include "app/views/genius/ChosGradePet.h"
 #include "app/views/genius/FuncsView.h"
 #include "app/tips/EquipInfo.h"
 #include "app/views/equip/EquipCell.h"
 #include "app/views/equip/EquipView.h"
+#include "app/views/equip/EquipFuncsView.h"
+#include "app/views/equip/SellEquipView.h"
 #include "app/views/genius/GeniusCell.h"
 #include "app/views/genius/GeniusView.h"
 #include "app/views/genius/SellHeroView.h"
@@ -700,6 +703,73 @@ TEST_F(Road, TheTransformFromTheMoreMenu) {
                      }});
     dialogSteps(steps, "t7-preview", [](RoadFixture& r) { r.tap("btnPreview", 1.5); });
     steps.push_back({"t8-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+// Where a raised role's equipment list leads further: a quality-2 piece unfolded, its
+// refine tab from the cell's button, the star tab by the host's tab button, the list again
+// by the host's return button, the equipment sale from the list's sell button and back by
+// its return button, and the city.
+TEST_F(Road, TheRefineAndStarTabsAndTheEquipmentSaleOfARaisedRole) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"a0-raised-role", [](RoadFixture& r) { raiseTheRole(r, 45); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"a1-equip-list", [](RoadFixture& r) {
+                         toCity(r);
+                         tapDevelopEntry(r, 300);
+                         ASSERT_TRUE(equipList(r)) << "the equipment list did not open";
+                         // The first piece that rises in stars (quality 2 or better), the list
+                         // scrolled to bring it up, as the player would.
+                         for (int position = 1; position <= equipList(r)->pieceCount(); ++position) {
+                             equipList(r)->listView()->jumpToRow(position - 1, 0);
+                             r.wait(0.2);
+                             auto* cell = dynamic_cast<EquipCell*>(equipList(r)->cellAt(position).get());
+                             if (!cell || !cell->getData() || !cell->getData()->getBase()) continue;
+                             if (cell->getData()->getBase()->value("quality", 6) > 2) continue;
+                             r.tapNode(cell->part("lblAttr"), 0.8,
+                                       std::static_pointer_cast<platform::Node>(equipList(r)->listView()));
+                             break;
+                         }
+                         ASSERT_TRUE(equipList(r)->unfolded()) << "no piece of quality 2 is shown";
+                     }, false});
+    steps.push_back({"a2-refine-tab", [](RoadFixture& r) {
+                         r.tap("btn2", 1.2);
+                         auto c = r.city();
+                         auto host = c ? std::dynamic_pointer_cast<EquipFuncsView>(
+                                             c->getContentLayer()->getChildByName(EquipFuncsView::VIEW))
+                                       : nullptr;
+                         ASSERT_TRUE(host) << "the development host did not open";
+                         EXPECT_EQ(host->currentTab(), 2);
+                     }});
+    steps.push_back({"a3-star-tab", [](RoadFixture& r) {
+                         auto c = r.city();
+                         auto host = c ? std::dynamic_pointer_cast<EquipFuncsView>(
+                                             c->getContentLayer()->getChildByName(EquipFuncsView::VIEW))
+                                       : nullptr;
+                         ASSERT_TRUE(host);
+                         auto tab = host->getGroup()->getButtonByIndex(3);
+                         r.tapNode(tab->getBtnSprite(), 1.2, tab);
+                         EXPECT_EQ(host->currentTab(), 3);
+                     }});
+    steps.push_back({"a4-host-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(equipList(r)) << "not back on the equipment list";
+                     }, false});
+    steps.push_back({"a5-equip-sale", [](RoadFixture& r) {
+                         r.tap("btnSale", 1.2);
+                         auto c = r.city();
+                         ASSERT_TRUE(c && c->getContentLayer()->getChildByName(SellEquipView::VIEW)) << "the sale did not open";
+                     }});
+    steps.push_back({"a6-equip-sale-back", [](RoadFixture& r) {
+                         auto c = r.city();
+                         auto sale = c ? std::dynamic_pointer_cast<SellEquipView>(
+                                             c->getContentLayer()->getChildByName(SellEquipView::VIEW))
+                                       : nullptr;
+                         ASSERT_TRUE(sale);
+                         r.tapNode(std::static_pointer_cast<platform::Node>(sale->getReturnButton()), 1);
+                         ASSERT_TRUE(equipList(r)) << "not back on the equipment list";
+                     }, false});
+    steps.push_back({"a7-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

@@ -18,6 +18,7 @@ constexpr int64_t kGold = 43001;
 constexpr int64_t kDiamond = 43501;
 constexpr int64_t kStarGold = 1000;
 constexpr int64_t kStarDiamonds = 20;
+constexpr int64_t kLuckPerRise = 10;
 constexpr int64_t kFightGold = 100;
 constexpr int64_t kCardGold = 50;
 constexpr int64_t kMaxFights = 10;
@@ -234,28 +235,41 @@ Reply GearAnswers::equipStar(const Json& params, Json& role) const {
         if (JsonField::wholeOr(row, "equipID", 0) == config && JsonField::wholeOr(row, "star", 0) == level + 1) next = &row;
     if (!next) return Reply::error("equip_star_max");
 
-    int64_t itemID = kGold, itemCnt = kStarGold;
-    if (*type == 1) {
-        if (roleValue(role, "gold") < kStarGold) return Reply::error("role_gold_not_enough");
-        setRoleValue(role, "gold", roleValue(role, "gold") - kStarGold);
-    } else if (*type == 2) {
-        itemID = kDiamond;
-        itemCnt = kStarDiamonds;
-        if (roleValue(role, "diamond") < kStarDiamonds) return Reply::error("role_diamond_not_enough");
-        setRoleValue(role, "diamond", roleValue(role, "diamond") - kStarDiamonds);
+    // The next row's pair for the chosen cost; a row without any pair asks the world's own
+    // price, and a cost the row does not offer is no choice of the screen's.
+    static const char* const pairs[][2] = {{"goldCostID", "goldCost"}, {"diamondCostID", "diamondCost"},
+                                          {"fragmentCostID", "fragmentCost"}};
+    const bool priced = JsonField::find(*next, "goldCostID") || JsonField::find(*next, "diamondCostID") ||
+                        JsonField::find(*next, "fragmentCostID");
+    int64_t itemID = 0, itemCnt = 0;
+    if (priced) {
+        itemID = JsonField::wholeOr(*next, pairs[*type - 1][0], 0);
+        itemCnt = JsonField::wholeOr(*next, pairs[*type - 1][1], 0);
+        if (itemID <= 0 || itemCnt <= 0) return refused();
     } else {
-        itemID = config + 20000;
-        itemCnt = 1;
-        if (countOf(role, "fragmentDB", itemID) < 1) return Reply::error("equip_fragment_not_enough");
-        addCount(role, "fragmentDB", itemID, -1);
+        itemID = *type == 1 ? kGold : *type == 2 ? kDiamond : config + 20000;
+        itemCnt = *type == 1 ? kStarGold : *type == 2 ? kStarDiamonds : 1;
     }
+    if (itemID == kGold) {
+        if (roleValue(role, "gold") < itemCnt) return Reply::error("role_gold_not_enough");
+        setRoleValue(role, "gold", roleValue(role, "gold") - itemCnt);
+    } else if (itemID == kDiamond) {
+        if (roleValue(role, "diamond") < itemCnt) return Reply::error("role_diamond_not_enough");
+        setRoleValue(role, "diamond", roleValue(role, "diamond") - itemCnt);
+    } else {
+        if (countOf(role, "fragmentDB", itemID) < itemCnt) return Reply::error("equip_fragment_not_enough");
+        addCount(role, "fragmentDB", itemID, -itemCnt);
+    }
+    // Each rise fills the star by the row's effectExp; a rise that falls short brings luck.
     int64_t exp = JsonField::wholeOr(star, "exp", 0) + JsonField::wholeOr(*next, "effectExp", 0);
+    int64_t luck = JsonField::wholeOr(star, "luck", 0) + kLuckPerRise;
     int64_t reached = level;
     if (exp >= JsonField::wholeOr(*next, "needExp", 0)) {
         exp -= JsonField::wholeOr(*next, "needExp", 0);
         ++reached;
+        luck = 0;
     }
-    (*piece)["star"] = {{"level", reached}, {"exp", exp}, {"luck", 0}, {"time", 0}};
+    (*piece)["star"] = {{"level", reached}, {"exp", exp}, {"luck", luck}, {"time", 0}};
     return Reply::success(
         {{"equipID", *id}, {"equipData", *piece}, {"itemID", itemID}, {"itemCnt", itemCnt}, {"critical", 0}});
 }
@@ -280,14 +294,18 @@ Reply GearAnswers::equipPurify(const Json& params, Json& role) const {
     if (gained <= 0) return refused();
     const std::string column = "refineExp" + std::to_string(qualityOf(_equips, config));
     int64_t refine = JsonField::wholeOr(*piece, "refine", 0);
-    if (!_refineLevels.count(refine + 1)) return Reply::error("equip_refine_max");
+    // The piece's own cap, else as far as the refine table goes.
+    const int64_t cap = JsonField::wholeOr(_equips.at(config), "refineLevelLimit", static_cast<int64_t>(_refineLevels.size()));
+    if (refine >= cap || !_refineLevels.count(refine + 1)) return Reply::error("equip_refine_max");
     int64_t exp = JsonField::wholeOr(*piece, "exp", 0) + gained;
-    for (auto row = _refineLevels.find(refine + 1); row != _refineLevels.end(); row = _refineLevels.find(refine + 1)) {
+    for (auto row = _refineLevels.find(refine + 1); row != _refineLevels.end() && refine < cap;
+         row = _refineLevels.find(refine + 1)) {
         const int64_t need = JsonField::wholeOr(row->second, column, 0);
         if (need <= 0 || exp < need) break;
         exp -= need;
         ++refine;
     }
+    if (refine >= cap) exp = 0;  // what is fed past the cap is spent
     (*piece)["refine"] = refine;
     (*piece)["exp"] = exp;
     return Reply::success({{"equipID", *id}, {"equipData", *piece}, {"itemID", *stones}, {"itemCnt", *counts}});

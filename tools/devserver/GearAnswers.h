@@ -8,11 +8,16 @@
 //   "equipEnhance" {equipID, enhanceNum 1 or 5}: up to enhanceNum levels, never past the role level,
 //       each for the `equipLevel` price of the level it reaches while the gold lasts
 //       -> {equipID, equipData {enhance, feeds}, goldArr, levelArr (1 per step: no criticals)}
-//   "equipStar" {equipID, type 1 gold / 2 diamonds / 3 a fragment of the piece}: the next
-//       star row's effectExp as star exp, a star level once its needExp is reached
+//   "equipStar" {equipID, type 1 gold / 2 diamonds / 3 a fragment of the piece}: pays the
+//       next star row's pair for the type (goldCostID/goldCost, diamondCostID/diamondCost,
+//       fragmentCostID/fragmentCost; a row without pairs: 1000 gold, 20 diamonds or one
+//       fragment), adds its effectExp as star exp and 10 luck; a star level once its
+//       needExp is reached, which sets the luck back to 0
 //       -> {equipID, equipData, itemID, itemCnt, critical 0}
-//   "equipPurify" {equipID, itemID, itemCnt} (numbers, lists or "a,b"): the stones' `effect`
-//       as exp, a refine level per `equipRefineLevel` row reached
+//   "equipPurify" {equipID, itemID, itemCnt} (numbers, lists or "a,b"; the one-key form
+//       names the four stones with zero counts included): the stones' `effect` as exp, a
+//       refine level per `equipRefineLevel` row reached, up to the piece's
+//       `refineLevelLimit` (the table's size without one), where leftover exp is spent
 //       -> {equipID, equipData, itemID [..], itemCnt [..]}
 //   "holyEnhance" {holyID, material}: the fed relics' expSupport as exp, one gold per exp,
 //       levels by `holyLevel` up to the role level -> {goldExpend, material, holyData}
@@ -29,12 +34,13 @@
 //       -> {dropArr [{fragmentID, exp, gold, cardDrop [[{objectID, objectCount}]]}], roleDB}
 //       The battle form (with `checkList`) is BattleResults' to answer.
 //
-// Refused: a missing or malformed field, or an item the role does not hold, with
-// "common_game_praram"; "equip_max_equip" and "holy_box_holy" when the new piece or relic
-// would not fit the bag (`equipCountLimit`, `holyCountLimit` of the role level's exp row);
-// "equip_fragment_not_enough", "holy_fragment_not_enough", "item_not_enough",
-// "role_gold_not_enough", "role_diamond_not_enough", "role_mp_not_enough"; "equip_level_max",
-// "equip_star_max", "equip_refine_max", "holy_level_max", "holy_refine_max" at a cap.
+// Refused: a missing or malformed field, an item the role does not hold, or a star cost the
+// next row does not offer, with "common_game_praram"; "equip_max_equip" and "holy_box_holy"
+// when the new piece or relic would not fit the bag (`equipCountLimit`, `holyCountLimit` of
+// the role level's exp row); "equip_fragment_not_enough" (composing, or a star rise's
+// fragment cost), "holy_fragment_not_enough", "item_not_enough", "role_gold_not_enough",
+// "role_diamond_not_enough", "role_mp_not_enough"; "equip_level_max", "equip_star_max",
+// "equip_refine_max", "holy_level_max", "holy_refine_max" at a cap.
 //
 // The tables are read once; the answers keep nothing of their own.
 #include <cstdint>

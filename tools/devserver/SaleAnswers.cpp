@@ -80,8 +80,11 @@ SaleAnswers::SaleAnswers(const std::string& configFolder) {
         _levels[JsonField::wholeOr(row, "level", rowID(row))] = row;
     for (const Json& row : WorldFolder::readTable(configFolder + "equip.json"))
         _equipGold[rowID(row)] = JsonField::wholeOr(row, "sellGold", kGearGoldWithoutRow);
-    for (const Json& row : WorldFolder::readTable(configFolder + "holy.json"))
+    for (const Json& row : WorldFolder::readTable(configFolder + "holy.json")) {
         _holyGold[rowID(row)] = JsonField::wholeOr(row, "sellGold", kGearGoldWithoutRow);
+        _holyQuality[rowID(row)] = JsonField::wholeOr(row, "quality", 0);
+    }
+    for (const Json& row : WorldFolder::readTable(configFolder + "holyLevel.json")) _holyLevels[rowID(row)] = row;
 }
 
 bool SaleAnswers::answers(const std::string& act) {
@@ -140,7 +143,20 @@ int64_t SaleAnswers::petGold(const Json& pet) const {
 int64_t SaleAnswers::gearGold(const Json& record, bool relic) const {
     const auto& table = relic ? _holyGold : _equipGold;
     auto it = table.find(field(record, "id"));
-    return it == table.end() ? kGearGoldWithoutRow : it->second;
+    int64_t gold = it == table.end() ? kGearGoldWithoutRow : it->second;
+    // What was put into it comes back: a piece's fed gold, a relic's experience.
+    if (!relic) {
+        if (const Json* feeds = JsonField::find(record, "feeds"); feeds && feeds->is_object()) gold += field(*feeds, "gold");
+        return gold;
+    }
+    auto quality = _holyQuality.find(field(record, "id"));
+    const std::string column = "needExp" + std::to_string(quality == _holyQuality.end() ? 0 : quality->second);
+    for (int64_t level = 1; level < field(record, "enhance"); ++level) {
+        auto row = _holyLevels.find(level + 1);
+        if (row == _holyLevels.end()) break;
+        gold += field(row->second, column.c_str());
+    }
+    return gold + field(record, "exp");
 }
 
 Reply SaleAnswers::sell(const Json& params, Json& role, const char* listField, const char* collection) const {

@@ -7,7 +7,10 @@
 //               "sellGold", and below the lowest quality (6) also the "needExp" of its
 //               quality over levels 1 to its level and its experience
 //   "equipSale" {equips: [id]} -> {equips, goldTotal};  "holySale" {holys: [id]} -> {holys, goldTotal}
-//               (a piece or relic sells for its row's "sellGold", 100 without one)
+//               (a piece or relic sells for its row's "sellGold", 100 without one, and
+//               what was put into it: a piece's fed gold (`feeds.gold`), a relic's
+//               experience, `holyLevel`'s "needExp" of its quality for each level it passed
+//               and its own `exp`, as the sale panels price them)
 //   "decompose" {pets: [id], type} -> {pets, gold, spirit, starCoin, item, expPet}: a pet
 //               brings back its sale gold and 10 spirit
 //   "equipDecompose" {equips: [id], type} -> {equips, gold, titan, item}: its sale gold and
@@ -65,7 +68,8 @@ private:
 
     std::map<int64_t, platform::Json> _pets;    // "pet" rows by ID
     std::map<int64_t, platform::Json> _levels;  // "petLevel" rows by level
-    std::map<int64_t, int64_t> _equipGold, _holyGold;
+    std::map<int64_t, int64_t> _equipGold, _holyGold, _holyQuality;
+    std::map<int64_t, platform::Json> _holyLevels;  // by level
 };
 
 }  // namespace devserver

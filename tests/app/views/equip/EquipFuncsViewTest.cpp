@@ -11,6 +11,7 @@
 
 #include "app/layer/LayerFixture.h"
 #include "app/views/equip/EquipFuncsView.h"
+#include "app/views/equip/PurifyFunc.h"
 #include "app/views/equip/StrongFunc.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
@@ -107,7 +108,7 @@ TEST_F(EquipFuncsViewTest, OpenedWithAServerIdAloneItShowsThatPieceWithoutArrows
     open(Json{{"selViewIndex", 2}, {"data", 14}});
     EXPECT_EQ(_host->piece()->getID(), 14);
     EXPECT_EQ(_host->currentTab(), 2);
-    EXPECT_EQ(tab(), nullptr) << "the refine tab comes later: an empty node stands in";
+    EXPECT_NE(dynamic_cast<PurifyFunc*>(_host->currentLayer().get()), nullptr) << "the refine tab";
     _host->setCurrentCheckBox(1);
     ASSERT_NE(tab(), nullptr);
     EXPECT_FALSE(tab()->part("btn_left")->isVisible());
