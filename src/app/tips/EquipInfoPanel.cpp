@@ -1,5 +1,9 @@
 #include "app/tips/EquipInfoPanel.h"
 
+#include <algorithm>
+
+#include "platform/ui/ScrollView.h"
+
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
@@ -17,4 +21,30 @@ void EquipInfoPanel::setText(const platform::NodePtr& root, const std::string& n
         label->setString(value);
         label->enableOutline({0, 0, 0, 255}, 1);
     }
+}
+
+std::shared_ptr<platform::ui::ScrollView> EquipInfoPanel::stack(const std::vector<std::shared_ptr<platform::Node>>& panels,
+                                                                float width, float height, const platform::NodePtr& frame,
+                                                                float top) {
+    float total = 0;
+    for (const auto& panel : panels) total += panel->getContentSize().height;
+    auto scroll = platform::ui::ScrollView::create();
+    scroll->setName("listView");
+    scroll->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    scroll->setContentSize(platform::Size(width, height));
+    const float inner = std::max(total, height);
+    scroll->setInnerContainerSize(platform::Size(width, inner));
+    float y = inner;
+    for (const auto& panel : panels) {
+        const platform::Size size = panel->getContentSize();
+        y -= size.height;
+        panel->setPosition((width - size.width) / 2, y);
+        scroll->getInnerContainer()->addChild(panel);
+    }
+    if (frame) {
+        scroll->setPosition(platform::Vec2((frame->getContentSize().width - width) / 2, top - height));
+        frame->addChild(scroll, 2);
+    }
+    scroll->jumpToTop();
+    return scroll;
 }

@@ -4,6 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "app/tips/EquipInfoPanel.h"
 #include "app/tips/HolyInfoDes.h"
 #include "app/tips/HolyInfoJinglian.h"
 #include "app/tips/HolyInfoSkill.h"
@@ -194,26 +195,7 @@ void HolyInfo::setData(std::shared_ptr<Holy> holy, int slot) {
     _panels.push_back(des);
 
     const float height = kScrollHeight + _extraHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    float total = 0;
-    for (const auto& panel : _panels) total += panel->getContentSize().height;
-    _scroll = platform::ui::ScrollView::create();
-    _scroll->setName("listView");
-    _scroll->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-    _scroll->setContentSize(platform::Size(kScrollWidth, height));
-    const float inner = std::max(total, height);
-    _scroll->setInnerContainerSize(platform::Size(kScrollWidth, inner));
-    float top = inner;
-    for (const auto& panel : _panels) {
-        const platform::Size size = panel->getContentSize();
-        top -= size.height;
-        panel->setPosition((kScrollWidth - size.width) / 2, top);
-        _scroll->getInnerContainer()->addChild(panel);
-    }
-    if (auto frame = part("Panel_Tip")) {
-        _scroll->setPosition(platform::Vec2((frame->getContentSize().width - kScrollWidth) / 2, kHeadTop - height));
-        frame->addChild(_scroll, 2);
-    }
-    _scroll->jumpToTop();
+    _scroll = EquipInfoPanel::stack(_panels, kScrollWidth, height, part("Panel_Tip"), kHeadTop);
     if (auto effectHolder = part("Panel_effect")) {
         effectHolder->removeAllChildren();
         if (auto effect = getAnim("scene", kHeadEffect)) {

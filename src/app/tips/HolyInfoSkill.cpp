@@ -1,5 +1,6 @@
 #include "app/tips/HolyInfoSkill.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/tips/EquipInfoPanel.h"
@@ -14,6 +15,10 @@ using platform::JsonField;
 namespace {
 
 const platform::Color4B kUnlocked(0, 255, 0, 255), kLocked(255, 234, 202, 255);
+constexpr float kMinLine = 30;
+
+// A wrapped label knows its height once laid out; a line is never lower than one row.
+float lineHeight(const platform::ui::Text& label) { return std::max(label.getContentSize().height, kMinLine); }
 
 }  // namespace
 
@@ -39,9 +44,9 @@ void HolyInfoSkill::setData(std::shared_ptr<Holy> holy) {
             texts::get(kTextSkill, JsonField::textOr(skill, "name", ""), JsonField::textOr(skill, "effectDescr", ""), needed),
             "Arial", 24);
         label->setTextAreaSize(platform::Size(kWrap, 0));
-        label->setAnchorPoint(platform::Vec2(0.5f, 1));
+        label->setAnchorPoint(platform::Vec2(0.5f, 0));
         label->setTextColor(refine >= needed ? kUnlocked : kLocked);
-        height += label->getContentSize().height + kGap;
+        height += lineHeight(*label) + kGap;
         labels.push_back(label);
     }
     // The panel is as high as its lines, which stand one under the other from its top.
@@ -53,8 +58,8 @@ void HolyInfoSkill::setData(std::shared_ptr<Holy> holy) {
     }
     float top = height;
     for (const auto& label : labels) {
-        label->setPosition(platform::Vec2(kWidth / 2, top));
-        top -= label->getContentSize().height + kGap;
+        top -= lineHeight(*label) + kGap;
+        label->setPosition(platform::Vec2(kWidth / 2, top + kGap));
         addChild(label, 1);
         _lines.push_back(label);
     }

@@ -5,6 +5,7 @@
 
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/EmptyBag.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/GuideManager.h"
 #include "managers/ObtainManager.h"
@@ -100,6 +101,19 @@ void DrawerListView::showCountBox(const std::string& text, const char* name, int
     box->addChild(_countLabel);
     addChild(box, kFrameZ + 1);
     _countBox = box;
+}
+
+void DrawerListView::showEmptyBag(int kind) {
+    if (rowCount() > 0) {
+        if (_emptyBag) _emptyBag->setVisible(false);
+        return;
+    }
+    if (!_emptyBag) {
+        _emptyBag = EmptyBag::create();
+        _emptyBag->showOnPanel(weak_from_this().lock());
+    }
+    _emptyBag->setType(kind);
+    _emptyBag->setVisible(true);
 }
 
 platform::NodePtr DrawerListView::cellAt(int position) const {

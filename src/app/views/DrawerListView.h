@@ -22,6 +22,7 @@
 #include "platform/core/Json.h"
 #include "platform/ui/ScopedNode.h"
 
+class EmptyBag;
 class SourceListView;
 
 namespace platform::ui {
@@ -50,6 +51,7 @@ public:
     // The cell shown at that position (from 1); null when it is not in view.
     platform::NodePtr cellAt(int position) const;
     const std::shared_ptr<platform::ui::Text>& countLabel() const { return _countLabel; }
+    const std::shared_ptr<EmptyBag>& emptyBag() const { return _emptyBag; }
     // The return record as it stands now.
     virtual platform::Json returnRecord() const = 0;
 
@@ -82,6 +84,8 @@ protected:
     void buildList(int tab);
     // The count box under the list of tab 1 (removed on another tab); red when `full`.
     void showCountBox(const std::string& text, const char* name, int fontSize, bool full);
+    // The empty-list notice of that kind while the shown tab has no rows.
+    void showEmptyBag(int kind);
     void saveFirstVisible();
     void fold();
     void unfold(int position);
@@ -102,4 +106,5 @@ private:
     std::array<bool, 3> _listShown{};
     std::shared_ptr<platform::Node> _countBox;
     std::shared_ptr<platform::ui::Text> _countLabel;
+    std::shared_ptr<EmptyBag> _emptyBag;
 };

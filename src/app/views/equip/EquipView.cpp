@@ -129,7 +129,7 @@ void EquipView::showListByType(int tab) {
     buildList(tab);
     if (_saleButton) _saleButton->setVisible(tab == 1);
     showCountBox();
-    showEmptyBag();
+    showEmptyBag(_shownTab == 1 ? 1 : 2);
 }
 
 void EquipView::showCountBox() {
@@ -137,19 +137,6 @@ void EquipView::showCountBox() {
     const int64_t limit = g_equipManager ? g_equipManager->getEquipMaxNum() : 0;
     // Red once the bag is full: at its limit, whatever that limit is.
     DrawerListView::showCountBox(texts::get(kTextCount, count, limit), "equipCount", 24, limit > 0 && count >= limit);
-}
-
-void EquipView::showEmptyBag() {
-    if (rowCount() > 0) {
-        if (_emptyBag) _emptyBag->setVisible(false);
-        return;
-    }
-    if (!_emptyBag) {
-        _emptyBag = EmptyBag::create();
-        _emptyBag->showOnPanel(weak_from_this().lock());
-    }
-    _emptyBag->setType(_shownTab == 1 ? 1 : 2);
-    _emptyBag->setVisible(true);
 }
 
 void EquipView::fillRow(platform::ui::Widget& holder, int index) {
@@ -230,7 +217,7 @@ void EquipView::getEquipsuccess() {
     const int tab = _shownTab == 0 ? 1 : _shownTab;
     _fragments = g_equipManager && tab == 2 ? g_equipManager->getFragmentList() : _fragments;
     if (tab == 1 && g_equipManager) sortPieces(g_equipManager->getEquipList());
-    showEmptyBag();
+    showEmptyBag(_shownTab == 1 ? 1 : 2);
     showCountBox();
     restore(_places.tab(tab).first.value_or(1), _places.tab(tab).offset);
     updateRedPoint();

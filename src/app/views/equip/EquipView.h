@@ -63,7 +63,6 @@ public:
     int pieceCount() const;
     std::shared_ptr<Equip> pieceAt(int position) const;
     const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
-    const std::shared_ptr<EmptyBag>& emptyBag() const { return _emptyBag; }
     std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
     platform::Json returnRecord() const override;
     // A tap on the list at a point (world space), as the list's click hands it.
@@ -80,11 +79,9 @@ protected:
 private:
     void init();
     void showCountBox();
-    void showEmptyBag();
 
     bool _selState = false;
     std::vector<std::shared_ptr<EquipFragment>> _fragments;
     std::shared_ptr<platform::ui::Button> _saleButton;
-    std::shared_ptr<EmptyBag> _emptyBag;
     std::weak_ptr<platform::Node> _redPoint;
 };

@@ -123,7 +123,8 @@ void HolyCell::setData(std::shared_ptr<Holy> holy) {
         frame->loadTextures(image, image, image);
     }
     if (auto refine = textIn(_card, "Label_19")) refine->setString(std::to_string(_holy->getRefine()) + texts::get(kTextRefine));
-    if (auto badge = _card->findByName("Image_18")) badge->setVisible(_holy->getRefine() != 0);
+    for (const char* badge : {"Image_18", "Label_19"})
+        if (auto node = _card->findByName(badge)) node->setVisible(_holy->getRefine() != 0);
     if (auto lv = textIn(_card, "lblLv")) lv->setString(std::to_string(_holy->getEnhance()) + texts::get(kTextLevel));
     const struct {
         const char *name, *value;

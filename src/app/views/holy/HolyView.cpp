@@ -105,7 +105,7 @@ void HolyView::showListByType(int tab) {
     if (g_holyManager) sortHolys(g_holyManager->getHolyList());
     buildList(tab);
     showCountBox();
-    showEmptyBag();
+    showEmptyBag(kEmptyKind);
 }
 
 void HolyView::showCountBox() {
@@ -114,19 +114,6 @@ void HolyView::showCountBox() {
     // Red once the bag is full: at its limit, whatever that limit is.
     DrawerListView::showCountBox(texts::get(kTextCount) + std::to_string(count) + "/" + std::to_string(limit), "holyCount",
                                  22, limit > 0 && count >= limit);
-}
-
-void HolyView::showEmptyBag() {
-    if (rowCount() > 0) {
-        if (_emptyBag) _emptyBag->setVisible(false);
-        return;
-    }
-    if (!_emptyBag) {
-        _emptyBag = EmptyBag::create();
-        _emptyBag->showOnPanel(weak_from_this().lock());
-    }
-    _emptyBag->setType(kEmptyKind);
-    _emptyBag->setVisible(true);
 }
 
 void HolyView::fillRow(platform::ui::Widget& holder, int index) {

@@ -47,7 +47,6 @@ public:
     int holyCount() const;
     std::shared_ptr<Holy> holyAt(int position) const;
     const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
-    const std::shared_ptr<EmptyBag>& emptyBag() const { return _emptyBag; }
     int64_t selectedID() const { return _places.tab(1).selectedID; }
     float scrollPos() const { return _scrollPos; }
     platform::Json returnRecord() const override;
@@ -63,11 +62,9 @@ protected:
 private:
     void init();
     void showCountBox();
-    void showEmptyBag();
 
     float _scrollPos = 0;
     std::shared_ptr<platform::ui::Button> _saleButton;
-    std::shared_ptr<EmptyBag> _emptyBag;
 };
 
 }  // namespace holy
