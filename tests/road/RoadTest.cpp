@@ -34,6 +34,9 @@
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "app/views/holy/FuncsView.h"
+#include "app/views/holy/HolyCell.h"
+#include "app/views/holy/HolyView.h"
 
 namespace {
 
@@ -628,6 +631,54 @@ TEST_F(Road, TheCultureAndPotentialTabsOfARaisedRole) {
                          ASSERT_TRUE(petList(r)) << "not back on the pet list";
                      }, false});
     steps.push_back({"95-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+std::shared_ptr<holy::HolyView> relicList(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<holy::HolyView>(c->getContentLayer()->getChildByName(holy::HolyView::VIEW)) : nullptr;
+}
+
+std::shared_ptr<holy::FuncsView> relicHost(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<holy::FuncsView>(c->getContentLayer()->getChildByName(holy::FuncsView::VIEW)) : nullptr;
+}
+
+// A raised role's relics: the list from the develop menu, a relic unfolded, its enhance
+// and refine tabs, the list again by the host's return button with the relic still
+// unfolded, and the city.
+TEST_F(Road, TheRelicListAndItsEnhanceAndRefineTabs) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"a0-raised-role", [](RoadFixture& r) { raiseTheRole(r, 45); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"a1-relic-list", [](RoadFixture& r) {
+                         toCity(r);
+                         tapDevelopEntry(r, 400);
+                         ASSERT_TRUE(relicList(r)) << "the relic list did not open";
+                         ASSERT_GT(relicList(r)->holyCount(), 0) << "the player owns no relic";
+                     }});
+    steps.push_back({"a2-relic-unfolded", [](RoadFixture& r) {
+                         auto* first = dynamic_cast<holy::HolyCell*>(relicList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("lblLv"), 0.8, std::static_pointer_cast<platform::Node>(relicList(r)->listView()));
+                         EXPECT_EQ(relicList(r)->unfolded(), 1);
+                     }});
+    steps.push_back({"a3-relic-enhance", [](RoadFixture& r) {
+                         r.tap("btn1", 1);
+                         ASSERT_TRUE(relicHost(r)) << "the relic host did not open";
+                         EXPECT_EQ(relicHost(r)->currentTab(), 1);
+                     }});
+    steps.push_back({"a4-relic-refine", [](RoadFixture& r) {
+                         auto tab = relicHost(r)->getGroup()->getButtonByIndex(2);
+                         r.tapNode(tab->getBtnSprite(), 1.2, tab);
+                         EXPECT_EQ(relicHost(r)->currentTab(), 2);
+                     }});
+    steps.push_back({"a5-relic-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(relicList(r)) << "not back on the relic list";
+                         EXPECT_EQ(relicList(r)->unfolded(), 1);
+                     }, false});
+    steps.push_back({"a6-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 
