@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/RefAndUpgActMg.h"
 #include "app/common/c_Base.h"
 #include "app/components/EffectText.h"
 #include "app/layer/l_ObtainWay.h"
@@ -11,9 +12,12 @@
 #include "config/Texts.h"
 #include "data/Holy.h"
 #include "data/Item.h"
+#include "data/Pet.h"
 #include "managers/GAudioManager.h"
 #include "managers/HolyManager.h"
 #include "managers/ItemManager.h"
+#include "managers/PetCalculateManager.h"
+#include "managers/PetManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -27,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -46,7 +51,10 @@ const bool registered = [] {
 
 constexpr int64_t kItemKind = 4, kRelicKind = 6;
 constexpr int64_t kSkillQuality = 1;
-const platform::Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255), kYellow(255, 255, 0, 255);
+const platform::Color4B kRed(255, 0, 0, 255), kGreen(0, 255, 0, 255);
+const platform::Color3B kYellow3(255, 255, 0), kGreen3(0, 255, 0);
+// The relic refine master: kind 4 of the master levels.
+constexpr int kRefineMaster = 4;
 
 int64_t column(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;
@@ -134,6 +142,11 @@ void PurifyFunc::build(std::shared_ptr<Holy> relic) {
     if (auto tips = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTips"))) {
         tips->setVisible(column(*_relic, "quality", 6) <= kSkillQuality);
         tips->addClickEventListener(whileAlive([this](platform::ui::Widget*) { openSkillTips(); }));
+    }
+    // A worn relic's feedback names the wearer's relic refine master when it rises.
+    if (_relic->getOwner() != 0 && g_petManager) {
+        _owner = g_petManager->getPetBySvrID(Json(_relic->getOwner()));
+        if (_owner && g_petCalculateManager) _masterLevel = g_petCalculateManager->getMasterLevels(*_owner)[kRefineMaster - 1];
     }
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnPurify"))) {
         button->setTitleText(texts::get(kTextButton));
@@ -262,23 +275,37 @@ void PurifyFunc::onRefined(const std::shared_ptr<Holy>& relic, const Json& resul
     const int64_t pre = JsonField::wholeOr(result, "preRefine", _relic->getRefine() - 1);
     const int64_t now = JsonField::wholeOr(result, "nxtRefine", _relic->getRefine());
     const std::string name = _relic->getBase() ? JsonField::textOr(*_relic->getBase(), "name", "") : "";
-    auto label = platform::ui::Text::create(texts::get(kTextRefined, name, now), "Arial", 26);
-    label->setName("resultLabel");
-    label->setTextColor(kYellow);
-    label->enableOutline({0, 0, 0, 255}, 1);
+    const int64_t type1 = column(*_relic, "refineEffectType1", 0), type2 = column(*_relic, "refineEffectType2", 0);
+    const double old1 = _relic->getPurifyValue(pre, 1), new1 = _relic->getPurifyValue(now, 1);
+    const double old2 = _relic->getPurifyValue(pre, 2), new2 = _relic->getPurifyValue(now, 2);
+    auto gainLine = [](int64_t type, double gain) {
+        return EffectText::name(type) + " +" + RefAndUpgActMg::numToString(EffectText::isPercent(type), gain);
+    };
+    std::shared_ptr<platform::Node> level = RefAndUpgActMg::createLabel(texts::get(kTextRefined, name, now), kYellow3, 26);
+    std::shared_ptr<platform::Node> first = RefAndUpgActMg::createLabel(gainLine(type1, new1 - old1), kGreen3, 24);
+    std::shared_ptr<platform::Node> second = RefAndUpgActMg::createLabel(gainLine(type2, new2 - old2), kGreen3, 24);
+    // Lowest first: the second effect, the first, the level, then the master's lines.
+    std::vector<std::shared_ptr<platform::Node>> column{second, first, level};
+    if (_owner) _masterLevel = RefAndUpgActMg::createMasterLabels(_owner, _masterLevel, &column, kRefineMaster);
+    std::vector<std::shared_ptr<platform::Node>> masters(column.begin() + 3, column.end());
     auto holder = part("holyNode");
-    const platform::Vec2 from = holder ? holder->getPosition() : platform::Vec2(320, 650);
-    auto target = part("lblCurLevel");
-    label->setPosition(from);
-    label->setScale(0.1f);
-    label->runAction(platform::Sequence::create(
-        {platform::ScaleTo::create(0.1f, 1.0f), platform::DelayTime::create(0.5f),
-         platform::Spawn::create({platform::MoveTo::create(0.5f, target ? target->getPosition() : from),
-                                  platform::ScaleTo::create(0.5f, 0.5f)}),
-         platform::RemoveSelf::create()}));
-    if (_root) _root->addChild(label, 20);
-    (void)pre;
-    delayCall(kResultSeconds, [this] { updInfo(); });
+    platform::Vec2 at = holder ? holder->getPosition() + platform::Vec2(0, holder->getContentSize().height / 2)
+                               : platform::Vec2(320, 750);
+    RefAndUpgActMg::addNodeList(_root, at, &column);
+    for (const auto& line : masters) RefAndUpgActMg::showAndRemove(line);
+    const bool percent1 = EffectText::isPercent(type1), percent2 = EffectText::isPercent(type2);
+    std::string levelFormat = texts::get(kTextLevel);
+    if (auto mark = levelFormat.find("%d"); mark != std::string::npos) levelFormat.replace(mark, 2, "%s");
+    RefAndUpgActMg::flyTxt(_root, level, part("lblCurLevel"), whileAlive([this, pre, now, levelFormat] {
+        RefAndUpgActMg::scrollTxt(part("lblCurLevel"), static_cast<double>(pre), static_cast<double>(now), false, levelFormat);
+    }));
+    RefAndUpgActMg::flyTxt(_root, first, part("lblAttrValue_1"), whileAlive([this, old1, new1, percent1] {
+        RefAndUpgActMg::scrollTxt(part("lblAttrValue_1"), old1, new1, percent1, "+%s");
+    }));
+    // The last count redraws the page, which frees it.
+    RefAndUpgActMg::flyTxt(_root, second, part("lblAttr2Value_1"), whileAlive([this, old2, new2, percent2] {
+        RefAndUpgActMg::scrollTxt(part("lblAttr2Value_1"), old2, new2, percent2, "+%s", whileAlive([this] { updInfo(); }));
+    }));
 }
 
 void PurifyFunc::onExit() { ScopedNode::onExit(); }

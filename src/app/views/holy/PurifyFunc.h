@@ -19,6 +19,7 @@
 #include "platform/ui/ScopedNode.h"
 
 class Holy;
+class Pet;
 
 namespace holy {
 
@@ -27,7 +28,8 @@ public:
     static constexpr const char* kLayout = "ccs/holy/holyPurify.json";
     static constexpr int64_t kFallbackItem = 45041;
     static constexpr int kTextButton = 103044, kTextLevel = 103045, kTextAtCap = 103046, kTextRefined = 103047;
-    static constexpr float kResultSeconds = 1.2f;
+    // From the reply to the redraw: the flight and the count-up.
+    static constexpr float kResultSeconds = 2.5f;
     enum Error { kNone = 0, kShortEntry = 1, kShortGold = 2, kAtCap = 3, kNoRow = 4 };
 
     static std::shared_ptr<PurifyFunc> create(std::shared_ptr<Holy> relic, const platform::Json& addition);
@@ -63,6 +65,8 @@ private:
     int _error = kNone;
     int64_t _errorType = 0;
     bool _locked = false;
+    std::shared_ptr<Pet> _owner;
+    std::optional<int64_t> _masterLevel;
 };
 
 }  // namespace holy
