@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/RefAndUpgActMg.h"
 #include "app/common/c_Base.h"
 #include "app/components/EffectText.h"
 #include "app/layer/l_ObtainWay.h"
@@ -12,8 +13,11 @@
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
+#include "data/Pet.h"
 #include "managers/GAudioManager.h"
 #include "managers/HolyManager.h"
+#include "managers/PetCalculateManager.h"
+#include "managers/PetManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -24,6 +28,7 @@
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -52,13 +57,15 @@ constexpr const char* kFedEffect = "eft_ui_24";
 constexpr float kIconPop = 0.8f, kIconScale = 0.7f;
 constexpr float kBlinkSeconds = 0.8f;
 constexpr int kIconTag = 11;
-const platform::Color4B kYellow(255, 255, 0, 255), kGreen(0, 255, 0, 255);
+const platform::Color3B kYellow3(255, 255, 0), kGreen3(0, 255, 0);
+// The relic enhance master: kind 3 of the master levels.
+constexpr int kEnhanceMaster = 3;
 
 void flyMsg(int text, bool clear = false) {
     if (g_tipManager) g_tipManager->flyMsg(texts::get(text), clear);
 }
 
-int64_t column(const Holy& holy, const char* name, int64_t fallback) {
+int64_t column_(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;
 }
 
@@ -113,7 +120,7 @@ std::vector<std::shared_ptr<Holy>> StrongFunc::autoPick(const std::vector<std::s
 }
 
 bool StrongFunc::isPrecious(const Holy& food) {
-    return column(food, "type", 0) != 0 && column(food, "quality", 6) <= kPreciousQuality;
+    return column_(food, "type", 0) != 0 && column_(food, "quality", 6) <= kPreciousQuality;
 }
 
 // ---- building ----
@@ -178,6 +185,11 @@ void StrongFunc::build(std::shared_ptr<Holy> relic, const Json& addition) {
             cancel->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onCancel(i); }));
         }
     }
+    // A worn relic's result names the wearer's relic enhance master when it rises.
+    if (_relic->getOwner() != 0 && g_petManager) {
+        _owner = g_petManager->getPetBySvrID(Json(_relic->getOwner()));
+        if (_owner && g_petCalculateManager) _masterLevel = g_petCalculateManager->getMasterLevels(*_owner)[kEnhanceMaster - 1];
+    }
     drawPlainLabels();
     drawPlaces();
 }
@@ -189,8 +201,8 @@ std::string StrongFunc::textOf(const std::string& name) const {
     return label ? label->getString() : std::string("(none)");
 }
 
-int64_t StrongFunc::cap() const { return _relic ? column(*_relic, "UpgradeLimit", 0) : 0; }
-int64_t StrongFunc::quality() const { return _relic ? column(*_relic, "quality", 6) : 6; }
+int64_t StrongFunc::cap() const { return _relic ? column_(*_relic, "UpgradeLimit", 0) : 0; }
+int64_t StrongFunc::quality() const { return _relic ? column_(*_relic, "quality", 6) : 6; }
 bool StrongFunc::atCap() const { return !_relic || _relic->getEnhance() >= cap(); }
 
 Json StrongFunc::placesJson() const {
@@ -220,7 +232,7 @@ void StrongFunc::drawPlainLabels() {
         int n;
     } groups[] = {{"lblAttrName1", "lblAtk", "lblAddAtk", 1}, {"lblAttrName3", "lblHp", "lblAddHp", 2}};
     for (const auto& g : groups) {
-        const int64_t type = column(*_relic, ("effectType" + std::to_string(g.n)).c_str(), 0);
+        const int64_t type = column_(*_relic, ("effectType" + std::to_string(g.n)).c_str(), 0);
         set(g.name, EffectText::name(type) + " ");
         set(g.value, "+" + EffectText::value(type, _relic->getEffectValue(L, g.n)));
         set(g.gain, "");
@@ -268,7 +280,7 @@ void StrongFunc::updInfo() {
         int n;
     } groups[] = {{"lblAddAtk", 1}, {"lblAddHp", 2}};
     for (const auto& g : groups) {
-        const int64_t type = column(*_relic, ("effectType" + std::to_string(g.n)).c_str(), 0);
+        const int64_t type = column_(*_relic, ("effectType" + std::to_string(g.n)).c_str(), 0);
         const double gain = _relic->getEffectValue(L + _levels, g.n) - _relic->getEffectValue(L, g.n);
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(g.gain))) {
             label->setString("+" + EffectText::value(type, gain));
@@ -298,7 +310,7 @@ void StrongFunc::drawPlaces() {
             if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2))
                 if (auto picture = platform::Sprite::create(*res)) icon->addChild(picture);
             auto name = platform::ui::Text::create(JsonField::textOr(row, "name", ""), "Arial", 26);
-            name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(column(*food, "quality", 6))));
+            name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(column_(*food, "quality", 6))));
             name->setPosition(platform::Vec2(0, 80));
             icon->addChild(name);
             const platform::Size size = holder->getContentSize();
@@ -428,30 +440,50 @@ void StrongFunc::success_strong(const std::shared_ptr<Holy>& relic, const Json&)
 
 void StrongFunc::playResult(int levels, int64_t exp) {
     _animating = true;
-    // The label flies from the relic to the field it changes, then the page redraws.
-    auto label = platform::ui::Text::create(
-        levels > 0 ? texts::get(kTextLevelUp, _relic->getEnhance()) : texts::get(kTextGainExp) + std::to_string(exp), "Arial",
-        levels > 0 ? 26.0f : 24.0f);
-    label->setName("resultLabel");
-    label->setTextColor(levels > 0 ? kYellow : kGreen);
-    label->enableOutline({0, 0, 0, 255}, 1);
+    const int64_t before = _relic->getEnhance() - levels;
+    std::vector<std::shared_ptr<platform::Node>> column;
+    std::vector<std::pair<std::shared_ptr<platform::Node>, std::string>> flights;
+    if (levels > 0) {
+        // Lowest first: the level, the two attributes, then the master's lines.
+        std::shared_ptr<platform::Node> level =
+            RefAndUpgActMg::createLabel(texts::get(kTextLevelUp, _relic->getEnhance()), kYellow3, 26);
+        column.push_back(level);
+        flights.emplace_back(level, "lbllv");
+        const struct {
+            const char* field;
+            int n;
+        } groups[] = {{"lblAtk", 1}, {"lblHp", 2}};
+        for (const auto& g : groups) {
+            const int64_t type = column_(*_relic, ("effectType" + std::to_string(g.n)).c_str(), 0);
+            const double gain = _relic->getEffectValue(_relic->getEnhance(), g.n) - _relic->getEffectValue(before, g.n);
+            std::shared_ptr<platform::Node> line =
+                RefAndUpgActMg::createLabel(EffectText::name(type) + " +" + EffectText::value(type, gain), kGreen3, 24);
+            column.push_back(line);
+            flights.emplace_back(line, g.field);
+        }
+        if (_owner) _masterLevel = RefAndUpgActMg::createMasterLabels(_owner, _masterLevel, &column, kEnhanceMaster);
+    } else {
+        std::shared_ptr<platform::Node> line =
+            RefAndUpgActMg::createLabel(texts::get(kTextGainExp) + std::to_string(exp), kGreen3, 24);
+        column.push_back(line);
+        flights.emplace_back(line, "lblGetExp");
+    }
+    std::vector<std::shared_ptr<platform::Node>> masters(column.begin() + static_cast<long>(flights.size()), column.end());
     auto holder = part("sprite");
-    const platform::Vec2 from = holder ? holder->getPosition() : platform::Vec2(320, 640);
-    auto target = part(levels > 0 ? "lbllv" : "lblGetExp");
-    const platform::Vec2 to = target ? target->getPosition() : from;
-    label->setPosition(from);
-    label->setScale(0.1f);
-    label->runAction(platform::Sequence::create({platform::ScaleTo::create(0.1f, 1.0f), platform::DelayTime::create(0.5f),
-                                                 platform::Spawn::create({platform::MoveTo::create(0.5f, to),
-                                                                          platform::ScaleTo::create(0.5f, 0.5f)}),
-                                                 platform::RemoveSelf::create()}));
-    if (_root) _root->addChild(label, 20);
-    delayCall(kResultSeconds, [this] {
-        _chosenExp = 0;
-        _levels = 0;
-        drawPlaces();
-        _animating = false;
-    });
+    platform::Vec2 at = holder ? holder->getPosition() : platform::Vec2(320, 640);
+    RefAndUpgActMg::addNodeList(_root, at, &column);
+    for (const auto& line : masters) RefAndUpgActMg::showAndRemove(line);
+    // The last arrival redraws the page from the record the reply rewrote.
+    for (size_t i = 0; i < flights.size(); ++i) {
+        const bool last = i + 1 == flights.size();
+        RefAndUpgActMg::flyTxt(_root, flights[i].first, part(flights[i].second), whileAlive([this, last] {
+            if (!last) return;
+            _chosenExp = 0;
+            _levels = 0;
+            drawPlaces();
+            _animating = false;
+        }));
+    }
 }
 
 void StrongFunc::onEnter() { ScopedNode::onEnter(); }

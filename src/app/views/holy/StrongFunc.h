@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/ui/ScopedNode.h"
 
 class Holy;
+class Pet;
 
 namespace holy {
 
@@ -37,6 +39,7 @@ public:
     static constexpr int kTextTitle = 103048, kTextAuto = 103049, kTextUpgrade = 103050, kTextAtCap = 103034,
                          kTextNoCandidate = 103035, kTextNoFood = 103036, kTextPrecious = 103037, kTextGainExp = 103038,
                          kTextCancel = 103051, kTextConfirm = 103052, kTextLevelUp = 103053;
+    // From the reply to the redraw: the labels' flight.
     static constexpr float kResultSeconds = 1.2f;
 
     static std::shared_ptr<StrongFunc> create(std::shared_ptr<Holy> relic, const platform::Json& addition);
@@ -94,6 +97,8 @@ private:
     int64_t _gold = 0;
     int _levels = 0;
     bool _animating = false;
+    std::shared_ptr<Pet> _owner;
+    std::optional<int64_t> _masterLevel;
 };
 
 }  // namespace holy
