@@ -34,6 +34,7 @@
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "app/tips/HolyInfo.h"
 #include "app/views/holy/FuncsView.h"
 #include "app/views/holy/HolyCell.h"
 #include "app/views/holy/HolyView.h"
@@ -678,7 +679,18 @@ TEST_F(Road, TheRelicListAndItsEnhanceAndRefineTabs) {
                          ASSERT_TRUE(relicList(r)) << "not back on the relic list";
                          EXPECT_EQ(relicList(r)->unfolded(), 1);
                      }, false});
-    steps.push_back({"a6-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    // The tip is a dialog: its picture is taken while it is open, and its own button closes it.
+    steps.push_back({"a6-relic-tip", [](RoadFixture& r) {
+                         auto* first = dynamic_cast<holy::HolyCell*>(relicList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("Button_iconBg_0"), 0.8);
+                         ASSERT_TRUE(r.tips() && r.tips()->getChildByName(HolyInfo::NAME)) << "the tip did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("a6-relic-tip")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(r.tips()->getChildByName(HolyInfo::NAME));
+                         ASSERT_TRUE(relicList(r));
+                     }, false});
+    steps.push_back({"a7-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 
