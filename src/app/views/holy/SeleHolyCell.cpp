@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
+#include "app/layer/l_DetailedInfo.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
 #include "managers/SceneManager.h"
@@ -18,6 +19,9 @@ using platform::JsonField;
 namespace holy {
 
 namespace {
+
+// The detailed information's page of a relic.
+constexpr int kDetailPage = 2;
 
 std::shared_ptr<platform::ui::Text> textOf(const BaseSellCell& cell, const char* name) {
     return std::dynamic_pointer_cast<platform::ui::Text>(cell.part(name));
@@ -66,7 +70,8 @@ void SeleHolyCell::fill(bool ticked) {
 void SeleHolyCell::btnIconClick() {
     if (_iconClicks) {
         if (!g_sceneManager || !g_tipManager || !g_sceneManager->showTouchSwallowLayer()) return;
-        g_sceneManager->showCCSView("l_DetailedInfo", g_tipManager->getTipsLayer());
+        auto panel = g_sceneManager->showCCSView("l_DetailedInfo", g_tipManager->getTipsLayer());
+        if (auto* info = panel ? c_Base::viewOf<l_DetailedInfo>(panel.get()) : nullptr) info->initWithData(_holy, kDetailPage);
         return;
     }
     // The picker's rule decides; a picker that has gone decides nothing.
