@@ -116,28 +116,10 @@ void EquipInfo::build() {
         _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
         frame->addChild(_closeBtn, kMarqueeZ + 1);
     }
-    if (auto replace = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_replace"))) {
-        replace->setPressedActionEnabled(true);
+    if (auto replace = EquipInfoPanel::dressBottomButtons(_node, kReplaceCaption, texts::get(kTextReplace),
+                                                          texts::get(kTextUnEquip))) {
         const platform::Size size = replace->getContentSize();
-        if (auto effect = getAnim("scene", kReplaceEffect)) {
-            effect->setPosition(size.width / 2, size.height / 2);
-            replace->addChild(effect, 0);
-        }
-        auto caption = platform::Sprite::create(kReplaceCaption);
-        caption->setPosition(size.height / 2, size.height / 2);
-        caption->setScale(0.6f);
-        replace->addChild(caption, 1);
-        replace->setTitleText(texts::get(kTextReplace));
         _replaceRedPoint = lazy::addRedPoint(replace, {size.width - 10, size.height - 10}, 5);
-    }
-    if (auto unEquip = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_unEquip"))) {
-        unEquip->setPressedActionEnabled(true);
-        unEquip->setTitleText(texts::get(kTextUnEquip));
-        if (auto effect = getAnim("scene", kUnEquipEffect)) {
-            const platform::Size size = unEquip->getContentSize();
-            effect->setPosition(size.width / 2, size.height / 2);
-            unEquip->addChild(effect, 0);
-        }
     }
 }
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "app/utility/ArmatureHelpers.h"
+#include "platform/anim/Armature.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 
 #include "platform/ui/LayoutReader.h"
@@ -47,4 +51,37 @@ std::shared_ptr<platform::ui::ScrollView> EquipInfoPanel::stack(const std::vecto
     }
     scroll->jumpToTop();
     return scroll;
+}
+
+std::shared_ptr<platform::ui::Button> EquipInfoPanel::dressBottomButtons(const platform::NodePtr& root,
+                                                                         const std::string& replaceCaption,
+                                                                         const std::string& replaceText,
+                                                                         const std::string& unEquipText) {
+    constexpr const char* kReplaceEffect = "eft_ui_78";
+    constexpr const char* kUnEquipEffect = "eft_ui_79";
+    if (!root) return nullptr;
+    auto replace = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("Button_replace"));
+    if (replace) {
+        replace->setPressedActionEnabled(true);
+        const platform::Size size = replace->getContentSize();
+        if (auto effect = getAnim("scene", kReplaceEffect)) {
+            effect->setPosition(size.width / 2, size.height / 2);
+            replace->addChild(effect, 0);
+        }
+        auto caption = platform::Sprite::create(replaceCaption);
+        caption->setPosition(size.height / 2, size.height / 2);
+        caption->setScale(0.6f);
+        replace->addChild(caption, 1);
+        replace->setTitleText(replaceText);
+    }
+    if (auto unEquip = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("Button_unEquip"))) {
+        unEquip->setPressedActionEnabled(true);
+        unEquip->setTitleText(unEquipText);
+        if (auto effect = getAnim("scene", kUnEquipEffect)) {
+            const platform::Size size = unEquip->getContentSize();
+            effect->setPosition(size.width / 2, size.height / 2);
+            unEquip->addChild(effect, 0);
+        }
+    }
+    return replace;
 }

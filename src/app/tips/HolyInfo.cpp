@@ -37,8 +37,6 @@ namespace {
 constexpr float kHeadTop = 610;  // the list hangs from the head's lower edge
 constexpr float kHeadEffectSpeed = 0.5f;
 constexpr float kIconScale = 1.3f;
-constexpr const char* kReplaceEffect = "eft_ui_78";
-constexpr const char* kUnEquipEffect = "eft_ui_79";
 constexpr const char* kHeadEffect = "eft_ui_19";
 
 std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
@@ -113,28 +111,7 @@ void HolyInfo::build() {
         _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
         frame->addChild(_closeBtn, 21);
     }
-    if (auto replace = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_replace"))) {
-        replace->setPressedActionEnabled(true);
-        const platform::Size size = replace->getContentSize();
-        if (auto effect = getAnim("scene", kReplaceEffect)) {
-            effect->setPosition(size.width / 2, size.height / 2);
-            replace->addChild(effect, 0);
-        }
-        auto caption = platform::Sprite::create(kReplaceCaption);
-        caption->setPosition(size.height / 2, size.height / 2);
-        caption->setScale(0.6f);
-        replace->addChild(caption, 1);
-        replace->setTitleText(texts::get(kTextReplace));
-    }
-    if (auto unEquip = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_unEquip"))) {
-        unEquip->setPressedActionEnabled(true);
-        unEquip->setTitleText(texts::get(kTextUnEquip));
-        if (auto effect = getAnim("scene", kUnEquipEffect)) {
-            const platform::Size size = unEquip->getContentSize();
-            effect->setPosition(size.width / 2, size.height / 2);
-            unEquip->addChild(effect, 0);
-        }
-    }
+    EquipInfoPanel::dressBottomButtons(_node, kReplaceCaption, texts::get(kTextReplace), texts::get(kTextUnEquip));
 }
 
 void HolyInfo::bindControls() {
