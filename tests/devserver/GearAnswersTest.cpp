@@ -154,3 +154,77 @@ TEST_F(GearAnswersTest, TheSweepDecidesEachFightAndTheBattleFormIsLeftToTheResul
 }
 
 }  // namespace
+
+// Relic 1 (60001, quality 3, cap 60) at level 3 fed relics 2 (60032, enhance 1) and 3
+// (60002, risen to level 2 with 20 exp): their offer exp, the gold of the level, levels
+// by the holyLevel rows of the level reached.
+TEST_F(GearAnswersTest, EnhanceFeedsTheOfferExpAndPaysByLevel) {
+    Json state = role();
+    state["roleDB"]["gold"] = 100000;
+    state["holyDB"] = {{"1", {{"id", 60001}, {"enhance", 3}, {"exp", 0}}},
+                       {"2", {{"id", 60032}, {"enhance", 1}}},
+                       {"3", {{"id", 60002}, {"enhance", 2}, {"exp", 20}}}};
+    auto reply = gear.answer("holyEnhance", {{"holyID", 1}, {"material", {3, 2}}}, state);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->code, "success");
+    // 60002: 100 + need(1) of quality 3 (200) + 20; 60032: 60.
+    const int64_t exp = 100 + 200 + 20 + 60;
+    EXPECT_EQ(Json::parse(reply->dataText)["goldExpend"], exp) << "level 3: one gold per exp";
+    EXPECT_EQ(Json::parse(reply->dataText)["material"], (Json{3, 2}));
+    // need(3) = 400 of quality 3: not reached.
+    EXPECT_EQ(Json::parse(reply->dataText)["holyData"]["enhance"], 3);
+    EXPECT_EQ(Json::parse(reply->dataText)["holyData"]["exp"], exp);
+    EXPECT_FALSE(state["holyDB"].contains("2"));
+    EXPECT_FALSE(state["holyDB"].contains("3"));
+    EXPECT_EQ(state["roleDB"]["gold"], 100000 - exp);
+
+    // Above level 20 the gold doubles; at the cap the relic refuses.
+    state["holyDB"]["1"]["enhance"] = 21;
+    state["holyDB"]["4"] = {{"id", 60032}};
+    reply = gear.answer("holyEnhance", {{"holyID", 1}, {"material", {4}}}, state);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(Json::parse(reply->dataText)["goldExpend"], 120);
+    state["holyDB"]["1"]["enhance"] = 60;
+    state["holyDB"]["5"] = {{"id", 60032}};
+    reply = gear.answer("holyEnhance", {{"holyID", 1}, {"material", {5}}}, state);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->code, "holy_level_max");
+}
+
+// Relic 1 (60011): refine 1 costs two of item 45041; refine 2 two more and a copy, which
+// must be unworn and unrefined.
+TEST_F(GearAnswersTest, RefineSpendsItsRowsItemsAndCopiesAndStopsAtTheLimit) {
+    Json state = role();
+    state["roleDB"]["gold"] = 10000;
+    state["itemDB"] = {{"45041", 3}};
+    state["holyDB"] = {{"1", {{"id", 60011}}},
+                       {"2", {{"id", 60011}, {"refine", 1}}},
+                       {"3", {{"id", 60011}, {"owner", 101}}},
+                       {"4", {{"id", 60011}}}};
+    auto reply = gear.answer("holyRefine", {{"holyID", 1}}, state);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->code, "success");
+    EXPECT_EQ(Json::parse(reply->dataText)["itemExpend"], (Json{{"45041", 2}}));
+    EXPECT_EQ(Json::parse(reply->dataText)["holyExpend"], Json::array());
+    EXPECT_EQ(Json::parse(reply->dataText)["holyData"]["refine"], 1);
+    EXPECT_EQ(state["itemDB"]["45041"], 1);
+    EXPECT_EQ(state["roleDB"]["gold"], 9000);
+
+    const Json before = state;
+    reply = gear.answer("holyRefine", {{"holyID", 1}}, state);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->code, "item_not_enough") << "one dust left of two";
+    EXPECT_EQ(state, before);
+    state["itemDB"]["45041"] = 2;
+    reply = gear.answer("holyRefine", {{"holyID", 1}}, state);
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->code, "success");
+    EXPECT_EQ(Json::parse(reply->dataText)["holyExpend"], (Json{4})) << "not the refined 2, not the worn 3";
+    EXPECT_FALSE(state["holyDB"].contains("4"));
+    EXPECT_EQ(state["holyDB"]["1"]["refine"], 2);
+
+    state["holyDB"]["1"]["refine"] = 5;
+    reply = gear.answer("holyRefine", {{"holyID", 1}}, state);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->code, "holy_refine_max");
+}

@@ -41,6 +41,10 @@
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "app/tips/HolyInfo.h"
+#include "app/views/holy/FuncsView.h"
+#include "app/views/holy/HolyCell.h"
+#include "app/views/holy/HolyView.h"
 
 namespace {
 
@@ -768,6 +772,65 @@ TEST_F(Road, TheRefineAndStarTabsAndTheEquipmentSaleOfARaisedRole) {
                          ASSERT_TRUE(sale);
                          r.tapNode(std::static_pointer_cast<platform::Node>(sale->getReturnButton()), 1);
                          ASSERT_TRUE(equipList(r)) << "not back on the equipment list";
+                     }, false});
+    steps.push_back({"a7-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+std::shared_ptr<holy::HolyView> relicList(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<holy::HolyView>(c->getContentLayer()->getChildByName(holy::HolyView::VIEW)) : nullptr;
+}
+
+std::shared_ptr<holy::FuncsView> relicHost(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<holy::FuncsView>(c->getContentLayer()->getChildByName(holy::FuncsView::VIEW)) : nullptr;
+}
+
+// A raised role's relics: the list from the develop menu, a relic unfolded, its enhance
+// and refine tabs, the list again by the host's return button with the relic still
+// unfolded, and the city.
+TEST_F(Road, TheRelicListAndItsEnhanceAndRefineTabs) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"a0-raised-role", [](RoadFixture& r) { raiseTheRole(r, 45); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"a1-relic-list", [](RoadFixture& r) {
+                         toCity(r);
+                         tapDevelopEntry(r, 400);
+                         ASSERT_TRUE(relicList(r)) << "the relic list did not open";
+                         ASSERT_GT(relicList(r)->holyCount(), 0) << "the player owns no relic";
+                     }});
+    steps.push_back({"a2-relic-unfolded", [](RoadFixture& r) {
+                         auto* first = dynamic_cast<holy::HolyCell*>(relicList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("lblLv"), 0.8, std::static_pointer_cast<platform::Node>(relicList(r)->listView()));
+                         EXPECT_EQ(relicList(r)->unfolded(), 1);
+                     }});
+    steps.push_back({"a3-relic-enhance", [](RoadFixture& r) {
+                         r.tap("btn1", 1);
+                         ASSERT_TRUE(relicHost(r)) << "the relic host did not open";
+                         EXPECT_EQ(relicHost(r)->currentTab(), 1);
+                     }});
+    steps.push_back({"a4-relic-refine", [](RoadFixture& r) {
+                         auto tab = relicHost(r)->getGroup()->getButtonByIndex(2);
+                         r.tapNode(tab->getBtnSprite(), 1.2, tab);
+                         EXPECT_EQ(relicHost(r)->currentTab(), 2);
+                     }});
+    steps.push_back({"a5-relic-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(relicList(r)) << "not back on the relic list";
+                         EXPECT_EQ(relicList(r)->unfolded(), 1);
+                     }, false});
+    // The tip is a dialog: its picture is taken while it is open, and its own button closes it.
+    steps.push_back({"a6-relic-tip", [](RoadFixture& r) {
+                         auto* first = dynamic_cast<holy::HolyCell*>(relicList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("Button_iconBg_0"), 0.8);
+                         ASSERT_TRUE(r.tips() && r.tips()->getChildByName(HolyInfo::NAME)) << "the tip did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("a6-relic-tip")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(r.tips()->getChildByName(HolyInfo::NAME));
+                         ASSERT_TRUE(relicList(r));
                      }, false});
     steps.push_back({"a7-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);

@@ -311,29 +311,48 @@ Reply GearAnswers::equipPurify(const Json& params, Json& role) const {
     return Reply::success({{"equipID", *id}, {"equipData", *piece}, {"itemID", *stones}, {"itemCnt", *counts}});
 }
 
+int64_t GearAnswers::holyNeed(int64_t level, int64_t quality) const {
+    // The exp a relic of that quality needs at `level` to rise: the row of the level it reaches.
+    auto row = _holyLevels.find(level + 1);
+    return row == _holyLevels.end() ? 0 : JsonField::wholeOr(row->second, "needExp" + std::to_string(quality), 0);
+}
+
+int64_t GearAnswers::holyOfferExp(const Json& relic) const {
+    // Its base exp and every exp ever fed into it.
+    auto row = _holies.find(JsonField::wholeOr(relic, "id", 0));
+    if (row == _holies.end()) return 0;
+    const int64_t quality = JsonField::wholeOr(row->second, "quality", 0);
+    int64_t exp = JsonField::wholeOr(row->second, "expSupport", 0) + JsonField::wholeOr(relic, "exp", 0);
+    for (int64_t level = 1; level < JsonField::wholeOr(relic, "enhance", 1); ++level) exp += holyNeed(level, quality);
+    return exp;
+}
+
 Reply GearAnswers::holyEnhance(const Json& params, Json& role) const {
     auto id = idParam(params, "holyID");
     auto material = idsOf(params.value("material", Json()));
     Json* relic = id ? recordOf(role, "holyDB", *id) : nullptr;
     if (!relic || !material || material->empty()) return refused();
     const int64_t config = JsonField::wholeOr(*relic, "id", 0);
-    if (!_holies.count(config)) return refused();
+    auto base = _holies.find(config);
+    if (base == _holies.end()) return refused();
     std::set<int64_t> seen;
     int64_t gained = 0;
     for (int64_t fed : *material) {
         Json* food = recordOf(role, "holyDB", fed);
         if (!food || fed == *id || !seen.insert(fed).second || JsonField::wholeOr(*food, "owner", 0) > 0) return refused();
-        auto row = _holies.find(JsonField::wholeOr(*food, "id", 0));
-        gained += row == _holies.end() ? 0 : JsonField::wholeOr(row->second, "expSupport", 0);
+        gained += holyOfferExp(*food);
     }
-    const int64_t cap = roleValue(role, "level");
+    // The relic's own cap; a row without one stops at the role level.
+    const int64_t limit = JsonField::wholeOr(base->second, "UpgradeLimit", 0);
+    const int64_t cap = limit > 0 ? limit : roleValue(role, "level");
     int64_t level = JsonField::wholeOr(*relic, "enhance", 1);
     if (level >= cap) return Reply::error("holy_level_max");
-    if (roleValue(role, "gold") < gained) return Reply::error("role_gold_not_enough");
-    const std::string column = "needExp" + std::to_string(qualityOf(_holies, config));
+    const int64_t gold = level <= kHolyCheapLevel ? gained : 2 * gained;
+    if (roleValue(role, "gold") < gold) return Reply::error("role_gold_not_enough");
+    const int64_t quality = JsonField::wholeOr(base->second, "quality", 0);
     int64_t exp = JsonField::wholeOr(*relic, "exp", 0) + gained;
-    for (auto row = _holyLevels.find(level); row != _holyLevels.end() && level < cap; row = _holyLevels.find(level)) {
-        const int64_t need = JsonField::wholeOr(row->second, column, 0);
+    while (level < cap) {
+        const int64_t need = holyNeed(level, quality);
         if (need <= 0 || exp < need) break;
         exp -= need;
         ++level;
@@ -342,8 +361,8 @@ Reply GearAnswers::holyEnhance(const Json& params, Json& role) const {
     relic = recordOf(role, "holyDB", *id);
     (*relic)["enhance"] = level;
     (*relic)["exp"] = exp;
-    setRoleValue(role, "gold", roleValue(role, "gold") - gained);
-    return Reply::success({{"goldExpend", gained}, {"material", *material}, {"holyData", *relic}});
+    setRoleValue(role, "gold", roleValue(role, "gold") - gold);
+    return Reply::success({{"goldExpend", gold}, {"material", *material}, {"holyData", *relic}});
 }
 
 Reply GearAnswers::holyRefine(const Json& params, Json& role) const {
@@ -352,29 +371,61 @@ Reply GearAnswers::holyRefine(const Json& params, Json& role) const {
     if (!relic) return refused();
     const int64_t config = JsonField::wholeOr(*relic, "id", 0);
     const int64_t refine = JsonField::wholeOr(*relic, "refine", 0);
+    auto base = _holies.find(config);
+    const int64_t limit = base == _holies.end() ? 0 : JsonField::wholeOr(base->second, "refineLevelLimit", 0);
+    if (limit > 0 && refine >= limit) return Reply::error("holy_refine_max");
     const Json* next = nullptr;
     for (const Json& row : _holyRefines)
         if (JsonField::wholeOr(row, "holyId", 0) == config && JsonField::wholeOr(row, "refineTime", 0) == refine + 1)
             next = &row;
     if (!next) return Reply::error("holy_refine_max");
     const int64_t gold = JsonField::wholeOr(*next, "needGold", 0);
-    const int64_t copies = JsonField::wholeOr(*next, "needItemNum", 0);
-    std::vector<int64_t> spent;
-    for (auto it = blockOf(role, "holyDB").begin(); it != blockOf(role, "holyDB").end(); ++it) {
-        const int64_t other = JsonField::wholeFromText(it.key()).value_or(0);
-        if (static_cast<int64_t>(spent.size()) >= copies || other == *id || !it->is_object()) continue;
-        if (JsonField::wholeOr(*it, "id", 0) == config && JsonField::wholeOr(*it, "owner", 0) <= 0 &&
-            JsonField::wholeOr(*it, "refine", 0) == 0)
-            spent.push_back(other);
+    // The costs: items (kind 4) from the bag, relics (kind 6) as unworn, unrefined copies
+    // other than the relic itself; an older row names only its count of copies.
+    std::map<int64_t, int64_t> items;
+    std::map<int64_t, int64_t> copies;
+    const Json* objects = JsonField::find(*next, "needObj");
+    const Json* counts = JsonField::find(*next, "needNum");
+    if (objects && objects->is_array()) {
+        for (size_t i = 0; i < objects->size(); ++i) {
+            const int64_t type = JsonField::whole((*objects)[i]).value_or(0);
+            const int64_t count =
+                counts && counts->is_array() && i < counts->size() ? JsonField::whole((*counts)[i]).value_or(0) : 0;
+            if (type / 10000 == 4) items[type] += count;
+            else if (type / 10000 == 6) copies[type] += count;
+            else return refused();
+        }
+    } else if (const int64_t count = JsonField::wholeOr(*next, "needItemNum", 0); count > 0) {
+        copies[config] = count;
     }
-    if (static_cast<int64_t>(spent.size()) < copies) return Reply::error("item_not_enough");
+    std::vector<int64_t> spent;
+    for (const auto& [kind, count] : copies) {
+        int64_t found = 0;
+        for (auto it = blockOf(role, "holyDB").begin(); it != blockOf(role, "holyDB").end() && found < count; ++it) {
+            const int64_t other = JsonField::wholeFromText(it.key()).value_or(0);
+            if (other == *id || !it->is_object()) continue;
+            if (JsonField::wholeOr(*it, "id", 0) == kind && JsonField::wholeOr(*it, "owner", 0) <= 0 &&
+                JsonField::wholeOr(*it, "refine", 0) == 0) {
+                spent.push_back(other);
+                ++found;
+            }
+        }
+        if (found < count) return Reply::error("item_not_enough");
+    }
+    for (const auto& [item, count] : items)
+        if (countOf(role, "itemDB", item) < count) return Reply::error("item_not_enough");
     if (roleValue(role, "gold") < gold) return Reply::error("role_gold_not_enough");
+    Json itemExpend = Json::object();
+    for (const auto& [item, count] : items) {
+        if (count <= 0) continue;
+        addCount(role, "itemDB", item, -count);
+        itemExpend[std::to_string(item)] = count;
+    }
     for (int64_t other : spent) blockOf(role, "holyDB").erase(std::to_string(other));
     relic = recordOf(role, "holyDB", *id);
     (*relic)["refine"] = refine + 1;
     setRoleValue(role, "gold", roleValue(role, "gold") - gold);
-    return Reply::success(
-        {{"goldExpend", gold}, {"itemExpend", Json::object()}, {"holyExpend", spent}, {"holyData", *relic}});
+    return Reply::success({{"goldExpend", gold}, {"itemExpend", itemExpend}, {"holyExpend", spent}, {"holyData", *relic}});
 }
 
 Reply GearAnswers::holySummon(const Json& params, Json& role) const {

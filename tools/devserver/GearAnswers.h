@@ -19,11 +19,15 @@
 //       refine level per `equipRefineLevel` row reached, up to the piece's
 //       `refineLevelLimit` (the table's size without one), where leftover exp is spent
 //       -> {equipID, equipData, itemID [..], itemCnt [..]}
-//   "holyEnhance" {holyID, material}: the fed relics' expSupport as exp, one gold per exp,
-//       levels by `holyLevel` up to the role level -> {goldExpend, material, holyData}
-//   "holyRefine" {holyID}: the `holyRefineLevel` row of the next refine: its gold and
-//       needItemNum unworn, unrefined copies of the relic
-//       -> {goldExpend, itemExpend {}, holyExpend [ids], holyData}
+//   "holyEnhance" {holyID, material}: the fed relics' offer exp (expSupport and all the exp
+//       fed into them) as exp, one gold per exp up to level 20 and two above, levels by
+//       `holyLevel` up to the row's UpgradeLimit (the role level for a row without one)
+//       -> {goldExpend, material, holyData}
+//   "holyRefine" {holyID}: the `holyRefineLevel` row of the next refine, below the row's
+//       refineLevelLimit: its gold and the needObj/needNum costs, items (kind 4) from the
+//       bag and relics (kind 6) as unworn, unrefined copies other than the relic itself (a
+//       row without needObj: needItemNum copies of the relic)
+//       -> {goldExpend, itemExpend {type id: count}, holyExpend [ids], holyData}
 //   "holySummon" {protoID}: one of each of the relic's fragments for a new relic
 //       -> {holyData, holyID, holyFragment [ids]}
 //   "robHolyOppo" {protoID, fragmentID} -> {guides {}, onlines {}, robots {row id: {}}}
@@ -75,6 +79,11 @@ private:
     Reply holyEnhance(const platform::Json& params, platform::Json& role) const;
     Reply holyRefine(const platform::Json& params, platform::Json& role) const;
     Reply holySummon(const platform::Json& params, platform::Json& role) const;
+    // need(level) of a relic of that quality: `needExp<quality>` of the holyLevel row
+    // level + 1 (0 without one).
+    int64_t holyNeed(int64_t level, int64_t quality) const;
+    int64_t holyOfferExp(const platform::Json& relic) const;
+    static constexpr int64_t kHolyCheapLevel = 20;
     Reply robHolyOppo() const;
     Reply robHoly(const platform::Json& params, platform::Json& role) const;
     // The bag limit `column` of the exp row of the role's level (the nearest lower row).

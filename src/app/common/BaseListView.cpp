@@ -10,6 +10,7 @@
 #include "managers/SceneManager.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
 
 BaseListView::BaseListView()
     : _group(UIGroup::create()), _addition(std::make_unique<platform::Json>(platform::Json::object())) {}
@@ -96,4 +97,18 @@ std::shared_ptr<platform::Sprite> BaseListView::addImg(const std::string& path, 
     sprite->setPosition(x, y);
     addChild(sprite, z);
     return sprite;
+}
+
+std::shared_ptr<platform::ui::Button> BaseListView::addReturnButton() {
+    constexpr float kReturnX = 46;
+    auto plate = platform::Sprite::create(kReturnPlate);
+    plate->setAnchorPoint(platform::Vec2(1, 0.5f));
+    plate->setPosition(kReturnX + 10, 852);
+    addChild(plate, kFrameZ + 1);
+    auto button = platform::ui::Button::create(kReturnImage, kReturnPressed);
+    button->setName("btnReturn");
+    const platform::Size size = plate->getContentSize();
+    button->setPosition(platform::Vec2(size.width - 10, size.height / 2));
+    plate->addChild(button);
+    return button;
 }

@@ -26,6 +26,9 @@ class UISelectButton;
 namespace platform {
 class Scale9Sprite;
 class Sprite;
+namespace ui {
+class Button;
+}
 }  // namespace platform
 
 class BaseListView : public platform::Node {
@@ -67,6 +70,12 @@ public:
     void onClick(UISelectButton& button);
     std::shared_ptr<platform::Sprite> addImg(const std::string& path, float x, float y, int z = 0,
                                              bool keepAnchor = false);
+    // The development hosts' return button "btnReturn" at the left end of the tab row, on
+    // its plate; the host wires its press.
+    std::shared_ptr<platform::ui::Button> addReturnButton();
+    static constexpr const char* kReturnPlate = "ui/public/public_029.png";
+    static constexpr const char* kReturnImage = "ui/public/public_010_up.png";
+    static constexpr const char* kReturnPressed = "ui/public/public_011_over.png";
 
     const std::shared_ptr<UIGroup>& getGroup() const { return _group; }
     const std::shared_ptr<platform::Sprite>& getBackdrop() const { return _backdrop; }

@@ -5,6 +5,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/tips/EquipInfoDes.h"
+#include "app/tips/EquipInfoPanel.h"
 #include "app/tips/EquipInfoJinglian.h"
 #include "app/tips/EquipInfoRise.h"
 #include "app/tips/EquipInfoStrength.h"
@@ -115,28 +116,10 @@ void EquipInfo::build() {
         _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
         frame->addChild(_closeBtn, kMarqueeZ + 1);
     }
-    if (auto replace = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_replace"))) {
-        replace->setPressedActionEnabled(true);
+    if (auto replace = EquipInfoPanel::dressBottomButtons(_node, kReplaceCaption, texts::get(kTextReplace),
+                                                          texts::get(kTextUnEquip))) {
         const platform::Size size = replace->getContentSize();
-        if (auto effect = getAnim("scene", kReplaceEffect)) {
-            effect->setPosition(size.width / 2, size.height / 2);
-            replace->addChild(effect, 0);
-        }
-        auto caption = platform::Sprite::create(kReplaceCaption);
-        caption->setPosition(size.height / 2, size.height / 2);
-        caption->setScale(0.6f);
-        replace->addChild(caption, 1);
-        replace->setTitleText(texts::get(kTextReplace));
         _replaceRedPoint = lazy::addRedPoint(replace, {size.width - 10, size.height - 10}, 5);
-    }
-    if (auto unEquip = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_unEquip"))) {
-        unEquip->setPressedActionEnabled(true);
-        unEquip->setTitleText(texts::get(kTextUnEquip));
-        if (auto effect = getAnim("scene", kUnEquipEffect)) {
-            const platform::Size size = unEquip->getContentSize();
-            effect->setPosition(size.width / 2, size.height / 2);
-            unEquip->addChild(effect, 0);
-        }
     }
 }
 
@@ -242,26 +225,7 @@ void EquipInfo::setData(std::shared_ptr<Equip> piece, int slot, std::shared_ptr<
     _panels.push_back(des);
 
     const float height = kScrollHeight + _extraHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    float total = 0;
-    for (const auto& panel : _panels) total += panel->getContentSize().height;
-    _scroll = platform::ui::ScrollView::create();
-    _scroll->setName("listView");
-    _scroll->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-    _scroll->setContentSize(platform::Size(kScrollWidth, height));
-    const float inner = std::max(total, height);
-    _scroll->setInnerContainerSize(platform::Size(kScrollWidth, inner));
-    float top = inner;
-    for (const auto& panel : _panels) {
-        const platform::Size size = panel->getContentSize();
-        top -= size.height;
-        panel->setPosition((kScrollWidth - size.width) / 2, top);
-        _scroll->getInnerContainer()->addChild(panel);
-    }
-    if (auto frame = part("Panel_Tip")) {
-        _scroll->setPosition(platform::Vec2((frame->getContentSize().width - kScrollWidth) / 2, kHeadTop - height));
-        frame->addChild(_scroll, 2);
-    }
-    _scroll->jumpToTop();
+    _scroll = EquipInfoPanel::stack(_panels, kScrollWidth, height, part("Panel_Tip"), kHeadTop);
 
     if (auto effectHolder = part("Panel_effect")) {
         effectHolder->removeAllChildren();

@@ -19,6 +19,8 @@
 #include "app/layer/l_CallTip.h"
 #include "app/layer/l_CallTipTwo.h"
 #include "app/tips/EquipInfo.h"
+#include "app/tips/HolyInfo.h"
+#include "app/tips/HolySkillTips.h"
 #include "app/tips/NewPetInfo.h"
 #include "app/tips/OneKeyTip.h"
 #include "app/tips/PlayerInfo.h"
@@ -248,4 +250,7 @@ void installTipOpeners() {
     TipManager::setOpener("PlayerInfoTip", [](const TipManager::TipArgs&) { return std::make_shared<PlayerInfo>(); });
     // A piece of equipment.
     EquipInfo::installOpener();
+    // A relic's skills and its information.
+    HolySkillTips::installOpener();
+    HolyInfo::installOpener();
 }

@@ -319,13 +319,14 @@ TEST_F(GearRepliesTest, RobbingFragmentsAndComposingARelic) {
 }
 
 TEST_F(GearRepliesTest, FeedingARelicDeletesTheFoodAndRaisesItsLevel) {
-    // 301 (quality 3) at level 3 eats 302 (expSupport 500): 300 exp for level 4, 200 left.
+    // 301 (quality 3) at level 3 eats 302 (expSupport 500): need(3), the exp of the row of
+    // level 4, is 400; 100 left.
     const int64_t before = gold();
     Heard feed;
     request("HolyEnhance", feed, {{"holyID", 301}, {"material", {302}}});
     ASSERT_EQ(feed.replies, 1) << feed.code;
     EXPECT_EQ(feed.result[0], 301);
-    EXPECT_EQ(feed.result[1], (Json{{"preLv", 3}, {"preExp", 0}, {"nowLv", 4}, {"nowExp", 200}}));
+    EXPECT_EQ(feed.result[1], (Json{{"preLv", 3}, {"preExp", 0}, {"nowLv", 4}, {"nowExp", 100}}));
     EXPECT_EQ(relic(302), nullptr);
     EXPECT_EQ(relic(301)->getOwner(), 101) << "the reply's record keeps the wearer";
     EXPECT_EQ(gold(), before - 500);

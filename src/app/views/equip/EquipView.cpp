@@ -44,13 +44,6 @@ const bool registered = [] {
     return true;
 }();
 
-// Inside the frame, under the tabs and over the count box.
-constexpr float kListBottom = 185, kListTop = 815;
-const platform::Color4B kFullColour(226, 48, 24, 255);
-const platform::Color4B kCountColour(255, 255, 255, 255);
-
-float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
-
 std::vector<std::string> tabLabels() {
     if (g_systemModelManager)
         if (auto names = g_systemModelManager->getSystemFuncsNames("equipList")) return *names;
@@ -69,17 +62,12 @@ std::shared_ptr<EquipView> EquipView::create() {
     return view;
 }
 
-EquipView::EquipView(const std::vector<std::string>& labels) : ScopedNode(labels) { setName(VIEW); }
+EquipView::EquipView(const std::vector<std::string>& labels) : DrawerListView(labels) { setName(VIEW); }
 
 EquipView::~EquipView() = default;
 
 void EquipView::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    putBackground(kListBg);
     _saleButton = platform::ui::Button::create(kSaleImage);
     _saleButton->setName("btnSale");
     _saleButton->setPosition(platform::Vec2(585, 852));
@@ -117,6 +105,20 @@ std::shared_ptr<Equip> EquipView::pieceAt(int position) const {
 
 int EquipView::rowCount() const { return _shownTab == 1 ? pieceCount() : static_cast<int>(_fragments.size()); }
 
+std::optional<int64_t> EquipView::objectIDAt(int position) const {
+    auto piece = pieceAt(position);
+    return piece ? std::optional<int64_t>(piece->getID()) : std::nullopt;
+}
+
+void EquipView::setDrawer(platform::Node& cell, bool open) {
+    if (auto* piece = dynamic_cast<EquipCell*>(&cell)) {
+        if (open)
+            piece->addTaskInfo();
+        else
+            piece->removeTaskInfo();
+    }
+}
+
 void EquipView::showListByType(int tab) {
     saveFirstVisible();
     _index = tab;
@@ -124,70 +126,20 @@ void EquipView::showListByType(int tab) {
     _fragments.clear();
     if (tab == 1 && g_equipManager) sortPieces(g_equipManager->getEquipList());
     if (tab == 2 && g_equipManager) _fragments = g_equipManager->getFragmentList();
-    if (_list) _list->removeFromParent();
-    const float sub = subHeight();
-    const float bottom = kListBottom - sub, height = kListTop - kListBottom + sub;
-    _list = SourceListView::create(platform::Size(kItemWidth, height), kItemHeight);
-    _list->setName("listView");
-    _list->setPosition(platform::Vec2(0, bottom));
-    _list->setClippingEnabled(true);
-    _list->setSource({[this] { return rowCount(); },
-                      [this](platform::ui::Widget& holder, int index, bool reused) { fillRow(holder, index, reused); }});
-    _list->setClickListener(whileAlive([this](platform::Vec2 point, platform::ui::Widget* sender) {
-        onListClick(point, sender);
-    }));
-    addChild(_list, kFrameZ + 1);
-    if (const auto& open = _places.tab(1).selected; tab == 1 && open && *open <= pieceCount())
-        _list->setRowHeightAt(*open - 1, kUnfoldedHeight);
-    _list->reloadData();
-    if (!_listShown[tab]) {
-        _listShown[tab] = true;
-        _list->setPositionX(kItemWidth);
-        _list->runAction(platform::MoveTo::create(kEntrySeconds, platform::Vec2(0, bottom)));
-    }
+    buildList(tab);
     if (_saleButton) _saleButton->setVisible(tab == 1);
     showCountBox();
-    showEmptyBag();
-    if (const auto& place = _places.tab(tab); place.first) _list->jumpToRow(std::max(1, *place.first) - 1, place.offset);
-    if (g_guideManager && isRunning()) g_guideManager->register_(kGuideList, _list);
+    showEmptyBag(_shownTab == 1 ? 1 : 2);
 }
 
 void EquipView::showCountBox() {
-    if (_countBox) _countBox->removeFromParent();
-    _countBox.reset();
-    _countLabel.reset();
-    if (_shownTab != 1) return;
-    auto box = platform::Scale9Sprite::create(kCountBoxImage);
-    box->setContentSize(platform::Size(200, 63));
-    box->setPosition(platform::Vec2(320, kListBottom - subHeight() - 36));
     const int64_t count = pieceCount();
     const int64_t limit = g_equipManager ? g_equipManager->getEquipMaxNum() : 0;
-    _countLabel = platform::ui::Text::create(texts::get(kTextCount, count, limit), "Arial", 24);
-    _countLabel->setName("equipCount");
     // Red once the bag is full: at its limit, whatever that limit is.
-    _countLabel->setTextColor(limit > 0 && count >= limit ? kFullColour : kCountColour);
-    _countLabel->enableOutline({0, 0, 0, 255}, 1);
-    _countLabel->setPosition(platform::Vec2(100, 31.5f));
-    box->addChild(_countLabel);
-    addChild(box, kFrameZ + 1);
-    _countBox = box;
+    DrawerListView::showCountBox(texts::get(kTextCount, count, limit), "equipCount", 24, limit > 0 && count >= limit);
 }
 
-void EquipView::showEmptyBag() {
-    if (rowCount() > 0) {
-        if (_emptyBag) _emptyBag->setVisible(false);
-        return;
-    }
-    if (!_emptyBag) {
-        _emptyBag = EmptyBag::create();
-        _emptyBag->showOnPanel(weak_from_this().lock());
-    }
-    _emptyBag->setType(_shownTab == 1 ? 1 : 2);
-    _emptyBag->setVisible(true);
-}
-
-void EquipView::fillRow(platform::ui::Widget& holder, int index, bool) {
-    holder.removeAllChildren();
+void EquipView::fillRow(platform::ui::Widget& holder, int index) {
     const int position = index + 1;
     if (_shownTab == 1) {
         auto piece = pieceAt(position);
@@ -206,29 +158,10 @@ void EquipView::fillRow(platform::ui::Widget& holder, int index, bool) {
     }
 }
 
-platform::NodePtr EquipView::cellAt(int position) const {
-    auto holder = _list ? _list->rowAt(position - 1) : nullptr;
-    if (!holder || holder->getChildren().empty()) return nullptr;
-    return holder->getChildren().front();
-}
-
-std::pair<int, float> EquipView::firstVisible() const {
-    if (!_list) return {1, 0};
-    auto [row, offset] = _list->firstVisibleRow();
-    return {row + 1, offset};
-}
-
-void EquipView::saveFirstVisible() {
-    if (!_list || _shownTab == 0) return;
-    auto [first, offset] = firstVisible();
-    _places.tab(_shownTab).first = first;
-    _places.tab(_shownTab).offset = offset;
-}
-
 void EquipView::onListClick(platform::Vec2 point, platform::ui::Widget*) {
-    if (!_list) return;
+    if (!listView()) return;
     int position = 0;
-    for (const auto& [index, holder] : _list->shownRows()) {
+    for (const auto& [index, holder] : listView()->shownRows()) {
         if (holder->getChildren().empty()) continue;
         const auto& cell = holder->getChildren().front();
         if (auto* piece = dynamic_cast<EquipCell*>(cell.get())) {
@@ -257,23 +190,6 @@ void EquipView::onListClick(platform::Vec2 point, platform::ui::Widget*) {
     unfold(position);
 }
 
-void EquipView::fold() {
-    if (!_places.tab(1).selected) return;
-    const int position = *_places.tab(1).selected;
-    _places.fold(1);
-    if (auto* cell = dynamic_cast<EquipCell*>(cellAt(position).get())) cell->removeTaskInfo();
-    if (_list && position <= pieceCount()) _list->setRowHeightAt(position - 1, kItemHeight);
-}
-
-void EquipView::unfold(int position) {
-    auto piece = pieceAt(position);
-    if (!piece) return;
-    _places.tab(1).selected = position;
-    _places.tab(1).selectedID = piece->getID();
-    if (auto* cell = dynamic_cast<EquipCell*>(cellAt(position).get())) cell->addTaskInfo();
-    if (_list) _list->setRowHeightAt(position - 1, kUnfoldedHeight);
-}
-
 void EquipView::receive(const Json& params) {
     updateRedPoint();
     const Json data = params.is_object() ? params : Json::object();
@@ -282,31 +198,7 @@ void EquipView::receive(const Json& params) {
     if (tab != _shownTab) setCurrentCheckBox(tab);
     // Back from the sale: the lists start at their top, no drawer open.
     if (_selState) return;
-
-    if (_places.read(data)) {
-        const int first = tab == 1 ? _places.follow(1, [this](int64_t id) -> std::optional<int> {
-            for (int p = 1; p <= pieceCount(); ++p)
-                if (pieceAt(p)->getID() == id) return p;
-            return std::nullopt;
-        })
-                                   : _places.tab(tab).first.value_or(0);
-        restore(first, _places.tab(tab).offset);
-    } else if (const auto open = _places.tab(1).selected; tab == 1 && open) {
-        // A drawer without a place to scroll to: it opens where the list stands.
-        _places.fold(1);
-        unfold(*open);
-    }
-}
-
-void EquipView::restore(int first, float offset) {
-    if (!_list) return;
-    const int count = rowCount();
-    first = std::clamp(first, 1, std::max(1, count));
-    if (_shownTab == 1)
-        for (int p = 1; p <= count; ++p)
-            _list->setRowHeightAt(p - 1, _places.tab(1).selected == p ? kUnfoldedHeight : kItemHeight);
-    _list->reloadData();
-    _list->jumpToRow(first - 1, offset);
+    restorePlaces(data, tab);
 }
 
 void EquipView::updateRedPoint() {
@@ -325,7 +217,7 @@ void EquipView::getEquipsuccess() {
     const int tab = _shownTab == 0 ? 1 : _shownTab;
     _fragments = g_equipManager && tab == 2 ? g_equipManager->getFragmentList() : _fragments;
     if (tab == 1 && g_equipManager) sortPieces(g_equipManager->getEquipList());
-    showEmptyBag();
+    showEmptyBag(_shownTab == 1 ? 1 : 2);
     showCountBox();
     restore(_places.tab(tab).first.value_or(1), _places.tab(tab).offset);
     updateRedPoint();
@@ -333,20 +225,6 @@ void EquipView::getEquipsuccess() {
 
 Json EquipView::returnRecord() const {
     Json record{{"folder", FOLDER}, {"view", VIEW}, {"selViewIndex", _shownTab == 0 ? 1 : _shownTab}, {"selState", _selState}};
-    _places.write(record, _shownTab, _list && _shownTab != 0 ? std::optional<std::pair<int, float>>(firstVisible()) : std::nullopt);
+    writePlaces(record);
     return record;
-}
-
-void EquipView::onEnter() {
-    BaseListView::onEnter();
-    if (g_guideManager && _list) g_guideManager->register_(kGuideList, _list);
-}
-
-void EquipView::onExit() {
-    saveFirstVisible();
-    const Json record = returnRecord();
-    if (g_sceneManager) g_sceneManager->recordLastLayerInfo(record);
-    if (g_obtainManager && g_obtainManager->getObtainViewID() == kSystem) g_obtainManager->setObtainViewInfo(record);
-    if (g_guideManager) g_guideManager->unregister(kGuideList);
-    ScopedNode::onExit();
 }

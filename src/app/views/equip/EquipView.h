@@ -21,11 +21,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/common/BaseListView.h"
-#include "app/components/ListPlaces.h"
+#include "app/views/DrawerListView.h"
 #include "app/views/equip/EquipFragmentCell.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
 
 class Equip;
 class EquipFragment;
@@ -38,18 +36,14 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class EquipView : public platform::ScopedNode<BaseListView>, public EquipFragmentCell::Owner {
+class EquipView : public DrawerListView, public EquipFragmentCell::Owner {
 public:
     static constexpr const char* FOLDER = "equip";
     static constexpr const char* VIEW = "EquipView";
     static constexpr const char* kListBg = "bg/public_168.png";
-    static constexpr const char* kSaleImage = "ui/public/public_621.png";
-    static constexpr const char* kCountBoxImage = "ui/public/public_009.png";
     static constexpr const char* kGuideList = "views.equip.EquipView.listView";
     static constexpr int kTextCount = 102050;
     static constexpr int kSystem = 300;
-    static constexpr float kItemWidth = 640, kItemHeight = 176, kUnfoldedHeight = 306;
-    static constexpr float kEntrySeconds = 0.3f;
 
     static std::shared_ptr<EquipView> create();
     explicit EquipView(const std::vector<std::string>& labels);
@@ -65,47 +59,29 @@ public:
     static void sortPieces(std::vector<std::shared_ptr<Equip>>& pieces);
 
     // ---- what the screen holds ----
-    int shownTab() const { return _shownTab; }
-    const std::shared_ptr<SourceListView>& listView() const { return _list; }
     const std::vector<std::shared_ptr<EquipFragment>>& fragments() const { return _fragments; }
     int pieceCount() const;
     std::shared_ptr<Equip> pieceAt(int position) const;
-    // The unfolded cell's position on tab 1, from 1.
-    std::optional<int> unfolded() const { return _places.tab(1).selected; }
-    std::pair<int, float> firstVisible() const;
-    // The cell shown at that position (from 1); null when it is not in view.
-    platform::NodePtr cellAt(int position) const;
     const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
-    const std::shared_ptr<platform::ui::Text>& countLabel() const { return _countLabel; }
-    const std::shared_ptr<EmptyBag>& emptyBag() const { return _emptyBag; }
     std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
-    platform::Json returnRecord() const;
+    platform::Json returnRecord() const override;
     // A tap on the list at a point (world space), as the list's click hands it.
-    void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender);
+    void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender) override;
 
-    void onEnter() override;
-    void onExit() override;
+protected:
+    int rowCount() const override;
+    void fillRow(platform::ui::Widget& holder, int index) override;
+    std::optional<int64_t> objectIDAt(int position) const override;
+    void setDrawer(platform::Node& cell, bool open) override;
+    const char* guideListKey() const override { return kGuideList; }
+    int systemID() const override { return kSystem; }
 
 private:
     void init();
-    void fillRow(platform::ui::Widget& holder, int index, bool reused);
-    void unfold(int position);
-    void fold();
-    void saveFirstVisible();
-    void restore(int first, float offset);
     void showCountBox();
-    void showEmptyBag();
-    int rowCount() const;
 
-    int _shownTab = 0;
     bool _selState = false;
     std::vector<std::shared_ptr<EquipFragment>> _fragments;
-    std::shared_ptr<SourceListView> _list;
-    ListPlaces _places;
-    std::array<bool, 3> _listShown{};
     std::shared_ptr<platform::ui::Button> _saleButton;
-    std::shared_ptr<platform::Node> _countBox;
-    std::shared_ptr<platform::ui::Text> _countLabel;
-    std::shared_ptr<EmptyBag> _emptyBag;
     std::weak_ptr<platform::Node> _redPoint;
 };

@@ -51,7 +51,6 @@ std::vector<std::string> tabLabels() {
 // Five tabs right of the return button: the tab pictures are narrowed to their places
 // and stand side by side without a gap.
 constexpr float kTabsLeft = 96, kTabStep = 108;
-constexpr float kReturnX = 46;
 
 BaseListView::Options frameOptions() {
     BaseListView::Options options;
@@ -92,16 +91,8 @@ FuncsView::~FuncsView() = default;
 
 void FuncsView::init() {
     // The return button at the left end of the tab row, on its plate.
-    auto plate = platform::Sprite::create(kReturnPlate);
-    plate->setAnchorPoint(platform::Vec2(1, 0.5f));
-    plate->setPosition(kReturnX + 10, 852);
-    addChild(plate, kFrameZ + 1);
-    auto button = platform::ui::Button::create(kReturnImage, kReturnPressed);
-    button->setName("btnReturn");
-    const platform::Size size = plate->getContentSize();
-    button->setPosition(platform::Vec2(size.width - 10, size.height / 2));
+    auto button = addReturnButton();
     button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { closeBtnClick(); }));
-    plate->addChild(button);
     _returnButton = button;
     for (int tab = 1; tab <= 2; ++tab)
         if (auto tabButton = _group ? _group->getButtonByIndex(tab) : nullptr)

@@ -31,9 +31,6 @@ public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "FuncsView";
     static constexpr const char* kClipBg = "bg/public_123.png";
-    static constexpr const char* kReturnPlate = "ui/public/public_029.png";
-    static constexpr const char* kReturnImage = "ui/public/public_010_up.png";
-    static constexpr const char* kReturnPressed = "ui/public/public_011_over.png";
     static constexpr const char* kEffect = "eft_ui_208";
     static constexpr const char* kGuideTab = "views.genius.FuncsView.btn.";
     static constexpr int kTabs = 5;

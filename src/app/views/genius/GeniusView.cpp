@@ -46,12 +46,6 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kListBottom = 185, kListTop = 815;
-const platform::Color4B kFullColour(226, 48, 24, 255);
-const platform::Color4B kCountColour(255, 255, 255, 255);
-
-float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
-
 std::vector<std::string> tabLabels() {
     if (g_systemModelManager)
         if (auto names = g_systemModelManager->getSystemFuncsNames("petList")) return *names;
@@ -73,26 +67,15 @@ std::shared_ptr<GeniusView> GeniusView::create() {
     return view;
 }
 
-GeniusView::GeniusView(const std::vector<std::string>& labels) : ScopedNode(labels) { setName(VIEW); }
+GeniusView::GeniusView(const std::vector<std::string>& labels) : DrawerListView(labels) { setName(VIEW); }
 
 GeniusView::~GeniusView() = default;
 
 void GeniusView::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
-    _saleButton = platform::ui::Button::create(kSaleImage);
-    _saleButton->setName("btnSale");
-    _saleButton->setPosition(platform::Vec2(585, 852));
-    _saleButton->setPressedActionEnabled(true);
-    _saleButton->setZoomScale(0.1f);
-    _saleButton->addClickEventListener(whileAlive([](platform::ui::Widget*) {
+    putBackground(kListBg);
+    _saleButton = addSaleButton([] {
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "SellHeroView"}});
-    }));
-    addChild(_saleButton, kTabZ);
+    });
     if (auto tab2 = _group ? _group->getButtonByIndex(2) : nullptr) _redPoint = lazy::addRedPoint(tab2, {135, 20}, 5);
     setCurrentCheckBox(1);
 }
@@ -109,58 +92,35 @@ void GeniusView::showListByType(int tab) {
     } else if (g_petManager) {
         _stones = g_petManager->getSpiriteList();
     }
-    if (_list) _list->removeFromParent();
-    const float sub = subHeight();
-    const float bottom = kListBottom - sub, height = kListTop - kListBottom + sub;
-    _list = SourceListView::create(platform::Size(kItemWidth, height), kItemHeight);
-    _list->setName("listView");
-    _list->setPosition(platform::Vec2(0, bottom));
-    _list->setClippingEnabled(true);
-    _list->setSource({[this, tab] { return static_cast<int>(tab == 1 ? _pets.size() : _stones.size()); },
-                      [this](platform::ui::Widget& holder, int index, bool reused) { fillRow(holder, index, reused); }});
-    _list->setClickListener(whileAlive([this](platform::Vec2 point, platform::ui::Widget* sender) {
-        onListClick(point, sender);
-    }));
-    // Inside the frame, over its plate.
-    addChild(_list, kFrameZ + 1);
-    if (const auto& open = _places.tab(1).selected; tab == 1 && open && *open <= static_cast<int>(_pets.size()))
-        _list->setRowHeightAt(*open - 1, kUnfoldedHeight);
-    _list->reloadData();
-    if (!listEffect[tab]) {
-        listEffect[tab] = true;
-        _list->setPositionX(kItemWidth);
-        _list->runAction(platform::MoveTo::create(kEntrySeconds, platform::Vec2(0, bottom)));
-    }
+    buildList(tab);
     if (_saleButton) _saleButton->setVisible(tab == 1);
     showCountBox();
-    if (const auto& place = _places.tab(tab); place.first) _list->jumpToRow(std::max(1, *place.first) - 1, place.offset);
-    if (g_guideManager && isRunning()) g_guideManager->register_(kGuideList, _list);
+}
+
+int GeniusView::rowCount() const { return static_cast<int>(_shownTab == 1 ? _pets.size() : _stones.size()); }
+
+std::optional<int64_t> GeniusView::objectIDAt(int position) const {
+    if (position < 1 || position > static_cast<int>(_pets.size())) return std::nullopt;
+    return _pets[static_cast<size_t>(position - 1)]->getID();
+}
+
+void GeniusView::setDrawer(platform::Node& cell, bool open) {
+    if (auto* pet = dynamic_cast<GeniusCell*>(&cell)) {
+        if (open)
+            pet->addTaskInfo();
+        else
+            pet->removeTaskInfo();
+    }
 }
 
 void GeniusView::showCountBox() {
-    if (_countBox) _countBox->removeFromParent();
-    _countBox.reset();
-    _countLabel.reset();
-    if (_shownTab != 1) return;
-    auto box = platform::Scale9Sprite::create(kCountBoxImage);
-    box->setContentSize(platform::Size(200, 63));
-    box->setPosition(platform::Vec2(320, kListBottom - subHeight() - 36));
     const int64_t count = g_petManager ? g_petManager->getPetsNum() : 0;
     const int64_t limit = g_petManager ? g_petManager->getPetsMaxNum() : 0;
-    _countLabel = platform::ui::Text::create(
-        texts::get(kTextCount) + std::to_string(count) + "/" + std::to_string(limit), "Arial", 22);
-    _countLabel->setName("petCount");
-    _countLabel->setTextColor(count >= limit ? kFullColour : kCountColour);
-    _countLabel->enableOutline({0, 0, 0, 255}, 1);
-    _countLabel->setPosition(platform::Vec2(100, 31.5f));
-    box->addChild(_countLabel);
-    addChild(box, kFrameZ + 1);
-    _countBox = box;
+    DrawerListView::showCountBox(texts::get(kTextCount) + std::to_string(count) + "/" + std::to_string(limit), "petCount",
+                                 22, count >= limit);
 }
 
-void GeniusView::fillRow(platform::ui::Widget& holder, int index, bool) {
-    // A reused item is emptied before its new cell goes in.
-    holder.removeAllChildren();
+void GeniusView::fillRow(platform::ui::Widget& holder, int index) {
     const int position = index + 1;
     if (_shownTab == 1) {
         if (index >= static_cast<int>(_pets.size())) return;
@@ -178,30 +138,11 @@ void GeniusView::fillRow(platform::ui::Widget& holder, int index, bool) {
     }
 }
 
-platform::NodePtr GeniusView::cellAt(int position) const {
-    auto holder = _list ? _list->rowAt(position - 1) : nullptr;
-    if (!holder || holder->getChildren().empty()) return nullptr;
-    return holder->getChildren().front();
-}
-
-std::pair<int, float> GeniusView::firstVisible() const {
-    if (!_list) return {1, 0};
-    auto [row, offset] = _list->firstVisibleRow();
-    return {row + 1, offset};
-}
-
-void GeniusView::saveFirstVisible() {
-    if (!_list || _shownTab == 0) return;
-    auto [first, offset] = firstVisible();
-    _places.tab(_shownTab).first = first;
-    _places.tab(_shownTab).offset = offset;
-}
-
 void GeniusView::onListClick(platform::Vec2 point, platform::ui::Widget* sender) {
     // A tap on a cell's own button is that button's.
-    if (isCellButton(sender) || !_list) return;
+    if (isCellButton(sender) || !listView()) return;
     int position = 0;
-    for (const auto& [index, holder] : _list->shownRows()) {
+    for (const auto& [index, holder] : listView()->shownRows()) {
         const platform::Vec2 local = holder->convertToNodeSpace(point);
         const platform::Size size = holder->getContentSize();
         if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) position = index + 1;
@@ -219,54 +160,13 @@ void GeniusView::onListClick(platform::Vec2 point, platform::ui::Widget* sender)
     unfold(position);
 }
 
-void GeniusView::fold() {
-    if (!_places.tab(1).selected) return;
-    const int position = *_places.tab(1).selected;
-    _places.fold(1);
-    if (auto* cell = dynamic_cast<GeniusCell*>(cellAt(position).get())) cell->removeTaskInfo();
-    if (_list) _list->setRowHeightAt(position - 1, kItemHeight);
-}
-
-void GeniusView::unfold(int position) {
-    if (position < 1 || position > static_cast<int>(_pets.size())) return;
-    _places.tab(1).selected = position;
-    _places.tab(1).selectedID = _pets[position - 1]->getID();
-    if (auto* cell = dynamic_cast<GeniusCell*>(cellAt(position).get())) cell->addTaskInfo();
-    if (_list) _list->setRowHeightAt(position - 1, kUnfoldedHeight);
-}
-
 void GeniusView::receive(const Json& params) {
     const Json data = params.is_object() ? params : Json::object();
     const int tab = std::clamp(static_cast<int>(JsonField::wholeOr(data, "selViewIndex", 1)), 1, 2);
     if (tab != _shownTab) setCurrentCheckBox(tab);
 
-    if (_places.read(data)) {
-        const int first = tab == 1 ? _places.follow(1, [this](int64_t id) -> std::optional<int> {
-            for (size_t p = 0; p < _pets.size(); ++p)
-                if (_pets[p]->getID() == id) return static_cast<int>(p) + 1;
-            return std::nullopt;
-        })
-                                   : _places.tab(tab).first.value_or(0);
-        restore(first, _places.tab(tab).offset);
-    } else if (const auto open = _places.tab(1).selected; tab == 1 && open) {
-        // An unfolded cell without a place to scroll to: unfold it where the list stands.
-        _places.fold(1);
-        unfold(*open);
-    }
+    restorePlaces(data, tab);
     updateRedPoint();
-}
-
-void GeniusView::restore(int first, float offset) {
-    if (!_list) return;
-    const int count = _shownTab == 1 ? static_cast<int>(_pets.size()) : static_cast<int>(_stones.size());
-    // A place past the end of a list that has since become shorter shows its last item.
-    first = std::clamp(first, 1, std::max(1, count));
-    if (count > 0 && first == count && _places.tab(_shownTab).first.value_or(0) > count) offset = 0;
-    if (_shownTab == 1)
-        for (int p = 1; p <= count; ++p)
-            _list->setRowHeightAt(p - 1, _places.tab(1).selected == p ? kUnfoldedHeight : kItemHeight);
-    _list->reloadData();
-    _list->jumpToRow(first - 1, offset);
 }
 
 void GeniusView::updateRedPoint() {
@@ -303,20 +203,6 @@ void GeniusView::success_summon(const Json& result) {
 
 Json GeniusView::returnRecord() const {
     Json record{{"folder", FOLDER}, {"view", VIEW}, {"selViewIndex", _shownTab == 0 ? 1 : _shownTab}};
-    _places.write(record, _shownTab, _list && _shownTab != 0 ? std::optional<std::pair<int, float>>(firstVisible()) : std::nullopt);
+    writePlaces(record);
     return record;
-}
-
-void GeniusView::onEnter() {
-    BaseListView::onEnter();
-    if (g_guideManager && _list) g_guideManager->register_(kGuideList, _list);
-}
-
-void GeniusView::onExit() {
-    saveFirstVisible();
-    const Json record = returnRecord();
-    if (g_sceneManager) g_sceneManager->recordLastLayerInfo(record);
-    if (g_obtainManager && g_obtainManager->getObtainViewID() == kSystem) g_obtainManager->setObtainViewInfo(record);
-    if (g_guideManager) g_guideManager->unregister(kGuideList);
-    ScopedNode::onExit();
 }

@@ -19,11 +19,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/common/BaseListView.h"
-#include "app/components/ListPlaces.h"
+#include "app/views/DrawerListView.h"
 #include "app/views/genius/SpiriteCell.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
 
 class Pet;
 class PetSpirit;
@@ -38,18 +36,14 @@ class Widget;
 }  // namespace ui
 }  // namespace platform
 
-class GeniusView : public platform::ScopedNode<BaseListView>, public SpiriteCell::Owner {
+class GeniusView : public DrawerListView, public SpiriteCell::Owner {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "GeniusView";
     static constexpr const char* kListBg = "bg/public_168.png";
-    static constexpr const char* kSaleImage = "ui/public/public_621.png";
-    static constexpr const char* kCountBoxImage = "ui/public/public_009.png";
     static constexpr const char* kGuideList = "views.genius.GeniusView.listView";
     static constexpr int kTextCount = 101224;
     static constexpr int kSystem = 200;
-    static constexpr float kItemWidth = 640, kItemHeight = 176, kUnfoldedHeight = 306;
-    static constexpr float kEntrySeconds = 0.3f;
     static constexpr float kClickSwallowSeconds = 0.5f;
     static constexpr int kDropTypePet = 17, kNewPetMode = 1000;
 
@@ -64,44 +58,29 @@ public:
     void updateRedPoint();
 
     // ---- what the screen holds ----
-    int shownTab() const { return _shownTab; }
-    const std::shared_ptr<SourceListView>& listView() const { return _list; }
     const std::vector<std::shared_ptr<Pet>>& pets() const { return _pets; }
     const std::vector<std::shared_ptr<PetSpirit>>& stones() const { return _stones; }
-    // The unfolded cell's position on tab 1, from 1.
-    std::optional<int> unfolded() const { return _places.tab(1).selected; }
-    // The first visible item of the list shown (from 1) and its offset.
-    std::pair<int, float> firstVisible() const;
-    // The cell shown at that position (from 1); null when it is not in view.
-    platform::NodePtr cellAt(int position) const;
     const std::shared_ptr<platform::ui::Button>& saleButton() const { return _saleButton; }
-    const std::shared_ptr<platform::ui::Text>& countLabel() const { return _countLabel; }
     std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
     // The return record as it stands now.
-    platform::Json returnRecord() const;
+    platform::Json returnRecord() const override;
 
-    void onEnter() override;
-    void onExit() override;
+protected:
+    int rowCount() const override;
+    void fillRow(platform::ui::Widget& holder, int index) override;
+    void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender) override;
+    std::optional<int64_t> objectIDAt(int position) const override;
+    void setDrawer(platform::Node& cell, bool open) override;
+    const char* guideListKey() const override { return kGuideList; }
+    int systemID() const override { return kSystem; }
 
 private:
     void init();
-    void fillRow(platform::ui::Widget& holder, int index, bool reused);
-    void onListClick(platform::Vec2 worldPoint, platform::ui::Widget* sender);
-    void unfold(int position);
-    void fold();
-    void saveFirstVisible();
-    void restore(int first, float offset);
     void showCountBox();
     void success_summon(const platform::Json& result);
 
-    int _shownTab = 0;  // the tab whose list is shown (0: none yet)
     std::vector<std::shared_ptr<Pet>> _pets;
     std::vector<std::shared_ptr<PetSpirit>> _stones;
-    std::shared_ptr<SourceListView> _list;
-    ListPlaces _places;
-    std::array<bool, 3> listEffect{};
     std::shared_ptr<platform::ui::Button> _saleButton;
-    std::shared_ptr<platform::Node> _countBox;
-    std::shared_ptr<platform::ui::Text> _countLabel;
     std::weak_ptr<platform::Node> _redPoint;
 };

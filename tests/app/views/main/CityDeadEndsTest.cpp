@@ -124,7 +124,6 @@ TEST_F(CityDeadEnds, AViewNotBuiltKeepsTheViewItsFrameAndTipsAndFloatsTheMessage
 
 TEST_F(CityDeadEnds, ADialogWithoutItsOpenerFloatsTheSameMessage) {
     const std::vector<std::pair<const char*, std::function<std::shared_ptr<platform::Node>()>>> dialogs{
-        {"relic information", [] { return g_tipManager->showHolyInfoTip(nullptr, 1, 1); }},
         {"gift bag", [] { return g_tipManager->showGiftBagTip(); }},
         {"barrier rewards", [] { return g_tipManager->showLevelRewardTip(); }},
         {"by name", [] { return g_tipManager->showTipLayerWithParams("LevelTip", Json::array()); }},

@@ -15,6 +15,7 @@
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
 #include "app/tips/EquipInfo.h"
+#include "app/tips/HolyInfo.h"
 #include "app/tips/TipConfirm.h"
 #include "app/views/team/SelectEquipView.h"
 #include "app/views/team/SelectHolyView.h"
@@ -77,9 +78,9 @@ protected:
     }
     ~TeamGearWorldTest() override {
         if (_view) _view->removeFromParent();
-        // The real equipment tip comes back; the relic tip has no opener of its own yet.
+        // The real information tips come back.
         EquipInfo::installOpener();
-        TipManager::setOpener("HolyInfo", nullptr);
+        HolyInfo::installOpener();
         ModelBinding::uninstall();
     }
 

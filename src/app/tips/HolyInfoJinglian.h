@@ -1,0 +1,31 @@
+#pragma once
+// The refine panel of the relic information tip: the refine level against the relic's cap,
+// its two refine effects, and the button into the refine tab (a closed step answers with a
+// floating message). A drag of the tip's list that starts on the button opens nothing.
+#include <memory>
+
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class Holy;
+class HolyInfo;
+
+class HolyInfoJinglian : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/equipInfo_jinglian.json";
+    static constexpr int kTextLevel = 102005, kTextButton = 102038, kTextClosed = 103003;
+
+    static std::shared_ptr<HolyInfoJinglian> create();
+    const char* kind() const override { return "HolyInfoJinglian"; }
+    void setDelegate(std::weak_ptr<HolyInfo> tip) { _delegate = std::move(tip); }
+    void setData(std::shared_ptr<Holy> holy);
+    void onPress(bool dragged);
+    platform::NodePtr part(const std::string& name) const;
+
+private:
+    void build();
+
+    std::shared_ptr<Holy> _holy;
+    std::weak_ptr<HolyInfo> _delegate;
+    platform::NodePtr _root;
+};

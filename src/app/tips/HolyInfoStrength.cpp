@@ -1,0 +1,65 @@
+#include "app/tips/HolyInfoStrength.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/components/EffectText.h"
+#include "app/tips/DragGuard.h"
+#include "app/tips/EquipInfoPanel.h"
+#include "app/tips/HolyInfo.h"
+#include "config/Texts.h"
+#include "data/Holy.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+
+using platform::Json;
+using platform::JsonField;
+
+std::shared_ptr<HolyInfoStrength> HolyInfoStrength::create() {
+    auto panel = std::make_shared<HolyInfoStrength>();
+    panel->build();
+    return panel;
+}
+
+void HolyInfoStrength::build() {
+    _root = EquipInfoPanel::load(*this, kLayout);
+    if (!_root) return;
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_right"))) {
+        button->setTitleText(texts::get(kTextButton));
+        button->setPressedActionEnabled(true);
+        DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
+    }
+}
+
+platform::NodePtr HolyInfoStrength::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
+
+void HolyInfoStrength::setData(std::shared_ptr<Holy> holy) {
+    _holy = std::move(holy);
+    if (!_holy || !_root) return;
+    const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
+    const int64_t type1 = JsonField::wholeOr(row, "effectType1", 0), type2 = JsonField::wholeOr(row, "effectType2", 0);
+    EquipInfoPanel::setText(_root, "name_1", texts::get(kTextLevel) + "\xef\xbc\x9a");
+    EquipInfoPanel::setText(_root, "value_1",
+                            std::to_string(_holy->getEnhance()) + "/" + std::to_string(JsonField::wholeOr(row, "UpgradeLimit", 0)));
+    EquipInfoPanel::setText(_root, "name_2", EffectText::name(type1) + ": ");
+    EquipInfoPanel::setText(_root, "value_2", EffectText::signedValue(type1, _holy->getEffectValue()));
+    const double second = _holy->getEffectValue(std::nullopt, 2);
+    const bool shown = type2 != 0 && second != 0;
+    EquipInfoPanel::setText(_root, "name_3", shown ? EffectText::name(type2) + ": " : std::string());
+    EquipInfoPanel::setText(_root, "value_3", shown ? EffectText::signedValue(type2, second) : std::string());
+    for (const char* name : {"name_3", "value_3"})
+        if (auto node = part(name)) node->setVisible(true);
+}
+
+void HolyInfoStrength::onPress(bool dragged) {
+    if (dragged || !_holy) return;
+    const Json entry = HolyInfo::entry(*_holy, 1);
+    const std::string sys = JsonField::textOr(entry, "sys", "");
+    if (_holy->getBase() && JsonField::wholeOr(*_holy->getBase(), "type", 0) == 0) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextExpRelic, sys));
+    } else if (entry.value("open", false)) {
+        if (auto tip = _delegate.lock()) tip->onStrengthBtnClick();
+    } else if (g_tipManager) {
+        g_tipManager->flyMsg(texts::get(kTextClosed, JsonField::wholeOr(entry, "teamLv", 0), sys));
+    }
+}

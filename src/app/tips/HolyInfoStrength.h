@@ -1,0 +1,32 @@
+#pragma once
+// The enhance panel of the relic information tip: the enhance level against the relic's
+// cap, its two attributes (the second only when it has a value), and the button into the
+// enhance tab; an exp relic and a closed step answer with a floating message. A drag of the
+// tip's list that starts on the button opens nothing.
+#include <memory>
+
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class Holy;
+class HolyInfo;
+
+class HolyInfoStrength : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/equipInfo_strength.json";
+    static constexpr int kTextLevel = 102031, kTextButton = 102034, kTextExpRelic = 103004, kTextClosed = 103003;
+
+    static std::shared_ptr<HolyInfoStrength> create();
+    const char* kind() const override { return "HolyInfoStrength"; }
+    void setDelegate(std::weak_ptr<HolyInfo> tip) { _delegate = std::move(tip); }
+    void setData(std::shared_ptr<Holy> holy);
+    void onPress(bool dragged);
+    platform::NodePtr part(const std::string& name) const;
+
+private:
+    void build();
+
+    std::shared_ptr<Holy> _holy;
+    std::weak_ptr<HolyInfo> _delegate;
+    platform::NodePtr _root;
+};

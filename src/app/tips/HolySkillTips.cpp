@@ -1,0 +1,93 @@
+#include "app/tips/HolySkillTips.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/Texts.h"
+#include "data/Holy.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+const platform::Color4B kWhite(255, 255, 255, 255), kRed(255, 0, 0, 255);
+
+}  // namespace
+
+void HolySkillTips::installOpener() {
+    TipManager::setOpener(NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto relic = std::dynamic_pointer_cast<Holy>(args.record);
+        if (!relic) {
+            platform::Log::warning("tips: the relic skills need a relic");
+            return nullptr;
+        }
+        return create(relic);
+    });
+}
+
+std::shared_ptr<HolySkillTips> HolySkillTips::create(std::shared_ptr<Holy> relic) {
+    auto tip = std::make_shared<HolySkillTips>();
+    tip->build(std::move(relic));
+    return tip;
+}
+
+void HolySkillTips::build(std::shared_ptr<Holy> relic) {
+    _relic = std::move(relic);
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root || !_relic) return;
+    addChild(_root);
+    _node = _root;
+    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("title"))) title->setString(texts::get(kTextTitle));
+    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    if (auto glow = part("bg"))
+        glow->runAction(platform::RepeatForever::create(
+            platform::Sequence::create({platform::FadeOut::create(1.0f), platform::FadeIn::create(1.0f)})));
+    const int64_t refine = _relic->getRefine();
+    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_18"))) level->setString(texts::get(kTextLevel, refine));
+    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("ListView_1"));
+    if (!list) return;
+    for (const Json& skill : _relic->getSkills()) {
+        auto cell = std::dynamic_pointer_cast<platform::ui::Widget>(platform::ui::LayoutReader::load(kCellLayout));
+        if (!cell) continue;
+        const int64_t needed = JsonField::wholeOr(skill, "holyRefineLevel", 0);
+        auto label = platform::ui::Text::create(
+            texts::get(kTextSkill, JsonField::textOr(skill, "name", ""), JsonField::textOr(skill, "effectDescr", ""), needed),
+            "Arial", 20);
+        label->setName("lblSkill");
+        label->setTextAreaSize(platform::Size(kLabelWidth, 0));
+        label->setAnchorPoint(platform::Vec2(0, 0));
+        label->setTextColor(refine >= needed ? kRed : kWhite);
+        const float height = label->getContentSize().height;
+        cell->setContentSize(platform::Size(cell->getContentSize().width, height + 10));
+        label->setPosition(platform::Vec2(10, 5));
+        cell->addChild(label);
+        list->pushBackCustomItem(cell);
+    }
+}
+
+std::shared_ptr<platform::Node> HolySkillTips::part(const std::string& name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+std::vector<std::shared_ptr<platform::Node>> HolySkillTips::rows() const {
+    std::vector<std::shared_ptr<platform::Node>> out;
+    if (auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("ListView_1")))
+        for (const auto& item : list->getItems())
+            if (auto label = item->getChildByName("lblSkill")) out.push_back(label);
+    return out;
+}
+
+bool HolySkillTips::onTouch_(TouchType type) {
+    if (type == TouchType::ENDED) hide();
+    return true;
+}

@@ -1,0 +1,255 @@
+#include "app/views/holy/ChosExp.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/components/SourceListView.h"
+#include "app/scenes/CityScene.h"
+#include "app/views/holy/SeleHolyCell.h"
+#include "app/views/holy/StrongFunc.h"
+#include "config/Texts.h"
+#include "data/Holy.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/GAudioManager.h"
+#include "managers/HolyManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace holy {
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerView(ChosExp::FOLDER, ChosExp::VIEW,
+                            {[] { return ChosExp::create(); },
+                             [](platform::Node& view, const Json& data) {
+                                 if (auto* picker = dynamic_cast<ChosExp*>(&view)) picker->receive(data);
+                             }});
+    return true;
+}();
+
+constexpr float kBarY = 60;
+const platform::Color4B kGoldColour(255, 198, 0, 255);
+
+int64_t column(const Holy& holy, const char* name, int64_t fallback) {
+    return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;
+}
+
+std::shared_ptr<platform::ui::Text> barLabel(float y) {
+    auto label = platform::ui::Text::create("", "Arial", 24);
+    label->enableOutline({0, 0, 0, 255}, 2);
+    label->setAnchorPoint(platform::Vec2(0, 0.5f));
+    label->setTextColor(kGoldColour);
+    label->setPosition(platform::Vec2(20, y));
+    return label;
+}
+
+}  // namespace
+
+std::shared_ptr<ChosExp> ChosExp::create() {
+    auto view = std::make_shared<ChosExp>();
+    view->init();
+    return view;
+}
+
+ChosExp::ChosExp() { setName(VIEW); }
+
+ChosExp::~ChosExp() = default;
+
+void ChosExp::init() {
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        if (const auto& bg = city->getBgLayer()) {
+            auto picture = platform::Sprite::create(kListBg);
+            picture->setAnchorPoint(platform::Vec2(0, 0));
+            bg->addChild(picture);
+        }
+    setTitle(texts::get(kTextTitle));
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    auto bar = platform::Scale9Sprite::create(kBarImage);
+    bar->setName("bottomBar");
+    bar->setContentSize(platform::Size(640, 100));
+    bar->setPosition(platform::Vec2(320, kBarY - sub));
+    addChild(bar, kFrameZ + 1);
+    _chosen = barLabel(kBarY + 18 - sub);
+    _chosen->setName("lblGetExp");
+    addChild(_chosen, kFrameZ + 2);
+    _needed = barLabel(kBarY - 18 - sub);
+    _needed->setName("lblNeedExp");
+    addChild(_needed, kFrameZ + 2);
+    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
+    _confirm->setName("btnOK");
+    _confirm->setTitleText(texts::get(kTextConfirm));
+    _confirm->setTitleFontSize(30);
+    _confirm->setPosition(platform::Vec2(540, kBarY - sub));
+    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
+    addChild(_confirm, kFrameZ + 2);
+}
+
+void ChosExp::receive(const Json& params) {
+    if (!params.is_object()) return;
+    _relic = g_holyManager ? g_holyManager->getHoly(params.value("data", Json())) : nullptr;
+    if (!_relic) platform::Log::warning("holy: the food picker was opened without a held relic ({})", params.value("data", Json()).dump());
+    _places.fill(0);
+    const Json& addition = params.value("addition", Json());
+    if (addition.is_array())
+        for (size_t i = 0; i < addition.size() && i < _places.size(); ++i) _places[i] = JsonField::whole(addition[i]).value_or(0);
+    _cameWith = _places;
+    // A place whose relic has gone is empty.
+    for (auto& id : _places)
+        if (id != 0 && (!g_holyManager || !g_holyManager->getHoly(id))) id = 0;
+    _candidates = _relic && g_holyManager ? g_holyManager->getExpHolyList(_relic->getID()) : std::vector<std::shared_ptr<Holy>>{};
+    showList();
+    _toCap = 0;
+    if (_relic) {
+        const int64_t quality = column(*_relic, "quality", 6);
+        const int64_t cap = column(*_relic, "UpgradeLimit", 0);
+        _toCap = StrongFunc::expToCap(_relic->getEnhance(), _relic->getExp(), cap, quality);
+        if (_needed)
+            _needed->setString(texts::get(kTextNeeded) +
+                               std::to_string(StrongFunc::need(_relic->getEnhance(), quality) - _relic->getExp()));
+    }
+    updExp();
+}
+
+bool ChosExp::isTicked(int64_t serverID) const {
+    if (serverID == 0) return false;
+    for (int64_t id : _places)
+        if (id == serverID) return true;
+    return false;
+}
+
+void ChosExp::showList() {
+    if (_list) _list->removeFromParent();
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    _list = SourceListView::create(platform::Size(kItemWidth, 660 + sub), kItemHeight);
+    _list->setName("listView");
+    _list->setPosition(platform::Vec2(10, 80 + 60 - sub));
+    _list->setClippingEnabled(true);
+    _list->setSource({[this] { return static_cast<int>(_candidates.size()); },
+                      [this](platform::ui::Widget& holder, int index, bool) {
+                          holder.removeAllChildren();
+                          if (index >= static_cast<int>(_candidates.size())) return;
+                          const auto& holy = _candidates[static_cast<size_t>(index)];
+                          auto cell = SeleHolyCell::create(
+                              holy, index + 1, whileAliveForLife([this](SeleHolyCell& tapped) { toggle(tapped); }),
+                              weak_from_this(), isTicked(holy->getID()));
+                          cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
+                                            (kItemHeight - cell->getContentSize().height) / 2);
+                          holder.addChild(cell);
+                      }});
+    _list->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
+        if (!_list) return;
+        // A tap that began on the icon is the icon's, which counts as the cell's.
+        if (sender && sender->getName() == "Button_iconBg") return;
+        for (const auto& [index, holder] : _list->shownRows()) {
+            const platform::Vec2 local = holder->convertToNodeSpace(point);
+            const platform::Size size = holder->getContentSize();
+            if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
+                onCellTap(index);
+                return;
+            }
+        }
+    }));
+    addChild(_list, kFrameZ + 1);
+    _list->reloadData();
+}
+
+std::shared_ptr<SeleHolyCell> ChosExp::cellAt(int index) const {
+    auto holder = _list ? _list->rowAt(index) : nullptr;
+    if (!holder || holder->getChildren().empty()) return nullptr;
+    return std::dynamic_pointer_cast<SeleHolyCell>(holder->getChildren().front());
+}
+
+void ChosExp::onCellTap(int index) {
+    auto cell = cellAt(index);
+    if (!cell) return;
+    if (cell->getBtnIconPressed()) {
+        cell->setBtnIconPressed(false);
+        return;
+    }
+    toggle(*cell);
+}
+
+void ChosExp::toggle(SeleHolyCell& cell) {
+    cell.setBtnIconPressed(false);
+    if (!cell.getData()) return;
+    const bool ticked = cell.isSelected();
+    if (!ticked && !canSelect(cell.getData()->getOfferExp())) return;
+    const bool now = cell.updSelect(!ticked).second;
+    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(&cell);
+    changeSelectList(cell.getData()->getID(), now);
+    updExp();
+}
+
+void ChosExp::changeSelectList(int64_t serverID, bool ticked) {
+    for (auto& id : _places)
+        if (ticked ? id == 0 : id == serverID) {
+            id = ticked ? serverID : 0;
+            return;
+        }
+}
+
+int64_t ChosExp::chosenExp() const {
+    int64_t sum = 0;
+    for (int64_t id : _places)
+        if (auto holy = id != 0 && g_holyManager ? g_holyManager->getHoly(id) : nullptr) sum += holy->getOfferExp();
+    return sum;
+}
+
+bool ChosExp::canSelect(int64_t) {
+    int taken = 0;
+    for (int64_t id : _places) taken += id != 0;
+    if (taken == 0) return true;
+    if (taken >= kPlaces) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextFull), true);
+        return false;
+    }
+    if (_toCap <= chosenExp()) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextEnough), true);
+        return false;
+    }
+    return true;
+}
+
+void ChosExp::updExp() {
+    if (_chosen) _chosen->setString(texts::get(kTextChosen) + std::to_string(chosenExp()));
+}
+
+void ChosExp::backToHost(const std::array<int64_t, kPlaces>& places) {
+    if (!g_sceneManager) return;
+    Json addition = Json::array();
+    for (int64_t id : places) addition.push_back(id);
+    g_sceneManager->NewChangeView(
+        Json{{"folder", FOLDER}, {"footerStyle", "in"}, {"headerStyle", "in"}, {"view", "FuncsView"}},
+        Json{{"selViewIndex", 1}, {"data", _relic ? Json(_relic->getID()) : Json()}, {"addition", addition}});
+}
+
+void ChosExp::confirm() {
+    bool precious = false;
+    for (int64_t id : _places)
+        if (auto holy = id != 0 && g_holyManager ? g_holyManager->getHoly(id) : nullptr; holy && StrongFunc::isPrecious(*holy))
+            precious = true;
+    if (precious && g_tipManager) {
+        g_tipManager->showConfirm(whileAlive([this](int button) {
+                                      if (button == 2) backToHost(_places);
+                                  }),
+                                  "", texts::get(kTextPrecious), texts::get(kTextCancel), texts::get(kTextConfirm));
+        return;
+    }
+    backToHost(_places);
+}
+
+void ChosExp::closeBtnClick() { backToHost(_cameWith); }
+
+void ChosExp::onExit() { ScopedNode::onExit(); }
+
+}  // namespace holy

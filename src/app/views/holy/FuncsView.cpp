@@ -1,0 +1,143 @@
+#include "app/views/holy/FuncsView.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/components/UIGroup.h"
+#include "app/components/UISelectButton.h"
+#include "app/scenes/CityScene.h"
+#include "data/Holy.h"
+#include "managers/HolyManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/Button.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace holy {
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerView(FuncsView::FOLDER, FuncsView::VIEW,
+                            {[] { return FuncsView::create(); },
+                             [](platform::Node& view, const Json& data) {
+                                 if (auto* host = dynamic_cast<FuncsView*>(&view)) host->receive(data);
+                             }});
+    return true;
+}();
+
+std::map<int, FuncsView::PageMaker>& pages() {
+    static std::map<int, FuncsView::PageMaker> table;
+    return table;
+}
+
+std::vector<std::string> tabLabels() {
+    if (g_systemModelManager)
+        if (auto names = g_systemModelManager->getSystemFuncsNames("holy")) return *names;
+    return std::vector<std::string>(FuncsView::kTabs);
+}
+
+// Two tabs right of the return button.
+constexpr float kTabsLeft = 150, kTabStep = 150;
+
+BaseListView::Options hostOptions() {
+    BaseListView::Options options;
+    options.showMask = false;
+    options.addSize = platform::Size(kTabStep - 180, 0);
+    return options;
+}
+
+}  // namespace
+
+void FuncsView::registerPage(int tab, PageMaker maker) {
+    if (maker)
+        pages()[tab] = std::move(maker);
+    else
+        pages().erase(tab);
+}
+
+std::shared_ptr<FuncsView> FuncsView::create() {
+    auto view = std::make_shared<FuncsView>(tabLabels());
+    view->init();
+    return view;
+}
+
+FuncsView::FuncsView(const std::vector<std::string>& labels)
+    : ScopedNode(labels, hostOptions()), _params(std::make_unique<Json>(Json::object())) {
+    setName(VIEW);
+    for (int tab = 1; _group && tab <= _group->getBtnCount(); ++tab)
+        _group->getButtonByIndex(tab)->setPositionX(kTabsLeft + static_cast<float>(tab - 1) * kTabStep);
+}
+
+FuncsView::~FuncsView() = default;
+
+void FuncsView::init() {
+    _returnButton = addReturnButton();
+    _returnButton->addClickEventListener(whileAlive([this](platform::ui::Widget*) { closeBtnClick(); }));
+}
+
+void FuncsView::receive(const Json& params) {
+    if (!params.is_object()) return;
+    *_params = params;
+    _relic = g_holyManager ? g_holyManager->getHoly(params.value("data", Json())) : nullptr;
+    if (!_relic) platform::Log::warning("holy: the host was opened without a held relic ({})", params.value("data", Json()).dump());
+    const Json& places = params.value("addition", Json());
+    addition() = places.is_array() ? places : Json::array();
+    updateTabButtons();
+    _curTab.reset();
+    setCurrentCheckBox(static_cast<int>(JsonField::wholeOr(params, "selViewIndex", 1)));
+}
+
+void FuncsView::updateTabButtons() {
+    Json entries = Json::array();
+    if (_relic && g_systemModelManager)
+        if (auto state = g_systemModelManager->getSystemState("holy", SystemObject{_relic->getBase(), _relic->getEnhance()}))
+            if (const Json* found = JsonField::find(*state, "entries"); found && found->is_array()) entries = *found;
+    for (int tab = 1; tab <= kTabs; ++tab) {
+        const bool open = static_cast<size_t>(tab) <= entries.size() && entries[tab - 1].value("open", false);
+        _disabled[tab] = !open;
+        setBtnDisable(tab, !open);
+    }
+}
+
+bool FuncsView::isTabDisabled(int tab) const {
+    auto it = _disabled.find(tab);
+    return it != _disabled.end() && it->second;
+}
+
+void FuncsView::showListByType(int tab) {
+    if (!_relic) return;
+    _curTab = tab;
+    if (_page) _page->removeFromParent();
+    _page.reset();
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        city->showClipBg(tab == 1 ? kStrongBg : kPurifyBg, true);
+    // A tab switch by the player has emptied the places; the base keeps an object then.
+    const Json places = _addition->is_array() ? *_addition : Json::array();
+    if (auto it = pages().find(tab); it != pages().end()) _page = it->second(_relic, places);
+    if (!_page) {
+        platform::Log::info("holy: the tab {} has no page", tab);
+        _page = platform::Node::create();
+    }
+    _page->setTag(kPageTag);
+    addChild(_page, kFrameZ + 1);
+}
+
+void FuncsView::closeBtnClick() {
+    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
+    _returnTag = true;
+    if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "HolyView"}});
+}
+
+void FuncsView::onExit() {
+    (*_params)["selViewIndex"] = _curTab.value_or(1);
+    if (!_returnTag && g_sceneManager)
+        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}, {"data", *_params}});
+    ScopedNode::onExit();
+}
+
+}  // namespace holy
