@@ -384,4 +384,74 @@ TEST_F(HandUpDialogsTest, WithNoCostRowConfirmingSendsTheResetAtOnce) {
     EXPECT_TRUE(opened.empty());
 }
 
+// An idle payout on the battle tab that crosses levels: one record a level, one request to
+// the server and one level-up screen over the scene; levels 22 and 30 open the guild instead.
+TEST_F(HandUpDialogsTest, APayoutCrossingLevelsShowsOneLevelUpScreen) {
+    world.server().onAct("HandUp.onlineSyncAward", [](const Json&, const devserver::Request&) {
+        return Reply::success({{"syncTime", 1}});
+    });
+    // The player model reads the highest level from the experience table it was made with.
+    g_selfModel = std::make_unique<SelfModel>();
+    g_selfModel->setLoginData({{"code", "success"}, {"data", {{"accountDB", {{"aUUID", uuid}}}}}});
+    ASSERT_EQ(g_selfModel->getMaxRoleLevel(), 60);
+    g_sceneManager->setCurrentViewID(5500);
+    struct Case {
+        int64_t level, exp;  // the payout's experience: exactly what the levels need, and 100
+        int64_t reached;
+        bool screen;
+    };
+    // Rows 19 and 20 take 18050 and 20000; row 22 24200; row 30 45000.
+    for (const Case& c : std::vector<Case>{{18, 38150, 20, true}, {21, 24200, 22, false}, {29, 45000, 30, false}}) {
+        SCOPED_TRACE(c.level);
+        g_levelManager->setguildOpen(false);
+        g_levelManager->setLevelUp(nullptr);
+        g_selfModel->setRoleData({{"roleID", 7}, {"level", c.level}, {"exp", 0}, {"hp", 100}, {"gold", 0}});
+        const size_t sent = received("onlineSyncAward");
+        g_handUpManager->addCacheOnlineReward(10, c.exp);
+        g_handUpManager->onSycnCacheOnlineReward();
+        EXPECT_EQ(g_selfModel->getLevel(), c.reached);
+        auto scene = platform::Director::getInstance().getRunningScene();
+        auto screen = scene->getChildByName("LevelUpLayer");
+        EXPECT_EQ(screen != nullptr, c.screen);
+        EXPECT_EQ(g_levelManager->getguildOpen(), !c.screen);
+        if (screen) {
+            EXPECT_EQ(screen->getLocalZOrder(), 999);
+            ASSERT_TRUE(g_levelManager->getLevelUp().is_null() || g_levelManager->getLevelUp().empty());
+            size_t screens = 0;
+            for (const auto& child : scene->getChildren()) screens += child->getName() == "LevelUpLayer";
+            EXPECT_EQ(screens, 1u);
+            screen->removeFromParent();
+        } else {
+            EXPECT_EQ(g_levelManager->getLevelUp().size(), 1u);
+        }
+        ASSERT_TRUE(world.pumpUntil([&] { return received("onlineSyncAward") == sent + 1; }, 5.0));
+        world.pumpFor(0.5);
+        EXPECT_EQ(received("onlineSyncAward"), sent + 1);
+    }
+    // The records name each level reached.
+    g_selfModel->setRoleData({{"roleID", 7}, {"level", 18}, {"exp", 38150}, {"hp", 100}});
+    const Json records = g_handUpManager->checkLevelUp();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]["level"], 19);
+    EXPECT_EQ(records[1]["level"], 20);
+    EXPECT_EQ(g_selfModel->getRoleVo()["exp"], 100);
+}
+
+// With every campaign barrier passed there is no next barrier: nothing starts and the
+// auto-barrier switch goes off.
+TEST_F(HandUpDialogsTest, TheNextBarrierFightOfACompleteCampaignStartsNothing) {
+    Json map = Json::object();
+    for (int id : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205}) map[std::to_string(id)] = {3, 0, 0, 0, 0, 0, 0};
+    g_levelManager->setLevelData({{"map", map}});
+    ASSERT_FALSE(g_levelManager->getBarrierData(g_levelManager->getLastSceneID()));
+    g_battleManager->setAutoBarrier(true, false);
+    int rounds = 0;
+    auto listen = g_gameContext->addEvt("update_auto_next_round", [&](const Json&) { ++rounds; });
+    g_handUpManager->onNextBarrierFight();
+    world.pumpFor(0.5);
+    EXPECT_EQ(runningScene(), "CityScene");
+    EXPECT_FALSE(g_battleManager->isAutoBarrier());
+    EXPECT_EQ(rounds, 0);
+}
+
 }  // namespace
