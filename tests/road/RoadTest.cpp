@@ -34,6 +34,9 @@
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "app/battleflow/BattleManager.h"
+#include "config/GlobalConstants.h"
+#include "managers/LevelManager.h"
 
 namespace {
 
@@ -628,6 +631,42 @@ TEST_F(Road, TheCultureAndPotentialTabsOfARaisedRole) {
                          ASSERT_TRUE(petList(r)) << "not back on the pet list";
                      }, false});
     steps.push_back({"95-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The battle tab's fight button: the dialog of the next campaign barrier, its fight in the
+// battle scene, and the battle tab again once the fight is over.
+TEST_F(Road, TheBattleTabsFightButtonTheBarrierDialogAndItsFight) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"100-barrier-dialog-and-fight", [](RoadFixture& r) {
+                         const int64_t next = g_levelManager->getLastSceneID();
+                         r.tap("Bt_Fight", 0.6);
+                         ASSERT_TRUE(g_sceneManager->getTipsLayer()->getChildByName("LevelTip"))
+                             << "the barrier dialog did not open";
+                         r.tap("Button_18", 0.5);
+                         r.until([&] { return r.running() == "BattleScene"; }, "the battle scene", 10);
+                         EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleLevel);
+                         EXPECT_EQ(g_levelManager->getBarrierIDBeforeFight(), next);
+                     }, false});
+    steps.push_back({"101-back-on-the-battle-tab", [](RoadFixture& r) {
+                         // The fight runs to its end; the result view's continue leaves for the city.
+                         for (int i = 0; i < 180 && r.running() != "CityScene"; ++i) {
+                             r.wait(1);
+                             // The result view takes a tap anywhere once its "go" mark shows.
+                             if (auto go = r.player.find("imgGo"); go && go->isVisible()) r.tapNode(go, 0.5, go->getParent()->shared_from_this());
+                         }
+                         r.until([&] { return r.running() == "CityScene"; }, "the city after the fight", 30);
+                         r.wait(1.5);
+                         auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+                         ASSERT_TRUE(city);
+                         EXPECT_EQ(city->curContent(), CityScene::BATTLE_VIEW);
+                         r.closeDialogs();
+                     }, true, RoadFixture::kBattleTab});
     walk(steps);
 }
 
