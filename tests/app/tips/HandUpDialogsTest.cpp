@@ -17,6 +17,7 @@
 #include "app/tips/SysTip.h"
 #include "app/utility/Local.h"
 #include "config/GlobalConstants.h"
+#include "engine/ConfigTable.h"
 #include "data/LevelData.h"
 #include "managers/EquipManager.h"
 #include "managers/HandUpManager.h"
@@ -452,6 +453,25 @@ TEST_F(HandUpDialogsTest, TheNextBarrierFightOfACompleteCampaignStartsNothing) {
     EXPECT_EQ(runningScene(), "CityScene");
     EXPECT_FALSE(g_battleManager->isAutoBarrier());
     EXPECT_EQ(rounds, 0);
+}
+
+// A table without the next level's row says nothing about leaving a level: the check
+// stops there rather than counting the missing row as free.
+TEST_F(HandUpDialogsTest, TheLevelUpCheckStopsAtAMissingLevelRow) {
+    g_selfModel = std::make_unique<SelfModel>();
+    ASSERT_EQ(g_selfModel->getMaxRoleLevel(), 60);
+    ConfigTable* table = g_clientDB->findTable("exp");
+    ASSERT_TRUE(table);
+    ConfigTable without = ConfigTable::keyed(table->keyField());
+    table->forEachRow([&](const Json& row) {
+        if (row.value("LV", 0) != 21) without.put(ConfigKey(row.value("LV", 0)), row);
+    });
+    *table = std::move(without);
+    g_selfModel->setRoleData({{"roleID", 7}, {"level", 19}, {"exp", 10'000'000}, {"hp", 100}});
+    const Json records = g_handUpManager->checkLevelUp();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(g_selfModel->getLevel(), 20);
+    EXPECT_EQ(g_selfModel->getRoleVo()["exp"], 10'000'000 - 20000);
 }
 
 }  // namespace
