@@ -211,4 +211,35 @@ TEST_F(HandUpClocksTest, BootyEveryTenMinutesShowsWhatCameOffTheTabTogether) {
     EXPECT_EQ(dialogs, 1u);
 }
 
+// The booty reply sets the next booty time: from its booty time when it brought drops, else
+// from the server time it names, else a full ten minutes.
+TEST_F(HandUpClocksTest, TheBootyReplySetsTheNextBootyTime) {
+    fetchOfflineReward();
+    const int64_t now = g_svrManager->getNowServerTime();
+    struct Case {
+        const char* name;
+        Json data;
+        double timer;
+    };
+    const Json drops = Json::array({{{"objectID", 43001}, {"objectCount", 1}}});
+    const std::vector<Case> cases = {
+        {"drops", {{"dropData", drops}, {"bootySyncTime", now - 200}, {"serverTime", now - 100}}, 400},
+        {"no drops", {{"dropData", Json::array()}, {"bootySyncTime", now - 200}, {"serverTime", now - 100}}, 500},
+        {"neither", Json::object(), 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The reply's own clock stays the client's, so the times compare with `now`.
+        world.server().onAct("HandUp.onlineBootyAward", [data = c.data, now](const Json&, const devserver::Request&) {
+            Reply reply = Reply::success(data);
+            reply.serverTime = now;
+            return reply;
+        });
+        Heard heard;
+        send("OnlineBootyAward", heard, Json::object(), false);
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.replies == 1; }, 5.0));
+        EXPECT_NEAR(g_handUpManager->getOnlineSepRewardTimer(), c.timer, 1.5);
+    }
+}
+
 }  // namespace
