@@ -31,6 +31,7 @@
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeNumber.h"
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
@@ -182,7 +183,8 @@ void LevelTip::fill() {
     else if (power) powerValue = JsonField::number(*power).value_or(0);
     BootyRewardTip::setLabel(root, "Text_zhanli",
                              powerValue > kPowerInTenThousands
-                                 ? texts::get(kPowerTenThousandsText, static_cast<int64_t>(std::floor(powerValue / 10000)))
+                                 ? texts::get(kPowerTenThousandsText,
+                                              platform::WholeNumber::roundedDown(powerValue / 10000).value_or(0))
                                  : texts::get(kPowerText, powerValue));
     BootyRewardTip::setLabel(root, "expLabel", std::to_string(field("winRewardExp")));
     BootyRewardTip::setLabel(root, "coinLabel", std::to_string(field("winRewardGold")));
