@@ -233,6 +233,12 @@ TEST_F(HandUpDialogsTest, TheBarrierDialogShowsItsBarrier) {
     // A barrier after the next one cannot be fought yet; no row, no dialog.
     auto later = std::make_shared<LevelTip>(std::make_shared<LevelData>(103), "Level", false);
     EXPECT_FALSE(in<platform::ui::Button>(later->contentNode(), "Button_18")->isEnabled());
+    // The formation dialog hands back the record it was given, with its chapter.
+    Json record = Json::object();
+    record["base"] = *g_levelManager->getBarrierData(102)->getBase();
+    auto again = std::dynamic_pointer_cast<LevelTip>(open("LevelTip", Json::array({record, 1})));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->record()->getId(), 102);
     EXPECT_FALSE(open("LevelTip", Json::array({Json::object(), "Level", true})));
     EXPECT_FALSE(open("LevelTip", Json::array({{{"id", 999}}, "Level", true})));
 
