@@ -1,9 +1,11 @@
 #pragma once
 // The VIP allowances, `g_vipManager`: it keeps no state of its own and answers from the
-// VIP table by the player's VIP level. Its column list is fixed; the answers and the VIP
-// window arrive with the shop and top-up subsystem.
+// VIP table by the player's VIP level. Its column list is fixed; the VIP window arrives
+// with the shop and top-up subsystem.
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "managers/BaseManager.h"
@@ -16,6 +18,10 @@ public:
         "expeditionResetCountLimit", "petShopRefreshCount", "awakenShopRefreshCount", "interServiceBuyCount",
         "dailyMapFreeCount",     "biographyMapFreeCount", "dailyMapBuyCount",       "guildMapBuyCount",
         "openCharged",           "wakeShopRefreshCount",  "moneyTreeBuyTimes"};
+
+    // The column's value in the VIP row of `vipLevel` (the player's when none is given),
+    // the row whose id is the level + 1; 0 when the row or the value is absent.
+    static int64_t getCountByType(std::string_view column, std::optional<int64_t> vipLevel = std::nullopt);
 };
 
 extern std::unique_ptr<VipManager> g_vipManager;

@@ -45,6 +45,9 @@
 #include "app/views/holy/FuncsView.h"
 #include "app/views/holy/HolyCell.h"
 #include "app/views/holy/HolyView.h"
+#include "app/battleflow/BattleManager.h"
+#include "config/GlobalConstants.h"
+#include "managers/LevelManager.h"
 
 namespace {
 
@@ -833,6 +836,42 @@ TEST_F(Road, TheRelicListAndItsEnhanceAndRefineTabs) {
                          ASSERT_TRUE(relicList(r));
                      }, false});
     steps.push_back({"a7-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The battle tab's fight button: the dialog of the next campaign barrier, its fight in the
+// battle scene, and the battle tab again once the fight is over.
+TEST_F(Road, TheBattleTabsFightButtonTheBarrierDialogAndItsFight) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"100-barrier-dialog-and-fight", [](RoadFixture& r) {
+                         const int64_t next = g_levelManager->getLastSceneID();
+                         r.tap("Bt_Fight", 0.6);
+                         ASSERT_TRUE(g_sceneManager->getTipsLayer()->getChildByName("LevelTip"))
+                             << "the barrier dialog did not open";
+                         r.tap("Button_18", 0.5);
+                         r.until([&] { return r.running() == "BattleScene"; }, "the battle scene", 10);
+                         EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleLevel);
+                         EXPECT_EQ(g_levelManager->getBarrierIDBeforeFight(), next);
+                     }, false});
+    steps.push_back({"101-back-on-the-battle-tab", [](RoadFixture& r) {
+                         // The fight runs to its end; the result view's continue leaves for the city.
+                         for (int i = 0; i < 180 && r.running() != "CityScene"; ++i) {
+                             r.wait(1);
+                             // The result view takes a tap anywhere once its "go" mark shows.
+                             if (auto go = r.player.find("imgGo"); go && go->isVisible()) r.tapNode(go, 0.5, go->getParent()->shared_from_this());
+                         }
+                         r.until([&] { return r.running() == "CityScene"; }, "the city after the fight", 30);
+                         r.wait(1.5);
+                         auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+                         ASSERT_TRUE(city);
+                         EXPECT_EQ(city->curContent(), CityScene::BATTLE_VIEW);
+                         r.closeDialogs();
+                     }, true, RoadFixture::kBattleTab});
     walk(steps);
 }
 

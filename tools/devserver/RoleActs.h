@@ -39,6 +39,7 @@
 #include "devserver/ActTable.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
+#include "devserver/HandUpAnswers.h"
 #include "devserver/GrowthAnswers.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
@@ -95,6 +96,7 @@ private:
     GrowthAnswers _growth;
     TrainAnswers _train;
     TransformAnswers _transform;
+    HandUpAnswers _handUp;
 };
 
 }  // namespace devserver

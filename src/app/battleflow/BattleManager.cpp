@@ -56,6 +56,9 @@ void BattleManager::addToRegistry() {
     HandUpManager::setBarrierFightStarter([](const Json& barrier) {
         if (g_battleManager) g_battleManager->battleStart(BT::BattleLevel, barrier);
     });
+    HandUpManager::setAutoBarrierStopper([] {
+        if (g_battleManager) g_battleManager->setAutoBarrier(false);
+    });
 }
 
 namespace {

@@ -37,6 +37,15 @@
 #include "app/tips/SystemConfrimTip.h"
 #include "app/tips/TipBase.h"
 #include "app/tips/TipConfirm.h"
+#include "app/tips/BootyRewardTip.h"
+#include "app/tips/OfflineRewardTip.h"
+#include "app/tips/SpeedRewardQueryTip.h"
+#include "app/tips/SpeedRewardTip.h"
+#include "app/tips/LevelTip.h"
+#include "app/layer/LevelUpLayer.h"
+#include "managers/HandUpManager.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scene.h"
 #include "config/ClientDB.h"
 #include "data/Pet.h"
 #include "managers/TipManager.h"
@@ -46,6 +55,9 @@
 using platform::Json;
 
 namespace {
+
+constexpr const char* kLevelUpName = "LevelUpLayer";
+constexpr int kLevelUpZ = 999;
 
 std::optional<std::string> textAt(const Json& object, const char* key) {
     if (!object.is_object() || !object.contains(key) || !object[key].is_string()) return std::nullopt;
@@ -253,4 +265,19 @@ void installTipOpeners() {
     // A relic's skills and its information.
     HolySkillTips::installOpener();
     HolyInfo::installOpener();
+    // The idle battle's reward dialogs, and its level-up screen over the running scene.
+    BootyRewardTip::installOpener();
+    OfflineRewardTip::installOpener();
+    SpeedRewardQueryTip::installOpener();
+    SpeedRewardTip::installOpener();
+    LevelTip::installOpener();
+    HandUpManager::setLevelUpShower([](const Json& records) {
+        auto scene = platform::Director::getInstance().getRunningScene();
+        if (!scene) return;
+        scene->removeChildByName(kLevelUpName);
+        auto layer = LevelUpLayer::create(records, std::string(LevelUpLayer::kSweep));
+        if (!layer) return;
+        layer->setName(kLevelUpName);
+        scene->addChild(layer, kLevelUpZ);
+    });
 }

@@ -126,7 +126,7 @@ TEST_F(CityDeadEnds, ADialogWithoutItsOpenerFloatsTheSameMessage) {
     const std::vector<std::pair<const char*, std::function<std::shared_ptr<platform::Node>()>>> dialogs{
         {"gift bag", [] { return g_tipManager->showGiftBagTip(); }},
         {"barrier rewards", [] { return g_tipManager->showLevelRewardTip(); }},
-        {"by name", [] { return g_tipManager->showTipLayerWithParams("LevelTip", Json::array()); }},
+        {"by name", [] { return g_tipManager->showTipLayerWithParams("SweepInfoTip", Json::array()); }},
     };
     for (const auto& [name, open] : dialogs) {
         SCOPED_TRACE(name);
@@ -188,7 +188,8 @@ TEST_F(CityDeadEnds, LevelUpInThePetInformationKeepsTheTipOpenAndFloatsTheMessag
     EXPECT_EQ(_city->curContent(), "MainView");
 }
 
-TEST_F(CityDeadEnds, TheBattleTabsRewardsAndBigButtonAnswerWithTheMessage) {
+// The big fight button opens the barrier dialog now (the battle tab's own tests).
+TEST_F(CityDeadEnds, TheBattleTabsRewardsAnswerWithTheMessage) {
     g_sceneManager->NewChangeView({{"folder", "battle"}, {"view", CityScene::BATTLE_VIEW}});
     harness().advance(1);
     auto tab = std::dynamic_pointer_cast<BattleView>(_city->getBattleLayer()->getChildByName(CityScene::BATTLE_VIEW));
@@ -196,7 +197,7 @@ TEST_F(CityDeadEnds, TheBattleTabsRewardsAndBigButtonAnswerWithTheMessage) {
     auto ui = std::dynamic_pointer_cast<BattleUI>(tab->getCurLayer()->getHost());
     ASSERT_TRUE(ui);
     g_battleManager->setAutoBarrier(false, false);
-    for (const char* name : {"Bt_RewardBox", "Bt_Fight"}) {
+    for (const char* name : {"Bt_RewardBox"}) {
         SCOPED_TRACE(name);
         settle();
         auto button = ui->widget(name);
