@@ -37,6 +37,7 @@
 #include <string>
 
 #include "devserver/ActTable.h"
+#include "devserver/AwakeAnswers.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
 #include "devserver/GrowthAnswers.h"
@@ -95,6 +96,7 @@ private:
     GrowthAnswers _growth;
     TrainAnswers _train;
     TransformAnswers _transform;
+    AwakeAnswers _awake;
 };
 
 }  // namespace devserver

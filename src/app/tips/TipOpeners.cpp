@@ -35,6 +35,11 @@
 #include "app/tips/SystemConfrimTip.h"
 #include "app/tips/TipBase.h"
 #include "app/tips/TipConfirm.h"
+#include "app/tips/awake/AwakeItemCompose.h"
+#include "app/tips/awake/AwakeItemDecompose.h"
+#include "app/tips/awake/AwakeItemInfoTips.h"
+#include "app/tips/awake/AwakeItemMark.h"
+#include "app/tips/awake/AwakeItemPreview.h"
 #include "config/ClientDB.h"
 #include "data/Pet.h"
 #include "managers/TipManager.h"
@@ -248,4 +253,10 @@ void installTipOpeners() {
     TipManager::setOpener("PlayerInfoTip", [](const TipManager::TipArgs&) { return std::make_shared<PlayerInfo>(); });
     // A piece of equipment.
     EquipInfo::installOpener();
+    // The awake item dialogs.
+    AwakeItemInfoTips::installOpener();
+    AwakeItemDecompose::installOpener();
+    AwakeItemCompose::installOpener();
+    AwakeItemPreview::installOpener();
+    AwakeItemMark::installOpener();
 }
