@@ -48,6 +48,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -278,6 +279,31 @@ TEST_F(AwakeTabTest, AtTheCapTheNeedsAndTheSlotRowGo) {
     tab->onAwakeClicked();
     harness().advance(0.3);
     EXPECT_EQ(received("petAwake"), 0u);
+}
+
+TEST_F(AwakeTabTest, TheStarDialogNamesTheTalentOrSaysThereIsNone) {
+    auto pet = g_petManager->getPetByID(109);
+    auto textOf = [](const std::shared_ptr<platform::Node>& node) {
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(node);
+        return label ? label->getString() : "<none>";
+    };
+    // Step 10 of 10010 unlocks talent 2.
+    pet->setAwake(Json{{"level", 10}, {"wear", {0, 0, 0, 0}}});
+    auto dialog = GeniusAwakeLevelUp::open(pet);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(textOf(dialog->part("lblGradeName")), g_clientDB->table("waketalent").findById(2)->value("name", ""));
+    EXPECT_TRUE(dialog->part("lblName1")->isVisible());
+    const std::string name = pet->getBase()->value("name", "");
+    EXPECT_EQ(textOf(dialog->part("lblName")), name + "  1" + texts::get(GeniusAwakeLevelUp::kStarText));
+    dialog->removeFromParent();
+    harness().advance(0.3);
+    // A row whose talent names no row: the "no talent" line and no description.
+    pet->setAwake(Json{{"level", 5}, {"wear", {0, 0, 0, 0}}});
+    auto none = GeniusAwakeLevelUp::open(pet);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(textOf(none->part("lblGradeName")), texts::get(101226));
+    EXPECT_FALSE(none->part("lblName1")->isVisible());
+    none->removeFromParent();
 }
 
 }  // namespace
