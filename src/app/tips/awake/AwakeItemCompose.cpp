@@ -37,7 +37,8 @@ namespace {
 constexpr int kTitleText = 105002;
 constexpr int kComposeButtonText = 101128;
 constexpr int kGetText = 101261;
-constexpr int kBackText = 101259;
+// Its own word: 101259 already says that an advance is at its cap.
+constexpr int kBackText = 199534;
 constexpr int kOwnedText = 105015;
 constexpr const char* kMaterialBacks[] = {"ui/awake/Awaken_bg_006.png", "ui/awake/Awaken_bg_005.png",
                                           "ui/awake/Awaken_bg_004.png", "ui/awake/Awaken_bg_003.png"};

@@ -23,7 +23,8 @@ using platform::JsonField;
 
 namespace {
 constexpr int kFrameTitleText = 105003;
-constexpr int kTitleText = 101260;
+// The line over the item (101260 already names the culture's failed try).
+constexpr int kTitleText = 199533;
 constexpr int kCountText = 105013;
 constexpr int kOKText = 101192;
 constexpr int kGetText = 101261;
@@ -50,7 +51,9 @@ AwakeItemInfoTips::AwakeItemInfoTips(std::shared_ptr<AwakeItem> item, int style,
             frame->setCloseListener([this] { hide(); });
         }
     }
-    if (auto l = text(root, "lblTitle")) l->setString(texts::get(kTitleText));
+    // The dialog's own line, not the frame's title label of the same name.
+    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->getChildByName("lblTitle")))
+        l->setString(texts::get(kTitleText));
     if (auto node = root->findByName("ProjectNode")) {
         c_Base::createNodeFromNode_ccs(node, "c_Icon");
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItem(_item, c_Icon::ShowOnlyNameRight);

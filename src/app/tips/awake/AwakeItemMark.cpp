@@ -54,7 +54,7 @@ AwakeItemMark::AwakeItemMark() {
         close->setTitleText(texts::get(kCloseText));
         close->addClickEventListener([this](platform::ui::Widget*) { hide(); });
     }
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblTitle"))) l->setString(texts::get(kTitleText));
+    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->getChildByName("lblTitle"))) l->setString(texts::get(kTitleText));
     if (auto empty = root->findByName("nodeEmpty")) {
         RichLabel::Params params;
         params.text = texts::get(kEmptyText);

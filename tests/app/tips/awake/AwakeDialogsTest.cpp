@@ -166,6 +166,11 @@ TEST_F(AwakeDialogsTest, TheInformationDialogShowsTheButtonsOfItsStyle) {
     EXPECT_EQ(raw->contentNode()->findByName("btnGet")->getPositionX(), raw->contentNode()->findByName("btnOK")->getPositionX());
     // Count, description and the bonuses of 80008 (three effect pairs).
     auto full = std::make_shared<AwakeItemInfoTips>(item(80005), AwakeItemInfoTips::Default, nullptr);
+    // The frame keeps its own title beside the dialog's line of the same widget name.
+    EXPECT_EQ(textOf(full->contentNode()->findByName("frame"), "lblTitle"), text(105003));
+    auto line = std::dynamic_pointer_cast<platform::ui::Text>(full->contentNode()->getChildByName("lblTitle"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->getString(), text(199533));
     EXPECT_EQ(textOf(full->contentNode(), "lblNum"), text(105013) + "：6");
     EXPECT_EQ(textOf(full->contentNode(), "lblAttr1"), *g_clientDB->getEffectTypeStr(1) + " +5");
     EXPECT_EQ(textOf(full->contentNode(), "lblAttr2"), "") << "an empty effect leaves its line empty";

@@ -12,8 +12,10 @@
 #include "app/views/genius/FuncsView.h"
 #include "app/views/genius/GeniusAwakeView.h"
 #include "data/Pet.h"
+#include "data/AwakeItem.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/PetCalculateManager.h"
+#include "managers/TipManager.h"
 #include "platform/scene/SpriteFrameCache.h"
 
 namespace {
@@ -59,6 +61,22 @@ TEST_F(AwakeScreens, TheAwakeningTabWithItsFourSlotStates) {
     for (auto* slot : tab->slots()) states.push_back(slot->state());
     EXPECT_EQ(states, (std::vector<int>{S::Default, S::None, S::Avaliable, S::Compose}));
     EXPECT_TRUE(looksLike("genius_awake_tab"));
+}
+
+// A slot's information over the tab (the composable item, default style), and the compose
+// dialog one step into its tree.
+TEST_F(AwakeScreens, TheInformationAndComposeDialogsOverTheTab) {
+    _city->onChangeView(Json{{"folder", "genius"}, {"view", "FuncsView"}, {"headerStyle", "in"}, {"footerStyle", "in"},
+                             {"data", {{"selViewIndex", 5}, {"data", 1}, {"idex", 1}}}});
+    harness().advance(1.5);
+    ASSERT_TRUE(g_tipManager->showAwakeItemInfoTips(g_awakeItemManager->getItem(80007), Json(1), nullptr));
+    harness().advance(0.6);
+    EXPECT_TRUE(looksLike("genius_awake_item_info"));
+    TipManager::clearLayer(*g_sceneManager->getTipsLayer());
+    harness().advance(0.3);
+    ASSERT_TRUE(g_tipManager->showAwakeItemCompose(g_awakeItemManager->getItem(80008)));
+    harness().advance(0.6);
+    EXPECT_TRUE(looksLike("genius_awake_compose"));
 }
 
 }  // namespace
