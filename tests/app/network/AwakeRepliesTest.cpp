@@ -129,9 +129,19 @@ TEST_F(AwakeRepliesTest, TheLoginStepsFillTheStockAndBothKeepIt) {
     EXPECT_EQ(awake(80007), 1);
     EXPECT_EQ(awake(80005), 4);
 
-    // The stock and the marks can be fetched on their own.
-    Heard stock = request("getAwakeItemData");
-    EXPECT_EQ(stock.failures + stock.replies, 1);
+    // The stock and the marks fetched on their own replace what the manager holds.
+    seen.clear();
+    script("getAwakeItemData", {{"awakeItemDB", {{"80002", 4}}}});
+    ASSERT_EQ(request("getAwakeItemData").replies, 1);
+    EXPECT_EQ(g_awakeItemManager->getItemIDList(), std::vector<int64_t>{80002});
+    EXPECT_EQ(awake(80002), 4);
+    script("getMarksData", {{"marks", {80002, 80004}}});
+    ASSERT_EQ(request("getMarksData").replies, 1);
+    EXPECT_EQ(g_awakeItemManager->getMarkData(), (Json{80002, 80004}));
+    script("getMarksData", Json::object());
+    ASSERT_EQ(request("getMarksData").replies, 1);
+    EXPECT_TRUE(g_awakeItemManager->getMarkData().empty()) << "no marks in the reply: none marked";
+    EXPECT_TRUE(seen.empty()) << "fetching the marks tells no shop";
 }
 
 TEST_F(AwakeRepliesTest, MarksFollowTheServersListAndItsRefusals) {
