@@ -2,7 +2,8 @@
 // 2 awake pills; awake items 80001 x5, 80003 x2, 80005 x6, 80006 x3. Pets of kind 10010
 // (quality 1, twelve awakening steps): 106 (level 45, awake level 0) and the untouched free
 // 107; 109 (level 60) at awake level 9 wearing all four items of step 10; 110 (level 60)
-// at awake level 10 wearing the four of step 11; 111 at its cap (12).
+// at awake level 10 wearing the four of step 11; 111 at its cap (12); 112 (level 50) at
+// awake level 2 wearing the first item of step 3, whose last item (80007) can be composed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,6 +81,7 @@ struct AwakeTabWorld {
         add("109", 60, {{"level", 9}, {"wear", {80008, 80003, 80005, 80006}}});
         add("110", 60, {{"level", 10}, {"wear", {80001, 80003, 80005, 80006}}});
         add("111", 60, {{"level", 12}, {"wear", {0, 0, 0, 0}}});
+        add("112", 50, {{"level", 2}, {"wear", {80002, 0, 0, 0}}});
         dir.write("world/acts/roleInfo.json", role.dump());
     }
     devserver::DevServer::Options options() const {
@@ -304,6 +306,18 @@ TEST_F(AwakeTabTest, TheStarDialogNamesTheTalentOrSaysThereIsNone) {
     EXPECT_EQ(textOf(none->part("lblGradeName")), texts::get(101226));
     EXPECT_FALSE(none->part("lblName1")->isVisible());
     none->removeFromParent();
+}
+
+TEST_F(AwakeTabTest, AComposeRedrawsTheTabSoTheSlotTurnsOwned) {
+    auto tab = openTab(112);
+    ASSERT_TRUE(tab);
+    using S = c_AwakeItem;
+    EXPECT_EQ(states(*tab), (std::vector<int>{S::Default, S::Avaliable, S::Avaliable, S::Compose}));
+    Heard compose;
+    send("composeAwakeItem", compose, {{"itemID", 80007}});
+    ASSERT_TRUE(world.pumpUntil([&] { return compose.replies + compose.failures > 0; }));
+    ASSERT_EQ(compose.replies, 1) << compose.code;
+    EXPECT_EQ(states(*tab), (std::vector<int>{S::Default, S::Avaliable, S::Avaliable, S::Avaliable}));
 }
 
 }  // namespace
