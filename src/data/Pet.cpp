@@ -341,7 +341,7 @@ bool Pet::isAwakeMaterialNeedOK() const {
     if (pills < JsonField::wholeOr(*next, "needItemNum", 0)) return false;
     int64_t needPets = JsonField::wholeOr(*next, "needPetNum", 0);
     if (needPets > 0) {
-        int64_t free = g_petManager ? g_petManager->getCanAwakePetNumByID(getConfigID(), getID()) : 0;
+        int64_t free = g_petManager ? g_petManager->getCanAwakePetNumByID(getConfigID()) : 0;
         if (free < needPets) return false;
     }
     return true;

@@ -131,11 +131,12 @@ int64_t PetManager::getCanGradePetNumByID(int64_t typeID) const {
 }
 
 int64_t PetManager::getCanAwakePetNumByID(int64_t typeID, std::optional<int64_t> exceptServerID) const {
-    // Only free untouched copies can be spent: a team pet, or the pet being awakened, is
-    // never its own material.
+    // Every untouched pet of the kind counts, wherever it stands (team, ally, standby or
+    // free) and the pet being awakened too: the request names no copies, the server picks
+    // them. A caller may still leave one pet out.
     int64_t count = 0;
     for (const auto& pet : _petList) {
-        if (pet->getConfigID() != typeID || isPlaced(*pet) || !isUntouched(*pet)) continue;
+        if (pet->getConfigID() != typeID || !isUntouched(*pet)) continue;
         if (exceptServerID && pet->getID() == *exceptServerID) continue;
         ++count;
     }

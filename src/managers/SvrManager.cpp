@@ -84,6 +84,7 @@ SvrManager::SvrManager() {
     registerSaleHandlers();
     registerBattlePetHandlers();
     registerLevelHandlers();
+    registerItemHandlers();
 }
 SvrManager::~SvrManager() = default;
 

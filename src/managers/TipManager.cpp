@@ -510,10 +510,8 @@ std::shared_ptr<platform::Node> TipManager::showAwakeItemCompose(const std::shar
     return open("AwakeItemCompose", args);
 }
 
-std::shared_ptr<platform::Node> TipManager::showAwakeItemPreview(const std::shared_ptr<BaseData>& item) {
-    TipArgs args = withData(Json::object());
-    args.record = item;
-    return open("AwakeItemPreview", args);
+std::shared_ptr<platform::Node> TipManager::showAwakeItemPreview(const Json& rows) {
+    return open("AwakeItemPreview", withData({{"rows", rows}}));
 }
 
 std::shared_ptr<platform::Node> TipManager::showAwakeItemDecompose(const std::shared_ptr<BaseData>& item,

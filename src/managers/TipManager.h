@@ -194,7 +194,8 @@ public:
                                                           const platform::Json& style, Reply callback = {});
     std::shared_ptr<platform::Node> showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item);
     std::shared_ptr<platform::Node> showAwakeItemCompose(const std::shared_ptr<BaseData>& item);
-    std::shared_ptr<platform::Node> showAwakeItemPreview(const std::shared_ptr<BaseData>& item);
+    // The "petwake" rows of the coming awakening steps (a list).
+    std::shared_ptr<platform::Node> showAwakeItemPreview(const platform::Json& rows);
     std::shared_ptr<platform::Node> showAwakeItemDecompose(const std::shared_ptr<BaseData>& item, Reply callback);
     std::shared_ptr<platform::Node> showEquipInfoTip(const std::shared_ptr<BaseData>& equip,
                                                      const platform::Json& infoType, const platform::Json& index,

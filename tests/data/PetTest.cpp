@@ -147,6 +147,11 @@ TEST_F(PetTest, AwakeningNeedsLevelItemsMaterialsAndGold) {
     g_awakeItemManager->updateItem(80001, 1);
     EXPECT_FALSE(pet.isAwakeItemNeedOK());
     EXPECT_TRUE(pet.isAwakeItemNeedOK(true));
+    // A record whose count fell to 0 stays in the stock's list but is not held.
+    g_awakeItemManager->updateItem(80001, -1);
+    ASSERT_EQ(g_awakeItemManager->getItemIDList().size(), 1u);
+    EXPECT_FALSE(pet.isAwakeItemNeedOK(true));
+    g_awakeItemManager->updateItem(80001, 1);
     pet.setAwake({{"level", 0}, {"wear", {80001, 0, 0, 0}}});
     EXPECT_TRUE(pet.isAwakeItemNeedOK());
 

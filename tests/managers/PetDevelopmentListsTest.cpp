@@ -42,15 +42,19 @@ TEST_F(PetDevelopmentListsTest, FoodListsExpPetsFirstAndNeverThePetItself) {
     EXPECT_EQ(ids(g_petManager->getUpGradeList(1)), (std::vector<int64_t>{5, 4, 3, 2, 6}));
 }
 
-TEST_F(PetDevelopmentListsTest, AwakeningMaterialIsAFreeUntouchedCopyOtherThanThePet) {
-    auto target = addPet(10005, 1);  // untouched itself
+TEST_F(PetDevelopmentListsTest, AwakeningMaterialIsAnyUntouchedPetOfTheKind) {
+    auto target = addPet(10005, 1);  // untouched itself: it counts
     addPet(10005, 2);
     addPet(10005, 3, {{"exp", 5}});
-    addPet(10005, 4, {{"formation", 1}});
+    addPet(10005, 4, {{"formation", 1}});               // a team place does not keep it out
     addPet(10005, 5, {{"culture", {{"hp", {0, 3}}}}});  // a rolled value counts as culture
     addPet(10005, 6, {{"level", 30}});                    // the level is not looked at
-    EXPECT_EQ(g_petManager->getCanAwakePetNumByID(10005, target->getID()), 2);
-    EXPECT_EQ(g_petManager->getCanAwakePetNumByID(10005), 3);
+    addPet(10005, 7, {{"ally", 2}, {"grade", 1}});        // advanced: touched
+    g_petManager->updateTeamPets();
+    EXPECT_EQ(g_petManager->getCanAwakePetNumByID(10005), 4);
+    EXPECT_EQ(g_petManager->getCanAwakePetNumByID(10005, target->getID()), 3) << "one pet left out on request";
+    target->setGrade(1);
+    EXPECT_EQ(g_petManager->getCanAwakePetNumByID(10005), 3) << "a touched pet being awakened does not count";
 }
 
 TEST_F(PetDevelopmentListsTest, AdvanceMaterialOfAnotherKindCountsButIsNotOffered) {

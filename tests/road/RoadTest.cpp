@@ -21,7 +21,10 @@
 #include "app/views/equip/EquipView.h"
 #include "app/views/equip/EquipFuncsView.h"
 #include "app/views/equip/SellEquipView.h"
+#include "app/views/genius/GeniusAwakeView.h"
 #include "app/views/genius/GeniusCell.h"
+#include "app/common/c_AwakeItem.h"
+#include "app/common/c_Icon.h"
 #include "app/views/genius/GeniusView.h"
 #include "app/views/genius/SellHeroView.h"
 #include "app/views/main/MainView.h"
@@ -576,7 +579,7 @@ TEST_F(Road, TheEquipmentListTheEnhanceTabAndTheTip) {
 // fights of many days had raised it, and every tutorial step behind it, as such a player
 // has taken them all. The program is stopped first and started again after, logging in as
 // a returning player does, so that it reads the role anew.
-void raiseTheRole(RoadFixture& r, int64_t level) {
+void raiseTheRole(RoadFixture& r, int64_t level, std::function<void(Json& role)> alsoChange = {}) {
     r.stopProgram();
     auto opened = devserver::WorldStore::open(r.worldFolder.path() + "world.sqlite");
     ASSERT_TRUE(opened.store) << opened.error;
@@ -587,7 +590,7 @@ void raiseTheRole(RoadFixture& r, int64_t level) {
             if (row.is_object() && row.contains("ID")) steps.push_back(row["ID"]);
     }
     ASSERT_FALSE(steps.empty()) << "no tutorial steps read";
-    ASSERT_TRUE(opened.store->transact([level, &steps](devserver::WorldStore::Session& s) {
+    ASSERT_TRUE(opened.store->transact([level, &steps, &alsoChange](devserver::WorldStore::Session& s) {
         auto account = s.accountByName(RoadFixture::kAccount);
         if (!account) return false;
         account->guide = steps;
@@ -598,6 +601,7 @@ void raiseTheRole(RoadFixture& r, int64_t level) {
         if (!before) return false;
         Json after = *before;
         after["roleDB"]["level"] = level;
+        if (alsoChange) alsoChange(after);
         return s.saveRole(account->id, roles[0].gameID, *before, after);
     })) << "the role was not raised";
     opened.store.reset();
@@ -872,6 +876,49 @@ TEST_F(Road, TheBattleTabsFightButtonTheBarrierDialogAndItsFight) {
                          EXPECT_EQ(city->curContent(), CityScene::BATTLE_VIEW);
                          r.closeDialogs();
                      }, true, RoadFixture::kBattleTab});
+    walk(steps);
+}
+
+// A raised role whose first team pet has grown into a kind that awakens and reached the
+// level for it: its awakening tab from the pet list's unfolded cell, an awake item's
+// information from a slot, and back to the pet list and the city.
+TEST_F(Road, TheAwakeningTabOfARaisedPet) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"96-raised-for-awakening", [](RoadFixture& r) {
+                         raiseTheRole(r, 45, [](Json& role) {
+                             Json& pet = role["petDB"]["101"];
+                             pet["id"] = 10010;
+                             pet["level"] = 45;
+                             role["awakeItemDB"] = {{"80001", 5}, {"80003", 2}, {"80005", 6}, {"80006", 3}};
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"97-pet-list", [](RoadFixture& r) {
+                         toCity(r);
+                         tapDevelopEntry(r, 200);
+                         unfoldFirstPet(r);
+                     }, false});
+    steps.push_back({"98-awake-tab", [](RoadFixture& r) {
+                         r.tap("btn5", 1.5);
+                         ASSERT_TRUE(frame(r)) << "the development frame did not open";
+                         EXPECT_EQ(frame(r)->getCurPageIdx(), 5);
+                     }});
+    steps.push_back({"99-awake-item-worn", [](RoadFixture& r) {
+                         auto tab = std::dynamic_pointer_cast<GeniusAwakeView>(frame(r)->getCurLayer());
+                         ASSERT_TRUE(tab);
+                         ASSERT_EQ(tab->slots().size(), 4u);
+                         // The owned item's slot opens its information with the wear button.
+                         r.tapNode(tab->slots()[0]->icon()->self()->findByName("bg"), 1);
+                         r.tap("btnEquip", 1);
+                         r.until([&] { return tab->slots().size() == 4 && tab->slots()[0]->state() == c_AwakeItem::Default; },
+                                 "the item worn", 10);
+                         r.wait(2.5);  // the bonus line rises and fades
+                     }});
+    steps.push_back({"99b-frame-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(petList(r)) << "not back on the pet list";
+                     }, false});
+    steps.push_back({"99c-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

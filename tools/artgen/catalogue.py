@@ -250,7 +250,8 @@ class Catalogue:
                 self.add(f"#pet/{row['face']}_b.png", "pet_head", src + "face.json", seed=row["face"])
         for table, folder, field in (("item", "item", "code"), ("equip", "equip", "code"),
                                      ("holy", "holy", "code"), ("mecha", "mecha", "code"),
-                                     ("animal", "animal", "code"), ("animal", "animal", "code1")):
+                                     ("animal", "animal", "code"), ("animal", "animal", "code1"),
+                                     ("wakeItem", "item", "code")):
             for row in self._rows(table):
                 if row.get(field):
                     self.add(f"#{folder}/{row[field]}_b.png", "icon", src + table + ".json",

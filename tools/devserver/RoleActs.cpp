@@ -49,7 +49,7 @@ bool isRead(const std::string& act) {
 RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws)
     : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder),
       _sale(configFolder), _growth(configFolder), _train(configFolder), _transform(configFolder),
-      _handUp(configFolder) {}
+      _handUp(configFolder), _awake(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -88,6 +88,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _transform.registerActs(table);
     LevelAnswers::registerActs(table);
     _handUp.registerActs(table);
+    _awake.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
@@ -139,6 +140,8 @@ Reply RoleActs::roleInfoEx(ActCall& call) const {
     const Json& extended = call.state[EXTENDED_BLOCK];
     for (auto it = data.begin(); it != data.end(); ++it)
         if (extended.is_object() && extended.contains(it.key())) it.value() = extended[it.key()];
+    // The awake item stock is the role's own, which the awake acts change.
+    if (data.contains("awakeItemDB") && call.state.contains("awakeItemDB")) data["awakeItemDB"] = call.state["awakeItemDB"];
     reply["data"] = data;
     if (auto answered = Reply::fromJson(reply)) return *answered;
     return Reply::success(data);

@@ -37,6 +37,7 @@
 #include <string>
 
 #include "devserver/ActTable.h"
+#include "devserver/AwakeAnswers.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
 #include "devserver/HandUpAnswers.h"
@@ -97,6 +98,7 @@ private:
     TrainAnswers _train;
     TransformAnswers _transform;
     HandUpAnswers _handUp;
+    AwakeAnswers _awake;
 };
 
 }  // namespace devserver

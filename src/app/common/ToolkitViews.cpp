@@ -51,6 +51,10 @@
 #include "app/layer/l_City/c_SystemIcon.h"
 #include "app/layer/l_City/l_AwardCell.h"
 #include "app/layer/l_City/moreSystem.h"
+#include "app/common/c_AwakeItem.h"
+#include "app/common/c_AwakeMark.h"
+#include "app/layer/l_Awake/HandBook.h"
+#include "app/layer/l_Awake/HandBookCell.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -100,4 +104,8 @@ void registerToolkitViews() {
     c_Base::ccsClass<l_AwardCell>(l_AwardCell::NAME);
     c_Base::ccsClass<moreSystem>(moreSystem::NAME);
     c_Base::ccsClass<c_SystemIcon>(c_SystemIcon::NAME);
+    c_Base::ccsClass<c_AwakeItem>("c_AwakeItem");
+    c_Base::ccsClass<c_AwakeMark>("c_AwakeMark");
+    c_Base::ccsClass<HandBook>(HandBook::NAME);
+    c_Base::ccsClass<HandBookCell>(HandBookCell::NAME);
 }

@@ -46,6 +46,11 @@
 #include "managers/HandUpManager.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "app/tips/awake/AwakeItemCompose.h"
+#include "app/tips/awake/AwakeItemDecompose.h"
+#include "app/tips/awake/AwakeItemInfoTips.h"
+#include "app/tips/awake/AwakeItemMark.h"
+#include "app/tips/awake/AwakeItemPreview.h"
 #include "config/ClientDB.h"
 #include "data/Pet.h"
 #include "managers/TipManager.h"
@@ -280,4 +285,10 @@ void installTipOpeners() {
         layer->setName(kLevelUpName);
         scene->addChild(layer, kLevelUpZ);
     });
+    // The awake item dialogs.
+    AwakeItemInfoTips::installOpener();
+    AwakeItemDecompose::installOpener();
+    AwakeItemCompose::installOpener();
+    AwakeItemPreview::installOpener();
+    AwakeItemMark::installOpener();
 }

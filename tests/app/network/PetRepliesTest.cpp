@@ -324,6 +324,10 @@ TEST_F(PetRepliesTest, ACultureRefusalCallsBackWithOneAndShowsItsTextUnlessItIsT
 }
 
 TEST_F(PetRepliesTest, AnAwakeningWithNoSpentPetsSendsItsEventAfterTheCallback) {
+    // The world's own awakening asks for a pet of level 35 and its worn items; the handler
+    // is shown the world folder's canned shape.
+    std::ifstream file(platform::test::sourceFolder() + "tools/devserver/world/acts/petAwake.json");
+    world.server().setCannedReply("petAwake", Reply::success(Json::parse(file, nullptr, false).value("data", Json::object())));
     Heard heard;
     request("PetAwake", heard, {{"petID", 101}});
     EXPECT_EQ(heard.replies, 1);
@@ -335,9 +339,9 @@ TEST_F(PetRepliesTest, AnAwakeningWithNoSpentPetsSendsItsEventAfterTheCallback) 
 }
 
 TEST_F(PetRepliesTest, TheOtherGrowthRepliesWriteThePetAndHandBackTheirResults) {
-    // The world's own culture and potential acts charge what the role has (TrainAnswers);
+    // The world's own culture, potential and awake acts charge what the role has;
     // the handlers are shown the world folder's canned shapes.
-    for (const char* act : {"petPotential", "petOneKeyTrain", "cultureReplace"}) {
+    for (const char* act : {"petPotential", "petOneKeyTrain", "cultureReplace", "wearAwakeEquip"}) {
         std::ifstream file(platform::test::sourceFolder() + "tools/devserver/world/acts/" + act + ".json");
         const Json canned = Json::parse(file, nullptr, false);
         world.server().setCannedReply(act, Reply::success(canned.value("data", Json::object())));

@@ -1,0 +1,62 @@
+#include "app/tips/awake/AwakeItemPreviewCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Icon.h"
+#include "config/ClientDB.h"
+#include "config/Texts.h"
+#include "data/AwakeItem.h"
+#include "data/Pet.h"
+#include "managers/AwakeItemManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+AwakeItemPreviewCell::AwakeItemPreviewCell(const Json& row, int position) {
+    setName("AwakeItemPreviewCell");
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    _root->setAnchorPoint({0, 0});
+    _root->setPosition({0, 0});
+    addChild(_root);
+    if (auto bg = part("imgBg1")) bg->setVisible(position == 1);
+    if (auto bg = part("imgBg2")) bg->setVisible(position != 1);
+    const int64_t wakeTime = JsonField::wholeOr(row, "wakeTime", 0);
+    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle")))
+        title->setString(texts::get(kTitleText, wakeTime / 10, wakeTime % 10));
+    // The items of the step after this row: the same pet one level further.
+    const Json* next =
+        g_clientDB ? g_clientDB->table("petwake").findById(JsonField::wholeOr(row, "index", 0) + 1) : nullptr;
+    std::vector<int64_t> items;
+    if (const Json* needs = next ? JsonField::find(*next, "needObj") : nullptr; needs && needs->is_array())
+        for (const Json& id : *needs) items.push_back(JsonField::whole(id).value_or(0));
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        auto iconNode = part("icon" + n);
+        auto count = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNum" + n));
+        const bool shown = i < items.size();
+        if (iconNode) iconNode->setVisible(shown);
+        if (count) count->setVisible(shown);
+        if (!shown || !iconNode) continue;
+        auto item = g_awakeItemManager ? g_awakeItemManager->getItem(items[i]) : std::make_shared<AwakeItem>(items[i]);
+        c_Base::createNodeFromNode_ccs(iconNode, "c_Icon");
+        if (auto* icon = c_Base::viewOf<c_Icon>(iconNode.get())) {
+            icon->setItem(item, c_Icon::ShowNoName);
+            if (item->getCount() <= 0) icon->gray();
+            icon->enableIconClick([item](const std::shared_ptr<BaseData>&) {
+                if (g_tipManager) g_tipManager->showIconClick(item);
+            });
+        }
+        if (count) count->setString(texts::get(kOwnedText) + std::to_string(item->getCount()));
+    }
+}
+
+platform::NodePtr AwakeItemPreviewCell::part(const std::string& name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
