@@ -444,7 +444,9 @@ TEST_F(GrowthTabsTest, TheResultGivesTheScenesTouchesBackWhenItLeavesEarly) {
     scene->addChild(probe, 1000);
     // A view change in the first second takes the dialog away with the tips.
     TipManager::clearLayer(*g_sceneManager->getTipsLayer());
-    harness().advance(0.1);
+    // Past the tap guard of the press that sent the advance (a quick reply can open the
+    // dialog inside it), still well inside the dialog's own timeout.
+    harness().advance(SceneManager::kTouchSwallowSeconds + 0.1);
     harness().tap(*probe);
     EXPECT_EQ(pressed, 1) << "the scene takes touches again";
     probe->removeFromParent();

@@ -56,6 +56,9 @@ namespace {
 
 using platform::Json;
 
+// Real seconds a held reply waits: longer than any settling of a tap on a loaded machine.
+constexpr double kReplyOnItsWay = 1.5;
+
 // The sample world copied, its role raised for the transform.
 class TransformWorldFolder {
 protected:
@@ -282,10 +285,14 @@ TEST_F(TransformWorldTest, TheConfirmedTransformPutsTheNewPetInTheSourceSlot) {
     ASSERT_TRUE(confirm);
     EXPECT_EQ(textOf(confirm->part("lbl_3")), "x100");
     EXPECT_FALSE(shown(confirm->part("icon5")));
+    // The reply is held back while the sending state is looked at: the tap's settling
+    // frames would otherwise take a quick reply in.
+    world.server().setDelay(kReplyOnItsWay);
     ASSERT_TRUE(tapPart(confirm->part("btnOK")));
     EXPECT_EQ(view->state(), TransformView::State::Sending);
     EXPECT_FALSE(shown(view->part("btnAdd1")));
     EXPECT_FALSE(shown(view->part("btnPreview")));
+    world.server().setDelay(0);
     ASSERT_TRUE(world.pumpUntil([&] { return view->state() == TransformView::State::Animating; }));
     auto request = world.server().lastRequest("petSwitchSwitchPet");
     ASSERT_TRUE(request);
@@ -327,11 +334,13 @@ TEST_F(TransformWorldTest, ThePreviewShowsBothSidesFromTheServersProjection) {
     // awakening row asks for two items).
     setLevel(48);
     auto view = open<TransformView>(Json{{"source", 106}, {"target", 10011}});
+    world.server().setDelay(kReplyOnItsWay);  // the panels are looked at before the reply
     ASSERT_TRUE(tapPart(view->part("btnPreview")));
     auto preview = tipOf<TransformPreview>();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->selectedTab(), 0);
     for (int i = 1; i <= 5; ++i) EXPECT_FALSE(shown(preview->part("Panel_" + std::to_string(i))));
+    world.server().setDelay(0);
     ASSERT_TRUE(world.pumpUntil([&] { return preview->selectedTab() == 1; }));
     EXPECT_EQ(world.server().requestCount("petSwitchShowData"), 1u);
     ASSERT_TRUE(preview->previewPet());
