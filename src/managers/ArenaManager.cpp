@@ -12,3 +12,8 @@ const platform::Json& ArenaManager::getCurOpponent() const {
     static const platform::Json none = platform::Json::object();
     return _curOpponent ? *_curOpponent : none;
 }
+
+void ArenaManager::clear() {
+    _playerList.reset();
+    _rankList.reset();
+}
