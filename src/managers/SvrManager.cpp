@@ -84,6 +84,7 @@ SvrManager::SvrManager() {
     registerSaleHandlers();
     registerBattlePetHandlers();
     registerLevelHandlers();
+    registerMiJingHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -177,6 +177,7 @@ private:
     void registerSaleHandlers();
     void registerBattlePetHandlers();
     void registerLevelHandlers();
+    void registerMiJingHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -47,6 +47,7 @@
 #include "devserver/TeamAnswers.h"
 #include "devserver/TrainAnswers.h"
 #include "devserver/TransformAnswers.h"
+#include "devserver/MiJingAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -95,6 +96,7 @@ private:
     GrowthAnswers _growth;
     TrainAnswers _train;
     TransformAnswers _transform;
+    MiJingAnswers _miJing;
 };
 
 }  // namespace devserver
