@@ -3,7 +3,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "app/utility/SpriteEffects.h"
 #include "config/Texts.h"
 #include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
@@ -74,7 +73,7 @@ void RiskCell::init() {
         limit->setVisible(_levelLimited);
         if (_levelLimited) limit->setString(texts::get(kTextLevelLimit, _teamLv));
     }
-    if (_levelLimited && picture) graySprite(picture);
+    if (_levelLimited && picture) picture->setProgram(platform::Program::Grey, true);
     if (auto point = part("imgRedPoint")) point->setVisible(_redPoint);
 
     if (!picture) return;
