@@ -91,7 +91,8 @@ void MiJingAnswers::registerActs(ActTable& table) const {
         if (result.code != "success") return result;
         Json data = Json::parse(result.dataText, nullptr, false);
         if (!data.is_object()) data = Json::object();
-        for (auto& [name, value] : counters(call.state).items()) data[name] = value;
+        const Json realm = counters(call.state);
+        for (auto it = realm.begin(); it != realm.end(); ++it) data[it.key()] = it.value();
         return Reply::success(data);
     });
 }

@@ -4,6 +4,7 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/views/risk/RiskCell.h"
+#include "app/views/risk/RiskTop.h"
 #include "engine/Context.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/ArenaManager.h"
@@ -121,4 +122,14 @@ void RiskView::onExit() {
     if (g_arenaManager) g_arenaManager->clear();
     if (g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
     ScopedNode::onExit();
+}
+
+void RiskView::addTopNode(const std::vector<RiskManager::TipIcon>& tips) {
+    if (!_top) {
+        _top = RiskTop::create();
+        addChild(_top, 1);
+    }
+    const size_t before = _top->getItemsCount();
+    for (const auto& tip : tips) _top->addContent(tip);
+    if (_top->getItemsCount() != before) _top->reload();
 }

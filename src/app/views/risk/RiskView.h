@@ -9,10 +9,12 @@
 #include <memory>
 #include <vector>
 
+#include "managers/RiskManager.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ScopedNode.h"
 
 class RiskCell;
+class RiskTop;
 
 namespace platform::ui {
 class ScrollView;
@@ -41,10 +43,14 @@ public:
     const std::shared_ptr<platform::ui::ScrollView>& listView() const { return _list; }
     // The 10 s tick: the pirate windows recomputed and the fight red point refreshed.
     void onTimer();
+    // Puts up the tip strip over the list (once) and adds the tips it does not show yet.
+    void addTopNode(const std::vector<RiskManager::TipIcon>& tips);
+    const std::shared_ptr<RiskTop>& topNode() const { return _top; }
 
 private:
     void init();
 
     std::shared_ptr<platform::ui::ScrollView> _list;
     std::vector<std::shared_ptr<RiskCell>> _cells;
+    std::shared_ptr<RiskTop> _top;
 };

@@ -19,6 +19,7 @@
 #include "app/views/mijing/MiJingTip.h"
 #include "app/views/mijing/MiJingTreasure.h"
 #include "app/views/mijing/MijingRankCell.h"
+#include "app/views/mijing/c_MiJingIcon.h"
 #include "app/tips/SysTip.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -41,6 +42,7 @@
 #include "managers/ObtainManager.h"
 #include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
+#include "managers/RiskManager.h"
 #include "managers/ShopManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/TitleManager.h"
@@ -84,7 +86,7 @@ protected:
                            &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
                            &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
                            &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battleReportManager, &g_titleManager, &g_obtainManager, &g_leagueManager, &g_shopManager});
+                           &g_battleReportManager, &g_titleManager, &g_obtainManager, &g_leagueManager, &g_shopManager, &g_riskManager});
         c_Base::install();
         g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
         Heard login;
@@ -329,6 +331,49 @@ TEST_F(MiJingWorldTest, FacesFromOtherPlayersFallBackToTheFirstFace) {
         int64_t pet;
     } cases[] = {{3, 10003}, {10005, 10005}, {"abc", 10001}, {99999, 10001}, {nullptr, 10001}, {-2, 10001}};
     for (const auto& c : cases) EXPECT_EQ(MiJingTip::headPetID(c.face).value_or(0), c.pet) << c.face.dump();
+}
+
+TEST_F(MiJingWorldTest, ADefendersIconShowsItsLifeAndNoBarWhenDownOrUnknown) {
+    const struct {
+        double left, full;
+        std::string label;
+        bool bar;
+        float scaleX, width;
+    } cases[] = {
+        {0, 1000, texts::get(c_MiJingIcon::kTextDown), false, 1, 0},
+        {50, 1000, "5%", true, 0.05f, 96},
+        {500, 1000, "50%", true, 1, 48},
+        {1000, 1000, "100%", true, 1, 96},
+        {300, 0, "", false, 1, 0},  // no full life: no fraction at all
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto icon = c_MiJingIcon::create();
+        icon->setItemId({{"id", 10004}, {"attr", {{"hpValue", c.left}, {"sumHp", c.full}}}});
+        EXPECT_EQ(textOf(icon->part("lblHp")), c.label);
+        EXPECT_EQ(icon->part("imgHp")->isVisible(), c.bar);
+        EXPECT_EQ(icon->part("imgHpBg")->isVisible(), c.bar);
+        if (c.bar) {
+            EXPECT_FLOAT_EQ(icon->part("imgHp")->getScaleX(), c.scaleX);
+            EXPECT_FLOAT_EQ(icon->part("imgHp")->getContentSize().width, c.width);
+        }
+    }
+}
+
+// The award centre's heartbeat carries the realm's counters once the role has a record.
+TEST_F(MiJingWorldTest, TheAwardCentreCountsTheRealmsChallengesAndResets) {
+    Heard before;
+    send("AwardCenter", before);
+    ASSERT_TRUE(world.pumpUntil([&] { return before.replies + before.failures > 0; }));
+    EXPECT_FALSE(g_riskManager->isMiJingLeftTime()) << "no record yet";
+    open();
+    Heard after;
+    send("AwardCenter", after);
+    ASSERT_TRUE(world.pumpUntil([&] { return after.replies + after.failures > 0; }));
+    EXPECT_TRUE(g_riskManager->isMiJingLeftTime());
+    EXPECT_FALSE(g_riskManager->isMiJingReset()) << "challenges are left";
+    EXPECT_FALSE(g_riskManager->isMiJingBaoZang()) << "the box is closed";
+    EXPECT_TRUE(g_systemModelManager->isRedPoint(900));
 }
 
 }  // namespace

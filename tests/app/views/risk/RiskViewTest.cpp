@@ -13,12 +13,15 @@
 #include "app/scenes/CityScene.h"
 #include "app/views/BtmView.h"
 #include "app/views/risk/RiskCell.h"
+#include "app/views/risk/RiskTop.h"
 #include "app/views/risk/RiskView.h"
+#include "app/views/risk/l_PrizeIcon.h"
 #include "managers/ArenaManager.h"
 #include "managers/LeagueManager.h"
 #include "managers/RiskManager.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ScrollView.h"
 #include "support/Harness.h"
 
@@ -179,6 +182,37 @@ TEST_F(RiskViewTest, TheHubOverTheCity) {
     openCity();
     ASSERT_TRUE(openHub());
     EXPECT_TRUE(looksLike("risk_hub"));
+}
+
+// The tip strip nothing fills yet: each tip once, its system opened with the data it needs,
+// a closed system refused.
+TEST_F(RiskViewTest, TheTipStripShowsEachTipOnceAndOpensItsSystem) {
+    g_selfModel->setLevel(40);
+    openCity();
+    auto view = openHub();
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->topNode()) << "not shown until something fills it";
+    const auto rows = RiskManager::tipIcons();
+    view->addTopNode({rows[17], rows[16]});
+    view->addTopNode({rows[17]});
+    ASSERT_TRUE(view->topNode());
+    EXPECT_EQ(view->topNode()->getItemsCount(), 2u);
+    EXPECT_TRUE(g_leagueManager->needRefresh());
+
+    auto treasure = std::dynamic_pointer_cast<l_PrizeIcon>(view->topNode()->getListView()->getItem(0));
+    ASSERT_TRUE(treasure);
+    EXPECT_FALSE(treasure->part("imgTag")->isVisible()) << "tip 18 has no tag";
+    views.clear();
+    treasure->onClick();
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0].value("view", ""), "MiJingMainView");
+    EXPECT_EQ(views[0]["data"].value("index", 0), 2);
+
+    g_selfModel->setLevel(30);  // the realm closes
+    views.clear();
+    treasure->onClick();
+    EXPECT_TRUE(views.empty());
+    EXPECT_TRUE(shows(text(l_PrizeIcon::kTextClosed)));
 }
 
 }  // namespace
