@@ -17,3 +17,6 @@ void ArenaManager::clear() {
     _playerList.reset();
     _rankList.reset();
 }
+
+void ArenaManager::setPlayerList(const platform::Json& players) { _playerList = std::make_shared<platform::Json>(players); }
+void ArenaManager::setTopRankList(const platform::Json& ranks) { _rankList = std::make_shared<platform::Json>(ranks); }

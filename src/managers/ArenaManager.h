@@ -24,8 +24,8 @@ public:
     // The cached lists of the arena view (players by user id) and of the top list; absent
     // until the arena's replies bring them. `clear` drops both (the adventure hub does as
     // it closes), so the next arena screen asks the server afresh.
-    void setPlayerList(const platform::Json& players) { _playerList = std::make_shared<platform::Json>(players); }
-    void setTopRankList(const platform::Json& ranks) { _rankList = std::make_shared<platform::Json>(ranks); }
+    void setPlayerList(const platform::Json& players);
+    void setTopRankList(const platform::Json& ranks);
     bool hasPlayerList() const { return _playerList != nullptr; }
     bool hasTopRankList() const { return _rankList != nullptr; }
     void clear();

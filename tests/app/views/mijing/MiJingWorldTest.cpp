@@ -376,4 +376,52 @@ TEST_F(MiJingWorldTest, TheAwardCentreCountsTheRealmsChallengesAndResets) {
     EXPECT_TRUE(g_systemModelManager->isRedPoint(900));
 }
 
+// The next-scene button: before a draw it offers the treasure; in scene 4 it offers a
+// reset, refused without resets; otherwise it asks for the next scene. The scene bar marks
+// the scenes reached.
+TEST_F(MiJingWorldTest, TheNextSceneButtonFollowsTheDrawsAndTheLastScene) {
+    auto view = open();
+    auto grey = [&](const char* name) { return view->part(name)->getProgram() == platform::Program::Grey; };
+    EXPECT_FALSE(grey("imgScene1"));
+    EXPECT_TRUE(grey("imgScene2"));
+    for (const char* arrow : {"imgArrow1", "imgArrow2", "imgArrow3"}) EXPECT_TRUE(grey(arrow)) << arrow;
+
+    Json record = db();
+    record["data"]["floorData"][3][1]["state"] = 2;
+    g_miJingManager->setTheFameDB(record);
+    view->build();
+    view->onNextScene();
+    ASSERT_TRUE(tipOf<SysTip>()) << "open the treasure first?";
+    ASSERT_TRUE(pressOK(tipOf<SysTip>()));
+    EXPECT_TRUE(tipOf<MiJingTreasure>());
+    g_sceneManager->getTipsLayer()->removeAllChildren();
+    harness().advance(0.5);
+
+    record["data"]["drawNum"] = 1;
+    record["sceneID"] = 4;
+    record["resetNum"] = 0;
+    g_miJingManager->setTheFameDB(record);
+    view->build();
+    for (const char* icon : {"imgScene1", "imgScene4", "imgArrow3"}) EXPECT_FALSE(grey(icon)) << icon;
+    const size_t resets = received("theFameReset");
+    view->onNextScene();
+    ASSERT_TRUE(pressOK(tipOf<SysTip>()));
+    EXPECT_TRUE(showsText(texts::get(MiJingMainView::kTextNoReset)));
+    EXPECT_EQ(received("theFameReset"), resets);
+    g_sceneManager->getTipsLayer()->removeAllChildren();
+    harness().advance(0.5);
+
+    record["sceneID"] = 2;
+    g_miJingManager->setTheFameDB(record);
+    world.server().onAct("theFameEnterNextScene", [record](const Json&, const devserver::Request&) {
+        Json next = record;
+        next["sceneID"] = 3;
+        return Reply::success({{"theFameDB", next}});
+    });
+    view->onNextScene();
+    ASSERT_TRUE(world.pumpUntil([&] { return g_miJingManager->getSvrDataSceneID() == 3; }));
+    world.pumpFor(0.2);
+    EXPECT_EQ(textOf(view->mainContent()->part("Text_5")), texts::get(MiJingCenter::kTextCaption, "3"));
+}
+
 }  // namespace
