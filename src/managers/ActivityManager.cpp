@@ -89,3 +89,11 @@ double ActivityManager::getCallRebate() const {
     }
     return multiple;
 }
+
+std::optional<Json> ActivityManager::getActivityConfigByID(int64_t actID) const {
+    const Json& config = getValue("activityControlConfig");
+    if (!config.is_object() && !config.is_array()) return std::nullopt;
+    for (const Json& entry : config)
+        if (entry.is_object() && platform::JsonField::wholeAt(entry, "activity") == actID) return entry;
+    return std::nullopt;
+}

@@ -43,6 +43,9 @@ public:
     // The summon price multiplier: 1, or the `multiple` of a reward row of `type` 5 of the
     // running summon-rebate activity (a hub entry of `tp` 7 open at the team's level).
     double getCallRebate() const;
+    // The entry of "activityControlConfig" whose `activity` is that id (compared as
+    // numbers); nothing without one.
+    std::optional<platform::Json> getActivityConfigByID(int64_t actID) const;
 
     void setQueryActivityConfigTimestamp(double seconds) { _configTimestamp = seconds; }
     double getQueryActivityConfigTimestamp() const { return _configTimestamp; }

@@ -21,8 +21,19 @@ public:
     void setWinDiamond(int64_t diamond) { _winDiamond = diamond; }
     int64_t getWinDiamond() const { return _winDiamond; }
 
+    // The cached lists of the arena view (players by user id) and of the top list; absent
+    // until the arena's replies bring them. `clear` drops both (the adventure hub does as
+    // it closes), so the next arena screen asks the server afresh.
+    void setPlayerList(const platform::Json& players);
+    void setTopRankList(const platform::Json& ranks);
+    bool hasPlayerList() const { return _playerList != nullptr; }
+    bool hasTopRankList() const { return _rankList != nullptr; }
+    void clear();
+
 private:
     std::shared_ptr<platform::Json> _curOpponent;
+    std::shared_ptr<platform::Json> _playerList;
+    std::shared_ptr<platform::Json> _rankList;
     int64_t _rank = 0;
     int64_t _winDiamond = 0;
 };

@@ -24,6 +24,9 @@ public:
     const platform::Json& getScoreDB() const { return *_scoreDB; }
     // The player's league camp; 0 before the league sends it.
     int64_t getCampID() const;
+    // A game server's shown name, "[S<id> <name>]" from the launcher's game-server list;
+    // "" for an id the list lacks (or one that is no number).
+    static std::string getServerNameById(const platform::Json& serverID);
 
 private:
     bool _needRefresh = false;

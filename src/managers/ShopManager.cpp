@@ -25,3 +25,5 @@ ShopManager::ShopManager() : _limitTimeShop(std::make_unique<Json>(Json::object(
 }
 
 ShopManager::~ShopManager() = default;
+
+bool ShopManager::isPetShopShow(int /*shopType*/) const { return true; }

@@ -31,6 +31,10 @@ public:
     std::vector<std::string> _shopTypeNames;
     // The names of pet-shop types 1 and 2.
     std::vector<std::string> _storeTypeNames;
+
+    // Whether the entry of that pet shop (1 the pet shop, 2 the awake shop, 5 the
+    // battle-pet shop) carries a red point: so far every one does.
+    bool isPetShopShow(int shopType = 1) const;
 };
 
 extern std::unique_ptr<ShopManager> g_shopManager;

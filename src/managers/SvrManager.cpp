@@ -85,6 +85,7 @@ SvrManager::SvrManager() {
     registerBattlePetHandlers();
     registerLevelHandlers();
     registerItemHandlers();
+    registerMiJingHandlers();
 }
 SvrManager::~SvrManager() = default;
 

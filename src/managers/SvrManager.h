@@ -178,6 +178,7 @@ private:
     void registerBattlePetHandlers();
     void registerLevelHandlers();
     void registerItemHandlers();
+    void registerMiJingHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

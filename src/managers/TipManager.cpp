@@ -484,8 +484,11 @@ std::shared_ptr<platform::Node> TipManager::showCallTip(Reply callback, int type
     return view;
 }
 
-std::shared_ptr<platform::Node> TipManager::showArrangeTeamTip(const Json& petList, bool notForm) {
-    auto tip = make("ArrangeTeam", withData({{"petList", petList}, {"notForm", notForm}}));
+std::shared_ptr<platform::Node> TipManager::showArrangeTeamTip(const Json& petList, bool notForm,
+                                                               const std::string& source) {
+    Json data = {{"petList", petList}, {"notForm", notForm}};
+    if (!source.empty()) data["source"] = source;
+    auto tip = make("ArrangeTeam", withData(std::move(data)));
     if (!tip) return nullptr;
     if (g_audioManager) g_audioManager->playViewOpenEffect();
     addChild(tip, 0, true);

@@ -189,7 +189,9 @@ public:
     std::shared_ptr<platform::Node> showCallTip(Reply callback, int type, const platform::Json& time,
                                                 std::weak_ptr<platform::Node> delegate = {},
                                                 int camp = 0);
-    std::shared_ptr<platform::Node> showArrangeTeamTip(const platform::Json& petList, bool notForm);
+    // `source` names the screen the dialog reopens as it closes ("mijing": the realm's node tip).
+    std::shared_ptr<platform::Node> showArrangeTeamTip(const platform::Json& petList, bool notForm,
+                                                       const std::string& source = "");
     std::shared_ptr<platform::Node> showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item,
                                                           const platform::Json& style, Reply callback = {});
     std::shared_ptr<platform::Node> showAwakeItemInfoTips(const std::shared_ptr<BaseData>& item);

@@ -57,6 +57,8 @@ constexpr Row kRows[] = {
     {"transform", 51, "TransformView", 5100, "header3", "show", "show"},
     {"transform", 51, "TransformSelectSource", 5110, "header3", "show", "hide"},
     {"transform", 51, "TransformSelectTarget", 5120, "header3", "show", "hide"},
+    {"risk", 9, "RiskView", 900, "header1", "show", "show"},
+    {"mijing", 53, "MiJingMainView", 5300, "header3", "show", "hide"},
 };
 
 }  // namespace

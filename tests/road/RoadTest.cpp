@@ -32,6 +32,10 @@
 #include "app/views/transform/TransformSelectTarget.h"
 #include "app/views/transform/TransformView.h"
 #include "app/components/SeleSpriteCell.h"
+#include "app/views/mijing/MiJingMainView.h"
+#include "app/views/risk/RiskCell.h"
+#include "app/views/risk/RiskView.h"
+#include "platform/ui/ScrollView.h"
 #include "app/components/SourceListView.h"
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
@@ -221,7 +225,8 @@ std::vector<Step> footerTabs() {
     const char* names[] = {"", "city", "team", "battle", "adventure", "bag", "mall"};
     for (int place = 2; place <= 6; ++place) {
         steps.push_back({std::string("20-footer-") + std::to_string(place) + "-" + names[place], [place](RoadFixture& r) {
-                             r.tap("btn_" + std::to_string(place), 0.6);
+                             // The adventure hub's cells have slid in by 2 s.
+                             r.tap("btn_" + std::to_string(place), place == 4 ? 2.2 : 0.6);
                              r.dumpNow();
                          }, true, place == 3 ? RoadFixture::kBattleTab : 0.002});
         steps.push_back({std::string("20-footer-") + std::to_string(place) + "-back", [](RoadFixture& r) { toCity(r); },
@@ -919,6 +924,50 @@ TEST_F(Road, TheAwakeningTabOfARaisedPet) {
                          ASSERT_TRUE(petList(r)) << "not back on the pet list";
                      }, false});
     steps.push_back({"99c-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+// The adventure hub from the footer's adventure button, for a role raised past the secret
+// realm's level: the hub's list carried to its secret-realm cell, the realm's map of the
+// world's starting record, the realm's return button back to the hub, and the city.
+std::shared_ptr<RiskView> hub(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<RiskView>(c->getContentLayer()->getChildByName(RiskView::VIEW)) : nullptr;
+}
+std::shared_ptr<MiJingMainView> realm(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<MiJingMainView>(c->getContentLayer()->getChildByName(MiJingMainView::VIEW))
+             : nullptr;
+}
+
+TEST_F(Road, TheAdventureHubAndTheSecretRealm) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"a0-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"a1-adventure-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r)) << "the adventure button did not open the hub";
+                     }});
+    steps.push_back({"a2-secret-realm", [](RoadFixture& r) {
+                         auto view = hub(r);
+                         ASSERT_TRUE(view);
+                         view->listView()->jumpToBottom();
+                         r.wait(0.5);
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 5300) cell = c;
+                         ASSERT_TRUE(cell) << "no secret-realm cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(realm(r)) << "the realm did not open";
+                         r.until([&] { return realm(r) && realm(r)->isBuilt(); }, "the realm's map", 10);
+                         r.wait(1);
+                     }});
+    steps.push_back({"a3-realm-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";
+                     }, false});
+    steps.push_back({"a4-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

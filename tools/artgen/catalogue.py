@@ -229,6 +229,12 @@ class Catalogue:
     def _tables(self):
         """The names the code builds from table values (the paths are the code's own)."""
         src = "res/config/"
+        # The adventure hub stretches each system's cell picture over its cell's frame.
+        systems = os.path.join(self.root, "src", "managers", "SystemFuncsManager.cpp")
+        if os.path.exists(systems):
+            with open(systems, encoding="utf-8") as f:
+                for name in re.findall(r'"cellBg":"([^"]+)"', f.read()):
+                    self.add(name, "picture", "res/ccs/risk/riskCell.json", size=(600, 150))
         for row in self._rows("pet"):
             code, quality = row.get("code1"), row.get("quality", 0)
             if not code:

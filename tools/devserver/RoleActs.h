@@ -49,6 +49,7 @@
 #include "devserver/TeamAnswers.h"
 #include "devserver/TrainAnswers.h"
 #include "devserver/TransformAnswers.h"
+#include "devserver/MiJingAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -99,6 +100,7 @@ private:
     TransformAnswers _transform;
     HandUpAnswers _handUp;
     AwakeAnswers _awake;
+    MiJingAnswers _miJing;
 };
 
 }  // namespace devserver

@@ -14,7 +14,7 @@
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/Pet.h"
-#include "launcher/Settings.h"
+#include "launcher/ServerClock.h"
 #include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
 #include "managers/DungeonManager.h"
@@ -122,11 +122,7 @@ std::string BattleManager::roleKey(const std::string& prefix) const {
     return prefix + (roleID ? std::to_string(roleID) : std::string());
 }
 
-int BattleManager::serverSecondsOfDay(int64_t serverTime) {
-    const double hours = Settings::serverUtcOffset();
-    const int64_t local = serverTime + static_cast<int64_t>(std::llround(hours * 3600));
-    return static_cast<int>(((local % 86400) + 86400) % 86400);
-}
+int BattleManager::serverSecondsOfDay(int64_t serverTime) { return ServerClock::secondsOfDay(serverTime); }
 
 // ---- starting a battle ----
 

@@ -52,8 +52,10 @@ namespace {
 
 const bool registered = [] {
     TipManager::setOpener("ArrangeTeam", [](const TipManager::TipArgs& args) {
-        return std::make_shared<ArrangeTeam>(args.arg("petList"), args.arg("notForm").is_boolean() &&
-                                                                      args.arg("notForm").get<bool>());
+        auto tip = std::make_shared<ArrangeTeam>(args.arg("petList"), args.arg("notForm").is_boolean() &&
+                                                                          args.arg("notForm").get<bool>());
+        if (args.arg("source").is_string()) tip->setClockSource(args.arg("source").get<std::string>());
+        return tip;
     });
     return true;
 }();

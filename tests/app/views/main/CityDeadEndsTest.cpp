@@ -145,7 +145,6 @@ TEST_F(CityDeadEnds, EveryButtonOfAFeatureNotBuiltAnswersWithTheMessage) {
         Menu menu;  // opened first for its buttons
         bool inMenu;
     } buttons[] = {
-        {"footer: adventure", [this] { return footer()->button(4); }, Menu::More, false},
         {"footer: bag", [this] { return footer()->button(5); }, Menu::More, false},
         {"footer: mall", [this] { return footer()->button(6); }, Menu::More, false},
         {"shop building", [view] { return view->btn(MainView::kShopID); }, Menu::More, false},

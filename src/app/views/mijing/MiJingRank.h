@@ -1,0 +1,27 @@
+#pragma once
+// The secret realm's rank: the player's rank (or "not ranked"), score and this climb's
+// score over a list of the ranked players, one MijingRankCell each, in the reply's order.
+#include <memory>
+#include <vector>
+
+#include "app/tips/TipBase.h"
+#include "platform/core/Json.h"
+
+class MijingRankCell;
+
+class MiJingRank : public TipBase {
+public:
+    static constexpr const char* kLayout = "ccs/guild/GuildScore.json";
+    static constexpr float kListWidth = 490, kListHeight = 430, kCellHeight = 130;
+    static constexpr int kTextTitle = 106001, kTextClose = 124036, kTextMyRank = 124037, kTextNotRanked = 124038,
+                         kTextRank = 124039, kTextScore = 124017, kTextThisClimb = 124018, kTextNote = 124019;
+
+    explicit MiJingRank(const platform::Json& reply);
+    const char* kind() const override { return "MiJingRank"; }
+
+    std::shared_ptr<platform::Node> part(const std::string& name) const;
+    const std::vector<std::shared_ptr<MijingRankCell>>& cells() const { return _cells; }
+
+private:
+    std::vector<std::shared_ptr<MijingRankCell>> _cells;
+};

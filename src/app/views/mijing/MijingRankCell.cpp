@@ -1,0 +1,93 @@
+#include "app/views/mijing/MijingRankCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Icon.h"
+#include "app/utility/lazy.h"
+#include "app/views/mijing/MiJingTip.h"
+#include "config/Texts.h"
+#include "managers/GAudioManager.h"
+#include "managers/LeagueManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+using platform::ui::Widget;
+
+MijingRankCell::MijingRankCell(const Json& entry) : _entry(std::make_unique<Json>(entry)) {
+    setName("MijingRankCell");
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    auto set = [this](const char* name, const std::string& value) {
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+    };
+    // Role ids compare as numbers, whether sent as numbers or as text.
+    const auto id = JsonField::whole(entry.value("ID", Json()));
+    _own = id && g_selfModel && *id == g_selfModel->getRoleID();
+    if (_own)
+        if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBg"))) bg->loadTexture(kOwnBackground);
+    set("lblName", JsonField::textOr(entry, "name", ""));
+    set("lblServer", LeagueManager::getServerNameById(entry.value("server", Json())));
+    set("lblScore", texts::get(kTextScore) + " " + lazy::intToString(JsonField::numberOr(entry, "score", 0)));
+    if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) != 0);
+    const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
+    auto medal = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgMedal"));
+    auto number = part("lblRank");
+    const bool medalled = rank >= 1 && rank <= 3;
+    if (medal) {
+        medal->setVisible(medalled);
+        if (medalled) medal->loadTexture(kMedals[rank - 1]);
+    }
+    if (number) number->setVisible(!medalled);
+    set("lblRank", std::to_string(rank));
+
+    auto head = part("headPanel");
+    if (auto pet = MiJingTip::headPetID(entry.value("face", Json())); pet && head) {
+        auto icon = c_Base::createNode_ccs("c_Icon");
+        if (icon) {
+            icon->setScale(90.f / 152.f);
+            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(*pet, c_Icon::ShowNoName);
+            head->addChild(icon);
+        }
+    }
+    if (auto widget = std::dynamic_pointer_cast<Widget>(head)) {
+        widget->setTouchEnabled(true);
+        widget->setSwallowTouches(false);
+        widget->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
+            if (type == Widget::TouchEventType::BEGAN) sender->setScale(1.1f);
+            if (type == Widget::TouchEventType::CANCELED) sender->setScale(1.f);
+            if (type != Widget::TouchEventType::ENDED) return;
+            sender->setScale(1.f);
+            if (std::abs(sender->getTouchEndPosition().y - sender->getTouchBeganPosition().y) >= 10) return;
+            if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
+            onHeadTap();
+        }));
+    }
+}
+
+std::shared_ptr<platform::Node> MijingRankCell::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void MijingRankCell::onHeadTap() {
+    if (_own) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
+        return;
+    }
+    if (!g_svrManager) return;
+    g_svrManager->s_httpRequest(
+        "QueryRoleDetailInfo",
+        [](const Json& reply, const std::string&) {
+            if (g_tipManager) g_tipManager->showOpponentInfo(reply);
+        },
+        Json{{"targetID", _entry->value("ID", Json())}});
+}

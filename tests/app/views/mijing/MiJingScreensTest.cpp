@@ -1,0 +1,58 @@
+// The secret realm's map as the player sees it in the city, from the world's starting
+// record: floor 1 beaten but for the damaged node 3 with its life bar, floor 2 open but
+// for node 6, the upper floors locked and grey, the lines up from the beaten nodes lit,
+// the scene bar at scene 1 and the reset button under the map.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/common/ScreenFixture.h"
+#include "app/layer/LayerFixture.h"
+#include "app/scenes/CityScene.h"
+#include "app/views/mijing/MiJingMainView.h"
+#include "managers/LeagueManager.h"
+#include "managers/MiJingManager.h"
+#include "managers/ShopManager.h"
+#include "platform/scene/SpriteFrameCache.h"
+#include "support/SourceTree.h"
+
+namespace {
+
+using platform::Json;
+
+class MiJingScreens : public LayerFixtureOn<ScreenFixture> {
+protected:
+    void SetUp() override {
+        LayerFixtureOn<ScreenFixture>::SetUp();
+        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
+            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        _singletons->create({&g_miJingManager, &g_leagueManager, &g_shopManager});
+        g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50}, {"roleID", 77},
+                                        {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 560},
+                                        {"battlepet_coin", 35}};
+        std::ifstream file(platform::test::sourceFolder() + "tools/devserver/world/acts/queryTheFameInfo.json");
+        g_miJingManager->setData(Json::parse(file)["data"]);
+        _city = CityScene::create(Json::object());
+        harness().runScene(_city);
+        g_sceneManager->addTopLayers(*_city);
+        harness().advance(0.6);
+    }
+    void TearDown() override {
+        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
+        LayerFixtureOn<ScreenFixture>::TearDown();
+    }
+    std::shared_ptr<CityScene> _city;
+};
+
+TEST_F(MiJingScreens, TheMapOfTheFirstScene) {
+    _city->onChangeView(Json{{"folder", "mijing"}, {"view", "MiJingMainView"}});
+    harness().advance(0.6);
+    auto view = std::dynamic_pointer_cast<MiJingMainView>(_city->getContentLayer()->getChildByName("MiJingMainView"));
+    ASSERT_TRUE(view);
+    view->build();  // the record is held; no server answers here
+    harness().advance(1);
+    EXPECT_TRUE(looksLike("mijing_map_scene1"));
+}
+
+}  // namespace
