@@ -48,7 +48,7 @@ bool isRead(const std::string& act) {
 
 RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws)
     : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder),
-      _sale(configFolder), _growth(configFolder), _train(configFolder), _transform(configFolder) {}
+      _sale(configFolder), _growth(configFolder), _train(configFolder), _transform(configFolder), _battlePet(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -86,6 +86,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _train.registerActs(table);
     _transform.registerActs(table);
     LevelAnswers::registerActs(table);
+    _battlePet.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -17,7 +17,7 @@
 //                FormationAnswers and TeamAnswers; composing, growing and robbing gear
 //                (the relic robbery's sweep forms among them): GearAnswers; selling,
 //                decomposing and rebirth: SaleAnswers; level-up and advance: GrowthAnswers;
-//                culture and potential: TrainAnswers.
+//                culture and potential: TrainAnswers; battle pets: BattlePetAnswers.
 //   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
 //                "drawDiamond", stones), refused with "role_diamond_not_enough" or
 //                "common_game_praram" when the role lacks them; drawn and summoned pets
@@ -37,6 +37,7 @@
 #include <string>
 
 #include "devserver/ActTable.h"
+#include "devserver/BattlePetAnswers.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
 #include "devserver/GrowthAnswers.h"
@@ -95,6 +96,7 @@ private:
     GrowthAnswers _growth;
     TrainAnswers _train;
     TransformAnswers _transform;
+    BattlePetAnswers _battlePet;
 };
 
 }  // namespace devserver
