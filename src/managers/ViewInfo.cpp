@@ -57,6 +57,8 @@ constexpr Row kRows[] = {
     {"transform", 51, "TransformView", 5100, "header3", "show", "show"},
     {"transform", 51, "TransformSelectSource", 5110, "header3", "show", "hide"},
     {"transform", 51, "TransformSelectTarget", 5120, "header3", "show", "hide"},
+    {"battlePet", 52, "BattlePetView", 5200, "header3", "show", "show"},
+    {"battlePet", 52, "BattlePetFuncs", 5210, "header3", "show", "show"},
 };
 
 }  // namespace

@@ -1,0 +1,317 @@
+// The battle pet screen against a copy of the sample world whose role (level 40) holds
+// battle pets 401 (fighting, level 10), 402 (level 5), 403 (at the highest level, 30) and 404
+// (level 20, worn by pet 101), 35 fragments of 110003 (10 each), 5 of 110001
+// (30 each) and 40 of 110004, a kind without a fragment price. Composing goes through the
+// real link.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/common/c_Base.h"
+#include "app/components/SourceListView.h"
+#include "app/components/UIGroup.h"
+#include "app/components/UISelectButton.h"
+#include "app/network/ServerLinkFixture.h"
+#include "app/views/EmptyBag.h"
+#include "app/views/battlePet/BattlePetCell.h"
+#include "app/views/battlePet/BattlePetCompose.h"
+#include "app/views/battlePet/BattlePetComposeResult.h"
+#include "app/views/battlePet/BattlePetFragmentCell.h"
+#include "app/views/battlePet/BattlePetFuncs.h"
+#include "app/views/battlePet/BattlePetView.h"
+#include "config/Texts.h"
+#include "data/BattlePet.h"
+#include "data/BattlePetFragment.h"
+#include "managers/AwakeItemManager.h"
+#include "managers/BattlePetManager.h"
+#include "managers/BattleReportManager.h"
+#include "managers/DungeonManager.h"
+#include "managers/EliteManager.h"
+#include "managers/EquipManager.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/GuildManager.h"
+#include "managers/HolyManager.h"
+#include "managers/ItemManager.h"
+#include "managers/LevelManager.h"
+#include "managers/MechaManager.h"
+#include "managers/MiJingManager.h"
+#include "managers/ModelBinding.h"
+#include "managers/ObtainManager.h"
+#include "managers/PetCalculateManager.h"
+#include "managers/PetManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/TitleManager.h"
+#include "managers/UIHelper.h"
+#include "managers/ViewInfo.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Label.h"
+#include "platform/ui/Text.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using platform::Json;
+
+class BattlePetWorldFolder {
+protected:
+    BattlePetWorldFolder() {
+        namespace fs = std::filesystem;
+        const fs::path sample = platform::test::sourceFolder() + "tools/devserver/world";
+        fs::copy(sample, _folder.path(), fs::copy_options::recursive);
+        const std::string file = _folder.path() + "acts/roleInfo.json";
+        Json reply = Json::parse(std::ifstream(file));
+        Json& data = reply["data"];
+        data["roleDB"]["level"] = 40;
+        const Json grown = {{"level", 0}, {"exp", 0}};
+        data["battlePetDB"]["403"] = {{"animalID", 110005}, {"base_id", 110005}, {"level", 30}, {"star", 0},
+                                      {"power", 500}, {"formation", 0}, {"ally", 0}, {"refine", grown}};
+        data["battlePetDB"]["404"] = {{"animalID", 110002}, {"base_id", 110002}, {"level", 20}, {"star", 0},
+                                      {"power", 900}, {"formation", 0}, {"ally", 101}, {"refine", grown}};
+        data["battlePetfragmentDB"] = {{"120003", 35}, {"120001", 5}, {"120004", 40}};
+        std::ofstream(file) << reply.dump();
+    }
+    devserver::DevServer::Options options() const {
+        devserver::DevServer::Options made;
+        made.worldDir = _folder.path();
+        return made;
+    }
+    platform::test::TempDir _folder;
+};
+
+class BattlePetWorldTest : protected BattlePetWorldFolder, public ServerLinkFixture {
+protected:
+    BattlePetWorldTest() : ServerLinkFixture(options()) {
+        g_clientDB->loadAll();
+        ModelBinding::install();
+        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
+                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
+                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
+                           &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
+                           &g_battleReportManager, &g_titleManager, &g_obtainManager});
+        c_Base::install();
+        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
+        Heard login;
+        send("RoleInfo", login, {{"device_id", "d"}});
+        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
+    }
+    ~BattlePetWorldTest() override {
+        if (_view) _view->removeFromParent();
+        ModelBinding::uninstall();
+    }
+    platform::test::Harness& harness() { return world.harness(); }
+
+    template <class T>
+    std::shared_ptr<T> open(const Json& data = Json::object()) {
+        if (_view) _view->removeFromParent();
+        auto view = T::create();
+        platform::Director::getInstance().getRunningScene()->addChild(view);
+        view->receive(data);
+        _view = view;
+        harness().advance(0.35);
+        return view;
+    }
+    static std::string textOf(const std::shared_ptr<platform::Node>& node) {
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(node);
+        return label ? label->getString() : "(none)";
+    }
+    template <class T>
+    static std::shared_ptr<T> tipOf() {
+        if (auto layer = g_sceneManager->getTipsLayer())
+            for (const auto& child : layer->getChildren())
+                if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
+        return nullptr;
+    }
+    bool tapPart(const std::shared_ptr<platform::Node>& node) {
+        if (!node) return false;
+        const bool tapped = harness().tap(*node);
+        harness().advance(0.25);  // past the touch guard
+        return tapped;
+    }
+    std::vector<int64_t> listed() const {
+        std::vector<int64_t> ids;
+        for (const auto& pet : g_battlePetManager->getPetList()) ids.push_back(pet->getID());
+        return ids;
+    }
+    BattlePetCell* row(BattlePetView& view, int position) {
+        view.listView()->getChildren();  // the list stands
+        if (auto* list = dynamic_cast<SourceListView*>(view.listView().get())) list->jumpToRow(position - 1, 0);
+        return dynamic_cast<BattlePetCell*>(view.cellAt(position).get());
+    }
+    void tapRow(BattlePetView& view, int position) {
+        auto* cell = row(view, position);
+        ASSERT_NE(cell, nullptr) << position;
+        tapPart(cell->part("lbl4"));  // the power, on the card (the open drawer has its own lbl1 to lbl3)
+        harness().advance(0.3);
+    }
+
+    std::vector<Json> views;
+    std::shared_ptr<platform::Node> _view;
+};
+
+TEST_F(BattlePetWorldTest, TheThreeTabsListBattlePetsFragmentsAndTheAlbumInTheirOrders) {
+    auto view = open<BattlePetView>();
+    ASSERT_EQ(view->getGroup()->getBtnCount(), 3);
+    for (int tab = 1; tab <= 3; ++tab)
+        EXPECT_EQ(view->getGroup()->getButtonByIndex(tab)->getLabel()->getString(),
+                  texts::get(std::vector<int>{101068, 101069, 101318}[tab - 1]));
+    // In the formation, then the ally, then the higher power.
+    EXPECT_EQ(listed(), (std::vector<int64_t>{401, 404, 402, 403}));
+    EXPECT_TRUE(view->countBox()->isVisible());
+    EXPECT_EQ(view->countLabel()->getString(), texts::get(105011) + "：4");
+    EXPECT_EQ(textOf(row(*view, 1)->part("lbl3")), texts::get(BattlePetCell::kTextRefine, 1));
+    EXPECT_TRUE(row(*view, 1)->part("imgState")->isVisible());
+    EXPECT_TRUE(row(*view, 2)->part("imgState")->isVisible()) << "the ally's mark";
+    EXPECT_FALSE(row(*view, 3)->part("imgState")->isVisible());
+    // Composable first; the kind without a price is never composable and raises no red point.
+    EXPECT_TRUE(view->redPoint()->isVisible());
+
+    view->setCurrentCheckBox(2);
+    EXPECT_FALSE(view->countBox()->isVisible());
+    ASSERT_EQ(view->listView()->getName(), "listView");
+    std::vector<int64_t> fragments;
+    for (int p = 1; p <= 3; ++p)
+        if (auto* cell = dynamic_cast<BattlePetFragmentCell*>(view->cellAt(p).get()))
+            fragments.push_back(cell->getData()->getID());
+    // 110001 stands in the formation; 110003 is composable; 110004 never is.
+    EXPECT_EQ(fragments, (std::vector<int64_t>{120001, 120003, 120004}));
+    auto* priced = dynamic_cast<BattlePetFragmentCell*>(view->cellAt(2).get());
+    auto* free = dynamic_cast<BattlePetFragmentCell*>(view->cellAt(3).get());
+    auto* formation = dynamic_cast<BattlePetFragmentCell*>(view->cellAt(1).get());
+    EXPECT_EQ(textOf(priced->part("lbl3")), "35/10");
+    EXPECT_TRUE(priced->part("btnCompose")->isVisible());
+    EXPECT_FALSE(priced->part("btnGet")->isVisible());
+    EXPECT_EQ(textOf(free->part("lbl3")), "40/0");
+    EXPECT_FALSE(free->part("btnCompose")->isVisible());
+    EXPECT_TRUE(free->part("lbl4")->isVisible());
+    EXPECT_TRUE(formation->part("lbl5")->isVisible());
+    EXPECT_FALSE(priced->part("lbl5")->isVisible());
+
+    view->setCurrentCheckBox(3);
+    ASSERT_EQ(view->albumList().size(), 3u) << "two sets and the closing placeholder";
+    EXPECT_EQ(view->albumList()[0]["id"], 2) << "by order";
+    EXPECT_EQ(view->albumList()[2]["ID"], -1);
+}
+
+TEST_F(BattlePetWorldTest, RowsOpenOneAtATimeAndTheGrowthButtonsAnswerTheCaps) {
+    auto view = open<BattlePetView>();
+    tapRow(*view, 1);
+    EXPECT_EQ(view->unfolded(), 1);
+    ASSERT_TRUE(row(*view, 1)->isOpenTaskInfo());
+    tapRow(*view, 4);
+    EXPECT_EQ(view->unfolded(), 4);
+    EXPECT_FALSE(row(*view, 1)->isOpenTaskInfo());
+    // 403 at the highest level: the cap mark, and the level button only says so.
+    auto* capped = row(*view, 4);
+    ASSERT_TRUE(capped->isOpenTaskInfo());
+    EXPECT_TRUE(capped->part("lbl1")->isVisible());
+    EXPECT_FALSE(capped->part("lbl2")->isVisible());
+    capped->cmd(1);
+    EXPECT_TRUE(showsText(texts::get(BattlePetCell::kTextLevelCap)));
+    EXPECT_TRUE(views.empty());
+    harness().advance(3);  // the message has gone
+    tapRow(*view, 4);
+    EXPECT_EQ(view->unfolded(), std::nullopt);
+
+    // 404 at the player's level: text 101078 and no host.
+    g_selfModel->setLevel(20);
+    row(*view, 2)->cmd(1);
+    EXPECT_TRUE(showsText(texts::get(BattlePetCell::kTextPlayerLevel)));
+    EXPECT_TRUE(views.empty());
+    // 402 opens the host on the star tab with its id.
+    row(*view, 3)->cmd(2);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views.back()["view"], "BattlePetFuncs");
+    EXPECT_EQ(views.back()["data"]["selViewIndex"], 2);
+    EXPECT_EQ(views.back()["data"]["data"], 402);
+}
+
+TEST_F(BattlePetWorldTest, ComposingSummonsWithinTheDialogsBoundsAndShowsTheResult) {
+    auto view = open<BattlePetView>();
+    view->setCurrentCheckBox(2);
+    auto* cell = dynamic_cast<BattlePetFragmentCell*>(view->cellAt(2).get());
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->getData()->getID(), 120003);
+    cell->onCompose();
+    auto dialog = tipOf<BattlePetCompose>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->highest(), 3) << "35 of 10";
+    EXPECT_EQ(textOf(dialog->contentNode()->findByName("lb_explain")), texts::get(BattlePetCompose::kTextMost, 3));
+    const std::pair<const char*, int64_t> steps[] = {{"btn_s", 1},  {"btn_jj", 3}, {"btn_j", 3},
+                                                     {"btn_ss", 1}, {"btn_j", 2},  {"btn_jj", 3}};
+    for (const auto& [button, number] : steps) {
+        dialog->press(button);
+        EXPECT_EQ(dialog->number(), number) << button;
+        EXPECT_EQ(textOf(dialog->contentNode()->findByName("lb_num")), std::to_string(number)) << button;
+    }
+    dialog->press("btn_confirm");
+    ASSERT_TRUE(world.pumpUntil([&] { return tipOf<BattlePetComposeResult>() != nullptr; }));
+    auto sent = world.server().lastRequest("battlePetsummon");
+    ASSERT_TRUE(sent);
+    Json params = Json::parse(sent->paramsText);
+    EXPECT_EQ(params["fragmentID"], 120003);
+    EXPECT_EQ(params["num"], 3);
+    // 35 - 30: five left, still in the list; three new battle pets of the kind.
+    EXPECT_EQ(g_battlePetManager->getPetList().size(), 7u);
+    EXPECT_EQ(g_battlePetManager->getBattlePetFragment(120003)->getCount(), 5);
+    EXPECT_FALSE(g_battlePetManager->isComposeAvaliable());
+    EXPECT_FALSE(view->redPoint()->isVisible());
+    auto* again = dynamic_cast<BattlePetFragmentCell*>(view->cellAt(2).get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(textOf(again->part("lbl3")), "5/10");
+    EXPECT_FALSE(again->part("btnCompose")->isVisible());
+
+    auto result = tipOf<BattlePetComposeResult>();
+    harness().advance(3);
+    EXPECT_TRUE(result->isReady());
+    EXPECT_EQ(textOf(result->ui("lbl3")), "x3");
+    EXPECT_EQ(textOf(result->ui("lbl2")), g_clientDB->getBaseVoById("animal", 110003)->at("name"));
+    tapPart(result->ui("lbl1"));
+    EXPECT_FALSE(tipOf<BattlePetComposeResult>()) << "a touch closes it once it shows";
+}
+
+TEST_F(BattlePetWorldTest, TheLastFragmentsOfAKindRebuildTheListAndOneIsCountedWithoutX) {
+    auto view = open<BattlePetView>();
+    view->setCurrentCheckBox(2);
+    g_battlePetManager->setBattlePetfragmentDB(Json{{"120003", 10}, {"120001", 5}});
+    view->buildDataSource();
+    view->setCurrentCheckBox(1);
+    view->setCurrentCheckBox(2);
+    auto* cell = dynamic_cast<BattlePetFragmentCell*>(view->cellAt(2).get());
+    ASSERT_NE(cell, nullptr);
+    // The sample world's store still holds 35: the request asks for one.
+    cell->summon(1);
+    ASSERT_TRUE(world.pumpUntil([&] { return tipOf<BattlePetComposeResult>() != nullptr; }));
+    harness().advance(3);
+    EXPECT_EQ(textOf(tipOf<BattlePetComposeResult>()->ui("lbl3")), "");
+}
+
+TEST_F(BattlePetWorldTest, TheHostOpensOnTheTabAskedForAndATabChangeEmptiesTheAddition) {
+    std::vector<std::pair<int, Json>> built;
+    for (int tab = 1; tab <= 3; ++tab)
+        BattlePetFuncs::registerTab(tab, [&built, tab](const std::shared_ptr<BattlePet>& pet, const Json& addition) {
+            EXPECT_EQ(pet->getID(), 402);
+            built.emplace_back(tab, addition);
+            return platform::Node::create();
+        });
+    auto host = open<BattlePetFuncs>(Json{{"selViewIndex", 2}, {"data", 402}, {"addition", {45071, 45071}}});
+    EXPECT_EQ(host->currentTab(), 2);
+    EXPECT_EQ(host->battlePet(), g_battlePetManager->getPet(402)) << "the roster's own record";
+    host->onClick(*host->getGroup()->getButtonByIndex(1));
+    EXPECT_EQ(host->currentTab(), 1);
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_EQ(built[0], (std::pair<int, Json>{2, Json{45071, 45071}}));
+    EXPECT_EQ(built[1], (std::pair<int, Json>{1, Json::array()}));
+    // Opened without a tab: the first; back leads to the battle pet screen.
+    host = open<BattlePetFuncs>(Json{{"data", 402}});
+    EXPECT_EQ(host->currentTab(), 1);
+    host->closeBtnClick();
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.back()["view"], "BattlePetView");
+    for (int tab = 1; tab <= 3; ++tab) BattlePetFuncs::registerTab(tab, nullptr);
+}
+
+}  // namespace
