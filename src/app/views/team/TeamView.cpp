@@ -8,6 +8,7 @@
 
 #include "app/common/PetCard.h"
 #include "app/common/c_Base.h"
+#include "app/views/team/BattlePetDeployPage.h"
 #include "app/common/c_PetCard.h"
 #include "app/components/RichLabel.h"
 #include "app/components/TeamPageView.h"
@@ -300,10 +301,18 @@ void TeamView::createPetPageView() {
         _pageSlots.push_back(static_cast<int>(pet->getTeamPos()));
     }
     if (battlePetSystemOpen()) {
-        // The battle-pet deploy page arrives with the battle-pet screens; its page stands empty.
+        // The battle pet that fights in the formation, and the choice of another.
         auto page = platform::ui::Layout::create();
         page->setContentSize(_pageView->getContentSize());
         page->setName("battlePetPage");
+        if (auto deploy = c_Base::createNode_ccs(BattlePetDeployPage::CLASS)) {
+            deploy->setName("btpetdep");
+            deploy->setAnchorPoint(platform::Vec2(0, 0));
+            deploy->setPosition(0, 0);
+            page->addChild(deploy);
+            if (auto* view = c_Base::viewOf<BattlePetDeployPage>(deploy.get()))
+                view->setTeamView(weak_from_this());
+        }
         _pageView->addPage(page);
         _pageSlots.push_back(kBattlePetIndex);
     }
