@@ -78,7 +78,7 @@ BattlePetFuncs::~BattlePetFuncs() = default;
 void BattlePetFuncs::init() {
     if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
         if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
+            auto picture = platform::Sprite::create(kHostBackground);
             picture->setAnchorPoint(platform::Vec2(0, 0));
             bg->addChild(picture);
         }

@@ -27,7 +27,7 @@ public:
     static constexpr const char* VIEW = "BattlePetFuncs";
     static constexpr int kSystem = 5210;
     static constexpr int kListSystem = 5200;
-    static constexpr const char* kBackground = "bg/Avatar_bg_001.png";
+    static constexpr const char* kHostBackground = "bg/Avatar_bg_001.png";
     static constexpr const char* kReturnPlate = "ui/public/public_029.png";
     static constexpr const char* kReturnImage = "ui/public/public_010_up.png";
     static constexpr const char* kReturnPressed = "ui/public/public_011_over.png";

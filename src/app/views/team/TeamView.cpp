@@ -9,6 +9,7 @@
 #include "app/common/PetCard.h"
 #include "app/common/c_Base.h"
 #include "app/views/team/BattlePetDeployPage.h"
+#include "app/views/team/MascotIcon.h"
 #include "app/common/c_PetCard.h"
 #include "app/components/RichLabel.h"
 #include "app/components/TeamPageView.h"
@@ -156,8 +157,13 @@ void TeamView::init() {
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnStrengthClick(); });
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("buttom_onekey")))
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnOneKeyStrengthen(); });
-    // The battle-pet icon is reserved for the battle-pet screens: a bare node here.
-    if (auto mascot = part("ProjectNode_1")) mascot->setVisible(battlePetSystemOpen());
+    // The ally slot of the current page's pet.
+    if (auto mascot = part("ProjectNode_1")) {
+        mascot->setVisible(battlePetSystemOpen());
+        auto icon = MascotIcon::create(mascot);
+        icon->setTeamView(weak_from_this());
+        _mascot = icon;
+    }
     for (size_t i = 0; i < kCaptionNames.size(); ++i)
         if (auto caption = textPart(kCaptionNames[i])) caption->setString(texts::get(kTextAttrCaptions[i]) + "：");
     if (auto caption = textPart("lvLabel")) caption->setString(texts::get(kTextLevel) + "：");
@@ -459,6 +465,10 @@ void TeamView::setCurrentPet(int index) {
 
 void TeamView::setCurrentIndex(int index, bool withBase) {
     setCurrentPet(index);
+    if (auto mascot = _mascot.lock()) {
+        const int64_t petID = _currentPet ? _currentPet->getID() : 0;
+        mascot->setData(g_battlePetManager && petID > 0 ? g_battlePetManager->getPetByPetID(petID) : nullptr, petID);
+    }
     if (auto frame = part("frame_1")) frame->setVisible(index <= G_BATTLE_PET_MAX_COUNT);
     if (_currentPet) updatePetInfo(index, withBase);
     updateTopView(index);

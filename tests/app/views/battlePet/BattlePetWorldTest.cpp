@@ -315,3 +315,113 @@ TEST_F(BattlePetWorldTest, TheHostOpensOnTheTabAskedForAndATabChangeEmptiesTheAd
 }
 
 }  // namespace
+
+#include "app/tips/BattlePetAllyTip.h"
+#include "app/views/team/MascotIcon.h"
+#include "app/views/team/SelectBattlePetView.h"
+#include "app/views/team/TeamView.h"
+#include "data/Pet.h"
+#include "platform/core/JsonField.h"
+
+namespace {
+
+// The team screen's ally slot in the same world: two slots open at level 40, one worn by
+// pet 101 (battle pet 404, 110002).
+class AllySlotWorldTest : public BattlePetWorldTest {
+protected:
+    std::shared_ptr<TeamView> openTeam() {
+        auto view = TeamView::create();
+        platform::Director::getInstance().getRunningScene()->addChild(view);
+        _view = view;
+        world.pump();
+        return view;
+    }
+    static MascotIcon* mascot(TeamView& view) {
+        auto node = view.part("ProjectNode_1");
+        return node ? dynamic_cast<MascotIcon*>(node->getChildByName("mascotIcon").get()) : nullptr;
+    }
+    void showPet(TeamView& view, int64_t petID) {
+        view.setCurrentIndex(static_cast<int>(g_petManager->getPetByID(petID)->getTeamPos()));
+    }
+};
+
+TEST_F(AllySlotWorldTest, TheSlotShowsTheWornAllyOrTheFreeMarkAndJoinsThroughTheWorld) {
+    auto team = openTeam();
+    auto* icon = mascot(*team);
+    ASSERT_NE(icon, nullptr);
+    showPet(*team, 101);
+    ASSERT_TRUE(icon->battlePet());
+    EXPECT_EQ(icon->battlePet()->getID(), 404);
+    EXPECT_FALSE(icon->freeMarkShown());
+
+    showPet(*team, 102);
+    EXPECT_FALSE(icon->battlePet());
+    EXPECT_EQ(textOf(icon->nameLabel()), texts::get(MascotIcon::kTextEmpty));
+    EXPECT_TRUE(icon->freeMarkShown()) << "one of two slots worn";
+    icon->onTap();
+    auto picker = std::dynamic_pointer_cast<SelectBattlePetView>(team->getChildByTag(MascotIcon::kPickerTag));
+    ASSERT_TRUE(picker);
+
+    // A battle pet of the kind pet 101 wears is refused by the world and changes nothing.
+    icon->onPetSelectedCallback(g_battlePetManager->getPet(402));
+    world.pumpFor(0.5);
+    EXPECT_FALSE(icon->battlePet());
+    EXPECT_EQ(g_battlePetManager->getPet(402)->getToPetID(), 0);
+    // A free one of another kind joins at the world; choosing it again sends nothing.
+    icon->onPetSelectedCallback(g_battlePetManager->getPet(403));
+    ASSERT_TRUE(world.pumpUntil([&] { return icon->battlePet() != nullptr; }));
+    auto sent = world.server().lastRequest("battlePetjoinAlly");
+    ASSERT_TRUE(sent);
+    Json params = Json::parse(sent->paramsText);
+    EXPECT_EQ(params["battlepetID"], 403);
+    EXPECT_EQ(params["petID"], 102);
+    EXPECT_EQ(icon->battlePet()->getID(), 403);
+    const size_t joins = world.server().requestCount("battlePetjoinAlly");
+    icon->onPetSelectedCallback(g_battlePetManager->getPet(403));
+    world.pumpFor(0.5);
+    EXPECT_EQ(world.server().requestCount("battlePetjoinAlly"), joins);
+
+    // Both slots worn: pet 103's empty slot has no mark, and a tap says where the next opens.
+    showPet(*team, 103);
+    EXPECT_FALSE(icon->freeMarkShown());
+    icon->onTap();
+    EXPECT_TRUE(showsText(texts::get(MascotIcon::kTextNextSlot, 50, 3)));
+}
+
+TEST_F(AllySlotWorldTest, TheAllyTipShowsTheSharesAndTakesTheAllyOff) {
+    auto team = openTeam();
+    auto* icon = mascot(*team);
+    showPet(*team, 101);
+    icon->onTap();
+    std::shared_ptr<BattlePetAllyTip> tip;
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+        if (auto found = std::dynamic_pointer_cast<BattlePetAllyTip>(child)) tip = found;
+    ASSERT_TRUE(tip);
+    const auto worn = g_battlePetManager->getPet(404);
+    const auto attrs = worn->getBaseAttr();
+    const double wear = platform::JsonField::numberOr(worn->getBase(), "wearEffect", 0);
+    const auto values = BattlePetAllyTip::allyValues(*worn);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(values[i], static_cast<int64_t>(std::floor(double(attrs[i]) * wear / 10000)));
+        EXPECT_EQ(textOf(tip->ui("Image_2")->findByName("Text_" + std::to_string(i + 1))), "+" + std::to_string(values[i]));
+    }
+    tip->leave();
+    ASSERT_TRUE(world.pumpUntil([&] { return icon->battlePet() == nullptr; }));
+    EXPECT_EQ(g_battlePetManager->getPet(404)->getToPetID(), 0);
+    EXPECT_TRUE(icon->freeMarkShown()) << "no slot worn now";
+}
+
+TEST_F(AllySlotWorldTest, WithEverySlotWornAndNoLevelToComeTheTapSaysAllSlotsAreInUse) {
+    g_selfModel->setLevel(60);  // all three slots open; no level opens a fourth
+    g_battlePetManager->getPet(401)->setToPetID(102);
+    g_battlePetManager->getPet(402)->setToPetID(103);
+    auto team = openTeam();
+    auto* icon = mascot(*team);
+    icon->setData(nullptr, 104);
+    EXPECT_FALSE(icon->freeMarkShown());
+    icon->onTap();
+    EXPECT_TRUE(showsText(texts::get(MascotIcon::kTextAllInUse)));
+    EXPECT_FALSE(team->getChildByTag(MascotIcon::kPickerTag));
+}
+
+}  // namespace
