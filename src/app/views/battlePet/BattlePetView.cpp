@@ -10,6 +10,10 @@
 #include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
 #include "app/views/EmptyBag.h"
+#include "app/views/battlePet/AlbumCell1.h"
+#include "app/views/battlePet/AlbumCell2.h"
+#include "app/views/battlePet/AlbumNode.h"
+#include "app/views/battlePet/AlbumRules.h"
 #include "app/views/battlePet/BattlePetCell.h"
 #include "app/views/battlePet/BattlePetComposeResult.h"
 #include "app/views/battlePet/BattlePetFragmentCell.h"
@@ -27,6 +31,8 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Sprite.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -175,13 +181,40 @@ void BattlePetView::showListByType(int tab) {
 }
 
 void BattlePetView::showAlbum() {
-    // The album cards and their bonus panel come with the album's own classes.
-    auto holder = platform::Node::create();
-    holder->setName("albumList");
-    holder->setContentSize(platform::Size(kAlbumWidth, kAlbumHeight));
-    holder->setPosition(platform::Vec2((kItemWidth - kAlbumWidth) / 2, kAlbumBottom - subHeight() / 2));
-    addChild(holder, kFrameZ + 1);
-    _list = holder;
+    auto list = platform::ui::ListView::create();
+    list->setName("albumList");
+    list->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
+    list->setContentSize(platform::Size(kAlbumWidth, kAlbumHeight));
+    list->setPosition(platform::Vec2((kItemWidth - kAlbumWidth) / 2, kAlbumBottom - subHeight() / 2));
+    list->setClippingEnabled(true);
+    for (const Json& entry : _album) {
+        // The placeholder and the sets of fewer than three kinds take the two-kind card.
+        const bool small = JsonField::wholeOr(entry, "ID", JsonField::wholeOr(entry, "id", 0)) < 0 ||
+                           AlbumRules::kindsOf(entry).size() < 3;
+        auto item = platform::ui::Layout::create();
+        item->setContentSize(small ? platform::Size(400, 520) : platform::Size(570, 520));
+        std::shared_ptr<platform::Node> card;
+        if (small) {
+            auto made = AlbumCell1::create();
+            made->setData(entry);
+            card = made;
+        } else {
+            auto made = AlbumCell2::create();
+            made->setData(entry);
+            card = made;
+        }
+        card->setName("albumCard");
+        card->setPosition((item->getContentSize().width - card->getContentSize().width) / 2, 0);
+        item->addChild(card);
+        list->pushBackCustomItem(item);
+    }
+    addChild(list, kFrameZ + 1);
+    _list = list;
+    auto panel = AlbumNode::create();
+    panel->setName("albumNode");
+    panel->setPosition(platform::Vec2((kItemWidth - kAlbumWidth) / 2, kListBottom - subHeight() - 60));
+    addChild(panel, kFrameZ + 2);
+    _albumPanel = panel;
 }
 
 void BattlePetView::showEmptyBag() {

@@ -425,3 +425,139 @@ TEST_F(AllySlotWorldTest, WithEverySlotWornAndNoLevelToComeTheTapSaysAllSlotsAre
 }
 
 }  // namespace
+
+#include "app/views/battlePet/AlbumCell1.h"
+#include "app/views/battlePet/AlbumCell2.h"
+#include "app/views/battlePet/AlbumNode.h"
+#include "launcher/LauncherConfig.h"
+#include "support/ScreenshotCheck.h"
+
+namespace {
+
+// The album in the same world: set 2 (order 1) needs 110001 and 110003, set 1 (order 2)
+// needs 110001, 110002 and 110005; the role has owned 110001 and 110002.
+class AlbumWorldTest : public BattlePetWorldTest {
+protected:
+    static Json setRow(int64_t id) {
+        for (const Json& row : g_battlePetManager->getAlbumList())
+            if (row.value("id", Json()) == id) return row;
+        return Json::object();
+    }
+    static std::string text(const std::shared_ptr<platform::Node>& node) {
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(node);
+        return label ? label->getString() : "(none)";
+    }
+    static platform::Color4B colour(const std::shared_ptr<platform::Node>& node) {
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(node);
+        return label ? label->getTextColor() : platform::Color4B();
+    }
+    static bool grey(const std::shared_ptr<platform::Node>& node) { return node && node->getProgram() == platform::Program::Grey; }
+    const platform::Color4B green{154, 233, 0, 255}, orange{228, 136, 46, 255};
+};
+
+TEST_F(AlbumWorldTest, CardsGreyUncollectedKindsAndColourTheirEffectsByCompleteness) {
+    auto two = AlbumCell1::create();
+    two->setData(setRow(2));
+    EXPECT_FALSE(grey(two->ui("Image_2"))) << "110001 is collected";
+    EXPECT_TRUE(grey(two->ui("Image_3"))) << "110003 is not";
+    EXPECT_FALSE(two->ui("Image_9")->isVisible());
+    EXPECT_EQ(text(two->ui("Text_Attr_1")), *g_clientDB->getEffectTypeStr(1) + "+120");
+    EXPECT_EQ(text(two->ui("Text_Attr_2")), *g_clientDB->getEffectTypeStr(52) + "+2%");
+    EXPECT_FALSE(two->ui("Text_Attr_3")->isVisible());
+    EXPECT_EQ(colour(two->ui("Text_Attr_1")), orange);
+
+    auto three = AlbumCell2::create();
+    three->setData(setRow(1));
+    EXPECT_FALSE(grey(three->ui("img1")));
+    EXPECT_FALSE(grey(three->ui("img2")));
+    EXPECT_TRUE(grey(three->ui("img3")));
+    EXPECT_EQ(text(three->ui("lbl6")), *g_clientDB->getEffectTypeStr(51) + "+5%");
+    EXPECT_EQ(colour(three->ui("lbl6")), orange);
+    // The name written downwards: one label per character.
+    const std::string name = g_clientDB->getBaseVoById("animal", 110001)->at("name");
+    auto names = three->ui("lbl1")->getChildByName("names");
+    ASSERT_TRUE(names);
+    EXPECT_EQ(names->getChildren().size(), name.size());
+
+    // Owning the last kind completes the set: green effects and the mark.
+    g_battlePetManager->addBattlePet(g_battlePetManager->createBattlePet(110005, Json{{"battle_pet_id", 900}, {"base_id", 110005}}));
+    three = AlbumCell2::create();
+    three->setData(setRow(1));
+    EXPECT_FALSE(grey(three->ui("img3")));
+    EXPECT_TRUE(three->ui("Image_9")->isVisible());
+    EXPECT_EQ(colour(three->ui("lbl6")), green);
+    // Taking it away again leaves the kind in the album.
+    g_battlePetManager->deleteBattlePet(900);
+    three = AlbumCell2::create();
+    three->setData(setRow(1));
+    EXPECT_TRUE(three->ui("Image_9")->isVisible());
+
+    // The placeholder: the empty pictures, no names, "???".
+    auto last = AlbumCell1::create();
+    last->setData(Json{{"ID", -1}});
+    EXPECT_EQ(text(last->ui("Text_3")), "???");
+    EXPECT_FALSE(last->ui("Image_2")->findByName("Image_4")->isVisible());
+    EXPECT_FALSE(last->ui("Image_9")->isVisible());
+}
+
+// A card given a set of fewer kinds than it has pictures hides the pictures without a kind.
+TEST_F(AlbumWorldTest, ACardHidesThePicturesItHasNoKindFor) {
+    const Json one = {{"id", 7}, {"name", "x"}, {"need", {110001}}, {"effectType1", 1}, {"effectValue1", 10}};
+    auto two = AlbumCell1::create();
+    two->setData(one);
+    EXPECT_TRUE(two->ui("Image_2")->isVisible());
+    EXPECT_FALSE(two->ui("Image_3")->isVisible());
+    EXPECT_TRUE(two->ui("Image_9")->isVisible()) << "its one kind is collected";
+    const Json pair = {{"id", 8}, {"name", "y"}, {"need", {110001, 110002}}};
+    auto three = AlbumCell2::create();
+    three->setData(pair);
+    EXPECT_TRUE(three->ui("img2")->isVisible());
+    EXPECT_FALSE(three->ui("img3")->isVisible());
+    EXPECT_FALSE(three->ui("lbl3")->isVisible());
+}
+
+TEST_F(AlbumWorldTest, TheBonusPanelSumsCompleteSetsAndOpensOnlyWithOne) {
+    g_battlePetManager->setBattlePetAlbumDB(Json::array());
+    auto none = AlbumNode::create();
+    EXPECT_FALSE(none->canOpen());
+    EXPECT_TRUE(none->ui("Text_2")->isVisible());
+    EXPECT_FALSE(none->ui("Image_3")->isVisible());
+    none->showMore();
+    EXPECT_FALSE(none->isOpen());
+
+    g_battlePetManager->setBattlePetAlbumDB(Json{110001, 110002, 110003, 110005});
+    auto panel = AlbumNode::create();
+    ASSERT_TRUE(panel->canOpen());
+    EXPECT_FALSE(panel->ui("Text_2")->isVisible());
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {*g_clientDB->getEffectTypeStr(1), "120"},
+        {*g_clientDB->getEffectTypeStr(51), "5.0%"},
+        {*g_clientDB->getEffectTypeStr(52), "2.5%"},
+    };
+    EXPECT_EQ(panel->rows(), rows);
+    platform::Director::getInstance().getRunningScene()->addChild(panel);
+    panel->showMore();
+    EXPECT_TRUE(panel->isOpen());
+    panel->showMore();  // still opening: ignored
+    EXPECT_TRUE(panel->isOpen());
+    harness().advance(0.2);
+    EXPECT_FLOAT_EQ(panel->ui("Image_1")->getParent()->getContentSize().height,
+                    AlbumNode::kOpenHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
+    panel->showMore();
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_FLOAT_EQ(panel->ui("Image_1")->getParent()->getContentSize().height, AlbumNode::kClosedHeight);
+    panel->removeFromParent();
+}
+
+TEST_F(AlbumWorldTest, ACardWithOneUncollectedKindShowsThatKindInGrey) {
+    platform::test::ScreenshotCheck shots;
+    auto card = AlbumCell1::create();
+    card->setData(setRow(2));
+    card->setPosition(130, 240);
+    platform::Director::getInstance().getRunningScene()->addChild(card);
+    _view = card;
+    harness().advance(0.1);
+    EXPECT_TRUE(shots.matches("tests/fixtures/screens/battle_pet_album_card.png"));
+}
+
+}  // namespace
