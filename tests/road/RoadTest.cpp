@@ -34,6 +34,9 @@
 #include "platform/scene/Scene.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
+#include "app/views/battlePet/BattlePetCell.h"
+#include "app/views/battlePet/BattlePetFuncs.h"
+#include "app/views/battlePet/BattlePetView.h"
 
 namespace {
 
@@ -628,6 +631,61 @@ TEST_F(Road, TheCultureAndPotentialTabsOfARaisedRole) {
                          ASSERT_TRUE(petList(r)) << "not back on the pet list";
                      }, false});
     steps.push_back({"95-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The battle pet screen of a raised role: the develop menu's battle pet entry, the first
+// row opened and its star tab in the growth host, back by the host's return button, the
+// fragments and album tabs, and the city; then the team screen's battle pet page.
+std::shared_ptr<BattlePetView> battlePetList(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<BattlePetView>(c->getContentLayer()->getChildByName(BattlePetView::VIEW)) : nullptr;
+}
+
+std::shared_ptr<BattlePetFuncs> battlePetHost(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<BattlePetFuncs>(c->getContentLayer()->getChildByName(BattlePetFuncs::VIEW)) : nullptr;
+}
+
+void battlePetTab(RoadFixture& r, int tab) {
+    ASSERT_TRUE(battlePetList(r));
+    auto button = battlePetList(r)->getGroup()->getButtonByIndex(tab);
+    r.tapNode(button->getBtnSprite(), 1, button);
+    EXPECT_EQ(battlePetList(r)->shownTab(), tab);
+}
+
+TEST_F(Road, TheBattlePetScreenItsGrowthHostAndTheTeamsBattlePetPage) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"100-raised-role", [](RoadFixture& r) { raiseTheRole(r, 45); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"101-battle-pet-list", [](RoadFixture& r) {
+                         toCity(r);
+                         tapDevelopEntry(r, 5200);
+                         ASSERT_TRUE(battlePetList(r)) << "the battle pet screen did not open";
+                         EXPECT_EQ(battlePetList(r)->shownTab(), 1);
+                     }});
+    steps.push_back({"102-battle-pet-row-open", [](RoadFixture& r) {
+                         auto* first = dynamic_cast<BattlePetCell*>(battlePetList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("lbl4"), 0.8, battlePetList(r)->listView());
+                         EXPECT_EQ(battlePetList(r)->unfolded(), 1);
+                     }});
+    steps.push_back({"103-battle-pet-star-tab", [](RoadFixture& r) {
+                         r.tap("btn2", 1);
+                         ASSERT_TRUE(battlePetHost(r)) << "the growth host did not open";
+                         EXPECT_EQ(battlePetHost(r)->currentTab(), 2);
+                     }});
+    steps.push_back({"104-battle-pet-host-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(battlePetList(r)) << "not back on the battle pet screen";
+                     }, false});
+    steps.push_back({"105-battle-pet-fragments", [](RoadFixture& r) { battlePetTab(r, 2); }});
+    steps.push_back({"106-battle-pet-album", [](RoadFixture& r) { battlePetTab(r, 3); }});
+    steps.push_back({"107-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

@@ -75,7 +75,16 @@ std::shared_ptr<BattlePetView> BattlePetView::create() {
     return view;
 }
 
-BattlePetView::BattlePetView(const std::vector<std::string>& labels) : ScopedNode(labels) { setName(VIEW); }
+namespace {
+// Three captions longer than the equipment list's two: wider tabs, further apart.
+BaseListView::Options listOptions() {
+    BaseListView::Options options;
+    options.addSize = platform::Size(60, 0);
+    return options;
+}
+}  // namespace
+
+BattlePetView::BattlePetView(const std::vector<std::string>& labels) : ScopedNode(labels, listOptions()) { setName(VIEW); }
 
 BattlePetView::~BattlePetView() = default;
 
