@@ -32,10 +32,10 @@ void BattlePetInfoCell3::updateView() {
     const Json* skill = extra && extra->is_array() && !extra->empty() ? &(*extra)[0] : nullptr;
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl2"));
     if (label) {
-        label->setTextAreaSize(platform::Size(kWrap, 0));
+        label->getVirtualRenderer()->setMaxLineWidth(kWrap);
         label->setString(skill ? "[" + JsonField::textOr(*skill, "name", "") + "]" + _battlePet->getSkillDesc(*skill) : "");
         // A long description grows the cell so the whole text shows.
-        const float excess = label->getContentSize().height - kLineHeight;
+        const float excess = label->getVirtualRenderer()->getContentSize().height - kLineHeight;
         if (excess > 0 && _root) {
             const platform::Size size = _root->getContentSize();
             _root->setContentSize(platform::Size(size.width, size.height + excess));

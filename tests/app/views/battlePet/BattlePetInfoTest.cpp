@@ -12,7 +12,9 @@
 #include "app/views/battlePet/BattlePetInfoCell2.h"
 #include "app/views/battlePet/BattlePetInfoCell3.h"
 #include "app/views/battlePet/BattlePetInfoCell4.h"
+#include "app/views/battlePet/BattlePetSkillInfo.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "managers/BattlePetManager.h"
 #include "managers/TipManager.h"
@@ -122,6 +124,26 @@ TEST_F(BattlePetInfoTest, TeamEffectLinesAndTheStarSkill) {
     const Json skill = skills["extra"][0];
     EXPECT_EQ(text(three->ui("lbl2")), "[" + skill.value("name", "") + "]" + pet->getSkillDesc(skill));
     EXPECT_FALSE(three->ui("lbl1")->isVisible());
+}
+
+// The skill tip lists every extra skill in order; the first carries no star note, a later
+// one the star at which it is held. It opens from a record (the detail browser) or an id.
+TEST_F(BattlePetInfoTest, TheSkillTipListsEveryExtraSkillWithItsStar) {
+    auto pet = add(5, {{"star", 0}});
+    TipManager::TipArgs args;
+    args.record = pet;
+    auto tip = std::dynamic_pointer_cast<BattlePetSkillInfo>(g_tipManager->showTipLayer(BattlePetSkillInfo::NAME, args));
+    ASSERT_TRUE(tip);
+    const Json skills = pet->getSkills(std::nullopt, true);
+    ASSERT_EQ(skills["extra"].size(), 3u);
+    ASSERT_EQ(tip->rows().size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        const Json& skill = skills["extra"][k];
+        std::string line = "[" + skill.value("name", "") + "]" + pet->getSkillDesc(skill);
+        if (k > 0) line += texts::get(BattlePetSkillInfoCell::kTextHeldAt, static_cast<int64_t>(k));
+        EXPECT_EQ(tip->rows()[k].text(), line) << k;
+        EXPECT_GT(tip->rows()[k].getCustomHeight(), BattlePetSkillInfoCell::kPadding);
+    }
 }
 
 }  // namespace
