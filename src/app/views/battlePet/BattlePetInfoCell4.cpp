@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components/EffectText.h"
+#include "app/views/battlePet/BattlePetEvolvePreview.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
@@ -55,5 +56,10 @@ void BattlePetInfoCell4::updateView() {
         button->setBright(!top);
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { openGrowth(3); }));
     }
-    if (auto preview = ui("btnPreview")) preview->setVisible(!top);
+    if (auto preview = std::dynamic_pointer_cast<platform::ui::Widget>(ui("btnPreview"))) {
+        preview->setVisible(!top);
+        preview->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
+            if (g_tipManager && _battlePet) g_tipManager->addChild(std::make_shared<BattlePetEvolvePreview>(_battlePet));
+        }));
+    }
 }

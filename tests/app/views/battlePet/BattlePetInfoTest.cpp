@@ -12,6 +12,7 @@
 #include "app/views/battlePet/BattlePetInfoCell2.h"
 #include "app/views/battlePet/BattlePetInfoCell3.h"
 #include "app/views/battlePet/BattlePetInfoCell4.h"
+#include "app/views/battlePet/BattlePetEvolvePreview.h"
 #include "app/views/battlePet/BattlePetSkillInfo.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -144,6 +145,34 @@ TEST_F(BattlePetInfoTest, TheSkillTipListsEveryExtraSkillWithItsStar) {
         EXPECT_EQ(tip->rows()[k].text(), line) << k;
         EXPECT_GT(tip->rows()[k].getCustomHeight(), BattlePetSkillInfoCell::kPadding);
     }
+}
+
+// The preview's columns: the level the current row names (refine 1 names 3) and the highest;
+// lines without a blank before "+" and whole per cents; a level without a team row shows
+// dashes in white.
+TEST_F(BattlePetInfoTest, TheRefinePreviewShowsTheNamedLevelBesideTheHighest) {
+    const struct {
+        int64_t type;
+        double value;
+        std::string shown;
+    } cases[] = {{0, 0, "------------"}, {2, 300, g_clientDB->getEffectTypeStr(2).value_or("") + "+300"},
+                 {51, 1550, g_clientDB->getEffectTypeStr(51).value_or("") + "+15%"}};
+    for (const auto& c : cases) EXPECT_EQ(BattlePetEvolvePreview::effectLine(c.type, c.value), c.shown) << c.type;
+    auto tip = std::make_shared<BattlePetEvolvePreview>(add(6, {{"refine", {{"level", 1}, {"exp", 0}}}}));
+    auto shown = [&](const std::string& name) { return text(tip->ui(name)); };
+    EXPECT_EQ(shown("lbl28"), "1");
+    EXPECT_EQ(shown("lbl1"), texts::get(BattlePetEvolvePreview::kTextHead, 3));
+    EXPECT_EQ(shown("lbl2"), texts::get(BattlePetEvolvePreview::kTextHead, g_battlePetManager->max_refine_level) +
+                                 texts::get(BattlePetEvolvePreview::kTextTop));
+    // Team row 103 (refine 3 of 110001).
+    EXPECT_EQ(shown("Lable_LeftValue_1"), g_clientDB->getEffectTypeStr(1).value_or("") + "+40");
+    EXPECT_EQ(shown("Lable_LeftValue_7"), "15%");
+    auto orange = std::dynamic_pointer_cast<platform::ui::Text>(tip->ui("Lable_LeftValue_1"));
+    EXPECT_EQ(orange->getTextColor(), platform::Color4B(255, 162, 0, 255));
+    // No team row at the highest level: dashes in white.
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(shown("Lable_RightValue_" + std::to_string(i)), "------------") << i;
+    auto white = std::dynamic_pointer_cast<platform::ui::Text>(tip->ui("Lable_RightValue_1"));
+    EXPECT_EQ(white->getTextColor(), platform::Color4B(255, 255, 255, 255));
 }
 
 }  // namespace
