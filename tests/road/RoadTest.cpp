@@ -37,6 +37,10 @@
 #include "app/views/battlePet/BattlePetCell.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
 #include "app/views/battlePet/BattlePetView.h"
+#include "app/views/battlePet/BattlePetInfo.h"
+#include "app/views/team/BattlePetDeployPage.h"
+#include "app/views/team/TeamView.h"
+#include "platform/ui/ListView.h"
 
 namespace {
 
@@ -686,6 +690,40 @@ TEST_F(Road, TheBattlePetScreenItsGrowthHostAndTheTeamsBattlePetPage) {
     steps.push_back({"105-battle-pet-fragments", [](RoadFixture& r) { battlePetTab(r, 2); }});
     steps.push_back({"106-battle-pet-album", [](RoadFixture& r) { battlePetTab(r, 3); }});
     steps.push_back({"107-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    // The team screen's battle pet page: its card at the end of the icon row, the fighting
+    // battle pet's information from its picture, closed by the tip's own button.
+    steps.push_back({"108-team-battle-pet-page", [](RoadFixture& r) {
+                         r.tap("btn_2", 0.8);
+                         auto c = r.city();
+                         auto team = c ? std::dynamic_pointer_cast<TeamView>(c->getContentLayer()->getChildByName(TeamView::VIEW)) : nullptr;
+                         ASSERT_TRUE(team) << "the team screen did not open";
+                         auto row = std::dynamic_pointer_cast<platform::ui::ListView>(team->part("lSprites"));
+                         ASSERT_TRUE(row && row->getItems().size() >= size_t(TeamView::kBattlePetIndex));
+                         row->jumpToRight();
+                         r.tapNode(row->getItems()[TeamView::kBattlePetIndex - 1], 1.5, row);
+                         EXPECT_EQ(team->getCurrentIndex(), TeamView::kBattlePetIndex);
+                     }});
+    steps.push_back({"109-team-battle-pet-info", [](RoadFixture& r) {
+                         r.tap("Image_2", 0.8);
+                         ASSERT_TRUE(r.tips());
+                         bool open = false;
+                         for (const auto& child : r.tips()->getChildren()) open = open || std::dynamic_pointer_cast<BattlePetInfo>(child);
+                         ASSERT_TRUE(open) << "the information tip did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("109-team-battle-pet-info")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         bool still = false;
+                         for (const auto& child : r.tips()->getChildren()) still = still || std::dynamic_pointer_cast<BattlePetInfo>(child);
+                         EXPECT_FALSE(still) << "the tip's close button left it open";
+                     }, false});
+    steps.push_back({"110-city-home", [](RoadFixture& r) {
+                         auto c = r.city();
+                         auto team = c ? c->getContentLayer()->getChildByName(TeamView::VIEW) : nullptr;
+                         if (team && team->getChildByTag(BattlePetDeployPage::kPickerTag)) {
+                             ADD_FAILURE() << "a chooser stands on the team screen";
+                             r.back(0.8);
+                         }
+                         toCity(r);
+                     }, false});
     walk(steps);
 }
 

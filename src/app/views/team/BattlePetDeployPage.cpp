@@ -81,10 +81,10 @@ void BattlePetDeployPage::wireTap(const std::string& name, bool picture) {
     image->setTouchEnabled(true);
     auto startX = std::make_shared<float>(0);
     auto movedOut = std::make_shared<bool>(false);
-    image->addTouchEventListener(whileAlive([this, startX, movedOut, picture](platform::ui::Widget* sender,
-                                                                          platform::ui::Widget::TouchEventType type) {
+    const float base = image->getScale();  // the layout's own scale
+    image->addTouchEventListener(whileAlive([this, startX, movedOut, picture, base](platform::ui::Widget* sender,
+                                                                                platform::ui::Widget::TouchEventType type) {
         using Type = platform::ui::Widget::TouchEventType;
-        const float base = 1;
         if (type == Type::BEGAN) {
             *startX = sender->getTouchBeganPosition().x;
             *movedOut = false;

@@ -468,6 +468,8 @@ void TeamView::setCurrentIndex(int index, bool withBase) {
     if (auto mascot = _mascot.lock()) {
         const int64_t petID = _currentPet ? _currentPet->getID() : 0;
         mascot->setData(g_battlePetManager && petID > 0 ? g_battlePetManager->getPetByPetID(petID) : nullptr, petID);
+        // The battle pet page has no team pet, so no ally slot.
+        mascot->setVisible(petID > 0);
     }
     if (auto frame = part("frame_1")) frame->setVisible(index <= G_BATTLE_PET_MAX_COUNT);
     if (_currentPet) updatePetInfo(index, withBase);
