@@ -147,4 +147,20 @@ TEST_F(BattlePetDeployPageTest, EachPositionRowNamesItsEffectOrShowsDashes) {
     EXPECT_EQ(textAt({"Panel_3", "Panel_ZhenWei", "dep_2", "Text_2"}), *g_clientDB->getEffectTypeStr(51) + "+15.5%");
 }
 
+// The team screen's icon row: the battle pet card with no battle pet deployed opens the
+// chooser a moment later; another card's tap does nothing here.
+TEST_F(BattlePetDeployPageTest, TheIconRowsBattlePetCardOpensTheChoiceWhenNoneIsDeployed) {
+    g_battlePetManager->setBattlePetDB({{"402", {{"base_id", 110002}, {"level", 5}, {"formation", 0}}}});
+    open();
+    ASSERT_NE(page(), nullptr);
+    g_gameContext->dispatchEvt(Json{{"name", "l_TeamLayerIcon_click"}, {"id", 3}});
+    harness().advance(0.3);
+    EXPECT_FALSE(_view->getChildByTag(BattlePetDeployPage::kPickerTag));
+    g_gameContext->dispatchEvt(Json{{"name", "l_TeamLayerIcon_click"}, {"id", TeamView::kBattlePetIndex}});
+    harness().advance(0.05);
+    EXPECT_FALSE(_view->getChildByTag(BattlePetDeployPage::kPickerTag)) << "not before 0.1 s";
+    harness().advance(0.1);
+    EXPECT_TRUE(_view->getChildByTag(BattlePetDeployPage::kPickerTag));
+}
+
 }  // namespace
