@@ -308,10 +308,15 @@ bool BattlePetManager::isFragmentFormation(int64_t fragmentID) const {
 }
 
 bool BattlePetManager::isComposeAvaliable() const {
-    return std::any_of(_fragments.begin(), _fragments.end(), [](const auto& fragment) {
-        return fragment && fragment->getCount() >= JsonField::wholeOr(fragment->getBase(), "fragmentNum", 0) &&
-               fragment->getBase();
-    });
+    return std::any_of(_fragments.begin(), _fragments.end(),
+                       [](const auto& fragment) { return fragment && isComposable(*fragment); });
+}
+
+int64_t BattlePetManager::getComposeMax(const BattlePetFragment& fragment) {
+    const int64_t need = fragment.getBase() ? JsonField::wholeOr(fragment.getBase(), "fragmentNum", 0) : 0;
+    // A kind without a price is never composed (and nothing is divided by 0).
+    if (need <= 0 || fragment.getCount() <= 0) return 0;
+    return fragment.getCount() / need;
 }
 
 std::vector<Json> BattlePetManager::getAlbumList() const {

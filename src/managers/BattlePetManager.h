@@ -101,8 +101,13 @@ public:
     const std::vector<std::shared_ptr<BattlePetFragment>>& getFragmentList() const { return _fragments; }
     // Whether a battle pet of the fragment's kind stands in the formation.
     bool isFragmentFormation(int64_t fragmentID) const;
-    // Whether some held fragment reaches its kind's fragmentNum.
+    // Whether some held fragment is composable.
     bool isComposeAvaliable() const;
+    // The battle pets a fragment record's count pays for: count / fragmentNum rounded
+    // down; 0 for a kind without a row or whose fragmentNum is 0 or missing, which is never
+    // composed. Composable: at least one.
+    static int64_t getComposeMax(const BattlePetFragment& fragment);
+    static bool isComposable(const BattlePetFragment& fragment) { return getComposeMax(fragment) > 0; }
 
     // The exp items held, one entry per unit, by quality.
     std::vector<std::shared_ptr<Item>> getLevelUpMaterial() const;

@@ -187,6 +187,8 @@ std::shared_ptr<platform::Node> TipManager::showTipLayerWithParams(const std::st
     Json data = Json::object();
     const char* keys[] = {"a", "b", "c", "d", "e"};
     for (size_t i = 0; i < 5; ++i) data[keys[i]] = params.is_array() && i < params.size() ? params[i] : Json();
+    // One table of named values (not a list) is the first argument, not lost.
+    if (params.is_object()) data["a"] = params;
     return open(name, withData(std::move(data)));
 }
 

@@ -101,7 +101,8 @@ public:
     // Opens the tip of a registry name with the arguments through addChild.
     std::shared_ptr<platform::Node> showTipLayer(const std::string& name, TipArgs args = {});
     std::shared_ptr<platform::Node> showTipLayerWithParam(const std::string& name, const platform::Json& a);
-    // `params`: up to five values, handed on as the arguments a to e.
+    // `params`: up to five values, handed on as the arguments a to e; a table of named
+    // values is handed on whole as the argument a.
     std::shared_ptr<platform::Node> showTipLayerWithParams(const std::string& name, const platform::Json& params);
 
     // The floating message at the screen's centre of the tips layer, held `hold` seconds

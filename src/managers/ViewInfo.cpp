@@ -59,6 +59,8 @@ constexpr Row kRows[] = {
     {"transform", 51, "TransformSelectTarget", 5120, "header3", "show", "hide"},
     {"risk", 9, "RiskView", 900, "header1", "show", "show"},
     {"mijing", 53, "MiJingMainView", 5300, "header3", "show", "hide"},
+    {"battlePet", 52, "BattlePetView", 5200, "header3", "show", "show"},
+    {"battlePet", 52, "BattlePetFuncs", 5210, "header3", "show", "show"},
 };
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "managers/PetManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/fs/FileUtils.h"
 
 namespace {
 
@@ -168,6 +169,37 @@ TEST_F(BattlePetManagerTest, ComposableFragmentsRaiseTheBattlePetRedPoint) {
     add(1, 110002, 100, 0);
     EXPECT_TRUE(g_battlePetManager->isFragmentFormation(120002));
     EXPECT_EQ(BattlePetManager::getBattlePetCfgID(120002), 110002);
+}
+
+// The compose dialog's bound and the red point share one rule; a kind without a fragment
+// price (0 or no fragmentNum) is never composable, however many fragments are held.
+TEST_F(BattlePetManagerTest, AKindWithoutAFragmentPriceIsNeverComposable) {
+    Json animals = Json::parse(std::ifstream((_root / "res/config/animal.json").string()));
+    animals.push_back({{"ID", 110008}, {"name", "x"}, {"quality", 3}, {"fragmentNum", 0}});
+    animals.push_back({{"ID", 110009}, {"name", "y"}, {"quality", 3}});
+    animals.push_back({{"ID", 110010}, {"name", "z"}, {"quality", 3}, {"fragmentNum", 10}});
+    writeTable("animal.json", animals);
+    // The shipped table was found before this one was written.
+    platform::FileUtils::getInstance().purgeCachedEntries();
+    g_clientDB->loadTable("animal", "animal.json", std::nullopt);
+    const struct {
+        int64_t fragment, count, max;
+    } cases[] = {
+        {120008, 500, 0},  // fragmentNum 0
+        {120009, 500, 0},  // no fragmentNum
+        {129999, 500, 0},  // no row
+        {120010, 9, 0},
+        {120010, 10, 1},
+        {120010, 35, 3},
+        {120001, 90, 3},   // 30 each
+    };
+    for (const auto& c : cases) {
+        g_battlePetManager->setBattlePetfragmentDB({{std::to_string(c.fragment), c.count}});
+        const auto& fragment = *g_battlePetManager->getFragmentList().front();
+        EXPECT_EQ(BattlePetManager::getComposeMax(fragment), c.max) << c.fragment << " x" << c.count;
+        EXPECT_EQ(BattlePetManager::isComposable(fragment), c.max > 0) << c.fragment << " x" << c.count;
+        EXPECT_EQ(g_battlePetManager->isComposeAvaliable(), c.max > 0) << c.fragment << " x" << c.count;
+    }
 }
 
 TEST_F(BattlePetManagerTest, DecomposeAndRebornListsTakeFreeBattlePetsWorstQualityFirst) {

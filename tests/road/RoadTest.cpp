@@ -55,6 +55,13 @@
 #include "app/battleflow/BattleManager.h"
 #include "config/GlobalConstants.h"
 #include "managers/LevelManager.h"
+#include "app/views/battlePet/BattlePetCell.h"
+#include "app/views/battlePet/BattlePetFuncs.h"
+#include "app/views/battlePet/BattlePetView.h"
+#include "app/views/battlePet/BattlePetInfo.h"
+#include "app/views/team/BattlePetDeployPage.h"
+#include "app/views/team/TeamView.h"
+#include "platform/ui/ListView.h"
 
 namespace {
 
@@ -968,6 +975,95 @@ TEST_F(Road, TheAdventureHubAndTheSecretRealm) {
                          EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";
                      }, false});
     steps.push_back({"a4-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The battle pet screen of a raised role: the develop menu's battle pet entry, the first
+// row opened and its star tab in the growth host, back by the host's return button, the
+// fragments and album tabs, and the city; then the team screen's battle pet page.
+std::shared_ptr<BattlePetView> battlePetList(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<BattlePetView>(c->getContentLayer()->getChildByName(BattlePetView::VIEW)) : nullptr;
+}
+
+std::shared_ptr<BattlePetFuncs> battlePetHost(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<BattlePetFuncs>(c->getContentLayer()->getChildByName(BattlePetFuncs::VIEW)) : nullptr;
+}
+
+void battlePetTab(RoadFixture& r, int tab) {
+    ASSERT_TRUE(battlePetList(r));
+    auto button = battlePetList(r)->getGroup()->getButtonByIndex(tab);
+    r.tapNode(button->getBtnSprite(), 1, button);
+    EXPECT_EQ(battlePetList(r)->shownTab(), tab);
+}
+
+TEST_F(Road, TheBattlePetScreenItsGrowthHostAndTheTeamsBattlePetPage) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"100-raised-role", [](RoadFixture& r) { raiseTheRole(r, 45); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"101-battle-pet-list", [](RoadFixture& r) {
+                         toCity(r);
+                         tapDevelopEntry(r, 5200);
+                         ASSERT_TRUE(battlePetList(r)) << "the battle pet screen did not open";
+                         EXPECT_EQ(battlePetList(r)->shownTab(), 1);
+                     }});
+    steps.push_back({"102-battle-pet-row-open", [](RoadFixture& r) {
+                         auto* first = dynamic_cast<BattlePetCell*>(battlePetList(r)->cellAt(1).get());
+                         ASSERT_TRUE(first);
+                         r.tapNode(first->part("lbl4"), 0.8, battlePetList(r)->listView());
+                         EXPECT_EQ(battlePetList(r)->unfolded(), 1);
+                     }});
+    steps.push_back({"103-battle-pet-star-tab", [](RoadFixture& r) {
+                         r.tap("btn2", 1);
+                         ASSERT_TRUE(battlePetHost(r)) << "the growth host did not open";
+                         EXPECT_EQ(battlePetHost(r)->currentTab(), 2);
+                     }});
+    steps.push_back({"104-battle-pet-host-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         ASSERT_TRUE(battlePetList(r)) << "not back on the battle pet screen";
+                     }, false});
+    steps.push_back({"105-battle-pet-fragments", [](RoadFixture& r) { battlePetTab(r, 2); }});
+    steps.push_back({"106-battle-pet-album", [](RoadFixture& r) { battlePetTab(r, 3); }});
+    steps.push_back({"107-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    // The team screen's battle pet page: its card at the end of the icon row, the fighting
+    // battle pet's information from its picture, closed by the tip's own button.
+    steps.push_back({"108-team-battle-pet-page", [](RoadFixture& r) {
+                         r.tap("btn_2", 0.8);
+                         auto c = r.city();
+                         auto team = c ? std::dynamic_pointer_cast<TeamView>(c->getContentLayer()->getChildByName(TeamView::VIEW)) : nullptr;
+                         ASSERT_TRUE(team) << "the team screen did not open";
+                         auto row = std::dynamic_pointer_cast<platform::ui::ListView>(team->part("lSprites"));
+                         ASSERT_TRUE(row && row->getItems().size() >= size_t(TeamView::kBattlePetIndex));
+                         row->jumpToRight();
+                         r.tapNode(row->getItems()[TeamView::kBattlePetIndex - 1], 1.5, row);
+                         EXPECT_EQ(team->getCurrentIndex(), TeamView::kBattlePetIndex);
+                     }});
+    steps.push_back({"109-team-battle-pet-info", [](RoadFixture& r) {
+                         r.tap("Image_2", 0.8);
+                         ASSERT_TRUE(r.tips());
+                         bool open = false;
+                         for (const auto& child : r.tips()->getChildren()) open = open || std::dynamic_pointer_cast<BattlePetInfo>(child);
+                         ASSERT_TRUE(open) << "the information tip did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("109-team-battle-pet-info")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         bool still = false;
+                         for (const auto& child : r.tips()->getChildren()) still = still || std::dynamic_pointer_cast<BattlePetInfo>(child);
+                         EXPECT_FALSE(still) << "the tip's close button left it open";
+                     }, false});
+    steps.push_back({"110-city-home", [](RoadFixture& r) {
+                         auto c = r.city();
+                         auto team = c ? c->getContentLayer()->getChildByName(TeamView::VIEW) : nullptr;
+                         if (team && team->getChildByTag(BattlePetDeployPage::kPickerTag)) {
+                             ADD_FAILURE() << "a chooser stands on the team screen";
+                             r.back(0.8);
+                         }
+                         toCity(r);
+                     }, false});
     walk(steps);
 }
 

@@ -251,6 +251,12 @@ class Catalogue:
             if code:
                 self.add(f"pet/banshenxiang/{code}_c.png", "pet_body", src + "animal.json",
                          quality=row.get("quality", 0), seed=code)
+        # A battle pet kind's picture on the album cards.
+        for row in self._rows("animal"):
+            code = row.get("codeAnimalList")
+            if code:
+                self.add(f"ui/battlePet/{code}.png", "pet_body", src + "animal.json",
+                         quality=row.get("quality", 0), seed=code)
         for row in self._rows("face"):
             if row.get("face"):
                 self.add(f"#pet/{row['face']}_b.png", "pet_head", src + "face.json", seed=row["face"])

@@ -1,11 +1,10 @@
 #pragma once
 // The local world's answers to the formation requests, on the role's stored state.
 // "AdjustFormation" moves the role's pets to the cells it is sent (`formation_p`, pet id
-// text to cell 1-20) and answers them back, as the server confirms a move; "BattlePetjoinFormation"
-// ({`slot`, `battlepetID`}) seats one of the world's battle pets, answering its record with the
-// new slot and, when another battle pet held that slot, that one's record with the slot freed.
-// A request whose fields are missing or out of range, or that names a pet or battle pet the
-// role does not have, is refused with "common_game_praram" and changes nothing.
+// text to cell 1-20) and answers them back, as the server confirms a move (the battle pet's
+// place in the formation is BattlePetAnswers'). A request whose fields are missing or out of
+// range, or that names a pet the role does not have, is refused with "common_game_praram"
+// and changes nothing.
 #include <optional>
 #include <string>
 
@@ -19,7 +18,7 @@ class FormationAnswers {
 public:
     static bool answers(const std::string& act);
     // The answer to `act`, or nothing when `act` is none of these requests. `state` is the
-    // role's blocks (its `petDB` and `battlePetDB`), changed when the request succeeds.
+    // role's blocks (its `petDB`), changed when the request succeeds.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state);
     static void registerActs(ActTable& table);
 };

@@ -17,7 +17,7 @@
 //                FormationAnswers and TeamAnswers; composing, growing and robbing gear
 //                (the relic robbery's sweep forms among them): GearAnswers; selling,
 //                decomposing and rebirth: SaleAnswers; level-up and advance: GrowthAnswers;
-//                culture and potential: TrainAnswers.
+//                culture and potential: TrainAnswers; battle pets: BattlePetAnswers.
 //   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
 //                "drawDiamond", stones), refused with "role_diamond_not_enough" or
 //                "common_game_praram" when the role lacks them; drawn and summoned pets
@@ -38,6 +38,7 @@
 
 #include "devserver/ActTable.h"
 #include "devserver/AwakeAnswers.h"
+#include "devserver/BattlePetAnswers.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
 #include "devserver/HandUpAnswers.h"
@@ -101,6 +102,7 @@ private:
     HandUpAnswers _handUp;
     AwakeAnswers _awake;
     MiJingAnswers _miJing;
+    BattlePetAnswers _battlePet;
 };
 
 }  // namespace devserver

@@ -59,6 +59,9 @@ void HolySkillTips::build(std::shared_ptr<Holy> relic) {
     for (const Json& skill : _relic->getSkills()) {
         auto cell = std::dynamic_pointer_cast<platform::ui::Widget>(platform::ui::LayoutReader::load(kCellLayout));
         if (!cell) continue;
+        // The row cell is shared with the battle pets' skill list, whose type icon a relic's
+        // skill has none of.
+        if (auto icon = cell->findByName("Image_1")) icon->setVisible(false);
         const int64_t needed = JsonField::wholeOr(skill, "holyRefineLevel", 0);
         auto label = platform::ui::Text::create(
             texts::get(kTextSkill, JsonField::textOr(skill, "name", ""), JsonField::textOr(skill, "effectDescr", ""), needed),

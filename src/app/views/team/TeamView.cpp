@@ -8,6 +8,8 @@
 
 #include "app/common/PetCard.h"
 #include "app/common/c_Base.h"
+#include "app/views/team/BattlePetDeployPage.h"
+#include "app/views/team/MascotIcon.h"
 #include "app/common/c_PetCard.h"
 #include "app/components/RichLabel.h"
 #include "app/components/TeamPageView.h"
@@ -155,8 +157,13 @@ void TeamView::init() {
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnStrengthClick(); });
     if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("buttom_onekey")))
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnOneKeyStrengthen(); });
-    // The battle-pet icon is reserved for the battle-pet screens: a bare node here.
-    if (auto mascot = part("ProjectNode_1")) mascot->setVisible(battlePetSystemOpen());
+    // The ally slot of the current page's pet.
+    if (auto mascot = part("ProjectNode_1")) {
+        mascot->setVisible(battlePetSystemOpen());
+        auto icon = MascotIcon::create(mascot);
+        icon->setTeamView(weak_from_this());
+        _mascot = icon;
+    }
     for (size_t i = 0; i < kCaptionNames.size(); ++i)
         if (auto caption = textPart(kCaptionNames[i])) caption->setString(texts::get(kTextAttrCaptions[i]) + "：");
     if (auto caption = textPart("lvLabel")) caption->setString(texts::get(kTextLevel) + "：");
@@ -300,10 +307,18 @@ void TeamView::createPetPageView() {
         _pageSlots.push_back(static_cast<int>(pet->getTeamPos()));
     }
     if (battlePetSystemOpen()) {
-        // The battle-pet deploy page arrives with the battle-pet screens; its page stands empty.
+        // The battle pet that fights in the formation, and the choice of another.
         auto page = platform::ui::Layout::create();
         page->setContentSize(_pageView->getContentSize());
         page->setName("battlePetPage");
+        if (auto deploy = c_Base::createNode_ccs(BattlePetDeployPage::CLASS)) {
+            deploy->setName("btpetdep");
+            deploy->setAnchorPoint(platform::Vec2(0, 0));
+            deploy->setPosition(0, 0);
+            page->addChild(deploy);
+            if (auto* view = c_Base::viewOf<BattlePetDeployPage>(deploy.get()))
+                view->setTeamView(weak_from_this());
+        }
         _pageView->addPage(page);
         _pageSlots.push_back(kBattlePetIndex);
     }
@@ -450,6 +465,12 @@ void TeamView::setCurrentPet(int index) {
 
 void TeamView::setCurrentIndex(int index, bool withBase) {
     setCurrentPet(index);
+    if (auto mascot = _mascot.lock()) {
+        const int64_t petID = _currentPet ? _currentPet->getID() : 0;
+        mascot->setData(g_battlePetManager && petID > 0 ? g_battlePetManager->getPetByPetID(petID) : nullptr, petID);
+        // The battle pet page has no team pet, so no ally slot.
+        mascot->setVisible(petID > 0);
+    }
     if (auto frame = part("frame_1")) frame->setVisible(index <= G_BATTLE_PET_MAX_COUNT);
     if (_currentPet) updatePetInfo(index, withBase);
     updateTopView(index);

@@ -45,6 +45,8 @@ class Holy;
 class Pet;
 class TeamPageView;
 
+class MascotIcon;
+
 class TeamView : public platform::ScopedNode<platform::Node>, public PickerOpener {
 public:
     static constexpr const char* FOLDER = "team";
@@ -221,6 +223,7 @@ private:
     std::vector<std::shared_ptr<Pet>> _teamPetList;
     int _currentIndex = 1;
     std::shared_ptr<Pet> _currentPet;
+    std::weak_ptr<MascotIcon> _mascot;  // the ally slot on "ProjectNode_1"
     std::vector<std::shared_ptr<platform::Node>> _nodeList;  // the cards, in card order
     std::shared_ptr<platform::ui::ListView> _iconRow;
     std::shared_ptr<TeamPageView> _pageView;

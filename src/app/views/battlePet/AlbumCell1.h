@@ -1,0 +1,28 @@
+#pragma once
+// The album card of a set of two kinds, and of the closing placeholder: the set's name, the
+// two kinds' pictures (grey until the player has owned one of the kind) with their names in
+// their quality colours, the complete mark, and the set's effects, green once both kinds
+// are collected and orange before. A card given a set of fewer kinds hides the pictures it
+// has no kind for. A tap on a kind opens its details.
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
+#include "platform/scene/Node.h"
+
+class AlbumCell1 : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/fashions/AlbumCell.json";
+    static constexpr const char* kPlaceholder = "ui/battlePet/Pet_bt_010.png";
+    static constexpr int kTextTitle = 101317;
+    static constexpr int kKinds = 2;
+
+    static std::shared_ptr<AlbumCell1> create();
+    const char* kind() const override { return "AlbumCell1"; }
+    void setData(const platform::Json& setRow);
+    std::shared_ptr<platform::Node> ui(const std::string& name) const;
+
+private:
+    std::shared_ptr<platform::Node> _root;
+};

@@ -1,0 +1,129 @@
+#include "app/views/battlePet/BattlePetFuncs.h"
+
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "app/components/UIGroup.h"
+#include "app/components/UISelectButton.h"
+#include "app/scenes/CityScene.h"
+#include "data/BattlePet.h"
+#include "managers/BattlePetManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerView(BattlePetFuncs::FOLDER, BattlePetFuncs::VIEW,
+                            {[] { return BattlePetFuncs::create(); },
+                             [](platform::Node& view, const Json& data) {
+                                 if (auto* host = dynamic_cast<BattlePetFuncs*>(&view)) host->receive(data);
+                             }});
+    return true;
+}();
+
+constexpr float kReturnX = 46;
+constexpr float kTabsLeft = 150, kTabStep = 150;
+
+std::map<int, BattlePetFuncs::TabMaker>& tabs() {
+    static std::map<int, BattlePetFuncs::TabMaker> table;
+    return table;
+}
+
+std::vector<std::string> tabLabels() {
+    if (g_systemModelManager)
+        if (auto names = g_systemModelManager->getSystemFuncsNames("battlePetFuncs")) return *names;
+    return std::vector<std::string>(BattlePetFuncs::kTabs);
+}
+
+BaseListView::Options hostOptions() {
+    BaseListView::Options options;
+    options.showMask = false;
+    options.addSize = platform::Size(kTabStep - 180, 0);
+    return options;
+}
+
+}  // namespace
+
+void BattlePetFuncs::registerTab(int tab, TabMaker maker) {
+    if (maker)
+        tabs()[tab] = std::move(maker);
+    else
+        tabs().erase(tab);
+}
+
+std::shared_ptr<BattlePetFuncs> BattlePetFuncs::create() {
+    auto view = std::make_shared<BattlePetFuncs>(tabLabels());
+    view->init();
+    return view;
+}
+
+BattlePetFuncs::BattlePetFuncs(const std::vector<std::string>& labels)
+    : ScopedNode(labels, hostOptions()), _given(std::make_unique<Json>(Json::array())) {
+    setName(VIEW);
+    for (int tab = 1; _group && tab <= _group->getBtnCount(); ++tab)
+        _group->getButtonByIndex(tab)->setPositionX(kTabsLeft + static_cast<float>(tab - 1) * kTabStep);
+}
+
+BattlePetFuncs::~BattlePetFuncs() = default;
+
+void BattlePetFuncs::init() {
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        if (const auto& bg = city->getBgLayer()) {
+            auto picture = platform::Sprite::create(kHostBackground);
+            picture->setAnchorPoint(platform::Vec2(0, 0));
+            bg->addChild(picture);
+        }
+    auto plate = platform::Sprite::create(kReturnPlate);
+    plate->setAnchorPoint(platform::Vec2(1, 0.5f));
+    plate->setPosition(kReturnX + 10, 852);
+    addChild(plate, kFrameZ + 1);
+    auto button = platform::ui::Button::create(kReturnImage, kReturnPressed);
+    button->setName("btnReturn");
+    const platform::Size size = plate->getContentSize();
+    button->setPosition(platform::Vec2(size.width - 10, size.height / 2));
+    button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { closeBtnClick(); }));
+    plate->addChild(button);
+    _returnButton = button;
+}
+
+void BattlePetFuncs::receive(const Json& params) {
+    if (!params.is_object()) return;
+    const auto id = JsonField::whole(params.value("data", Json()));
+    _battlePet = id && g_battlePetManager ? g_battlePetManager->getPet(*id) : nullptr;
+    if (!_battlePet) platform::Log::warning("battlePet: the host was opened without a held battle pet ({})",
+                                            params.value("data", Json()).dump());
+    const Json* handed = JsonField::find(params, "addition");
+    addition() = handed && handed->is_array() ? *handed : Json::array();
+    _curTab.reset();
+    setCurrentCheckBox(static_cast<int>(std::max<int64_t>(1, JsonField::wholeOr(params, "selViewIndex", 1))));
+}
+
+void BattlePetFuncs::showListByType(int tab) {
+    if (_curTab == tab) return;
+    _curTab = tab;
+    if (_curLayer) _curLayer->removeFromParent();
+    _curLayer.reset();
+    // A tab chosen by its button finds the base's fresh (empty) table: an empty list.
+    *_given = addition().is_array() ? addition() : Json::array();
+    auto it = tabs().find(tab);
+    if (it != tabs().end() && _battlePet) _curLayer = it->second(_battlePet, *_given);
+    if (!_curLayer) {
+        platform::Log::info("battlePet: the growth tab {} is not built yet", tab);
+        _curLayer = platform::Node::create();
+    }
+    _curLayer->setTag(kTabTag);
+    addChild(_curLayer, kFrameZ + 1);
+}
+
+void BattlePetFuncs::closeBtnClick() {
+    if (g_sceneManager) g_sceneManager->changeViewBySysID(kListSystem);
+}

@@ -1,0 +1,79 @@
+#include "app/views/battlePet/BattlePetInfoCell2.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Base.h"
+#include "app/layer/l_ObtainWay.h"
+#include "config/ClientDB.h"
+#include "config/Texts.h"
+#include "data/BattlePet.h"
+#include "data/BattlePetFragment.h"
+#include "managers/BattlePetManager.h"
+#include "managers/SceneManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+constexpr int kTopStars = 5;
+}  // namespace
+
+BattlePetInfoCell2::BattlePetInfoCell2(std::shared_ptr<BattlePet> battlePet) { _battlePet = std::move(battlePet); }
+
+std::shared_ptr<BattlePetInfoCell2> BattlePetInfoCell2::create(std::shared_ptr<BattlePet> battlePet) {
+    auto cell = std::make_shared<BattlePetInfoCell2>(battlePet);
+    cell->load(kLayout, std::move(battlePet));
+    cell->updateView();
+    return cell;
+}
+
+float BattlePetInfoCell2::barWidth(int64_t held, int64_t need) {
+    // Nothing left to gather is a full bar (and nothing is divided by 0).
+    const double share = need <= 0 ? 1.0 : std::min(1.0, double(std::max<int64_t>(0, held)) / double(need));
+    return std::max(kBarMin, static_cast<float>(kBarWidth * share));
+}
+
+void BattlePetInfoCell2::updateView() {
+    if (!_battlePet || !_root) return;
+    setText("lbl2", texts::get(kTextTitle));
+    const int64_t stars = _battlePet->getStar();
+    for (int i = 1; i <= kTopStars; ++i)
+        if (auto star = std::dynamic_pointer_cast<platform::ui::Widget>(ui("star" + std::to_string(i)))) {
+            star->setEnabled(i <= stars);
+            star->setBright(i <= stars);
+        }
+    const bool top = stars >= kTopStars;
+    if (auto note = ui("lbl1")) note->setVisible(top);
+    if (top) setText("lbl1", texts::get(kTextFull));
+    for (const char* name : {"lbl3", "img1", "img2", "img3", "btnAdd"})
+        if (auto node = ui(name)) node->setVisible(!top);
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui("btnStar"))) {
+        button->setTitleText(texts::get(kTextStar));
+        button->setEnabled(!top);
+        button->setBright(!top);
+        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { openGrowth(2); }));
+    }
+    if (top) return;
+    const int64_t kind = BattlePetManager::kindOf(*_battlePet);
+    const int64_t fragmentID = BattlePetManager::getBattlePetFragmentID(kind);
+    const auto fragment = g_battlePetManager ? g_battlePetManager->getBattlePetFragment(fragmentID) : nullptr;
+    const int64_t held = fragment ? fragment->getCount() : 0;
+    const Json* next = g_clientDB ? g_clientDB->table("animalstar").findById(stars + 1) : nullptr;
+    const int64_t quality = JsonField::wholeOr(_battlePet->getBase(), "quality", 0);
+    const int64_t need = next ? JsonField::wholeOr(*next, "needFragment" + std::to_string(quality),
+                                                   JsonField::wholeOr(*next, "needFragment", 0))
+                              : 0;
+    setText("lbl3", std::to_string(held) + "/" + std::to_string(need));
+    if (auto bar = ui("img3")) bar->setContentSize(platform::Size(barWidth(held, need), bar->getContentSize().height));
+    if (auto add = std::dynamic_pointer_cast<platform::ui::Button>(ui("btnAdd"))) {
+        add->setPressedActionEnabled(true);
+        add->addClickEventListener(whileAlive([fragmentID](platform::ui::Widget*) {
+            auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
+            auto panel = tips ? g_sceneManager->showCCSView("l_ObtainWay", tips) : nullptr;
+            if (auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr) way->setCellContent(fragmentID);
+        }));
+    }
+}
