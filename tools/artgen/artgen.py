@@ -101,12 +101,17 @@ ICON_WORDS = {
     "ui/main/main_055.png": "B.Pets", "ui/main/main_giftBag.png": "Gifts", "ui/main/yingxiong.png": "Pets",
     "ui/main/zhuangbei.png": "Gear", "ui/main/shengqi.png": "Relics", "ui/main/haoyou.png": "Friends",
     "ui/main/paihangbang.png": "Ranks", "ui/main/tujian.png": "Album", "ui/funcs/zhuanhuanqi.png": "Change",
-    # The lock over a gear slot the role is not yet high enough for.
+    # The lists' sale button, and the lock over a gear slot the role is not yet high enough for.
+    "ui/public/public_621.png": "Sell",
     "ui/public/public_555.png": "Lock",
 }
 
 # The marks that something waits behind a button.
 RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png"}
+
+# The close buttons of the dialogs, which carry no title of their own.
+CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
+                 "ui/genius/genius_close.png"}
 
 # The return button of the full-screen panels (up and pressed).
 BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png"}
@@ -208,6 +213,8 @@ class ArtWriter:
             return painter.strip(w, h, pic.file)
         if role == "button":
             img, face = painter.button(w, h, pic.file, look_of(pic))
+            if pic.file in CLOSE_BUTTONS:
+                painter.cross(img)
             if pic.file in BACK_BUTTONS:
                 # The panels' return button shows the way it goes.
                 mark = painter.arrow(int(w * 0.6), int(h * 0.5), "left")

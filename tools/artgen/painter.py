@@ -232,6 +232,18 @@ def badge(w, h, name, glyph, colour=None):
     return img
 
 
+def cross(img):
+    """A close mark over a button: two light strokes corner to corner, with a dark edge."""
+    d = ImageDraw.Draw(img)
+    w, h = img.size
+    m = min(w, h)
+    inset = m * 0.3
+    x0, y0, x1, y1 = (w - m) / 2 + inset, (h - m) / 2 + inset, (w + m) / 2 - inset, (h + m) / 2 - inset
+    for width, colour in ((max(3, int(m / 7)), (40, 16, 8, 255)), (max(2, int(m / 11)), (255, 236, 200, 255))):
+        d.line([(x0, y0), (x1, y1)], fill=colour, width=width)
+        d.line([(x0, y1), (x1, y0)], fill=colour, width=width)
+
+
 def red_point(w, h):
     """The mark that something waits: a red dot with a light rim."""
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))

@@ -80,6 +80,8 @@ namespace {
 BaseListView::Options listOptions() {
     BaseListView::Options options;
     options.addSize = platform::Size(60, 0);
+    // "Battle pets" in the chosen tab's size would run under the next tab.
+    options.fontSizeSelected = 22;
     return options;
 }
 }  // namespace
