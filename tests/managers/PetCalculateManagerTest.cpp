@@ -352,14 +352,15 @@ TEST_F(PetCalculateManagerTest, LevelsAndCountsUpTo2To53AnswerAtOnce) {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     // What the same answers cost with the fixture's own small numbers: the sanitizers and
-    // a busy machine slow every answer alike, so the bound is a millisecond beyond a few
-    // times that, still far below one pass over a billion levels.
+    // a busy machine slow every answer alike, so the bound is a few times that, and never
+    // under a quarter second, which a thread put aside on a loaded machine can take; one
+    // pass over two billion levels takes seconds.
     double ordinary = 0;
     for (int i = 0; i < 3; ++i) {
         ordinary = std::max(ordinary, msOf([&] { (void)g_petCalculateManager->getAttr(*ember); }));
         ordinary = std::max(ordinary, msOf([&] { (void)g_petCalculateManager->getFightPoint(*ember); }));
     }
-    const double limitMs = 1 + 4 * ordinary;
+    const double limitMs = std::max(250.0, 1 + 4 * ordinary);
     auto relic = wearRelic(60003, 13, {{"enhance", 1}, {"refine", 1}});
     const std::vector<std::string> petFields = {"level", "grade", "exp", "evolve", "quality", "skillLvl",
                                                 "awake.level", "potential.level", "potential.time", "feeds"};
