@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "config/ClientDB.h"
 #include "data/Holy.h"
@@ -19,6 +20,7 @@
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/WholeNumber.h"
 
 std::unique_ptr<HolyManager> g_holyManager;
@@ -321,20 +323,126 @@ bool HolyManager::isHolyCanWear(std::optional<int64_t> petID) const {
 }
 
 bool HolyManager::isHolySummon() const {
-    for (const Json& row : getRobHolyList()) {
-        const Json* fragments = JsonField::find(row, "fragment");
-        if (!fragments || !fragments->is_array() || fragments->empty()) continue;
-        bool all = true;
-        for (const Json& id : *fragments) {
-            auto fragmentID = JsonField::whole(id);
-            if (!fragmentID || getHolyFragmentByID(*fragmentID)->getCount() < 1) {
-                all = false;
+    for (const Json& row : getRobHolyList())
+        if (isHolyComposable(row)) return true;
+    return false;
+}
+
+bool HolyManager::isHolyComposable(const Json& row) const {
+    const Json* fragments = JsonField::find(row, "fragment");
+    if (!fragments || !fragments->is_array() || fragments->empty()) return false;
+    for (const Json& id : *fragments) {
+        auto fragmentID = JsonField::whole(id);
+        if (!fragmentID || getHolyFragmentByID(*fragmentID)->getCount() < 1) return false;
+    }
+    return true;
+}
+
+std::vector<int64_t> HolyManager::getMissingFragments(const Json& row) const {
+    std::vector<int64_t> missing;
+    const Json* fragments = JsonField::find(row, "fragment");
+    if (!fragments || !fragments->is_array()) return missing;
+    for (const Json& id : *fragments)
+        if (auto fragmentID = JsonField::whole(id); fragmentID && getHolyFragmentByID(*fragmentID)->getCount() < 1)
+            missing.push_back(*fragmentID);
+    return missing;
+}
+
+void HolyManager::sortForComposeLesson(std::vector<Json>& list) {
+    constexpr int64_t kLessonRelic = 64110;
+    std::stable_sort(list.begin(), list.end(), [](const Json& a, const Json& b) {
+        const bool aFirst = JsonField::wholeOr(a, "ID", 0) == kLessonRelic;
+        const bool bFirst = JsonField::wholeOr(b, "ID", 0) == kLessonRelic;
+        if (aFirst != bFirst) return aFirst;
+        return JsonField::wholeOr(a, "holyRobSort", 0) < JsonField::wholeOr(b, "holyRobSort", 0);
+    });
+}
+
+int64_t HolyManager::pickRobHolyPage(const std::vector<Json>& list, std::optional<int64_t> remembered) const {
+    const auto size = static_cast<int64_t>(list.size());
+    int64_t page = 0;
+    if (remembered)
+        for (int64_t i = 0; i < size; ++i)
+            if (JsonField::wholeOr(list[static_cast<size_t>(i)], "ID", 0) == *remembered) {
+                page = i + 1;
                 break;
             }
+    if (page == 0) {
+        const Json* best = nullptr;
+        for (int64_t i = 0; i < size; ++i) {
+            const Json& row = list[static_cast<size_t>(i)];
+            if (!isHolyComposable(row)) continue;
+            const auto quality = JsonField::wholeOr(row, "quality", 0);
+            const auto sort = JsonField::wholeOr(row, "holyRobSort", 0);
+            if (!best || quality < JsonField::wholeOr(*best, "quality", 0) ||
+                (quality == JsonField::wholeOr(*best, "quality", 0) && sort < JsonField::wholeOr(*best, "holyRobSort", 0))) {
+                best = &row;
+                page = i + 1;
+            }
         }
-        if (all) return true;
     }
-    return false;
+    if (page == 0) page = 1;
+    return std::max<int64_t>(1, std::min(page, size));
+}
+
+int HolyManager::successLabelOf(double rate, const std::vector<double>& bounds) {
+    for (size_t i = 0; i < 4 && i + 1 < bounds.size(); ++i)
+        if (bounds[i] < rate && rate < bounds[i + 1]) return static_cast<int>(i) + 1;
+    return 1;
+}
+
+int HolyManager::getRobSuccessLabel(int64_t quality, bool robot) const {
+    if (!g_clientDB) return 1;
+    const auto rate =
+        g_clientDB->getCtrlNumber(std::string(robot ? "holy_success_rate_robot_" : "holy_success_rate_user_") +
+                                  std::to_string(quality));
+    const Json* section = g_clientDB->getCtrlCfgBtName("holy_success_rate_section");
+    if (!rate || !section) return 1;
+    std::vector<double> bounds;
+    const std::string text = JsonField::textOr(*section, "value", "");
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string part = text.substr(start, comma - start);
+        char* end = nullptr;
+        const double value = std::strtod(part.c_str(), &end);
+        if (part.empty() || end == part.c_str()) return 1;  // a broken section names no labels
+        bounds.push_back(value);
+        start = comma + 1;
+    }
+    return successLabelOf(*rate, bounds);
+}
+
+int64_t HolyManager::getRobMpCost() {
+    return g_clientDB ? g_clientDB->getCtrlWhole("holy_rob_mp").value_or(kDefaultRobMp) : kDefaultRobMp;
+}
+
+int64_t HolyManager::getRoleMpMax() { return g_clientDB ? g_clientDB->getMaxMp().value_or(0) : 0; }
+
+std::optional<int64_t> HolyManager::lastWonFragment(const Json& dropArr) {
+    std::optional<int64_t> won;
+    if (!dropArr.is_array()) return won;
+    for (const Json& entry : dropArr)
+        if (auto id = JsonField::wholeAt(entry, "fragmentID"); id && *id > 0) won = *id;
+    return won;
+}
+
+Json HolyManager::getOneKeyRobParams(const Json& row, bool afterMpItem) const {
+    constexpr int64_t kFirstOpponent = 1, kLastOpponent = 1001, kBatch = 5;
+    Json params = {{"mopup", 1}, {"win", 1}};
+    if (!afterMpItem) params["num"] = kBatch;
+    params["opponentID"] = platform::Random::current().random(kFirstOpponent, kLastOpponent);
+    params["fragmentID"] = getMissingFragments(row);
+    return params;
+}
+
+bool HolyManager::shouldSendNextOneKeyBatch(const Json& row, const Json& reply, int64_t mpBefore,
+                                            int64_t mpNow) const {
+    const Json* drops = JsonField::find(reply, "dropArr");
+    if (!drops || !drops->is_array() || drops->empty()) return false;
+    if (mpNow >= mpBefore) return false;
+    if (mpNow < getRobMpCost()) return false;
+    return !isHolyComposable(row);
 }
 
 bool HolyManager::isHolyBagFull(int64_t count) const {

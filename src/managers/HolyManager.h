@@ -72,6 +72,42 @@ public:
     // of every held fragment's relic, each once, by holyRobSort.
     std::vector<platform::Json> getRobHolyList() const;
 
+    // ---- robbing rules (the robbing screen, the opponent list and one-key robbing) ----
+    // Every id of the row's `fragment` list is held at least once; a row without
+    // fragments never is.
+    bool isHolyComposable(const platform::Json& row) const;
+    // The ids of the row's `fragment` list held fewer than once, in the list's order.
+    std::vector<int64_t> getMissingFragments(const platform::Json& row) const;
+    // The relic compose lesson's order: relic 64110 first, the rest by holyRobSort.
+    static void sortForComposeLesson(std::vector<platform::Json>& list);
+    // The robbing screen's page (from 1): the remembered relic's position when the list
+    // holds it; else, among the composable relics, the lowest `quality` number, ties by
+    // the lowest holyRobSort; else 1. Never past the list's end (1 for an empty list).
+    int64_t pickRobHolyPage(const std::vector<platform::Json>& list, std::optional<int64_t> remembered) const;
+    // The success label (1 to 4) of a rate among ascending boundaries: the first i with
+    // boundary i < rate < boundary i+1, both strict; 1 when none holds.
+    static int successLabelOf(double rate, const std::vector<double>& bounds);
+    // The label of robbing a relic of that quality from a robot or a player, from the
+    // controls `holy_success_rate_section` and `holy_success_rate_robot_<q>` /
+    // `holy_success_rate_user_<q>`; 1 when a control is missing.
+    int getRobSuccessLabel(int64_t quality, bool robot) const;
+    // The MP one robbery costs (`holy_rob_mp`) and the maximum MP shown (`role_mp_max`).
+    static constexpr int64_t kDefaultRobMp = 2;
+    static int64_t getRobMpCost();
+    static int64_t getRoleMpMax();
+    // The fragment a five-robbery reply won: the last non-zero `fragmentID` of its rows.
+    static std::optional<int64_t> lastWonFragment(const platform::Json& dropArr);
+    // The request of one one-key batch for the relic row: {mopup 1, num 5, win 1,
+    // opponentID drawn from 1 to 1001 by the one seedable generator, fragmentID the
+    // fragments still missing}; the batch right after an energy item carries no `num`.
+    platform::Json getOneKeyRobParams(const platform::Json& row, bool afterMpItem) const;
+    // Whether one-key robbing sends another batch after a reply: the relic is still not
+    // composable, the MP left pays a robbery, and the reply granted something (rows in
+    // `dropArr` and MP lowered from `mpBefore`), so a server granting nothing cannot keep
+    // the client sending.
+    bool shouldSendNextOneKeyBatch(const platform::Json& row, const platform::Json& reply, int64_t mpBefore,
+                                   int64_t mpNow) const;
+
     // ---- checks ----
     // Some team pet (only that pet, given its id) could wear a better relic of type 1 or 2.
     bool isHolyCanWear(std::optional<int64_t> petID = std::nullopt) const;

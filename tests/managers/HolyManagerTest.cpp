@@ -13,6 +13,7 @@
 #include "managers/TipManager.h"
 #include "managers/ViewInfo.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Random.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -246,6 +247,128 @@ TEST_F(HolyManagerTest, ReturnItemsOfARebirthAndOfExp) {
     auto [item, relics] = HolyManager::getHolyExpReturnItems(1075);
     EXPECT_EQ(item["count"], 21);
     EXPECT_EQ(relics, Json::array()) << "the rest, 25, buys no relic";
+}
+
+
+// Rows of the robbing screen's own shape, over fragments 70011/70012 (held in the cases
+// that need them) and 70021 (never held).
+TEST_F(HolyManagerTest, ThePageTheRobbingScreenOpensOnFollowsTheComposableRelics) {
+    auto row = [](int64_t id, int64_t quality, int64_t sort, Json fragments) {
+        return Json{{"ID", id}, {"quality", quality}, {"holyRobSort", sort}, {"fragment", std::move(fragments)}};
+    };
+    const Json complete = Json::array({70011, 70012});
+    const Json incomplete = Json::array({70011, 70021});
+    g_holyManager->setHolyFragmentDB({{"70011", 1}, {"70012", 2}});
+
+    EXPECT_TRUE(g_holyManager->isHolyComposable(row(1, 3, 1, complete)));
+    EXPECT_FALSE(g_holyManager->isHolyComposable(row(1, 3, 1, incomplete)));
+    EXPECT_FALSE(g_holyManager->isHolyComposable(row(1, 3, 1, Json::array()))) << "no fragments, nothing to compose";
+    EXPECT_FALSE(g_holyManager->isHolyComposable(Json{{"ID", 1}}));
+    EXPECT_EQ(g_holyManager->getMissingFragments(row(1, 3, 1, Json::array({70021, 70011, 70022}))),
+              (std::vector<int64_t>{70021, 70022}))
+        << "in the row's order";
+
+    struct Case {
+        const char* what;
+        std::vector<Json> list;
+        std::optional<int64_t> remembered;
+        int64_t page;
+    };
+    const std::vector<Case> cases = {
+        {"nothing composable: page 1", {row(1, 3, 1, incomplete), row(2, 2, 2, incomplete)}, std::nullopt, 1},
+        {"the lowest quality number wins",
+         {row(1, 3, 1, complete), row(2, 4, 2, incomplete), row(3, 2, 3, complete)}, std::nullopt, 3},
+        {"a quality tie goes to the lowest holyRobSort (not the list order)",
+         {row(1, 2, 9, complete), row(2, 2, 4, complete), row(3, 2, 6, complete)}, std::nullopt, 2},
+        {"a remembered relic in the list wins",
+         {row(1, 3, 1, incomplete), row(2, 1, 2, complete), row(3, 3, 3, incomplete)}, 3, 3},
+        {"a remembered relic not in the list falls back to the default pick",
+         {row(1, 3, 1, incomplete), row(2, 1, 2, complete)}, 99, 2},
+        {"an empty list still names page 1", {}, 5, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(g_holyManager->pickRobHolyPage(c.list, c.remembered), c.page) << c.what;
+
+    std::vector<Json> lesson = {row(60001, 3, 1, complete), row(64110, 3, 9, complete), row(60002, 3, 2, complete)};
+    HolyManager::sortForComposeLesson(lesson);
+    EXPECT_EQ(rowIDs(lesson), (std::vector<int64_t>{64110, 60001, 60002}));
+}
+
+TEST_F(HolyManagerTest, SuccessLabelsUseStrictBoundariesAndTheControlsRates) {
+    const std::vector<double> bounds = {0, 30, 60, 90, 100};
+    const std::vector<std::pair<double, int>> rates = {
+        {15, 1}, {30, 1}, {31, 2}, {59.5, 2}, {60, 1}, {75, 3}, {90, 1}, {95, 4}, {100, 1}, {150, 1}, {-5, 1}};
+    for (auto [rate, label] : rates) EXPECT_EQ(HolyManager::successLabelOf(rate, bounds), label) << "rate " << rate;
+    EXPECT_EQ(HolyManager::successLabelOf(50, {}), 1) << "no boundaries";
+    EXPECT_EQ(HolyManager::successLabelOf(50, {40}), 1) << "one boundary makes no span";
+
+    // The sample controls: section 0,30,60,90,100; robots 95/80/65/45/25, players
+    // 60/45/30/20/10 by quality 1 to 5.
+    EXPECT_EQ(g_holyManager->getRobSuccessLabel(1, true), 4);
+    EXPECT_EQ(g_holyManager->getRobSuccessLabel(3, true), 3);
+    EXPECT_EQ(g_holyManager->getRobSuccessLabel(2, false), 2);
+    EXPECT_EQ(g_holyManager->getRobSuccessLabel(1, false), 1) << "60 sits on a boundary";
+    EXPECT_EQ(g_holyManager->getRobSuccessLabel(9, true), 1) << "a quality without a rate";
+
+    // The energy figures are the controls', not fixed numbers.
+    EXPECT_EQ(HolyManager::getRobMpCost(), 2);
+    EXPECT_EQ(HolyManager::getRoleMpMax(), 100);
+}
+
+TEST_F(HolyManagerTest, FiveRobberiesHandBackTheLastFragmentWonInAnyRow) {
+    auto drops = [](std::vector<int64_t> ids) {
+        Json list = Json::array();
+        for (int64_t id : ids) list.push_back({{"fragmentID", id}, {"exp", 5}, {"gold", 10}});
+        return list;
+    };
+    EXPECT_EQ(HolyManager::lastWonFragment(drops({0, 0, 70011, 0, 0})), 70011) << "a win before the last row counts";
+    EXPECT_EQ(HolyManager::lastWonFragment(drops({0, 0, 0, 0, 70012})), 70012);
+    EXPECT_EQ(HolyManager::lastWonFragment(drops({70011, 0, 70012, 0})), 70012);
+    EXPECT_EQ(HolyManager::lastWonFragment(drops({0, 0})), std::nullopt);
+    EXPECT_EQ(HolyManager::lastWonFragment(Json::array()), std::nullopt);
+    EXPECT_EQ(HolyManager::lastWonFragment(Json()), std::nullopt) << "a reply without rows";
+}
+
+TEST_F(HolyManagerTest, OneKeyRobbingStopsWhenTheRelicIsCompleteTheMpIsShortOrNothingWasGranted) {
+    const Json relic = {{"ID", 60001}, {"fragment", {70011, 70012}}};
+    const Json granted = {{"dropArr", {{{"fragmentID", 0}}}}};
+    g_holyManager->setHolyFragmentDB({{"70011", 1}});
+    struct Case {
+        const char* what;
+        Json reply;
+        int64_t before, after;
+        bool next;
+    };
+    const std::vector<Case> cases = {
+        {"rows granted and MP left", granted, 10, 8, true},
+        {"MP left exactly one robbery", granted, 4, 2, true},
+        {"MP below one robbery", granted, 3, 1, false},
+        {"no rows in the reply", {{"dropArr", Json::array()}}, 10, 8, false},
+        {"no dropArr at all", Json::object(), 10, 8, false},
+        {"MP not lowered by the batch", granted, 10, 10, false},
+        {"MP raised by the batch", granted, 10, 12, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(g_holyManager->shouldSendNextOneKeyBatch(relic, c.reply, c.before, c.after), c.next) << c.what;
+    g_holyManager->updHolyFragment(70012, 1);
+    EXPECT_FALSE(g_holyManager->shouldSendNextOneKeyBatch(relic, granted, 10, 8)) << "the relic is complete";
+}
+
+TEST_F(HolyManagerTest, AOneKeyBatchAsksForTheMissingFragmentsOfARandomOpponent) {
+    const Json relic = {{"ID", 60001}, {"fragment", {70011, 70012}}};
+    g_holyManager->setHolyFragmentDB({{"70012", 1}});
+    struct Restore {
+        ~Restore() { platform::Random::current().setSource(nullptr); }
+    } restore;
+    for (auto [draw, opponent] : std::vector<std::pair<double, int64_t>>{{0.0, 1}, {0.5, 501}, {0.99999, 1001}}) {
+        platform::Random::current().setSource([draw = draw] { return draw; });
+        const Json params = g_holyManager->getOneKeyRobParams(relic, false);
+        EXPECT_EQ(params, (Json{{"mopup", 1}, {"num", 5}, {"win", 1}, {"opponentID", opponent}, {"fragmentID", {70011}}}))
+            << "draw " << draw;
+    }
+    const Json afterItem = g_holyManager->getOneKeyRobParams(relic, true);
+    EXPECT_FALSE(afterItem.contains("num")) << "the batch after an energy item";
+    EXPECT_EQ(afterItem["mopup"], 1);
+    EXPECT_EQ(afterItem["win"], 1);
 }
 
 }  // namespace
