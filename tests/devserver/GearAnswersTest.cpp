@@ -148,6 +148,27 @@ TEST_F(GearAnswersTest, TheSweepDecidesEachFightAndTheBattleFormIsLeftToTheResul
     EXPECT_EQ(state["roleDB"]["gold"], 3000 + 2 * 150);
     EXPECT_EQ(data["roleDB"], state["roleDB"]);
 
+    // A one-key batch names every missing fragment; each fight drops the first not held,
+    // and the batch after an MP item, without `num`, is one fight.
+    state = role();
+    state["holyFragmentDB"] = Json::object();
+    state["roleDB"]["mp"] = 8;
+    reply = gear.answer("robHoly", {{"num", 3}, {"win", 1}, {"opponentID", 1}, {"fragmentID", {70011, 70012}}}, state);
+    ASSERT_EQ(reply->code, "success");
+    Json batch = Json::parse(reply->dataText)["dropArr"];
+    ASSERT_EQ(batch.size(), 3u);
+    EXPECT_EQ(batch[0]["fragmentID"], 70011);
+    EXPECT_EQ(batch[1]["fragmentID"], 70012);
+    EXPECT_EQ(batch[2]["fragmentID"], 0) << "the relic is complete";
+    reply = gear.answer("robHoly", {{"win", 1}, {"opponentID", 9}, {"fragmentID", {70011, 70012}}}, state);
+    ASSERT_EQ(reply->code, "success");
+    EXPECT_EQ(Json::parse(reply->dataText)["dropArr"].size(), 1u);
+    EXPECT_EQ(state["roleDB"]["mp"], 0);
+    Json kept = state;
+    reply = gear.answer("robHoly", {{"num", 1}, {"opponentID", 9}, {"fragmentID", {70011, 79999}}}, state);
+    EXPECT_EQ(reply->code, "common_game_praram") << "an unknown fragment in the list";
+    EXPECT_EQ(state, kept);
+
     Json untouched = role();
     EXPECT_FALSE(gear.answer("robHoly", {{"checkList", Json::object()}, {"win", 1}}, untouched));
     EXPECT_FALSE(gear.answer("useEquip", {{"equipID", 2}}, untouched));

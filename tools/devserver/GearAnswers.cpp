@@ -459,14 +459,22 @@ Reply GearAnswers::robHolyOppo() const {
 Reply GearAnswers::robHoly(const Json& params, Json& role) const {
     const int64_t fights = JsonField::whole(params.value("num", Json(1))).value_or(0);
     auto wanted = idsOf(params.value("fragmentID", Json()));
-    if (fights <= 0 || fights > kMaxFights || !wanted || wanted->size() != 1 || !_holyFragments.count(wanted->front()) ||
-        !idParam(params, "opponentID"))
+    if (fights <= 0 || fights > kMaxFights || !wanted || wanted->empty() || !idParam(params, "opponentID"))
         return refused();
+    for (int64_t id : *wanted)
+        if (!_holyFragments.count(id)) return refused();
     if (roleValue(role, "mp") < fights * _robEnergy) return Reply::error("role_mp_not_enough");
-    const int64_t fragment = wanted->front();
     Json dropArr = Json::array();
     for (int64_t n = 0; n < fights; ++n) {
-        const bool drops = countOf(role, "holyFragmentDB", fragment) == 0;
+        // A one-key batch names every fragment still missing: each fight drops the first
+        // of them the role holds none of.
+        int64_t fragment = 0;
+        for (int64_t id : *wanted)
+            if (countOf(role, "holyFragmentDB", id) == 0) {
+                fragment = id;
+                break;
+            }
+        const bool drops = fragment != 0;
         if (drops) addCount(role, "holyFragmentDB", fragment, 1);
         setRoleValue(role, "mp", roleValue(role, "mp") - _robEnergy);
         setRoleValue(role, "gold", roleValue(role, "gold") + kFightGold + kCardGold);

@@ -31,10 +31,11 @@
 //   "holySummon" {protoID}: one of each of the relic's fragments for a new relic
 //       -> {holyData, holyID, holyFragment [ids]}
 //   "robHolyOppo" {protoID, fragmentID} -> {guides {}, onlines {}, robots {row id: {}}}
-//   "robHoly" without `checkList` (the sweep and one-key forms) {num, fragmentID [id],
-//       opponentID}: num fights at `holy_rob_mp` energy each; the world decides each one
-//       (the request's `win` is only the client's claim): every fight is won, gives 100 gold
-//       and a card of 50 gold, and drops the fragment while the role holds none of it
+//   "robHoly" without `checkList` (the sweep and one-key forms) {num (1 without it),
+//       fragmentID [ids], opponentID}: num fights at `holy_rob_mp` energy each; the world
+//       decides each one (the request's `win` is only the client's claim): every fight is
+//       won, gives 100 gold and a card of 50 gold, and drops the first fragment of the list
+//       the role holds none of (nothing once it holds them all)
 //       -> {dropArr [{fragmentID, exp, gold, cardDrop [[{objectID, objectCount}]]}], roleDB}
 //       The battle form (with `checkList`) is BattleResults' to answer.
 //

@@ -9,6 +9,7 @@
 #include "devserver/FormationAnswers.h"
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
+#include "devserver/RobHolyAnswers.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -91,6 +92,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _awake.registerActs(table);
     _miJing.registerActs(table);
     _battlePet.registerActs(table);
+    RobHolyAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
