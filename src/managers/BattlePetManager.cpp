@@ -446,6 +446,29 @@ std::array<int64_t, BattlePetManager::kFeedSlots> BattlePetManager::getAutoChips
     return slots;
 }
 
+int64_t BattlePetManager::getChipsExp(const std::array<int64_t, kFeedSlots>& slots) {
+    int64_t sum = 0;
+    for (int64_t id : slots)
+        if (id != 0) sum += getItemExp(id);
+    return sum;
+}
+
+bool BattlePetManager::canAddChip(const BattlePet& pet, const std::array<int64_t, kFeedSlots>& slots) const {
+    if (std::find(slots.begin(), slots.end(), 0) == slots.end()) return false;
+    const int64_t cap = getLevelCap();
+    if (cap <= pet.getLevel()) return false;
+    return getChipsExp(slots) < pet.getLevelUpNeedExp(cap);
+}
+
+double BattlePetManager::getLevelBarShare(const BattlePet& pet, int64_t added) const {
+    if (pet.getLevel() >= max_level) return 1;
+    const std::string column = "needExp" + std::to_string(qualityOf(pet));
+    const double need = static_cast<double>(JsonField::wholeOr(tableRow("animallevel", pet.getLevel() + 1), column, 0));
+    if (need <= 0) return 1;
+    const double have = static_cast<double>(JsonField::wholeOr(pet.getData(), "exp", 0) + added);
+    return std::clamp(have / need, 0.0, 1.0);
+}
+
 int64_t BattlePetManager::getOneKeyLevels(const BattlePet& pet, double gold) const {
     double pool = 0;
     for (const auto& item : getLevelUpMaterial())

@@ -128,6 +128,14 @@ public:
     // first) until the exp still missing to the cap is covered or the slots are full;
     // 0 marks an empty slot. Nothing is picked when the pet is already at the cap.
     std::array<int64_t, kFeedSlots> getAutoChips(const BattlePet& pet) const;
+    // The exp of the filled slots (0 marks an empty one).
+    static int64_t getChipsExp(const std::array<int64_t, kFeedSlots>& slots);
+    // Whether the chooser may tick one more unit: a slot is free and the filled slots do
+    // not yet cover the exp still missing to the cap.
+    bool canAddChip(const BattlePet& pet, const std::array<int64_t, kFeedSlots>& slots) const;
+    // The share of the level bar: (exp + added) over the next level's need, at most 1;
+    // full at max_level and wherever the need is 0.
+    double getLevelBarShare(const BattlePet& pet, int64_t added = 0) const;
     // The levels a one-key level-up can pay for with every exp item held and `gold`.
     int64_t getOneKeyLevels(const BattlePet& pet, double gold) const;
     // The three refine stones, the first one spent first.

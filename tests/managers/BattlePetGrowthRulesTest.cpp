@@ -6,7 +6,9 @@
 
 #include <fstream>
 
+#include "config/ClientDB.h"
 #include "config/ConfigFixture.h"
+#include "engine/ConfigTable.h"
 #include "data/BattlePet.h"
 #include "data/Item.h"
 #include "managers/ItemManager.h"
@@ -124,6 +126,36 @@ TEST_F(BattlePetGrowthRulesTest, TheAutomaticPickTakesTheCheapUnitsUntilTheCapIs
     std::vector<int64_t> expected(7, kCheapExp);
     expected.insert(expected.end(), 3, kDearExp);
     EXPECT_EQ(order, expected);
+}
+
+TEST_F(BattlePetGrowthRulesTest, TheChooserStopsAtFiveUnitsOrOnceTheCapIsCovered) {
+    using Slots = std::array<int64_t, BattlePetManager::kFeedSlots>;
+    struct Case {
+        int64_t level;
+        Slots slots;
+        bool more;
+    };
+    const Case cases[] = {
+        {1, {}, true},
+        {1, {kCheapExp, kCheapExp, 0, kCheapExp, kCheapExp}, true},  // a gap is a free slot
+        {1, {kCheapExp, kCheapExp, kCheapExp, kCheapExp, kCheapExp}, false},
+        {10, {kCheapExp, 0, 0, 0, 0}, true},                           // 100 of the 200 to the top
+        {10, {0, kCheapExp, 0, kCheapExp, 0}, false},                  // the top is covered
+        {12, {}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(g_battlePetManager->canAddChip(*pet(c.level), c.slots), c.more)
+            << "level " << c.level << " exp " << BattlePetManager::getChipsExp(c.slots);
+}
+
+TEST_F(BattlePetGrowthRulesTest, TheLevelBarIsFullAtTheTopAndWhereTheNeedIsZero) {
+    EXPECT_DOUBLE_EQ(g_battlePetManager->getLevelBarShare(*pet(5, 25)), 0.25);
+    EXPECT_DOUBLE_EQ(g_battlePetManager->getLevelBarShare(*pet(5, 25), 50), 0.75);
+    EXPECT_DOUBLE_EQ(g_battlePetManager->getLevelBarShare(*pet(5, 25), 500), 1);
+    EXPECT_DOUBLE_EQ(g_battlePetManager->getLevelBarShare(*pet(12)), 1) << "the table's top";
+    // A level whose row asks nothing draws full rather than dividing by zero.
+    g_clientDB->findTable("animallevel")->findById(ConfigKey(6))->erase("needExp3");
+    EXPECT_DOUBLE_EQ(g_battlePetManager->getLevelBarShare(*pet(5, 25)), 1);
 }
 
 TEST_F(BattlePetGrowthRulesTest, OneKeyLevelsArePaidByTheBagAndTheGold) {
