@@ -402,3 +402,124 @@ std::string BattlePetManager::getSkillDesc(const Json& skillRow) {
     }
     return text;
 }
+
+namespace {
+int64_t heldCount(int64_t itemID) {
+    auto item = g_itemManager ? g_itemManager->getItem(itemID) : nullptr;
+    return item ? item->getCount() : 0;
+}
+const Json* tableRow(const char* table, int64_t key) {
+    return g_clientDB ? g_clientDB->table(table).findById(key) : nullptr;
+}
+}  // namespace
+
+int64_t BattlePetManager::getLevelCap() const {
+    const int64_t role = g_selfModel ? g_selfModel->getLevel() : 0;
+    return std::min(role, max_level);
+}
+
+int64_t BattlePetManager::getReachLevels(const BattlePet& pet, double exp) const {
+    int64_t levels = 0;
+    for (int64_t level = pet.getLevel() + 1; level <= getLevelCap(); ++level, ++levels)
+        if (static_cast<double>(pet.getLevelUpNeedExp(level)) > exp) break;
+    return levels;
+}
+
+int64_t BattlePetManager::getItemExp(int64_t itemID) {
+    return JsonField::wholeOr(tableRow("item", itemID), "effect", 0);
+}
+
+std::array<int64_t, BattlePetManager::kFeedSlots> BattlePetManager::getAutoChips(const BattlePet& pet) const {
+    std::array<int64_t, kFeedSlots> slots{};
+    const int64_t cap = getLevelCap();
+    if (cap <= pet.getLevel()) return slots;
+    const int64_t missing = pet.getLevelUpNeedExp(cap);
+    int64_t added = 0;
+    size_t k = 0;
+    for (const auto& item : getLevelUpMaterial()) {
+        if (k >= kFeedSlots) break;
+        const int64_t id = JsonField::wholeOr(item->getBase(), "ID", 0);
+        slots[k++] = id;
+        added += getItemExp(id);
+        if (added >= missing) break;
+    }
+    return slots;
+}
+
+int64_t BattlePetManager::getChipsExp(const std::array<int64_t, kFeedSlots>& slots) {
+    int64_t sum = 0;
+    for (int64_t id : slots)
+        if (id != 0) sum += getItemExp(id);
+    return sum;
+}
+
+bool BattlePetManager::canAddChip(const BattlePet& pet, const std::array<int64_t, kFeedSlots>& slots) const {
+    if (std::find(slots.begin(), slots.end(), 0) == slots.end()) return false;
+    const int64_t cap = getLevelCap();
+    if (cap <= pet.getLevel()) return false;
+    return getChipsExp(slots) < pet.getLevelUpNeedExp(cap);
+}
+
+double BattlePetManager::getLevelBarShare(const BattlePet& pet, int64_t added) const {
+    if (pet.getLevel() >= max_level) return 1;
+    const std::string column = "needExp" + std::to_string(qualityOf(pet));
+    const double need = static_cast<double>(JsonField::wholeOr(tableRow("animallevel", pet.getLevel() + 1), column, 0));
+    if (need <= 0) return 1;
+    const double have = static_cast<double>(JsonField::wholeOr(pet.getData(), "exp", 0) + added);
+    return std::clamp(have / need, 0.0, 1.0);
+}
+
+int64_t BattlePetManager::getOneKeyLevels(const BattlePet& pet, double gold) const {
+    double pool = 0;
+    for (const auto& item : getLevelUpMaterial())
+        pool += static_cast<double>(getItemExp(JsonField::wholeOr(item->getBase(), "ID", 0)));
+    int64_t levels = 0;
+    for (int64_t level = pet.getLevel() + 1; level <= getLevelCap(); ++level, ++levels) {
+        const double need = static_cast<double>(pet.getLevelUpNeedExp(level));
+        if (need > pool || getAddExpCostGold(need) > gold) break;
+    }
+    return levels;
+}
+
+int64_t BattlePetManager::getOneKeyRefineLevels(const BattlePet& pet) const {
+    double pool = 0;
+    for (int64_t stone : kRefineStones)
+        pool += static_cast<double>(getItemExp(stone)) * static_cast<double>(heldCount(stone));
+    int64_t levels = 0;
+    for (int64_t target = pet.getRefineLevel() + 1; target <= max_refine_level; ++target, ++levels) {
+        if (static_cast<double>(pet.getRefineUpNeedExp(target)) > pool) break;
+        if (JsonField::wholeOr(tableRow("animalrefinelevel", target), "needLevel", 0) > pet.getLevel()) break;
+    }
+    return levels;
+}
+
+std::array<int64_t, 3> BattlePetManager::getRefineStones(const BattlePet& pet, int64_t levels) const {
+    std::array<int64_t, 3> counts{};
+    const int64_t need = pet.getRefineUpNeedExp(pet.getRefineLevel() + levels);
+    int64_t sum = 0;
+    for (size_t i = 0; i < kRefineStones.size() && sum < need; ++i) {
+        const int64_t exp = getItemExp(kRefineStones[i]);
+        // A stone without exp pays nothing: it is never spent.
+        if (exp <= 0) continue;
+        const int64_t held = heldCount(kRefineStones[i]);
+        while (counts[i] < held && sum < need) {
+            ++counts[i];
+            sum += exp;
+        }
+    }
+    return counts;
+}
+
+BattlePetManager::StarCheck BattlePetManager::checkStarUp(const BattlePet& pet) const {
+    if (pet.getStar() >= max_star_level) return StarCheck::AtCap;
+    const Json* row = tableRow("animalstar", pet.getStar() + 1);
+    const std::string q = std::to_string(qualityOf(pet));
+    if (pet.getLevel() < JsonField::wholeOr(row, "needLevel", 0)) return StarCheck::Level;
+    if (heldCount(kStarEnergy) < JsonField::wholeOr(row, "needObj" + q, 0)) return StarCheck::Energy;
+    const auto fragment = getBattlePetFragment(getBattlePetFragmentID(kindOf(pet)));
+    const int64_t fragments = fragment ? fragment->getCount() : 0;
+    if (fragments < JsonField::wholeOr(row, "needFragment" + q, 0)) return StarCheck::Fragments;
+    const int64_t gold = g_selfModel ? g_selfModel->getGold() : 0;
+    if (gold < JsonField::wholeOr(row, "needCoin" + q, 0)) return StarCheck::Gold;
+    return StarCheck::Ready;
+}

@@ -6,6 +6,7 @@
 //
 // The list is shared, not copied: the battle pet screen sorts it in place, and the lookups
 // that answer with the first matching record follow its current order.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -113,6 +114,43 @@ public:
     std::vector<std::shared_ptr<Item>> getLevelUpMaterial() const;
     // exp x animal_upgrade_coin / 10000, not rounded.
     double getAddExpCostGold(double exp) const;
+
+    // ---- the growth tabs' rules ----
+    // Every level walk stops here: the lower of the role's level and max_level, so no
+    // level past the table is ever counted (its need reads 0) nor asked of the server.
+    int64_t getLevelCap() const;
+    // How many consecutive levels from the pet's next one up to the cap `exp` covers.
+    int64_t getReachLevels(const BattlePet& pet, double exp) const;
+    // The exp one unit of an item gives (`effect` of its item row; 0 without a row).
+    static int64_t getItemExp(int64_t itemID);
+    static constexpr size_t kFeedSlots = 5;
+    // The automatic pick: slot k takes unit k of the material list (lowest quality
+    // first) until the exp still missing to the cap is covered or the slots are full;
+    // 0 marks an empty slot. Nothing is picked when the pet is already at the cap.
+    std::array<int64_t, kFeedSlots> getAutoChips(const BattlePet& pet) const;
+    // The exp of the filled slots (0 marks an empty one).
+    static int64_t getChipsExp(const std::array<int64_t, kFeedSlots>& slots);
+    // Whether the chooser may tick one more unit: a slot is free and the filled slots do
+    // not yet cover the exp still missing to the cap.
+    bool canAddChip(const BattlePet& pet, const std::array<int64_t, kFeedSlots>& slots) const;
+    // The share of the level bar: (exp + added) over the next level's need, at most 1;
+    // full at max_level and wherever the need is 0.
+    double getLevelBarShare(const BattlePet& pet, int64_t added = 0) const;
+    // The levels a one-key level-up can pay for with every exp item held and `gold`.
+    int64_t getOneKeyLevels(const BattlePet& pet, double gold) const;
+    // The three refine stones, the first one spent first.
+    static constexpr std::array<int64_t, 3> kRefineStones = {45134, 45133, 45132};
+    // The refine levels the held stones reach, stopping at a level whose `needLevel` the
+    // pet has not reached, and at max_refine_level.
+    int64_t getOneKeyRefineLevels(const BattlePet& pet) const;
+    // The stones that raise `levels` refine levels: whole units, the first stone first,
+    // stopping once their exp covers the need (the last unit may overshoot).
+    std::array<int64_t, 3> getRefineStones(const BattlePet& pet, int64_t levels) const;
+    // The first unmet requirement of the next star, in the order the star tab tests them.
+    enum class StarCheck { Ready, AtCap, Level, Energy, Fragments, Gold };
+    static constexpr int64_t kStarEnergy = 45120;
+    StarCheck checkStarUp(const BattlePet& pet) const;
+
     // The highest value of the column over the table's rows; 0 without rows.
     static int64_t getMaxLevel(const std::string& tableName, const std::string& columnName);
     // The `descr` of an animalactiveskill row with its force tags filled: "(P%+N)", "P%"

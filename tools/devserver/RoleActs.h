@@ -39,6 +39,7 @@
 #include "devserver/ActTable.h"
 #include "devserver/AwakeAnswers.h"
 #include "devserver/BattlePetAnswers.h"
+#include "devserver/BattlePetGrowthAnswers.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
 #include "devserver/HandUpAnswers.h"
@@ -103,6 +104,7 @@ private:
     AwakeAnswers _awake;
     MiJingAnswers _miJing;
     BattlePetAnswers _battlePet;
+    BattlePetGrowthAnswers _battlePetGrowth;
 };
 
 }  // namespace devserver

@@ -9,9 +9,12 @@
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/BaseData.h"
+#include "data/BattlePet.h"
 #include "data/Equip.h"
 #include "data/Item.h"
 #include "data/Pet.h"
+#include "app/utility/lazy.h"
+#include "managers/BattlePetManager.h"
 #include "managers/ItemManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
@@ -207,6 +210,15 @@ void OneKeyTip::updateNumberUI() {
 }
 
 void OneKeyTip::updateExpAndGold() {
+    // A battle pet counts from its own level and present exp through its own table, and
+    // pays gold for that exp.
+    if (auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata); battlePet && _showType == 5) {
+        totalExp = std::max<int64_t>(0, battlePet->getLevelUpNeedExp(battlePet->getLevel() + _number));
+        const double gold = g_battlePetManager ? g_battlePetManager->getAddExpCostGold(static_cast<double>(totalExp)) : 0;
+        setText("lblCount1", lazy::intToString(static_cast<double>(totalExp)));
+        setText("lblCount3", lazy::intToString(gold));
+        return;
+    }
     auto pet = std::dynamic_pointer_cast<Pet>(_showdata);
     const int64_t level = pet ? pet->getLevel() : 0;
     int64_t total = 0;
@@ -283,7 +295,9 @@ void OneKeyTip::setBattlePetLevelUp() {
     showIcon(c_Icon::ShowNoName, true);
     setText("lb_explain", texts::get(200060) + "：");
     auto pet = std::dynamic_pointer_cast<Pet>(_showdata);
-    setText("itemCount", std::to_string(pet ? pet->getLevel() : 0));
+    auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata);
+    setText("itemCount", std::to_string(battlePet ? battlePet->getLevel() : pet ? pet->getLevel() : 0));
+    if (battlePet) setText("lb_title", texts::get(101158));
     setText("lb_consume", texts::get(105064));
     auto consume = ui("lb_consume");
     if (consume) consume->setPositionX(consume->getPositionX() + kCostShift);

@@ -250,14 +250,17 @@ void installTipOpeners() {
     });
     // By showOneKeyTip (type, record, callback, maximum), or by its path with the type,
     // the type id of the object and the maximum as arguments a, b and d.
-    TipManager::setOpener("OneKeyTip", [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+    auto oneKeyTip = [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
         const Json& type = args.arg("showType").is_null() ? args.arg("a") : args.arg("showType");
         const Json& most = args.arg("maxCount").is_null() ? args.arg("d") : args.arg("maxCount");
         std::shared_ptr<BaseData> record = args.record;
         if (!record && g_clientDB) record = g_clientDB->getDataByID(platform::JsonField::whole(args.arg("b")).value_or(0));
         return std::make_shared<OneKeyTip>(static_cast<int>(platform::JsonField::whole(type).value_or(0)), record,
                                            args.reply, platform::JsonField::whole(most).value_or(0));
-    });
+    };
+    TipManager::setOpener("OneKeyTip", oneKeyTip);
+    // The battle pet level tab opens the same dialog (kind 5) by its own name.
+    TipManager::setOpener("BattlePetOneKeyTipLevel", oneKeyTip);
     // The player's own settings and information.
     TipManager::setOpener("SysSetting", [](const TipManager::TipArgs&) { return std::make_shared<SysSetting>(); });
     TipManager::setOpener("BroadCast", [](const TipManager::TipArgs&) { return std::make_shared<BroadCast>(); });

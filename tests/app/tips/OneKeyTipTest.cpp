@@ -10,6 +10,9 @@
 #include "data/Equip.h"
 #include "config/GlobalConstants.h"
 #include "data/Pet.h"
+#include "data/BattlePet.h"
+#include "managers/BattlePetManager.h"
+#include "managers/TipManager.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/input/EventDispatcher.h"
 #include "platform/scene/Director.h"
@@ -150,6 +153,47 @@ TEST_F(OneKeyTipTest, PetLevelsCostTheSumOfTheirRequirements) {
     auto big = open(3, pet, 5);
     ASSERT_TRUE(big);
     EXPECT_EQ(shown(*big, "lblCount1"), g_clientDB->getTextByID(200088, 100));
+}
+
+// A battle pet counts from its own level and exp through its own table, and shows the
+// gold those exp cost; the battle pet level tab opens the same dialog by its own name.
+TEST_F(OneKeyTipTest, ABattlePetAtLevelTenCountsItsOwnNeedsAndTheirGold) {
+    constexpr int64_t kKind = 110001;
+    auto pet = g_battlePetManager->createBattlePet(kKind);
+    pet->setData({{"battle_pet_id", 9}, {"base_id", kKind}, {"level", 10}, {"exp", 30}});
+    const std::string key = "needExp" + std::to_string(row("animal", kKind)["quality"].get<int>());
+    row("animallevel", 11)[key] = 500;
+    row("animallevel", 12)[key] = 700;
+    row("animallevel", 13)[key] = 900;
+    g_battlePetManager->max_level = 13;
+    g_battlePetManager->animal_upgrade_coin = 5000;  // half a gold per exp
+    TipManager::TipArgs args;
+    args.record = pet;
+    args.reply = [this](const Json& arguments) { confirmed.push_back(arguments); };
+    args.data = std::make_shared<const Json>(Json{{"a", 5}, {"d", 3}});
+    auto tip = std::dynamic_pointer_cast<OneKeyTip>(g_tipManager->showTipLayer("app.views.battlePet.BattlePetOneKeyTipLevel", args));
+    ASSERT_TRUE(tip) << "the level tab's name opens the same dialog";
+    harness().advance(0.3);
+    EXPECT_EQ(shown(*tip, "itemCount"), "10") << "the battle pet's level";
+    EXPECT_TRUE(platform::ui::LayoutReader::find(tip->contentNode(), "lblCount3")->isVisible()) << "the gold counter";
+    struct Step {
+        const char* button;
+        int64_t count;
+        const char* exp;
+        const char* gold;
+    };
+    const Step steps[] = {{nullptr, 1, "470", "235"},      // 500 - 30 held
+                          {"btn_j", 2, "1170", "585"},
+                          {"btn_jj", 3, "2070", "1035"},   // clamped at the highest count
+                          {"btn_s", 2, "1170", "585"}};
+    for (const Step& step : steps) {
+        if (step.button) press(*tip, step.button);
+        EXPECT_EQ(tip->getNumber(), step.count) << (step.button ? step.button : "opened");
+        EXPECT_EQ(shown(*tip, "lblCount1"), step.exp) << step.count;
+        EXPECT_EQ(shown(*tip, "lblCount3"), step.gold) << step.count;
+    }
+    press(*tip, "btn_confirm");
+    EXPECT_EQ(confirmed, std::vector<Json>{Json::array({nullptr, 2, 1170})});
 }
 
 TEST_F(OneKeyTipTest, AHeldTenStepRepeatsAndAddsNothingOnRelease) {

@@ -560,4 +560,27 @@ TEST_F(AlbumWorldTest, ACardWithOneUncollectedKindShowsThatKindInGrey) {
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/battle_pet_album_card.png"));
 }
 
+// Growth requests through the real link: a star-up changes the shared record by its
+// reply; a refused refine calls the request's own failure once and leaves the record with
+// the server's refine state.
+TEST_F(BattlePetWorldTest, AStarUpChangesTheRecordByTheReplyAndARefusedRefineLeavesIt) {
+    auto pet = g_battlePetManager->getPet(401);
+    ASSERT_TRUE(pet);
+    const int64_t star = pet->getStar();
+    Heard starUp;
+    send("BattlePetstar", starUp, {{"targetID", 401}});
+    ASSERT_TRUE(world.pumpUntil([&] { return starUp.replies + starUp.failures > 0; }));
+    EXPECT_EQ(starUp.replies, 1) << starUp.code;
+    EXPECT_EQ(g_battlePetManager->getPet(401)->getStar(), star + 1);
+
+    const Json refineBefore = pet->getData()["refine"];
+    Heard refine;
+    send("BattlePetrefine", refine, {{"targetID", 401}, {"item", {{"45134", 3}}}});
+    ASSERT_TRUE(world.pumpUntil([&] { return refine.replies + refine.failures > 0; }));
+    harness().advance(0.5);
+    EXPECT_EQ(refine.replies, 0) << "no stone held";
+    EXPECT_EQ(refine.failures, 1);
+    EXPECT_EQ(g_battlePetManager->getPet(401)->getData()["refine"], refineBefore);
+}
+
 }  // namespace
