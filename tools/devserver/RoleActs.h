@@ -53,6 +53,7 @@
 #include "devserver/MiJingAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
+#include "devserver/LevelBoxAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -103,6 +104,7 @@ private:
     AwakeAnswers _awake;
     MiJingAnswers _miJing;
     BattlePetAnswers _battlePet;
+    LevelBoxAnswers _levelBox;
 };
 
 }  // namespace devserver
