@@ -68,6 +68,14 @@ size_t ChapterMapItems::jumpItem(const std::vector<Barrier>& barriers, int64_t b
     return static_cast<size_t>(number) + boxesBefore;
 }
 
+int64_t ChapterMapItems::chapterToShow(std::optional<int64_t> requested, int64_t nextChapter,
+                                       const std::vector<int64_t>& listed) {
+    const int64_t wanted = requested && *requested != 0 ? *requested : nextChapter;
+    if (listed.empty()) return 0;
+    if (std::find(listed.begin(), listed.end(), wanted) != listed.end()) return wanted;
+    return listed.back();
+}
+
 double ChapterMapItems::starPercent(int64_t curStar, int64_t star) {
     if (star <= 0) return 0.0;
     return std::clamp(static_cast<double>(curStar) / static_cast<double>(star) * 100.0, 0.0, 100.0);

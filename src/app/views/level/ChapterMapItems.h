@@ -43,6 +43,11 @@ public:
     // The item number (from 1) of barrier `barrierID`'s icon: its number in the chapter
     // plus the boxes placed before it.
     static size_t jumpItem(const std::vector<Barrier>& barriers, int64_t barrierID);
+    // The chapter the view shows when asked for `requested` (0 or none: the next
+    // barrier's chapter `nextChapter`), given the chapters listed: a chapter outside the
+    // list (the campaign complete) shows the last listed one; 0 without any listed.
+    static int64_t chapterToShow(std::optional<int64_t> requested, int64_t nextChapter,
+                                 const std::vector<int64_t>& listed);
     // The star bar's fill in per cent; 0 for a chapter whose star total is 0.
     static double starPercent(int64_t curStar, int64_t star);
 };

@@ -198,6 +198,17 @@ TEST(ChapterMapItemsTest, JumpCountsTheBoxesBeforeTheBarrierAndTheBarFillsSafely
     EXPECT_DOUBLE_EQ(ChapterMapItems::starPercent(36, 36), 100.0);
 }
 
+TEST(ChapterMapItemsTest, TheViewShowsTheAskedChapterElseTheNextElseTheLastListed) {
+    const std::vector<int64_t> listed = {1, 2, 3};
+    EXPECT_EQ(ChapterMapItems::chapterToShow(2, 3, listed), 2);
+    EXPECT_EQ(ChapterMapItems::chapterToShow(std::nullopt, 3, listed), 3);
+    EXPECT_EQ(ChapterMapItems::chapterToShow(0, 2, listed), 2);
+    // The campaign complete: the next chapter is past the list.
+    EXPECT_EQ(ChapterMapItems::chapterToShow(std::nullopt, 4, listed), 3);
+    EXPECT_EQ(ChapterMapItems::chapterToShow(9, 2, listed), 3);
+    EXPECT_EQ(ChapterMapItems::chapterToShow(1, 1, {}), 0);
+}
+
 TEST(PassChapterTypingTest, TypesWholeCharactersAndTimesTheStamp) {
     const std::string twenty(20, 'a');
     EXPECT_NEAR(PassChapterTyping::stampTime(twenty), 1.2, 1e-9);
