@@ -247,8 +247,8 @@ TEST_F(ConfigRulesTest, DialogsOfTheMapAndTheCity) {
     EXPECT_EQ((*g_clientDB->getPassChapterDialog(102))["id"], 3);
     EXPECT_FALSE(g_clientDB->getPassChapterDialog(103));
 
-    table("mapItemPoint", "mapItemPoint.json", Json::parse(R"([{"index": 4, "x": 10}])"), "index");
-    EXPECT_EQ((*g_clientDB->getMapItemPos(4))["x"], 10);
+    table("mapItemPoint", "mapItemPoint.json", Json::parse(R"([{"index": 4, "pos_1": [10, 20]}])"), "index");
+    EXPECT_EQ((*g_clientDB->getMapItemPos(4))["pos_1"], Json::parse("[10, 20]"));
     EXPECT_FALSE(g_clientDB->getMapItemPos(5));
 
     table("actorDialog", "actorDialog.json", Json::parse(R"([

@@ -54,6 +54,7 @@
 #include "devserver/MiJingAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
+#include "devserver/LevelBoxAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -105,6 +106,7 @@ private:
     MiJingAnswers _miJing;
     BattlePetAnswers _battlePet;
     BattlePetGrowthAnswers _battlePetGrowth;
+    LevelBoxAnswers _levelBox;
 };
 
 }  // namespace devserver

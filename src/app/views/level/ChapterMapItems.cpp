@@ -1,0 +1,82 @@
+#include "app/views/level/ChapterMapItems.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/core/JsonField.h"
+
+std::vector<ChapterMapItems::Point> ChapterMapItems::pointsOf(const platform::Json& row) {
+    std::vector<Point> points;
+    for (size_t k = 1;; ++k) {
+        const platform::Json* pos = platform::JsonField::find(row, "pos_" + std::to_string(k));
+        if (!pos || !pos->is_array() || pos->size() < 2 || !(*pos)[0].is_number() || !(*pos)[1].is_number()) break;
+        points.push_back({(*pos)[0].get<double>(), (*pos)[1].get<double>()});
+    }
+    return points;
+}
+
+std::vector<ChapterMapItems::Item> ChapterMapItems::place(const std::vector<Barrier>& barriers,
+                                                          const std::vector<Point>& points, size_t* dropped) {
+    std::vector<Item> items;
+    size_t left = 0;
+    auto put = [&](int64_t id, bool isBox) {
+        if (items.size() < points.size())
+            items.push_back({id, isBox, points[items.size()]});
+        else
+            ++left;
+    };
+    for (const Barrier& b : barriers) {
+        put(b.id, false);
+        if (b.hasBox) put(b.id, true);
+    }
+    if (dropped) *dropped = left;
+    return items;
+}
+
+double ChapterMapItems::contentHeight(const std::vector<Item>& items, double areaHeight) {
+    double top = areaHeight;
+    for (const Item& item : items) top = std::max(top, item.at.y + 100.0);
+    return top;
+}
+
+size_t ChapterMapItems::startItem(const std::vector<Barrier>& barriers, const std::vector<Item>& items) {
+    if (items.empty()) return 0;
+    size_t reached = 0;
+    for (const Barrier& b : barriers)
+        if (!b.forbidFight) ++reached;
+    size_t boxes = 0;
+    for (const Item& item : items)
+        if (item.isBox) ++boxes;
+    const size_t c = reached + boxes;
+    if (c + 1 <= items.size()) return c + 1;
+    return std::min(c, items.size());  // c >= 1 here: items exist and c + 1 lies past them
+}
+
+double ChapterMapItems::startOffset(const std::vector<Item>& items, size_t item, double areaHeight) {
+    if (item == 0 || item > items.size()) return 0.0;
+    const double content = contentHeight(items, areaHeight);
+    const double y = areaHeight / 2.0 - items[item - 1].at.y;
+    return std::clamp(y, areaHeight - content, 0.0);
+}
+
+size_t ChapterMapItems::jumpItem(const std::vector<Barrier>& barriers, int64_t barrierID) {
+    const int64_t number = barrierID % 100;
+    size_t boxesBefore = 0;
+    for (const Barrier& b : barriers)
+        if (b.hasBox && b.id % 100 < number) ++boxesBefore;
+    return static_cast<size_t>(number) + boxesBefore;
+}
+
+int64_t ChapterMapItems::chapterToShow(std::optional<int64_t> requested, int64_t nextChapter,
+                                       const std::vector<int64_t>& listed) {
+    const int64_t wanted = requested && *requested != 0 ? *requested : nextChapter;
+    if (listed.empty()) return 0;
+    if (std::find(listed.begin(), listed.end(), wanted) != listed.end()) return wanted;
+    return listed.back();
+}
+
+double ChapterMapItems::starPercent(int64_t curStar, int64_t star) {
+    if (star <= 0) return 0.0;
+    return std::clamp(static_cast<double>(curStar) / static_cast<double>(star) * 100.0, 0.0, 100.0);
+}
