@@ -50,7 +50,7 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
     : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder),
       _sale(configFolder), _growth(configFolder), _train(configFolder), _transform(configFolder),
       _handUp(configFolder), _awake(configFolder), _miJing(configFolder), _battlePet(configFolder),
-      _expedition(configFolder) {}
+      _expedition(configFolder), _pirates(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -93,6 +93,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _miJing.registerActs(table);
     _battlePet.registerActs(table);
     _expedition.registerActs(table);
+    _pirates.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -52,6 +52,7 @@
 #include "devserver/TransformAnswers.h"
 #include "devserver/MiJingAnswers.h"
 #include "devserver/ExpeditionAnswers.h"
+#include "devserver/PirateAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -105,6 +106,7 @@ private:
     MiJingAnswers _miJing;
     BattlePetAnswers _battlePet;
     ExpeditionAnswers _expedition;
+    PirateAnswers _pirates;
 };
 
 }  // namespace devserver
