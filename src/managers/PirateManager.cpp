@@ -101,3 +101,47 @@ void PirateManager::addFeatValue(int64_t n) { setValue("featValue", getFeatValue
 int64_t PirateManager::getFeatValue() const { return JsonField::whole(getValue("featValue")).value_or(0); }
 void PirateManager::setFightBack(bool flag) { setValue("isFb", flag); }
 bool PirateManager::isFightBack() const { return getValue("isFb") == Json(true); }
+
+namespace {
+// The `pirateArr` key of a pirate id sent as a number or as text.
+std::optional<std::string> pirateKey(const Json& pirateID) {
+    if (pirateID.is_string()) return pirateID.get<std::string>();
+    if (auto id = JsonField::whole(pirateID)) return std::to_string(*id);
+    return std::nullopt;
+}
+}  // namespace
+
+void PirateManager::dealWithPirateData() {
+    Json pirates = getValue("pirateArr");
+    if (!pirates.is_object()) return;
+    for (auto it = pirates.begin(); it != pirates.end(); ++it)
+        if (it.value().is_object()) it.value()["pID"] = it.key();
+    setValue("pirateArr", pirates);
+}
+
+std::optional<Json> PirateManager::getPirateByID(const Json& pirateID) const {
+    const Json& pirates = getValue("pirateArr");
+    auto key = pirateKey(pirateID);
+    if (!key || !pirates.is_object()) return std::nullopt;
+    auto it = pirates.find(*key);
+    if (it == pirates.end()) return std::nullopt;
+    return *it;
+}
+
+void PirateManager::sharePirate(const Json& pirateID) {
+    auto key = pirateKey(pirateID);
+    Json pirates = getValue("pirateArr");
+    if (!key || !pirates.is_object()) return;
+    auto it = pirates.find(*key);
+    if (it == pirates.end() || !it->is_object()) return;
+    (*it)["share"] = 1;
+    setValue("pirateArr", pirates);
+}
+
+void PirateManager::updateFeatsReward(const Json& awardID) {
+    Json feats = getValue("featDB");
+    if (!feats.is_object()) feats = Json::object();
+    if (!feats.contains("award") || !feats["award"].is_array()) feats["award"] = Json::array();
+    feats["award"].push_back(awardID);
+    setValue("featDB", feats);
+}

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "managers/BaseManager.h"
 
@@ -40,6 +41,21 @@ public:
     int64_t getFeatValue() const;
     void setFightBack(bool flag);
     bool isFightBack() const;
+
+    // ---- the pirate list and the ranks ----
+    // After a pirate query's reply is stored: each pirate of `pirateArr` gets its key as `pID`.
+    void dealWithPirateData();
+    // The pirate of that id (its `pirateArr` key); nothing when the list lacks it.
+    std::optional<platform::Json> getPirateByID(const platform::Json& pirateID) const;
+    // Marks the pirate of that id as shared; a pirate the list lacks changes nothing.
+    void sharePirate(const platform::Json& pirateID);
+    // Appends a taken feat reward to `featDB.award`, making the record and list if missing.
+    void updateFeatsReward(const platform::Json& awardID);
+    void setFeatRank(const platform::Json& v) { setValue("featRank", v); }
+    void setDamageRank(const platform::Json& v) { setValue("damageRank", v); }
+    void setFeatTopN(const platform::Json& v) { setValue("featTopN", v); }
+    void setDamageTopN(const platform::Json& v) { setValue("damageTopN", v); }
+    void setRankHots(const platform::Json& v) { setValue("rankHots", v); }
 
 private:
     // The fight record, with an empty damage map when it has none.

@@ -51,6 +51,9 @@ public:
     bool isExpeditionReset() const;
     bool isExpeditionReward() const { return _expeditionReward > 0; }
     bool isExpeditionRedPointAvaliable() const { return isExpeditionReward() || isExpeditionReset(); }
+    // The expedition's replies move the two hub flags between the hub's own refreshes.
+    void setExpeditionReward(int64_t value) { _expeditionReward = value; }
+    void setExpeditionReset(int64_t value) { _expeditionReset = value; }
     bool isRobHolyRedPointAvaliable() const;
     bool isArenaShopReward() const { return _arenaReward > 0; }
     bool isPirateFeatAward() const;

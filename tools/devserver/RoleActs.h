@@ -52,6 +52,8 @@
 #include "devserver/TrainAnswers.h"
 #include "devserver/TransformAnswers.h"
 #include "devserver/MiJingAnswers.h"
+#include "devserver/ExpeditionAnswers.h"
+#include "devserver/PirateAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "devserver/LevelBoxAnswers.h"
@@ -107,6 +109,8 @@ private:
     BattlePetAnswers _battlePet;
     BattlePetGrowthAnswers _battlePetGrowth;
     LevelBoxAnswers _levelBox;
+    ExpeditionAnswers _expedition;
+    PirateAnswers _pirates;
 };
 
 }  // namespace devserver

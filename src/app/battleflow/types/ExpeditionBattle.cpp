@@ -19,6 +19,7 @@ void battle_rows::addExpedition() {
         m.setEnemy(enemy);
     };
     row.resultRequest = [](BattleManager&, bool win) -> std::optional<BattleTypes::Request> {
+        if (g_expeditionManager) g_expeditionManager->noteLastFight(win);
         return BattleTypes::Request{
             "ExpeditionChallenge",
             {{"win", win ? 1 : 0},

@@ -339,7 +339,10 @@ TEST_F(ResultPanelsTest, AnExpeditionSaysWhatItsGroupSaysOfTheResult) {
     const std::vector<Case> cases{{1, WinView::NAME, "The first camp of the expedition is yours"},
                                   {0, FailedView::NAME, "The first camp held out: strengthen your team and try again"}};
     for (const auto& c : cases) {
-        g_expeditionManager->setCurrentBarrier(101, 2);
+        // The win panel reads after the win's record is stored, so barrier 101 is passed
+        // then; the loss leaves it the current barrier.
+        g_expeditionManager->setValue("barrier", c.result == 1 ? Json{{"101", 2}} : Json::object());
+        g_expeditionManager->setCurrentBarrierStar(2);
         enterBattle(BT::BattleExpedition);
         g_battleManager->battleResultCbk({{"battleResult", c.result}, {"gold", 300}});
         harness().advance(1.8);
