@@ -10,8 +10,11 @@ std::vector<ChapterMapItems::Point> ChapterMapItems::pointsOf(const platform::Js
     std::vector<Point> points;
     for (size_t k = 1;; ++k) {
         const platform::Json* pos = platform::JsonField::find(row, "pos_" + std::to_string(k));
-        if (!pos || !pos->is_array() || pos->size() < 2 || !(*pos)[0].is_number() || !(*pos)[1].is_number()) break;
-        points.push_back({(*pos)[0].get<double>(), (*pos)[1].get<double>()});
+        if (!pos || !pos->is_array() || pos->size() < 2) break;
+        const auto x = platform::JsonField::number((*pos)[0]);
+        const auto y = platform::JsonField::number((*pos)[1]);
+        if (!x || !y) break;
+        points.push_back({*x, *y});
     }
     return points;
 }
