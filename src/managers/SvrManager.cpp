@@ -86,6 +86,7 @@ SvrManager::SvrManager() {
     registerLevelHandlers();
     registerItemHandlers();
     registerMiJingHandlers();
+    registerArenaHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -179,6 +179,7 @@ private:
     void registerLevelHandlers();
     void registerItemHandlers();
     void registerMiJingHandlers();
+    void registerArenaHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

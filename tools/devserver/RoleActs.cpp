@@ -49,7 +49,8 @@ bool isRead(const std::string& act) {
 RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws)
     : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder),
       _sale(configFolder), _growth(configFolder), _train(configFolder), _transform(configFolder),
-      _handUp(configFolder), _awake(configFolder), _miJing(configFolder), _battlePet(configFolder) {}
+      _handUp(configFolder), _awake(configFolder), _miJing(configFolder), _battlePet(configFolder),
+      _arena(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -91,6 +92,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _awake.registerActs(table);
     _miJing.registerActs(table);
     _battlePet.registerActs(table);
+    _arena.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -51,6 +51,7 @@
 #include "devserver/TrainAnswers.h"
 #include "devserver/TransformAnswers.h"
 #include "devserver/MiJingAnswers.h"
+#include "devserver/ArenaAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/Json.h"
@@ -103,6 +104,7 @@ private:
     AwakeAnswers _awake;
     MiJingAnswers _miJing;
     BattlePetAnswers _battlePet;
+    ArenaAnswers _arena;
 };
 
 }  // namespace devserver
