@@ -18,6 +18,7 @@
 #include "managers/UIHelper.h"
 #include "managers/ModelBinding.h"
 #include "managers/RiskManager.h"
+#include "managers/ShopManager.h"
 #include "platform/core/Registration.h"
 #include "serviceModel/EventNames.h"
 #include "support/TempDir.h"
@@ -28,7 +29,8 @@ class ArenaRepliesTest : public ServerLinkFixture {
 protected:
     ArenaRepliesTest() {
         g_clientDB->loadAll();
-        singletons.create({&g_systemModelManager, &g_uiHelper, &g_itemManager, &g_arenaManager, &g_riskManager});
+        singletons.create({&g_systemModelManager, &g_uiHelper, &g_itemManager, &g_arenaManager, &g_riskManager,
+                           &g_shopManager});
         ModelBinding::install();
         Heard login;
         send("RoleInfo", login, {{"device_id", "d"}});
@@ -146,6 +148,50 @@ TEST_F(ArenaRepliesTest, ASweepAppliesEveryCardThenTheRedPointThenTheEvent) {
     EXPECT_EQ(seen.size(), 2u);
 }
 
+
+// A query keeps the goods under its shop type and the bought counts; a purchase adds to
+// its good's count, takes the price, and sets the hub's flags from the reply: one
+// without `arenaReward` clears the arena shop's flag.
+TEST_F(ArenaRepliesTest, TheShopKeepsItsGoodsAndAPurchaseSetsTheHubsFlags) {
+    world.server().onAct("shopQuery", [](const Json&, const devserver::Request&) {
+        return Reply::success(Json{{"goods", {{{"ID", 11}}, {{"ID", 12}}}}, {"shopDB", {{"11", 2}}}});
+    });
+    Heard query;
+    send("ShopQuery", query, {{"shopType", 1}});
+    ASSERT_TRUE(world.pumpUntil([&] { return query.replies + query.failures > 0; }));
+    ASSERT_EQ(query.replies, 1);
+    EXPECT_EQ(query.result, 1);
+    EXPECT_EQ(g_shopManager->getValue("1").size(), 2u);
+    EXPECT_EQ(g_shopManager->getShopItemBuyTimes(11), 2);
+
+    struct Case {
+        const char* name;
+        Json flags;
+        int64_t arena, expedition;
+    };
+    const Case cases[] = {
+        {"flags sent", {{"arenaReward", 1}, {"expeditionReward", 1}}, 1, 1},
+        {"flags absent", Json::object(), 0, 0},
+    };
+    int64_t bought = 2;
+    for (const auto& c : cases) {
+        Json data = {{"shopID", 11}, {"shopNum", 3}, {"objectExpend", {{"43001", 100}}}};
+        data.update(c.flags);
+        g_riskManager->_arenaReward = 7;
+        g_riskManager->_expeditionReward = 7;
+        const int64_t gold = g_selfModel->getGold();
+        seen.clear();
+        Heard buy = answer("ShopBuyObject", "shopBuyObject", data);
+        ASSERT_EQ(buy.replies, 1) << c.name;
+        EXPECT_EQ(buy.result, data) << c.name;
+        bought += 3;
+        EXPECT_EQ(g_shopManager->getShopItemBuyTimes(11), bought) << c.name;
+        EXPECT_EQ(g_selfModel->getGold(), gold - 100) << c.name;
+        EXPECT_EQ(g_riskManager->_arenaReward, c.arena) << c.name;
+        EXPECT_EQ(g_riskManager->_expeditionReward, c.expedition) << c.name;
+        ASSERT_EQ(seen.size(), 1u) << c.name;
+    }
+}
 }  // namespace
 
 namespace {
