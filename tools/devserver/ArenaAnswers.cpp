@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 
@@ -34,14 +35,17 @@ ArenaAnswers::ArenaAnswers(const std::string& configFolder) {
     for (const Json& row : WorldFolder::readTable(configFolder + "Control.json"))
         if (row.value("name", std::string()) == "arena_open_level")
             _openLevel = JsonField::whole(row.value("value", Json())).value_or(0);
+        else if (row.value("name", std::string()) == "arena_challenge_mp")
+            _fightEnergy = JsonField::whole(row.value("value", Json())).value_or(0);
 }
 
 void ArenaAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"getArenaData", "arenaGetRank"})
-        table.add(std::string("Arena.") + act, [this, act](ActCall& call) { return answer(act, call.state); });
+    for (const char* act : {"getArenaData", "arenaGetRank", "arenaMopup"})
+        table.add(std::string("Arena.") + act,
+                  [this, act](ActCall& call) { return answer(act, call.params, call.state); });
 }
 
-Reply ArenaAnswers::answer(const std::string& act, Json& state) const {
+Reply ArenaAnswers::answer(const std::string& act, const Json& params, Json& state) const {
     const Json* found = JsonField::find(state, "roleDB");
     const Json role = found && found->is_object() ? *found : Json::object();
     if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
@@ -50,6 +54,7 @@ Reply ArenaAnswers::answer(const std::string& act, Json& state) const {
     const int64_t rank = std::max<int64_t>(1, JsonField::wholeOr(stored, "rank", kLadder + 1));
     const int64_t topRank = std::min(rank, JsonField::wholeOr(stored, "topRank", rank));
 
+    if (act == "arenaMopup") return mopup(params, state, rank);
     if (act == "arenaGetRank") {
         Json topn = Json::array();
         for (int64_t r = 1; r <= 20; ++r) {
@@ -80,6 +85,25 @@ Reply ArenaAnswers::answer(const std::string& act, Json& state) const {
                                {"frontN", frontN},
                                {"backN", backN},
                                {"hots", hots}});
+}
+
+Reply ArenaAnswers::mopup(const Json& params, Json& state, int64_t rank) const {
+    const auto fights = JsonField::whole(params.value("num", Json()));
+    const auto opponent = JsonField::whole(params.value("opponentID", Json()));
+    if (!fights || *fights < 1 || *fights > kMaxFights || !opponent || *opponent <= rank || *opponent > kLadder)
+        return Reply::error("common_game_praram");
+    if (!RoleLedger::spendFromRole(state, "mp", *fights * _fightEnergy)) return Reply::error("role_mp_not_enough");
+    Json awards = Json::array();
+    for (int64_t n = 1; n <= *fights; ++n) {
+        RoleLedger::credit(state, kHonor, kFightHonor);
+        Json award = {{"honor", kFightHonor}};
+        if (n != 3) {
+            RoleLedger::credit(state, kGold, kCardGold);
+            award["cardDrop"] = Json::array({Json::array({{{"objectID", kGold}, {"objectCount", kCardGold}}})});
+        }
+        awards.push_back(award);
+    }
+    return Reply::success(Json{{"awardArray", awards}, {"roleDB", state["roleDB"]}});
 }
 
 }  // namespace devserver

@@ -8,9 +8,14 @@
 //       each (the player's own under his role id as text)
 //   "Arena.arenaGetRank" -> {topn}: the first twenty places in order, the player in his
 //       own place when he holds one of them
+//   "Arena.arenaMopup" {num, opponentID} -> {awardArray, roleDB}: `num` (1 to 5) reward
+//       fights against a player below, each for `arena_challenge_mp` energy and honour;
+//       every fight but the third also draws a card of gold (`cardDrop`)
 //
 // Refused, changing nothing: a role below the control value `arena_open_level`:
-// "common_system_not_open".
+// "common_system_not_open"; a sweep of a malformed count or opponent, or of one not
+// ranked below the player: "common_game_praram"; without the energy for every fight:
+// "role_mp_not_enough".
 #include <cstdint>
 #include <string>
 
@@ -28,10 +33,14 @@ public:
     explicit ArenaAnswers(const std::string& configFolder);
 
     void registerActs(ActTable& table) const;
-    Reply answer(const std::string& act, platform::Json& state) const;
+    Reply answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
+    static constexpr int64_t kGold = 43001, kHonor = 44501, kFightHonor = 20, kCardGold = 500, kMaxFights = 5;
 
 private:
-    int64_t _openLevel = 0;  // the control value `arena_open_level`
+    Reply mopup(const platform::Json& params, platform::Json& state, int64_t rank) const;
+
+    int64_t _openLevel = 0;    // the control value `arena_open_level`
+    int64_t _fightEnergy = 0;  // the control value `arena_challenge_mp`
 };
 
 }  // namespace devserver

@@ -256,6 +256,39 @@ TEST_F(ArenaWorldTest, TheLadderAroundThePlayerGivesEachKind) {
     EXPECT_EQ(top[0].rank, 1);
 }
 
+// Five reward fights cost 2 energy each (the sample role holds 10): honour for each, a
+// card of gold for all but the third; one above the player, or a sixth fight, is refused.
+TEST_F(ArenaWorldTest, ASweepOfFivePaysEachFightAndSpendsTheEnergy) {
+    ASSERT_EQ(ask("GetArenaData").replies, 1);
+    const int64_t gold = g_selfModel->getGold();
+    const int64_t honor = g_selfModel->getHonor();
+    struct Case {
+        const char* name;
+        Json params;
+        bool paid;
+    };
+    const Case cases[] = {
+        {"above the player", {{"num", 5}, {"opponentID", 14}}, false},
+        {"six fights", {{"num", 6}, {"opponentID", 18}}, false},
+        {"five below", {{"num", 5}, {"opponentID", 18}}, true},
+        {"no energy left", {{"num", 1}, {"opponentID", 18}}, false},
+    };
+    for (const auto& c : cases) {
+        Heard heard;
+        send("ArenaMopup", heard, c.params);
+        ASSERT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << c.name;
+        EXPECT_EQ(heard.replies, c.paid ? 1 : 0) << c.name;
+        if (!c.paid) continue;
+        const Json& awards = heard.result["awardArray"];
+        ASSERT_EQ(awards.size(), 5u);
+        EXPECT_FALSE(awards[2].contains("cardDrop"));
+        EXPECT_TRUE(awards[4].contains("cardDrop"));
+    }
+    EXPECT_EQ(g_selfModel->getGold(), gold + 4 * 500);
+    EXPECT_EQ(g_selfModel->getHonor(), honor + 5 * 20);
+    EXPECT_EQ(g_selfModel->getRoleVo()["mp"], 0);
+}
+
 // The sample role is level 5, below the arena's opening level 10.
 TEST_F(ArenaRepliesTest, TheWorldRefusesTheArenaBelowItsLevel) {
     for (const char* key : {"GetArenaData", "ArenaGetRank"}) {
