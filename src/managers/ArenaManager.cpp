@@ -175,6 +175,8 @@ std::map<int64_t, int64_t> ArenaManager::getNextRankReward(std::optional<int64_t
     return next ? getRankReward(*next) : std::map<int64_t, int64_t>{};
 }
 
+void ArenaManager::setArenaDB(const Json& db) { _arenaDB = std::make_shared<const Json>(db); }
+
 void ArenaManager::clear() {
     _playerList.reset();
     _rankList.reset();

@@ -66,7 +66,7 @@ public:
     void setWinDiamond(int64_t diamond) { _winDiamond = diamond; }
     int64_t getWinDiamond() const { return _winDiamond; }
     // The challenge's arena record from its reply; kept, read by nobody yet.
-    void setArenaDB(const platform::Json& db) { _arenaDB = db; }
+    void setArenaDB(const platform::Json& db);
 
     // Drops the listed players and the top list (the next arena screen asks afresh).
     void clear();
@@ -85,7 +85,7 @@ private:
     int64_t _oldRank = 0;
     int64_t _oldTopRank = 0;
     int64_t _winDiamond = 0;
-    platform::Json _arenaDB;
+    std::shared_ptr<const platform::Json> _arenaDB;
 };
 
 extern std::unique_ptr<ArenaManager> g_arenaManager;

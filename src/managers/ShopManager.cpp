@@ -19,7 +19,8 @@ constexpr int64_t kStoreTypeNameTexts[2] = {126003, 126001};
 
 }  // namespace
 
-ShopManager::ShopManager() : _limitTimeShop(std::make_unique<Json>(Json::object())) {
+ShopManager::ShopManager()
+    : _limitTimeShop(std::make_unique<Json>(Json::object())), _shopDB(std::make_unique<Json>(Json::object())) {
     for (int slot : {3, 4, 5, 6, 9, 11, 12}) setValue(std::to_string(slot), Json::array());
     _shopDBUpTm = {{1, 0}, {2, 0}};
     for (int64_t id : kShopTypeNameTexts) _shopTypeNames.push_back(id ? texts::get(id) : "");
@@ -40,15 +41,15 @@ void ShopManager::setShopItemList(int64_t shopType, const Json& goods) {
     setValue(std::to_string(slot), goods);
 }
 
-void ShopManager::setShopDB(const Json& shopDB) { _shopDB = shopDB.is_object() ? shopDB : Json::object(); }
+void ShopManager::setShopDB(const Json& shopDB) { *_shopDB = shopDB.is_object() ? shopDB : Json::object(); }
 
 void ShopManager::updateShopItemBuyTimes(int64_t shopID, int64_t n) {
     const std::string key = std::to_string(shopID);
-    _shopDB[key] = getShopItemBuyTimes(shopID) + n;
+    (*_shopDB)[key] = getShopItemBuyTimes(shopID) + n;
 }
 
 int64_t ShopManager::getShopItemBuyTimes(int64_t shopID) const {
-    return platform::JsonField::wholeOr(_shopDB, std::to_string(shopID), 0);
+    return platform::JsonField::wholeOr(*_shopDB, std::to_string(shopID), 0);
 }
 
 std::string ShopManager::getShopTypeByType(int64_t shopType) const {

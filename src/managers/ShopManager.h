@@ -49,7 +49,7 @@ public:
     std::string getShopTypeByType(int64_t shopType) const;
 
 private:
-    platform::Json _shopDB = platform::Json::object();
+    std::unique_ptr<platform::Json> _shopDB;
 };
 
 extern std::unique_ptr<ShopManager> g_shopManager;
