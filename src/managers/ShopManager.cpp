@@ -4,6 +4,8 @@
 
 #include "config/ClientDB.h"
 #include "config/Texts.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
 
 using platform::Json;
 
@@ -17,7 +19,8 @@ constexpr int64_t kStoreTypeNameTexts[2] = {126003, 126001};
 
 }  // namespace
 
-ShopManager::ShopManager() : _limitTimeShop(std::make_unique<Json>(Json::object())) {
+ShopManager::ShopManager()
+    : _limitTimeShop(std::make_unique<Json>(Json::object())), _shopDB(std::make_unique<Json>(Json::object())) {
     for (int slot : {3, 4, 5, 6, 9, 11, 12}) setValue(std::to_string(slot), Json::array());
     _shopDBUpTm = {{1, 0}, {2, 0}};
     for (int64_t id : kShopTypeNameTexts) _shopTypeNames.push_back(id ? texts::get(id) : "");
@@ -27,3 +30,29 @@ ShopManager::ShopManager() : _limitTimeShop(std::make_unique<Json>(Json::object(
 ShopManager::~ShopManager() = default;
 
 bool ShopManager::isPetShopShow(int /*shopType*/) const { return true; }
+
+void ShopManager::setShopItemList(int64_t shopType, const Json& goods) {
+    int64_t slot = shopType;
+    if (shopType == 7 || shopType == 8 || shopType == -1) slot = 6;
+    if (slot < 1 || slot > 12) {
+        platform::Log::warning("shop: goods of unknown shop type {} left out", shopType);
+        return;
+    }
+    setValue(std::to_string(slot), goods);
+}
+
+void ShopManager::setShopDB(const Json& shopDB) { *_shopDB = shopDB.is_object() ? shopDB : Json::object(); }
+
+void ShopManager::updateShopItemBuyTimes(int64_t shopID, int64_t n) {
+    const std::string key = std::to_string(shopID);
+    (*_shopDB)[key] = getShopItemBuyTimes(shopID) + n;
+}
+
+int64_t ShopManager::getShopItemBuyTimes(int64_t shopID) const {
+    return platform::JsonField::wholeOr(*_shopDB, std::to_string(shopID), 0);
+}
+
+std::string ShopManager::getShopTypeByType(int64_t shopType) const {
+    if (shopType < 1 || size_t(shopType) > _shopTypeNames.size()) return "";
+    return _shopTypeNames[size_t(shopType - 1)];
+}

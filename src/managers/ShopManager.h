@@ -35,6 +35,21 @@ public:
     // Whether the entry of that pet shop (1 the pet shop, 2 the awake shop, 5 the
     // battle-pet shop) carries a red point: so far every one does.
     bool isPetShopShow(int shopType = 1) const;
+
+    // ---- the currency shops' goods and bought counts ----
+    // Stores a query's goods in the slot of `shopType`; every guild shop type goes to the
+    // guild shop's slot 6. A type outside the table is logged and stored nowhere.
+    void setShopItemList(int64_t shopType, const platform::Json& goods);
+    // Replaces the bought counts (good id as text to the units bought).
+    void setShopDB(const platform::Json& shopDB);
+    // Adds `n` to the bought count of good `shopID`; an absent entry counts as 0.
+    void updateShopItemBuyTimes(int64_t shopID, int64_t n);
+    int64_t getShopItemBuyTimes(int64_t shopID) const;
+    // The analytics name of currency-shop type `shopType`; empty outside 1 to 12.
+    std::string getShopTypeByType(int64_t shopType) const;
+
+private:
+    std::unique_ptr<platform::Json> _shopDB;
 };
 
 extern std::unique_ptr<ShopManager> g_shopManager;

@@ -87,6 +87,7 @@ SvrManager::SvrManager() {
     registerItemHandlers();
     registerMiJingHandlers();
     registerExpeditionHandlers();
+    registerArenaHandlers();
 }
 SvrManager::~SvrManager() = default;
 

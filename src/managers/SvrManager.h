@@ -180,6 +180,7 @@ private:
     void registerItemHandlers();
     void registerMiJingHandlers();
     void registerExpeditionHandlers();
+    void registerArenaHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

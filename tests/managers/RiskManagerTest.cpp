@@ -187,7 +187,7 @@ TEST_F(RiskManagerTest, TheAdventureRedPointAsksTheCountersByName) {
 TEST_F(RiskManagerTest, TheShellsAnswerWhatTheHubAndRealmAsk) {
     _singletons->create({&g_arenaManager, &g_leagueManager, &g_shopManager});
     g_launcher = std::make_unique<Launcher>();  // the scope drops it again
-    g_arenaManager->setPlayerList({{"7", {{"name", "a"}}}});
+    g_arenaManager->setArenaData({{"rank", 9}, {"topN", {{"7", {{"rank", 3}}}}}});
     g_arenaManager->setTopRankList(Json::array({1}));
     g_arenaManager->clear();
     EXPECT_FALSE(g_arenaManager->hasPlayerList());

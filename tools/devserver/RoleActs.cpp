@@ -51,7 +51,8 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
     : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder),
       _sale(configFolder), _growth(configFolder), _train(configFolder), _transform(configFolder),
       _handUp(configFolder), _awake(configFolder), _miJing(configFolder), _battlePet(configFolder),
-      _battlePetGrowth(configFolder), _levelBox(configFolder), _expedition(configFolder), _pirates(configFolder) {}
+      _battlePetGrowth(configFolder), _levelBox(configFolder), _expedition(configFolder), _pirates(configFolder),
+      _arena(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -98,6 +99,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _levelBox.registerActs(table);
     _expedition.registerActs(table);
     _pirates.registerActs(table);
+    _arena.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -54,6 +54,7 @@
 #include "devserver/MiJingAnswers.h"
 #include "devserver/ExpeditionAnswers.h"
 #include "devserver/PirateAnswers.h"
+#include "devserver/ArenaAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "devserver/LevelBoxAnswers.h"
@@ -111,6 +112,7 @@ private:
     LevelBoxAnswers _levelBox;
     ExpeditionAnswers _expedition;
     PirateAnswers _pirates;
+    ArenaAnswers _arena;
 };
 
 }  // namespace devserver

@@ -97,13 +97,13 @@ TEST_F(SvrManagerTest, ARepliedKeyReachesItsHandlerByNameAndAMissingHandlerCalls
 
     // A key whose feature is not built yet has no handler: a log line, no callback, no
     // failure.
-    auto arena = *g_svrManager->getRequestCmd("ArenaChallenge");
-    ASSERT_FALSE(g_svrManager->hasHandler(arena.cbk));
-    world.server().setCannedReply(arena.mod + "." + arena.act, Reply::success());
+    auto unbuilt = *g_svrManager->getRequestCmd("LeagueChoiceCamp");
+    ASSERT_FALSE(g_svrManager->hasHandler(unbuilt.cbk));
+    world.server().setCannedReply(unbuilt.mod + "." + unbuilt.act, Reply::success());
     platform::LogCapture log;
     Heard unhandled;
-    send("ArenaChallenge", unhandled);
-    ASSERT_TRUE(world.pumpUntil([&] { return log.contains(arena.cbk); }));
+    send("LeagueChoiceCamp", unhandled);
+    ASSERT_TRUE(world.pumpUntil([&] { return log.contains(unbuilt.cbk); }));
     world.pumpFor(0.2);
     EXPECT_EQ(unhandled.replies + unhandled.failures, 0);
 

@@ -28,11 +28,11 @@ constexpr float kGap = 3;
 void l_Arena::init() {}
 
 void l_Arena::setData(const Json&) {
-    const Json opponent = g_arenaManager ? g_arenaManager->getCurOpponent() : Json::object();
+    const auto opponent = g_arenaManager ? g_arenaManager->getCurOpponent() : nullptr;
     auto desc = getUI("lblDesc");
     auto name = getUI("lblName");
     ResultLabels::set(desc, texts::get(kTextYouDefeated));
-    ResultLabels::set(name, JsonField::textOr(opponent, "_name", ""));
+    ResultLabels::set(name, opponent ? opponent->name : std::string());
     // The caption and the name stand together in the middle of the panel.
     const float total = ResultLabels::width(desc) + kGap + ResultLabels::width(name);
     const float left = kCentre - total / 2;
@@ -48,9 +48,8 @@ void l_Arena::setData(const Json&) {
     // The player's rank is still the one before the battle.
     const int64_t mine = g_arenaManager ? g_arenaManager->getRank() : 0;
     ResultLabels::set(getUI("lblOldLv"), std::to_string(mine));
-    const auto theirs = JsonField::wholeAt(opponent, "_rank");
-    if (theirs && *theirs < mine) {
-        ResultLabels::set(getUI("lblLv"), std::to_string(*theirs));
+    if (opponent && opponent->rank < mine) {
+        ResultLabels::set(getUI("lblLv"), std::to_string(opponent->rank));
     } else if (auto box = getUI("nodePanel")) {
         box->setVisible(false);
     }

@@ -17,6 +17,12 @@ namespace {
 using Json = platform::Json;
 using ResultPanelsTest = ResultViewsFixture;
 
+ArenaPlayer opponent(const char* name, int64_t rank) {
+    ArenaPlayer player(9, rank, ArenaPlayer::ArenaChallenge);
+    player.name = name;
+    return player;
+}
+
 l_Prize* prizeOf(const std::shared_ptr<platform::Node>& view) {
     auto title = view->findByName("imgTitle");
     return title ? c_Base::viewOf<l_Prize>(title->getParent()) : nullptr;
@@ -275,7 +281,7 @@ TEST_F(ResultPanelsTest, TheDescriptionPanelsSayWhatTheBattleWasAbout) {
          }},
     };
     for (const auto& c : cases) {
-        g_arenaManager->setCurOpponent({{"_name", "Kato"}, {"_rank", 80}});
+        g_arenaManager->setCurOpponent(opponent("Kato", 80));
         auto* view = open<WinView>(c.type, {{"changeAttr", {{"honor", 5}}}});
         ASSERT_TRUE(view);
         harness().advance(0.6);
@@ -296,7 +302,7 @@ TEST_F(ResultPanelsTest, TheDescriptionPanelsSayWhatTheBattleWasAbout) {
 
 TEST_F(ResultPanelsTest, AnArenaOpponentRankedBelowThePlayerHidesTheRankBox) {
     g_arenaManager->setRank(50);
-    g_arenaManager->setCurOpponent({{"_name", "Kato"}, {"_rank", 80}});
+    g_arenaManager->setCurOpponent(opponent("Kato", 80));
     auto* view = open<WinView>(BT::BattleArena, {{"changeAttr", {{"honor", 5}}}});
     ASSERT_TRUE(view);
     harness().advance(0.6);

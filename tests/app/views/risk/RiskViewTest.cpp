@@ -164,7 +164,7 @@ TEST_F(RiskViewTest, ADragOpensNothingButATapOpensTheSystem) {
 TEST_F(RiskViewTest, LeavingRecordsTheHubAndForgetsTheArenaLists) {
     openCity();
     ASSERT_TRUE(openHub());
-    g_arenaManager->setPlayerList({{"7", {{"name", "a"}}}});
+    g_arenaManager->setArenaData({{"rank", 9}, {"topN", {{"7", {{"rank", 3}}}}}});
     g_arenaManager->setTopRankList(Json::array({1}));
     _city->onChangeView(Json{{"folder", "main"}, {"view", "MainView"}});
     harness().advance(0.5);

@@ -1,0 +1,61 @@
+// The currency shops' goods by slot and the bought counts: the guild shop's types share
+// its slot, a type outside the table is kept nowhere, the arena's slots stay absent until
+// asked for, and counts sent as text add up as numbers.
+#include "managers/ShopManager.h"
+
+#include "config/ConfigFixture.h"
+
+namespace {
+
+using platform::Json;
+
+class ShopManagerTest : public ConfigFixture {
+protected:
+    void SetUp() override {
+        ConfigFixture::SetUp();
+        makeStore();
+        g_clientDB->loadAll();
+        _singletons->create({&g_shopManager});
+    }
+};
+
+TEST_F(ShopManagerTest, GoodsGoToTheSlotOfTheirShopType) {
+    EXPECT_TRUE(g_shopManager->getValue("1").is_null());
+    EXPECT_TRUE(g_shopManager->getValue("3").is_array());
+    struct Case {
+        int64_t type;
+        const char* slot;
+    };
+    for (const Case c : {Case{1, "1"}, Case{2, "2"}, Case{9, "9"}, Case{7, "6"}, Case{8, "6"}, Case{-1, "6"}}) {
+        const Json goods = {{{"ID", c.type * 100}}};
+        g_shopManager->setShopItemList(c.type, goods);
+        EXPECT_EQ(g_shopManager->getValue(c.slot), goods) << c.type;
+    }
+    g_shopManager->setShopItemList(13, Json::array({1}));
+    g_shopManager->setShopItemList(0, Json::array({1}));
+    EXPECT_TRUE(g_shopManager->getValue("13").is_null());
+    EXPECT_TRUE(g_shopManager->getValue("0").is_null());
+}
+
+TEST_F(ShopManagerTest, BoughtCountsAddUpAndAQueryReplacesThemWhole) {
+    g_shopManager->setShopDB({{"11", "2"}, {"12", 5}});
+    g_shopManager->updateShopItemBuyTimes(11, 3);
+    g_shopManager->updateShopItemBuyTimes(40, 1);
+    EXPECT_EQ(g_shopManager->getShopItemBuyTimes(11), 5);
+    EXPECT_EQ(g_shopManager->getShopItemBuyTimes(40), 1);
+    g_shopManager->setShopDB({{"40", 9}});
+    EXPECT_EQ(g_shopManager->getShopItemBuyTimes(12), 0);
+    EXPECT_EQ(g_shopManager->getShopItemBuyTimes(40), 9);
+    g_shopManager->setShopDB(Json::array());
+    EXPECT_EQ(g_shopManager->getShopItemBuyTimes(40), 0);
+}
+
+TEST_F(ShopManagerTest, EachShopTypeHasItsAnalyticsName) {
+    EXPECT_EQ(g_shopManager->getShopTypeByType(1), "Arena shop");
+    EXPECT_EQ(g_shopManager->getShopTypeByType(2), "Arena honour shop");
+    EXPECT_EQ(g_shopManager->getShopTypeByType(6), "");
+    EXPECT_EQ(g_shopManager->getShopTypeByType(0), "");
+    EXPECT_EQ(g_shopManager->getShopTypeByType(13), "");
+}
+
+}  // namespace

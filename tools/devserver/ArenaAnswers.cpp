@@ -1,0 +1,109 @@
+#include "devserver/ArenaAnswers.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "devserver/RoleLedger.h"
+#include "devserver/WorldFolder.h"
+#include "platform/core/JsonField.h"
+
+namespace devserver {
+
+namespace {
+using platform::Json;
+using platform::JsonField;
+
+// The robot holding place `rank`: its id is the rank, its strength falls with the place.
+Json robotDetail(int64_t rank) {
+    return {{"name", "Robot " + std::to_string(rank)},
+            {"lvl", std::max<int64_t>(5, 80 - rank / 30)},
+            {"face", 1 + rank % 2},
+            {"power", std::max<int64_t>(1000, 200000 - rank * 90)},
+            {"ytdRank", rank}};
+}
+
+Json selfDetail(const Json& role, int64_t rank) {
+    return {{"name", JsonField::textOr(role, "name", "")},
+            {"lvl", JsonField::wholeOr(role, "level", 0)},
+            {"face", JsonField::wholeOr(role, "face", 1)},
+            {"power", JsonField::wholeOr(role, "fight", 0)},
+            {"ytdRank", rank}};
+}
+}  // namespace
+
+ArenaAnswers::ArenaAnswers(const std::string& configFolder) {
+    for (const Json& row : WorldFolder::readTable(configFolder + "Control.json"))
+        if (row.value("name", std::string()) == "arena_open_level")
+            _openLevel = JsonField::whole(row.value("value", Json())).value_or(0);
+        else if (row.value("name", std::string()) == "arena_challenge_mp")
+            _fightEnergy = JsonField::whole(row.value("value", Json())).value_or(0);
+}
+
+void ArenaAnswers::registerActs(ActTable& table) const {
+    for (const char* act : {"getArenaData", "arenaGetRank", "arenaMopup"})
+        table.add(std::string("Arena.") + act,
+                  [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+}
+
+Reply ArenaAnswers::answer(const std::string& act, const Json& params, Json& state) const {
+    const Json* found = JsonField::find(state, "roleDB");
+    const Json role = found && found->is_object() ? *found : Json::object();
+    if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
+    const int64_t self = JsonField::wholeOr(role, "roleID", 0);
+    const Json* stored = JsonField::find(state, BLOCK);
+    const int64_t rank = std::max<int64_t>(1, JsonField::wholeOr(stored, "rank", kLadder + 1));
+    const int64_t topRank = std::min(rank, JsonField::wholeOr(stored, "topRank", rank));
+
+    if (act == "arenaMopup") return mopup(params, state, rank);
+    if (act == "arenaGetRank") {
+        Json topn = Json::array();
+        for (int64_t r = 1; r <= 20; ++r) {
+            const Json detail = r == rank ? selfDetail(role, r) : robotDetail(r);
+            topn.push_back({{"roleID", r == rank ? self : r},
+                            {"rank", r},
+                            {"name", detail["name"]},
+                            {"level", detail["lvl"]},
+                            {"face", detail["face"]},
+                            {"power", detail["power"]}});
+        }
+        return Reply::success(Json{{"topn", topn}});
+    }
+
+    Json topN = Json::object(), frontN = Json::object(), backN = Json::object(), hots = Json::object();
+    auto list = [&](Json& into, int64_t r) {
+        if (r < 1 || r > kLadder || r == rank) return;
+        into[std::to_string(r)] = {{"rank", r}};
+        hots[std::to_string(r)] = robotDetail(r);
+    };
+    for (int64_t r = 1; r <= 10; ++r) list(topN, r);
+    for (int64_t r = rank - 10; r < rank; ++r) list(frontN, r);
+    for (int64_t r = rank + 1; r <= rank + 3; ++r) list(backN, r);
+    hots[std::to_string(self)] = selfDetail(role, rank);
+    return Reply::success(Json{{"rank", rank},
+                               {"topRank", topRank},
+                               {"topN", topN},
+                               {"frontN", frontN},
+                               {"backN", backN},
+                               {"hots", hots}});
+}
+
+Reply ArenaAnswers::mopup(const Json& params, Json& state, int64_t rank) const {
+    const auto fights = JsonField::whole(params.value("num", Json()));
+    const auto opponent = JsonField::whole(params.value("opponentID", Json()));
+    if (!fights || *fights < 1 || *fights > kMaxFights || !opponent || *opponent <= rank || *opponent > kLadder)
+        return Reply::error("common_game_praram");
+    if (!RoleLedger::spendFromRole(state, "mp", *fights * _fightEnergy)) return Reply::error("role_mp_not_enough");
+    Json awards = Json::array();
+    for (int64_t n = 1; n <= *fights; ++n) {
+        RoleLedger::credit(state, kHonor, kFightHonor);
+        Json award = {{"honor", kFightHonor}};
+        if (n != 3) {
+            RoleLedger::credit(state, kGold, kCardGold);
+            award["cardDrop"] = Json::array({Json::array({{{"objectID", kGold}, {"objectCount", kCardGold}}})});
+        }
+        awards.push_back(award);
+    }
+    return Reply::success(Json{{"awardArray", awards}, {"roleDB", state["roleDB"]}});
+}
+
+}  // namespace devserver
