@@ -116,6 +116,10 @@ CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
 # The return button of the full-screen panels (up and pressed).
 BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png"}
 
+# Buttons whose plate carries no word of the layout: the way they scroll, or what they do.
+ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right"}
+PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change"}
+
 # Looks of pictures whose names do not tell them.
 LOOKS = {
     "ui/battle/battle_016.png": "down",  # the tab not chosen
@@ -219,6 +223,11 @@ class ArtWriter:
                 # The panels' return button shows the way it goes.
                 mark = painter.arrow(int(w * 0.6), int(h * 0.5), "left")
                 img.alpha_composite(mark, ((w - mark.width) // 2, (h - mark.height) // 2))
+            if pic.file in ARROW_BUTTONS:
+                mark = painter.arrow(int(w * 0.6), int(h * 0.4), ARROW_BUTTONS[pic.file])
+                img.alpha_composite(mark, ((w - mark.width) // 2, (h - mark.height) // 2))
+            if pic.file in PLATE_WORDS:
+                painter.word(img, PLATE_WORDS[pic.file])
             return img
         if role == "bar":
             return painter.bar(w, h, pic.file)

@@ -245,12 +245,14 @@ class Catalogue:
             self.add(f"pet/battleHead/{code}_c.png", "pet_head", s, quality=quality, seed=code)
             self.add(f"animation/petImg/{code}.png", "pet_body", s, quality=quality, seed=code)
             self.add(f"#{row.get('folder') or 'pet'}/{code}_b.png", "pet_head", s, quality=quality, seed=code)
-        # A battle pet's card on the team screen is its animal's body picture.
+        # A battle pet's card on the team screen is its animal's body picture; the team's
+        # battle pet page shows the same body as its picture.
         for row in self._rows("animal"):
             code = row.get("code1")
             if code:
-                self.add(f"pet/banshenxiang/{code}_c.png", "pet_body", src + "animal.json",
-                         quality=row.get("quality", 0), seed=code)
+                for folder in ("pet/banshenxiang", "pet/comCard"):
+                    self.add(f"{folder}/{code}_c.png", "pet_body", src + "animal.json",
+                             quality=row.get("quality", 0), seed=code)
         # A battle pet kind's picture on the album cards.
         for row in self._rows("animal"):
             code = row.get("codeAnimalList")

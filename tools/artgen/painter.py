@@ -117,6 +117,14 @@ def strip(w, h, name):
     return img
 
 
+def word(img, text):
+    """Writes a word across a plate that has none of its own."""
+    d = ImageDraw.Draw(img)
+    w, h = img.size
+    _text(d, (w / 2, h / 2), text, _fit_text(d, w * 0.8, h * 0.6, text, 0.5), fill=(255, 255, 255),
+          stroke=(20, 20, 20))
+
+
 def button_colour(name):
     n = name.lower()
     for key in ("yellow", "blue", "green", "red", "grey", "gray"):

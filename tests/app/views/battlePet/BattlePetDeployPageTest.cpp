@@ -163,4 +163,22 @@ TEST_F(BattlePetDeployPageTest, TheIconRowsBattlePetCardOpensTheChoiceWhenNoneIs
     EXPECT_TRUE(_view->getChildByTag(BattlePetDeployPage::kPickerTag));
 }
 
+// The team pet's own name, attributes, slots and buttons stand beside the pages: on the
+// battle pet page they go, or they would read as the battle pet's; back on a pet they return.
+TEST_F(BattlePetDeployPageTest, TheBattlePetPageHidesTheTeamPetsOwnWidgetsUntilAPetPageIsBack) {
+    auto view = open();
+    ASSERT_NE(page(), nullptr);
+    const std::vector<std::string> petWidgets = {"Panel_Attribute", "Panel_name", "Button_friend", "panelEquip_1",
+                                                 "panelEquip_6", "buttom_onekey", "button_strengthen"};
+    auto shownOf = [&](bool shown) {
+        for (const auto& name : petWidgets) EXPECT_EQ(view->part(name)->isVisible(), shown) << name;
+    };
+    shownOf(true);
+    view->setCurrentIndex(TeamView::kBattlePetIndex);
+    shownOf(false);
+    for (int k = 1; k <= 6; ++k) EXPECT_FALSE(view->part("friend_" + std::to_string(k))->isVisible());
+    view->setCurrentIndex(1);
+    shownOf(true);
+}
+
 }  // namespace
