@@ -285,8 +285,10 @@ void TeamView::createPetPageView() {
         page->addChild(stand);
         if (auto figure = PetCard::createActorCard(pet)) {
             figure->hideAllInfo();
-            figure->setCardScale(3);
-            figure->setPosition(size.width / 2, 60);
+            // The name stands in the name panel above: its plate would lie across the figure.
+            if (auto plate = figure->part("imgBottomBox")) plate->setVisible(false);
+            figure->setScale(3);
+            figure->setPosition(size.width / 2, 20);
             page->addChild(figure, 1);
         }
         const char* marker = nullptr;
