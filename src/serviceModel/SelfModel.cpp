@@ -374,7 +374,9 @@ Json SelfModel::checkLevelUp(Json list) {
     int64_t exp = field("exp");
     while (g_clientDB && level < _maxRoleLevel) {
         int64_t need = g_clientDB->getExpForLvup(level);
-        if (need > exp) break;
+        // A level the table has no row for is not crossed: a gap in an updated table must
+        // not lift the role to the top for nothing.
+        if (need <= 0 || need > exp) break;
         exp -= need;
         ++level;
         auto [hp, mp] = g_clientDB->getHpMpRewardForLv(level);

@@ -112,6 +112,20 @@ TEST_F(SelfModelRecordsTest, LevelsComeOutOfTheExperienceUpToTheHighest) {
     EXPECT_EQ(g_selfModel->getLevel(), 3);
 }
 
+TEST_F(SelfModelRecordsTest, ALevelWithoutItsExperienceRowStopsTheClimb) {
+    // Level 3's row is missing: reaching it costs nothing the table says, so the role stays
+    // at 2 with its experience rather than climbing to the top for free.
+    writeTable("exp.json", Json::parse(R"([{"LV": 1, "Exp": 50}, {"LV": 2, "Exp": 200}, {"LV": 4, "Exp": 600},
+        {"LV": 5, "Exp": 800}])"));
+    g_clientDB->loadTable("exp", "exp.json", "LV");
+    g_selfModel->setRoleData(role(0, 0, 0, 0));
+    g_selfModel->setExp(5000);
+    const Json gained = g_selfModel->checkLevelUp();
+    EXPECT_EQ(g_selfModel->getLevel(), 2);
+    EXPECT_EQ(gained.size(), 1u);
+    EXPECT_EQ(platform::JsonField::wholeOr(g_selfModel->getRoleVo(), "exp", -1), 4800);
+}
+
 TEST_F(SelfModelRecordsTest, CurrenciesFloorWhereTheyMustAndGoldCanBeSet) {
     g_selfModel->setRoleData(role(0, 0, 0, 0));
     g_selfModel->addGold(-500);

@@ -266,9 +266,11 @@ class Catalogue:
                                      ("holy", "holy", "code"), ("mecha", "mecha", "code"),
                                      ("animal", "animal", "code"), ("animal", "animal", "code1"),
                                      ("wakeItem", "item", "code")):
+            # A battle pet's icon is its face, as a pet's is; objects keep their badge.
+            role = "pet_head" if table == "animal" else "icon"
             for row in self._rows(table):
                 if row.get(field):
-                    self.add(f"#{folder}/{row[field]}_b.png", "icon", src + table + ".json",
+                    self.add(f"#{folder}/{row[field]}_b.png", role, src + table + ".json",
                              quality=row.get("quality"), seed=row[field])
         for row in self._rows("obtainWay"):
             if row.get("code"):

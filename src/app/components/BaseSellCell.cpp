@@ -1,10 +1,15 @@
 #include "app/components/BaseSellCell.h"
 
+#include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "managers/GAudioManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
@@ -64,4 +69,35 @@ std::pair<int, bool> BaseSellCell::updSelect(std::optional<bool> flag) {
     }
     if (auto mark = part("Image_50")) mark->setVisible(_isSelected);
     return {_index, _isSelected};
+}
+
+void BaseSellCell::fillGear(const platform::Json& row, int64_t enhance, int64_t refine, const std::string& refineLine,
+                            int64_t price) {
+    using platform::JsonField;
+    auto textOf = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    const int64_t quality = JsonField::wholeOr(row, "quality", 6);
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
+    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+        bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
+    auto name = textOf("lblName");
+    if (name) {
+        name->setString(JsonField::textOr(row, "name", ""));
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
+    }
+    if (auto lv = textOf("lblLv"))
+        lv->setString(enhance == 0 ? "" : texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(enhance));
+    for (const char* empty : {"lblGradeLv", "lblGrade"})
+        if (auto label = textOf(empty)) label->setString("");
+    if (auto badge = part("Image_18")) {
+        // The refine badge stands after the name, however long the name is.
+        if (name) {
+            const float nameEnd = name->getPositionX() + name->getContentSize().width * (1 - name->getAnchorPoint().x);
+            badge->setPositionX(std::max(badge->getPositionX(), nameEnd + 12 + badge->getContentSize().width / 2));
+        }
+        badge->setVisible(refine != 0);
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(badge->findByName("Label_19_2")))
+            label->setString(refineLine);
+    }
+    if (auto gold = textOf("lblExp")) gold->setString(std::to_string(price));
 }

@@ -5,15 +5,18 @@
 // select the row: the list asks getBtnIconPressed before it toggles the row.
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/core/Geometry.h"
+#include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
 class BaseSellCell : public platform::Node {
 public:
     static constexpr const char* kLayout = "ccs/sellCell.json";
     static constexpr float kMoveLimit = 30;
+    static constexpr int kTextLevel = 200011;
 
     // Call init after making it shared.
     void init();
@@ -27,6 +30,12 @@ public:
     std::shared_ptr<platform::Node> part(const char* name) const;
 
 protected:
+    // A piece of gear from its configuration row: icon in its quality frame, name in the
+    // quality colour, enhance level (none at 0), the refine badge after the name with its
+    // line (hidden at refine 0) and the price; the grade labels stay empty.
+    void fillGear(const platform::Json& row, int64_t enhance, int64_t refine, const std::string& refineLine,
+                  int64_t price);
+
     int _index = 0;
     bool _isSelected = false;
     bool _btnIconPressed = false;

@@ -12,7 +12,7 @@ class Equip;
 class SellEquipCell : public BaseSellCell {
 public:
     static constexpr const char* kStar = "ui/public/public_051.png";
-    static constexpr int kTextLevel = 200011, kTextRefine = 102042;
+    static constexpr int kTextRefine = 102042;
     static constexpr int kMostStars = 5;
 
     // new(piece, position, selected); position from 1.

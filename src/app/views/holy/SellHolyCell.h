@@ -10,7 +10,7 @@ class Holy;
 
 class SellHolyCell : public BaseSellCell {
 public:
-    static constexpr int kTextLevel = 200011, kTextRefine = 103040;
+    static constexpr int kTextRefine = 103040;
 
     // new(relic, position, selected); position from 1.
     static std::shared_ptr<SellHolyCell> create(std::shared_ptr<Holy> relic, int position, bool selected);

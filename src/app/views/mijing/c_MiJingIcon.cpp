@@ -39,7 +39,12 @@ Json c_MiJingIcon::setItemId(const Json& defender) {
     _icon = c_Base::createNode_ccs("c_Icon");
     if (_icon) {
         _icon->setScale(100.f / 152.f);
-        if (auto holder = part("iconPanel")) holder->addChild(_icon);
+        // The common icon draws about its own origin: it stands in the middle of its panel,
+        // over the life bar.
+        if (auto holder = part("iconPanel")) {
+            _icon->setPosition(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
+            holder->addChild(_icon);
+        }
         if (auto* view = c_Base::viewOf<c_Icon>(_icon.get())) view->setItemId(typeID, c_Icon::ShowNoName);
     }
     const Json* attr = JsonField::find(defender, "attr");

@@ -10,6 +10,8 @@
 #include "app/common/ScreenFixture.h"
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/mijing/GuanKaNode.h"
+#include "app/views/mijing/MiJingCenter.h"
 #include "app/views/mijing/MiJingMainView.h"
 #include "managers/LeagueManager.h"
 #include "managers/MiJingManager.h"
@@ -53,6 +55,20 @@ TEST_F(MiJingScreens, TheMapOfTheFirstScene) {
     view->build();  // the record is held; no server answers here
     harness().advance(1);
     EXPECT_TRUE(looksLike("mijing_map_scene1"));
+}
+
+// A node's dialog over the map: the defender's name, head and power, the six defenders
+// with their life bars, the battle pets, the rewards and the two buttons.
+TEST_F(MiJingScreens, TheDialogOfADamagedNode) {
+    _city->onChangeView(Json{{"folder", "mijing"}, {"view", "MiJingMainView"}});
+    harness().advance(0.6);
+    auto view = std::dynamic_pointer_cast<MiJingMainView>(_city->getContentLayer()->getChildByName("MiJingMainView"));
+    ASSERT_TRUE(view);
+    view->build();
+    harness().advance(1);
+    view->mainContent()->node(3)->onTap();
+    harness().advance(1);
+    EXPECT_TRUE(looksLike("mijing_node_tip"));
 }
 
 }  // namespace
