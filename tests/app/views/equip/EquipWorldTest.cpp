@@ -6,11 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/battleflow/BattleManager.h"
-#include "app/common/c_Base.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_ObtainWay.h"
-#include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/views/equip/EquipFragmentCell.h"
 #include "app/views/equip/EquipFuncsView.h"
 #include "app/views/equip/EquipView.h"
@@ -18,54 +16,14 @@
 #include "config/Texts.h"
 #include "data/Equip.h"
 #include "data/EquipFragment.h"
-#include "managers/AwakeItemManager.h"
-#include "managers/BattlePetManager.h"
-#include "managers/BattleReportManager.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
 #include "managers/EquipManager.h"
-#include "managers/GAudioManager.h"
-#include "managers/GuideManager.h"
-#include "managers/GuildManager.h"
-#include "managers/HolyManager.h"
-#include "managers/ItemManager.h"
-#include "managers/LevelManager.h"
-#include "managers/MechaManager.h"
-#include "managers/MiJingManager.h"
-#include "managers/ModelBinding.h"
-#include "managers/ObtainManager.h"
-#include "managers/PetCalculateManager.h"
-#include "managers/PetManager.h"
-#include "managers/SystemFuncsManager.h"
-#include "managers/TitleManager.h"
-#include "managers/UIHelper.h"
-#include "managers/ViewInfo.h"
-#include "platform/scene/Director.h"
 #include "platform/ui/Text.h"
 
 namespace {
 
-class EquipWorldTest : public ServerLinkFixture {
+class EquipWorldTest : public ViewWorldFixture {
 protected:
-    EquipWorldTest() {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battleReportManager, &g_titleManager, &g_obtainManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
-    ~EquipWorldTest() override {
-        if (_view) _view->removeFromParent();
-        ModelBinding::uninstall();
-    }
-    platform::test::Harness& harness() { return world.harness(); }
+    EquipWorldTest() : ViewWorldFixture(nullptr) {}
     template <class T>
     std::shared_ptr<T> open(const Json& data = nullptr) {
         if (_view) _view->removeFromParent();
@@ -105,9 +63,6 @@ protected:
             if (c_Base::viewOf<T>(tip.get())) return true;
         return false;
     }
-
-    std::vector<Json> views;
-    std::shared_ptr<platform::Node> _view;
 };
 
 TEST_F(EquipWorldTest, ComposingAddsThePieceOpensItsDetailAndRebuildsTheTabWhenTheKindRunsOut) {

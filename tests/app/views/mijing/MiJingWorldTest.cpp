@@ -4,13 +4,8 @@
 // open and 6 locked; floors 3 and 4 are locked; five challenges and two resets.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/battleflow/BattleManager.h"
-#include "app/common/c_Base.h"
-#include "app/network/ServerLinkFixture.h"
 #include "app/views/mijing/GuanKaNode.h"
 #include "app/views/mijing/MiJingCenter.h"
 #include "app/views/mijing/MiJingLine.h"
@@ -21,83 +16,29 @@
 #include "app/views/mijing/MijingRankCell.h"
 #include "app/views/mijing/c_MiJingIcon.h"
 #include "app/tips/SysTip.h"
+#include "app/views/ViewWorldFixture.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
-#include "managers/AwakeItemManager.h"
-#include "managers/BattlePetManager.h"
-#include "managers/BattleReportManager.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
-#include "managers/EquipManager.h"
-#include "managers/GAudioManager.h"
-#include "managers/GuideManager.h"
-#include "managers/GuildManager.h"
-#include "managers/HolyManager.h"
-#include "managers/ItemManager.h"
 #include "managers/LeagueManager.h"
-#include "managers/LevelManager.h"
-#include "managers/MechaManager.h"
 #include "managers/MiJingManager.h"
-#include "managers/ModelBinding.h"
-#include "managers/ObtainManager.h"
-#include "managers/PetCalculateManager.h"
-#include "managers/PetManager.h"
 #include "managers/RiskManager.h"
 #include "managers/ShopManager.h"
-#include "managers/SystemFuncsManager.h"
-#include "managers/TitleManager.h"
-#include "managers/UIHelper.h"
-#include "managers/ViewInfo.h"
-#include "platform/scene/Director.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Text.h"
-#include "support/TempDir.h"
 
 namespace {
 
 using platform::Json;
 
-class RealmWorldFolder {
+class MiJingWorldTest : public ViewWorldFixture {
 protected:
-    RealmWorldFolder() {
-        namespace fs = std::filesystem;
-        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        Json reply = Json::parse(std::ifstream(file));
-        reply["data"]["roleDB"]["level"] = 40;
-        reply["data"]["roleDB"]["diamond"] = 1000;
-        std::ofstream(file) << reply.dump();
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
-
-class MiJingWorldTest : protected RealmWorldFolder, public ServerLinkFixture {
-protected:
-    MiJingWorldTest() : ServerLinkFixture(options()) {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battleReportManager, &g_titleManager, &g_obtainManager, &g_leagueManager, &g_shopManager, &g_riskManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
-    ~MiJingWorldTest() override {
-        if (_view) _view->removeFromParent();
-        ModelBinding::uninstall();
-    }
-    platform::test::Harness& harness() { return world.harness(); }
+    MiJingWorldTest()
+        : ViewWorldFixture(
+              [](Json& data) {
+                  data["roleDB"]["level"] = 40;
+                  data["roleDB"]["diamond"] = 1000;
+              },
+              {&g_leagueManager, &g_shopManager, &g_riskManager}) {}
 
     std::shared_ptr<MiJingMainView> open(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
@@ -109,17 +50,6 @@ protected:
         harness().advance(0.35);
         return view;
     }
-    template <class T>
-    static std::shared_ptr<T> tipOf() {
-        if (auto layer = g_sceneManager->getTipsLayer())
-            for (const auto& child : layer->getChildren())
-                if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
-        return nullptr;
-    }
-    static std::string textOf(const std::shared_ptr<platform::Node>& node) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(node);
-        return label ? label->getString() : "";
-    }
     // Answers a confirmation with its OK button.
     bool pressOK(const std::shared_ptr<SysTip>& tip) {
         harness().advance(0.5);  // the dialog has opened
@@ -129,9 +59,6 @@ protected:
         return tapped;
     }
     static Json db() { return g_miJingManager->getTheFameDB(); }
-
-    std::vector<Json> views;
-    std::shared_ptr<MiJingMainView> _view;
 };
 
 TEST_F(MiJingWorldTest, TheMapShowsTheNodesLinesBoxAndSceneBarOfTheRecord) {

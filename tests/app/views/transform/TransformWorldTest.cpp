@@ -6,15 +6,11 @@
 // camps from 45 (quality 2) and 55 (quality 1); the quality-2 cost is "100;5000".
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/battleflow/BattleManager.h"
-#include "app/common/c_Base.h"
 #include "app/components/SeleSpriteCell.h"
 #include "app/components/SourceListView.h"
-#include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/views/transform/TransformConfirm.h"
 #include "app/views/transform/TransformPreview.h"
 #include "app/views/transform/TransformSelectSource.h"
@@ -23,34 +19,11 @@
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
-#include "managers/AwakeItemManager.h"
-#include "managers/BattlePetManager.h"
-#include "managers/BattleReportManager.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
-#include "managers/EquipManager.h"
-#include "managers/GAudioManager.h"
-#include "managers/GuideManager.h"
-#include "managers/GuildManager.h"
-#include "managers/HolyManager.h"
-#include "managers/ItemManager.h"
-#include "managers/LevelManager.h"
-#include "managers/MechaManager.h"
-#include "managers/MiJingManager.h"
-#include "managers/ModelBinding.h"
-#include "managers/ObtainManager.h"
-#include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
-#include "managers/SystemFuncsManager.h"
-#include "managers/TitleManager.h"
 #include "managers/TransformManager.h"
-#include "managers/UIHelper.h"
-#include "managers/ViewInfo.h"
 #include "platform/net/HttpClient.h"
-#include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -59,79 +32,31 @@ using platform::Json;
 // Real seconds a held reply waits: longer than any settling of a tap on a loaded machine.
 constexpr double kReplyOnItsWay = 1.5;
 
-// The sample world copied, its role raised for the transform.
-class TransformWorldFolder {
+class TransformWorldTest : public ViewWorldFixture {
 protected:
-    TransformWorldFolder() {
-        namespace fs = std::filesystem;
-        const fs::path sample = platform::test::sourceFolder() + "tools/devserver/world";
-        fs::copy(sample, _folder.path(), fs::copy_options::recursive);
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        Json reply = Json::parse(std::ifstream(file));
-        Json& data = reply["data"];
-        data["roleDB"]["level"] = 48;
-        data["roleDB"]["diamond"] = 1000;
-        data["roleDB"]["spirit"] = 20000;
-        data["itemDB"]["45071"] = 10;
-        data["petDB"]["109"] = {{"id", 19010}, {"level", 30}, {"grade", 1}, {"formation", 0}, {"ally", 0},
-                                {"wait_for_battle", 0}, {"awake", {{"level", 0}, {"wear", {0, 0, 0, 0}}}}};
-        data["petDB"]["110"] = {{"id", 10010}, {"level", 20}, {"formation", 0}, {"ally", 0}, {"wait_for_battle", 0}};
-        std::ofstream(file) << reply.dump();
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
-
-class TransformWorldTest : protected TransformWorldFolder, public ServerLinkFixture {
-protected:
-    TransformWorldTest() : ServerLinkFixture(options()) {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battleReportManager, &g_titleManager, &g_obtainManager, &g_transformManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
-    ~TransformWorldTest() override {
-        if (_view) _view->removeFromParent();
-        ModelBinding::uninstall();
-    }
-    platform::test::Harness& harness() { return world.harness(); }
+    TransformWorldTest()
+        : ViewWorldFixture(
+              [](Json& data) {
+                  data["roleDB"]["level"] = 48;
+                  data["roleDB"]["diamond"] = 1000;
+                  data["roleDB"]["spirit"] = 20000;
+                  data["itemDB"]["45071"] = 10;
+                  data["petDB"]["109"] = {{"id", 19010},        {"level", 30},
+                                          {"grade", 1},         {"formation", 0},
+                                          {"ally", 0},          {"wait_for_battle", 0},
+                                          {"awake", {{"level", 0}, {"wear", {0, 0, 0, 0}}}}};
+                  data["petDB"]["110"] = {{"id", 10010}, {"level", 20}, {"formation", 0}, {"ally", 0},
+                                          {"wait_for_battle", 0}};
+              },
+              {&g_transformManager}) {}
 
     template <class T>
     std::shared_ptr<T> open(const Json& data = Json::object()) {
-        if (_view) _view->removeFromParent();
-        auto view = T::create();
-        platform::Director::getInstance().getRunningScene()->addChild(view);
-        view->receive(data);
-        _view = view;
-        harness().advance(0.35);
-        return view;
+        return openView<T>(data);
     }
     // The last view change asked for: {sysID's folder/view, data}.
     const Json& lastChange() const { return views.back(); }
     static bool shown(const std::shared_ptr<platform::Node>& node) { return node && node->isVisible(); }
-    static std::string textOf(const std::shared_ptr<platform::Node>& node) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(node);
-        return label ? label->getString() : "";
-    }
-    template <class T>
-    static std::shared_ptr<T> tipOf() {
-        if (auto layer = g_sceneManager->getTipsLayer())
-            for (const auto& child : layer->getChildren())
-                if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
-        return nullptr;
-    }
     static void setLevel(int64_t level) { g_selfModel->getRoleVo()["level"] = level; }
     bool tapPart(const std::shared_ptr<platform::Node>& node) {
         if (!node) return false;
@@ -139,9 +64,6 @@ protected:
         harness().advance(0.25);  // past the touch guard
         return tapped;
     }
-
-    std::vector<Json> views;
-    std::shared_ptr<platform::Node> _view;
 };
 
 TEST_F(TransformWorldTest, TheViewStartsEmptyAndThePickersTakeTheDataAlong) {
