@@ -6,112 +6,57 @@
 // awake level 2 wearing the first item of step 3, whose last item (80007) can be composed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/battleflow/BattleManager.h"
 #include "app/common/c_AwakeItem.h"
-#include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
-#include "app/network/ServerLinkFixture.h"
 #include "app/tips/awake/AwakeItemInfoTips.h"
 #include "app/tips/awake/AwakeItemPreview.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/views/genius/FuncsView.h"
 #include "app/views/genius/GeniusAwakeLevelUp.h"
 #include "app/views/genius/GeniusAwakeView.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"
 #include "data/Pet.h"
-#include "managers/AwakeItemManager.h"
-#include "managers/BattlePetManager.h"
-#include "managers/BattleReportManager.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
-#include "managers/EquipManager.h"
-#include "managers/GAudioManager.h"
-#include "managers/GuideManager.h"
-#include "managers/GuildManager.h"
-#include "managers/HolyManager.h"
-#include "managers/ItemManager.h"
-#include "managers/LevelManager.h"
-#include "managers/MechaManager.h"
-#include "managers/MiJingManager.h"
-#include "managers/ModelBinding.h"
-#include "managers/ObtainManager.h"
-#include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
-#include "managers/SystemFuncsManager.h"
-#include "managers/TitleManager.h"
-#include "managers/UIHelper.h"
-#include "managers/ViewInfo.h"
 #include "platform/core/JsonField.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/TempDir.h"
 
 namespace {
 
 using platform::Json;
 using platform::JsonField;
 
-struct AwakeTabWorld {
-    platform::test::TempDir dir;
-    AwakeTabWorld() {
-        const std::string from = platform::test::sourceFolder() + "tools/devserver/world";
-        std::filesystem::copy(from, dir.path() + "world", std::filesystem::copy_options::recursive);
-        const std::string file = dir.path() + "world/acts/roleInfo.json";
-        Json role = Json::parse(platform::test::TempDir::read(file));
-        Json& data = role["data"];
-        data["roleDB"]["level"] = 40;
-        data["roleDB"]["gold"] = 40000;
-        data["itemDB"]["40551"] = 2;
-        Json& pets = data["petDB"];
-        for (const char* id : {"106", "107"}) pets[id]["id"] = 10010;
-        pets["106"]["level"] = 45;
-        const Json base = pets["106"];
-        auto add = [&](const char* id, int64_t level, Json awake) {
-            pets[id] = base;
-            pets[id]["level"] = level;
-            pets[id]["grade"] = 1;  // no copy of the others
-            pets[id]["awake"] = std::move(awake);
-        };
-        add("109", 60, {{"level", 9}, {"wear", {80008, 80003, 80005, 80006}}});
-        add("110", 60, {{"level", 10}, {"wear", {80001, 80003, 80005, 80006}}});
-        add("111", 60, {{"level", 12}, {"wear", {0, 0, 0, 0}}});
-        add("112", 50, {{"level", 2}, {"wear", {80002, 0, 0, 0}}});
-        dir.write("world/acts/roleInfo.json", role.dump());
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options options;
-        options.worldDir = dir.path() + "world";
-        return options;
-    }
-};
-
-class AwakeTabTest : private AwakeTabWorld, public ServerLinkFixture {
+class AwakeTabTest : public ViewWorldFixture {
 protected:
-    AwakeTabTest() : AwakeTabWorld(), ServerLinkFixture(options()) {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battleReportManager, &g_titleManager, &g_obtainManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([](const Json&) {});
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
+    AwakeTabTest()
+        : ViewWorldFixture([](Json& data) {
+              data["roleDB"]["level"] = 40;
+              data["roleDB"]["gold"] = 40000;
+              data["itemDB"]["40551"] = 2;
+              Json& pets = data["petDB"];
+              for (const char* id : {"106", "107"}) pets[id]["id"] = 10010;
+              pets["106"]["level"] = 45;
+              const Json base = pets["106"];
+              auto add = [&](const char* id, int64_t level, Json awake) {
+                  pets[id] = base;
+                  pets[id]["level"] = level;
+                  pets[id]["grade"] = 1;  // no copy of the others
+                  pets[id]["awake"] = std::move(awake);
+              };
+              add("109", 60, {{"level", 9}, {"wear", {80008, 80003, 80005, 80006}}});
+              add("110", 60, {{"level", 10}, {"wear", {80001, 80003, 80005, 80006}}});
+              add("111", 60, {{"level", 12}, {"wear", {0, 0, 0, 0}}});
+              add("112", 50, {{"level", 2}, {"wear", {80002, 0, 0, 0}}});
+          }) {}
     ~AwakeTabTest() override {
         if (_frame) _frame->removeFromParent();
-        ModelBinding::uninstall();
     }
-    platform::test::Harness& harness() { return world.harness(); }
 
     std::shared_ptr<GeniusAwakeView> openTab(int64_t pet, int64_t idex = 0) {
         if (_frame) _frame->removeFromParent();

@@ -5,104 +5,49 @@
 // whose next row needs two copies and item 40551; 6 of item 40531.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "app/battleflow/BattleManager.h"
-#include "app/common/c_Base.h"
-#include "app/network/ServerLinkFixture.h"
 #include "app/tips/OneKeyTip.h"
 #include "app/views/GradeSuccess.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/views/genius/FuncsView.h"
 #include "app/views/genius/GradeFunc.h"
 #include "app/views/genius/UpGradeFunc.h"
 #include "data/Pet.h"
-#include "managers/AwakeItemManager.h"
-#include "managers/BattlePetManager.h"
-#include "managers/BattleReportManager.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
-#include "managers/EquipManager.h"
-#include "managers/GAudioManager.h"
-#include "managers/GuideManager.h"
-#include "managers/GuildManager.h"
-#include "managers/HolyManager.h"
-#include "managers/ItemManager.h"
-#include "managers/LevelManager.h"
-#include "managers/MechaManager.h"
-#include "managers/MiJingManager.h"
-#include "managers/ModelBinding.h"
-#include "managers/ObtainManager.h"
-#include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
-#include "managers/SystemFuncsManager.h"
-#include "managers/TitleManager.h"
-#include "managers/UIHelper.h"
-#include "managers/ViewInfo.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/TempDir.h"
 
 namespace {
 
 using platform::Json;
 
 // The sample world copied and changed as the header says.
-struct GrownWorld {
-    platform::test::TempDir dir;
-    GrownWorld() {
-        const std::string from = platform::test::sourceFolder() + "tools/devserver/world";
-        std::filesystem::copy(from, dir.path() + "world", std::filesystem::copy_options::recursive);
-        const std::string file = dir.path() + "world/acts/roleInfo.json";
-        Json role = Json::parse(platform::test::TempDir::read(file));
-        Json& data = role["data"];
-        data["roleDB"]["level"] = 12;
-        data["roleDB"]["gold"] = 4000;
-        Json& pets = data["petDB"];
-        pets["101"]["level"] = 20;
-        pets["101"]["grade"] = 1;
-        pets["102"]["id"] = 10001;
-        pets["102"]["level"] = 30;
-        pets["102"]["grade"] = 2;
-        pets["103"]["id"] = 10002;
-        pets["103"]["level"] = 10;
-        for (const char* copy : {"110", "111"}) {
-            pets[copy] = pets["106"];
-            pets[copy]["id"] = 10001;
-        }
-        data["itemDB"] = {{"40531", 6}};
-        dir.write("world/acts/roleInfo.json", role.dump());
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options options;
-        options.worldDir = dir.path() + "world";
-        return options;
-    }
-};
-
-class GrowthTabsTest : private GrownWorld, public ServerLinkFixture {
+class GrowthTabsTest : public ViewWorldFixture {
 protected:
-    GrowthTabsTest() : GrownWorld(), ServerLinkFixture(options()) {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battleReportManager, &g_titleManager, &g_obtainManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
+    GrowthTabsTest()
+        : ViewWorldFixture([](Json& data) {
+              data["roleDB"]["level"] = 12;
+              data["roleDB"]["gold"] = 4000;
+              Json& pets = data["petDB"];
+              pets["101"]["level"] = 20;
+              pets["101"]["grade"] = 1;
+              pets["102"]["id"] = 10001;
+              pets["102"]["level"] = 30;
+              pets["102"]["grade"] = 2;
+              pets["103"]["id"] = 10002;
+              pets["103"]["level"] = 10;
+              for (const char* copy : {"110", "111"}) {
+                  pets[copy] = pets["106"];
+                  pets[copy]["id"] = 10001;
+              }
+              data["itemDB"] = {{"40531", 6}};
+          }) {}
     ~GrowthTabsTest() override {
         if (_frame) _frame->removeFromParent();
-        ModelBinding::uninstall();
     }
-    platform::test::Harness& harness() { return world.harness(); }
     bool until(const std::function<bool()>& done) { return world.pumpUntil(done); }
 
     template <class Tab>
@@ -168,7 +113,6 @@ protected:
         return widget && widget->isEnabled();
     }
 
-    std::vector<Json> views;
     std::shared_ptr<FuncsView> _frame;
 };
 
