@@ -1068,3 +1068,49 @@ TEST_F(Road, TheBattlePetScreenItsGrowthHostAndTheTeamsBattlePetPage) {
 }
 
 }  // namespace
+
+#include "app/views/holy/RobHolyView.h"
+
+namespace {
+
+std::shared_ptr<holy::RobHolyView> robScreen(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<holy::RobHolyView>(c->getContentLayer()->getChildByName(holy::RobHolyView::VIEW))
+             : nullptr;
+}
+
+// The robbing screen of a raised role that holds one of the two fragments of its first
+// relic: from the adventure hub's relic cell, the screen's back button back to the hub,
+// and the city.
+TEST_F(Road, TheRelicRobbingScreen) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i58-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 45, [](Json& role) { role["holyFragmentDB"] = Json{{"70011", 1}}; });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i58-rob-screen", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto view = hub(r);
+                         ASSERT_TRUE(view) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == holy::RobHolyView::kSystem) cell = c;
+                         ASSERT_TRUE(cell) << "no relic robbing cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         auto screen = robScreen(r);
+                         ASSERT_TRUE(screen) << "the robbing screen did not open";
+                         r.until([&] { return screen->isBuilt(); }, "the robbing screen's pages", 10);
+                         r.wait(1);
+                         ASSERT_FALSE(screen->robList().empty());
+                         EXPECT_EQ(screen->fragmentIcons(screen->currentPage()).size(), 2u);
+                     }});
+    steps.push_back({"i58-rob-back", [](RoadFixture& r) {
+                         r.tap("btnBack", 2);
+                         EXPECT_TRUE(hub(r)) << "the back button did not come back to the hub";
+                     }, false});
+    steps.push_back({"i58-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
