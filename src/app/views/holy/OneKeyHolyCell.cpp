@@ -1,5 +1,6 @@
 #include "app/views/holy/OneKeyHolyCell.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/components/RichLabel.h"
@@ -29,18 +30,25 @@ const Json* firstCard(const Json& entry) {
     return first.is_object() ? &first : nullptr;
 }
 
-// Lays the nodes side by side, centred on `middle`.
+constexpr float kGap = 6;
+
+// Lays the nodes side by side, a small gap apart, centred on `middle`.
 void sideBySide(const std::vector<std::shared_ptr<platform::Node>>& nodes, float middle) {
     float width = 0;
+    int count = 0;
     for (const auto& n : nodes)
-        if (n) width += n->getContentSize().width * n->getScaleX();
+        if (n) {
+            width += n->getContentSize().width * n->getScaleX();
+            ++count;
+        }
+    width += kGap * static_cast<float>(std::max(0, count - 1));
     float x = middle - width / 2;
     for (const auto& n : nodes) {
         if (!n) continue;
         const float w = n->getContentSize().width * n->getScaleX();
         n->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
         n->setPositionX(x + w / 2);
-        x += w;
+        x += w + kGap;
     }
 }
 
