@@ -319,3 +319,82 @@ TEST_F(RobHolyWorldTest, APlayersRowShowsItsPetsByKeyAndOffersNoFiveRobberies) {
 }
 
 }  // namespace
+
+namespace {
+
+// A server that answers every batch with nothing (no rows, the MP untouched) cannot keep
+// one-key robbing sending: the loop ends after the first batch and the tip can close.
+TEST_F(RobHolyWorldTest, OneKeyRobbingStopsOnABatchThatGrantsNothing) {
+    world.server().onAct("robHoly", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::success({{"dropArr", Json::array()}, {"roleDB", {{"mp", 10}}}});
+    });
+    auto tip = std::make_shared<OneKeyHoly>(*g_holyManager->getHolyItem(60001), true);
+    g_tipManager->addChild(tip);
+    ASSERT_TRUE(world.pumpUntil([&] { return received("robHoly") == 1; }));
+    world.pumpFor(1.0);
+    EXPECT_EQ(received("robHoly"), 1u) << "no second batch";
+    EXPECT_EQ(tip->rowCount(), 0);
+    EXPECT_FALSE(tip->isRevealing());
+    EXPECT_TRUE(tip->part("btn_continue")->isVisible());
+    EXPECT_FALSE(tip->closingLineShown());
+    EXPECT_EQ(g_http->getMaskCount(), 0);
+}
+
+// Short of MP at the start: with an MP item it is used first, and the batch after it
+// carries no `num`; without one the tip says so and sends nothing.
+TEST_F(RobHolyWorldTest, OneKeyRobbingShortOfMpUsesAnItemFirstOrSendsNothing) {
+    g_selfModel->getRoleVo()["mp"] = 1;
+    {
+        auto tip = std::make_shared<OneKeyHoly>(*g_holyManager->getHolyItem(60001), true);
+        g_tipManager->addChild(tip);
+        world.pumpFor(0.5);
+        EXPECT_TRUE(tip->isShortOfMp());
+        EXPECT_TRUE(tip->part("Text_5")->isVisible());
+        EXPECT_FALSE(tip->part("Text_4")->isVisible());
+        EXPECT_EQ(received("useMP") + received("robHoly"), 0u);
+        tip->removeFromParent();
+    }
+    g_itemManager->setItemDB(Json{{"42505", 3}});
+    world.server().onAct("useMP", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::success({{"roleDB", {{"mp", 11}}}, {"itemID", 42505}, {"itemCount", 1}});
+    });
+    auto tip = std::make_shared<OneKeyHoly>(*g_holyManager->getHolyItem(60001), true);
+    g_tipManager->addChild(tip);
+    ASSERT_TRUE(world.pumpUntil([&] { return received("robHoly") == 1; }));
+    EXPECT_EQ(sent("useMP"), (Json{{"itemID", 42505}}));
+    const Json batch = sent("robHoly");
+    EXPECT_FALSE(batch.contains("num")) << "the batch after an MP item";
+    EXPECT_EQ(batch.value("mopup", Json()), Json(1));
+    EXPECT_EQ(batch.value("fragmentID", Json()), (Json{70011, 70012}));
+}
+
+// Five robberies: a tip that leaves mid-reveal lowers its mask; an empty reply ends the
+// reveal at once.
+TEST_F(RobHolyWorldTest, TheFiveRobberyTipLowersItsMaskWhenItLeavesAndEndsOnAnEmptyReply) {
+    const Json request{{"mopup", 1}, {"num", 5}, {"win", 1}, {"opponentID", 1}, {"fragmentID", {70011}}};
+    Json handedBack = "none";
+    auto tip = std::make_shared<HolySweepInfo>(request, [&handedBack](const Json& won) { handedBack = won; });
+    g_tipManager->addChild(tip, 0, true);
+    ASSERT_TRUE(world.pumpUntil([&] { return tip->rowCount() >= 1; }));
+    EXPECT_TRUE(tip->isRevealing());
+    EXPECT_EQ(g_http->getMaskCount(), 1);
+    tip->removeFromParent();
+    EXPECT_EQ(g_http->getMaskCount(), 0);
+    harness().advance(2);
+    EXPECT_EQ(tip->rowCount(), 1) << "no reveal steps after leaving";
+
+    world.server().onAct("robHoly", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::success({{"dropArr", Json::array()}, {"roleDB", {{"mp", 0}}}});
+    });
+    auto empty = std::make_shared<HolySweepInfo>(request, [&handedBack](const Json& won) { handedBack = won; });
+    g_tipManager->addChild(empty, 0, true);
+    ASSERT_TRUE(world.pumpUntil([&] { return received("robHoly") == 2; }));
+    world.pumpFor(0.3);
+    EXPECT_FALSE(empty->isRevealing());
+    EXPECT_FALSE(empty->part("lblSweep")->isVisible());
+    EXPECT_EQ(g_http->getMaskCount(), 0);
+    empty->close();
+    EXPECT_TRUE(handedBack.is_null()) << "no row, no fragment handed back";
+}
+
+}  // namespace
