@@ -398,3 +398,48 @@ TEST_F(RobHolyWorldTest, TheFiveRobberyTipLowersItsMaskWhenItLeavesAndEndsOnAnEm
 }
 
 }  // namespace
+
+namespace {
+
+// Relic data older than the refresh time is fetched before the screen builds; a role
+// below holy_mopup_level has no one-key button.
+TEST_F(RobHolyWorldTest, OldRelicDataIsFetchedBeforeTheScreenBuilds) {
+    g_holyManager->setGetHolyDBTimestamp(platform::SystemClock::current().epochSeconds() - HolyManager::kRefreshSeconds - 1);
+    auto view = onStage(RobHolyView::create());
+    EXPECT_FALSE(view->isBuilt());
+    ASSERT_TRUE(world.pumpUntil([&] { return view->isBuilt(); }));
+    EXPECT_EQ(received("getHolyDB"), 1u);
+    EXPECT_FALSE(g_holyManager->needRefreshGetHolyDB());
+    EXPECT_FALSE(view->part("Button_1")->isVisible()) << "level 5 is below holy_mopup_level";
+}
+
+// A fight starts a robbing battle on the opponent and keeps the fight for the battle
+// flow; short of MP, a fight or five robberies ask for the MP item's quick purchase.
+TEST_F(RobHolyWorldTest, AFightStoresItsDataAndShortOfMpBothButtonsAskForMp) {
+    singletons.create({&g_battleManager});
+    auto list = onStage(RobHolyListView::create());
+    list->receive(Json{{"protoID", 60001}, {"fragmentID", 70011}});
+    ASSERT_TRUE(world.pumpUntil([&] { return !list->cells().empty(); }));
+
+    std::vector<Json> asked;
+    TipManager::setOpener("EasyBuyItemTips", [&asked](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        asked.push_back(args.arg("itemID"));
+        return nullptr;
+    });
+    g_selfModel->getRoleVo()["mp"] = 1;
+    list->onRobClicked(1);
+    list->onMopupClicked(1);
+    TipManager::setOpener("EasyBuyItemTips", {});
+    EXPECT_EQ(asked, (std::vector<Json>{Json(42505), Json(42505)}));
+    EXPECT_FALSE(list->battleStarted());
+    EXPECT_FALSE(tipShown<HolySweepInfo>());
+
+    g_selfModel->getRoleVo()["mp"] = 10;
+    const int64_t robot =
+        JsonField::wholeAt(JsonField::find(g_holyManager->getHolyOppoList()[0], "baseInfo"), "roleID").value_or(0);
+    list->onRobClicked(1);
+    EXPECT_TRUE(list->battleStarted());
+    EXPECT_EQ(g_holyManager->getHolyRobFightData(), (Json{{"mopup", 0}, {"opponentID", robot}, {"fragmentID", 70011}}));
+}
+
+}  // namespace
