@@ -443,3 +443,33 @@ TEST_F(RobHolyWorldTest, AFightStoresItsDataAndShortOfMpBothButtonsAskForMp) {
 }
 
 }  // namespace
+
+namespace {
+
+// During the tutorial's compose lesson relic 64110 comes first, whatever its holyRobSort.
+TEST_F(RobHolyWorldTest, TheComposeLessonPutsItsRelicFirst) {
+    g_holyManager->updHolyFragment(74111, 1);
+    {
+        auto plain = onStage(RobHolyView::create());
+        harness().advance(0.3);
+        ASSERT_FALSE(plain->robList().empty());
+        EXPECT_EQ(JsonField::wholeOr(plain->robList().back(), "ID", 0), 64110) << "by holyRobSort, last";
+        plain->removeFromParent();
+    }
+    // The lesson is the tutorial's next step.
+    g_guideManager->uninstall();
+    g_guideManager->queueSteps(Json::array({{{"ID", 9001},
+                                             {"condType", RobHolyView::kComposeLessonCond},
+                                             {"condParam", 15},
+                                             {"dialogType", 0},
+                                             {"name", RobHolyView::kGuideCompose},
+                                             {"target", RobHolyView::kGuideCompose}}}));
+    ASSERT_FALSE(g_guideManager->isFinished());
+    auto view = onStage(RobHolyView::create());
+    harness().advance(0.3);
+    ASSERT_FALSE(view->robList().empty());
+    EXPECT_EQ(JsonField::wholeOr(view->robList().front(), "ID", 0), 64110);
+    EXPECT_EQ(pageRelic(*view), 64110) << "nothing is composable: page 1";
+}
+
+}  // namespace
