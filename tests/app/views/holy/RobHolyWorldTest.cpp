@@ -19,6 +19,7 @@
 #include "app/views/holy/HolySweepInfo.h"
 #include "app/views/holy/OneKeyHoly.h"
 #include "app/views/holy/OneKeyHolyCell.h"
+#include "app/views/holy/OneKeyHolyCell2.h"
 #include "app/views/holy/OneKeySysTip.h"
 #include "app/views/holy/RobHolyCell.h"
 #include "app/views/holy/RobHolyListView.h"
@@ -470,6 +471,65 @@ TEST_F(RobHolyWorldTest, TheComposeLessonPutsItsRelicFirst) {
     ASSERT_FALSE(view->robList().empty());
     EXPECT_EQ(JsonField::wholeOr(view->robList().front(), "ID", 0), 64110);
     EXPECT_EQ(pageRelic(*view), 64110) << "nothing is composable: page 1";
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of both result tips: who was robbed of what, the extra card (an equipment
+// fragment named as one, a relic fragment not), and no card icon without a card.
+TEST_F(RobHolyWorldTest, TheResultRowsNameTheRobbedTheFragmentAndTheCard) {
+    const std::string piece = g_holyManager->getHolyFragmentItem(70011)->value("name", "");
+    const std::string blade = g_clientDB->getDataByID(50001)->getBase()->value("name", "");
+    struct Case {
+        Json entry;
+        std::string story;
+        std::string card;
+    };
+    const Json equipCard = Json::array({Json::array({{{"objectID", 50001}, {"objectCount", 2}}})});
+    const Json relicCard = Json::array({Json::array({{{"objectID", 70012}, {"objectCount", 1}}})});
+    for (const Case& c : std::vector<Case>{
+             {{{"fragmentID", 70011}, {"gold", 100}, {"exp", 3}, {"roleName", "Ann"}, {"cardDrop", equipCard}},
+              texts::get(119021, "Ann", piece), texts::get(119023) + blade + texts::get(105012) + "x2"},
+             {{{"fragmentID", 70011}, {"gold", 100}, {"exp", 3}, {"cardDrop", relicCard}},
+              texts::get(119022, piece),
+              texts::get(119023) + g_holyManager->getHolyFragmentItem(70012)->value("name", "") + "x1"},
+             {{{"fragmentID", 0}, {"gold", 100}, {"exp", 3}}, texts::get(119020), ""},
+         }) {
+        SCOPED_TRACE(c.entry.dump());
+        auto row = holy::OneKeyHolyCell::create();
+        row->setData(c.entry, 2);
+        const auto text = [&](const char* name) {
+            return std::dynamic_pointer_cast<platform::ui::Text>(row->part(name));
+        };
+        EXPECT_EQ(text("Text_20")->getString(), c.story);
+        EXPECT_EQ(text("Text_21")->isVisible(), !c.card.empty());
+        if (!c.card.empty()) EXPECT_EQ(text("Text_21")->getString(), c.card);
+        EXPECT_EQ(text("Label_12")->isVisible(), JsonField::wholeOr(c.entry, "fragmentID", 0) == 0);
+        EXPECT_EQ(text("lbl_cnt")->getString(), texts::get(119008, 2));
+
+        auto sweep = holy::HolySweepCell::create();
+        sweep->setData(c.entry, 1);
+        EXPECT_EQ(sweep->cardIcon() != nullptr, c.entry.contains("cardDrop"));
+        EXPECT_EQ(sweep->part("icon")->isVisible(), c.entry.contains("cardDrop"));
+    }
+    auto first = holy::OneKeyHolyCell2::create();
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(first->part("Text_23"))->getString(), texts::get(119024));
+}
+
+// Composing the last relic of the list, which then leaves it (it needs a first fragment
+// and none is left), puts the screen on the new last page.
+TEST_F(RobHolyWorldTest, ComposingTheLastRelicAwayMovesToTheNewLastPage) {
+    robBatch(64110);
+    auto view = onStage(RobHolyView::create());
+    harness().advance(0.3);
+    ASSERT_EQ(pageRelic(*view), 64110) << "the one composable relic";
+    ASSERT_EQ(view->currentPage(), static_cast<int>(view->robList().size()));
+    view->onComposeClicked();
+    ASSERT_TRUE(world.pumpUntil([&] { return received("holySummon") == 1 && !view->isComposing(); }, 5));
+    EXPECT_EQ(view->robList().size(), 3u);
+    EXPECT_EQ(view->currentPage(), 3);
 }
 
 }  // namespace
