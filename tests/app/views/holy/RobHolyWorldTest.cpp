@@ -533,3 +533,31 @@ TEST_F(RobHolyWorldTest, ComposingTheLastRelicAwayMovesToTheNewLastPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// The confirmation's options rename its buttons or leave the confirm button alone in the
+// middle; its operations run before it closes, and only once.
+TEST_F(RobHolyWorldTest, TheOneKeyConfirmationTakesItsOptionsAndRunsItsOperationsOnce) {
+    int confirmed = 0, cancelled = 0;
+    auto tip = std::make_shared<OneKeySysTip>(Json{{"txtOK", "Go"}, {"isOneBtn", true}}, 2, [&] { ++confirmed; },
+                                              [&] { ++cancelled; });
+    g_tipManager->addChild(tip);
+    auto confirm = std::dynamic_pointer_cast<platform::ui::Button>(tip->contentNode()->findByName("btn_confirm"));
+    auto cancel = std::dynamic_pointer_cast<platform::ui::Button>(tip->contentNode()->findByName("btn_cancel"));
+    ASSERT_TRUE(confirm && cancel);
+    EXPECT_EQ(confirm->getTitleText(), "Go");
+    EXPECT_EQ(cancel->getTitleText(), texts::get(OneKeySysTip::kTextCancel));
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_FLOAT_EQ(confirm->getPositionX(), tip->contentNode()->getContentSize().width / 2);
+    tip->setTitle("Title");
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(tip->contentNode()->findByName("lbl_title"))->getString(), "Title");
+    tip->onConfirm();
+    tip->onConfirm();
+    tip->onCancel();
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(cancelled, 0);
+    EXPECT_FALSE(tipShown<OneKeyHoly>()) << "only type 1 opens the result tip";
+}
+
+}  // namespace
