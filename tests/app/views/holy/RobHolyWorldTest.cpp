@@ -438,7 +438,10 @@ TEST_F(RobHolyWorldTest, AFightStoresItsDataAndShortOfMpBothButtonsAskForMp) {
     g_selfModel->getRoleVo()["mp"] = 10;
     const int64_t robot =
         JsonField::wholeAt(JsonField::find(g_holyManager->getHolyOppoList()[0], "baseInfo"), "roleID").value_or(0);
-    list->onRobClicked(1);
+    auto row = list->cells()[0];
+    row->onRobClicked();
+    EXPECT_FALSE(std::dynamic_pointer_cast<platform::ui::Button>(row->part("Button_16"))->isEnabled())
+        << "the row's five robberies wait for the next list";
     EXPECT_TRUE(list->battleStarted());
     EXPECT_EQ(g_holyManager->getHolyRobFightData(), (Json{{"mopup", 0}, {"opponentID", robot}, {"fragmentID", 70011}}));
 }
