@@ -70,7 +70,7 @@ void RobHolyListView::init() {
     dark->setPosition(screen.width / 2, screen.height / 2);
     const platform::Size darkSize = dark->getContentSize();
     if (darkSize.width > 0 && darkSize.height > 0) dark->setScale(screen.width / darkSize.width, screen.height / darkSize.height);
-    addChild(dark, kFrameZ + 1);
+    addChild(dark, kFrameZ);  // over the frame, under the return plate
 
     const float height = kListHeight + subHeight();
     const float top = getTop() - 60;
