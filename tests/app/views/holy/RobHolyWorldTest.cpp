@@ -508,7 +508,9 @@ TEST_F(RobHolyWorldTest, TheResultRowsNameTheRobbedTheFragmentAndTheCard) {
         };
         EXPECT_EQ(text("Text_20")->getString(), c.story);
         EXPECT_EQ(text("Text_21")->isVisible(), !c.card.empty());
-        if (!c.card.empty()) EXPECT_EQ(text("Text_21")->getString(), c.card);
+        if (!c.card.empty()) {
+            EXPECT_EQ(text("Text_21")->getString(), c.card);
+        }
         EXPECT_EQ(text("Label_12")->isVisible(), JsonField::wholeOr(c.entry, "fragmentID", 0) == 0);
         EXPECT_EQ(text("lbl_cnt")->getString(), texts::get(119008, 2));
 
