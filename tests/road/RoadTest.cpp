@@ -1068,3 +1068,134 @@ TEST_F(Road, TheBattlePetScreenItsGrowthHostAndTheTeamsBattlePetPage) {
 }
 
 }  // namespace
+
+#include "app/views/holy/HolySweepInfo.h"
+#include "app/views/holy/OneKeyHoly.h"
+#include "app/views/holy/OneKeySysTip.h"
+#include "app/views/holy/RobHolyCell.h"
+#include "app/views/holy/RobHolyListView.h"
+#include "app/views/holy/RobHolyView.h"
+
+namespace {
+
+std::shared_ptr<holy::RobHolyListView> opponentList(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<holy::RobHolyListView>(
+                   c->getContentLayer()->getChildByName(holy::RobHolyListView::VIEW))
+             : nullptr;
+}
+
+std::shared_ptr<holy::RobHolyView> robScreen(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<holy::RobHolyView>(c->getContentLayer()->getChildByName(holy::RobHolyView::VIEW))
+             : nullptr;
+}
+
+// The robbing screen of a raised role that holds one of the two fragments of its first
+// relic: from the adventure hub's relic cell, the missing fragment's opponent list, five
+// robberies that win it (closing the list), the compose and the new relic's tip, one-key
+// robbing of the relic's fragments again, the screen's back button back to the hub, and
+// the city.
+TEST_F(Road, TheRelicRobbingScreen) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i58-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 45, [](Json& role) {
+                             role["holyFragmentDB"] = Json{{"70011", 1}};
+                             role["roleDB"]["mp"] = 100;
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i58-rob-screen", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto view = hub(r);
+                         ASSERT_TRUE(view) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == holy::RobHolyView::kSystem) cell = c;
+                         ASSERT_TRUE(cell) << "no relic robbing cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         auto screen = robScreen(r);
+                         ASSERT_TRUE(screen) << "the robbing screen did not open";
+                         r.until([&] { return screen->isBuilt(); }, "the robbing screen's pages", 10);
+                         r.wait(1);
+                         ASSERT_FALSE(screen->robList().empty());
+                         EXPECT_EQ(screen->fragmentIcons(screen->currentPage()).size(), 2u);
+                     }});
+    steps.push_back({"i58-opponent-list", [](RoadFixture& r) {
+                         auto icons = robScreen(r)->fragmentIcons(robScreen(r)->currentPage());
+                         ASSERT_EQ(icons.size(), 2u);
+                         r.tapNode(icons[1], 2);
+                         auto list = opponentList(r);
+                         ASSERT_TRUE(list) << "the missing fragment did not open the opponent list";
+                         r.until([&] { return !list->cells().empty(); }, "the opponents", 10);
+                         EXPECT_EQ(list->fragmentID(), 70012);
+                         r.wait(0.5);
+                     }});
+    steps.push_back({"i58-five-robberies", [](RoadFixture& r) {
+                         auto list = opponentList(r);
+                         ASSERT_TRUE(list && !list->cells().empty());
+                         auto first = list->cells().front();
+                         r.tapNode(first->part("Button_16"), 1, first);
+                         std::shared_ptr<holy::HolySweepInfo> tip;
+                         r.until([&] {
+                             tip = r.tips() ? std::dynamic_pointer_cast<holy::HolySweepInfo>(
+                                                  r.tips()->getChildByName(holy::HolySweepInfo::NAME))
+                                            : nullptr;
+                             return tip && tip->rowCount() == 5 && !tip->isRevealing();
+                         }, "five robberies revealed", 10);
+                         r.wait(0.5);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i58-five-robberies")));
+                         r.tap("btn_close", 1, tip);
+                         EXPECT_FALSE(opponentList(r)) << "the fragment won closes the list";
+                         ASSERT_TRUE(robScreen(r)) << "not back on the robbing screen";
+                         r.until([&] { return robScreen(r)->isBuilt(); }, "the robbing screen's pages", 10);
+                         r.wait(1);
+                     }, false});
+    steps.push_back({"i58-composable", [](RoadFixture& r) {
+                         auto screen = robScreen(r);
+                         ASSERT_TRUE(screen);
+                         EXPECT_TRUE(screen->isComposeAvaliable(screen->currentPage()));
+                     }});
+    steps.push_back({"i58-composed", [](RoadFixture& r) {
+                         r.tap("btnCompose", 3);
+                         auto screen = robScreen(r);
+                         ASSERT_TRUE(screen);
+                         r.until([&] { return !screen->isComposing(); }, "the compose", 10);
+                         r.wait(1);
+                         ASSERT_TRUE(r.tips() && !r.tips()->getChildren().empty()) << "the new relic's information";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i58-composed")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_TRUE(r.tips()->getChildren().empty()) << "the information's close button left it open";
+                     }, false});
+    steps.push_back({"i58-one-key", [](RoadFixture& r) {
+                         auto screen = robScreen(r);
+                         ASSERT_TRUE(screen);
+                         ASSERT_FALSE(screen->isComposeAvaliable(screen->currentPage()));
+                         r.tap("Button_1", 1);
+                         ASSERT_TRUE(r.tips() && r.tips()->getChildByName(holy::OneKeySysTip::NAME)) << "no confirmation";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i58-one-key")));
+                         r.tap("btn_confirm", 1, r.tips());
+                         std::shared_ptr<holy::OneKeyHoly> tip;
+                         r.until([&] {
+                             tip = r.tips() ? std::dynamic_pointer_cast<holy::OneKeyHoly>(
+                                                  r.tips()->getChildByName(holy::OneKeyHoly::NAME))
+                                            : nullptr;
+                             return tip && tip->rowCount() > 0 && !tip->isRevealing();
+                         }, "the one-key rows", 15);
+                         r.wait(0.5);
+                         EXPECT_TRUE(tip->closingLineShown());
+                         EXPECT_TRUE(r.shots->matches(r.picture("i58-one-key-result")));
+                         r.tap("btn_continue", 1, tip);
+                         EXPECT_FALSE(r.tips()->getChildByName(holy::OneKeyHoly::NAME));
+                         EXPECT_TRUE(screen->isComposeAvaliable(screen->currentPage()));
+                     }, false});
+    steps.push_back({"i58-rob-back", [](RoadFixture& r) {
+                         r.tap("btnBack", 2);
+                         EXPECT_TRUE(hub(r)) << "the back button did not come back to the hub";
+                     }, false});
+    steps.push_back({"i58-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -87,6 +87,10 @@ NAMED = {
     "ui/public/public_000.png": ("clear", (16, 16)),
     # The city guide pet's speech bubble: its line (222 by 80) is written inside it.
     "ui/public/public_650.png": ("panel", (250, 110)),
+    # The robbing screen's name plate under a relic (its type badge and name written on it)
+    # and the count plate on each fragment (the number held written on it).
+    "ui/indiana/indiana_007.png": ("strip", (200, 44)),
+    "ui/public/public_670.png": ("strip", (46, 30)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column)

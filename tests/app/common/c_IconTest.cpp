@@ -155,8 +155,8 @@ TEST_F(IconTest, ARecordShowsItsArtNameColourCountAndMarks) {
              {kPet, "#pet/pet10001_b.png", pet.at("name"), 3, owned + "1", false},
              // A fragment shows the whole object's art and name, marked as a part of it.
              {kEquipFragment, "#equip/equip001_b.png", blade + text(c_Icon::kFragmentNameText), 4, owned + "0", true},
-             // A relic fragment is an object of its own: no suffix.
-             {kRelicFragment, "", piece, 3, owned + "0", true},
+             // A relic fragment is an object of its own: no suffix; it shows its relic's art.
+             {kRelicFragment, "#holy/holy001_b.png", piece, 3, owned + "0", true},
              // An outfit counts as owned or not.
              {kOutfit, "#mecha/mecha01_b.png", walker, 3, owned + "1", false},
              {kOutfit + 1, "#mecha/mecha02_b.png", walker2, 2, owned + "0", false},

@@ -24,8 +24,11 @@ void HolyIcon::build(int64_t holyTypeID) {
     if (g_uiHelper) {
         if (auto frame = g_uiHelper->getHolyIconFrame(holyTypeID))
             if (auto sprite = platform::Sprite::create(*frame)) {
+                // Behind the icon and a little larger: the frame's picture is opaque, and
+                // drawn over the icon it would hide the relic's art.
                 sprite->setName("holyFrame");
-                addChild(sprite, 1);
+                sprite->setScale(kFrameScale);
+                addChild(sprite, -1);
             }
         if (auto badge = g_uiHelper->getHolyTypeIcon(holyTypeID))
             if (auto sprite = platform::Sprite::create(*badge)) {

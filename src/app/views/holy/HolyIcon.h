@@ -15,6 +15,7 @@ class HolyIcon : public platform::Node {
 public:
     static constexpr float kScale = 0.9f;
     static constexpr float kBadgeScale = 0.75f;
+    static constexpr float kFrameScale = 1.12f;
     static constexpr float kCorner = 40;  // from the icon's centre to the badge and the red point
 
     static std::shared_ptr<HolyIcon> create(int64_t holyTypeID);

@@ -1,0 +1,89 @@
+#include "app/views/holy/HolySweepCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Icon.h"
+#include "config/Texts.h"
+#include "managers/HolyManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace holy {
+
+namespace {
+
+// The first drop of the first list of `cardDrop`; null when there is none.
+const Json* firstCard(const Json& entry) {
+    const Json* drops = JsonField::find(entry, "cardDrop");
+    if (!drops || !drops->is_array() || drops->empty()) return nullptr;
+    const Json& first = drops->front();
+    if (first.is_array()) return first.empty() || !first.front().is_object() ? nullptr : &first.front();
+    return first.is_object() ? &first : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<HolySweepCell> HolySweepCell::create() { return std::make_shared<HolySweepCell>(); }
+
+HolySweepCell::HolySweepCell() {
+    setName("HolySweepCell");
+    setContentSize(platform::Size(kWidth, kHeight));
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (_root) addChild(_root);
+}
+
+std::shared_ptr<platform::Node> HolySweepCell::part(const std::string& name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void HolySweepCell::setData(const Json& entry, int number) {
+    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    if (auto t = text("Label_10")) t->setString(texts::get(kTextExp));
+    if (auto t = text("Label_11")) t->setString(texts::get(kTextGold));
+    if (auto t = text("Label_12")) t->setString(texts::get(kTextNothing));
+    if (auto t = text("Label_13")) t->setString(texts::get(kTextTook));
+    if (auto t = text("lbl_cnt")) {
+        t->setString(texts::get(kTextNumber, number));
+        t->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+    }
+    if (auto t = text("lbl_exp")) t->setString(JsonField::shownTextAt(entry, "exp"));
+    if (auto t = text("lbl_gold")) t->setString(JsonField::shownTextAt(entry, "gold"));
+    const int64_t fragment = JsonField::wholeOr(entry, "fragmentID", 0);
+    const bool won = fragment > 0;
+    if (auto node = part("Label_12")) node->setVisible(!won);
+    for (const char* name : {"Label_13", "name", "iconBg"})
+        if (auto node = part(name)) node->setVisible(won);
+    if (won)
+        if (auto t = text("name")) {
+            const auto row = g_holyManager ? g_holyManager->getHolyFragmentItem(fragment) : std::nullopt;
+            t->setString(row ? JsonField::textOr(*row, "name", "") : "");
+            const UIHelper::Quality quality =
+                row && row->contains("quality") ? UIHelper::Quality::fromJson((*row)["quality"]) : UIHelper::Quality(6);
+            const platform::Color3B c = UIHelper::getLabelColorByQuality(quality);
+            t->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
+            if (auto took = part("Label_13"))
+                t->setPositionX(took->getPositionX() + took->getContentSize().width + 4);
+        }
+    auto holder = part("icon");
+    if (!holder) return;
+    if (_card) _card->removeFromParent();
+    _card = nullptr;
+    const Json* card = firstCard(entry);
+    holder->setVisible(card != nullptr);
+    if (!card) return;
+    _card = c_Base::create("c_Icon");
+    if (!_card) return;
+    if (auto* icon = c_Base::viewOf<c_Icon>(_card.get())) {
+        icon->setItemId(JsonField::wholeOr(*card, "objectID", 0), c_Icon::ShowOnlyNameBottom);
+        icon->setCount(JsonField::numberOr(*card, "objectCount", 0));
+    }
+    holder->addChild(_card);
+}
+
+}  // namespace holy

@@ -1,0 +1,137 @@
+#include "app/views/holy/HolySweepInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/network/Http.h"
+#include "app/views/holy/HolySweepCell.h"
+#include "config/Texts.h"
+#include "managers/HolyManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace holy {
+
+namespace {
+
+const bool registered = [] {
+    TipManager::setOpener(HolySweepInfo::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        return std::make_shared<HolySweepInfo>(args.arg("list"), args.reply);
+    });
+    return true;
+}();
+
+}  // namespace
+
+HolySweepInfo::HolySweepInfo(const Json& request, std::function<void(const Json&)> onClose)
+    : _request(std::make_shared<Json>(request)), _entries(std::make_shared<Json>(Json::array())),
+      _onClose(std::move(onClose)) {
+    setName(NAME);
+    auto root = loadContent(kLayout);
+    if (!root) return;
+    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("Label_98")))
+        title->setString(texts::get(kTextTitle));
+    if (auto waiting = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblSweep"))) {
+        waiting->setString(texts::get(kTextWaiting));
+        waiting->setVisible(true);
+    }
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btn_close")))
+        button->addClickEventListener([this](platform::ui::Widget*) { close(); });
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btn_continue"))) {
+        button->setTitleText(texts::get(kTextContinue));
+        button->setVisible(false);
+        button->addClickEventListener([this](platform::ui::Widget*) { close(); });
+    }
+    if (auto area = root->findByName("Panel_List")) {
+        _list = platform::ui::ListView::create();
+        _list->setName("resultList");
+        _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+        _list->setContentSize(area->getContentSize());
+        area->addChild(_list);
+    }
+}
+
+std::shared_ptr<platform::Node> HolySweepInfo::part(const std::string& name) const {
+    return _node ? _node->findByName(name) : nullptr;
+}
+
+void HolySweepInfo::onEnter() {
+    TipBase::onEnter();
+    if (_sent || !g_svrManager) return;
+    _sent = true;
+    g_svrManager->s_httpRequest("RobHoly", whileAlive([this](const Json& reply, const std::string&) { onReply(reply); }),
+                                *_request);
+}
+
+void HolySweepInfo::onExit() {
+    lowerMask();
+    ScopedNode::onExit();
+}
+
+void HolySweepInfo::onReply(const Json& reply) {
+    const Json* rows = JsonField::find(reply, "dropArr");
+    *_entries = rows && rows->is_array() ? *rows : Json::array();
+    _next = 0;
+    if (!_masked && g_http) {
+        g_http->_showMask();
+        _masked = true;
+    }
+    if (_entries->empty()) {
+        endReveal();
+        return;
+    }
+    revealNext();
+}
+
+void HolySweepInfo::revealNext() {
+    if (_next >= _entries->size()) {
+        endReveal();
+        return;
+    }
+    const Json& entry = (*_entries)[_next++];
+    const int64_t fragment = JsonField::wholeOr(entry, "fragmentID", 0);
+    if (fragment > 0) _won = fragment;
+    if (g_holyManager) g_holyManager->setRobHolyFragmentID(fragment > 0 ? std::optional<int64_t>(fragment) : std::nullopt);
+    auto cell = HolySweepCell::create();
+    cell->setData(entry, static_cast<int>(_cells.size()) + 1);
+    _cells.push_back(cell);
+    if (_list) {
+        _list->pushBackCustomItem(cell);
+        _list->doLayout();
+        // From the third row on the list slides on so the new row is in view.
+        if (_cells.size() >= 3) _list->scrollToBottom(kSlideSeconds, false);
+    }
+    if (_next >= _entries->size()) {
+        endReveal();
+        return;
+    }
+    delayCall(_cells.size() == 1 ? kFirstStep : kLaterStep, [this] { revealNext(); });
+}
+
+void HolySweepInfo::endReveal() {
+    if (auto waiting = part("lblSweep")) waiting->setVisible(false);
+    lowerMask();
+}
+
+void HolySweepInfo::lowerMask() {
+    if (!_masked) return;
+    _masked = false;
+    if (g_http) g_http->_hideMask();
+}
+
+void HolySweepInfo::close() {
+    if (_closed) return;
+    _closed = true;
+    auto onClose = _onClose;
+    const Json won = _won ? Json(*_won) : Json();
+    hide();
+    if (onClose) onClose(won);
+}
+
+}  // namespace holy

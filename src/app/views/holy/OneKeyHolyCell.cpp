@@ -1,0 +1,126 @@
+#include "app/views/holy/OneKeyHolyCell.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/components/RichLabel.h"
+#include "config/ClientDB.h"
+#include "config/Texts.h"
+#include "data/BaseData.h"
+#include "managers/HolyManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace holy {
+
+namespace {
+
+constexpr int64_t kHolyFragmentKind = 7;
+
+const Json* firstCard(const Json& entry) {
+    const Json* drops = JsonField::find(entry, "cardDrop");
+    if (!drops || !drops->is_array() || drops->empty()) return nullptr;
+    const Json& first = drops->front();
+    if (first.is_array()) return first.empty() || !first.front().is_object() ? nullptr : &first.front();
+    return first.is_object() ? &first : nullptr;
+}
+
+constexpr float kGap = 6;
+
+// Lays the nodes side by side, a small gap apart, centred on `middle`.
+void sideBySide(const std::vector<std::shared_ptr<platform::Node>>& nodes, float middle) {
+    float width = 0;
+    int count = 0;
+    for (const auto& n : nodes)
+        if (n) {
+            width += n->getContentSize().width * n->getScaleX();
+            ++count;
+        }
+    width += kGap * static_cast<float>(std::max(0, count - 1));
+    float x = middle - width / 2;
+    for (const auto& n : nodes) {
+        if (!n) continue;
+        const float w = n->getContentSize().width * n->getScaleX();
+        n->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+        n->setPositionX(x + w / 2);
+        x += w + kGap;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<OneKeyHolyCell> OneKeyHolyCell::create() { return std::make_shared<OneKeyHolyCell>(); }
+
+OneKeyHolyCell::OneKeyHolyCell() : OneKeyHolyCell(kLayout, kHeight) {}
+
+OneKeyHolyCell::OneKeyHolyCell(const char* layout, float height) {
+    setName("OneKeyHolyCell");
+    setContentSize(platform::Size(kWidth, height));
+    _root = platform::ui::LayoutReader::load(layout);
+    if (_root) addChild(_root);
+}
+
+std::shared_ptr<platform::Node> OneKeyHolyCell::part(const std::string& name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+std::string OneKeyHolyCell::cardLine(const Json& entry) {
+    const Json* card = firstCard(entry);
+    if (!card) return "";
+    const int64_t object = JsonField::wholeOr(*card, "objectID", 0);
+    std::string line = texts::get(kTextCard);
+    auto data = g_clientDB ? g_clientDB->getDataByID(object) : nullptr;
+    if (data) line += JsonField::textOr(data->getBase(), "name", "");
+    if (data && data->isFragment() && UIHelper::getClientTypeByTypeID(object) != kHolyFragmentKind) line += texts::get(kTextFragment);
+    return line + "x" + JsonField::shownTextAt(*card, "objectCount");
+}
+
+void OneKeyHolyCell::setData(const Json& entry, int number) {
+    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    if (auto t = text("Label_12")) t->setString(texts::get(kTextNothing));
+    if (auto t = text("Label_13")) t->setString(texts::get(kTextTook));
+    if (auto t = text("Label_11")) t->setString(texts::get(kTextRewards));
+    if (auto t = text("lbl_cnt")) t->setString(texts::get(kTextNumber, number));
+    if (auto t = text("lbl_gold")) t->setString(JsonField::shownTextAt(entry, "gold"));
+    if (auto t = text("lbl_exp")) t->setString(JsonField::shownTextAt(entry, "exp"));
+    if (auto image = part("img_exp")) image->setScale(kExpScale);
+    const float middle = kWidth / 2;
+    sideBySide({part("Label_11"), part("img_gold"), part("lbl_gold"), part("img_exp"), part("lbl_exp")}, middle);
+
+    const int64_t fragment = JsonField::wholeOr(entry, "fragmentID", 0);
+    const bool won = fragment > 0;
+    if (auto node = part("Label_12")) node->setVisible(!won);
+    for (const char* name : {"Label_13", "name"})
+        if (auto node = part(name)) node->setVisible(won);
+    if (won) {
+        const auto row = g_holyManager ? g_holyManager->getHolyFragmentItem(fragment) : std::nullopt;
+        const std::string fragmentName = row ? JsonField::textOr(*row, "name", "") : "";
+        if (auto t = text("name")) {
+            t->setString(fragmentName);
+            const UIHelper::Quality quality =
+                row && row->contains("quality") ? UIHelper::Quality::fromJson((*row)["quality"]) : UIHelper::Quality(6);
+            const platform::Color3B c = UIHelper::getLabelColorByQuality(quality);
+            t->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
+        }
+        sideBySide({part("Label_13"), part("name")}, middle);
+        if (auto t = text("Text_20")) {
+            const auto robbed = JsonField::textAt(entry, "roleName");
+            t->setString(robbed && !robbed->empty() ? texts::get(kTextRobbedFrom, *robbed, fragmentName)
+                                                    : texts::get(kTextRobbed, fragmentName));
+        }
+    } else if (auto t = text("Text_20")) {
+        t->setString(texts::get(kTextHeld));
+    }
+    if (auto t = text("Text_21")) {
+        const std::string line = cardLine(entry);
+        t->setString(line);
+        t->setVisible(!line.empty());
+    }
+}
+
+}  // namespace holy

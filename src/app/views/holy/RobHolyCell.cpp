@@ -1,0 +1,149 @@
+#include "app/views/holy/RobHolyCell.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Icon.h"
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "managers/GuideManager.h"
+#include "managers/HolyManager.h"
+#include "managers/PetManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace holy {
+
+int RobHolyCell::labelText(int label) {
+    switch (label) {
+        case 2: return 119030;
+        case 3: return 119031;
+        case 4: return 119026;
+        default: return 119029;
+    }
+}
+
+platform::Color3B RobHolyCell::labelColour(int label) {
+    switch (label) {
+        case 2: return platform::Color3B(0, 192, 255);
+        case 3: return platform::Color3B(255, 0, 255);
+        case 4: return platform::Color3B(255, 186, 0);
+        default: return platform::Color3B(0, 255, 0);
+    }
+}
+
+std::shared_ptr<RobHolyCell> RobHolyCell::create(const Json& opponent, int index, int64_t quality) {
+    auto cell = std::make_shared<RobHolyCell>(opponent, index, quality);
+    cell->build(quality);
+    return cell;
+}
+
+RobHolyCell::RobHolyCell(const Json& opponent, int index, int64_t)
+    : _opponent(std::make_shared<Json>(opponent)), _index(index) {
+    setName("RobHolyCell" + std::to_string(index));
+    setContentSize(platform::Size(kWidth, kHeight));
+}
+
+std::shared_ptr<platform::Node> RobHolyCell::part(const std::string& name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void RobHolyCell::build(int64_t quality) {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    addChild(_root);
+    const Json& opponent = *_opponent;
+    const Json* base = JsonField::find(opponent, "baseInfo");
+    _robot = opponent.is_object() && opponent.value("isRbt", false);
+    if (g_holyManager) _label = g_holyManager->getRobSuccessLabel(quality, _robot);
+    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    if (auto name = text("Label_17")) name->setString(base ? JsonField::textOr(*base, "name", "") : "");
+    if (auto level = text("Label_18"))
+        level->setString(std::to_string(base ? JsonField::wholeOr(*base, "lvl", 0) : 0) + texts::get(kTextLevel));
+    if (auto chance = text("Label_19")) {
+        chance->setString(texts::get(labelText(_label)));
+        const platform::Color3B c = labelColour(_label);
+        chance->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
+    }
+    if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_15"))) {
+        fight->setTitleText(texts::get(kTextFight));
+        fight->addClickEventListener([this](platform::ui::Widget*) { onRobClicked(); });
+    }
+    if (auto five = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_16"))) {
+        five->setTitleText(texts::get(kTextFive));
+        five->setVisible(_robot);
+        five->addClickEventListener([this](platform::ui::Widget*) { onMopupClicked(); });
+    }
+
+    // The pets by the numeric value of their keys; a key that is no number goes last.
+    std::vector<std::pair<int64_t, int64_t>> keyed;
+    if (const Json* pets = JsonField::find(opponent, "pet"); pets && pets->is_object())
+        for (auto it = pets->begin(); it != pets->end(); ++it) {
+            const auto id = JsonField::wholeAt(it.value(), "id");
+            if (!id) continue;
+            keyed.emplace_back(JsonField::wholeFromText(it.key()).value_or(INT64_MAX), *id);
+        }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    _petList = std::dynamic_pointer_cast<platform::ui::ListView>(part("petList"));
+    if (!_petList) return;
+    _petList->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        auto pet = g_petManager ? g_petManager->createPetByTypeID(keyed[i].second) : nullptr;
+        if (!pet) continue;
+        _pets.push_back(pet);
+        const int n = static_cast<int>(_pets.size());
+        auto item = platform::ui::Layout::create();
+        item->setContentSize(platform::Size(kPetWidth, kPetHeight));
+        auto node = c_Base::create("c_Icon");
+        if (node) {
+            if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) {
+                icon->setItemId(keyed[i].second, c_Icon::ShowNoName);
+                icon->enableIconClick(whileAlive([this, n](const std::shared_ptr<BaseData>&) { onPetClicked(n); }));
+            }
+            node->setScale(0.9f);
+            node->setPosition(kPetWidth / 2, kPetHeight / 2);
+            item->addChild(node);
+        }
+        _petList->pushBackCustomItem(item);
+    }
+}
+
+void RobHolyCell::onEnter() {
+    Layout::onEnter();
+    if (g_guideManager)
+        if (auto fight = part("Button_15")) g_guideManager->register_(kGuideFight + std::to_string(_index), fight);
+}
+
+void RobHolyCell::onExit() {
+    if (g_guideManager) g_guideManager->unregister(kGuideFight + std::to_string(_index));
+    ScopedNode::onExit();
+}
+
+void RobHolyCell::onRobClicked() {
+    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
+    if (g_guideManager) g_guideManager->nextStep();
+    if (auto five = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_16"))) five->setEnabled(false);
+    if (_delegate.onRobClicked) _delegate.onRobClicked(_index);
+}
+
+void RobHolyCell::onMopupClicked() {
+    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
+    if (_delegate.onMopupClicked) _delegate.onMopupClicked(_index);
+}
+
+// The n-th pet shown is the one opened: the reply's keys need not run "10", "20", ...
+void RobHolyCell::onPetClicked(int n) {
+    if (n < 1 || n > static_cast<int>(_pets.size()) || !g_tipManager) return;
+    g_tipManager->showIconClick(_pets[static_cast<size_t>(n - 1)]);
+}
+
+}  // namespace holy
