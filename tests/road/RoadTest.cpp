@@ -62,6 +62,7 @@
 #include "app/views/team/BattlePetDeployPage.h"
 #include "app/views/team/TeamView.h"
 #include "platform/ui/ListView.h"
+#include "app/views/expedition/ExpeditionView.h"
 
 namespace {
 
@@ -1064,6 +1065,51 @@ TEST_F(Road, TheBattlePetScreenItsGrowthHostAndTheTeamsBattlePetPage) {
                          }
                          toCity(r);
                      }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The expedition from the adventure hub's expedition cell, for a role raised past the
+// expedition's level: the screen of a fresh run (the first camp's defender to tap, the
+// other two grey), its return button back to the hub, and the city.
+std::shared_ptr<ExpeditionView> expedition(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<ExpeditionView>(c->getContentLayer()->getChildByName(ExpeditionView::VIEW))
+             : nullptr;
+}
+
+TEST_F(Road, TheExpedition) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i67-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i67-adventure-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r)) << "the adventure button did not open the hub";
+                     }, false});
+    steps.push_back({"i67-expedition", [](RoadFixture& r) {
+                         auto view = hub(r);
+                         ASSERT_TRUE(view);
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 1300) cell = c;
+                         ASSERT_TRUE(cell) << "no expedition cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(expedition(r)) << "the expedition did not open";
+                         r.until([&] { return expedition(r) && expedition(r)->isDrawn(); }, "the expedition's camps", 10);
+                         r.wait(1);
+                         EXPECT_EQ(expedition(r)->placeShows(1), ExpeditionView::Place::Defender);
+                         EXPECT_EQ(expedition(r)->placeShows(2), ExpeditionView::Place::Grey);
+                         EXPECT_EQ(expedition(r)->placeShows(3), ExpeditionView::Place::Grey);
+                     }});
+    steps.push_back({"i67-expedition-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";
+                     }, false});
+    steps.push_back({"i67-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

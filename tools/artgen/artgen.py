@@ -87,6 +87,11 @@ NAMED = {
     "ui/public/public_000.png": ("clear", (16, 16)),
     # The city guide pet's speech bubble: its line (222 by 80) is written inside it.
     "ui/public/public_650.png": ("panel", (250, 110)),
+    # The expedition: the run's message card, the speech bubble holding its line, and the
+    # frame around a defender's half-length picture (240 by 300 at 0.4).
+    "pet/comCard/pet10045_c.png": ("pet_card", (280, 400)),
+    "ui/expedition/expedition_bubble.png": ("panel", (280, 110)),
+    "pet/petRelated/petQuality_6.png": ("frame", (104, 128)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column)
