@@ -63,6 +63,9 @@
 #include "app/views/team/TeamView.h"
 #include "platform/ui/ListView.h"
 #include "app/views/expedition/ExpeditionView.h"
+#include "app/views/expedition/ExpeditionChooseDifficulty.h"
+#include "app/views/expedition/ExpeditionRank.h"
+#include "app/views/expedition/ExpeditionRewardPreview.h"
 
 namespace {
 
@@ -1074,11 +1077,20 @@ namespace {
 
 // The expedition from the adventure hub's expedition cell, for a role raised past the
 // expedition's level: the screen of a fresh run (the first camp's defender to tap, the
-// other two grey), its return button back to the hub, and the city.
+// other two grey), the defender's difficulty choice, the chest's reward preview and the
+// rank, each closed by its own button, the return button back to the hub, and the city.
 std::shared_ptr<ExpeditionView> expedition(RoadFixture& r) {
     auto c = r.city();
     return c ? std::dynamic_pointer_cast<ExpeditionView>(c->getContentLayer()->getChildByName(ExpeditionView::VIEW))
              : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> tipOn(RoadFixture& r) {
+    if (auto tips = r.tips())
+        for (const auto& child : tips->getChildren())
+            if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
+    return nullptr;
 }
 
 TEST_F(Road, TheExpedition) {
@@ -1105,6 +1117,34 @@ TEST_F(Road, TheExpedition) {
                          EXPECT_EQ(expedition(r)->placeShows(2), ExpeditionView::Place::Grey);
                          EXPECT_EQ(expedition(r)->placeShows(3), ExpeditionView::Place::Grey);
                      }});
+    // The current defender opens the difficulty choice, the chest the group's reward tiers
+    // and the rank button the rank (none ranked yet in a fresh world); each is pictured
+    // and shut by its close button.
+    steps.push_back({"i67-difficulty", [](RoadFixture& r) {
+                         ASSERT_TRUE(expedition(r) && expedition(r)->defenderButton());
+                         r.tapNode(expedition(r)->defenderButton(), 1);
+                         ASSERT_TRUE(tipOn<ExpeditionChooseDifficulty>(r)) << "the difficulty choice did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i67-difficulty")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(tipOn<ExpeditionChooseDifficulty>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i67-reward-preview", [](RoadFixture& r) {
+                         r.tap("btnChest", 1);
+                         ASSERT_TRUE(tipOn<ExpeditionRewardPreview>(r)) << "the reward preview did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i67-reward-preview")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(tipOn<ExpeditionRewardPreview>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i67-rank", [](RoadFixture& r) {
+                         r.tap("btnRank", 1);
+                         auto rank = tipOn<ExpeditionRank>(r);
+                         ASSERT_TRUE(rank) << "the rank did not open";
+                         r.until([&] { return rank->hasRank(); }, "the rank's reply", 10);
+                         r.wait(0.5);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i67-rank")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(tipOn<ExpeditionRank>(r)) << "the close button left it open";
+                     }, false});
     steps.push_back({"i67-expedition-back", [](RoadFixture& r) {
                          r.tap("btnReturn", 2);
                          EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";

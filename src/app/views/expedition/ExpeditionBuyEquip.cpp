@@ -69,10 +69,12 @@ void ExpeditionBuyEquip::fill() {
     }
     _row = g_expeditionManager ? g_expeditionManager->getBuyItem().value_or(Json::object()) : Json::object();
     if (auto place = part("ProjectNode"))
-        if (auto* icon = c_Base::viewOf<c_Icon>(place.get())) {
-            icon->setItemId(JsonField::wholeOr(_row, "itemId", 0), c_Icon::ShowOnlyNameBottom);
-            icon->setCount(static_cast<double>(JsonField::wholeOr(_row, "itemCount", 0)));
-            if (auto name = place->findByName("tName")) name->setPositionY(name->getPositionY() + kNameRaise);
+        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
+            place->addChild(icon);
+            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
+                view->setItemId(JsonField::wholeOr(_row, "itemId", 0), c_Icon::ShowOnlyNameBottom);
+                view->setCount(static_cast<double>(JsonField::wholeOr(_row, "itemCount", 0)));
+            }
         }
     const int64_t before = JsonField::wholeOr(_row, "itemDiamondBefore", 0);
     if (before > 0) {

@@ -17,7 +17,6 @@ class RichLabel;
 class ExpeditionBuyEquip : public TipBase {
 public:
     static constexpr const char* kLayout = "ccs/expedition/ExpeditionBuyEquip.json";
-    static constexpr float kNameRaise = 25;
     static constexpr int kTextTitle = 120010, kTextTreasure = 120011, kTextBuy = 120012, kTextBought = 120013,
                          kTextStarsWon = 120014, kTextNowOnly = 120015, kTextPrice = 120016, kTextAskTitle = 120017,
                          kTextAsk = 120018, kTextCancel = 120019, kTextConfirm = 120020, kTextFewTitle = 112018,

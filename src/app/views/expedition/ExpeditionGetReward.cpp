@@ -42,9 +42,12 @@ ExpeditionGetReward::ExpeditionGetReward(Closed closed, const Json& data) : _clo
         if (i > n) continue;
         const Json& item = items[static_cast<size_t>(i - 1)];
         place->setPositionX(middle + (static_cast<float>(i) - static_cast<float>(n + 1) / 2) * kIconGap);
-        if (auto* icon = c_Base::viewOf<c_Icon>(place.get())) {
-            icon->setItemId(JsonField::wholeOr(item, "id", 0), c_Icon::ShowNameAndCount);
-            icon->setCount(static_cast<double>(JsonField::wholeOr(item, "count", 0)));
+        auto icon = c_Base::createNode_ccs("c_Icon");
+        if (!icon) continue;
+        place->addChild(icon);
+        if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
+            view->setItemId(JsonField::wholeOr(item, "id", 0), c_Icon::ShowNoName);
+            view->setCount(static_cast<double>(JsonField::wholeOr(item, "count", 0)));
         }
     }
     if (auto holder = part("continue"))

@@ -448,7 +448,9 @@ void ExpeditionView::showCard(bool cleared) {
     bubble->setAnchorPoint(platform::Vec2(0, 0.5f));
     bubble->setPosition(platform::Vec2(cleared ? -20 : 60, cleared ? 40 : 110));
     node->addChild(bubble, 1);
-    std::string text = cleared ? texts::get(kTextPassed) : texts::get(kTextPassed, climb()->getCurrentBarrierNum() - 1);
+    // The line counts the barriers passed; a cleared climb has passed them all (the line
+    // unformatted would show its placeholder).
+    std::string text = texts::get(kTextPassed, climb()->getCurrentBarrierNum() - 1);
     if (!cleared && level() < kSweepLevel) text += "\n" + texts::get(kTextSweepLevel);
     _cardLine = text;
     auto line = platform::Label::createWithSystemFont(text, "", 18, platform::Size(250, 0));

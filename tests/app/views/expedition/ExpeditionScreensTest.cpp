@@ -9,6 +9,10 @@
 #include "app/common/ScreenFixture.h"
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/expedition/ExpeditionBuyEquip.h"
+#include "app/views/expedition/ExpeditionChooseBuff.h"
+#include "app/views/expedition/ExpeditionGetReward.h"
+#include "app/views/expedition/ExpeditionMopup.h"
 #include "app/views/expedition/ExpeditionView.h"
 #include "managers/ExpeditionManager.h"
 #include "managers/RiskManager.h"
@@ -47,6 +51,14 @@ protected:
         harness().advance(1);
         return view;
     }
+    // A view made and drawn from the record at once, beside any other.
+    std::shared_ptr<ExpeditionView> drawn(const Json& record) {
+        for (const auto& [key, value] : record.items()) g_expeditionManager->setValue(key, value);
+        auto view = ExpeditionView::create();
+        _city->getContentLayer()->addChild(view);
+        view->onData();
+        return view;
+    }
     std::shared_ptr<CityScene> _city;
 };
 
@@ -66,6 +78,81 @@ TEST_F(ExpeditionScreens, ARunUnderWay) {
     EXPECT_EQ(view->litStars(1), 3);
     EXPECT_EQ(view->litStars(2), 2);
     EXPECT_TRUE(looksLike("expedition_run_under_way"));
+}
+
+TEST_F(ExpeditionScreens, TheSweepButtonShowsFromLevel52AndMoreListsEveryOwnedBuff) {
+    struct Case {
+        int64_t level;
+        int64_t completed;
+        bool sweep;
+    };
+    for (const Case& c : {Case{51, 0, false}, Case{52, 0, true}, Case{60, 1, false}}) {
+        g_selfModel->getRoleVo()["level"] = c.level;
+        auto view = drawn(Json{{"barrier", {{"101", 3}}}, {"buff", {1, 2, 3}}, {"completed", c.completed}});
+        EXPECT_EQ(view->part("btnGo")->isVisible(), c.sweep) << c.level << " " << c.completed;
+        EXPECT_EQ(view->part("btnReset")->isVisible(), !c.sweep) << c.level << " " << c.completed;
+        view->removeFromParent();
+    }
+    auto view = drawn(Json{{"barrier", Json::object()}, {"buff", {1, 2, 3, 8}}, {"completed", 0}});
+    EXPECT_TRUE(view->part("imgMore")->isVisible()) << "three types, two lines";
+    view->onMore();
+    const Json& lines = view->moreLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], (Json{{"effectType", 101}, {"effectValue", 500}, {"isPercent", true}})) << "types summed";
+}
+
+// The dialogs a fresh world's road does not reach without fights, each over the screen of
+// the run they belong to: the buff offer after group 1 (5 stars to spend: the first offer
+// payable, the others' costs red), group 1's reward at 8 stars (tier 2, two objects),
+// the treasure of an ended run with its former price, and a finished sweep of group 2
+// (three camps and the drops).
+TEST_F(ExpeditionScreens, TheRunsDialogs) {
+    auto view = open(Json{{"barrier", {{"101", 3}, {"102", 3}, {"103", 2}}},
+                          {"buff", {1}},
+                          {"choose", Json::array()},
+                          {"starCurr", 8},
+                          {"starMax", 8},
+                          {"starUse", 3},
+                          {"completed", 0}});
+    ASSERT_TRUE(view);
+    auto tips = g_sceneManager->getTipsLayer();
+    g_expeditionManager->setValue("choose", {2, 3, 4});
+    auto buff = std::make_shared<ExpeditionChooseBuff>([](const Json&) {});
+    tips->addChild(buff);
+    harness().advance(0.5);
+    buff->select(1);
+    EXPECT_TRUE(looksLike("expedition_buff_choice"));
+    buff->removeFromParent();
+
+    auto reward = std::make_shared<ExpeditionGetReward>(
+        [](const Json&) {}, Json{{"star", 8}, {"items", {{{"id", 43001}, {"count", 4000}}, {{"id", 44001}, {"count", 10}}}}});
+    tips->addChild(reward);
+    harness().advance(0.5);
+    EXPECT_EQ(reward->shownIcons(), 2);
+    EXPECT_FALSE(reward->part("ProjectNode_3")->isVisible());
+    EXPECT_TRUE(looksLike("expedition_group_reward"));
+    reward->removeFromParent();
+
+    g_expeditionManager->setValue("completed", 1);
+    g_expeditionManager->setValue("treasureID", 1);
+    g_expeditionManager->setValue("treasureTake", 0);
+    auto treasure = std::make_shared<ExpeditionBuyEquip>([](const Json&) {});
+    tips->addChild(treasure);
+    harness().advance(0.5);
+    EXPECT_TRUE(treasure->part("origNode")->isVisible()) << "row 1 has a former price";
+    EXPECT_TRUE(looksLike("expedition_treasure"));
+    treasure->removeFromParent();
+
+    g_expeditionManager->setValue("completed", 0);
+    g_expeditionManager->setValue("barrier", {{"101", 3}, {"102", 3}, {"103", 3}, {"201", 3}, {"202", 3}, {"203", 3}});
+    auto sweep = std::make_shared<ExpeditionMopup>([](const Json&) {}, 2);
+    tips->addChild(sweep);
+    harness().advance(0.5);
+    Json entry{{"gold", 12000}, {"goldCrit", 1}, {"titan", 45}, {"titanCrit", 4}};
+    sweep->onReply(Json{{"currencyArr", {entry, entry, entry}}, {"dropData", {{{"objectID", 43501}, {"objectCount", 5}}}}});
+    harness().advance(4.6);
+    EXPECT_TRUE(sweep->isDone());
+    EXPECT_TRUE(looksLike("expedition_sweep"));
 }
 
 }  // namespace

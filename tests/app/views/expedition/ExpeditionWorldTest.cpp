@@ -379,7 +379,9 @@ class ExpeditionWorldAt60 : public ExpeditionWorld {
 protected:
     ExpeditionWorldAt60() : ExpeditionWorld(60) {}
     std::shared_ptr<ExpeditionMopup> sweep(int64_t group, int* closed) {
-        auto tip = show(std::make_shared<ExpeditionMopup>([closed](const Json&) { ++*closed; }, group));
+        // Put up without moving the clock: the reveal is timed from the reply.
+        auto tip = std::make_shared<ExpeditionMopup>([closed](const Json&) { ++*closed; }, group);
+        g_sceneManager->getTipsLayer()->addChild(tip);
         return tip;
     }
 };
@@ -416,6 +418,14 @@ TEST_F(ExpeditionWorldAt60, SweepsRevealACellASecondAndComeAliveAfterTheLast) {
     ASSERT_EQ(last->cellCount(), 3u);
     EXPECT_EQ(ExpeditionMopup::barrierNumbers(4, 2), (std::vector<int64_t>{11, 12}));
     EXPECT_TRUE(last->isDone());
+
+    // The cleared climb reads its last group's rows: the condition of group 4, the card.
+    auto view = open();
+    EXPECT_EQ(textOf(view->part("lblDesc")),
+              texts::get(ExpeditionView::kTextCondition) + g_expeditionManager->getCurrentBarrierPassCondition());
+    EXPECT_EQ(g_expeditionManager->getCurrentBarrierPassCondition(), "No more than 1 of your soldiers may fall");
+    EXPECT_EQ(view->placeShows(1), ExpeditionView::Place::Card);
+    EXPECT_EQ(view->cardLine(), texts::get(ExpeditionView::kTextPassed, 12));
 
     // A refused sweep (the climb is cleared: nothing is current) can still be closed.
     auto refused = sweep(4, &closed);
