@@ -4,6 +4,7 @@
 // of three owned buffs with the mark that there are more, and the free reset's line.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "app/common/ScreenFixture.h"
@@ -17,7 +18,10 @@
 #include "managers/ExpeditionManager.h"
 #include "managers/RiskManager.h"
 #include "managers/VipManager.h"
+#include "config/Texts.h"
+#include "platform/scene/Label.h"
 #include "platform/scene/SpriteFrameCache.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -58,6 +62,16 @@ protected:
         _city->getContentLayer()->addChild(view);
         view->onData();
         return view;
+    }
+    static bool floated(const std::string& text) {
+        std::function<bool(const platform::Node&)> has = [&](const platform::Node& node) {
+            if (auto* label = dynamic_cast<const platform::Label*>(&node); label && label->getString() == text) return true;
+            for (const auto& child : node.getChildren())
+                if (child && has(*child)) return true;
+            return false;
+        };
+        auto layer = g_sceneManager->getTipsLayer();
+        return layer && has(*layer);
     }
     std::shared_ptr<CityScene> _city;
 };
@@ -153,6 +167,50 @@ TEST_F(ExpeditionScreens, TheRunsDialogs) {
     harness().advance(4.6);
     EXPECT_TRUE(sweep->isDone());
     EXPECT_TRUE(looksLike("expedition_sweep"));
+}
+
+// The reset line of an ended run by the free reset and the VIP level's paid limit (VIP 0
+// allows no paid reset, VIP 2 two), and what a tap on the reset button does then.
+TEST_F(ExpeditionScreens, TheResetLineAndTapFollowTheFreeResetFirstThenThePaidLimit) {
+    struct Case {
+        int64_t vipExp;
+        int64_t freeUsed, paid;
+        std::string line;
+        bool diamond, red;
+        int floated;  // the text a tap floats; 0 when it asks instead
+    };
+    const Case cases[] = {
+        {0, 0, 0, texts::get(ExpeditionView::kTextFreeReset), false, false, 0},
+        {300, 0, 2, texts::get(ExpeditionView::kTextFreeReset), false, false, 0},
+        {300, 1, 0, texts::get(ExpeditionView::kTextResetPrice) + "50", true, false, 0},
+        {300, 1, 1, texts::get(ExpeditionView::kTextResetPrice) + "100", true, false, 0},
+        {300, 1, 2, texts::get(ExpeditionView::kTextNoResetLeft), false, true, ExpeditionView::kTextResetsUsed},
+        {0, 1, 0, texts::get(ExpeditionView::kTextNoResetLeft), false, true, ExpeditionView::kTextResetsUsed},
+    };
+    for (const Case& c : cases) {
+        g_selfModel->setVipDB(Json{{"vipExp", c.vipExp}}, false);
+        auto view = drawn(Json{{"barrier", {{"101", 3}}}, {"completed", 1}, {"freeResetNum", c.freeUsed},
+                               {"payResetNum", c.paid}});
+        const std::string where = std::to_string(c.vipExp) + "/" + std::to_string(c.freeUsed) + "/" + std::to_string(c.paid);
+        EXPECT_EQ(view->resetLine(), c.line) << where;
+        EXPECT_EQ(view->part("iconDiamond")->isVisible(), c.diamond) << where;
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(view->part("lblReset"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->getTextColor() == platform::Color4B(255, 78, 0, 255), c.red) << where;
+        auto tips = g_sceneManager->getTipsLayer();
+        tips->removeAllChildren();
+        harness().advance(0.3);  // past the guard against the same dialog twice at once
+        view->onReset();
+        harness().advance(0.1);
+        if (c.floated) {
+            EXPECT_TRUE(floated(texts::get(c.floated))) << where;
+        } else {
+            EXPECT_FALSE(floated(texts::get(ExpeditionView::kTextResetsUsed))) << where;
+            EXPECT_GT(tips->getChildrenCount(), 0u) << where << ": the tap asks first";
+        }
+        tips->removeAllChildren();
+        view->removeFromParent();
+    }
 }
 
 }  // namespace
