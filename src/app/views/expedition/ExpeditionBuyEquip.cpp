@@ -32,7 +32,8 @@ int64_t recordNumber(const char* field) {
 
 }  // namespace
 
-ExpeditionBuyEquip::ExpeditionBuyEquip(Bought bought) : _bought(std::move(bought)) {
+ExpeditionBuyEquip::ExpeditionBuyEquip(Bought bought)
+    : _bought(std::move(bought)), _row(std::make_unique<Json>(Json::object())) {
     if (!loadContent(kLayout)) return;
     if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
@@ -40,6 +41,8 @@ ExpeditionBuyEquip::ExpeditionBuyEquip(Bought bought) : _bought(std::move(bought
         buy->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onBuy(); }));
     fill();
 }
+
+ExpeditionBuyEquip::~ExpeditionBuyEquip() = default;
 
 std::shared_ptr<platform::Node> ExpeditionBuyEquip::part(const std::string& name) const {
     return _node ? _node->findByName(name) : nullptr;
@@ -67,16 +70,17 @@ void ExpeditionBuyEquip::fill() {
         if (auto parent = holder->getParent()) parent->addChild(_stars);
         holder->setVisible(false);
     }
-    _row = g_expeditionManager ? g_expeditionManager->getBuyItem().value_or(Json::object()) : Json::object();
+    *_row = g_expeditionManager ? g_expeditionManager->getBuyItem().value_or(Json::object()) : Json::object();
+    const Json& row = *_row;
     if (auto place = part("ProjectNode"))
         if (auto icon = c_Base::createNode_ccs("c_Icon")) {
             place->addChild(icon);
             if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(JsonField::wholeOr(_row, "itemId", 0), c_Icon::ShowOnlyNameBottom);
-                view->setCount(static_cast<double>(JsonField::wholeOr(_row, "itemCount", 0)));
+                view->setItemId(JsonField::wholeOr(row, "itemId", 0), c_Icon::ShowOnlyNameBottom);
+                view->setCount(static_cast<double>(JsonField::wholeOr(row, "itemCount", 0)));
             }
         }
-    const int64_t before = JsonField::wholeOr(_row, "itemDiamondBefore", 0);
+    const int64_t before = JsonField::wholeOr(row, "itemDiamondBefore", 0);
     if (before > 0) {
         set("lblValue1", std::to_string(before));
         set("Text_64_0", texts::get(kTextNowOnly));
@@ -84,7 +88,7 @@ void ExpeditionBuyEquip::fill() {
         if (auto row = part("origNode")) row->setVisible(false);
         set("Text_64_0", texts::get(kTextPrice));
     }
-    set("lblValue2", std::to_string(JsonField::wholeOr(_row, "itemDiamond", 0)));
+    set("lblValue2", std::to_string(JsonField::wholeOr(row, "itemDiamond", 0)));
     if (auto buy = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBuy"))) {
         const bool taken = recordNumber("treasureTake") == 1;
         buy->setTitleText(texts::get(taken ? kTextBought : kTextBuy));
@@ -102,7 +106,7 @@ void ExpeditionBuyEquip::onBuy() {
 void ExpeditionBuyEquip::onAnswer(int button) {
     // Whichever button: the treasure dialog closes.
     Bought bought = std::move(_bought);
-    const Json row = _row;
+    const Json row = *_row;
     hide();
     if (button != 2) return;
     const int64_t price = JsonField::wholeOr(row, "itemDiamond", 0);

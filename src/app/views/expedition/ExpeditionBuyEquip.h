@@ -25,6 +25,7 @@ public:
 
     using Bought = std::function<void(const platform::Json&)>;
     explicit ExpeditionBuyEquip(Bought bought);
+    ~ExpeditionBuyEquip() override;
     const char* kind() const override { return "ExpeditionBuyEquip"; }
 
     void onBuy();
@@ -37,6 +38,6 @@ private:
     void fill();
 
     Bought _bought;
-    platform::Json _row;
+    std::unique_ptr<platform::Json> _row;
     std::shared_ptr<RichLabel> _stars;
 };

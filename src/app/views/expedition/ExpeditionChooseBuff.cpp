@@ -47,7 +47,8 @@ std::string ExpeditionChooseBuff::iconOf(int64_t effectType) {
     }
 }
 
-ExpeditionChooseBuff::ExpeditionChooseBuff(Choose choose) : _choose(std::move(choose)) {
+ExpeditionChooseBuff::ExpeditionChooseBuff(Choose choose)
+    : _choose(std::move(choose)), _offer(std::make_unique<Json>(Json::array())) {
     if (!loadContent(kLayout)) return;
     for (int i = 1; i <= kOffers; ++i)
         if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBuff" + std::to_string(i)))) {
@@ -66,6 +67,8 @@ ExpeditionChooseBuff::ExpeditionChooseBuff(Choose choose) : _choose(std::move(ch
     }
     fill();
 }
+
+ExpeditionChooseBuff::~ExpeditionChooseBuff() = default;
 
 std::shared_ptr<platform::Node> ExpeditionChooseBuff::part(const std::string& name) const {
     return _node ? _node->findByName(name) : nullptr;
@@ -93,8 +96,8 @@ void ExpeditionChooseBuff::fill() {
     for (const char* name : {"Text_22222", "Text_21_0_41", "Text_21_0_0_49"}) set(name, texts::get(kTextCost));
     const int64_t stars = g_expeditionManager ? g_expeditionManager->getAvaliableStarNum() : 0;
     set("lblOwn", texts::get(kTextOwn, stars));
-    _offer = g_expeditionManager ? g_expeditionManager->getValue("choose") : Json::array();
-    if (!_offer.is_array()) _offer = Json::array();
+    *_offer = g_expeditionManager ? g_expeditionManager->getValue("choose") : Json::array();
+    if (!_offer->is_array()) *_offer = Json::array();
     for (int i = 1; i <= kOffers; ++i) {
         const std::string n = std::to_string(i);
         if (auto check = part("imgCheck" + n)) check->setVisible(false);
@@ -104,7 +107,7 @@ void ExpeditionChooseBuff::fill() {
             cost->setTextColor(stars < price ? kRed : kWhite);
         }
         const size_t at = static_cast<size_t>(i - 1);
-        auto row = at < _offer.size() && g_clientDB ? g_clientDB->getBaseVoById("expeditionbuff", _offer[at])
+        auto row = at < _offer->size() && g_clientDB ? g_clientDB->getBaseVoById("expeditionbuff", (*_offer)[at])
                                                     : std::nullopt;
         const int64_t type = row ? JsonField::wholeOr(*row, "effectType", 0) : 0;
         set("lblName" + n, row ? effectName(type) : "");
@@ -125,7 +128,7 @@ void ExpeditionChooseBuff::fill() {
 
 void ExpeditionChooseBuff::select(int offer) {
     // A place beyond the offer cannot be chosen.
-    if (offer < 1 || offer > kOffers || static_cast<size_t>(offer) > _offer.size()) return;
+    if (offer < 1 || offer > kOffers || static_cast<size_t>(offer) > _offer->size()) return;
     _selected = offer;
     for (int i = 1; i <= kOffers; ++i)
         if (auto check = part("imgCheck" + std::to_string(i))) check->setVisible(i == offer);
@@ -141,7 +144,7 @@ void ExpeditionChooseBuff::onConfirm() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextTooFewStars));
         return;
     }
-    const Json id = _offer[static_cast<size_t>(_selected - 1)];
+    const Json id = (*_offer)[static_cast<size_t>(_selected - 1)];
     Choose choose = std::move(_choose);
     hide();
     if (choose) choose(id);

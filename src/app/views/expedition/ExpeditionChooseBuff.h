@@ -21,6 +21,7 @@ public:
 
     using Choose = std::function<void(const platform::Json& buffID)>;
     explicit ExpeditionChooseBuff(Choose choose);
+    ~ExpeditionChooseBuff() override;
     const char* kind() const override { return "ExpeditionChooseBuff"; }
 
     // The buff icon of an effect type; "" for a type without one.
@@ -37,6 +38,6 @@ private:
     void fill();
 
     Choose _choose;
-    platform::Json _offer;
+    std::unique_ptr<platform::Json> _offer;
     int _selected = 0;
 };

@@ -38,7 +38,8 @@ std::vector<int64_t> ExpeditionMopup::barrierNumbers(int64_t group, size_t entri
     return numbers;
 }
 
-ExpeditionMopup::ExpeditionMopup(Closed closed, int64_t group) : _closed(std::move(closed)) {
+ExpeditionMopup::ExpeditionMopup(Closed closed, int64_t group)
+    : _closed(std::move(closed)), _reply(std::make_unique<Json>(Json::object())) {
     auto root = loadContent(kLayout);
     if (!root) return;
     if (auto frameNode = part("ProjectNode_1")) {
@@ -63,6 +64,8 @@ ExpeditionMopup::ExpeditionMopup(Closed closed, int64_t group) : _closed(std::mo
         Json{{"mapNum", group}});
 }
 
+ExpeditionMopup::~ExpeditionMopup() = default;
+
 std::shared_ptr<platform::Node> ExpeditionMopup::part(const std::string& name) const {
     return _node ? _node->findByName(name) : nullptr;
 }
@@ -84,14 +87,14 @@ size_t ExpeditionMopup::cellCount() const {
 }
 
 void ExpeditionMopup::onReply(const Json& reply) {
-    _reply = reply;
+    *_reply = reply;
     setClosable(false);
     delayCall(kFirstWait, [this] { reveal(0); });
 }
 
 void ExpeditionMopup::reveal(size_t next) {
     auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("lv"));
-    const Json entries = _reply.value("currencyArr", Json::array());
+    const Json entries = _reply->value("currencyArr", Json::array());
     const int64_t group = g_expeditionManager ? g_expeditionManager->getLastGroupNumAndSceneNum().first : 0;
     const auto numbers = barrierNumbers(group, entries.is_array() ? entries.size() : 0);
     const bool drops = next >= numbers.size();
@@ -102,7 +105,7 @@ void ExpeditionMopup::reveal(size_t next) {
     std::shared_ptr<platform::Node> cell;
     float height = kBarrierCellHeight;
     if (drops) {
-        cell = std::make_shared<ExpeditionMopupCell2>(_reply.value("dropData", Json::array()));
+        cell = std::make_shared<ExpeditionMopupCell2>(_reply->value("dropData", Json::array()));
         height = kDropsCellHeight;
     } else {
         cell = std::make_shared<ExpeditionMopupCell1>(entries[next], numbers[next]);
@@ -132,6 +135,7 @@ void ExpeditionMopup::close() {
     if (_closing) return;
     _closing = true;
     Closed closed = std::move(_closed);
+    const Json reply = *_reply;
     hide();
-    if (closed) closed(_reply);
+    if (closed) closed(reply);
 }

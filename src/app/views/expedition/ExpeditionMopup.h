@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/tips/TipBase.h"
 #include "platform/core/Json.h"
@@ -21,6 +22,7 @@ public:
 
     using Closed = std::function<void(const platform::Json&)>;
     ExpeditionMopup(Closed closed, int64_t group);
+    ~ExpeditionMopup() override;
     const char* kind() const override { return "ExpeditionMopup"; }
 
     // The barrier numbers of a sweep's entries: the last `entries` barriers of the group
@@ -40,6 +42,6 @@ private:
     void setClosable(bool closable);
 
     Closed _closed;
-    platform::Json _reply;
+    std::unique_ptr<platform::Json> _reply;
     bool _done = false, _closing = false;
 };

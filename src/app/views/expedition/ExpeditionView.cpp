@@ -88,7 +88,7 @@ std::shared_ptr<ExpeditionView> ExpeditionView::create() {
     return view;
 }
 
-ExpeditionView::ExpeditionView() { setName(VIEW); }
+ExpeditionView::ExpeditionView() : _moreLines(std::make_unique<Json>(Json::array())) { setName(VIEW); }
 ExpeditionView::~ExpeditionView() = default;
 
 std::shared_ptr<platform::Node> ExpeditionView::part(const char* name) const {
@@ -562,11 +562,11 @@ void ExpeditionView::onShop() {
 
 void ExpeditionView::onMore() {
     if (!climb()) return;
-    _moreLines = Json::array();
+    *_moreLines = Json::array();
     for (const auto& buff : climb()->getBuff())
-        _moreLines.push_back({{"effectType", buff.type}, {"effectValue", buff.value}, {"isPercent", true}});
-    if (_moreLines.empty() || !g_tipManager) return;
-    g_tipManager->showTipLayerWithParams("AttrAdd", Json::array({_moreLines}));
+        _moreLines->push_back({{"effectType", buff.type}, {"effectValue", buff.value}, {"isPercent", true}});
+    if (_moreLines->empty() || !g_tipManager) return;
+    g_tipManager->showTipLayerWithParams("AttrAdd", Json::array({*_moreLines}));
 }
 
 void ExpeditionView::onReset() {

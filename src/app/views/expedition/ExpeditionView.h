@@ -78,7 +78,7 @@ public:
     std::shared_ptr<platform::Node> treasureButton() const { return _treasureButton; }
     std::string resetLine() const;
     // The lines handed to the attribute bonus dialog at the last tap on "more".
-    const platform::Json& moreLines() const { return _moreLines; }
+    const platform::Json& moreLines() const { return *_moreLines; }
     bool chestFlying() const { return _chestFlying; }
     // The message card's line when the run is over.
     const std::string& cardLine() const { return _cardLine; }
@@ -108,6 +108,6 @@ private:
     Place _places[3] = {Place::Empty, Place::Empty, Place::Empty};
     std::vector<std::shared_ptr<platform::Node>> _stars[3];
     platform::Vec2 _chestHome;
-    platform::Json _moreLines;
+    std::unique_ptr<platform::Json> _moreLines;
     std::string _cardLine;
 };
