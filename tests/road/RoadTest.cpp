@@ -1154,3 +1154,56 @@ TEST_F(Road, TheExpedition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The expedition's fight: the first camp's easy difficulty from its dialog, the fight in
+// the battle scene to its end, and the expedition screen again with what the fight
+// changed (a win leaves the first camp a tombstone and the second to fight).
+TEST_F(Road, TheExpeditionsFightAndTheWayBackToItsScreen) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i67-fight-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i67-fight-expedition", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r));
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hub(r)->cells())
+                             if (c->sysID() == 1300) cell = c;
+                         ASSERT_TRUE(cell);
+                         r.tapNode(cell->part("imgPic"), 2);
+                         r.until([&] { return expedition(r) && expedition(r)->isDrawn(); }, "the expedition's camps", 10);
+                         ASSERT_TRUE(expedition(r)->defenderButton());
+                         r.tapNode(expedition(r)->defenderButton(), 1);
+                         ASSERT_TRUE(tipOn<ExpeditionChooseDifficulty>(r));
+                         r.tap("btnFight1", 0.5, r.tips());
+                         r.until([&] { return r.running() == "BattleScene"; }, "the battle scene", 10);
+                         EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleExpedition);
+                     }, false});
+    steps.push_back({"i67-fight-back", [](RoadFixture& r) {
+                         for (int i = 0; i < 180 && r.running() != "CityScene"; ++i) {
+                             r.wait(1);
+                             if (auto go = r.player.find("imgGo"); go && go->isVisible())
+                                 r.tapNode(go, 0.5, go->getParent()->shared_from_this());
+                         }
+                         r.until([&] { return r.running() == "CityScene"; }, "the city after the fight", 30);
+                         r.until([&] { return expedition(r) && expedition(r)->isDrawn(); }, "the expedition again", 10);
+                         r.wait(2);  // the stars fall in
+                         auto view = expedition(r);
+                         ASSERT_TRUE(view) << "the fight did not come back to the expedition";
+                         if (view->placeShows(1) == ExpeditionView::Place::Tombstone) {
+                             EXPECT_EQ(view->placeShows(2), ExpeditionView::Place::Defender);
+                         } else {
+                             EXPECT_EQ(view->placeShows(1), ExpeditionView::Place::Card) << "neither a win nor a loss";
+                         }
+                         r.closeDialogs();
+                     }});
+    steps.push_back({"i67-fight-city-home", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         toCity(r);
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -90,7 +90,7 @@ NAMED = {
     # The expedition: the run's message card, the speech bubble holding its line, and the
     # frame around a defender's half-length picture (240 by 300 at 0.4).
     "pet/comCard/pet10045_c.png": ("pet_card", (280, 400)),
-    "ui/expedition/expedition_bubble.png": ("panel", (280, 110)),
+    "ui/expedition/expedition_bubble.png": ("panel", (300, 150)),
     "pet/petRelated/petQuality_6.png": ("frame", (104, 128)),
 }
 

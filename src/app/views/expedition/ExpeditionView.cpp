@@ -59,6 +59,8 @@ constexpr float kStarScale = 1, kStarGrowFrom = 2.2f, kStarGap = 32, kSlide = 64
 constexpr float kStarsFirst = 0.25f, kStarsApart = 0.35f;
 constexpr float kChestWait = 0.2f, kChestFlight = 0.3f, kRewardAfterFlight = 0.2f;
 constexpr float kTreasureButton = 97;
+// The treasure stands below the message card's bubble, right of the middle place.
+const platform::Vec2 kTreasurePlace(90, -80);
 // The defender's half-length picture; the current one grows while pressed.
 constexpr float kHeadScale = 0.4f, kHeadPressed = 0.5f;
 
@@ -453,7 +455,7 @@ void ExpeditionView::showCard(bool cleared) {
     std::string text = texts::get(kTextPassed, climb()->getCurrentBarrierNum() - 1);
     if (!cleared && level() < kSweepLevel) text += "\n" + texts::get(kTextSweepLevel);
     _cardLine = text;
-    auto line = platform::Label::createWithSystemFont(text, "", 18, platform::Size(250, 0));
+    auto line = platform::Label::createWithSystemFont(text, "", 18, platform::Size(260, 0));
     line->setTextColor(kWhite);
     line->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     const platform::Size size = bubble->getContentSize();
@@ -469,14 +471,14 @@ void ExpeditionView::showTreasure() {
     auto icon = c_Base::createNode_ccs("c_Icon");
     if (icon) {
         icon->setScale(kTreasureButton / 152.f);
-        icon->setPosition(platform::Vec2(130 - kTreasureButton / 2, -150));
+        icon->setPosition(kTreasurePlace);
         if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
             view->setItemId(JsonField::wholeOr(*row, "itemId", 0), c_Icon::ShowNoName);
             view->setCount(static_cast<double>(JsonField::wholeOr(*row, "itemCount", 0)));
         }
         node->addChild(icon);
     }
-    const platform::Vec2 centre(130, -150 + kTreasureButton / 2);
+    const platform::Vec2 centre = kTreasurePlace;
     if (recordNumber("treasureTake") == 0)
         if (auto glow = getAnim("scene", "eft_ui_31")) {
             glow->setPosition(centre);
