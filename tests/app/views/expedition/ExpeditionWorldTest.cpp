@@ -198,6 +198,12 @@ TEST_F(ExpeditionWorld, AFreshRunShowsTheFirstDefenderAndTheFreeResetLine) {
     EXPECT_EQ(view->resetLine(), texts::get(ExpeditionView::kTextFreeReset));
     EXPECT_FALSE(view->part("btnGo")->isVisible()) << "level 40 sweeps nothing";
     EXPECT_TRUE(view->part("btnReset")->isVisible());
+    // The titan shop is handed the way back here.
+    view->onShop();
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.back().value("folder", Json()), "shop");
+    EXPECT_EQ(views.back().value("view", Json()), "EquipShopView");
+    EXPECT_EQ(views.back().value("data", Json()), (Json{{"folder", "expedition"}, {"view", "ExpeditionView"}}));
     // A reset while the run is under way floats its refusal and sends nothing.
     view->onReset();
     EXPECT_TRUE(floated(texts::get(ExpeditionView::kTextRunUnderWay)));
