@@ -11,6 +11,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/tips/TipConfirm.h"
 #include "app/views/expedition/ExpeditionBuyEquip.h"
 #include "app/views/expedition/ExpeditionChooseBuff.h"
 #include "app/views/expedition/ExpeditionChooseDifficulty.h"
@@ -50,6 +51,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
 
@@ -274,8 +276,20 @@ TEST_F(ExpeditionWorld, AnEndedRunResetsForFreeFirstAndCountsTheLimitAfter) {
     EXPECT_EQ(VipManager::getCountByType("expeditionResetCountLimit"), 0);
     EXPECT_EQ(view->resetLine(), texts::get(ExpeditionView::kTextFreeReset));
     EXPECT_FALSE(view->part("iconDiamond")->isVisible());
-    request("ExpeditionReset");
-    ASSERT_EQ(g_riskManager->isExpeditionReset(), false);
+    // The tap asks; the confirmation's second button resets, and the next defenders come.
+    harness().advance(0.3);
+    view->onReset();
+    std::shared_ptr<TipConfirm> confirm;
+    for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
+        if (auto tip = std::dynamic_pointer_cast<TipConfirm>(child)) confirm = tip;
+    ASSERT_TRUE(confirm) << "the free reset did not ask first";
+    harness().advance(0.3);
+    ASSERT_TRUE(harness().tap(*platform::ui::LayoutReader::find(confirm->contentNode(), "btn2")));
+    ASSERT_TRUE(world.pumpUntil([] { return recordOf("completed") == 0; }));
+    EXPECT_EQ(recordOf("freeResetNum"), 1);
+    EXPECT_FALSE(g_riskManager->isExpeditionReset());
+    ASSERT_TRUE(world.pumpUntil([&] { return view->placeShows(1) == ExpeditionView::Place::Defender; }))
+        << "the reset summons the first group's defenders";
     fight(false, 1);
     view = open();
     // Now the paid limit of 0 is reached.
