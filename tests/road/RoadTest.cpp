@@ -62,6 +62,10 @@
 #include "app/views/team/BattlePetDeployPage.h"
 #include "app/views/team/TeamView.h"
 #include "platform/ui/ListView.h"
+#include "app/views/expedition/ExpeditionView.h"
+#include "app/views/expedition/ExpeditionChooseDifficulty.h"
+#include "app/views/expedition/ExpeditionRank.h"
+#include "app/views/expedition/ExpeditionRewardPreview.h"
 
 namespace {
 
@@ -1195,6 +1199,141 @@ TEST_F(Road, TheRelicRobbingScreen) {
                          EXPECT_TRUE(hub(r)) << "the back button did not come back to the hub";
                      }, false});
     steps.push_back({"i58-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The expedition from the adventure hub's expedition cell, for a role raised past the
+// expedition's level: the screen of a fresh run (the first camp's defender to tap, the
+// other two grey), the defender's difficulty choice, the chest's reward preview and the
+// rank, each closed by its own button, the return button back to the hub, and the city.
+std::shared_ptr<ExpeditionView> expedition(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<ExpeditionView>(c->getContentLayer()->getChildByName(ExpeditionView::VIEW))
+             : nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> tipOn(RoadFixture& r) {
+    if (auto tips = r.tips())
+        for (const auto& child : tips->getChildren())
+            if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
+    return nullptr;
+}
+
+TEST_F(Road, TheExpedition) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i67-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i67-adventure-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r)) << "the adventure button did not open the hub";
+                     }, false});
+    steps.push_back({"i67-expedition", [](RoadFixture& r) {
+                         auto view = hub(r);
+                         ASSERT_TRUE(view);
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 1300) cell = c;
+                         ASSERT_TRUE(cell) << "no expedition cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(expedition(r)) << "the expedition did not open";
+                         r.until([&] { return expedition(r) && expedition(r)->isDrawn(); }, "the expedition's camps", 10);
+                         r.wait(1);
+                         EXPECT_EQ(expedition(r)->placeShows(1), ExpeditionView::Place::Defender);
+                         EXPECT_EQ(expedition(r)->placeShows(2), ExpeditionView::Place::Grey);
+                         EXPECT_EQ(expedition(r)->placeShows(3), ExpeditionView::Place::Grey);
+                     }});
+    // The current defender opens the difficulty choice, the chest the group's reward tiers
+    // and the rank button the rank (none ranked yet in a fresh world); each is pictured
+    // and shut by its close button.
+    steps.push_back({"i67-difficulty", [](RoadFixture& r) {
+                         ASSERT_TRUE(expedition(r) && expedition(r)->defenderButton());
+                         r.tapNode(expedition(r)->defenderButton(), 1);
+                         ASSERT_TRUE(tipOn<ExpeditionChooseDifficulty>(r)) << "the difficulty choice did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i67-difficulty")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(tipOn<ExpeditionChooseDifficulty>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i67-reward-preview", [](RoadFixture& r) {
+                         r.tap("btnChest", 1);
+                         ASSERT_TRUE(tipOn<ExpeditionRewardPreview>(r)) << "the reward preview did not open";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i67-reward-preview")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(tipOn<ExpeditionRewardPreview>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i67-rank", [](RoadFixture& r) {
+                         r.tap("btnRank", 1);
+                         auto rank = tipOn<ExpeditionRank>(r);
+                         ASSERT_TRUE(rank) << "the rank did not open";
+                         r.until([&] { return rank->hasRank(); }, "the rank's reply", 10);
+                         r.wait(0.5);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i67-rank")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         EXPECT_FALSE(tipOn<ExpeditionRank>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i67-expedition-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";
+                     }, false});
+    steps.push_back({"i67-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The expedition's fight: the first camp's easy difficulty from its dialog, the fight in
+// the battle scene to its end, and the expedition screen again with what the fight
+// changed (a win leaves the first camp a tombstone and the second to fight).
+TEST_F(Road, TheExpeditionsFightAndTheWayBackToItsScreen) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i67-fight-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i67-fight-expedition", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r));
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hub(r)->cells())
+                             if (c->sysID() == 1300) cell = c;
+                         ASSERT_TRUE(cell);
+                         r.tapNode(cell->part("imgPic"), 2);
+                         r.until([&] { return expedition(r) && expedition(r)->isDrawn(); }, "the expedition's camps", 10);
+                         ASSERT_TRUE(expedition(r)->defenderButton());
+                         r.tapNode(expedition(r)->defenderButton(), 1);
+                         ASSERT_TRUE(tipOn<ExpeditionChooseDifficulty>(r));
+                         r.tap("btnFight1", 0.5, r.tips());
+                         r.until([&] { return r.running() == "BattleScene"; }, "the battle scene", 10);
+                         EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleExpedition);
+                     }, false});
+    steps.push_back({"i67-fight-back", [](RoadFixture& r) {
+                         for (int i = 0; i < 180 && r.running() != "CityScene"; ++i) {
+                             r.wait(1);
+                             if (auto go = r.player.find("imgGo"); go && go->isVisible())
+                                 r.tapNode(go, 0.5, go->getParent()->shared_from_this());
+                         }
+                         r.until([&] { return r.running() == "CityScene"; }, "the city after the fight", 30);
+                         r.until([&] { return expedition(r) && expedition(r)->isDrawn(); }, "the expedition again", 10);
+                         r.wait(2);  // the stars fall in
+                         auto view = expedition(r);
+                         ASSERT_TRUE(view) << "the fight did not come back to the expedition";
+                         if (view->placeShows(1) == ExpeditionView::Place::Tombstone) {
+                             EXPECT_EQ(view->placeShows(2), ExpeditionView::Place::Defender);
+                         } else {
+                             EXPECT_EQ(view->placeShows(1), ExpeditionView::Place::Card) << "neither a win nor a loss";
+                         }
+                         r.closeDialogs();
+                     }});
+    steps.push_back({"i67-fight-city-home", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         toCity(r);
+                     }, false});
     walk(steps);
 }
 

@@ -91,6 +91,11 @@ NAMED = {
     # and the count plate on each fragment (the number held written on it).
     "ui/indiana/indiana_007.png": ("strip", (200, 44)),
     "ui/public/public_670.png": ("strip", (46, 30)),
+    # The expedition: the run's message card, the speech bubble holding its line, and the
+    # frame around a defender's half-length picture (240 by 300 at 0.4).
+    "pet/comCard/pet10045_c.png": ("pet_card", (280, 400)),
+    "ui/expedition/expedition_bubble.png": ("panel", (300, 150)),
+    "pet/petRelated/petQuality_6.png": ("frame", (104, 128)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column)
