@@ -257,6 +257,16 @@ class Catalogue:
             if code:
                 self.add(f"ui/battlePet/{code}.png", "pet_body", src + "animal.json",
                          quality=row.get("quality", 0), seed=code)
+        # A battle pet's card picture on its growth tabs, its information and results.
+        for row in self._rows("animal"):
+            code = row.get("code1")
+            if code:
+                self.add(f"pet/comCard/{code}_c.png", "pet_card", src + "animal.json",
+                         quality=row.get("quality", 0), seed=code)
+        # The battle pet refine stones in the one-key dialog, 4 to 2 for stones 1 to 3.
+        for i in (2, 3, 4):
+            self.add(f"#item/item_animal_refine{i}_b.png", "icon", "src/app/tips/OneKeyTip.cpp",
+                     quality=6 - i, seed=f"item_animal_refine{i}")
         for row in self._rows("face"):
             if row.get("face"):
                 self.add(f"#pet/{row['face']}_b.png", "pet_head", src + "face.json", seed=row["face"])

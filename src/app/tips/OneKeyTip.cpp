@@ -100,6 +100,7 @@ int OneKeyTip::quality() const {
 }
 
 int64_t OneKeyTip::refineLevel() const {
+    if (auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata)) return battlePet->getRefineLevel();
     auto equip = std::dynamic_pointer_cast<Equip>(_showdata);
     return equip ? equip->getRefine() : 0;
 }
@@ -190,6 +191,15 @@ void OneKeyTip::cmd(const std::string& command) {
 }
 
 void OneKeyTip::checkUpdata() {
+    if (auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata); battlePet && _showType == 1) {
+        needStone = {};
+        if (g_battlePetManager) {
+            const auto counts = g_battlePetManager->getRefineStones(*battlePet, _number);
+            for (size_t i = 0; i < counts.size(); ++i) needStone[i] = counts[i];
+        }
+        updateNumberUI();
+        return;
+    }
     if (_showType == 1) {
         needStone = {};
         CalculatRefineStoneForlv(_number + refineLevel() - 1, quality());
@@ -198,7 +208,12 @@ void OneKeyTip::checkUpdata() {
 }
 
 void OneKeyTip::updateNumberUI() {
-    if (_showType == 1) {
+    if (std::dynamic_pointer_cast<BattlePet>(_showdata) && _showType == 1) {
+        setText("lblgrade", std::to_string(_number + refineLevel()) + texts::get(101160));
+        for (size_t i = 0; i < 3; ++i)
+            setText(("lblCount" + std::to_string(i + 1)).c_str(),
+                    std::to_string(needStone[i]) + "/" + std::to_string(haveStone[i]));
+    } else if (_showType == 1) {
         setText("lblgrade", texts::get(101142, _number + refineLevel()));
         for (size_t i = 0; i < 4; ++i)
             setText(("lblCount" + std::to_string(i + 1)).c_str(),
@@ -328,7 +343,37 @@ void OneKeyTip::setOtherShop() {
     updateNumberUI();
 }
 
+void OneKeyTip::setBattlePetRefine() {
+    auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata);
+    if (auto* icon = c_Base::viewOf<c_Icon>(_node.get()); icon && battlePet)
+        icon->setItemId(BattlePetManager::kindOf(*battlePet), c_Icon::ShowNoName);
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(ui("itemName")); name && battlePet && battlePet->getBase()) {
+        name->setString(platform::JsonField::textOr(*battlePet->getBase(), "name", ""));
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(UIHelper::Quality(quality())), 255));
+    }
+    setText("lb_title", texts::get(101159));
+    setText("lb_explain", texts::get(101147));
+    setText("itemCount", std::to_string(refineLevel()) + texts::get(101160));
+    outline(ui("lblgrade"), {108, 88, 61, 255}, 2);
+    setText("lb_consume", texts::get(105064));
+    for (size_t i = 0; i < 4; ++i) {
+        const bool shown = i < BattlePetManager::kRefineStones.size();
+        itemID[i] = shown ? BattlePetManager::kRefineStones[i] : 0;
+        haveStone[i] = shown ? owned(itemID[i]) : 0;
+        if (auto node = ui(("lblCount" + std::to_string(i + 1)).c_str())) node->setVisible(shown);
+        auto image = ui(("imgIcon" + std::to_string(i + 1)).c_str());
+        if (image) image->setVisible(shown);
+        if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(image); picture && shown)
+            picture->loadTexture("#item/item_animal_refine" + std::to_string(4 - i) + "_b.png");
+    }
+    checkUpdata();
+}
+
 void OneKeyTip::setOneKeyRefine() {
+    if (std::dynamic_pointer_cast<BattlePet>(_showdata)) {
+        setBattlePetRefine();
+        return;
+    }
     showIcon(c_Icon::ShowNoName, true);
     const int64_t r = refineLevel();
     setText("lb_explain", texts::get(102011));

@@ -54,6 +54,8 @@ protected:
     void setLevelUp();
     void setUse();
     void setBattlePetLevelUp();
+    // Kind 1 for a battle pet: its three refine stones, the first spent first.
+    void setBattlePetRefine();
     void setOtherShop();
     void CalculatRefineStoneForlv(int64_t target, int quality);
     int64_t CalculatExpForlv(int64_t last, int quality) const;
