@@ -313,15 +313,12 @@ void OneKeyTip::setBattlePetLevelUp() {
     auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata);
     setText("itemCount", std::to_string(battlePet ? battlePet->getLevel() : pet ? pet->getLevel() : 0));
     if (battlePet) setText("lb_title", texts::get(101158));
+    // The cost caption has its own line and the two counters the row under it, as the
+    // refine count shows them: on the caption's line the first icon covered the caption.
     setText("lb_consume", texts::get(105064));
-    auto consume = ui("lb_consume");
-    if (consume) consume->setPositionX(consume->getPositionX() + kCostShift);
-    const float y = consume ? consume->getPositionY() : 0;
     for (int i = 1; i <= 4; ++i) {
         auto label = ui(("lblCount" + std::to_string(i)).c_str());
         auto image = ui(("imgIcon" + std::to_string(i)).c_str());
-        placeCost(label, y, kCostShift);
-        placeCost(image, y, kCostShift);
         const bool shown = i % 2 == 1;
         if (label) label->setVisible(shown);
         if (image) image->setVisible(shown);
@@ -356,8 +353,16 @@ void OneKeyTip::setBattlePetRefine() {
     setText("itemCount", std::to_string(refineLevel()) + texts::get(101160));
     outline(ui("lblgrade"), {108, 88, 61, 255}, 2);
     setText("lb_consume", texts::get(105064));
+    // Three counters, spread wider than the four of the layout so that "12/12" fits.
+    auto firstIcon = ui("imgIcon1");
+    auto firstCount = ui("lblCount1");
     for (size_t i = 0; i < 4; ++i) {
         const bool shown = i < BattlePetManager::kRefineStones.size();
+        const float shift = kStoneCounterStep * static_cast<float>(i);
+        if (auto icon = ui(("imgIcon" + std::to_string(i + 1)).c_str()); icon && firstIcon)
+            icon->setPosition(firstIcon->getPositionX() + shift, firstIcon->getPositionY());
+        if (auto count = ui(("lblCount" + std::to_string(i + 1)).c_str()); count && firstCount)
+            count->setPosition(firstCount->getPositionX() + shift, firstCount->getPositionY());
         itemID[i] = shown ? BattlePetManager::kRefineStones[i] : 0;
         haveStone[i] = shown ? owned(itemID[i]) : 0;
         if (auto node = ui(("lblCount" + std::to_string(i + 1)).c_str())) node->setVisible(shown);

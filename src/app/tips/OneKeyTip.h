@@ -30,6 +30,7 @@ public:
     static constexpr const char* kRepeatKey = "OneKeyTip.repeat";
     static constexpr float kCostShift = 33.5f;
     static constexpr int64_t kFirstStone = 45505;  // the four stones are 5 ids apart
+    static constexpr float kStoneCounterStep = 150;  // a battle pet's three stone counters
 
     using Callback = std::function<void(const platform::Json& arguments)>;
 
