@@ -506,7 +506,6 @@ void BattlePetLevelUp::onAttrChange() {
         std::vector<std::shared_ptr<platform::Node>> column = {line};
         RefAndUpgActMg::addNodeList(_root, at, &column);
         RefAndUpgActMg::flyTxt(_root, line, part("lblGetExp"));
-        _refreshPending = true;
         delayCall(static_cast<float>(kRefreshDelay), [this] { callback(); });
         return;
     }
@@ -545,7 +544,6 @@ void BattlePetLevelUp::onAttrChange() {
 }
 
 void BattlePetLevelUp::callback() {
-    _refreshPending = false;
     if (_battlePet && g_battlePetManager)
         if (auto fresh = g_battlePetManager->getPet(_battlePet->getID())) _battlePet = fresh;
     // The bar fills once per level gained, then grows to the new share; the controls come
@@ -591,7 +589,6 @@ void BattlePetLevelUp::closeHost() {
 void BattlePetLevelUp::onEnter() { ScopedNode::onEnter(); }
 
 void BattlePetLevelUp::onExit() {
-    // The pending refresh goes with the tab's scope.
-    _refreshPending = false;
+    // The pending refresh and every flight's callback go with the tab's scope.
     ScopedNode::onExit();
 }

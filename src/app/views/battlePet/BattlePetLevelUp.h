@@ -90,7 +90,6 @@ private:
     int64_t _levelBefore = 0;
     std::array<int64_t, 4> _attrBefore{}, _attrAfter{};
     bool _controlsOn = true;
-    bool _refreshPending = false;
     std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _picture;
 };

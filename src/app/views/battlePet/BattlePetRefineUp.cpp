@@ -308,12 +308,9 @@ void BattlePetRefineUp::onRefinePressed(int stone) {
     const int press = ++_pressId;
     isLongTouch = false;
     isRequest = false;
-    // A press still waiting for its reply keeps its pending exp; a new one starts afresh.
-    if (_press && _press->isOver()) {
-        // The earlier press's request is on its way: its exp stays drawn until the reply.
-    } else {
-        _press.reset();
-    }
+    // A finished press whose request is on its way stays drawn until its reply; anything
+    // else starts afresh.
+    if (_press && !_press->isOver()) _press.reset();
     delayCall(static_cast<float>(kLongAfter), [this, press] {
         if (press == _pressId) isLongTouch = true;
     });
@@ -364,7 +361,7 @@ void BattlePetRefineUp::onRefineRelease(int stone) {
     if (_press && !_press->isOver() && _press->count() == 0) _press.reset();
 }
 
-void BattlePetRefineUp::send(const Json& item, bool levelUpEffect) {
+void BattlePetRefineUp::send(const Json& item, bool stoneEffect) {
     if (!_battlePet || !g_svrManager) return;
     _oldRefineLevel = _battlePet->getRefineLevel();
     SvrManager::SendOptions options;
@@ -376,7 +373,7 @@ void BattlePetRefineUp::send(const Json& item, bool levelUpEffect) {
     });
     g_svrManager->s_httpRequest(
         "BattlePetrefine",
-        whileAlive([this, levelUpEffect](const Json& reply, const std::string& code) {
+        whileAlive([this, stoneEffect](const Json& reply, const std::string& code) {
             if (code != "success") return;
             _press.reset();
             const int64_t id = JsonField::wholeOr(reply, "targetID", _battlePet ? _battlePet->getID() : 0);
@@ -385,7 +382,7 @@ void BattlePetRefineUp::send(const Json& item, bool levelUpEffect) {
             const Json* data = JsonField::find(reply, "targetData");
             const Json* refine = data ? JsonField::find(*data, "refine") : nullptr;
             const int64_t level = refine ? JsonField::wholeOr(*refine, "level", 0) : (_battlePet ? _battlePet->getRefineLevel() : 0);
-            if (_pressStone >= 1 && levelUpEffect && _picture)
+            if (stoneEffect && _picture)
                 if (auto effect = getAnim("scene", kStoneEffect, {}, true)) _picture->addChild(effect);
             if (level > _oldRefineLevel) showLevelUpEffect();
             updateView();

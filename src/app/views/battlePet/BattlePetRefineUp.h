@@ -59,7 +59,8 @@ private:
     void updateAttr(const char* title, const char* first, const char* bonus, int64_t refineLevel, bool next);
     void drawExp();
     void tick(int stone, int press);
-    void send(const platform::Json& item, bool levelUpEffect);
+    // `stoneEffect`: the reply plays the stone effect on the picture (a tap, a completed level).
+    void send(const platform::Json& item, bool stoneEffect);
     void showAddExpEffect(int stone);
     void showLevelUpEffect();
     void showLongPressTips();
