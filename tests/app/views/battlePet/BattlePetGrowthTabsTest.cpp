@@ -12,6 +12,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/tips/OneKeyTip.h"
 #include "app/views/battlePet/BattlePetChosExp.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
 #include "app/views/battlePet/BattlePetLevelUp.h"
@@ -47,6 +48,7 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
 
@@ -315,6 +317,22 @@ TEST_F(BattlePetGrowthTabsTest, AHeldPressKeepsItsExpOffTheRecordAndARefusalLeav
     EXPECT_EQ(pet()->getRefineLevel(), 1);
     EXPECT_EQ(tab->textOf("lbl32"), texts::get(BattlePetRefineUp::kTextExp, 320, 400))
         << "after the refusal the tab shows the server's refine exp";
+}
+
+TEST_F(BattlePetGrowthTabsTest, OneKeyRefineSendsAllThreeStonesZerosIncluded) {
+    auto tab = openTab<BattlePetRefineUp>(3);
+    ASSERT_TRUE(tab);
+    clearTips();
+    tab->onOneKeyClicked();
+    harness().advance(0.3);
+    auto dialog = tipOf<OneKeyTip>();
+    ASSERT_TRUE(dialog) << "the one-key dialog";
+    // 80 missing to refine level 2, 600 more to 3, 800 more to 4; level 5 asks pet level 15.
+    EXPECT_EQ(dialog->getMaxCount(), 3);
+    harness().tap(*platform::ui::LayoutReader::find(dialog->contentNode(), "btn_confirm"));
+    ASSERT_TRUE(pumpUntil([&] { return received("battlePetrefine") == 1; }));
+    EXPECT_EQ(lastParams("battlePetrefine")["item"], Json({{"45134", 4}, {"45133", 0}, {"45132", 0}}));
+    ASSERT_TRUE(pumpUntil([&] { return pet()->getRefineLevel() == 2; })) << "the reply's record";
 }
 
 // ---- star ----
