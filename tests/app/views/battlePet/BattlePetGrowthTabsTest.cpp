@@ -241,7 +241,24 @@ TEST_F(BattlePetGrowthTabsTest, TheChooserTicksTheFirstRowsOfEachItemAndKeepsIts
     ASSERT_FALSE(views.empty());
     chooser->closeBtnClick();
     ASSERT_EQ(views.size(), 2u);
+    EXPECT_NE(views[0].dump().find("45116"), std::string::npos) << "confirm hands the slots back: " << views[0].dump();
     chooser->removeFromParent();
+
+    // One level below the role (level 11: 1650 to go): the second unit may pass the cap,
+    // a third is refused.
+    g_selfModel->setLevel(11);
+    setHeld(45117, 2);  // 1500 a unit, listed first
+    clearTips();
+    auto capped = BattlePetChosExp::create();
+    platform::Director::getInstance().getRunningScene()->addChild(capped);
+    capped->receive(Json{{"data", kPet}, {"addition", Json::array()}});
+    EXPECT_EQ(capped->capExp(), 1650);
+    capped->onCellTap(0);  // 1500
+    capped->onCellTap(1);  // 3000: past the cap, still taken
+    capped->onCellTap(2);  // refused
+    EXPECT_EQ(capped->chosenExp(), 3000);
+    EXPECT_TRUE(says(BattlePetChosExp::kTextEnough));
+    capped->removeFromParent();
 }
 
 // ---- refine ----
