@@ -219,7 +219,7 @@ void BattlePetChosExp::updExp() {
 }
 
 void BattlePetChosExp::backToHost(const std::array<int64_t, kSlots>& slots) {
-    if (!g_sceneManager) return;
+    if (!g_sceneManager || !g_sceneManager->showTouchSwallowLayer()) return;
     Json addition = Json::array();
     for (int64_t id : slots) addition.push_back(id);
     g_sceneManager->changeViewBySysID(BattlePetFuncs::kSystem,

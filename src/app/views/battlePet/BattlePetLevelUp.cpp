@@ -368,7 +368,7 @@ void BattlePetLevelUp::onAddChip(int slot) {
     if (atRoleLevel()) return flyMsg(kTextRoleCapSlot);
     if (!g_battlePetManager || g_battlePetManager->getLevelUpMaterial().empty()) return openObtainWay(kExpItem);
     // The chooser reopens the host on this tab with the slots it hands back.
-    if (g_sceneManager)
+    if (g_sceneManager && g_sceneManager->showTouchSwallowLayer())
         g_sceneManager->changeViewBySysID(5220, Json{{"data", _battlePet->getID()}, {"addition", slotsJson()}});
 }
 

@@ -239,6 +239,7 @@ TEST_F(BattlePetGrowthTabsTest, TheChooserTicksTheFirstRowsOfEachItemAndKeepsIts
     views.clear();
     chooser->confirm();
     ASSERT_FALSE(views.empty());
+    harness().advance(0.3);  // past the touch guard
     chooser->closeBtnClick();
     ASSERT_EQ(views.size(), 2u);
     EXPECT_NE(views[0].dump().find("45116"), std::string::npos) << "confirm hands the slots back: " << views[0].dump();
