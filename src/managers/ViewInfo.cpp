@@ -62,6 +62,7 @@ constexpr Row kRows[] = {
     {"battlePet", 52, "BattlePetView", 5200, "header3", "show", "show"},
     {"battlePet", 52, "BattlePetFuncs", 5210, "header3", "show", "show"},
     {"expedition", 13, "ExpeditionView", 1300, "header3", "show", "hide"},
+    {"battlePet", 52, "BattlePetChosExp", 5220, "header3", "show", "hide"},
 };
 
 }  // namespace

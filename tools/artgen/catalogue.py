@@ -245,20 +245,29 @@ class Catalogue:
             self.add(f"pet/battleHead/{code}_c.png", "pet_head", s, quality=quality, seed=code)
             self.add(f"animation/petImg/{code}.png", "pet_body", s, quality=quality, seed=code)
             self.add(f"#{row.get('folder') or 'pet'}/{code}_b.png", "pet_head", s, quality=quality, seed=code)
-        # A battle pet's card on the team screen is its animal's body picture; the team's
-        # battle pet page shows the same body as its picture.
+        # A battle pet's card on the team screen is its animal's body picture.
         for row in self._rows("animal"):
             code = row.get("code1")
             if code:
-                for folder in ("pet/banshenxiang", "pet/comCard"):
-                    self.add(f"{folder}/{code}_c.png", "pet_body", src + "animal.json",
-                             quality=row.get("quality", 0), seed=code)
+                self.add(f"pet/banshenxiang/{code}_c.png", "pet_body", src + "animal.json",
+                         quality=row.get("quality", 0), seed=code)
         # A battle pet kind's picture on the album cards.
         for row in self._rows("animal"):
             code = row.get("codeAnimalList")
             if code:
                 self.add(f"ui/battlePet/{code}.png", "pet_body", src + "animal.json",
                          quality=row.get("quality", 0), seed=code)
+        # A battle pet's card picture on its growth tabs, its information, its results and
+        # the team's battle pet page.
+        for row in self._rows("animal"):
+            code = row.get("code1")
+            if code:
+                self.add(f"pet/comCard/{code}_c.png", "pet_card", src + "animal.json",
+                         quality=row.get("quality", 0), seed=code)
+        # The battle pet refine stones in the one-key dialog, 4 to 2 for stones 1 to 3.
+        for i in (2, 3, 4):
+            self.add(f"#item/item_animal_refine{i}_b.png", "icon", "src/app/tips/OneKeyTip.cpp",
+                     quality=6 - i, seed=f"item_animal_refine{i}")
         for row in self._rows("face"):
             if row.get("face"):
                 self.add(f"#pet/{row['face']}_b.png", "pet_head", src + "face.json", seed=row["face"])

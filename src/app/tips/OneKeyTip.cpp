@@ -100,6 +100,7 @@ int OneKeyTip::quality() const {
 }
 
 int64_t OneKeyTip::refineLevel() const {
+    if (auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata)) return battlePet->getRefineLevel();
     auto equip = std::dynamic_pointer_cast<Equip>(_showdata);
     return equip ? equip->getRefine() : 0;
 }
@@ -190,6 +191,15 @@ void OneKeyTip::cmd(const std::string& command) {
 }
 
 void OneKeyTip::checkUpdata() {
+    if (auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata); battlePet && _showType == 1) {
+        needStone = {};
+        if (g_battlePetManager) {
+            const auto counts = g_battlePetManager->getRefineStones(*battlePet, _number);
+            for (size_t i = 0; i < counts.size(); ++i) needStone[i] = counts[i];
+        }
+        updateNumberUI();
+        return;
+    }
     if (_showType == 1) {
         needStone = {};
         CalculatRefineStoneForlv(_number + refineLevel() - 1, quality());
@@ -198,7 +208,12 @@ void OneKeyTip::checkUpdata() {
 }
 
 void OneKeyTip::updateNumberUI() {
-    if (_showType == 1) {
+    if (std::dynamic_pointer_cast<BattlePet>(_showdata) && _showType == 1) {
+        setText("lblgrade", std::to_string(_number + refineLevel()) + texts::get(101160));
+        for (size_t i = 0; i < 3; ++i)
+            setText(("lblCount" + std::to_string(i + 1)).c_str(),
+                    std::to_string(needStone[i]) + "/" + std::to_string(haveStone[i]));
+    } else if (_showType == 1) {
         setText("lblgrade", texts::get(101142, _number + refineLevel()));
         for (size_t i = 0; i < 4; ++i)
             setText(("lblCount" + std::to_string(i + 1)).c_str(),
@@ -298,15 +313,12 @@ void OneKeyTip::setBattlePetLevelUp() {
     auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata);
     setText("itemCount", std::to_string(battlePet ? battlePet->getLevel() : pet ? pet->getLevel() : 0));
     if (battlePet) setText("lb_title", texts::get(101158));
+    // The cost caption has its own line and the two counters the row under it, as the
+    // refine count shows them: on the caption's line the first icon covered the caption.
     setText("lb_consume", texts::get(105064));
-    auto consume = ui("lb_consume");
-    if (consume) consume->setPositionX(consume->getPositionX() + kCostShift);
-    const float y = consume ? consume->getPositionY() : 0;
     for (int i = 1; i <= 4; ++i) {
         auto label = ui(("lblCount" + std::to_string(i)).c_str());
         auto image = ui(("imgIcon" + std::to_string(i)).c_str());
-        placeCost(label, y, kCostShift);
-        placeCost(image, y, kCostShift);
         const bool shown = i % 2 == 1;
         if (label) label->setVisible(shown);
         if (image) image->setVisible(shown);
@@ -328,7 +340,45 @@ void OneKeyTip::setOtherShop() {
     updateNumberUI();
 }
 
+void OneKeyTip::setBattlePetRefine() {
+    auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata);
+    if (auto* icon = c_Base::viewOf<c_Icon>(_node.get()); icon && battlePet)
+        icon->setItemId(BattlePetManager::kindOf(*battlePet), c_Icon::ShowNoName);
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(ui("itemName")); name && battlePet && battlePet->getBase()) {
+        name->setString(platform::JsonField::textOr(*battlePet->getBase(), "name", ""));
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(UIHelper::Quality(quality())), 255));
+    }
+    setText("lb_title", texts::get(101159));
+    setText("lb_explain", texts::get(101147));
+    setText("itemCount", std::to_string(refineLevel()) + texts::get(101160));
+    outline(ui("lblgrade"), {108, 88, 61, 255}, 2);
+    setText("lb_consume", texts::get(105064));
+    // Three counters, spread wider than the four of the layout so that "12/12" fits.
+    auto firstIcon = ui("imgIcon1");
+    auto firstCount = ui("lblCount1");
+    for (size_t i = 0; i < 4; ++i) {
+        const bool shown = i < BattlePetManager::kRefineStones.size();
+        const float shift = kStoneCounterStep * static_cast<float>(i);
+        if (auto icon = ui(("imgIcon" + std::to_string(i + 1)).c_str()); icon && firstIcon)
+            icon->setPosition(firstIcon->getPositionX() + shift, firstIcon->getPositionY());
+        if (auto count = ui(("lblCount" + std::to_string(i + 1)).c_str()); count && firstCount)
+            count->setPosition(firstCount->getPositionX() + shift, firstCount->getPositionY());
+        itemID[i] = shown ? BattlePetManager::kRefineStones[i] : 0;
+        haveStone[i] = shown ? owned(itemID[i]) : 0;
+        if (auto node = ui(("lblCount" + std::to_string(i + 1)).c_str())) node->setVisible(shown);
+        auto image = ui(("imgIcon" + std::to_string(i + 1)).c_str());
+        if (image) image->setVisible(shown);
+        if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(image); picture && shown)
+            picture->loadTexture("#item/item_animal_refine" + std::to_string(4 - i) + "_b.png");
+    }
+    checkUpdata();
+}
+
 void OneKeyTip::setOneKeyRefine() {
+    if (std::dynamic_pointer_cast<BattlePet>(_showdata)) {
+        setBattlePetRefine();
+        return;
+    }
     showIcon(c_Icon::ShowNoName, true);
     const int64_t r = refineLevel();
     setText("lb_explain", texts::get(102011));

@@ -30,6 +30,7 @@ public:
     static constexpr const char* kRepeatKey = "OneKeyTip.repeat";
     static constexpr float kCostShift = 33.5f;
     static constexpr int64_t kFirstStone = 45505;  // the four stones are 5 ids apart
+    static constexpr float kStoneCounterStep = 150;  // a battle pet's three stone counters
 
     using Callback = std::function<void(const platform::Json& arguments)>;
 
@@ -54,6 +55,8 @@ protected:
     void setLevelUp();
     void setUse();
     void setBattlePetLevelUp();
+    // Kind 1 for a battle pet: its three refine stones, the first spent first.
+    void setBattlePetRefine();
     void setOtherShop();
     void CalculatRefineStoneForlv(int64_t target, int quality);
     int64_t CalculatExpForlv(int64_t last, int quality) const;

@@ -261,6 +261,8 @@ void installTipOpeners() {
     TipManager::setOpener("OneKeyTip", oneKeyTip);
     // The battle pet level tab opens the same dialog (kind 5) by its own name.
     TipManager::setOpener("BattlePetOneKeyTipLevel", oneKeyTip);
+    // And the refine tab (kind 1) by its own.
+    TipManager::setOpener("BattlePetOneKeyTipRefine", oneKeyTip);
     // The player's own settings and information.
     TipManager::setOpener("SysSetting", [](const TipManager::TipArgs&) { return std::make_shared<SysSetting>(); });
     TipManager::setOpener("BroadCast", [](const TipManager::TipArgs&) { return std::make_shared<BroadCast>(); });

@@ -9,9 +9,11 @@
 #include "app/tips/OneKeyTip.h"
 #include "data/Equip.h"
 #include "config/GlobalConstants.h"
+#include "config/Texts.h"
 #include "data/Pet.h"
 #include "data/BattlePet.h"
 #include "managers/BattlePetManager.h"
+#include "managers/ItemManager.h"
 #include "managers/TipManager.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/input/EventDispatcher.h"
@@ -286,6 +288,54 @@ TEST_F(OneKeyTipScreenTest, ARefineByPurifyStones) {
     ASSERT_TRUE(tip);
     harness().advance(0.5);
     EXPECT_TRUE(looksLike("OneKeyTip_refine"));
+}
+
+// The refine tab's one-key dialog for a battle pet at refine level 1 with 10 of the 100 exp
+// of the next level: the stones a count needs, the first stone spent first and whole units
+// only, the target level, and the three counts on confirm.
+TEST_F(OneKeyTipTest, ABattlePetsRefineCountSpendsTheFirstStoneFirst) {
+    constexpr int64_t kKind = 110001;
+    auto pet = g_battlePetManager->createBattlePet(kKind);
+    pet->setData({{"battle_pet_id", 9}, {"base_id", kKind}, {"level", 30}, {"refine", {{"level", 1}, {"exp", 10}}}});
+    const std::string key = "refineExp" + std::to_string(row("animal", kKind)["quality"].get<int>());
+    for (int level = 2; level <= 4; ++level) {
+        row("animalrefinelevel", level)[key] = 100;
+        row("animalrefinelevel", level)["needLevel"] = 0;
+    }
+    g_battlePetManager->max_refine_level = 4;
+    const std::array<int64_t, 3> exps = {20, 50, 100};
+    for (size_t i = 0; i < exps.size(); ++i) row("item", BattlePetManager::kRefineStones[i])["effect"] = exps[i];
+    g_itemManager->addItemByID(BattlePetManager::kRefineStones[0], 4);  // 80
+    g_itemManager->addItemByID(BattlePetManager::kRefineStones[1], 3);  // 150
+    g_itemManager->addItemByID(BattlePetManager::kRefineStones[2], 1);  // 100
+    TipManager::TipArgs args;
+    args.record = pet;
+    args.reply = [this](const Json& arguments) { confirmed.push_back(arguments); };
+    args.data = std::make_shared<const Json>(Json{{"showType", 1}, {"maxCount", 3}});
+    auto tip = std::dynamic_pointer_cast<OneKeyTip>(g_tipManager->showTipLayer("app.views.battlePet.BattlePetOneKeyTipRefine", args));
+    ASSERT_TRUE(tip) << "the refine tab's name opens the same dialog";
+    harness().advance(0.3);
+    EXPECT_FALSE(platform::ui::LayoutReader::find(tip->contentNode(), "lblCount4")->isVisible()) << "three stones only";
+    struct Step {
+        const char* button;
+        int64_t count;
+        const char *first, *second, *third, *target;
+    };
+    // Need 90, 190, 290: all of the first stone, then the second, whole units.
+    const Step steps[] = {{nullptr, 1, "4/4", "1/3", "0/1", "2"},
+                          {"btn_j", 2, "4/4", "3/3", "0/1", "3"},
+                          {"btn_jj", 3, "4/4", "3/3", "1/1", "4"}};
+    for (const Step& step : steps) {
+        if (step.button) press(*tip, step.button);
+        EXPECT_EQ(tip->getNumber(), step.count);
+        EXPECT_EQ(shown(*tip, "lblCount1"), step.first) << step.count;
+        EXPECT_EQ(shown(*tip, "lblCount2"), step.second) << step.count;
+        EXPECT_EQ(shown(*tip, "lblCount3"), step.third) << step.count;
+        EXPECT_EQ(shown(*tip, "lblgrade"), std::string(step.target) + texts::get(101160)) << step.count;
+    }
+    press(*tip, "btn_confirm");
+    ASSERT_EQ(confirmed.size(), 1u);
+    EXPECT_EQ(confirmed[0][1], Json::array({4, 3, 1, 0})) << "the counts of the three stones (and none of a fourth)";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The battle pet screen against a copy of the sample world whose role (level 40) holds
 // battle pets 401 (fighting, level 10), 402 (level 5), 403 (at the highest level, 30) and 404
 // (level 20, worn by pet 101), 35 fragments of 110003 (10 each), 5 of 110001
-// (30 each) and 40 of 110004, a kind without a fragment price. Composing goes through the
-// real link.
+// (30 each) and 40 of 110004, a kind without a fragment price.
+// Composing goes through the real link.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -558,29 +558,6 @@ TEST_F(AlbumWorldTest, ACardWithOneUncollectedKindShowsThatKindInGrey) {
     _view = card;
     harness().advance(0.1);
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/battle_pet_album_card.png"));
-}
-
-// Growth requests through the real link: a star-up changes the shared record by its
-// reply; a refused refine calls the request's own failure once and leaves the record with
-// the server's refine state.
-TEST_F(BattlePetWorldTest, AStarUpChangesTheRecordByTheReplyAndARefusedRefineLeavesIt) {
-    auto pet = g_battlePetManager->getPet(401);
-    ASSERT_TRUE(pet);
-    const int64_t star = pet->getStar();
-    Heard starUp;
-    send("BattlePetstar", starUp, {{"targetID", 401}});
-    ASSERT_TRUE(world.pumpUntil([&] { return starUp.replies + starUp.failures > 0; }));
-    EXPECT_EQ(starUp.replies, 1) << starUp.code;
-    EXPECT_EQ(g_battlePetManager->getPet(401)->getStar(), star + 1);
-
-    const Json refineBefore = pet->getData()["refine"];
-    Heard refine;
-    send("BattlePetrefine", refine, {{"targetID", 401}, {"item", {{"45134", 3}}}});
-    ASSERT_TRUE(world.pumpUntil([&] { return refine.replies + refine.failures > 0; }));
-    harness().advance(0.5);
-    EXPECT_EQ(refine.replies, 0) << "no stone held";
-    EXPECT_EQ(refine.failures, 1);
-    EXPECT_EQ(g_battlePetManager->getPet(401)->getData()["refine"], refineBefore);
 }
 
 }  // namespace

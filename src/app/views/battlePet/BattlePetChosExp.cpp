@@ -1,0 +1,233 @@
+#include "app/views/battlePet/BattlePetChosExp.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/components/SourceListView.h"
+#include "app/scenes/CityScene.h"
+#include "app/views/battlePet/BattlePetChosExpCell.h"
+#include "app/views/battlePet/BattlePetFuncs.h"
+#include "config/Texts.h"
+#include "data/BattlePet.h"
+#include "data/Item.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/BattlePetManager.h"
+#include "managers/GAudioManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerView(BattlePetChosExp::FOLDER, BattlePetChosExp::VIEW,
+                            {[] { return BattlePetChosExp::create(); },
+                             [](platform::Node& view, const Json& data) {
+                                 if (auto* chooser = dynamic_cast<BattlePetChosExp*>(&view)) chooser->receive(data);
+                             }});
+    return true;
+}();
+
+constexpr float kBarY = 60;
+const platform::Color4B kGoldColour(255, 198, 0, 255);
+
+int64_t idOf(const Item& item) { return item.getBase() ? JsonField::wholeOr(*item.getBase(), "ID", 0) : 0; }
+
+std::shared_ptr<platform::ui::Text> barLabel(float y) {
+    auto label = platform::ui::Text::create("", "Arial", 24);
+    label->enableOutline({0, 0, 0, 255}, 2);
+    label->setAnchorPoint(platform::Vec2(0, 0.5f));
+    label->setTextColor(kGoldColour);
+    label->setPosition(platform::Vec2(20, y));
+    return label;
+}
+
+}  // namespace
+
+std::shared_ptr<BattlePetChosExp> BattlePetChosExp::create() {
+    auto view = std::make_shared<BattlePetChosExp>();
+    view->init();
+    return view;
+}
+
+BattlePetChosExp::BattlePetChosExp() { setName(VIEW); }
+
+BattlePetChosExp::~BattlePetChosExp() = default;
+
+void BattlePetChosExp::init() {
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        if (const auto& bg = city->getBgLayer()) {
+            auto picture = platform::Sprite::create(kListBg);
+            picture->setAnchorPoint(platform::Vec2(0, 0));
+            bg->addChild(picture);
+        }
+    setTitle(texts::get(kTextTitle));
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    auto bar = platform::Scale9Sprite::create(kBarImage);
+    bar->setName("bottomBar");
+    bar->setContentSize(platform::Size(640, 100));
+    bar->setPosition(platform::Vec2(320, kBarY - sub));
+    addChild(bar, kFrameZ + 1);
+    _chosen = barLabel(kBarY + 18 - sub);
+    _chosen->setName("lblGetExp");
+    addChild(_chosen, kFrameZ + 2);
+    _needed = barLabel(kBarY - 18 - sub);
+    _needed->setName("lblNeedExp");
+    addChild(_needed, kFrameZ + 2);
+    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
+    _confirm->setName("btnOK");
+    _confirm->setTitleText(texts::get(kTextConfirm));
+    _confirm->setTitleFontSize(30);
+    _confirm->setPosition(platform::Vec2(540, kBarY - sub));
+    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
+    addChild(_confirm, kFrameZ + 2);
+}
+
+void BattlePetChosExp::receive(const Json& params) {
+    if (!params.is_object()) return;
+    const auto id = JsonField::whole(params.value("data", Json()));
+    _battlePet = id && g_battlePetManager ? g_battlePetManager->getPet(*id) : nullptr;
+    if (!_battlePet)
+        platform::Log::warning("battlePet: the exp chooser was opened without a held battle pet ({})",
+                               params.value("data", Json()).dump());
+    _slots.fill(0);
+    const Json* addition = JsonField::find(params, "addition");
+    if (addition && addition->is_array())
+        for (size_t i = 0; i < addition->size() && i < _slots.size(); ++i)
+            _slots[i] = JsonField::whole((*addition)[i]).value_or(0);
+    _cameWith = _slots;
+    _units = g_battlePetManager ? g_battlePetManager->getLevelUpMaterial() : std::vector<std::shared_ptr<Item>>{};
+    _capExp = 0;
+    if (_battlePet && g_battlePetManager) {
+        _capExp = std::max<int64_t>(0, _battlePet->getLevelUpNeedExp(g_battlePetManager->getLevelCap()));
+        if (_needed)
+            _needed->setString(texts::get(kTextNeeded) +
+                               std::to_string(std::max<int64_t>(0, _battlePet->getLevelUpNeedExp(_battlePet->getLevel() + 1))));
+    }
+    showList();
+    updExp();
+}
+
+bool BattlePetChosExp::isTicked(int index) const {
+    if (index < 0 || index >= static_cast<int>(_units.size())) return false;
+    const int64_t id = idOf(*_units[static_cast<size_t>(index)]);
+    if (id == 0) return false;
+    int64_t held = 0, before = 0;
+    for (int64_t slot : _slots) held += slot == id;
+    for (int i = 0; i < index; ++i) before += idOf(*_units[static_cast<size_t>(i)]) == id;
+    return before < held;
+}
+
+void BattlePetChosExp::showList() {
+    if (_list) _list->removeFromParent();
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    _list = SourceListView::create(platform::Size(kItemWidth, 660 + sub), kItemHeight);
+    _list->setName("listView");
+    _list->setPosition(platform::Vec2(10, 80 + 60 - sub));
+    _list->setClippingEnabled(true);
+    _list->setSource({[this] { return static_cast<int>(_units.size()); },
+                      [this](platform::ui::Widget& holder, int index, bool) {
+                          holder.removeAllChildren();
+                          if (index >= static_cast<int>(_units.size())) return;
+                          auto cell = BattlePetChosExpCell::create(_units[static_cast<size_t>(index)], index + 1, isTicked(index));
+                          cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
+                                            (kItemHeight - cell->getContentSize().height) / 2);
+                          holder.addChild(cell);
+                      }});
+    _list->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
+        if (!_list) return;
+        // A tap on the icon is the icon's: it opens the item's information.
+        if (sender && sender->getName() == "Button_iconBg") return;
+        for (const auto& [index, holder] : _list->shownRows()) {
+            const platform::Vec2 local = holder->convertToNodeSpace(point);
+            const platform::Size size = holder->getContentSize();
+            if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
+                onCellTap(index);
+                return;
+            }
+        }
+    }));
+    addChild(_list, kFrameZ + 1);
+    _list->reloadData();
+}
+
+std::shared_ptr<BattlePetChosExpCell> BattlePetChosExp::cellAt(int index) const {
+    auto holder = _list ? _list->rowAt(index) : nullptr;
+    if (!holder || holder->getChildren().empty()) return nullptr;
+    return std::dynamic_pointer_cast<BattlePetChosExpCell>(holder->getChildren().front());
+}
+
+void BattlePetChosExp::onCellTap(int index) {
+    if (index < 0 || index >= static_cast<int>(_units.size())) return;
+    if (auto cell = cellAt(index); cell && cell->getBtnIconPressed()) {
+        cell->setBtnIconPressed(false);
+        return;
+    }
+    const int64_t id = idOf(*_units[static_cast<size_t>(index)]);
+    if (isTicked(index)) {
+        for (auto& slot : _slots)
+            if (slot == id) {
+                slot = 0;
+                break;
+            }
+    } else {
+        size_t filled = 0;
+        for (int64_t slot : _slots) filled += slot != 0;
+        if (filled >= kSlots) {
+            if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextFull), true);
+            return;
+        }
+        if (chosenExp() >= _capExp) {
+            if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextEnough), true);
+            return;
+        }
+        for (auto& slot : _slots)
+            if (slot == 0) {
+                slot = id;
+                break;
+            }
+    }
+    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
+    redrawTicks();
+    updExp();
+}
+
+void BattlePetChosExp::redrawTicks() {
+    if (!_list) return;
+    for (const auto& [index, holder] : _list->shownRows()) {
+        (void)holder;
+        if (auto cell = cellAt(index)) cell->updSelect(isTicked(index));
+    }
+}
+
+int64_t BattlePetChosExp::chosenExp() const {
+    std::array<int64_t, BattlePetManager::kFeedSlots> slots{};
+    for (size_t i = 0; i < slots.size() && i < _slots.size(); ++i) slots[i] = _slots[i];
+    return BattlePetManager::getChipsExp(slots);
+}
+
+void BattlePetChosExp::updExp() {
+    if (_chosen) _chosen->setString(texts::get(kTextChosen) + std::to_string(chosenExp()));
+}
+
+void BattlePetChosExp::backToHost(const std::array<int64_t, kSlots>& slots) {
+    if (!g_sceneManager || !g_sceneManager->showTouchSwallowLayer()) return;
+    Json addition = Json::array();
+    for (int64_t id : slots) addition.push_back(id);
+    g_sceneManager->changeViewBySysID(BattlePetFuncs::kSystem,
+                                      Json{{"selViewIndex", 1},
+                                           {"data", _battlePet ? Json(_battlePet->getID()) : Json()},
+                                           {"addition", addition}});
+}
+
+void BattlePetChosExp::confirm() { backToHost(_slots); }
+
+void BattlePetChosExp::closeBtnClick() { backToHost(_cameWith); }
