@@ -1371,14 +1371,6 @@ void openBattlePetRow(RoadFixture& r) {
     EXPECT_EQ(battlePetList(r)->unfolded(), 1);
 }
 
-template <class Tip>
-std::shared_ptr<Tip> tipOn(RoadFixture& r) {
-    if (auto layer = r.tips())
-        for (const auto& child : layer->getChildren())
-            if (auto tip = std::dynamic_pointer_cast<Tip>(child)) return tip;
-    return nullptr;
-}
-
 TEST_F(Road, TheBattlePetGrowthTabs) {
     auto steps = unpictured(firstStart());
     for (auto& s : unpictured(tutorial())) steps.push_back(s);
