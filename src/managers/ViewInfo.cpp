@@ -61,6 +61,7 @@ constexpr Row kRows[] = {
     {"mijing", 53, "MiJingMainView", 5300, "header3", "show", "hide"},
     {"battlePet", 52, "BattlePetView", 5200, "header3", "show", "show"},
     {"battlePet", 52, "BattlePetFuncs", 5210, "header3", "show", "show"},
+    {"arena", 12, "ArenaView", 1200, "header1", "show", "hide"},
 };
 
 }  // namespace

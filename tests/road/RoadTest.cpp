@@ -62,6 +62,8 @@
 #include "app/views/team/BattlePetDeployPage.h"
 #include "app/views/team/TeamView.h"
 #include "platform/ui/ListView.h"
+#include "app/views/arena/ArenaPlayerCell.h"
+#include "app/views/arena/ArenaView.h"
 
 namespace {
 
@@ -1064,6 +1066,50 @@ TEST_F(Road, TheBattlePetScreenItsGrowthHostAndTheTeamsBattlePetPage) {
                          }
                          toCity(r);
                      }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The arena from the adventure hub's first cell, for a role raised past the arena's
+// level: the world's ladder with the newcomer's own row last (the list shows its last
+// page), then the frame's return button back to the hub, and the city.
+std::shared_ptr<ArenaView> arena(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<ArenaView>(c->getContentLayer()->getChildByName(ArenaView::VIEW)) : nullptr;
+}
+
+TEST_F(Road, TheArenaFromTheAdventureHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i68-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i68-adventure-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r)) << "the adventure button did not open the hub";
+                     }, false});
+    steps.push_back({"i68-arena", [](RoadFixture& r) {
+                         auto view = hub(r);
+                         ASSERT_TRUE(view);
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 1200) cell = c;
+                         ASSERT_TRUE(cell) << "no arena cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(arena(r)) << "the arena did not open";
+                         r.until([&] { return arena(r) && arena(r)->isBuilt(); }, "the arena's list", 10);
+                         r.wait(1);
+                         ASSERT_FALSE(arena(r)->cells().empty());
+                         EXPECT_EQ(arena(r)->cells().back()->player().type, ArenaPlayer::ArenaSelf)
+                             << "the newcomer stands below the ladder";
+                     }});
+    steps.push_back({"i68-arena-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";
+                     }, false});
+    steps.push_back({"i68-city-home", [](RoadFixture& r) { toCity(r); }, false});
     walk(steps);
 }
 

@@ -23,7 +23,8 @@ Json robotDetail(int64_t rank) {
 }
 
 Json selfDetail(const Json& role, int64_t rank) {
-    return {{"name", JsonField::textOr(role, "name", "")},
+    // The role record names the player under `roleName`.
+    return {{"name", JsonField::textOr(role, "roleName", JsonField::textOr(role, "name", ""))},
             {"lvl", JsonField::wholeOr(role, "level", 0)},
             {"face", JsonField::wholeOr(role, "face", 1)},
             {"power", JsonField::wholeOr(role, "fight", 0)},
