@@ -63,6 +63,7 @@
 #include "app/views/team/TeamView.h"
 #include "platform/ui/ListView.h"
 #include "app/views/arena/ArenaPlayerCell.h"
+#include "app/views/arena/ArenaRank.h"
 #include "app/views/arena/ArenaView.h"
 
 namespace {
@@ -1105,6 +1106,26 @@ TEST_F(Road, TheArenaFromTheAdventureHub) {
                          EXPECT_EQ(arena(r)->cells().back()->player().type, ArenaPlayer::ArenaSelf)
                              << "the newcomer stands below the ladder";
                      }});
+    // The top list from the bottom bar's rank button: the bands' rewards over the first
+    // twenty places, closed by its own button.
+    steps.push_back({"i68-top-list", [](RoadFixture& r) {
+                         r.tap("btnRank", 1);
+                         std::shared_ptr<ArenaRank> list;
+                         r.until([&] {
+                             if (r.tips())
+                                 for (const auto& child : r.tips()->getChildren())
+                                     if (auto rank = std::dynamic_pointer_cast<ArenaRank>(child)) list = rank;
+                             return list && list->isFilled();
+                         }, "the top list", 10);
+                         r.wait(1);
+                         ASSERT_TRUE(list);
+                         EXPECT_EQ(list->cells().size(), 20u);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i68-top-list")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         bool still = false;
+                         for (const auto& child : r.tips()->getChildren()) still = still || std::dynamic_pointer_cast<ArenaRank>(child);
+                         EXPECT_FALSE(still) << "the close button left the top list open";
+                     }, false});
     steps.push_back({"i68-arena-back", [](RoadFixture& r) {
                          r.tap("btnReturn", 2);
                          EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";

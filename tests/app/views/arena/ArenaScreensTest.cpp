@@ -8,7 +8,10 @@
 #include "app/common/ScreenFixture.h"
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/arena/ArenaLevelUp.h"
+#include "app/views/arena/ArenaMopup.h"
 #include "app/views/arena/ArenaView.h"
+#include "managers/TipManager.h"
 #include "managers/ArenaManager.h"
 #include "managers/RiskManager.h"
 #include "platform/scene/SpriteFrameCache.h"
@@ -66,6 +69,41 @@ TEST_F(ArenaScreens, TheLadderAroundThePlayer) {
     view->onData();
     harness().advance(1);
     EXPECT_TRUE(looksLike("arena_view_ladder"));
+}
+
+// The mass challenge once its five results are in: the last two rows in view, the fifth
+// with its card of gold, and the buttons open.
+TEST_F(ArenaScreens, TheMassChallengesFiveResults) {
+    _city->onChangeView(Json{{"folder", "arena"}, {"view", "ArenaView"}});
+    harness().advance(0.6);
+    auto sweep = std::make_shared<ArenaMopup>(nullptr, 17);
+    g_tipManager->addChild(sweep);
+    harness().advance(0.5);
+    Json awards = Json::array();
+    for (int n = 1; n <= 5; ++n) {
+        Json award = {{"honor", 20}, {"gold", 300 + 10 * n}, {"exp", 40}};
+        if (n != 4) award["cardDrop"] = Json::array({Json::array({{{"objectID", 43001}, {"objectCount", 500}}})});
+        awards.push_back(award);
+    }
+    sweep->onReply({{"awardArray", awards}});
+    harness().advance(3);
+    ASSERT_TRUE(sweep->buttonsEnabled());
+    EXPECT_TRUE(looksLike("arena_mopup_results"));
+}
+
+// The best-rank news: from best 12 to best 9, three places, no diamonds.
+TEST_F(ArenaScreens, TheBestRankNews) {
+    _city->onChangeView(Json{{"folder", "arena"}, {"view", "ArenaView"}});
+    harness().advance(0.6);
+    g_arenaManager->setArenaData(arenaReply());
+    g_arenaManager->setCurOpponent(1009);
+    Json better = arenaReply();
+    better["rank"] = 9;
+    better["topRank"] = 9;
+    g_arenaManager->setArenaData(better);
+    g_tipManager->showTipLayer("ArenaLevelUp");
+    harness().advance(1);
+    EXPECT_TRUE(looksLike("arena_best_rank"));
 }
 
 }  // namespace
