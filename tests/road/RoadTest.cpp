@@ -62,6 +62,8 @@
 #include "app/views/team/BattlePetDeployPage.h"
 #include "app/views/team/TeamView.h"
 #include "platform/ui/ListView.h"
+#include "app/tips/OpponentInfo.h"
+#include "app/views/ArenaIcon.h"
 #include "app/views/arena/ArenaPlayerCell.h"
 #include "app/views/arena/ArenaRank.h"
 #include "app/views/arena/ArenaView.h"
@@ -1106,6 +1108,30 @@ TEST_F(Road, TheArenaFromTheAdventureHub) {
                          EXPECT_EQ(arena(r)->cells().back()->player().type, ArenaPlayer::ArenaSelf)
                              << "the newcomer stands below the ladder";
                      }});
+    // The head of the row just above the player's: that robot's team, closed by its button.
+    steps.push_back({"i68-opponent-team", [](RoadFixture& r) {
+                         std::shared_ptr<ArenaPlayerCell> above;
+                         for (const auto& cell : arena(r)->cells())
+                             if (cell->player().rank == 2000) above = cell;
+                         ASSERT_TRUE(above) << "no row at place 2000";
+                         r.tapNode(above->icon()->part("headFrame"), 1.5, arena(r)->listView());
+                         std::shared_ptr<OpponentInfo> team;
+                         r.until([&] {
+                             if (r.tips())
+                                 for (const auto& child : r.tips()->getChildren())
+                                     if (auto info = std::dynamic_pointer_cast<OpponentInfo>(child)) team = info;
+                             return team != nullptr;
+                         }, "the opponent's team", 10);
+                         r.wait(1);
+                         ASSERT_TRUE(team);
+                         EXPECT_EQ(team->petPages(), 3);
+                         EXPECT_FALSE(team->hasBattlePetSlot()) << "place 2000 stands below the battle pets' level";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i68-opponent-team")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         bool still = false;
+                         for (const auto& child : r.tips()->getChildren()) still = still || std::dynamic_pointer_cast<OpponentInfo>(child);
+                         EXPECT_FALSE(still) << "the close button left the team open";
+                     }, false});
     // The top list from the bottom bar's rank button: the bands' rewards over the first
     // twenty places, closed by its own button.
     steps.push_back({"i68-top-list", [](RoadFixture& r) {
