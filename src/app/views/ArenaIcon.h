@@ -21,6 +21,8 @@ public:
     static constexpr int ShowAll = 0;       // head, name and rank
     static constexpr int ShowOnlyIcon = 1;  // the head alone
     static constexpr float kHeadSize = 100, kTapTravel = 10;
+    // Where the layout's head frame has its centre.
+    static constexpr float kHeadCentre = 55;
 
     static std::shared_ptr<ArenaIcon> create(const std::shared_ptr<platform::Node>& placeholder = nullptr,
                                              const ArenaPlayer* player = nullptr);
