@@ -6,6 +6,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_TeamIcon.h"
+#include "app/layer/BattlePetOpInfo.h"
 #include "app/layer/l_TeamLayerIcon.h"
 #include "app/utility/lazy.h"
 #include "config/ClientDB.h"
@@ -284,23 +285,17 @@ void OpponentInfo::build(const Json& reply) {
             }
             _pages->addPage(layout);
         }
+        // The battle pet's page: its panel stands over the pages while that page shows.
         if (hasBattlePetSlot()) {
-            auto layout = page();
-            const Json* row = _fighting->getBase();
-            auto label = platform::ui::Text::create(row ? JsonField::textOr(*row, "name", "") : std::string(), "", 26);
-            label->setPosition(platform::Vec2(size.width / 2, size.height - 40));
-            layout->addChild(label);
-            auto power = platform::ui::Text::create(texts::get(kTextPower) + " " + std::to_string(_fighting->getPower()), "", 22);
-            power->setPosition(platform::Vec2(size.width / 2, size.height - 80));
-            layout->addChild(power);
-            if (g_uiHelper)
-                if (auto res = UIHelper::getIconResByCode(row ? JsonField::textOr(*row, "code", "") : std::string(), 2)) {
-                    auto art = platform::Sprite::create(*res);
-                    art->setScale(1.5f);
-                    art->setPosition(platform::Vec2(size.width / 2, size.height / 2 - 20));
-                    layout->addChild(art);
-                }
-            _pages->addPage(layout);
+            _pages->addPage(page());
+            _battlePetPanel = std::make_unique<BattlePetOpInfo>();
+            if (const auto& node = _battlePetPanel->node()) {
+                _battlePetPanel->setData(_fighting);
+                node->setName("battlePetPanel");
+                node->setPosition(platform::Vec2(kPanelAt, kPanelAt));
+                node->setVisible(false);
+                _node->addChild(node, 1);
+            }
         }
         _pages->addEventListener(whileAlive([this](platform::ui::PageView* view, platform::ui::PageView::EventType) {
             const int landed = view->getCurrentPageIndex() + 1;
@@ -338,8 +333,9 @@ void OpponentInfo::scrollStripTo(int slot) {
 
 void OpponentInfo::showItems() {
     const bool petPage = _page <= petPages() && petPages() > 0;
+    if (_battlePetPanel && _battlePetPanel->node()) _battlePetPanel->node()->setVisible(!petPage);
     auto pet = petPage ? _pets[static_cast<size_t>(_page - 1)] : nullptr;
-    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgType"))) {
+    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPetType"))) {
         type->setVisible(petPage);
         if (pet) type->loadTexture("pet/petRelated/petType_" + std::to_string(pet->getDeviation()) + ".png");
     }

@@ -2,7 +2,8 @@
 // Another player's team: his name and title, a strip of his ten team slots (and his
 // fighting battle pet's, from the battle-pet level), and one page per fighting pet with
 // its portrait, type, name, four pieces of equipment, two relics and the battle pet
-// allied to it, then a page of the fighting battle pet. Opened with the reply of
+// allied to it, then the fighting battle pet's page (its panel: name, power, picture
+// and the effect it gives each team position). Opened with the reply of
 // "QueryRoleDetailInfo"; a robot (an id below 100000 with a `robot` row) is shown from
 // its row instead.
 //
@@ -19,6 +20,7 @@
 #include "platform/core/Json.h"
 
 class BaseData;
+class BattlePetOpInfo;
 class BattlePet;
 class Equip;
 class Holy;
@@ -36,8 +38,7 @@ public:
     static constexpr const char* kClickEvent = "l_TeamLayerIcon_click";
     static constexpr int kTeamSlots = 10, kBattlePetSlot = 11;
     static constexpr int64_t kRobotIds = 100000, kFightingFormation = 100;
-    static constexpr float kSlotStep = 105, kScrollSeconds = 0.1f, kPortraitScale = 1.2f, kItemScale = 0.85f;
-    static constexpr int kTextPower = 127048;
+    static constexpr float kSlotStep = 105, kScrollSeconds = 0.1f, kPortraitScale = 1.2f, kItemScale = 0.85f, kPanelAt = 10;
 
     explicit OpponentInfo(const platform::Json& reply);
     ~OpponentInfo() override;
@@ -85,5 +86,5 @@ private:
     bool _showBattlePets = false, _robot = false, _turning = false;
     std::shared_ptr<platform::ui::ScrollView> _strip;
     std::shared_ptr<platform::ui::PageView> _pages;
-    std::vector<std::shared_ptr<platform::Node>> _itemSlots;
+    std::unique_ptr<BattlePetOpInfo> _battlePetPanel;
 };

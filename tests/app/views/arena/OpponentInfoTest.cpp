@@ -18,6 +18,7 @@
 #include "managers/RiskManager.h"
 #include "managers/TitleManager.h"
 #include "platform/scene/SpriteFrameCache.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScrollView.h"
 
 namespace {
@@ -87,12 +88,21 @@ TEST_F(OpponentInfoTest, APlayersFightingPetsStandByFormationWithTheirGearAndAll
 
     info->onSlotTap(3);
     EXPECT_EQ(info->currentPage(), 3);
+    auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(info->part("imgPetType"));
+    ASSERT_TRUE(type);
+    EXPECT_EQ(type->getRenderFile(), "pet/petRelated/petType_" + std::to_string(info->pets()[2]->getDeviation()) + ".png");
     info->onSlotTap(7);  // empty
     EXPECT_EQ(info->currentPage(), 3);
     info->onSlotTap(OpponentInfo::kBattlePetSlot);
     EXPECT_EQ(info->currentPage(), 4);
     EXPECT_EQ(info->shownSlot(), OpponentInfo::kBattlePetSlot);
     EXPECT_FALSE(info->part("itemSlot1")->isVisible()) << "the battle pet's page has no item slots";
+    EXPECT_TRUE(info->part("battlePetPanel")->isVisible());
+    EXPECT_FALSE(info->part("imgPetType")->isVisible());
+    EXPECT_FALSE(info->part("lblPetName")->isVisible());
+    info->onSlotTap(1);
+    EXPECT_FALSE(info->part("battlePetPanel")->isVisible());
+    info->onSlotTap(OpponentInfo::kBattlePetSlot);
     info->showPage(9);
     EXPECT_EQ(info->currentPage(), 4) << "a page past the last is ignored";
 }
@@ -174,6 +184,19 @@ TEST_F(OpponentInfoTest, TheDialogOverTheCity) {
     g_tipManager->showOpponentInfo(playerReply());
     harness().advance(1);
     EXPECT_TRUE(looksLike("opponent_info_player"));
+}
+
+TEST_F(OpponentInfoTest, TheBattlePetsPageOverTheCity) {
+    auto city = CityScene::create(Json::object());
+    harness().runScene(city);
+    g_sceneManager->addTopLayers(*city);
+    harness().advance(0.6);
+    auto info = std::dynamic_pointer_cast<OpponentInfo>(g_tipManager->showOpponentInfo(playerReply()));
+    ASSERT_TRUE(info);
+    harness().advance(0.5);
+    info->onSlotTap(OpponentInfo::kBattlePetSlot);
+    harness().advance(1);
+    EXPECT_TRUE(looksLike("opponent_info_battle_pet"));
 }
 
 }  // namespace
