@@ -65,6 +65,7 @@
 #include "app/tips/OpponentInfo.h"
 #include "app/views/ArenaIcon.h"
 #include "app/views/arena/ArenaPlayerCell.h"
+#include "app/views/arena/ArenaMopup.h"
 #include "app/views/arena/ArenaRank.h"
 #include "app/views/arena/ArenaView.h"
 
@@ -1157,6 +1158,56 @@ TEST_F(Road, TheArenaFromTheAdventureHub) {
                          EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";
                      }, false});
     steps.push_back({"i68-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    // Placed at 15 with energy for five fights: the Fight button of the row below asks
+    // once or five times; five times reveals the results, and the done button closes them.
+    steps.push_back({"i68-ranked-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 40, [](Json& role) {
+                             role["arenaDB"] = {{"rank", 15}, {"topRank", 15}};
+                             role["roleDB"]["mp"] = 20;
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i68-arena-ranked", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r));
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hub(r)->cells())
+                             if (c->sysID() == 1200) cell = c;
+                         ASSERT_TRUE(cell);
+                         r.tapNode(cell->part("imgPic"), 2);
+                         r.until([&] { return arena(r) && arena(r)->isBuilt(); }, "the arena's list", 10);
+                         r.wait(1);
+                     }, false});
+    steps.push_back({"i68-mass-challenge", [](RoadFixture& r) {
+                         std::shared_ptr<ArenaPlayerCell> below;
+                         for (const auto& cell : arena(r)->cells())
+                             if (cell->player().rank == 16) below = cell;
+                         ASSERT_TRUE(below) << "no row at place 16";
+                         const int64_t honour = g_selfModel->getHonor();
+                         r.tapNode(below->part("btnAction"), 1, arena(r)->listView());
+                         r.tap("btn2", 1, r.tips());
+                         std::shared_ptr<ArenaMopup> sweep;
+                         r.until([&] {
+                             if (r.tips())
+                                 for (const auto& child : r.tips()->getChildren())
+                                     if (auto found = std::dynamic_pointer_cast<ArenaMopup>(child)) sweep = found;
+                             return sweep && sweep->buttonsEnabled();
+                         }, "the five results", 10);
+                         r.wait(0.5);
+                         ASSERT_TRUE(sweep);
+                         EXPECT_EQ(sweep->cells().size(), 5u);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i68-mass-challenge")));
+                         r.tap("btnDone", 0.8, r.tips());
+                         bool still = false;
+                         for (const auto& child : r.tips()->getChildren()) still = still || std::dynamic_pointer_cast<ArenaMopup>(child);
+                         EXPECT_FALSE(still) << "the done button left the results open";
+                         EXPECT_EQ(g_selfModel->getHonor(), honour + 5 * 20) << "five fights of 20 honour";
+                     }, false});
+    steps.push_back({"i68-ranked-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         EXPECT_TRUE(hub(r));
+                         toCity(r);
+                     }, false});
     walk(steps);
 }
 
