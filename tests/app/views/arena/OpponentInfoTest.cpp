@@ -174,6 +174,19 @@ TEST_F(OpponentInfoTest, TheStripScrollsTheShownSlotIntoView) {
     harness().advance(0.3);
     EXPECT_FLOAT_EQ(info->strip()->getInnerContainer()->getPositionX(),
                     std::max(-682.5f, info->strip()->getContentSize().width - info->strip()->getInnerContainerSize().width));
+
+    // Slot 2 lies left of the view (slots 7 to 11 show): the strip goes back to it.
+    info->onSlotTap(2);
+    harness().advance(0.5);
+    EXPECT_FLOAT_EQ(info->strip()->getInnerContainer()->getPositionX(), -105);
+    // A swipe that lands on another page shows it; its slot 3 already shows.
+    auto pages = info->part("pageView");
+    ASSERT_TRUE(pages);
+    ASSERT_TRUE(harness().drag(*pages, platform::Vec2(-250, 0)));
+    harness().advance(0.6);
+    EXPECT_EQ(info->currentPage(), 3);
+    EXPECT_EQ(info->shownSlot(), 3);
+    EXPECT_FLOAT_EQ(info->strip()->getInnerContainer()->getPositionX(), -105);
 }
 
 TEST_F(OpponentInfoTest, TheDialogOverTheCity) {
