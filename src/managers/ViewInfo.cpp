@@ -63,6 +63,7 @@ constexpr Row kRows[] = {
     {"battlePet", 52, "BattlePetFuncs", 5210, "header3", "show", "show"},
     {"expedition", 13, "ExpeditionView", 1300, "header3", "show", "hide"},
     {"battlePet", 52, "BattlePetChosExp", 5220, "header3", "show", "hide"},
+    {"arena", 12, "ArenaView", 1200, "header1", "show", "hide"},
 };
 
 }  // namespace

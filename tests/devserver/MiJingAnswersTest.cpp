@@ -91,7 +91,8 @@ TEST_F(MiJingAnswersTest, EachRefusalHasItsCodeAndLeavesTheRecordAsItWas) {
          },
          "role_diamond_not_enough"},
         {"queryRoleDetailInfo", {{"targetID", "x"}}, 40, nullptr, "common_game_praram"},
-        {"queryRoleDetailInfo", {{"targetID", 4}}, 40, nullptr, "role_not_exist"},
+        // Neither a node of the realm nor a place of the arena's ladder.
+        {"queryRoleDetailInfo", {{"targetID", 999999}}, 40, nullptr, "role_not_exist"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.act) + " " + c.params.dump());

@@ -71,6 +71,12 @@
 #include "app/views/team/BattlePetDeployPage.h"
 #include "app/views/team/TeamView.h"
 #include "platform/ui/ListView.h"
+#include "app/tips/OpponentInfo.h"
+#include "app/views/ArenaIcon.h"
+#include "app/views/arena/ArenaPlayerCell.h"
+#include "app/views/arena/ArenaMopup.h"
+#include "app/views/arena/ArenaRank.h"
+#include "app/views/arena/ArenaView.h"
 #include "app/views/expedition/ExpeditionView.h"
 #include "app/views/expedition/ExpeditionChooseDifficulty.h"
 #include "app/views/expedition/ExpeditionRank.h"
@@ -1460,6 +1466,144 @@ TEST_F(Road, TheBattlePetGrowthTabs) {
                          ASSERT_TRUE(battlePetList(r)) << "not back on the battle pet screen";
                      }, false});
     steps.push_back({"i60-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+namespace {
+
+// The arena from the adventure hub's first cell, for a role raised past the arena's
+// level: the world's ladder with the newcomer's own row last (the list shows its last
+// page), then the frame's return button back to the hub, and the city.
+std::shared_ptr<ArenaView> arena(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<ArenaView>(c->getContentLayer()->getChildByName(ArenaView::VIEW)) : nullptr;
+}
+
+TEST_F(Road, TheArenaFromTheAdventureHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i68-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i68-adventure-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r)) << "the adventure button did not open the hub";
+                     }, false});
+    steps.push_back({"i68-arena", [](RoadFixture& r) {
+                         auto view = hub(r);
+                         ASSERT_TRUE(view);
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 1200) cell = c;
+                         ASSERT_TRUE(cell) << "no arena cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(arena(r)) << "the arena did not open";
+                         r.until([&] { return arena(r) && arena(r)->isBuilt(); }, "the arena's list", 10);
+                         r.wait(1);
+                         ASSERT_FALSE(arena(r)->cells().empty());
+                         EXPECT_EQ(arena(r)->cells().back()->player().type, ArenaPlayer::ArenaSelf)
+                             << "the newcomer stands below the ladder";
+                     }});
+    // The head of the row just above the player's: that robot's team, closed by its button.
+    steps.push_back({"i68-opponent-team", [](RoadFixture& r) {
+                         std::shared_ptr<ArenaPlayerCell> above;
+                         for (const auto& cell : arena(r)->cells())
+                             if (cell->player().rank == 2000) above = cell;
+                         ASSERT_TRUE(above) << "no row at place 2000";
+                         r.tapNode(above->icon()->part("headFrame"), 1.5, arena(r)->listView());
+                         std::shared_ptr<OpponentInfo> team;
+                         r.until([&] {
+                             if (r.tips())
+                                 for (const auto& child : r.tips()->getChildren())
+                                     if (auto info = std::dynamic_pointer_cast<OpponentInfo>(child)) team = info;
+                             return team != nullptr;
+                         }, "the opponent's team", 10);
+                         r.wait(1);
+                         ASSERT_TRUE(team);
+                         EXPECT_EQ(team->petPages(), 3);
+                         EXPECT_FALSE(team->hasBattlePetSlot()) << "place 2000 stands below the battle pets' level";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i68-opponent-team")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         bool still = false;
+                         for (const auto& child : r.tips()->getChildren()) still = still || std::dynamic_pointer_cast<OpponentInfo>(child);
+                         EXPECT_FALSE(still) << "the close button left the team open";
+                     }, false});
+    // The top list from the bottom bar's rank button: the bands' rewards over the first
+    // twenty places, closed by its own button.
+    steps.push_back({"i68-top-list", [](RoadFixture& r) {
+                         r.tap("btnRank", 1);
+                         std::shared_ptr<ArenaRank> list;
+                         r.until([&] {
+                             if (r.tips())
+                                 for (const auto& child : r.tips()->getChildren())
+                                     if (auto rank = std::dynamic_pointer_cast<ArenaRank>(child)) list = rank;
+                             return list && list->isFilled();
+                         }, "the top list", 10);
+                         r.wait(1);
+                         ASSERT_TRUE(list);
+                         EXPECT_EQ(list->cells().size(), 20u);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i68-top-list")));
+                         r.tap("btnClose", 0.8, r.tips());
+                         bool still = false;
+                         for (const auto& child : r.tips()->getChildren()) still = still || std::dynamic_pointer_cast<ArenaRank>(child);
+                         EXPECT_FALSE(still) << "the close button left the top list open";
+                     }, false});
+    steps.push_back({"i68-arena-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         EXPECT_TRUE(hub(r)) << "the return button did not come back to the hub";
+                     }, false});
+    steps.push_back({"i68-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    // Placed at 15 with energy for five fights: the Fight button of the row below asks
+    // once or five times; five times reveals the results, and the done button closes them.
+    steps.push_back({"i68-ranked-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 40, [](Json& role) {
+                             role["arenaDB"] = {{"rank", 15}, {"topRank", 15}};
+                             role["roleDB"]["mp"] = 20;
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i68-arena-ranked", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(hub(r));
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hub(r)->cells())
+                             if (c->sysID() == 1200) cell = c;
+                         ASSERT_TRUE(cell);
+                         r.tapNode(cell->part("imgPic"), 2);
+                         r.until([&] { return arena(r) && arena(r)->isBuilt(); }, "the arena's list", 10);
+                         r.wait(1);
+                     }, false});
+    steps.push_back({"i68-mass-challenge", [](RoadFixture& r) {
+                         std::shared_ptr<ArenaPlayerCell> below;
+                         for (const auto& cell : arena(r)->cells())
+                             if (cell->player().rank == 16) below = cell;
+                         ASSERT_TRUE(below) << "no row at place 16";
+                         const int64_t honour = g_selfModel->getHonor();
+                         r.tapNode(below->part("btnAction"), 1, arena(r)->listView());
+                         r.tap("btn2", 1, r.tips());
+                         std::shared_ptr<ArenaMopup> sweep;
+                         r.until([&] {
+                             if (r.tips())
+                                 for (const auto& child : r.tips()->getChildren())
+                                     if (auto found = std::dynamic_pointer_cast<ArenaMopup>(child)) sweep = found;
+                             return sweep && sweep->buttonsEnabled();
+                         }, "the five results", 10);
+                         r.wait(0.5);
+                         ASSERT_TRUE(sweep);
+                         EXPECT_EQ(sweep->cells().size(), 5u);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i68-mass-challenge")));
+                         r.tap("btnDone", 0.8, r.tips());
+                         bool still = false;
+                         for (const auto& child : r.tips()->getChildren()) still = still || std::dynamic_pointer_cast<ArenaMopup>(child);
+                         EXPECT_FALSE(still) << "the done button left the results open";
+                         EXPECT_EQ(g_selfModel->getHonor(), honour + 5 * 20) << "five fights of 20 honour";
+                     }, false});
+    steps.push_back({"i68-ranked-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 2);
+                         EXPECT_TRUE(hub(r));
+                         toCity(r);
+                     }, false});
     walk(steps);
 }
 

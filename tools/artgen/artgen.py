@@ -120,7 +120,7 @@ RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png"}
 
 # The close buttons of the dialogs, which carry no title of their own.
 CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
-                 "ui/genius/genius_close.png"}
+                 "ui/genius/genius_close.png", "ui/arena/arena_close.png"}
 
 # The return button of the full-screen panels (up and pressed).
 BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png"}

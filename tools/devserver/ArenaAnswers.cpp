@@ -23,7 +23,8 @@ Json robotDetail(int64_t rank) {
 }
 
 Json selfDetail(const Json& role, int64_t rank) {
-    return {{"name", JsonField::textOr(role, "name", "")},
+    // The role record names the player under `roleName`.
+    return {{"name", JsonField::textOr(role, "roleName", JsonField::textOr(role, "name", ""))},
             {"lvl", JsonField::wholeOr(role, "level", 0)},
             {"face", JsonField::wholeOr(role, "face", 1)},
             {"power", JsonField::wholeOr(role, "fight", 0)},
@@ -104,6 +105,31 @@ Reply ArenaAnswers::mopup(const Json& params, Json& state, int64_t rank) const {
         awards.push_back(award);
     }
     return Reply::success(Json{{"awardArray", awards}, {"roleDB", state["roleDB"]}});
+}
+
+std::optional<Json> ArenaAnswers::ladderDetail(int64_t target) {
+    if (target < 1 || target > kLadder) return std::nullopt;
+    const Json detail = robotDetail(target);
+    const int64_t lvl = detail["lvl"];
+    // Record ids of the robot's own, unique to its place.
+    const int64_t pet = target * 10;
+    Json pets = Json::object(), equip = Json::object(), holy = Json::object();
+    for (int64_t i = 1; i <= 4; ++i)
+        pets[std::to_string(pet + i)] = {{"id", 10000 + i}, {"formation", i <= 3 ? i : 0}, {"level", lvl}};
+    const int64_t pieces[] = {30001, 30002, 30003, 30004};
+    for (int64_t i = 0; i < 4; ++i)
+        equip[std::to_string(pet * 10 + i)] = {{"id", pieces[i]}, {"owner", pet + 1}, {"enhance", 1 + lvl / 10},
+                                               {"refine", 0}, {"exp", 0}, {"star", Json::object()}};
+    holy[std::to_string(pet * 10 + 5)] = {{"id", 60001}, {"owner", pet + 1}, {"enhance", 1}, {"refine", 0}, {"exp", 0}};
+    holy[std::to_string(pet * 10 + 6)] = {{"id", 60002}, {"owner", pet + 1}, {"enhance", 1}, {"refine", 0}, {"exp", 0}};
+    const Json battlePet = Json::array({{{"battle_pet_id", pet * 10 + 8}, {"base_id", 110001}, {"formation", 100},
+                                         {"ally", pet + 2}, {"level", lvl}, {"power", 1000 + lvl * 20}}});
+    return Json{{"baseInfo", {{"roleID", target}, {"lvl", lvl}, {"name", detail["name"]}, {"face", detail["face"]},
+                              {"title", 0}, {"power", detail["power"]}}},
+                {"pet", pets},
+                {"equip", equip},
+                {"holy", holy},
+                {"battlePet", battlePet}};
 }
 
 }  // namespace devserver

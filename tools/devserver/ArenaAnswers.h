@@ -12,11 +12,18 @@
 //       fights against a player below, each for `arena_challenge_mp` energy and honour;
 //       every fight but the third also draws a card of gold (`cardDrop`)
 //
+//   "Player.queryRoleDetailInfo" {targetID} of a ladder place (answered by the realm's
+//       module, which asks `ladderDetail` for an id none of its nodes holds): the robot's
+//       base, three fighting pets and one on the bench, the first wearing four pieces and
+//       two relics, and a fighting battle pet allied to the second; robots from place 1501
+//       down stand below the battle pets' level
+//
 // Refused, changing nothing: a role below the control value `arena_open_level`:
 // "common_system_not_open"; a sweep of a malformed count or opponent, or of one not
 // ranked below the player: "common_game_praram"; without the energy for every fight:
 // "role_mp_not_enough".
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "devserver/ActTable.h"
@@ -35,6 +42,9 @@ public:
     void registerActs(ActTable& table) const;
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
     static constexpr int64_t kGold = 43001, kHonor = 44501, kFightHonor = 20, kCardGold = 500, kMaxFights = 5;
+
+    // The detail of the robot holding ladder place `target`; nothing off the ladder.
+    static std::optional<platform::Json> ladderDetail(int64_t target);
 
 private:
     Reply mopup(const platform::Json& params, platform::Json& state, int64_t rank) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ArenaAnswers.h"
 #include "devserver/AwardAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -146,6 +147,8 @@ Reply MiJingAnswers::answer(const std::string& act, const Json& params, Json& st
                     const Json* base = detail ? JsonField::find(*detail, "baseInfo") : nullptr;
                     if (base && JsonField::wholeAt(*base, "roleID") == *target) return Reply::success(*detail);
                 }
+        // The arena's robots are other players too.
+        if (auto ladder = ArenaAnswers::ladderDetail(*target)) return Reply::success(*ladder);
         return Reply::error("role_not_exist");
     }
     return Reply::error("common_game_praram");

@@ -289,6 +289,38 @@ TEST_F(ArenaWorldTest, ASweepOfFivePaysEachFightAndSpendsTheEnergy) {
     EXPECT_EQ(g_selfModel->getRoleVo()["mp"], 0);
 }
 
+// The world tells another player's team for any place of its ladder: a robot near the top
+// with three fighting pets, gear and relics on the first and a battle pet allied to the
+// second; one deep in the ladder below the battle pets' level; nothing off the ladder.
+TEST_F(ArenaWorldTest, TheLaddersRobotsShowTheirTeams) {
+    auto detail = [this](const Json& target) {
+        Heard heard;
+        send("QueryRoleDetailInfo", heard, {{"targetID", target}});
+        EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; }));
+        return heard;
+    };
+    const Heard top = detail(3);
+    ASSERT_EQ(top.replies, 1);
+    const Json& data = top.result;
+    EXPECT_EQ(data["baseInfo"]["roleID"], 3);
+    EXPECT_EQ(data["baseInfo"]["name"], "Robot 3");
+    int fighting = 0;
+    for (const auto& [key, pet] : data["pet"].items()) fighting += pet.value("formation", 0) != 0;
+    EXPECT_EQ(fighting, 3);
+    EXPECT_EQ(data["equip"].size(), 4u);
+    EXPECT_EQ(data["holy"].size(), 2u);
+    ASSERT_EQ(data["battlePet"].size(), 1u);
+    EXPECT_EQ(data["battlePet"][0]["formation"], 100);
+    EXPECT_TRUE(data["pet"].contains(std::to_string(data["battlePet"][0]["ally"].get<int64_t>())))
+        << "the ally is a pet's record id";
+
+    const Heard deep = detail("1900");
+    ASSERT_EQ(deep.replies, 1) << "an id sent as text";
+    EXPECT_LT(deep.result["baseInfo"]["lvl"].get<int64_t>(), 30);
+
+    EXPECT_EQ(detail(2001).failures, 1);
+}
+
 // The sample role is level 5, below the arena's opening level 10.
 TEST_F(ArenaRepliesTest, TheWorldRefusesTheArenaBelowItsLevel) {
     for (const char* key : {"GetArenaData", "ArenaGetRank"}) {

@@ -4,6 +4,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/utility/lazy.h"
+#include "app/views/ArenaIcon.h"
 #include "app/views/battle/ResultLabels.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
@@ -87,8 +88,17 @@ void VsView::init() {
 
 void VsView::fillSide(const char* side, const std::string& face, const std::string& name, int64_t power) {
     const std::string s = side;
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("node" + s + "Icon")); icon && !face.empty())
-        icon->loadTexture(face);
+    // The head of the side's face code stands in the middle of the side's frame.
+    if (auto frame = getUI("node" + s + "Icon"); frame && !face.empty()) {
+        ArenaPlayer player(0, 0, ArenaPlayer::ArenaSelf);
+        player.face = face;
+        player.name = name;
+        auto head = ArenaIcon::create();
+        head->setData(&player, ArenaIcon::ShowOnlyIcon);
+        const platform::Size size = frame->getContentSize();
+        head->setPosition(platform::Vec2(size.width / 2 - ArenaIcon::kHeadCentre, size.height / 2 - ArenaIcon::kHeadCentre));
+        frame->addChild(head);
+    }
     auto nameLabel = getUI("lbl" + s + "Name");
     auto value = getUI("lbl" + s + "Val");
     ResultLabels::outline(nameLabel);

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/layer/LayerFixture.h"
-#include "app/views/battlePet/BattlePetOpInfo.h"
+#include "app/layer/BattlePetOpInfo.h"
 #include "config/ClientDB.h"
 #include "data/BattlePet.h"
 #include "managers/BattlePetManager.h"

@@ -1,4 +1,4 @@
-#include "app/views/battlePet/BattlePetDepEffectPanel.h"
+#include "app/layer/BattlePetDepEffectPanel.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/views/battlePet/BattlePetDepEffectPanel.h"
+#include "app/layer/BattlePetDepEffectPanel.h"
 #include "platform/scene/Node.h"
 
 class BattlePet;

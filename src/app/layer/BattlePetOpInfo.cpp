@@ -1,4 +1,4 @@
-#include "app/views/battlePet/BattlePetOpInfo.h"
+#include "app/layer/BattlePetOpInfo.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,0 +1,91 @@
+#include "app/views/arena/ArenaBtmInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/utility/lazy.h"
+#include "config/Texts.h"
+#include "engine/Context.h"
+#include "managers/ArenaManager.h"
+#include "managers/GuideManager.h"
+#include "managers/RiskManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+
+std::shared_ptr<ArenaBtmInfo> ArenaBtmInfo::create() {
+    auto info = std::make_shared<ArenaBtmInfo>();
+    info->init();
+    return info;
+}
+
+ArenaBtmInfo::ArenaBtmInfo() { setName("ArenaBtmInfo"); }
+
+std::shared_ptr<platform::Node> ArenaBtmInfo::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void ArenaBtmInfo::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblHonorCap")))
+        label->setString(texts::get(kTextHonor));
+    auto wire = [this](const char* name, int title, void (ArenaBtmInfo::*action)()) {
+        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        if (!button) return;
+        button->setTitleText(texts::get(title));
+        button->addClickEventListener(whileAliveForLife([this, action](platform::ui::Widget*) { (this->*action)(); }));
+    };
+    wire("btnRank", kTextRankButton, &ArenaBtmInfo::onRank);
+    wire("btnShop", kTextShopButton, &ArenaBtmInfo::onShop);
+    if (auto plunder = part("btnPlunder")) plunder->setVisible(false);
+    if (auto red = part("imgShopRed")) red->setVisible(g_riskManager && g_riskManager->isArenaShopReward());
+    if (auto frame = part("imgFrame")) {
+        const platform::Vec2 at = frame->getPosition();
+        frame->setPosition(platform::Vec2(at.x - kSlide, at.y));
+        frame->runAction(platform::MoveTo::create(kSlideSeconds, at));
+    }
+    refreshHonor();
+}
+
+void ArenaBtmInfo::onEnter() {
+    Node::onEnter();
+    if (g_gameContext) keep(g_gameContext->addEvt(kMopupEvent, whileAlive([this](Json&) { refreshHonor(); })));
+    if (g_guideManager) g_guideManager->register_(kGuideShop, part("btnShop"));
+}
+
+void ArenaBtmInfo::onExit() {
+    if (g_guideManager) g_guideManager->unregister(kGuideShop);
+    ScopedNode::onExit();
+}
+
+void ArenaBtmInfo::refreshHonor() {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblHonor")))
+        label->setString(lazy::intToString(static_cast<double>(g_arenaManager ? g_arenaManager->getHonor() : 0)));
+}
+
+void ArenaBtmInfo::onRank() {
+    if (g_tipManager) g_tipManager->showArenaRank();
+}
+
+void ArenaBtmInfo::onShop() {
+    // A second tap within the guard asks nothing more.
+    if (_shopGuard) return;
+    _shopGuard = true;
+    delayCall(kTapGuard, [this] { _shopGuard = false; });
+    if (g_guideManager) g_guideManager->nextStep();
+    if (!g_svrManager) return;
+    g_svrManager->s_httpRequest(
+        "ShopQuery",
+        whileAlive([](const Json&, const std::string&) {
+            if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", "arena"}, {"view", "ArenaShopView"}});
+        }),
+        Json{{"shopType", kArenaShop}});
+}

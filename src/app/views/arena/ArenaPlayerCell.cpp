@@ -1,0 +1,100 @@
+#include "app/views/arena/ArenaPlayerCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/utility/lazy.h"
+#include "app/views/ArenaIcon.h"
+#include "config/Texts.h"
+#include "managers/GuideManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+
+ArenaPlayerCell::ArenaPlayerCell(const ArenaPlayer& player) : _player(player) {
+    setName("ArenaPlayerCell");
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    _icon = ArenaIcon::create(part("iconNode"), &_player);
+    _icon->setIconListener(whileAliveForLife([this] { onHeadTap(); }));
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPowerCap")))
+        label->setString(texts::get(kTextPower));
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPower")))
+        label->setString(lazy::intToString(static_cast<double>(_player.power)));
+    if (auto trend = part("imgTrend")) trend->setVisible(false);
+
+    // The own row and the fights have backgrounds of their own; a view-only row keeps the layout's.
+    auto background = [this](const char* name) {
+        for (const char* each : {"imgBg", "imgBgOwn", "imgBgFight"})
+            if (auto bg = part(each)) bg->setVisible(std::string(each) == name);
+    };
+    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnAction"));
+    if (!button) return;
+    button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onButton(); }));
+    switch (_player.type) {
+        case ArenaPlayer::ArenaSelf:
+            button->setVisible(false);
+            button->setEnabled(false);
+            background("imgBgOwn");
+            break;
+        case ArenaPlayer::ArenaTop:
+            button->setTitleText(texts::get(kTextView));
+            button->loadTextures(kViewUp, kViewDown, "");
+            break;
+        case ArenaPlayer::ArenaChallenge:
+            button->setTitleText(texts::get(kTextChallenge));
+            background("imgBgFight");
+            break;
+        default:
+            button->setTitleText(texts::get(kTextFight));
+            background("imgBgFight");
+            break;
+    }
+}
+
+ArenaPlayerCell::~ArenaPlayerCell() = default;
+
+std::shared_ptr<platform::Node> ArenaPlayerCell::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void ArenaPlayerCell::onEnter() {
+    Node::onEnter();
+    if (g_guideManager && _player.type != ArenaPlayer::ArenaSelf)
+        g_guideManager->register_(kGuidePrefix + std::to_string(_player.userid), part("btnAction"));
+}
+
+void ArenaPlayerCell::onExit() {
+    if (g_guideManager && _player.type != ArenaPlayer::ArenaSelf)
+        g_guideManager->unregister(kGuidePrefix + std::to_string(_player.userid));
+    ScopedNode::onExit();
+}
+
+void ArenaPlayerCell::onButton() {
+    // A second tap within the guard does nothing more.
+    if (_guard) return;
+    _guard = true;
+    delayCall(kTapGuard, [this] { _guard = false; });
+    if (g_guideManager) g_guideManager->nextStep();
+    if (_challenge) _challenge(_player.userid);
+}
+
+void ArenaPlayerCell::onHeadTap() {
+    if (_player.type == ArenaPlayer::ArenaSelf) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextSelf));
+        return;
+    }
+    if (!g_svrManager) return;
+    g_svrManager->s_httpRequest(
+        "QueryRoleDetailInfo",
+        [](const Json& reply, const std::string&) {
+            if (g_tipManager) g_tipManager->showOpponentInfo(reply);
+        },
+        Json{{"targetID", _player.userid}});
+}

@@ -1,0 +1,62 @@
+#include "app/views/arena/ArenaRankCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/utility/lazy.h"
+#include "app/views/ArenaIcon.h"
+#include "config/GlobalConstants.h"
+#include "config/Texts.h"
+#include "managers/ArenaManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+
+namespace {
+const platform::Color4B kNameColour(255, 186, 0, 255);
+}  // namespace
+
+ArenaRankCell::ArenaRankCell(const ArenaPlayer& player) : _player(player) {
+    setName("ArenaRankCell");
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    _icon = ArenaIcon::create(part("iconNode"), &_player);
+    _icon->setIconListener(whileAliveForLife([this] { onTeam(); }));
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(_icon->part("lblName"))) name->setTextColor(kNameColour);
+    auto set = [this](const char* name, const std::string& value) {
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+    };
+    set("lblLevel", std::to_string(_player.level) + texts::get(kTextLevel));
+    set("lblRewardCap", texts::get(kTextReward));
+    const auto reward = g_arenaManager ? g_arenaManager->getRankReward(_player.rank) : std::map<int64_t, int64_t>{};
+    auto amount = [&reward](int64_t id) {
+        auto it = reward.find(id);
+        return it == reward.end() ? int64_t(0) : it->second;
+    };
+    set("lblHonor", std::to_string(amount(ITEM_HONOR)));
+    set("lblTrain", std::to_string(amount(ITEM_TRAIN)));
+    set("lblGold", lazy::intToString(static_cast<double>(amount(ITEM_GOLD))));
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTeam"))) {
+        button->setTitleText(texts::get(kTextTeam));
+        button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onTeam(); }));
+    }
+}
+
+std::shared_ptr<platform::Node> ArenaRankCell::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void ArenaRankCell::onTeam() {
+    if (!g_svrManager) return;
+    g_svrManager->s_httpRequest(
+        "QueryRoleDetailInfo",
+        [](const Json& reply, const std::string&) {
+            if (g_tipManager) g_tipManager->showOpponentInfo(reply);
+        },
+        Json{{"targetID", _player.userid}});
+}

@@ -1,0 +1,83 @@
+#include "app/views/arena/ArenaTopInfo.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/utility/lazy.h"
+#include "config/GlobalConstants.h"
+#include "config/Texts.h"
+#include "data/Pet.h"
+#include "managers/ArenaManager.h"
+#include "managers/PetManager.h"
+#include "managers/TipManager.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+
+std::shared_ptr<ArenaTopInfo> ArenaTopInfo::create() {
+    auto info = std::make_shared<ArenaTopInfo>();
+    info->init();
+    return info;
+}
+
+ArenaTopInfo::ArenaTopInfo() { setName("ArenaTopInfo"); }
+
+std::shared_ptr<platform::Node> ArenaTopInfo::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void ArenaTopInfo::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    auto set = [this](const char* name, const std::string& value) {
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+    };
+    set("lblRankCap", texts::get(kTextRank));
+    set("lblRewardCap", texts::get(kTextReward));
+    set("lblTipCap", texts::get(kTextTipCaption));
+    set("lblTip", texts::get(kTextTip));
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFormation"))) {
+        button->setTitleText(texts::get(kTextFormation));
+        button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onTeam(); }));
+    }
+    // The frame slides in from the left.
+    if (auto frame = part("imgFrame")) {
+        const platform::Vec2 at = frame->getPosition();
+        frame->setPosition(platform::Vec2(at.x - kSlide, at.y));
+        frame->runAction(platform::MoveTo::create(kSlideSeconds, at));
+    }
+    set("lblRank", "0");
+    for (const char* name : {"lblHonor", "lblTrain", "lblGold"}) set(name, "0");
+}
+
+void ArenaTopInfo::setData() {
+    if (!g_arenaManager) return;
+    auto set = [this](const char* name, const std::string& value) {
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+    };
+    set("lblRank", std::to_string(g_arenaManager->getRank()));
+    const auto reward = g_arenaManager->getRankReward();
+    auto amount = [&reward](int64_t id) {
+        auto it = reward.find(id);
+        return lazy::intToString(static_cast<double>(it == reward.end() ? 0 : it->second));
+    };
+    set("lblHonor", amount(ITEM_HONOR));
+    set("lblTrain", amount(ITEM_TRAIN));
+    set("lblGold", amount(ITEM_GOLD));
+}
+
+void ArenaTopInfo::onTeam() {
+    if (_team) {
+        _team();
+        return;
+    }
+    if (!g_tipManager || !g_petManager) return;
+    Json pets = Json::array();
+    for (const auto& pet : g_petManager->getTeamPetList())
+        if (pet) pets.push_back(pet->getID());
+    g_tipManager->showArrangeTeamTip(pets, true);
+}

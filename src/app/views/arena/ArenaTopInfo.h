@@ -1,0 +1,33 @@
+#pragma once
+// The arena screen's top part: the player's rank and the daily reward of his band
+// (honour, training items, gold), a line of advice, and the formation button.
+#include <functional>
+#include <memory>
+
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class ArenaTopInfo : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/arena/ArenaTopInfo.json";
+    static constexpr int kTextRank = 118052, kTextReward = 118053, kTextTipCaption = 118054, kTextTip = 118055,
+                         kTextFormation = 199760;
+    static constexpr float kSlide = 640, kSlideSeconds = 0.2f;
+
+    static std::shared_ptr<ArenaTopInfo> create();
+    ArenaTopInfo();
+    const char* kind() const override { return "ArenaTopInfo"; }
+
+    // Shows the rank and its band's reward as the arena manager holds them.
+    void setData();
+    // The formation button calls `fn` (by default the formation dialog of the team).
+    void setTeamListener(std::function<void()> fn) { _team = std::move(fn); }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+private:
+    void init();
+    void onTeam();
+
+    std::shared_ptr<platform::Node> _root;
+    std::function<void()> _team;
+};
