@@ -127,7 +127,8 @@ BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png"}
 
 # Buttons whose plate carries no word of the layout: the way they scroll, or what they do.
 ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right"}
-PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change"}
+PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continue.png": "Tap to continue",
+               "ui/expedition/expedition_chest.png": "Chest"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {
@@ -212,6 +213,13 @@ class ArtWriter:
 
     def draw(self, pic, size=None):
         import painter
+        img = self.draw_role(pic, size)
+        if pic.file in PLATE_WORDS:
+            painter.word(img, PLATE_WORDS[pic.file])
+        return img
+
+    def draw_role(self, pic, size=None):
+        import painter
         role, decided = decide(pic)
         w, h = size or decided
         seed = pic.seed if pic.seed is not None else pic.file
@@ -235,8 +243,6 @@ class ArtWriter:
             if pic.file in ARROW_BUTTONS:
                 mark = painter.arrow(int(w * 0.6), int(h * 0.4), ARROW_BUTTONS[pic.file])
                 img.alpha_composite(mark, ((w - mark.width) // 2, (h - mark.height) // 2))
-            if pic.file in PLATE_WORDS:
-                painter.word(img, PLATE_WORDS[pic.file])
             return img
         if role == "bar":
             return painter.bar(w, h, pic.file)

@@ -5,17 +5,14 @@
 // Composing goes through the real link.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/components/SourceListView.h"
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
-#include "app/network/ServerLinkFixture.h"
 #include "app/views/EmptyBag.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/views/battlePet/BattlePetCell.h"
 #include "app/views/battlePet/BattlePetCompose.h"
 #include "app/views/battlePet/BattlePetComposeResult.h"
@@ -25,85 +22,28 @@
 #include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
-#include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
-#include "managers/BattleReportManager.h"
-#include "managers/DungeonManager.h"
-#include "managers/EliteManager.h"
-#include "managers/EquipManager.h"
-#include "managers/GAudioManager.h"
-#include "managers/GuideManager.h"
-#include "managers/GuildManager.h"
-#include "managers/HolyManager.h"
-#include "managers/ItemManager.h"
-#include "managers/LevelManager.h"
-#include "managers/MechaManager.h"
-#include "managers/MiJingManager.h"
-#include "managers/ModelBinding.h"
-#include "managers/ObtainManager.h"
-#include "managers/PetCalculateManager.h"
 #include "managers/PetManager.h"
-#include "managers/SystemFuncsManager.h"
-#include "managers/TitleManager.h"
-#include "managers/UIHelper.h"
-#include "managers/ViewInfo.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
-#include "support/TempDir.h"
 
 namespace {
 
 using platform::Json;
 
-class BattlePetWorldFolder {
+class BattlePetWorldTest : public ViewWorldFixture {
 protected:
-    BattlePetWorldFolder() {
-        namespace fs = std::filesystem;
-        const fs::path sample = platform::test::sourceFolder() + "tools/devserver/world";
-        fs::copy(sample, _folder.path(), fs::copy_options::recursive);
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        Json reply = Json::parse(std::ifstream(file));
-        Json& data = reply["data"];
-        data["roleDB"]["level"] = 40;
-        const Json grown = {{"level", 0}, {"exp", 0}};
-        data["battlePetDB"]["403"] = {{"animalID", 110005}, {"base_id", 110005}, {"level", 30}, {"star", 0},
-                                      {"power", 500}, {"formation", 0}, {"ally", 0}, {"refine", grown}};
-        data["battlePetDB"]["404"] = {{"animalID", 110002}, {"base_id", 110002}, {"level", 20}, {"star", 0},
-                                      {"power", 900}, {"formation", 0}, {"ally", 101}, {"refine", grown}};
-        data["battlePetfragmentDB"] = {{"120003", 35}, {"120001", 5}, {"120004", 40}};
-        std::ofstream(file) << reply.dump();
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
-
-class BattlePetWorldTest : protected BattlePetWorldFolder, public ServerLinkFixture {
-protected:
-    BattlePetWorldTest() : ServerLinkFixture(options()) {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battleReportManager, &g_titleManager, &g_obtainManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
-    ~BattlePetWorldTest() override {
-        if (_view) _view->removeFromParent();
-        ModelBinding::uninstall();
-    }
-    platform::test::Harness& harness() { return world.harness(); }
-
+    BattlePetWorldTest()
+        : ViewWorldFixture([](Json& data) {
+              data["roleDB"]["level"] = 40;
+              const Json grown = {{"level", 0}, {"exp", 0}};
+              data["battlePetDB"]["403"] = {{"animalID", 110005}, {"base_id", 110005}, {"level", 30}, {"star", 0},
+                                            {"power", 500}, {"formation", 0}, {"ally", 0}, {"refine", grown}};
+              data["battlePetDB"]["404"] = {{"animalID", 110002}, {"base_id", 110002}, {"level", 20}, {"star", 0},
+                                            {"power", 900}, {"formation", 0}, {"ally", 101}, {"refine", grown}};
+              data["battlePetfragmentDB"] = {{"120003", 35}, {"120001", 5}, {"120004", 40}};
+          }) {}
     template <class T>
     std::shared_ptr<T> open(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
@@ -117,13 +57,6 @@ protected:
     static std::string textOf(const std::shared_ptr<platform::Node>& node) {
         auto label = std::dynamic_pointer_cast<platform::ui::Text>(node);
         return label ? label->getString() : "(none)";
-    }
-    template <class T>
-    static std::shared_ptr<T> tipOf() {
-        if (auto layer = g_sceneManager->getTipsLayer())
-            for (const auto& child : layer->getChildren())
-                if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
-        return nullptr;
     }
     bool tapPart(const std::shared_ptr<platform::Node>& node) {
         if (!node) return false;
@@ -147,9 +80,6 @@ protected:
         tapPart(cell->part("lbl4"));  // the power, on the card (the open drawer has its own lbl1 to lbl3)
         harness().advance(0.3);
     }
-
-    std::vector<Json> views;
-    std::shared_ptr<platform::Node> _view;
 };
 
 TEST_F(BattlePetWorldTest, TheThreeTabsListBattlePetsFragmentsAndTheAlbumInTheirOrders) {
