@@ -1070,6 +1070,7 @@ TEST_F(Road, TheBattlePetScreenItsGrowthHostAndTheTeamsBattlePetPage) {
 }  // namespace
 
 #include "app/views/level/LevelMainView.h"
+#include "app/views/level/LevelView.h"
 #include "app/views/level/MissionCell.h"
 #include "app/views/level/missionBtn.h"
 
@@ -1117,6 +1118,26 @@ TEST_F(Road, TheLevelHubFromTheAdventureHub) {
                          EXPECT_EQ(view->currentTab().value_or(""), "level");
                          EXPECT_FALSE(view->cells().empty()) << "the campaign tab shows no chapter";
                      }});
+    steps.push_back({"i63-a3-chapter-view", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view && !view->cells().empty());
+                         auto first = view->cells().front();
+                         ASSERT_TRUE(first->isOpen());
+                         r.tapNode(first->part("Frame"), 1.5);
+                         auto c = r.city();
+                         auto chapter = c ? std::dynamic_pointer_cast<LevelView>(c->getContentLayer()->getChildByName(LevelView::VIEW))
+                                          : nullptr;
+                         ASSERT_TRUE(chapter) << "the chapter cell did not open the chapter view";
+                         r.until([&] { return chapter->isBuilt(); }, "the chapter's map", 10);
+                         EXPECT_EQ(chapter->chapterID(), 1);
+                         r.wait(0.5);
+                     }});
+    steps.push_back({"i63-a4-chapter-back-to-hub", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1.5);
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view) << "the chapter view's return did not come back to the hub";
+                         EXPECT_EQ(view->currentTab().value_or(""), "level");
+                     }, false});
     steps.push_back({"i63-a9-level-hub-back", [](RoadFixture& r) {
                          r.tap("btnReturn", 3);
                          EXPECT_TRUE(adventureHub(r)) << "the hub's return button did not go to the adventure hub";
