@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "app/battleflow/BattleManager.h"
 #include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/level/ChapterMapItems.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -362,6 +364,7 @@ void LevelView::onEnter() {
     if (g_gameContext) {
         keep(g_gameContext->addEvt(LEVEL_MSG::UPDATESTARBOX, whileAlive([this](Json&) { updateStarRow(); })));
         keep(g_gameContext->addEvt(LEVEL_MSG::GETSTARBOX, whileAlive([this](Json&) { updateAwardBox(); })));
+        keep(g_gameContext->addEvt(LEVEL_MSG::SHOWATTACKINFO, whileAlive([this](Json& event) { onAttackInfo(event); })));
     }
     if (g_levelManager && g_levelManager->getLastPassChapterID() > 1) {
         const int64_t passed = g_levelManager->getLastPassChapterID();
@@ -383,4 +386,49 @@ void LevelView::onExit() {
                                  "views.level.LevelView.listView"})
             g_guideManager->unregister(name);
     ScopedNode::onExit();
+}
+
+void LevelView::onAttackInfo(const Json& event) {
+    const Json* data = JsonField::find(event, "data");
+    if (!data || !data->is_object() || !g_svrManager || !g_levelManager) return;
+    const Json* base = JsonField::find(*data, "base");
+    const Json row = base && base->is_object() ? *base : *data;
+    const auto chapter = JsonField::wholeAt(row, "mapNum");
+    const auto number = JsonField::wholeAt(row, "sceneNum");
+    if (!chapter || !number) return;
+    const int64_t barrier = *chapter * 100 + *number;
+    g_svrManager->s_httpRequest("RandDropReward", whileAlive([this, row, barrier](const Json&, const std::string&) {
+        const int64_t stamina = g_selfModel ? JsonField::wholeOr(g_selfModel->getRoleVo(), "hp", 0) : 0;
+        if (JsonField::wholeOr(row, "hpExpend", 0) > stamina) {
+            if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextNoStamina));
+            return;
+        }
+        size_t index = 0;
+        for (size_t i = 0; i < _items.size(); ++i)
+            if (_items[i].barrier && _items[i].barrier->barrierID() == barrier) index = i + 1;
+        const float pos = mapPosition();
+        const bool firstFight = g_levelManager->getBarrierStar(barrier) == 0;
+        g_levelManager->setLevelDataBeforeFight(Json{{"currentScene", _chapter},
+                                                     {"taskInfoIndex", index},
+                                                     {"remPosX", 0},
+                                                     {"remPosY", pos},
+                                                     {"mapid", barrier / 100},
+                                                     {"levelid", barrier % 100}});
+        g_levelManager->setSaveLevelDataBeforeFight(true);
+        const int64_t next = g_levelManager->nextBarrierID();
+        g_levelManager->setIsAttackedBefEnter(barrier / 100 < next / 100 ||
+                                              (barrier / 100 == next / 100 && barrier % 100 < next % 100));
+        if (!g_battleManager) return;
+        Json enemy = row;
+        int type = G_BATTLE_TYPE_TAB::BattleLevel;
+        if (firstFight && (barrier == 105 || barrier == 206)) {
+            type = G_BATTLE_TYPE_TAB::BattleGuide;
+            const int64_t first = barrier == 105 ? 1307 : 2550;
+            enemy["index"] = barrier == 105 ? 2 : 3;
+            enemy["talk1"] = first;
+            enemy["talk2"] = first + 1;
+            enemy["talk3"] = first + 2;
+        }
+        g_battleManager->battleStart(type, enemy, Json{{"flag", true}, {"pos", pos}});
+    }), Json{{"mapID", barrier / 100}, {"sceneID", barrier % 100}});
 }

@@ -54,6 +54,10 @@ public:
     void onStarBox(int index);
     void onAward();
     void onReturn();
+    // The fight path of "showAttackInfo" {data = the barrier's row}: the box draw first,
+    // then, with the stamina for it, the before-fight record and the battle (a first fight
+    // of barrier 105 or 206 is the tutorial battle 2 or 3).
+    void onAttackInfo(const platform::Json& event);
 
     int64_t chapterID() const { return _chapter; }
     bool isBuilt() const { return _built; }

@@ -16,6 +16,7 @@
 #include "app/tips/LevelRewardTip.h"
 #include "app/tips/TipBattleBoxReward.h"
 #include "app/views/level/LevelView.h"
+#include "app/views/level/c_LevelIcon.h"
 #include "app/views/level/c_LevelRewardIcon.h"
 #include "app/views/level/starPrizeBtn.h"
 #include "config/Texts.h"
@@ -42,6 +43,7 @@
 #include "managers/ViewInfo.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -215,6 +217,56 @@ TEST_F(LevelBoxesWorldTest, OfTwelveUnopenedBoxesTheListShowsEleven) {
     EXPECT_EQ(tip->cells().back()->barrierID(), 301);
     // Only the won barriers' boxes can be taken: 101 to 103 of the world's role.
     for (size_t i = 0; i < tip->cells().size(); ++i) EXPECT_EQ(tip->cells()[i]->canTake(), i < 3) << i;
+}
+
+}  // namespace
+
+#include "app/tips/LevelTip.h"
+#include "config/GlobalConstants.h"
+#include "engine/Context.h"
+#include "serviceModel/EventNames.h"
+
+namespace {
+
+TEST_F(LevelBoxesWorldTest, TheAttackEventDrawsTheBoxesFirstAndStartsTheTutorialBattleOnAFirst105) {
+    struct Case {
+        int64_t barrier;
+        int type;
+        int64_t index;
+    };
+    // 104 is the next barrier; 105 unplayed starts tutorial battle 2.
+    for (const Case c : {Case{104, G_BATTLE_TYPE_TAB::BattleLevel, 0}, Case{105, G_BATTLE_TYPE_TAB::BattleGuide, 2}}) {
+        SCOPED_TRACE(c.barrier);
+        auto view = open(1);
+        const size_t draws = received("randDropReward");
+        g_battleManager->setBattleType(0);
+        g_gameContext->dispatchEvt(
+            Json{{"name", LEVEL_MSG::SHOWATTACKINFO}, {"data", *g_levelManager->getBaseBarrierData(c.barrier)}});
+        EXPECT_EQ(g_battleManager->getBattleType(), 0) << "nothing starts before the draw's reply";
+        EXPECT_TRUE(world.pumpUntil([&] { return g_battleManager->getBattleType() == c.type; }));
+        EXPECT_EQ(received("randDropReward"), draws + 1);
+        EXPECT_EQ(g_levelManager->getBarrierIDBeforeFight(), c.barrier);
+        view->removeFromParent();
+        _view.reset();
+    }
+}
+
+TEST_F(LevelBoxesWorldTest, ABarriersTipFightsThatBarrier) {
+    auto view = open(1);
+    std::shared_ptr<c_LevelIcon> next;
+    for (const auto& item : view->items())
+        if (item.barrier && item.barrier->barrierID() == 104) next = item.barrier;
+    ASSERT_TRUE(next);
+    view->onMapTap(middleOf(next->part("Panel_Icon")));
+    harness().advance(0.5);
+    auto tip = tipOf<LevelTip>();
+    ASSERT_TRUE(tip);
+    auto fight = platform::ui::LayoutReader::find(tip->contentNode(), "Button_18");
+    ASSERT_TRUE(fight);
+    EXPECT_TRUE(harness().tap(*fight));
+    world.pump();
+    EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleLevel);
+    EXPECT_EQ(g_levelManager->getBarrierIDBeforeFight(), 104);
 }
 
 }  // namespace
