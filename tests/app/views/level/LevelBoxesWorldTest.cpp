@@ -270,3 +270,33 @@ TEST_F(LevelBoxesWorldTest, ABarriersTipFightsThatBarrier) {
 }
 
 }  // namespace
+
+#include "app/views/level/CollectStarTip.h"
+
+namespace {
+
+TEST_F(LevelBoxesWorldTest, TheBigAwardFloatsItsNeedBeforeTheChaptersAndAsksForTheChosenPetAfter) {
+    // One chapter to complete (the sample's control); the world's role is still in chapter 1.
+    auto tip = std::make_shared<CollectStarTip>();
+    ASSERT_EQ(tip->choices(), (std::vector<std::string>{"10003", "10005", "10007"}));
+    EXPECT_EQ(tip->selected(), 1);
+    g_sceneManager->getTipsLayer()->addChild(tip);
+    tip->onGet();
+    harness().advance(0.1);
+    world.pump();
+    EXPECT_TRUE(showsText(texts::get(CollectStarTip::kTextEarly, 1)));
+    EXPECT_EQ(received("takeStarBox"), 0u);
+
+    Json map = Json::object();
+    for (int64_t b : {101, 102, 103, 104, 105}) map[std::to_string(b)] = {3};
+    g_levelManager->setLevelData({{"map", map}});
+    tip->select(2);
+    tip->onGet();
+    world.pumpUntil([&] { return received("takeStarBox") == 1; });
+    ASSERT_EQ(received("takeStarBox"), 1u);
+    const auto sent = world.server().lastRequest("takeStarBox");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(Json::parse(sent->paramsText, nullptr, false).value("petID", ""), "10005");
+}
+
+}  // namespace
