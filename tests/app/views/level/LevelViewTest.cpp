@@ -154,3 +154,37 @@ TEST_F(LevelViewTest, AChaptersMapAndStarRowOverTheCity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelViewTest, AnObtainWayJumpOpensTheTipOfItsBarriersIcon) {
+    // Chapter 3 of seven barriers with boxes after 301 and 303: 305's icon is item 7.
+    Json& chapter = row("map", 3);
+    chapter["name"] = "Chapter 3";
+    chapter["posId"] = 1;
+    chapter["startReward3Need"] = 21;
+    Json map = Json::object();
+    for (int64_t b : {101, 102, 103, 104, 105, 201, 202, 203, 204, 205}) map[std::to_string(b)] = {3};
+    for (int64_t n = 1; n <= 7; ++n) {
+        Json& barrier = row("mapdata", 300 + n);
+        barrier["mapID"] = 3;
+        barrier["mapNum"] = 3;
+        barrier["sceneNum"] = n;
+        barrier["mapdataID"] = 20 + n;
+        barrier["boxRewardShowIcon"] = n == 1 || n == 3 ? Json{43001} : Json::array();
+        if (n <= 5) map[std::to_string(300 + n)] = {2};
+    }
+    g_levelManager->setLevelData({{"map", map}});
+    openCity();
+    auto view = open(Json{{"obwJumpParam", {305}}});
+    ASSERT_TRUE(view && view->isBuilt());
+    EXPECT_EQ(view->chapterID(), 3);
+    ASSERT_GE(view->items().size(), 7u);
+    ASSERT_TRUE(view->items()[6].barrier);
+    EXPECT_EQ(view->items()[6].barrier->barrierID(), 305);
+    harness().advance(0.3);
+    EXPECT_TRUE(g_sceneManager->getTipsLayer()->getChildByName("LevelTip")) << "the jump opens 305's tip";
+    EXPECT_TRUE(g_obtainManager->isOnBattle());
+}
+
+}  // namespace
