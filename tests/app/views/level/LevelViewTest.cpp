@@ -188,3 +188,43 @@ TEST_F(LevelViewTest, AnObtainWayJumpOpensTheTipOfItsBarriersIcon) {
 }
 
 }  // namespace
+
+#include "app/views/level/LevelCell.h"
+#include "app/views/level/RewardCell.h"
+#include "data/LevelData.h"
+
+namespace {
+
+TEST_F(LevelViewTest, TheUnplacedRowsShowTheBarrierAndItsBox) {
+    g_levelManager->setLevelData({{"map", {{"101", {3}}, {"102", {2}}, {"103", {1}}}}});
+    openCity();
+    struct Case {
+        int64_t barrier;
+        int stars;
+        bool grey;
+        int boxStatus;
+    };
+    g_levelManager->updateBarrierBoxReward(103);
+    for (const Case c : {Case{102, 2, false, 2}, Case{103, 1, false, 1}, Case{105, 0, true, 3}}) {
+        SCOPED_TRACE(c.barrier);
+        std::shared_ptr<LevelData> record;
+        for (const auto& r : g_levelManager->getBarrierList(1))
+            if (r->getId() == c.barrier) record = r;
+        ASSERT_TRUE(record);
+        auto cell = std::make_shared<LevelCell>(1);
+        cell->setData(record, "");
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(cell->part(("start" + std::to_string(i)).c_str())->isVisible(), i < c.stars);
+        EXPECT_EQ(cell->isGrey(), c.grey);
+        auto box = std::make_shared<RewardCell>(1);
+        box->setData(record, RewardCell::Campaign);
+        EXPECT_EQ(box->status(), c.boxStatus);
+        EXPECT_EQ(box->part("Text_1")->isVisible(), c.boxStatus == 1);
+    }
+    auto cell = std::make_shared<LevelCell>(1);
+    cell->setData(g_levelManager->getBarrierData(102), "");
+    cell->showLevelTip();
+    harness().advance(0.3);
+    EXPECT_TRUE(g_sceneManager->getTipsLayer()->getChildByName("LevelTip"));
+}
+
+}  // namespace
