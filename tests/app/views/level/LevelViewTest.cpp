@@ -228,3 +228,46 @@ TEST_F(LevelViewTest, TheUnplacedRowsShowTheBarrierAndItsBox) {
 }
 
 }  // namespace
+
+#include "app/views/level/LevelTableView.h"
+#include "app/views/level/LevelTableViewItem.h"
+
+namespace {
+
+TEST_F(LevelViewTest, TheTableKeepsOneItemOpenAndTheItemsBeforeItInPlace) {
+    auto table = LevelTableView::create(100);
+    table->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    table->setContentSize({300, 200});
+    bool dropped = false;
+    for (int i = 0; i < 3; ++i) {
+        auto item = table->newItem(platform::Node::create());
+        if (i == 1) item->removeTaskInfo = [&dropped] { dropped = true; };
+        table->pushBackCustomItem(item);
+    }
+    table->doLayout();
+    auto y = [&](int i) { return table->itemAt(i)->getPositionY(); };
+    const float first = y(0), second = y(1);
+    const float height = table->getInnerContainer()->getContentSize().height;
+
+    auto* two = table->itemAt(1);
+    two->setContentSize({300, 150});  // the second opens by 50
+    EXPECT_EQ(table->openItem(), two);
+    EXPECT_FLOAT_EQ(y(0), first + 50) << "the item before moves with the growth";
+    EXPECT_FLOAT_EQ(table->getInnerContainer()->getContentSize().height, height + 50);
+
+    auto* three = table->itemAt(2);
+    three->setContentSize({300, 180});  // the third opens by 80: the second closes
+    EXPECT_EQ(table->openItem(), three);
+    EXPECT_TRUE(dropped) << "the closed item's content dropped its task information";
+    EXPECT_FLOAT_EQ(two->getContentSize().height, 100);
+    EXPECT_FLOAT_EQ(y(0), first + 50 - 50 + 80);
+    EXPECT_FLOAT_EQ(y(1), second + 80);
+
+    // Scrolling the open content into view keeps it inside the view.
+    table->updatePosByIndex(3, 180);
+    const float low = table->getContentSize().height - table->getInnerContainer()->getContentSize().height;
+    EXPECT_GE(table->getScrollPos().y, low);
+    EXPECT_LE(table->getScrollPos().y, 0);
+}
+
+}  // namespace
