@@ -39,3 +39,50 @@ int64_t DungeonManager::getNowLevel() {
 }
 
 void DungeonManager::setFightData(const Json& record) { *_fight = record; }
+
+namespace {
+
+bool holds(const Json& record, const char* list, int64_t id) {
+    const Json* values = platform::JsonField::find(record, list);
+    if (!values || !values->is_array()) return false;
+    for (const Json& v : *values)
+        if (platform::JsonField::whole(v) == id) return true;
+    return false;
+}
+
+void append(Json& record, const char* list, int64_t id) {
+    if (!record.is_object()) record = Json::object();
+    Json& values = record[list];
+    if (!values.is_array()) values = Json::array();
+    values.push_back(id);
+}
+
+}  // namespace
+
+void DungeonManager::updateDungeonData(int64_t id, int kind) {
+    Json& record = *_dungeon;
+    switch (kind) {
+        case kLevelWon:
+            if (holds(record, "tdbio", id)) return;
+            append(record, "tdbio", id);
+            if (holds(record, "bio", id)) return;
+            append(record, "bio", id);
+            break;
+        case kEpicWon:
+            if (holds(record, "epic", id)) return;
+            append(record, "epic", id);
+            break;
+        case kBoxTaken:
+            if (holds(record, "box", id)) return;
+            append(record, "box", id);
+            break;
+        default: return;
+    }
+    getNowLevel();
+}
+
+int DungeonManager::getIsGetDungeonBox(int64_t levelID) const {
+    if (holds(*_dungeon, "box", levelID)) return 1;
+    if (holds(*_dungeon, "bio", levelID)) return 2;
+    return 3;
+}

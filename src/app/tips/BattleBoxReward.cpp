@@ -7,6 +7,7 @@
 #include "app/common/c_Icon.h"
 #include "config/Texts.h"
 #include "data/LevelData.h"
+#include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
 #include "managers/LevelManager.h"
 #include "managers/SvrManager.h"
@@ -106,22 +107,30 @@ std::shared_ptr<platform::Node> BattleBoxReward::part(const std::string& name) c
 }
 
 bool BattleBoxReward::showsTaken() const {
+    if (_kind == Dungeon) return g_dungeonManager && g_dungeonManager->getIsGetDungeonBox(_index) == 1;
     if (_kind == Campaign) return g_levelManager && g_levelManager->isGotBarrierBoxReward(_barrierID);
     if (_kind == Elite) return g_eliteManager && g_eliteManager->isGotBarrierBoxReward(_barrierID);
     return false;
 }
 
 bool BattleBoxReward::canTake() const {
-    if (_kind == Dungeon) return false;
+    if (_kind == Dungeon) return g_dungeonManager && g_dungeonManager->getIsGetDungeonBox(_index) == 2;
     return _record && !_record->getForbidFight() && _record->getStar() > 0 && !showsTaken();
 }
 
 void BattleBoxReward::onTake() {
     if (!canTake() || !g_svrManager) return;
+    Reply reply = _reply;
+    if (_kind == Dungeon) {
+        g_svrManager->s_httpRequest("BioGetReward", [reply](const Json&, const std::string&) {
+            if (reply) reply(0, Json());
+        }, Json{{"bioID", _index}});
+        hide();
+        return;
+    }
     Json params{{"mapID", _barrierID / 100}, {"sceneID", _barrierID % 100}};
     if (_kind == Elite) params["mapType"] = 2;
     // The dialog closes at once; the reply goes to the opener's function, which outlives it.
-    Reply reply = _reply;
     const int64_t id = _barrierID;
     g_svrManager->s_httpRequest("TakeSceneBox", [reply, id](const Json& got, const std::string&) {
         const int64_t taken = got.is_array() && !got.empty() ? JsonField::whole(got[0]).value_or(id) : id;

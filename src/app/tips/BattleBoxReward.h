@@ -3,8 +3,8 @@
 // elite box (kinds 2 and 3) can be taken once its barrier is won and not before; a taken
 // one shows that it is. The take sends the request and closes the dialog at once; the
 // reply goes to the opener's function, which marks the box and redraws what shows it.
-// Kind 1 (a dungeon box) follows the dungeon model's status, which arrives with the
-// dungeon screens: until then such a box reads as not yet earned.
+// Kind 1 (a dungeon box) follows the dungeon model's status: taken, ready once its level
+// is won, not yet before.
 #include <cstdint>
 #include <functional>
 #include <memory>

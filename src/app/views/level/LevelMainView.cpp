@@ -212,6 +212,12 @@ void LevelMainView::setIndex(const std::string& tab) {
             g_svrManager->s_httpRequest("GetMapData", whileAlive([this](const Json&, const std::string&) {
                 if (_tab == LevelMainMapName::Elite) updateListView();
             }), Json{{"mapType", 2}});
+    } else if (tab == LevelMainMapName::Dungeon && g_dungeonManager &&
+               !(g_dungeonManager->getFirstGetData().is_boolean() && g_dungeonManager->getFirstGetData().get<bool>())) {
+        if (g_svrManager)
+            g_svrManager->s_httpRequest("QueryBioData", whileAlive([this](const Json&, const std::string&) {
+                if (_tab == LevelMainMapName::Dungeon) updateListView();
+            }));
     } else if (tab == LevelMainMapName::Daily) {
         updateDailyListView();
     } else {

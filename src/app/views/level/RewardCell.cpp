@@ -5,6 +5,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "config/Texts.h"
 #include "data/LevelData.h"
+#include "managers/DungeonManager.h"
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
 #include "managers/SceneManager.h"
@@ -49,8 +50,8 @@ void RewardCell::setData(std::shared_ptr<LevelData> record, int kind) {
 }
 
 int RewardCell::status() const {
-    // The dungeon model's box status comes with the dungeon screens: until then not yet.
-    if (_kind == Dungeon || !_record || !g_levelManager) return 3;
+    if (_kind == Dungeon) return g_dungeonManager ? g_dungeonManager->getIsGetDungeonBox(_boxIndex) : 3;
+    if (!_record || !g_levelManager) return 3;
     return g_levelManager->levelBoxStatus(_record->getId());
 }
 

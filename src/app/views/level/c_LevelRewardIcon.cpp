@@ -6,6 +6,7 @@
 #include "app/views/level/LevelBoxAction.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
+#include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
@@ -53,6 +54,7 @@ void c_LevelRewardIcon::setData(std::shared_ptr<LevelData> record, int64_t chapt
 
 int c_LevelRewardIcon::status() const {
     if (_tag == LevelMainMapName::Elite) return g_eliteManager ? g_eliteManager->eliteBoxStatus(_id) : 3;
+    if (_tag == LevelMainMapName::Dungeon) return g_dungeonManager ? g_dungeonManager->getIsGetDungeonBox(_id) : 3;
     return g_levelManager ? g_levelManager->levelBoxStatus(_id) : 3;
 }
 
@@ -119,6 +121,11 @@ bool c_LevelRewardIcon::onTouch(platform::Vec2 world) {
 
 void c_LevelRewardIcon::take() {
     if (!g_svrManager) return;
+    if (_tag == LevelMainMapName::Dungeon) {
+        g_svrManager->s_httpRequest("BioGetReward", whileAlive([this](const Json&, const std::string&) { updGetState(); }),
+                                    Json{{"bioID", _id}});
+        return;
+    }
     Json params{{"mapID", _id / 100}, {"sceneID", _id % 100}};
     if (_tag == LevelMainMapName::Elite) params["mapType"] = 2;
     g_svrManager->s_httpRequest("TakeSceneBox", whileAlive([this](const Json& got, const std::string&) {
