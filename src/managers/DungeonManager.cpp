@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "managers/LevelManager.h"
+#include "managers/SystemFuncsManager.h"
+#include "managers/VipManager.h"
 #include "platform/core/JsonField.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 
@@ -13,7 +17,13 @@ DungeonManager::DungeonManager()
     : _dungeon(std::make_unique<Json>(Json::object())),
       _first(std::make_unique<Json>()),
       _fight(std::make_unique<Json>(Json::object())),
-      _openMap(std::make_unique<Json>(Json::object())) {}
+      _openMap(std::make_unique<Json>(Json::object())) {
+    // Each answer reads the live model, so one left behind by a model that has gone says no.
+    if (g_systemModelManager)
+        g_systemModelManager->setFeatureQuery("dungeonManager.isRedPoint", [](const Json&) -> Json {
+            return g_dungeonManager && g_dungeonManager->isRedPoint();
+        });
+}
 DungeonManager::~DungeonManager() = default;
 
 void DungeonManager::setDataBeforeArrange(const platform::Json& row) {
@@ -85,4 +95,18 @@ int DungeonManager::getIsGetDungeonBox(int64_t levelID) const {
     if (holds(*_dungeon, "box", levelID)) return 1;
     if (holds(*_dungeon, "bio", levelID)) return 2;
     return 3;
+}
+
+bool DungeonManager::hasLeftTime() const {
+    if (!g_systemModelManager || !g_systemModelManager->isSystemOpen(2000).value_or(false)) return false;
+    if (!(_first->is_boolean() && _first->get<bool>())) return false;
+    const Json* today = platform::JsonField::find(*_dungeon, "tdbio");
+    const int64_t used = today && today->is_array() ? static_cast<int64_t>(today->size()) : 0;
+    return VipManager::getCountByType("biographyMapFreeCount") > used;
+}
+
+bool DungeonManager::isRedPoint() const {
+    const int64_t passed = g_levelManager ? g_levelManager->getLastScene() - 1 : 0;
+    const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+    return passed >= 8 && level >= 28 && hasLeftTime();
 }

@@ -250,6 +250,7 @@ void LevelMainView::updateRedPoint() {
         const std::string& tab = button->tab();
         if (tab == LevelMainMapName::Level) wanted = g_levelManager && g_levelManager->haveStarPrize();
         else if (tab == LevelMainMapName::Elite) wanted = g_eliteManager && g_eliteManager->haveStarPrize();
+        else if (tab == LevelMainMapName::Dungeon) wanted = g_dungeonManager && g_dungeonManager->isRedPoint();
         wanted = wanted && _tab != tab;
         auto point = button->getChildByName("redPoint");
         if (!point && wanted) {

@@ -180,3 +180,28 @@ TEST_F(LevelMainViewTest, TheCampaignPagesOverTheCity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelMainViewTest, TheDungeonTabsRedPointWantsEightChaptersLevel28AndAnAttemptLeft) {
+    struct Case {
+        int64_t chapters;  // in the campaign: passed = chapters - 2
+        int64_t level;
+        int fought;        // levels fought today, of the three VIP 0 allows
+        bool want;
+    };
+    for (const Case c : {Case{10, 30, 0, true}, Case{9, 30, 0, false}, Case{10, 27, 0, false}, Case{10, 30, 3, false}}) {
+        SCOPED_TRACE(std::to_string(c.chapters) + " " + std::to_string(c.level) + " " + std::to_string(c.fought));
+        campaignOf(c.chapters);
+        g_selfModel->setLevel(c.level);
+        Json today = Json::array();
+        for (int i = 0; i < c.fought; ++i) today.push_back(101 + i);
+        g_dungeonManager->setDungeonData({{"bio", Json::array()}, {"tdbio", today}});
+        g_dungeonManager->setFirstGetData(true);
+        EXPECT_EQ(g_dungeonManager->isRedPoint(), c.want);
+        EXPECT_EQ(g_systemModelManager->isRedPoint(601), c.want || g_levelManager->haveStarPrize() ||
+                                                             g_eliteManager->haveStarPrize());
+    }
+}
+
+}  // namespace
