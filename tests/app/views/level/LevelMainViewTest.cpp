@@ -205,3 +205,32 @@ TEST_F(LevelMainViewTest, TheDungeonTabsRedPointWantsEightChaptersLevel28AndAnAt
 }
 
 }  // namespace
+
+#include "platform/ui/ListView.h"
+
+namespace {
+
+TEST_F(LevelMainViewTest, LeftOnItsDailyTabTheHubComesBackToThatPageWithTheStripWhereItWas) {
+    campaignOf(2);
+    openCity();
+    auto view = openHub(Json{{"selViewIndex", "daily"}});
+    ASSERT_TRUE(view && view->dailyStrip());
+    ASSERT_GE(view->dailyOrder().size(), 2u);
+    view->setPage(2);
+    harness().advance(0.5);
+    view->dailyStrip()->setInnerContainerPosition(platform::Vec2(-20, 0));
+    _city->onChangeView(Json{{"folder", "main"}, {"view", "MainView"}});
+    harness().advance(0.5);
+    views.clear();
+    g_sceneManager->returnToView(Json{{"folder", "level"}, {"view", "LevelMainView"}});
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0]["data"], Json({{"selViewIndex", "daily"}, {"index", 2}, {"flag", false}}));
+    _city->onChangeView(views[0]);
+    harness().advance(0.1);
+    ASSERT_TRUE(hub());
+    EXPECT_EQ(hub()->currentTab().value_or(""), "daily");
+    EXPECT_EQ(hub()->dailyPage(), 2);
+    EXPECT_FLOAT_EQ(hub()->dailyStrip()->getInnerContainerPosition().x, -20) << "the strip stands where it was left";
+}
+
+}  // namespace
