@@ -143,8 +143,7 @@ void LevelMainView::init() {
     if (g_dailyCopyManager) {
         _dailyOrder = g_dailyCopyManager->sortDailyMapId();
         std::vector<LevelHubPages::DailyMap> order;
-        // The passes of the day come with the daily-copy screens; until then none is passed.
-        for (int64_t id : _dailyOrder) order.push_back({id, isDailyOpen(id), false});
+        for (int64_t id : _dailyOrder) order.push_back({id, isDailyOpen(id), isDailyPassed(id)});
         _dailyPage = LevelHubPages::firstDailyPage(order);
     }
 
@@ -411,6 +410,15 @@ bool LevelMainView::isDailyOpen(int64_t mapID) {
     return false;
 }
 
+bool LevelMainView::isDailyPassed(int64_t mapID) {
+    if (!g_dailyCopyManager) return false;
+    const Json* passed = JsonField::find(g_dailyCopyManager->getSvrDailyMapData(), "dc_record");
+    if (!passed || !passed->is_array()) return false;
+    for (const Json& id : *passed)
+        if (JsonField::whole(id) == mapID) return true;
+    return false;
+}
+
 void LevelMainView::updateDailyListView() {
     auto panel = part("dailyPanel");
     if (!panel) return;
@@ -462,19 +470,21 @@ void LevelMainView::setInfo() {
     if (_dailyOrder.empty()) return;
     const int64_t id = _dailyOrder[static_cast<size_t>(_dailyPage - 1)];
     const bool open = isDailyOpen(id);
+    const bool passed = isDailyPassed(id);
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("dailyMap", id) : std::nullopt;
     const int64_t cost = row ? JsonField::wholeOr(*row, "hpExpend", 0) : 0;
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("costlbl"))) label->setString(std::to_string(cost));
     for (const char* name : {"lbl", "costicon", "costlbl"})
         if (auto node = part(name)) node->setVisible(cost > 0);
     if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("fightbtn"))) {
-        fight->setEnabled(open);
-        fight->setBright(open);
+        fight->setEnabled(open && !passed);
+        fight->setBright(open && !passed);
     }
     if (auto text = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_17"))) {
         text->setVisible(open);
-        text->setTextColor(platform::Color4B(255, 255, 255, 255));
-        text->setString(texts::get(kTextDailyOpen));
+        text->setTextColor(passed ? platform::Color4B(255, 165, 0, 255) : platform::Color4B(255, 255, 255, 255));
+        text->setString(passed ? texts::get(kTextDailyPassed, row ? JsonField::textOr(*row, "name", "") : std::string())
+                               : texts::get(kTextDailyOpen));
     }
 }
 

@@ -88,8 +88,9 @@ public:
     const std::vector<int64_t>& dailyOrder() const { return _dailyOrder; }
     // Shows daily page `page`: its info, the strip scrolled to it, the arrows.
     void setPage(int64_t page);
-    // Whether a daily map is open on the record's weekday.
+    // Whether a daily map is open on the record's weekday, and passed today (`dc_record`).
     static bool isDailyOpen(int64_t mapID);
+    static bool isDailyPassed(int64_t mapID);
 
 private:
     void init();

@@ -234,3 +234,45 @@ TEST_F(LevelMainViewTest, LeftOnItsDailyTabTheHubComesBackToThatPageWithTheStrip
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LevelMainViewTest, TheDailyTabOpensOnTheFirstOpenMapNotPassedAndItsFightFollowsThePage) {
+    campaignOf(2);
+    // Seven daily maps; maps 3 and 5 open on day 2, so the order is 3, 5, 1, 2, 4, 6, 7.
+    for (int64_t id = 1; id <= 7; ++id) {
+        Json& map = row("dailyMap", id);
+        map["id"] = id;
+        map["name"] = "Map " + std::to_string(id);
+        map["weekday"] = id == 3 || id == 5 ? Json{2} : Json{6};
+    }
+    g_dailyCopyManager->setSvrDailyMapData({{"dc_time", 2}, {"dc_record", {3}}});
+    openCity();
+    auto view = openHub(Json{{"selViewIndex", "daily"}});
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->dailyOrder(), (std::vector<int64_t>{3, 5, 1, 2, 4, 6, 7}));
+    EXPECT_EQ(view->dailyPage(), 2) << "map 3 is passed, map 5 open";
+    auto fight = std::dynamic_pointer_cast<platform::ui::Widget>(view->part("fightbtn"));
+    ASSERT_TRUE(fight);
+    EXPECT_TRUE(fight->isEnabled());
+    view->setPage(1);  // map 3, passed today
+    EXPECT_FALSE(fight->isEnabled());
+    view->setPage(3);  // map 1, closed today
+    EXPECT_FALSE(fight->isEnabled());
+    EXPECT_FALSE(view->part("Text_17")->isVisible());
+
+    // The strip at x = -360 shows pages 3 to 5: page 2 scrolls it to -180, page 6 to -540.
+    harness().advance(0.5);
+    struct Scroll {
+        int64_t page;
+        float x;
+    };
+    for (const Scroll c : {Scroll{2, -180}, Scroll{4, -360}, Scroll{6, -540}}) {
+        view->dailyStrip()->setInnerContainerPosition(platform::Vec2(-360, 0));
+        view->setPage(c.page);
+        harness().advance(0.4);
+        EXPECT_FLOAT_EQ(view->dailyStrip()->getInnerContainerPosition().x, c.x) << c.page;
+    }
+}
+
+}  // namespace
