@@ -25,6 +25,13 @@ public:
     std::vector<int64_t> sortDailyMapId() const;
     // The page (from 1) of a daily map; 1 for a map not in the list.
     int getPosInPageView(int64_t mapId) const;
+    // Whether a daily map is open on the record's weekday (`dc_time` in its `weekday`), and
+    // passed today (in the record's `dc_record`).
+    bool isOpenToday(int64_t mapId) const;
+    bool isPassToday(int64_t mapId) const;
+    // The level hub's daily red point: from the control value daily_map_level on, some
+    // map open and not passed today. Also answered as "dailyCopyManager.isRedPoint".
+    bool isRedPoint() const;
     // The level hub's daily strip offset, kept while the hub is away; none before a save.
     void saveDataBeforeExitMainView(double stripX) { _stripX = stripX; }
     std::optional<double> getDataBeforeExitMainView() const { return _stripX; }

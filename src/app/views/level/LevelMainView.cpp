@@ -250,6 +250,7 @@ void LevelMainView::updateRedPoint() {
         if (tab == LevelMainMapName::Level) wanted = g_levelManager && g_levelManager->haveStarPrize();
         else if (tab == LevelMainMapName::Elite) wanted = g_eliteManager && g_eliteManager->haveStarPrize();
         else if (tab == LevelMainMapName::Dungeon) wanted = g_dungeonManager && g_dungeonManager->isRedPoint();
+        else if (tab == LevelMainMapName::Daily) wanted = g_dailyCopyManager && g_dailyCopyManager->isRedPoint();
         wanted = wanted && _tab != tab;
         auto point = button->getChildByName("redPoint");
         if (!point && wanted) {
@@ -398,26 +399,9 @@ void LevelMainView::onExit() {
     ScopedNode::onExit();
 }
 
-bool LevelMainView::isDailyOpen(int64_t mapID) {
-    if (!g_clientDB || !g_dailyCopyManager) return false;
-    const auto row = g_clientDB->getBaseVoById("dailyMap", mapID);
-    const Json* day = JsonField::find(g_dailyCopyManager->getSvrDailyMapData(), "dc_time");
-    const auto today = day ? JsonField::whole(*day) : std::nullopt;
-    const Json* days = row ? JsonField::find(*row, "weekday") : nullptr;
-    if (!today || !days || !days->is_array()) return false;
-    for (const Json& d : *days)
-        if (JsonField::whole(d) == today) return true;
-    return false;
-}
+bool LevelMainView::isDailyOpen(int64_t mapID) { return g_dailyCopyManager && g_dailyCopyManager->isOpenToday(mapID); }
 
-bool LevelMainView::isDailyPassed(int64_t mapID) {
-    if (!g_dailyCopyManager) return false;
-    const Json* passed = JsonField::find(g_dailyCopyManager->getSvrDailyMapData(), "dc_record");
-    if (!passed || !passed->is_array()) return false;
-    for (const Json& id : *passed)
-        if (JsonField::whole(id) == mapID) return true;
-    return false;
-}
+bool LevelMainView::isDailyPassed(int64_t mapID) { return g_dailyCopyManager && g_dailyCopyManager->isPassToday(mapID); }
 
 void LevelMainView::updateDailyListView() {
     auto panel = part("dailyPanel");

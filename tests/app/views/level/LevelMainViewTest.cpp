@@ -260,6 +260,14 @@ TEST_F(LevelMainViewTest, TheDailyTabOpensOnTheFirstOpenMapNotPassedAndItsFightF
     view->setPage(3);  // map 1, closed today
     EXPECT_FALSE(fight->isEnabled());
     EXPECT_FALSE(view->part("Text_17")->isVisible());
+    // Map 5 waits today: the daily red point, from the tab's level on.
+    EXPECT_TRUE(g_dailyCopyManager->isRedPoint());
+    g_selfModel->setLevel(11);
+    EXPECT_FALSE(g_dailyCopyManager->isRedPoint());
+    g_selfModel->setLevel(30);
+    g_dailyCopyManager->setSvrDailyMapData({{"dc_time", 2}, {"dc_record", {3, 5}}});
+    EXPECT_FALSE(g_dailyCopyManager->isRedPoint()) << "every open map passed";
+    g_dailyCopyManager->setSvrDailyMapData({{"dc_time", 2}, {"dc_record", {3}}});
 
     // The strip at x = -360 shows pages 3 to 5: page 2 scrolls it to -180, page 6 to -540.
     harness().advance(0.5);
