@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/scenes/CityScene.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "platform/anim/Armature.h"
 #include "app/views/level/LevelHubPages.h"
 #include "app/views/level/MissionCell.h"
 #include "app/views/level/missionBtn.h"
@@ -106,6 +108,10 @@ void LevelMainView::init() {
     if (!_root) return;
     _root->setPositionY((screen.height - _root->getContentSize().height) / 2);
     addChild(_root, 1);
+    if (auto opening = getAnim("scene", kOpenEffect, {}, true)) {
+        opening->setPosition(platform::Vec2(screen.width / 2, screen.height / 2));
+        addChild(opening, 2);
+    }
 
     if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("fightbtn")))
         fight->setTitleText(texts::get(kTextFight));
@@ -448,6 +454,19 @@ void LevelMainView::setPage(int64_t page) {
     setInfo();
     rolllist(page);
     setLRBtnStatus();
+    playChooseEffect();
+}
+
+void LevelMainView::playChooseEffect() {
+    if (!_strip) return;
+    if (auto old = _strip->getInnerContainer()->getChildByName("chooseEffect")) old->removeFromParent();
+    auto item = _strip->getItem(static_cast<int>(_dailyPage - 1));
+    if (!item) return;
+    if (auto effect = getAnim("scene", kChooseEffect)) {
+        effect->setName("chooseEffect");
+        effect->setPosition(item->getPosition() + platform::Vec2(kStripButtonWidth / 2, kStripButtonHeight / 2));
+        _strip->getInnerContainer()->addChild(effect, -1);
+    }
 }
 
 void LevelMainView::setInfo() {

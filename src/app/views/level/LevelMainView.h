@@ -51,6 +51,8 @@ public:
                          kTextRight = 199727;
     static constexpr float kStripWidth = 540, kStripButtonWidth = 180, kStripButtonHeight = 155, kStripSeconds = 0.3f;
     static constexpr const char* kStripButton = "ui/dailycopy/Dungeons_btn_001.png";
+    static constexpr const char* kOpenEffect = "eft_ui_200";
+    static constexpr const char* kChooseEffect = "eft_ui_90";
 
     static std::shared_ptr<LevelMainView> create();
     LevelMainView();
@@ -105,6 +107,7 @@ private:
     void setInfo();
     void rolllist(int64_t page);
     void setLRBtnStatus();
+    void playChooseEffect();
 
     std::shared_ptr<platform::Node> _root;
     std::optional<std::string> _tab;
