@@ -167,7 +167,11 @@ void LevelPassChapter::onTouched() {
     if (!_answering) return;
     _answering = false;
     if (g_audioManager) g_audioManager->playEffectByConfig("OPEN_MAP_SOUND");
-    auto keepAlive = weak_from_this();
     if (g_sceneManager) g_sceneManager->changeViewBySysID(kHubCampaign);
-    if (auto self = keepAlive.lock()) self->removeFromParent();
+    // Removed on the next frame, not inside the touch of its own cover.
+    std::weak_ptr<platform::Node> page = weak_from_this();
+    setVisible(false);
+    runAction(platform::Sequence::create({platform::DelayTime::create(0), platform::CallFunc::create([page] {
+                                              if (auto self = page.lock()) self->removeFromParent();
+                                          })}));
 }

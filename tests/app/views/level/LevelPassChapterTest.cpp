@@ -67,6 +67,7 @@ TEST_F(LevelPassChapterTest, TwentyCharactersStampAtOnePointTwoSecondsAndTouches
     ASSERT_EQ(views.size(), 1u);
     EXPECT_EQ(views[0].value("view", ""), "LevelMainView");
     EXPECT_EQ(views[0]["data"].value("selViewIndex", 0), 1);
+    harness().advance(0.1);
     EXPECT_FALSE(page->getParent()) << "the page went";
 }
 
