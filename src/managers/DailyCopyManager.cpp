@@ -4,14 +4,22 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 
 std::unique_ptr<DailyCopyManager> g_dailyCopyManager;
 
 DailyCopyManager::DailyCopyManager()
-    : _record(std::make_unique<Json>(Json::object())), _fight(std::make_unique<Json>(Json::object())) {}
+    : _record(std::make_unique<Json>(Json::object())), _fight(std::make_unique<Json>(Json::object())) {
+    // Each answer reads the live model, so one left behind by a model that has gone says no.
+    if (g_systemModelManager)
+        g_systemModelManager->setFeatureQuery("dailyCopyManager.isRedPoint", [](const Json&) -> Json {
+            return g_dailyCopyManager && g_dailyCopyManager->isRedPoint();
+        });
+}
 DailyCopyManager::~DailyCopyManager() = default;
 
 void DailyCopyManager::setSvrDailyMapData(const Json& dailyCopyDB) { *_record = dailyCopyDB; }
@@ -44,4 +52,32 @@ int DailyCopyManager::getPosInPageView(int64_t mapId) const {
     const auto ids = sortDailyMapId();
     auto it = std::find(ids.begin(), ids.end(), mapId);
     return it == ids.end() ? 1 : static_cast<int>(it - ids.begin()) + 1;
+}
+
+bool DailyCopyManager::isOpenToday(int64_t mapId) const {
+    if (!g_clientDB) return false;
+    const auto row = g_clientDB->getBaseVoById("dailyMap", mapId);
+    const Json* day = platform::JsonField::find(*_record, "dc_time");
+    const auto today = day ? platform::JsonField::whole(*day) : std::nullopt;
+    const Json* days = row ? platform::JsonField::find(*row, "weekday") : nullptr;
+    if (!today || !days || !days->is_array()) return false;
+    for (const Json& d : *days)
+        if (platform::JsonField::whole(d) == today) return true;
+    return false;
+}
+
+bool DailyCopyManager::isPassToday(int64_t mapId) const {
+    const Json* passed = platform::JsonField::find(*_record, "dc_record");
+    if (!passed || !passed->is_array()) return false;
+    for (const Json& id : *passed)
+        if (platform::JsonField::whole(id) == mapId) return true;
+    return false;
+}
+
+bool DailyCopyManager::isRedPoint() const {
+    const int64_t need = g_clientDB ? g_clientDB->getCtrlWhole("daily_map_level").value_or(0) : 0;
+    if (!g_selfModel || g_selfModel->getLevel() < need) return false;
+    for (int64_t id : sortDailyMapId())
+        if (isOpenToday(id) && !isPassToday(id)) return true;
+    return false;
 }

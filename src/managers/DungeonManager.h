@@ -15,6 +15,19 @@ public:
     const platform::Json& getDungeonData() const { return *_dungeon; }
     void setFirstGetData(const platform::Json& first);
     const platform::Json& getFirstGetData() const { return *_first; }
+    // Adds one id to the record: a biography level won (kind 1: to `tdbio`, and to `bio`
+    // when new), an epic won (2: to `epic`) or a box taken (3: to `box`); an id already
+    // listed is not added again.
+    static constexpr int kLevelWon = 1, kEpicWon = 2, kBoxTaken = 3;
+    void updateDungeonData(int64_t id, int kind);
+    // A biography level's box: 1 taken, 2 its level won (can be taken), 3 not yet.
+    int getIsGetDungeonBox(int64_t levelID) const;
+    // Attempts left today: the dungeons open, a record received and the VIP allowance
+    // (biographyMapFreeCount) above the levels fought today.
+    bool hasLeftTime() const;
+    // The level hub's dungeon red point: eight campaign chapters passed, team level 28
+    // and an attempt left. Also answered as "dungeonManager.isRedPoint".
+    bool isRedPoint() const;
     // The highest biography level won (the largest id of `bio`), 0 before any; kept as the
     // current level.
     int64_t getNowLevel();

@@ -12,6 +12,7 @@
 #include "config/Texts.h"
 #include "data/LevelData.h"
 #include "engine/Context.h"
+#include "managers/DungeonManager.h"
 #include "managers/EliteManager.h"
 #include "managers/LevelManager.h"
 #include "managers/ReplyFields.h"
@@ -195,6 +196,22 @@ void SvrManager::registerLevelHandlers() {
                 dealWithDropDB(drop);
             }
         if (g_tipManager && !shown.empty()) g_tipManager->showGetReward(shown);
+        reply::call(callback, Json(), code);
+    });
+
+    // The dungeon record when the level hub's dungeon tab finds none; marked fetched once
+    // the caller has built from it.
+    setHandler("s_QuertBioCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                                   const Json&) {
+        if (g_dungeonManager) g_dungeonManager->setDungeonData(reply::field(data, "bioDB"));
+        reply::call(callback, Json(), code);
+        if (g_dungeonManager) g_dungeonManager->setFirstGetData(true);
+    });
+
+    setHandler("s_BioGetRewrd", [this](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                                       const Json&) {
+        dealWithDropDataList(reply::field(data, "dropData"));
+        if (g_dungeonManager) g_dungeonManager->updateDungeonData(wholeOf(data, "bioID"), DungeonManager::kBoxTaken);
         reply::call(callback, Json(), code);
     });
 

@@ -135,3 +135,38 @@ TEST_F(LevelBoxAnswersTest, AFightDrawsABoxOnlyWhereTheBarrierHasOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelBoxAnswersBioTest, TheDungeonRecordNeedsItsLevelAndABoxIsTakenOnceAfterItsLevelIsWon) {
+    LevelBoxAnswers answers(platform::test::sourceFolder() + "res/config/");
+    Json state = {{"roleDB", {{"level", 10}, {"gold", 100}}}, {"roleInfoEx", Json::object()}};
+    EXPECT_EQ(answers.queryBioData(state, Json::object()).code, "level_dungeon_locked");  // biography_level 20
+    state["roleDB"]["level"] = 20;
+    const Reply query = answers.queryBioData(state, Json::object());
+    ASSERT_EQ(query.code, "success");
+    const Json record = Json::parse(query.dataText)["bioDB"];
+    for (const char* list : {"bio", "tdbio", "epic", "box"}) EXPECT_TRUE(record[list].is_array()) << list;
+
+    // Level 2 has a box of 500 gold, level 1 none.
+    struct Refusal {
+        Json params;
+        const char* code;
+    };
+    for (const Refusal& r : std::vector<Refusal>{{Json::object(), "common_game_praram"},
+                                                 {{{"bioID", 99}}, "common_game_praram"},
+                                                 {{{"bioID", 1}}, "level_box_none"},
+                                                 {{{"bioID", 2}}, "level_box_not_reached"}})
+        EXPECT_EQ(answers.bioGetReward(state, r.params).code, r.code) << r.params.dump();
+    EXPECT_EQ(state["roleDB"]["gold"], 100);
+    state["roleInfoEx"]["bioDB"]["bio"] = {1, 2};
+    const Reply taken = answers.bioGetReward(state, {{"params", {{"bioID", 2}}}});
+    ASSERT_EQ(taken.code, "success");
+    EXPECT_EQ(Json::parse(taken.dataText)["bioID"], 2);
+    EXPECT_EQ(state["roleDB"]["gold"], 600);
+    EXPECT_EQ(state["roleInfoEx"]["bioDB"]["box"], Json::array({2}));
+    EXPECT_EQ(answers.bioGetReward(state, {{"bioID", 2}}).code, "level_box_taken");
+    EXPECT_EQ(state["roleDB"]["gold"], 600);
+}
+
+}  // namespace

@@ -1608,3 +1608,82 @@ TEST_F(Road, TheArenaFromTheAdventureHub) {
 }
 
 }  // namespace
+
+#include "app/views/level/LevelMainView.h"
+#include "app/views/level/LevelView.h"
+#include "app/views/level/MissionCell.h"
+#include "app/views/level/missionBtn.h"
+
+namespace {
+
+// The level hub as a player finds it: the adventure hub's daily-copy cell opens it on its
+// daily tab, its campaign tab button shows the chapter pages, and its return button goes
+// back to the adventure hub.
+std::shared_ptr<LevelMainView> levelHub(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<LevelMainView>(c->getContentLayer()->getChildByName(LevelMainView::VIEW))
+             : nullptr;
+}
+
+std::shared_ptr<RiskView> adventureHub(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<RiskView>(c->getContentLayer()->getChildByName(RiskView::VIEW)) : nullptr;
+}
+
+TEST_F(Road, TheLevelHubFromTheAdventureHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i63-a0-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i63-a1-level-hub-daily-tab", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto view = adventureHub(r);
+                         ASSERT_TRUE(view) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 603) cell = c;
+                         ASSERT_TRUE(cell) << "no daily-copy cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(levelHub(r)) << "the daily-copy cell did not open the level hub";
+                         EXPECT_EQ(levelHub(r)->currentTab().value_or(""), "daily");
+                     }});
+    steps.push_back({"i63-a2-level-hub-campaign-tab", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view);
+                         std::shared_ptr<missionBtn> campaign;
+                         for (const auto& b : view->tabButtons())
+                             if (b->tab() == "level") campaign = b;
+                         ASSERT_TRUE(campaign);
+                         r.tapNode(campaign->part("Frame"), 1.5);
+                         EXPECT_EQ(view->currentTab().value_or(""), "level");
+                         EXPECT_FALSE(view->cells().empty()) << "the campaign tab shows no chapter";
+                     }});
+    steps.push_back({"i63-a3-chapter-view", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view && !view->cells().empty());
+                         auto first = view->cells().front();
+                         ASSERT_TRUE(first->isOpen());
+                         r.tapNode(first->part("Frame"), 1.5);
+                         auto c = r.city();
+                         auto chapter = c ? std::dynamic_pointer_cast<LevelView>(c->getContentLayer()->getChildByName(LevelView::VIEW))
+                                          : nullptr;
+                         ASSERT_TRUE(chapter) << "the chapter cell did not open the chapter view";
+                         r.until([&] { return chapter->isBuilt(); }, "the chapter's map", 10);
+                         EXPECT_EQ(chapter->chapterID(), 1);
+                         r.wait(0.5);
+                     }});
+    steps.push_back({"i63-a4-chapter-back-to-hub", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1.5);
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view) << "the chapter view's return did not come back to the hub";
+                         EXPECT_EQ(view->currentTab().value_or(""), "level");
+                     }, false});
+    steps.push_back({"i63-a9-level-hub-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 3);
+                         EXPECT_TRUE(adventureHub(r)) << "the hub's return button did not go to the adventure hub";
+                     }, false});
+    steps.push_back({"i63-a9-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace

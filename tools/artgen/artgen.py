@@ -96,6 +96,13 @@ NAMED = {
     "pet/comCard/pet10045_c.png": ("pet_card", (280, 400)),
     "ui/expedition/expedition_bubble.png": ("panel", (300, 150)),
     "pet/petRelated/petQuality_6.png": ("frame", (104, 128)),
+    # The chapter maps: the dots and the line between two items, and the barrier icons'
+    # plates, over which the barrier's number is written.
+    "ui/mission/dungeon_058.png": ("highlight", (10, 10)),
+    "ui/mission/dungeon_065.png": ("strip", (64, 8)),
+    "ui/mission/dungeon_060.png": ("frame", (88, 88)),
+    "ui/mission/dungeon_061.png": ("frame", (88, 88)),
+    "ui/mission/dungeon_062.png": ("frame", (88, 88)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column)
@@ -113,6 +120,14 @@ ICON_WORDS = {
     # The lists' sale button, and the lock over a gear slot the role is not yet high enough for.
     "ui/public/public_621.png": "Sell",
     "ui/public/public_555.png": "Lock",
+    # The campaign's stars, boxes and marks.
+    "ui/mission/dungeon_055.png": "\u2606", "ui/mission/dungeon_056.png": "\u2605",
+    "ui/mission/mission_05.png": "Open", "ui/mission/mission_06.png": "Box", "ui/mission/mission_03.png": "Done",
+    "ui/mission/mission_04.png": "Now", "ui/mission/dungeon_030.png": "Box 2", "ui/mission/dungeon_031.png": "Open",
+    "ui/mission/dungeon_032.png": "Box 2", "ui/mission/dungeon_033.png": "Box 3", "ui/mission/dungeon_034.png": "Open",
+    "ui/mission/dungeon_035.png": "Box 3", "ui/mission/dungeon_036.png": "Box 1", "ui/mission/dungeon_037.png": "Open",
+    "ui/mission/dungeon_038.png": "Box 1", "ui/mission/dungeon_081.png": "\u25c6", "ui/mission/dungeon_082.png": "\u25c6",
+    "ui/mission/dungeon_083.png": "Award", "ui/mission/dungeon_092.png": "\u2713", "ui/mission/dungeon_096.png": "Passed",
 }
 
 # The marks that something waits behind a button.

@@ -86,10 +86,13 @@ LevelBoxAnswers::LevelBoxAnswers(const std::string& configFolder) {
     readRows(configFolder + "mapData.json", _campaign.barriers);
     readRows(configFolder + "mapElite.json", _elite.chapters);
     readRows(configFolder + "mapEliteData.json", _elite.barriers);
+    readRows(configFolder + "biographyData.json", _bioLevels);
     for (const Json& row : WorldFolder::readTable(configFolder + "Control.json")) {
         const std::string name = JsonField::textOr(row, "name", "");
         const std::string value = JsonField::textOr(row, "value", "");
-        if (name == "newbie_map_pet_reward_map") {
+        if (name == "biography_level") {
+            _bioLevel = JsonField::wholeFromText(value).value_or(0);
+        } else if (name == "newbie_map_pet_reward_map") {
             _awardChapters = JsonField::wholeFromText(value).value_or(0);
         } else if (name == "newbie_map_pet_reward_content") {
             size_t from = 0;
@@ -108,6 +111,8 @@ void LevelBoxAnswers::registerActs(ActTable& table) const {
     table.add("Level.takeStarBox", [this](ActCall& call) { return takeStarBox(call.state, call.params); });
     table.add("Level.takeMapReward", [this](ActCall& call) { return takeMapReward(call.state, call.params); });
     table.add("Item.randDropReward", [this](ActCall& call) { return randDropReward(call.state, call.params); });
+    table.add("Bio.queryBioData", [this](ActCall& call) { return queryBioData(call.state, call.params); });
+    table.add("Bio.bioGetReward", [this](ActCall& call) { return bioGetReward(call.state, call.params); });
 }
 
 Reply LevelBoxAnswers::takeSceneBox(Json& state, const Json& params) const {
@@ -224,6 +229,44 @@ Reply LevelBoxAnswers::randDropReward(const Json&, const Json& params) const {
     if (row == _campaign.barriers.end()) return Reply::error("common_game_praram");
     // The world drops one box from a barrier whose row names a box reward, none otherwise.
     return Reply::success(Json{{"boxNum", dropsOf(row->second, "boxRewardShowIcon", "boxRewardShowCount").empty() ? 0 : 1}});
+}
+
+}  // namespace devserver
+
+namespace devserver {
+
+namespace {
+
+// The stored dungeon record, its four lists made when missing.
+Json& bioRecordOf(Json& state) {
+    if (!state[kExtras].is_object()) state[kExtras] = Json::object();
+    Json& record = state[kExtras]["bioDB"];
+    if (!record.is_object()) record = Json::object();
+    for (const char* list : {"bio", "tdbio", "epic", "box"})
+        if (!record[list].is_array()) record[list] = Json::array();
+    return record;
+}
+
+}  // namespace
+
+Reply LevelBoxAnswers::queryBioData(Json& state, const Json&) const {
+    if (JsonField::wholeOr(roleOf(state), "level", 0) < _bioLevel) return Reply::error("level_dungeon_locked");
+    return Reply::success(Json{{"bioDB", bioRecordOf(state)}});
+}
+
+Reply LevelBoxAnswers::bioGetReward(Json& state, const Json& params) const {
+    const auto bioID = JsonField::wholeAt(paramsOf(params), "bioID");
+    if (!bioID) return Reply::error("common_game_praram");
+    auto row = _bioLevels.find(*bioID);
+    if (row == _bioLevels.end()) return Reply::error("common_game_praram");
+    Json drops = dropsOf(row->second, "boxRewardShowIcon", "boxRewardShowCount");
+    if (drops.empty()) return Reply::error("level_box_none");
+    Json& record = bioRecordOf(state);
+    if (!listHas(record, "bio", *bioID)) return Reply::error("level_box_not_reached");
+    if (listHas(record, "box", *bioID)) return Reply::error("level_box_taken");
+    pushTo(record, "box", *bioID);
+    RoleLedger::creditDrops(state, drops);
+    return Reply::success(Json{{"bioID", *bioID}, {"dropData", drops}});
 }
 
 }  // namespace devserver

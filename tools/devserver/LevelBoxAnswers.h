@@ -14,10 +14,16 @@
 //   "takeMapReward" {mapID}: a completed chapter's reward (its row's objID1/objNum1),
 //       once -> {mapID, roleDB, dropData}
 //   "randDropReward" {mapID, sceneID}: the boxes a campaign fight may drop -> {boxNum}
+//   "queryBioData": the dungeon record (`bioDB` in the extras: `bio` levels won, `tdbio`
+//       fought today, `epic`, `box` boxes taken), once the role has the dungeons' level
+//       (Control biography_level) -> {bioDB}
+//   "bioGetReward" {bioID}: the box of a won biography level whose row names one, once
+//       -> {bioID, dropData}; the id joins the record's `box`
 //
 // Refused: "level_box_none" (no box there), "level_box_not_reached" (barrier not won,
 // stars short, chapters not completed), "level_box_taken" (taken before), and a missing
-// or unknown chapter, barrier, box or pet with "common_game_praram". Drops are paid
+// or unknown chapter, barrier, box, level or pet with "common_game_praram"; the dungeon
+// record below its level with "level_dungeon_locked". Drops are paid
 // through RoleLedger. The tables are read once; the answers keep nothing of their own.
 #include <cstdint>
 #include <map>
@@ -40,6 +46,8 @@ public:
     Reply takeStarBox(platform::Json& state, const platform::Json& params) const;
     Reply takeMapReward(platform::Json& state, const platform::Json& params) const;
     Reply randDropReward(const platform::Json& state, const platform::Json& params) const;
+    Reply queryBioData(platform::Json& state, const platform::Json& params) const;
+    Reply bioGetReward(platform::Json& state, const platform::Json& params) const;
 
 private:
     struct Tables {
@@ -51,6 +59,8 @@ private:
     int64_t completedChapters(const platform::Json& state) const;
 
     Tables _campaign, _elite;
+    std::map<int64_t, platform::Json> _bioLevels;  // biographyData rows by id
+    int64_t _bioLevel = 0;                 // biography_level
     int64_t _awardChapters = 0;            // newbie_map_pet_reward_map
     std::vector<std::string> _awardPets;   // newbie_map_pet_reward_content, split at ";"
 };

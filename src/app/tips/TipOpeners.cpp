@@ -56,6 +56,9 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
+#include "app/tips/BattleBoxReward.h"
+#include "app/tips/TipBattleBoxReward.h"
+#include "app/tips/LevelRewardTip.h"
 
 using platform::Json;
 
@@ -296,4 +299,8 @@ void installTipOpeners() {
     AwakeItemCompose::installOpener();
     AwakeItemPreview::installOpener();
     AwakeItemMark::installOpener();
+    // The campaign's box dialogs.
+    BattleBoxReward::installOpener();
+    TipBattleBoxReward::installOpener();
+    LevelRewardTip::installOpener();
 }

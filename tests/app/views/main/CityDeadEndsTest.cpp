@@ -125,7 +125,7 @@ TEST_F(CityDeadEnds, AViewNotBuiltKeepsTheViewItsFrameAndTipsAndFloatsTheMessage
 TEST_F(CityDeadEnds, ADialogWithoutItsOpenerFloatsTheSameMessage) {
     const std::vector<std::pair<const char*, std::function<std::shared_ptr<platform::Node>()>>> dialogs{
         {"gift bag", [] { return g_tipManager->showGiftBagTip(); }},
-        {"barrier rewards", [] { return g_tipManager->showLevelRewardTip(); }},
+        {"daily difficulty", [] { return g_tipManager->showTipLayerWithParams("DailyEasyLayer", Json::array({1})); }},
         {"by name", [] { return g_tipManager->showTipLayerWithParams("SweepInfoTip", Json::array()); }},
     };
     for (const auto& [name, open] : dialogs) {
@@ -187,8 +187,9 @@ TEST_F(CityDeadEnds, LevelUpInThePetInformationKeepsTheTipOpenAndFloatsTheMessag
     EXPECT_EQ(_city->curContent(), "MainView");
 }
 
-// The big fight button opens the barrier dialog now (the battle tab's own tests).
-TEST_F(CityDeadEnds, TheBattleTabsRewardsAnswerWithTheMessage) {
+// The big fight button opens the barrier dialog and the reward box the list of unopened
+// barrier boxes now (the battle tab's and the boxes' own tests): neither is a dead end.
+TEST_F(CityDeadEnds, TheBattleTabsRewardBoxOpensTheBoxList) {
     g_sceneManager->NewChangeView({{"folder", "battle"}, {"view", CityScene::BATTLE_VIEW}});
     harness().advance(1);
     auto tab = std::dynamic_pointer_cast<BattleView>(_city->getBattleLayer()->getChildByName(CityScene::BATTLE_VIEW));
@@ -196,15 +197,13 @@ TEST_F(CityDeadEnds, TheBattleTabsRewardsAnswerWithTheMessage) {
     auto ui = std::dynamic_pointer_cast<BattleUI>(tab->getCurLayer()->getHost());
     ASSERT_TRUE(ui);
     g_battleManager->setAutoBarrier(false, false);
-    for (const char* name : {"Bt_RewardBox"}) {
-        SCOPED_TRACE(name);
-        settle();
-        auto button = ui->widget(name);
-        ASSERT_TRUE(button);
-        EXPECT_TRUE(harness().tap(*button));
-        EXPECT_EQ(notOpenShown(), 1);
-        EXPECT_EQ(_city->curContent(), CityScene::BATTLE_VIEW);
-    }
+    settle();
+    auto button = ui->widget("Bt_RewardBox");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(harness().tap(*button));
+    EXPECT_EQ(notOpenShown(), 0);
+    EXPECT_TRUE(tips()->getChildByName("LevelRewardTip"));
+    EXPECT_EQ(_city->curContent(), CityScene::BATTLE_VIEW);
 }
 
 TEST_F(CityDeadEnds, TheMenusStandInsideTheScreenAboveTheFooterAndEachEntryTakesItsTap) {

@@ -1,0 +1,102 @@
+#include "app/views/level/LevelCell.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/utility/ArmatureHelpers.h"
+#include "config/Texts.h"
+#include "data/LevelData.h"
+#include "managers/GuideManager.h"
+#include "managers/LevelManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+LevelCell::LevelCell(int64_t chapter) : _chapter(chapter) {
+    setName("LevelCell");
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    if (auto attack = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_attack"))) {
+        attack->setTitleText(texts::get(kTextAttack));
+        attack->setSwallowTouches(false);
+        attack->addClickEventListener(whileAlive([this](platform::ui::Widget*) { showLevelTip(); }));
+    }
+}
+
+LevelCell::~LevelCell() = default;
+
+std::shared_ptr<platform::Node> LevelCell::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void LevelCell::setData(std::shared_ptr<LevelData> record, const std::string& background) {
+    _record = std::move(record);
+    if (!_record || !_root) return;
+    const Json base = _record->getBase() ? *_record->getBase() : Json::object();
+    const int64_t quality = JsonField::wholeOr(base, "quality", 0);
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("levelName"))) {
+        name->setString(JsonField::textOr(base, "name", ""));
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
+    }
+    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+        frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")); icon && g_uiHelper)
+        if (auto art = g_uiHelper->getIconResByID(JsonField::wholeOr(base, "petId", 0))) icon->loadTexture(*art);
+    const int64_t stars = _record->getStar();
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "start" + std::to_string(i);
+        if (auto star = part(name.c_str())) star->setVisible(i < stars);
+    }
+    if (!background.empty())
+        if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("cell_bg")))
+            bg->loadTexture("pic/dungeon/" + background + "_d.png");
+    const int64_t id = _record->getId();
+    if (_record->getForbidFight()) {
+        if (g_levelManager && id == g_levelManager->nextBarrierID()) {
+            if (auto effect = getAnim("scene", kNextEffect)) {
+                effect->setScale(0.4f);
+                effect->setPosition(platform::Vec2(getContentSize().width - 40, getContentSize().height / 2));
+                _root->addChild(effect, 5);
+            }
+            if (g_levelManager->getEffect(_chapter, id))
+                if (auto glow = getAnim("scene", kFightEffect)) {
+                    glow->setPosition(platform::Vec2(getContentSize().width / 2, getContentSize().height / 2));
+                    _root->addChild(glow, 4);
+                }
+        } else {
+            _grey = true;
+            for (const char* name : {"cell_bg", "bg"})
+                if (auto node = part(name)) node->setProgram(platform::Program::Grey, true);
+        }
+    }
+    if (g_guideManager) {
+        if (!_guideName.empty()) g_guideManager->unregister(_guideName);
+        _guideName = "views.level.LevelCell.btnAttack." + std::to_string(id);
+        g_guideManager->register_(_guideName, part("Button_attack"));
+    }
+}
+
+void LevelCell::showLevelTip() {
+    if (g_tipManager && _record && _record->getBase())
+        g_tipManager->showTipLayerWithParams("LevelTip", Json::array({*_record->getBase(), _chapter, true}));
+}
+
+bool LevelCell::isTouchInRect(platform::Vec2 world) const {
+    const platform::Vec2 local = convertToNodeSpace(world);
+    const platform::Size size = getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+void LevelCell::onExit() {
+    if (!_guideName.empty() && g_guideManager) g_guideManager->unregister(_guideName);
+    ScopedNode::onExit();
+}

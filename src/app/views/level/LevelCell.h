@@ -1,0 +1,40 @@
+#pragma once
+// A barrier as a list row: its name in its quality colour, its pet in the quality frame,
+// its stars and the attack button that opens its tip; the next barrier wears the marker
+// and a barrier not reached yet is grey. No screen places this row: the chapter view
+// shows its barriers on the map.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class LevelData;
+
+class LevelCell : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/mission/levelCell.json";
+    static constexpr const char* kNextEffect = "eft_ui_42";
+    static constexpr const char* kFightEffect = "eft_ui_94";
+    static constexpr int kTextAttack = 117058;
+
+    explicit LevelCell(int64_t chapter);
+    ~LevelCell() override;
+    const char* kind() const override { return "LevelCell"; }
+    void onExit() override;
+
+    // The barrier's record and the name of the cell's background ("" for none).
+    void setData(std::shared_ptr<LevelData> record, const std::string& background);
+    void showLevelTip();
+    bool isTouchInRect(platform::Vec2 world) const;
+    bool isGrey() const { return _grey; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+private:
+    int64_t _chapter;
+    std::shared_ptr<LevelData> _record;
+    std::shared_ptr<platform::Node> _root;
+    std::string _guideName;
+    bool _grey = false;
+};

@@ -1,0 +1,163 @@
+#include "app/views/level/MissionCell.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/utility/ArmatureHelpers.h"
+#include "config/Texts.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/LevelManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/ClippingNode.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+using platform::ui::Widget;
+
+namespace {
+
+const platform::Color4B kAllStars(0, 255, 0, 255);
+const platform::Color4B kOutline(0, 0, 0, 255);
+
+// A sign that bobs by `by` every `seconds`, first down when `by` is negative.
+void bob(const std::shared_ptr<platform::Node>& node, float by, float seconds) {
+    if (!node) return;
+    node->runAction(platform::RepeatForever::create(platform::Sequence::create(
+        {platform::MoveBy::create(seconds, platform::Vec2(0, by)), platform::MoveBy::create(seconds, platform::Vec2(0, -by))})));
+}
+
+}  // namespace
+
+std::shared_ptr<MissionCell> MissionCell::create(const BarrierProgress::Chapter& chapter) {
+    auto cell = std::make_shared<MissionCell>(chapter);
+    cell->init(chapter);
+    return cell;
+}
+
+MissionCell::MissionCell(const BarrierProgress::Chapter& chapter) : _id(chapter.id), _open(chapter.isOpen) {
+    setName("MissionCell" + std::to_string(_id));
+}
+
+MissionCell::~MissionCell() = default;
+
+std::shared_ptr<platform::Node> MissionCell::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+bool MissionCell::hasRedPoint() const {
+    auto point = part("imgRedPoint");
+    return point && point->isVisible();
+}
+
+void MissionCell::init(const BarrierProgress::Chapter& chapter) {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    addChild(_root);
+    const Json base = chapter.base ? *chapter.base : Json::object();
+
+    auto background = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBg"));
+    if (background) background->loadTexture(kBackground);
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+        name->setString(JsonField::textOr(base, "name", ""));
+        name->enableOutline(kOutline, 2);
+    }
+    std::shared_ptr<platform::Sprite> petIcon;
+    if (auto panel = part("Panel_Icon"); panel && g_uiHelper) {
+        const auto icon = g_uiHelper->getIconResByID(JsonField::wholeOr(base, "petId", 0));
+        if (icon) {
+            auto clip = g_uiHelper->createClipNode(*icon, kStencil);
+            const platform::Size size = panel->getContentSize();
+            clip.clip->setPosition(platform::Vec2(size.width / 2, size.height / 2));
+            panel->addChild(clip.clip);
+            petIcon = clip.sprite;
+        }
+    }
+
+    auto pass = part("nodePass");
+    auto passed = part("imgPass");
+    if (!_open) {
+        if (pass) pass->setVisible(false);
+        if (background) background->setProgram(platform::Program::Grey, true);
+        if (petIcon) petIcon->setProgram(platform::Program::Grey, true);
+    } else {
+        if (pass) pass->setVisible(true);
+        auto stars = std::dynamic_pointer_cast<platform::ui::Text>(part("lblStar"));
+        if (stars) stars->setString(std::to_string(chapter.curStar) + "/" + std::to_string(chapter.star));
+        const bool all = chapter.star > 0 && chapter.curStar >= chapter.star;
+        if (all && stars) {
+            stars->setTextColor(kAllStars);
+            stars->enableOutline(kOutline, 2);
+        }
+        if (passed) passed->setVisible(all);
+        if (chapter.isFight) {
+            if (auto holder = part("nodeEft"))
+                if (auto effect = getAnim("scene", kFightEffect)) holder->addChild(effect);
+            bob(part("Img_Sign"), kSignBob, kSignSeconds);
+        }
+    }
+    if (auto sign = part("Img_Sign")) sign->setVisible(_open && chapter.isFight);
+    if (auto point = part("imgRedPoint")) point->setVisible(g_levelManager && g_levelManager->haveStarPrize(_id));
+
+    auto frame = std::dynamic_pointer_cast<Widget>(part("Frame"));
+    if (!frame) return;
+    frame->setTouchEnabled(true);
+    frame->setSwallowTouches(false);
+    frame->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
+        const float y = sender->convertToWorldSpace(platform::Vec2(0, 0)).y;
+        switch (type) {
+            case Widget::TouchEventType::BEGAN:
+                _pressY = y;
+                _dragged = false;
+                sender->setScale(kPressedScale);
+                break;
+            case Widget::TouchEventType::MOVED:
+                if (std::fabs(y - _pressY) > kScrollSlop) _dragged = true;
+                sender->setScale(sender->isHighlighted() ? kPressedScale : 1.f);
+                break;
+            case Widget::TouchEventType::ENDED:
+            case Widget::TouchEventType::CANCELED:
+                sender->setScale(1.f);
+                if (type == Widget::TouchEventType::CANCELED || _dragged || std::fabs(y - _pressY) > kScrollSlop) break;
+                if (g_guideManager) g_guideManager->nextStep();
+                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
+                onClick();
+                break;
+        }
+    }));
+}
+
+void MissionCell::onClick() {
+    if (!_open) {
+        std::string fought;
+        if (g_levelManager)
+            if (const auto* chapter = g_levelManager->getChapterData(g_levelManager->getLastScene()); chapter && chapter->base)
+                fought = JsonField::textOr(*chapter->base, "name", "");
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextClosed, fought));
+        return;
+    }
+    if (g_sceneManager)
+        g_sceneManager->NewChangeView(Json{{"folder", "level"}, {"view", "LevelView"}}, Json{{"chapterID", _id}});
+}
+
+void MissionCell::onEnter() {
+    Node::onEnter();
+    if (g_guideManager) g_guideManager->register_(guideName(), part("Frame"));
+}
+
+void MissionCell::onExit() {
+    if (g_guideManager) g_guideManager->unregister(guideName());
+    ScopedNode::onExit();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A chapter of the level hub's campaign pages: the chapter's pet in its round frame, its
+// name, and for an open chapter its stars against the total (green with the passed mark
+// once all are won); the chapter being fought wears its effect and a bobbing sign, a
+// chapter with a star box to take its red point, and a closed one is grey without stars.
+// A tap opens the chapter view of an open chapter and names the chapter being fought for
+// a closed one; a press the page view carried more than 5 px is a drag, not a tap.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "managers/BarrierProgress.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class MissionCell : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/mission/MissionCell.json";
+    static constexpr const char* kBackground = "ui/mission/mission_02.png";
+    static constexpr const char* kStencil = "ui/mission/dungeon_059.png";
+    static constexpr const char* kFightEffect = "eft_ui_204";
+    static constexpr float kPressedScale = 0.95f, kScrollSlop = 5, kSignBob = 6, kSignSeconds = 0.5f;
+    static constexpr int kTextClosed = 117043;
+
+    static std::shared_ptr<MissionCell> create(const BarrierProgress::Chapter& chapter);
+    explicit MissionCell(const BarrierProgress::Chapter& chapter);
+    ~MissionCell() override;
+    const char* kind() const override { return "MissionCell"; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    int64_t chapterID() const { return _id; }
+    bool isOpen() const { return _open; }
+    bool hasRedPoint() const;
+    std::shared_ptr<platform::Node> part(const char* name) const;
+    // What a tap does: the chapter view of an open chapter, the floating name of the
+    // chapter being fought for a closed one.
+    void onClick();
+    std::string guideName() const { return "views.level.MissionCell." + std::to_string(_id); }
+
+private:
+    void init(const BarrierProgress::Chapter& chapter);
+
+    int64_t _id;
+    bool _open;
+    float _pressY = 0;
+    bool _dragged = false;
+    std::shared_ptr<platform::Node> _root;
+};

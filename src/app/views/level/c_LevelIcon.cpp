@@ -1,0 +1,129 @@
+#include "app/views/level/c_LevelIcon.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/utility/ArmatureHelpers.h"
+#include "config/GlobalConstants.h"
+#include "data/LevelData.h"
+#include "managers/EliteManager.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/LevelManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+std::shared_ptr<c_LevelIcon> c_LevelIcon::create() {
+    auto icon = std::make_shared<c_LevelIcon>();
+    icon->init();
+    return icon;
+}
+
+c_LevelIcon::c_LevelIcon() { setName("c_LevelIcon"); }
+c_LevelIcon::~c_LevelIcon() = default;
+
+std::shared_ptr<platform::Node> c_LevelIcon::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+const char* c_LevelIcon::pictureOf(int64_t quality) {
+    if (quality <= 2) return kLowQuality;
+    if (quality == 3) return kMidQuality;
+    return kHighQuality;
+}
+
+void c_LevelIcon::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    addChild(_root);
+}
+
+void c_LevelIcon::setData(std::shared_ptr<LevelData> record, int64_t chapter, const std::string& mapTag) {
+    _record = std::move(record);
+    _chapter = chapter;
+    _tag = mapTag;
+    if (!_record || !_root) return;
+    _id = _record->getId();
+    setName("c_LevelIcon" + std::to_string(_id));
+    const Json base = _record->getBase() ? *_record->getBase() : Json::object();
+    const int64_t quality = JsonField::wholeOr(base, "quality", 0);
+
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_Name"))) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(_id % 100));
+        name->setString(digits);
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
+        name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+    }
+    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Sprite_Icon"));
+    if (picture) picture->loadTexture(pictureOf(quality));
+    const int64_t stars = _record->getStar();
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "Sprite_Star_" + std::to_string(i);
+        if (auto star = std::dynamic_pointer_cast<platform::ui::ImageView>(part(name.c_str())))
+            star->loadTexture(i < stars ? kStarOn : kStarOff);
+    }
+    if (_record->getForbidFight()) {
+        const int64_t next = _tag == LevelMainMapName::Elite ? (g_eliteManager ? g_eliteManager->nextBarrierID() : 0)
+                                                             : (g_levelManager ? g_levelManager->nextBarrierID() : 0);
+        if (_id == next) {
+            _markedNext = true;
+            if (auto panel = part("Panel_Icon"))
+                if (auto effect = getAnim("scene", kNextEffect)) {
+                    const platform::Size size = panel->getContentSize();
+                    effect->setScale(0.4f);
+                    effect->setPosition(platform::Vec2(size.width / 2, size.height / 2));
+                    panel->addChild(effect);
+                }
+        } else {
+            _grey = true;
+            if (picture) picture->setProgram(platform::Program::Grey, true);
+        }
+    }
+    if (_tag == LevelMainMapName::Level && g_guideManager) {
+        _guideName = "views.level.LevelCell.btnAttack." + std::to_string(_id);
+        g_guideManager->register_(_guideName, part("Panel_Icon"));
+    }
+}
+
+bool c_LevelIcon::isTouchInRect(platform::Vec2 world) const {
+    auto panel = part("Panel_Icon");
+    if (!panel) return false;
+    const platform::Vec2 local = panel->convertToNodeSpace(world);
+    const platform::Size size = panel->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+bool c_LevelIcon::onTouch(platform::Vec2 world) {
+    if (!isTouchInRect(world)) return false;
+    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
+    showLevelTip();
+    // The tip opens whatever the guard says; only the tutorial's step waits for it.
+    if (g_sceneManager && g_sceneManager->showTouchSwallowLayer() && g_guideManager) g_guideManager->nextStep();
+    return true;
+}
+
+void c_LevelIcon::showLevelTip() {
+    if (!g_tipManager || !_record || !_record->getBase()) return;
+    if (_tag == LevelMainMapName::Level)
+        g_tipManager->showTipLayerWithParams("LevelTip", Json::array({*_record->getBase(), _chapter, true}));
+    else if (_tag == LevelMainMapName::Elite)
+        g_tipManager->showTipLayerWithParams("EliteLevelTip", Json::array({*_record->getBase(), _chapter, true}));
+}
+
+void c_LevelIcon::onExit() {
+    if (!_guideName.empty() && g_guideManager) g_guideManager->unregister(_guideName);
+    ScopedNode::onExit();
+}

@@ -1,0 +1,155 @@
+#include "app/views/level/c_LevelRewardIcon.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/utility/ArmatureHelpers.h"
+#include "app/views/level/LevelBoxAction.h"
+#include "config/GlobalConstants.h"
+#include "data/LevelData.h"
+#include "managers/DungeonManager.h"
+#include "managers/EliteManager.h"
+#include "managers/GuideManager.h"
+#include "managers/LevelManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+
+using platform::Json;
+using platform::JsonField;
+
+std::shared_ptr<c_LevelRewardIcon> c_LevelRewardIcon::create() {
+    auto icon = std::make_shared<c_LevelRewardIcon>();
+    icon->init();
+    return icon;
+}
+
+c_LevelRewardIcon::c_LevelRewardIcon() { setName("c_LevelRewardIcon"); }
+c_LevelRewardIcon::~c_LevelRewardIcon() = default;
+
+std::shared_ptr<platform::Node> c_LevelRewardIcon::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void c_LevelRewardIcon::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    addChild(_root);
+}
+
+void c_LevelRewardIcon::setData(std::shared_ptr<LevelData> record, int64_t chapter, const std::string& mapTag) {
+    _record = std::move(record);
+    _chapter = chapter;
+    _tag = mapTag;
+    if (!_record) return;
+    _id = _record->getId();
+    setName("c_LevelRewardIcon" + std::to_string(_id));
+    updGetState();
+}
+
+int c_LevelRewardIcon::status() const {
+    if (_tag == LevelMainMapName::Elite) return g_eliteManager ? g_eliteManager->eliteBoxStatus(_id) : 3;
+    if (_tag == LevelMainMapName::Dungeon) return g_dungeonManager ? g_dungeonManager->getIsGetDungeonBox(_id) : 3;
+    return g_levelManager ? g_levelManager->levelBoxStatus(_id) : 3;
+}
+
+void c_LevelRewardIcon::updGetState() {
+    auto panel = part("Panel_Icon");
+    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Sprite_Icon"));
+    if (!panel || !picture) return;
+    for (const char* effect : {"glow", "box"})
+        if (auto old = panel->getChildByName(effect)) old->removeFromParent();
+    picture->setVisible(true);
+    picture->setProgram(platform::Program::Normal, true);
+    _shown = status();
+    const platform::Size size = panel->getContentSize();
+    const platform::Vec2 middle(size.width / 2, size.height / 2);
+    if (_shown == 1) {
+        picture->loadTexture(kTaken);
+    } else if (_shown == 2) {
+        auto glow = getAnim("scene", kGlow);
+        auto box = getAnim("scene", kBox);
+        if (glow && box) {
+            picture->setVisible(false);
+            glow->setName("glow");
+            glow->setPosition(middle);
+            panel->addChild(glow, -1);
+            box->setName("box");
+            box->setPosition(middle);
+            panel->addChild(box);
+        } else {
+            // Without the effects the earned box still reads as one to take.
+            picture->loadTexture(kNotYet);
+        }
+    } else {
+        picture->loadTexture(kNotYet);
+        picture->setProgram(platform::Program::Grey, true);
+    }
+}
+
+bool c_LevelRewardIcon::isTouchInRect(platform::Vec2 world) const {
+    auto panel = part("Panel_Icon");
+    if (!panel) return false;
+    const platform::Vec2 local = panel->convertToNodeSpace(world);
+    const platform::Size size = panel->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+bool c_LevelRewardIcon::onTouch(platform::Vec2 world) {
+    if (!isTouchInRect(world)) return false;
+    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return true;
+    if (g_guideManager) g_guideManager->nextStep();
+    const LevelBoxAction::Action action = LevelBoxAction::forStatus(_tag, status());
+    if (action.kind == LevelBoxAction::Kind::Take) {
+        take();
+    } else if (g_tipManager && _record && _record->getBase()) {
+        TipManager::TipArgs args;
+        args.data = std::make_shared<const Json>(Json{{"a", *_record->getBase()}, {"b", action.tipKind}, {"c", _chapter}});
+        // The dialog closes before the reply: the reply comes back here while the icon lasts.
+        args.reply = whileAlive([this](const Json& got) {
+            success_takeBox(JsonField::wholeOr(got, "id", _id), JsonField::find(got, "drops") ? got["drops"] : Json());
+        });
+        g_tipManager->showTipLayer("BattleBoxReward", args);
+    }
+    return true;
+}
+
+void c_LevelRewardIcon::take() {
+    if (!g_svrManager) return;
+    if (_tag == LevelMainMapName::Dungeon) {
+        g_svrManager->s_httpRequest("BioGetReward", whileAlive([this](const Json&, const std::string&) { updGetState(); }),
+                                    Json{{"bioID", _id}});
+        return;
+    }
+    Json params{{"mapID", _id / 100}, {"sceneID", _id % 100}};
+    if (_tag == LevelMainMapName::Elite) params["mapType"] = 2;
+    g_svrManager->s_httpRequest("TakeSceneBox", whileAlive([this](const Json& got, const std::string&) {
+        const int64_t id = got.is_array() && !got.empty() ? JsonField::whole(got[0]).value_or(_id) : _id;
+        success_takeBox(id, got.is_array() && got.size() > 1 ? got[1] : Json());
+    }), params);
+}
+
+void c_LevelRewardIcon::success_takeBox(int64_t barrierID, const Json& rewards) {
+    if (_tag == LevelMainMapName::Elite) {
+        if (g_eliteManager) g_eliteManager->updateBarrierBoxReward(barrierID);
+    } else {
+        if (g_levelManager) g_levelManager->updateBarrierBoxReward(barrierID);
+        if (g_guideManager && !rewards.is_null()) g_guideManager->onDropDataHandler(rewards);
+    }
+    updGetState();
+}
+
+void c_LevelRewardIcon::onEnter() {
+    Node::onEnter();
+    if (g_guideManager) g_guideManager->register_(kGuideName, part("Panel_Icon"));
+}
+
+void c_LevelRewardIcon::onExit() {
+    if (g_guideManager) g_guideManager->unregister(kGuideName);
+    ScopedNode::onExit();
+}

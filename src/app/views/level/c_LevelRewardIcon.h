@@ -1,0 +1,57 @@
+#pragma once
+// The box after a barrier on a chapter map: shut and grey while not earned, glowing while
+// it can be taken, open once taken. The map hands it every tap; one inside its panel
+// takes a box that can be taken and opens the box dialog of the map's kind otherwise
+// (LevelBoxAction), and a take's reply marks the box taken and redraws it.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/Json.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class LevelData;
+
+class c_LevelRewardIcon : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/common/c_LevelRewardIcon.json";
+    static constexpr const char* kTaken = "ui/mission/mission_05.png";
+    static constexpr const char* kNotYet = "ui/mission/mission_06.png";
+    static constexpr const char* kGlow = "eft_ui_202";
+    static constexpr const char* kBox = "eft_ui_211";
+    static constexpr const char* kGuideName = "views.level.LevelCell.btn.draw";
+
+    static std::shared_ptr<c_LevelRewardIcon> create();
+    c_LevelRewardIcon();
+    ~c_LevelRewardIcon() override;
+    const char* kind() const override { return "c_LevelRewardIcon"; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    // A campaign or elite barrier record with its chapter, on the map of `mapTag`.
+    void setData(std::shared_ptr<LevelData> record, int64_t chapter, const std::string& mapTag);
+    // 1 taken, 2 can be taken, 3 not yet, from the map's model.
+    int status() const;
+    void updGetState();
+    bool onTouch(platform::Vec2 world);
+    bool isTouchInRect(platform::Vec2 world) const;
+    // A take's reply: the model marks the box taken, the icon redraws.
+    void success_takeBox(int64_t barrierID, const platform::Json& rewards);
+
+    int64_t barrierID() const { return _id; }
+    int shownStatus() const { return _shown; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+private:
+    void init();
+    void take();
+
+    std::shared_ptr<platform::Node> _root;
+    std::shared_ptr<LevelData> _record;
+    int64_t _id = 0;
+    int64_t _chapter = 0;
+    std::string _tag;
+    int _shown = 0;
+};
