@@ -3,12 +3,12 @@
 // (5 to 14) and the three below (16 to 18).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/tips/TipConfirm.h"
 #include "app/views/ArenaIcon.h"
 #include "app/network/Http.h"
@@ -49,52 +49,27 @@ namespace {
 
 using platform::Json;
 
-class ArenaWorldFolder {
+class ArenaViewTest : public ViewWorldFixture {
 protected:
-    ArenaWorldFolder() {
-        namespace fs = std::filesystem;
-        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        Json reply = Json::parse(platform::test::TempDir::read(file));
-        reply["data"]["roleDB"]["level"] = 40;
-        reply["data"]["roleDB"]["mp"] = 20;
-        reply["data"]["arenaDB"] = {{"rank", 15}, {"topRank", 12}};
-        _folder.write("acts/roleInfo.json", reply.dump());
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
-
-class ArenaViewTest : protected ArenaWorldFolder, public ServerLinkFixture {
-protected:
-    ArenaViewTest() : ServerLinkFixture(options()) {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_audioManager, &g_arenaManager, &g_riskManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
+    ArenaViewTest()
+        : ViewWorldFixture(
+              [](Json& data) {
+                  data["roleDB"]["level"] = 40;
+                  data["roleDB"]["mp"] = 20;
+                  data["arenaDB"] = {{"rank", 15}, {"topRank", 12}};
+              },
+              {&g_arenaManager, &g_riskManager}) {
         TipManager::setOpener("EasyBuyItemTips", [this](const TipManager::TipArgs& args) {
             quickBuys.push_back(args.arg("itemID"));
             auto node = platform::Node::create();
             node->setName("EasyBuyItemTips");
             return node;
         });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
     }
     ~ArenaViewTest() override {
         TipManager::setOpener("EasyBuyItemTips", nullptr);
         if (_view) _view->removeFromParent();
-        ModelBinding::uninstall();
     }
-    platform::test::Harness& harness() { return world.harness(); }
 
     std::shared_ptr<ArenaView> open() {
         if (_view) _view->removeFromParent();
@@ -108,13 +83,6 @@ protected:
     std::shared_ptr<ArenaPlayerCell> row(int64_t rank) const {
         for (const auto& cell : _view->cells())
             if (cell->player().rank == rank) return cell;
-        return nullptr;
-    }
-    template <class T>
-    static std::shared_ptr<T> tipOf() {
-        if (auto layer = g_sceneManager->getTipsLayer())
-            for (const auto& child : layer->getChildren())
-                if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
         return nullptr;
     }
     static std::string textOf(const std::shared_ptr<platform::Node>& node) {
@@ -136,7 +104,6 @@ protected:
         return tapped;
     }
 
-    std::vector<Json> views;
     std::vector<Json> quickBuys;
     std::shared_ptr<ArenaView> _view;
 };

@@ -5,13 +5,13 @@
 // world's request log.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/tips/OneKeyTip.h"
 #include "app/views/battlePet/BattlePetChosExp.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
@@ -59,50 +59,20 @@ using platform::Json;
 constexpr int64_t kPet = 401;
 constexpr int64_t kStone = 45134;  // 20 refine exp a unit: four complete the next level
 
-class GrowthWorldFolder {
+class BattlePetGrowthTabsTest : public ViewWorldFixture {
 protected:
-    GrowthWorldFolder() {
-        namespace fs = std::filesystem;
-        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        Json reply = Json::parse(std::ifstream(file));
-        Json& data = reply["data"];
-        data["roleDB"]["level"] = 40;
-        data["roleDB"]["gold"] = 100000;
-        data["battlePetDB"]["401"]["refine"] = {{"level", 1}, {"exp", 320}};
-        data["itemDB"] = {{"45115", 7}, {"45116", 2}, {"45120", 10}, {"45134", 100}};
-        data["battlePetfragmentDB"] = {{"120001", 40}};
-        std::ofstream(file) << reply.dump();
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
-
-class BattlePetGrowthTabsTest : protected GrowthWorldFolder, public ServerLinkFixture {
-protected:
-    BattlePetGrowthTabsTest() : ServerLinkFixture(options()) {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_miJingManager, &g_audioManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battleReportManager, &g_titleManager, &g_obtainManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
+    BattlePetGrowthTabsTest()
+        : ViewWorldFixture(
+              [](Json& data) {
+                  data["roleDB"]["level"] = 40;
+                  data["roleDB"]["gold"] = 100000;
+                  data["battlePetDB"]["401"]["refine"] = {{"level", 1}, {"exp", 320}};
+                  data["itemDB"] = {{"45115", 7}, {"45116", 2}, {"45120", 10}, {"45134", 100}};
+                  data["battlePetfragmentDB"] = {{"120001", 40}};
+              }) {}
     ~BattlePetGrowthTabsTest() override {
         if (_host) _host->removeFromParent();
-        ModelBinding::uninstall();
     }
-    platform::test::Harness& harness() { return world.harness(); }
 
     template <class Tab>
     std::shared_ptr<Tab> openTab(int tab, const Json& addition = Json::array()) {
@@ -124,13 +94,6 @@ protected:
         return request ? Json::parse(request->paramsText, nullptr, false) : Json();
     }
     bool pumpUntil(const std::function<bool()>& done) { return world.pumpUntil(done); }
-    template <class T>
-    static std::shared_ptr<T> tipOf() {
-        if (auto layer = g_sceneManager->getTipsLayer())
-            for (const auto& child : layer->getChildren())
-                if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
-        return nullptr;
-    }
     bool obtainWayOpen() const {
         if (auto layer = g_sceneManager->getTipsLayer())
             for (const auto& child : layer->getChildren())
@@ -153,7 +116,6 @@ protected:
         if (auto layer = g_sceneManager->getTipsLayer()) layer->removeAllChildren();
     }
 
-    std::vector<Json> views;
     std::shared_ptr<BattlePetFuncs> _host;
 };
 

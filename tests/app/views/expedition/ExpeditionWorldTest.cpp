@@ -3,7 +3,6 @@
 // same result requests the battle flow sends after a fight.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/tips/TipConfirm.h"
 #include "app/views/expedition/ExpeditionBuyEquip.h"
 #include "app/views/expedition/ExpeditionChooseBuff.h"
@@ -65,46 +65,18 @@ int64_t recordOf(const char* field) {
     return platform::JsonField::whole(g_expeditionManager->getValue(field)).value_or(-1);
 }
 
-class ExpeditionWorldFolder {
+class ExpeditionWorld : public ViewWorldFixture {
 protected:
-    explicit ExpeditionWorldFolder(int64_t level) {
-        namespace fs = std::filesystem;
-        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        Json reply = Json::parse(std::ifstream(file));
-        reply["data"]["roleDB"]["level"] = level;
-        reply["data"]["roleDB"]["diamond"] = 1000;
-        std::ofstream(file) << reply.dump();
-    }
-    devserver::DevServer::Options options() const {
-        devserver::DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
-
-class ExpeditionWorld : protected ExpeditionWorldFolder, public ServerLinkFixture {
-protected:
-    explicit ExpeditionWorld(int64_t level = 40) : ExpeditionWorldFolder(level), ServerLinkFixture(options()) {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_audioManager, &g_awakeItemManager, &g_mechaManager, &g_battleReportManager,
-                           &g_titleManager, &g_obtainManager, &g_riskManager, &g_expeditionManager, &g_vipManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
+    explicit ExpeditionWorld(int64_t level = 40)
+        : ViewWorldFixture(
+              [level](Json& data) {
+                  data["roleDB"]["level"] = level;
+                  data["roleDB"]["diamond"] = 1000;
+              },
+              {&g_riskManager, &g_expeditionManager, &g_vipManager}) {}
     ~ExpeditionWorld() override {
         if (_view) _view->removeFromParent();
-        ModelBinding::uninstall();
     }
-    platform::test::Harness& harness() { return world.harness(); }
 
     std::shared_ptr<ExpeditionView> open() {
         if (_view) _view->removeFromParent();
@@ -141,13 +113,6 @@ protected:
         send("ExpeditionGetData", heard);
         ASSERT_TRUE(world.pumpUntil([&] { return heard.replies == 1; }));
     }
-    template <class T>
-    static std::shared_ptr<T> tipOf() {
-        if (auto layer = g_sceneManager->getTipsLayer())
-            for (const auto& child : layer->getChildren())
-                if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
-        return nullptr;
-    }
     // A floating message with that text stands on the tips layer.
     static bool floated(const std::string& text) {
         std::function<bool(const platform::Node&)> has = [&](const platform::Node& node) {
@@ -164,7 +129,6 @@ protected:
         return label ? label->getString() : "";
     }
 
-    std::vector<Json> views;
     std::shared_ptr<ExpeditionView> _view;
 };
 
