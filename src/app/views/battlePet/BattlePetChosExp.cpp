@@ -4,6 +4,7 @@
 
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/ChooserBar.h"
 #include "app/views/battlePet/BattlePetChosExpCell.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
 #include "config/Texts.h"
@@ -16,9 +17,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Scale9Sprite.h"
-#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -36,19 +34,8 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kBarY = 60;
-const platform::Color4B kGoldColour(255, 198, 0, 255);
 
 int64_t idOf(const Item& item) { return item.getBase() ? JsonField::wholeOr(*item.getBase(), "ID", 0) : 0; }
-
-std::shared_ptr<platform::ui::Text> barLabel(float y) {
-    auto label = platform::ui::Text::create("", "Arial", 24);
-    label->enableOutline({0, 0, 0, 255}, 2);
-    label->setAnchorPoint(platform::Vec2(0, 0.5f));
-    label->setTextColor(kGoldColour);
-    label->setPosition(platform::Vec2(20, y));
-    return label;
-}
 
 }  // namespace
 
@@ -63,32 +50,12 @@ BattlePetChosExp::BattlePetChosExp() { setName(VIEW); }
 BattlePetChosExp::~BattlePetChosExp() = default;
 
 void BattlePetChosExp::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
     setTitle(texts::get(kTextTitle));
-    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    auto bar = platform::Scale9Sprite::create(kBarImage);
-    bar->setName("bottomBar");
-    bar->setContentSize(platform::Size(640, 100));
-    bar->setPosition(platform::Vec2(320, kBarY - sub));
-    addChild(bar, kFrameZ + 1);
-    _chosen = barLabel(kBarY + 18 - sub);
-    _chosen->setName("lblGetExp");
-    addChild(_chosen, kFrameZ + 2);
-    _needed = barLabel(kBarY - 18 - sub);
-    _needed->setName("lblNeedExp");
-    addChild(_needed, kFrameZ + 2);
-    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
-    _confirm->setName("btnOK");
-    _confirm->setTitleText(texts::get(kTextConfirm));
-    _confirm->setTitleFontSize(30);
-    _confirm->setPosition(platform::Vec2(540, kBarY - sub));
-    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
-    addChild(_confirm, kFrameZ + 2);
+    ChooserBar bar = ChooserBar::build(*this, kFrameZ, kTextConfirm,
+                                       whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
+    _chosen = bar.chosen;
+    _needed = bar.needed;
+    _confirm = bar.confirm;
 }
 
 void BattlePetChosExp::receive(const Json& params) {

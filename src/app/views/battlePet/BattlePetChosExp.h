@@ -34,10 +34,6 @@ public:
     static constexpr const char* FOLDER = "battlePet";
     static constexpr const char* VIEW = "BattlePetChosExp";
     static constexpr int kSystem = 5220;
-    static constexpr const char* kListBg = "bg/public_168.png";
-    static constexpr const char* kBarImage = "ui/public/public_128.png";
-    static constexpr const char* kConfirmImage = "ui/public/public_030_up.png";
-    static constexpr const char* kConfirmPressed = "ui/public/public_031_over.png";
     static constexpr size_t kSlots = 5;
     static constexpr float kItemWidth = 620, kItemHeight = 180;
     static constexpr int kTextTitle = 101025, kTextChosen = 101151, kTextNeeded = 101191, kTextConfirm = 101192,

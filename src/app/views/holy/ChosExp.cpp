@@ -4,6 +4,7 @@
 
 #include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/ChooserBar.h"
 #include "app/views/holy/SeleHolyCell.h"
 #include "app/views/holy/StrongFunc.h"
 #include "config/Texts.h"
@@ -15,9 +16,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Scale9Sprite.h"
-#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -37,20 +35,9 @@ const bool registered = [] {
     return true;
 }();
 
-constexpr float kBarY = 60;
-const platform::Color4B kGoldColour(255, 198, 0, 255);
 
 int64_t column(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;
-}
-
-std::shared_ptr<platform::ui::Text> barLabel(float y) {
-    auto label = platform::ui::Text::create("", "Arial", 24);
-    label->enableOutline({0, 0, 0, 255}, 2);
-    label->setAnchorPoint(platform::Vec2(0, 0.5f));
-    label->setTextColor(kGoldColour);
-    label->setPosition(platform::Vec2(20, y));
-    return label;
 }
 
 }  // namespace
@@ -66,32 +53,12 @@ ChosExp::ChosExp() { setName(VIEW); }
 ChosExp::~ChosExp() = default;
 
 void ChosExp::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
     setTitle(texts::get(kTextTitle));
-    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    auto bar = platform::Scale9Sprite::create(kBarImage);
-    bar->setName("bottomBar");
-    bar->setContentSize(platform::Size(640, 100));
-    bar->setPosition(platform::Vec2(320, kBarY - sub));
-    addChild(bar, kFrameZ + 1);
-    _chosen = barLabel(kBarY + 18 - sub);
-    _chosen->setName("lblGetExp");
-    addChild(_chosen, kFrameZ + 2);
-    _needed = barLabel(kBarY - 18 - sub);
-    _needed->setName("lblNeedExp");
-    addChild(_needed, kFrameZ + 2);
-    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
-    _confirm->setName("btnOK");
-    _confirm->setTitleText(texts::get(kTextConfirm));
-    _confirm->setTitleFontSize(30);
-    _confirm->setPosition(platform::Vec2(540, kBarY - sub));
-    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
-    addChild(_confirm, kFrameZ + 2);
+    ChooserBar bar = ChooserBar::build(*this, kFrameZ, kTextConfirm,
+                                       whileAliveForLife([this](platform::ui::Widget*) { confirm(); }));
+    _chosen = bar.chosen;
+    _needed = bar.needed;
+    _confirm = bar.confirm;
 }
 
 void ChosExp::receive(const Json& params) {

@@ -31,10 +31,6 @@ class ChosExp : public platform::ScopedNode<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "holy";
     static constexpr const char* VIEW = "ChosExp";
-    static constexpr const char* kListBg = "bg/public_168.png";
-    static constexpr const char* kBarImage = "ui/public/public_128.png";
-    static constexpr const char* kConfirmImage = "ui/public/public_030_up.png";
-    static constexpr const char* kConfirmPressed = "ui/public/public_031_over.png";
     static constexpr int kPlaces = 5;
     static constexpr float kItemWidth = 620, kItemHeight = 180;
     static constexpr int kTextTitle = 103001, kTextChosen = 103054, kTextNeeded = 103055, kTextConfirm = 103052,

@@ -1,0 +1,56 @@
+#include "app/views/ChooserBar.h"
+
+#include "app/scenes/CityScene.h"
+#include "config/Texts.h"
+#include "launcher/LauncherConfig.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scale9Sprite.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+const platform::Color4B kGoldColour(255, 198, 0, 255);
+
+std::shared_ptr<platform::ui::Text> barLabel(float y) {
+    auto label = platform::ui::Text::create("", "Arial", 24);
+    label->enableOutline({0, 0, 0, 255}, 2);
+    label->setAnchorPoint(platform::Vec2(0, 0.5f));
+    label->setTextColor(kGoldColour);
+    label->setPosition(platform::Vec2(20, y));
+    return label;
+}
+
+}  // namespace
+
+ChooserBar ChooserBar::build(platform::Node& view, int z, int confirmText,
+                             std::function<void(platform::ui::Widget*)> onConfirm) {
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        if (const auto& bg = city->getBgLayer()) {
+            auto picture = platform::Sprite::create(kListBg);
+            picture->setAnchorPoint(platform::Vec2(0, 0));
+            bg->addChild(picture);
+        }
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    auto bar = platform::Scale9Sprite::create(kBarImage);
+    bar->setName("bottomBar");
+    bar->setContentSize(platform::Size(640, 100));
+    bar->setPosition(platform::Vec2(320, kBarY - sub));
+    view.addChild(bar, z + 1);
+    ChooserBar made;
+    made.chosen = barLabel(kBarY + 18 - sub);
+    made.chosen->setName("lblGetExp");
+    view.addChild(made.chosen, z + 2);
+    made.needed = barLabel(kBarY - 18 - sub);
+    made.needed->setName("lblNeedExp");
+    view.addChild(made.needed, z + 2);
+    made.confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
+    made.confirm->setName("btnOK");
+    made.confirm->setTitleText(texts::get(confirmText));
+    made.confirm->setTitleFontSize(30);
+    made.confirm->setPosition(platform::Vec2(540, kBarY - sub));
+    made.confirm->addClickEventListener(std::move(onConfirm));
+    view.addChild(made.confirm, z + 2);
+    return made;
+}
