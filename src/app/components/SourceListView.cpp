@@ -183,3 +183,12 @@ platform::ui::WidgetPtr SourceListView::rowAt(int index) const {
     auto it = _shown.find(index);
     return it == _shown.end() ? nullptr : it->second;
 }
+
+std::optional<int> SourceListView::shownRowAt(platform::Vec2 point) const {
+    for (const auto& [index, holder] : _shown) {
+        const platform::Vec2 local = holder->convertToNodeSpace(point);
+        const platform::Size size = holder->getContentSize();
+        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) return index;
+    }
+    return std::nullopt;
+}

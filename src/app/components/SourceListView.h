@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/ScrollView.h"
@@ -56,6 +57,8 @@ public:
     // The holder of the row now in view at that index; null when it is not in view.
     platform::ui::WidgetPtr rowAt(int index) const;
     const std::map<int, platform::ui::WidgetPtr>& shownRows() const { return _shown; }
+    // The index of the row in view whose holder holds the point (world space), if any.
+    std::optional<int> shownRowAt(platform::Vec2 point) const;
     // How many holders the list has made since it was created.
     int holdersMade() const { return _holdersMade; }
 

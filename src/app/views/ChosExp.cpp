@@ -179,14 +179,8 @@ void ChosExp::showList() {
                           }});
     _listView->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_listView) return;
-        for (const auto& [index, holder] : _listView->shownRows()) {
-            const platform::Vec2 local = holder->convertToNodeSpace(point);
-            const platform::Size size = holder->getContentSize();
-            if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
-                onTouchListener(index, sender && sender->getName() == "Button_iconBg");
-                return;
-            }
-        }
+        if (const auto index = _listView->shownRowAt(point))
+            onTouchListener(*index, sender && sender->getName() == "Button_iconBg");
     }));
     addChild(_listView, kFrameZ + 1);
     _listView->reloadData();

@@ -142,11 +142,7 @@ void GeniusView::onListClick(platform::Vec2 point, platform::ui::Widget* sender)
     // A tap on a cell's own button is that button's.
     if (isCellButton(sender) || !listView()) return;
     int position = 0;
-    for (const auto& [index, holder] : listView()->shownRows()) {
-        const platform::Vec2 local = holder->convertToNodeSpace(point);
-        const platform::Size size = holder->getContentSize();
-        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) position = index + 1;
-    }
+    if (const auto index = listView()->shownRowAt(point)) position = *index + 1;
     if (position == 0) return;
     if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer(kClickSwallowSeconds)) return;
     if (g_guideManager) g_guideManager->nextStep();

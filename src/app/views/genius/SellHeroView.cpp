@@ -151,14 +151,8 @@ void SellHeroView::initListView() {
 
 void SellHeroView::onListClick(platform::Vec2 point, platform::ui::Widget* sender) {
     if (!_list) return;
-    for (const auto& [index, holder] : _list->shownRows()) {
-        const platform::Vec2 local = holder->convertToNodeSpace(point);
-        const platform::Size size = holder->getContentSize();
-        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
-            selectAt(index + 1, sender && sender->getName() == "Button_iconBg");
-            return;
-        }
-    }
+    if (const auto index = _list->shownRowAt(point))
+        selectAt(*index + 1, sender && sender->getName() == "Button_iconBg");
 }
 
 void SellHeroView::selectAt(int position, bool onIcon) {

@@ -117,14 +117,7 @@ void ChosExp::showList() {
         if (!_list) return;
         // A tap that began on the icon is the icon's, which counts as the cell's.
         if (sender && sender->getName() == "Button_iconBg") return;
-        for (const auto& [index, holder] : _list->shownRows()) {
-            const platform::Vec2 local = holder->convertToNodeSpace(point);
-            const platform::Size size = holder->getContentSize();
-            if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
-                onCellTap(index);
-                return;
-            }
-        }
+        if (const auto index = _list->shownRowAt(point)) onCellTap(*index);
     }));
     addChild(_list, kFrameZ + 1);
     _list->reloadData();
