@@ -6,10 +6,10 @@
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/HostTabs.h"
 #include "data/BattlePet.h"
 #include "managers/BattlePetManager.h"
 #include "managers/SceneManager.h"
-#include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Director.h"
@@ -31,24 +31,9 @@ const bool registered = [] {
 }();
 
 constexpr float kReturnX = 46;
-constexpr float kTabsLeft = 150, kTabStep = 150;
-
 std::map<int, BattlePetFuncs::TabMaker>& tabs() {
     static std::map<int, BattlePetFuncs::TabMaker> table;
     return table;
-}
-
-std::vector<std::string> tabLabels() {
-    if (g_systemModelManager)
-        if (auto names = g_systemModelManager->getSystemFuncsNames("battlePetFuncs")) return *names;
-    return std::vector<std::string>(BattlePetFuncs::kTabs);
-}
-
-BaseListView::Options hostOptions() {
-    BaseListView::Options options;
-    options.showMask = false;
-    options.addSize = platform::Size(kTabStep - 180, 0);
-    return options;
 }
 
 }  // namespace
@@ -61,16 +46,15 @@ void BattlePetFuncs::registerTab(int tab, TabMaker maker) {
 }
 
 std::shared_ptr<BattlePetFuncs> BattlePetFuncs::create() {
-    auto view = std::make_shared<BattlePetFuncs>(tabLabels());
+    auto view = std::make_shared<BattlePetFuncs>(HostTabs::labels("battlePetFuncs", kTabs));
     view->init();
     return view;
 }
 
 BattlePetFuncs::BattlePetFuncs(const std::vector<std::string>& labels)
-    : ScopedNode(labels, hostOptions()), _given(std::make_unique<Json>(Json::array())) {
+    : ScopedNode(labels, HostTabs::options()), _given(std::make_unique<Json>(Json::array())) {
     setName(VIEW);
-    for (int tab = 1; _group && tab <= _group->getBtnCount(); ++tab)
-        _group->getButtonByIndex(tab)->setPositionX(kTabsLeft + static_cast<float>(tab - 1) * kTabStep);
+    HostTabs::place(_group.get());
 }
 
 BattlePetFuncs::~BattlePetFuncs() = default;

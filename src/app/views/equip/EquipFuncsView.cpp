@@ -5,6 +5,7 @@
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/HostTabs.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/equip/EquipFuncTab.h"
 #include "data/Equip.h"
@@ -49,22 +50,6 @@ std::map<int, EquipFuncsView::TabMaker>& tabs() {
     return table;
 }
 
-std::vector<std::string> tabLabels() {
-    if (g_systemModelManager)
-        if (auto names = g_systemModelManager->getSystemFuncsNames("equip")) return *names;
-    return std::vector<std::string>(EquipFuncsView::kTabs);
-}
-
-// Three tabs right of the return button, narrowed to their places side by side.
-constexpr float kTabsLeft = 150, kTabStep = 150;
-
-BaseListView::Options hostOptions() {
-    BaseListView::Options options;
-    options.showMask = false;
-    options.addSize = platform::Size(kTabStep - 180, 0);
-    return options;
-}
-
 }  // namespace
 
 void EquipFuncsView::registerTab(int tab, TabMaker maker) {
@@ -75,16 +60,15 @@ void EquipFuncsView::registerTab(int tab, TabMaker maker) {
 }
 
 std::shared_ptr<EquipFuncsView> EquipFuncsView::create() {
-    auto view = std::make_shared<EquipFuncsView>(tabLabels());
+    auto view = std::make_shared<EquipFuncsView>(HostTabs::labels("equip", kTabs));
     view->init();
     return view;
 }
 
 EquipFuncsView::EquipFuncsView(const std::vector<std::string>& labels)
-    : ScopedNode(labels, hostOptions()), _params(std::make_unique<Json>(Json::object())) {
+    : ScopedNode(labels, HostTabs::options()), _params(std::make_unique<Json>(Json::object())) {
     setName(VIEW);
-    for (int tab = 1; _group && tab <= _group->getBtnCount(); ++tab)
-        _group->getButtonByIndex(tab)->setPositionX(kTabsLeft + static_cast<float>(tab - 1) * kTabStep);
+    HostTabs::place(_group.get());
 }
 
 EquipFuncsView::~EquipFuncsView() = default;

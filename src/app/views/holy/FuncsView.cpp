@@ -5,6 +5,7 @@
 #include "app/components/UIGroup.h"
 #include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/HostTabs.h"
 #include "data/Holy.h"
 #include "managers/HolyManager.h"
 #include "managers/SceneManager.h"
@@ -35,22 +36,6 @@ std::map<int, FuncsView::PageMaker>& pages() {
     return table;
 }
 
-std::vector<std::string> tabLabels() {
-    if (g_systemModelManager)
-        if (auto names = g_systemModelManager->getSystemFuncsNames("holy")) return *names;
-    return std::vector<std::string>(FuncsView::kTabs);
-}
-
-// Two tabs right of the return button.
-constexpr float kTabsLeft = 150, kTabStep = 150;
-
-BaseListView::Options hostOptions() {
-    BaseListView::Options options;
-    options.showMask = false;
-    options.addSize = platform::Size(kTabStep - 180, 0);
-    return options;
-}
-
 }  // namespace
 
 void FuncsView::registerPage(int tab, PageMaker maker) {
@@ -61,16 +46,15 @@ void FuncsView::registerPage(int tab, PageMaker maker) {
 }
 
 std::shared_ptr<FuncsView> FuncsView::create() {
-    auto view = std::make_shared<FuncsView>(tabLabels());
+    auto view = std::make_shared<FuncsView>(HostTabs::labels("holy", kTabs));
     view->init();
     return view;
 }
 
 FuncsView::FuncsView(const std::vector<std::string>& labels)
-    : ScopedNode(labels, hostOptions()), _params(std::make_unique<Json>(Json::object())) {
+    : ScopedNode(labels, HostTabs::options()), _params(std::make_unique<Json>(Json::object())) {
     setName(VIEW);
-    for (int tab = 1; _group && tab <= _group->getBtnCount(); ++tab)
-        _group->getButtonByIndex(tab)->setPositionX(kTabsLeft + static_cast<float>(tab - 1) * kTabStep);
+    HostTabs::place(_group.get());
 }
 
 FuncsView::~FuncsView() = default;
