@@ -6,6 +6,7 @@
 
 #include "app/components/CellDrawer.h"
 #include "app/components/EffectText.h"
+#include "app/tips/DragGuard.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
 #include "data/Pet.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr const char* kGuideArrow = "views.equip.EquipCell.btnArrow.";
 constexpr const char* kGuideRefine = "view.equip.EquipCell.btn2";
 constexpr float kPressedScale = 1.1f;
-constexpr float kDragLimit = 30;
 constexpr float kIconWidth = 110, kIconHeight = 99;
 constexpr float kLabelWidth = 160, kLabelHeight = 44;
 constexpr float kOwnerWidth = 150;
@@ -74,24 +74,10 @@ void EquipCell::build() {
         arrow->setSwallowTouches(false);
     }
     // The icon opens the piece's information unless the finger dragged the list.
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg_0"))) {
-        icon->setSwallowTouches(false);
-        auto start = std::make_shared<platform::Vec2>();
-        auto dragged = std::make_shared<bool>(false);
-        icon->addTouchEventListener([this, start, dragged](platform::ui::Widget* sender,
-                                                           platform::ui::Widget::TouchEventType type) {
-            using Type = platform::ui::Widget::TouchEventType;
-            if (type == Type::BEGAN) {
-                *start = sender->getTouchBeganPosition();
-                *dragged = false;
-            } else if (type == Type::MOVED) {
-                const platform::Vec2 at = sender->getTouchMovePosition();
-                if (std::fabs(at.x - start->x) > kDragLimit || std::fabs(at.y - start->y) > kDragLimit) *dragged = true;
-            } else if (type == Type::ENDED && !*dragged && _piece && g_tipManager) {
-                g_tipManager->showEquipInfoTip(_piece, 0, Json(), nullptr);
-            }
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg_0")))
+        DragGuard::watch(icon, [this](bool dragged) {
+            if (!dragged && _piece && g_tipManager) g_tipManager->showEquipInfoTip(_piece, 0, Json(), nullptr);
         });
-    }
     if (auto panel = _card->findByName("Panel_name_0")) {
         auto owner = platform::ui::Text::create("", "Arial", 20);
         owner->setName("lblOwner");

@@ -8,6 +8,7 @@
 #include "app/common/c_Base.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_ObtainWay.h"
+#include "app/tips/DragGuard.h"
 #include "config/Texts.h"
 #include "data/EquipFragment.h"
 #include "engine/Context.h"
@@ -27,7 +28,6 @@ using platform::JsonField;
 namespace {
 
 constexpr float kPressedScale = 1.1f;
-constexpr float kDragLimit = 30;
 constexpr float kLabelDip = 2;
 const platform::Color4B kEnough(0, 255, 0, 255);
 const platform::Color4B kShort(255, 255, 255, 255);
@@ -42,23 +42,8 @@ int64_t fragmentNum(const EquipFragment& fragment) {
 
 // A click on a button that was no drag of the list.
 void onTap(const platform::NodePtr& node, std::function<void()> action) {
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(node);
-    if (!button) return;
-    button->setSwallowTouches(false);
-    auto start = std::make_shared<platform::Vec2>();
-    auto dragged = std::make_shared<bool>(false);
-    button->addTouchEventListener([start, dragged, action = std::move(action)](platform::ui::Widget* sender,
-                                                                                platform::ui::Widget::TouchEventType type) {
-        using Type = platform::ui::Widget::TouchEventType;
-        if (type == Type::BEGAN) {
-            *start = sender->getTouchBeganPosition();
-            *dragged = false;
-        } else if (type == Type::MOVED) {
-            const platform::Vec2 at = sender->getTouchMovePosition();
-            if (std::fabs(at.x - start->x) > kDragLimit || std::fabs(at.y - start->y) > kDragLimit) *dragged = true;
-        } else if (type == Type::ENDED && !*dragged) {
-            action();
-        }
+    DragGuard::watch(std::dynamic_pointer_cast<platform::ui::Widget>(node), [action = std::move(action)](bool dragged) {
+        if (!dragged) action();
     });
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "app/tips/DragGuard.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/GuideManager.h"
@@ -31,7 +32,6 @@ constexpr const char* kGuideArrow = "views.genius.GeniusCell.btnArrow.";
 constexpr const char* kGuideButton = "views.genius.GeniusCell.btn";
 constexpr float kGradeGap = 5;
 constexpr float kPressedScale = 1.1f;
-constexpr float kDragLimit = 30;
 constexpr float kLabelWidth = 118, kLabelHeight = 44;
 constexpr float kMarkScale = 0.5f;
 const platform::Color4B kFullColour(244, 67, 5, 255);
@@ -68,24 +68,10 @@ void GeniusCell::build() {
         arrow->setSwallowTouches(false);
     }
     // The picture opens the pet's information unless the finger dragged the list.
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg"))) {
-        icon->setSwallowTouches(false);
-        auto start = std::make_shared<platform::Vec2>();
-        auto dragged = std::make_shared<bool>(false);
-        icon->addTouchEventListener([this, start, dragged](platform::ui::Widget* sender,
-                                                           platform::ui::Widget::TouchEventType type) {
-            using Type = platform::ui::Widget::TouchEventType;
-            if (type == Type::BEGAN) {
-                *start = sender->getTouchBeganPosition();
-                *dragged = false;
-            } else if (type == Type::MOVED) {
-                const platform::Vec2 at = sender->getTouchMovePosition();
-                if (std::fabs(at.x - start->x) > kDragLimit || std::fabs(at.y - start->y) > kDragLimit) *dragged = true;
-            } else if (type == Type::ENDED && !*dragged && _pet && g_tipManager) {
-                g_tipManager->showPetInfoTip(_pet, 0);
-            }
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg")))
+        DragGuard::watch(icon, [this](bool dragged) {
+            if (!dragged && _pet && g_tipManager) g_tipManager->showPetInfoTip(_pet, 0);
         });
-    }
 }
 
 platform::NodePtr GeniusCell::part(const std::string& name) const {
