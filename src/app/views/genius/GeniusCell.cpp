@@ -1,6 +1,5 @@
 #include "app/views/genius/GeniusCell.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"

@@ -1,6 +1,5 @@
 #include "app/views/genius/SpiriteCell.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
