@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "devserver/EliteAnswers.h"
+#include "devserver/HandUpAnswers.h"
 #include "support/SourceTree.h"
 
 namespace {
 
 using devserver::EliteAnswers;
+using devserver::HandUpAnswers;
 using devserver::Reply;
 using platform::Json;
 
@@ -103,6 +105,29 @@ TEST_F(EliteAnswersTest, EachRefusalHasItsCodeAndChangesNothing) {
         EXPECT_EQ(reply.code, c.code);
         EXPECT_EQ(state["roleDB"], before["roleDB"]);
     }
+}
+
+TEST_F(EliteAnswersTest, AnEliteResetBuysBackTheEliteBarriersFightsOnly) {
+    const HandUpAnswers handUp(platform::test::sourceFolder() + "res/config/");
+    Json state = role();
+    state["vipDB"] = {{"vipLevel", 1}};
+    state["roleDB"]["diamond"] = 1000;
+    // Not used up yet: nothing to buy back.
+    EXPECT_EQ(handUp.resetBarrier(state, {{"mapType", 2}, {"mapID", 1}, {"sceneID", 1}}).code, "level_reset_not_needed");
+    state["roleInfoEx"]["eliteMapDB"]["map"]["101"] = {3, 3, 0};
+    state["roleInfoEx"]["mapDB"]["map"]["101"] = {3, 5, 0};
+    const Reply reset = handUp.resetBarrier(state, {{"mapType", 2}, {"mapID", 1}, {"sceneID", 1}});
+    ASSERT_EQ(reset.code, "success");
+    const Json data = dataOf(reset);
+    EXPECT_EQ(data["sceneData"][1], 0);
+    EXPECT_EQ(data["sceneData"][2], 1);
+    EXPECT_EQ(state["roleInfoEx"]["eliteMapDB"]["map"]["101"][1], 0);
+    EXPECT_EQ(state["roleInfoEx"]["mapDB"]["map"]["101"][1], 5) << "the campaign barrier keeps its fights";
+    EXPECT_EQ(state["roleDB"]["diamond"], 1000 - data["diamondExpend"].get<int64_t>());
+    // The fights are back: the barrier sweeps again.
+    EXPECT_EQ(answers.mopupBarrier(state, {{"mapType", 2}, {"mapID", 1}, {"sceneID", 1}, {"num", 1}}).code, "success");
+    // An elite id the elite table lacks is refused.
+    EXPECT_EQ(handUp.resetBarrier(state, {{"mapType", 2}, {"mapID", 1}, {"sceneID", 9}}).code, "common_game_praram");
 }
 
 }  // namespace
