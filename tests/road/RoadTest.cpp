@@ -1688,7 +1688,9 @@ TEST_F(Road, TheLevelHubFromTheAdventureHub) {
 
 }  // namespace
 
+#include "app/views/elite/EliteTip.h"
 #include "app/views/level/EliteView.h"
+#include "app/views/level/c_LevelIcon.h"
 
 namespace {
 
@@ -1736,6 +1738,18 @@ TEST_F(Road, TheEliteChapterFromTheLevelHub) {
                          EXPECT_EQ(chapter->chapterID(), 1);
                          r.wait(0.5);
                      }});
+    steps.push_back({"i64-elite-tip", [](RoadFixture& r) {
+                         auto c = r.city();
+                         auto chapter = c ? std::dynamic_pointer_cast<EliteView>(c->getContentLayer()->getChildByName(EliteView::VIEW))
+                                          : nullptr;
+                         ASSERT_TRUE(chapter && !chapter->items().empty() && chapter->items().front().barrier);
+                         // The map takes the touch and hands it to the icon under it.
+                         r.tapNode(chapter->items().front().barrier, 1.5, chapter->map());
+                         ASSERT_TRUE(tipOn<EliteTip>(r)) << "the barrier did not open the elite dialog";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i64-elite-tip")));
+                         r.tap("btnClose", 1);
+                         EXPECT_FALSE(tipOn<EliteTip>(r)) << "the close button left it open";
+                     }, false});
     steps.push_back({"i64-elite-back-to-hub", [](RoadFixture& r) {
                          r.tap("btnReturn", 1.5);
                          auto view = levelHub(r);

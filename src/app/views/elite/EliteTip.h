@@ -19,7 +19,7 @@ public:
     static constexpr const char* kLayout = "ccs/scene/s_Elite/EliteTip.json";
     static constexpr const char* kEmptyStar = "ui/public/public_050.png";
     static constexpr int64_t kResetCostType = 101;
-    static constexpr int kTextFight = 117031, kTextFormation = 117058, kTextResetsUsedUp = 117051,
+    static constexpr int kTextFight = 117031, kTextFormation = 199783, kTextResetsUsedUp = 117051,
                          kTextResetsNextVip = 117052, kTextResetAsk = 117053, kTextResetsLeft = 117054;
 
     struct Bag {
