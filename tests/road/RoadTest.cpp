@@ -1687,3 +1687,81 @@ TEST_F(Road, TheLevelHubFromTheAdventureHub) {
 }
 
 }  // namespace
+
+#include "app/views/elite/EliteTip.h"
+#include "app/views/level/EliteView.h"
+#include "app/views/level/c_LevelIcon.h"
+
+namespace {
+
+// The elite chapters as a player finds them: the level hub's elite tab lists them, a cell
+// opens its chapter's map, and the return buttons go back to the hub's elite tab and on.
+TEST_F(Road, TheEliteChapterFromTheLevelHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i64-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i64-level-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto view = adventureHub(r);
+                         ASSERT_TRUE(view) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 603) cell = c;
+                         ASSERT_TRUE(cell) << "no daily-copy cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(levelHub(r)) << "the daily-copy cell did not open the level hub";
+                     }, false});
+    steps.push_back({"i64-elite-tab", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view);
+                         std::shared_ptr<missionBtn> elite;
+                         for (const auto& b : view->tabButtons())
+                             if (b->tab() == "elite") elite = b;
+                         ASSERT_TRUE(elite);
+                         r.tapNode(elite->part("Frame"), 2);
+                         EXPECT_EQ(view->currentTab().value_or(""), "elite");
+                         ASSERT_FALSE(view->cells().empty()) << "the elite tab shows no chapter";
+                         EXPECT_STREQ(view->cells().front()->kind(), "EliteCell");
+                     }});
+    steps.push_back({"i64-elite-view", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view && !view->cells().empty());
+                         auto first = view->cells().front();
+                         ASSERT_TRUE(first->isOpen());
+                         r.tapNode(first->part("Frame"), 1.5);
+                         auto c = r.city();
+                         auto chapter = c ? std::dynamic_pointer_cast<EliteView>(c->getContentLayer()->getChildByName(EliteView::VIEW))
+                                          : nullptr;
+                         ASSERT_TRUE(chapter) << "the elite cell did not open the elite chapter view";
+                         r.until([&] { return chapter->isBuilt(); }, "the elite chapter's map", 10);
+                         EXPECT_EQ(chapter->chapterID(), 1);
+                         r.wait(0.5);
+                     }});
+    steps.push_back({"i64-elite-tip", [](RoadFixture& r) {
+                         auto c = r.city();
+                         auto chapter = c ? std::dynamic_pointer_cast<EliteView>(c->getContentLayer()->getChildByName(EliteView::VIEW))
+                                          : nullptr;
+                         ASSERT_TRUE(chapter && !chapter->items().empty() && chapter->items().front().barrier);
+                         // The map takes the touch and hands it to the icon under it.
+                         r.tapNode(chapter->items().front().barrier, 1.5, chapter->map());
+                         ASSERT_TRUE(tipOn<EliteTip>(r)) << "the barrier did not open the elite dialog";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i64-elite-tip")));
+                         r.tap("btnClose", 1);
+                         EXPECT_FALSE(tipOn<EliteTip>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i64-elite-back-to-hub", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1.5);
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view) << "the elite view's return did not come back to the hub";
+                         EXPECT_EQ(view->currentTab().value_or(""), "elite");
+                     }, false});
+    steps.push_back({"i64-level-hub-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 3);
+                         EXPECT_TRUE(adventureHub(r)) << "the hub's return button did not go to the adventure hub";
+                     }, false});
+    steps.push_back({"i64-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -51,6 +51,8 @@ const Json& paramsOf(const Json& params) {
 HandUpAnswers::HandUpAnswers(const std::string& configFolder) {
     for (const Json& row : WorldFolder::readTable(configFolder + "mapData.json"))
         _barriers[JsonField::wholeOr(row, "id", 0)] = row;
+    for (const Json& row : WorldFolder::readTable(configFolder + "mapEliteData.json"))
+        _eliteBarriers[JsonField::wholeOr(row, "id", 0)] = row;
     for (const Json& row : WorldFolder::readTable(configFolder + "Vip.json")) _vip[JsonField::wholeOr(row, "id", 0)] = row;
     for (const Json& row : WorldFolder::readTable(configFolder + "costCount.json"))
         _costs[{JsonField::wholeOr(row, "costType", 0), JsonField::wholeOr(row, "count", 0)}] =
@@ -160,9 +162,12 @@ Reply HandUpAnswers::resetBarrier(Json& state, const Json& params) const {
     const auto sceneID = JsonField::wholeAt(p, "sceneID");
     if (!mapID || !sceneID || *sceneID <= 0 || *sceneID > 99) return Reply::error("common_game_praram");
     const int64_t id = *mapID * 100 + *sceneID;
-    auto row = _barriers.find(id);
-    if (row == _barriers.end()) return Reply::error("common_game_praram");
-    Json& map = state[kExtras]["mapDB"]["map"];
+    // `mapType` 2: an elite barrier, in the elite table and record.
+    const bool elite = JsonField::wholeOr(p, "mapType", 1) == 2;
+    const auto& barriers = elite ? _eliteBarriers : _barriers;
+    auto row = barriers.find(id);
+    if (row == barriers.end()) return Reply::error("common_game_praram");
+    Json& map = state[kExtras][elite ? "eliteMapDB" : "mapDB"]["map"];
     const std::string key = std::to_string(id);
     if (!map.is_object() || !map.contains(key) || !map[key].is_array()) return Reply::error("level_reset_not_needed");
     Json entry = map[key];

@@ -13,7 +13,7 @@
 //       priced by costCount type 901 count n (free without a row), pays two hours of the
 //       current barrier's idle rates (ticks of its mapdataRewardTime)
 //       -> {rewardGold, rewardExp, dropData [], speedNum, roleDB}
-//   "resetBarrier" {mapID, sceneID}: a barrier whose fights are used up (its row's
+//   "resetBarrier" {mapType, mapID, sceneID}: a campaign (or, with mapType 2, elite) barrier whose fights are used up (its row's
 //       timeLimit) gets them back for the price of costCount type 101 count resets + 1,
 //       up to the VIP row's mapResetCountLimit (the row of VIP level + 1)
 //       -> {mapID, sceneID, sceneData [star, fights 0, resets], diamondExpend}
@@ -53,6 +53,7 @@ private:
     int64_t currentBarrier(const platform::Json& state) const;
 
     std::map<int64_t, platform::Json> _barriers;  // mapData rows by id
+    std::map<int64_t, platform::Json> _eliteBarriers;  // mapEliteData rows by id
     std::map<int64_t, platform::Json> _vip;       // Vip rows by id (VIP level + 1)
     std::map<std::pair<int64_t, int64_t>, int64_t> _costs;  // (costType, count) -> cost
 };

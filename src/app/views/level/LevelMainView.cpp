@@ -295,6 +295,8 @@ void LevelMainView::updateListView() {
 
     if (*_tab == LevelMainMapName::Level && g_levelManager)
         addChapterPages(static_cast<int64_t>(g_levelManager->getChapterList(false).size()), kChaptersPerPage);
+    else if (*_tab == LevelMainMapName::Elite && g_eliteManager)
+        addEliteChapterPages();
     else
         platform::Log::info("level hub: the {} tab has no pages here", *_tab);
 
@@ -313,8 +315,18 @@ void LevelMainView::updateListView() {
     if (g_guideManager) g_guideManager->register_(kGuideList, _pages);
 }
 
+// The elite tab: a cell per elite chapter, on the campaign's pages.
+void LevelMainView::addEliteChapterPages() {
+    const auto& chapters = g_eliteManager->getChapterList(false);
+    addChapterPages(static_cast<int64_t>(chapters.size()), kChaptersPerPage, chapters, MissionCell::Mode::Elite);
+}
+
 void LevelMainView::addChapterPages(int64_t entries, int64_t perPage) {
-    const auto& chapters = g_levelManager->getChapterList(false);
+    addChapterPages(entries, perPage, g_levelManager->getChapterList(false), MissionCell::Mode::Campaign);
+}
+
+void LevelMainView::addChapterPages(int64_t entries, int64_t perPage, const std::vector<BarrierProgress::Chapter>& chapters,
+                                    MissionCell::Mode mode) {
     _pageCount = LevelHubPages::pageCount(entries, perPage);
     const platform::Size pageSize = _pages->getContentSize();
     for (int64_t k = 1; k <= _pageCount; ++k) {
@@ -334,7 +346,7 @@ void LevelMainView::addChapterPages(int64_t entries, int64_t perPage) {
                 break;
             }
             const platform::Vec2 point(static_cast<float>(points[i - 1].x), static_cast<float>(points[i - 1].y));
-            auto cell = MissionCell::create(chapters[static_cast<size_t>(at - 1)]);
+            auto cell = MissionCell::create(chapters[static_cast<size_t>(at - 1)], mode);
             cell->setScale(kCellScale);
             cell->setPosition(point);
             page->addChild(cell, 2);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/level/MissionCell.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ScopedNode.h"
@@ -103,6 +104,9 @@ private:
     void turnPage(int delta);
     void showHelpTip();
     void addChapterPages(int64_t entries, int64_t perPage);
+    void addChapterPages(int64_t entries, int64_t perPage, const std::vector<BarrierProgress::Chapter>& chapters,
+                         MissionCell::Mode mode);
+    void addEliteChapterPages();
     void updateDailyListView();
     void setInfo();
     void rolllist(int64_t page);

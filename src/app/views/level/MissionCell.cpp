@@ -5,6 +5,7 @@
 
 #include "app/utility/ArmatureHelpers.h"
 #include "config/Texts.h"
+#include "managers/EliteManager.h"
 #include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
@@ -39,14 +40,15 @@ void bob(const std::shared_ptr<platform::Node>& node, float by, float seconds) {
 
 }  // namespace
 
-std::shared_ptr<MissionCell> MissionCell::create(const BarrierProgress::Chapter& chapter) {
-    auto cell = std::make_shared<MissionCell>(chapter);
+std::shared_ptr<MissionCell> MissionCell::create(const BarrierProgress::Chapter& chapter, Mode mode) {
+    auto cell = std::make_shared<MissionCell>(chapter, mode);
     cell->init(chapter);
     return cell;
 }
 
-MissionCell::MissionCell(const BarrierProgress::Chapter& chapter) : _id(chapter.id), _open(chapter.isOpen) {
-    setName("MissionCell" + std::to_string(_id));
+MissionCell::MissionCell(const BarrierProgress::Chapter& chapter, Mode mode)
+    : _id(chapter.id), _open(chapter.isOpen), _mode(mode) {
+    setName((mode == Mode::Elite ? "EliteCell" : "MissionCell") + std::to_string(_id));
 }
 
 MissionCell::~MissionCell() = default;
@@ -69,7 +71,7 @@ void MissionCell::init(const BarrierProgress::Chapter& chapter) {
     const Json base = chapter.base ? *chapter.base : Json::object();
 
     auto background = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBg"));
-    if (background) background->loadTexture(kBackground);
+    if (background) background->loadTexture(_mode == Mode::Elite ? kEliteBackground : kBackground);
     if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
         name->setString(JsonField::textOr(base, "name", ""));
         name->enableOutline(kOutline, 2);
@@ -109,7 +111,11 @@ void MissionCell::init(const BarrierProgress::Chapter& chapter) {
         }
     }
     if (auto sign = part("Img_Sign")) sign->setVisible(_open && chapter.isFight);
-    if (auto point = part("imgRedPoint")) point->setVisible(g_levelManager && g_levelManager->haveStarPrize(_id));
+    if (auto point = part("imgRedPoint")) {
+        const bool prize = _mode == Mode::Elite ? g_eliteManager && g_eliteManager->haveStarPrize(_id)
+                                                : g_levelManager && g_levelManager->haveStarPrize(_id);
+        point->setVisible(prize);
+    }
 
     auto frame = std::dynamic_pointer_cast<Widget>(part("Frame"));
     if (!frame) return;
@@ -131,7 +137,7 @@ void MissionCell::init(const BarrierProgress::Chapter& chapter) {
             case Widget::TouchEventType::CANCELED:
                 sender->setScale(1.f);
                 if (type == Widget::TouchEventType::CANCELED || _dragged || std::fabs(y - _pressY) > kScrollSlop) break;
-                if (g_guideManager) g_guideManager->nextStep();
+                if (g_guideManager && _mode == Mode::Campaign) g_guideManager->nextStep();
                 if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
                 onClick();
                 break;
@@ -140,24 +146,28 @@ void MissionCell::init(const BarrierProgress::Chapter& chapter) {
 }
 
 void MissionCell::onClick() {
+    const bool elite = _mode == Mode::Elite;
     if (!_open) {
         std::string fought;
-        if (g_levelManager)
-            if (const auto* chapter = g_levelManager->getChapterData(g_levelManager->getLastScene()); chapter && chapter->base)
-                fought = JsonField::textOr(*chapter->base, "name", "");
+        const BarrierProgress::Chapter* chapter = nullptr;
+        if (elite && g_eliteManager) chapter = g_eliteManager->getChapterData(g_eliteManager->getLastScene());
+        else if (!elite && g_levelManager) chapter = g_levelManager->getChapterData(g_levelManager->getLastScene());
+        if (chapter && chapter->base) fought = JsonField::textOr(*chapter->base, "name", "");
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextClosed, fought));
         return;
     }
     if (g_sceneManager)
-        g_sceneManager->NewChangeView(Json{{"folder", "level"}, {"view", "LevelView"}}, Json{{"chapterID", _id}});
+        g_sceneManager->NewChangeView(elite ? Json{{"folder", "elite"}, {"view", "EliteView"}}
+                                            : Json{{"folder", "level"}, {"view", "LevelView"}},
+                                      Json{{"chapterID", _id}});
 }
 
 void MissionCell::onEnter() {
     Node::onEnter();
-    if (g_guideManager) g_guideManager->register_(guideName(), part("Frame"));
+    if (g_guideManager && _mode == Mode::Campaign) g_guideManager->register_(guideName(), part("Frame"));
 }
 
 void MissionCell::onExit() {
-    if (g_guideManager) g_guideManager->unregister(guideName());
+    if (g_guideManager && _mode == Mode::Campaign) g_guideManager->unregister(guideName());
     ScopedNode::onExit();
 }

@@ -15,17 +15,22 @@
 
 class MissionCell : public platform::ScopedNode<platform::Node> {
 public:
+    // A campaign chapter, or an elite chapter (its own background, the elite progress's
+    // red point and chapter being fought, the elite chapter view, no tutorial).
+    enum class Mode { Campaign, Elite };
     static constexpr const char* kLayout = "ccs/mission/MissionCell.json";
     static constexpr const char* kBackground = "ui/mission/mission_02.png";
+    static constexpr const char* kEliteBackground = "ui/mission/dungeon_054.png";
     static constexpr const char* kStencil = "ui/mission/dungeon_059.png";
     static constexpr const char* kFightEffect = "eft_ui_204";
     static constexpr float kPressedScale = 0.95f, kScrollSlop = 5, kSignBob = 6, kSignSeconds = 0.5f;
     static constexpr int kTextClosed = 117043;
 
-    static std::shared_ptr<MissionCell> create(const BarrierProgress::Chapter& chapter);
-    explicit MissionCell(const BarrierProgress::Chapter& chapter);
+    static std::shared_ptr<MissionCell> create(const BarrierProgress::Chapter& chapter, Mode mode = Mode::Campaign);
+    explicit MissionCell(const BarrierProgress::Chapter& chapter, Mode mode = Mode::Campaign);
     ~MissionCell() override;
-    const char* kind() const override { return "MissionCell"; }
+    const char* kind() const override { return _mode == Mode::Elite ? "EliteCell" : "MissionCell"; }
+    Mode mode() const { return _mode; }
 
     void onEnter() override;
     void onExit() override;
@@ -44,6 +49,7 @@ private:
 
     int64_t _id;
     bool _open;
+    Mode _mode;
     float _pressY = 0;
     bool _dragged = false;
     std::shared_ptr<platform::Node> _root;

@@ -120,7 +120,7 @@ void c_LevelIcon::showLevelTip() {
     if (_tag == LevelMainMapName::Level)
         g_tipManager->showTipLayerWithParams("LevelTip", Json::array({*_record->getBase(), _chapter, true}));
     else if (_tag == LevelMainMapName::Elite)
-        g_tipManager->showTipLayerWithParams("EliteLevelTip", Json::array({*_record->getBase(), _chapter, true}));
+        g_tipManager->showTipLayerWithParams("EliteTip", Json::array({*_record->getBase(), _chapter, true}));
 }
 
 void c_LevelIcon::onExit() {
