@@ -58,6 +58,7 @@
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "devserver/LevelBoxAnswers.h"
+#include "devserver/DungeonAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -113,6 +114,7 @@ private:
     ExpeditionAnswers _expedition;
     PirateAnswers _pirates;
     ArenaAnswers _arena;
+    DungeonAnswers _dungeon;
 };
 
 }  // namespace devserver
