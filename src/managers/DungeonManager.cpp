@@ -5,7 +5,10 @@
 
 #include "config/ClientDB.h"
 #include "engine/ConfigTable.h"
+#include "managers/EquipManager.h"
+#include "managers/HolyManager.h"
 #include "managers/LevelManager.h"
+#include "managers/PetManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/VipManager.h"
 #include "platform/core/JsonField.h"
@@ -278,4 +281,18 @@ bool DungeonManager::canFightToday() const {
     const Json* today = platform::JsonField::find(*_dungeon, "tdbio");
     if (!today || !today->is_array()) return true;
     return hasLeftTime();
+}
+
+DungeonManager::DropKinds DungeonManager::getConfigDropTypeNum(const Json& ids, const Json& counts) {
+    DropKinds kinds;
+    if (!ids.is_array()) return kinds;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const int64_t id = platform::JsonField::whole(ids[i]).value_or(0);
+        const int64_t count =
+            counts.is_array() && i < counts.size() ? platform::JsonField::whole(counts[i]).value_or(0) : 0;
+        if (g_petManager && g_petManager->getPetItem(id)) kinds.spriteNum += count;
+        if (g_holyManager && g_holyManager->getHolyItem(id)) kinds.holyNum += count;
+        if (g_equipManager && g_equipManager->getEquipItem(id)) kinds.equipNum += count;
+    }
+    return kinds;
 }

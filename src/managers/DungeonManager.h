@@ -70,6 +70,12 @@ public:
     int getXunZhangCount(int64_t mapId) const;
     // Like hasLeftTime, but true for a record without a `tdbio` list.
     bool canFightToday() const;
+    // How many new pets, relics and equipment pieces a reward list brings: each count goes
+    // to the kind whose table has a row of the id at the same position.
+    struct DropKinds {
+        int64_t spriteNum = 0, holyNum = 0, equipNum = 0;
+    };
+    static DropKinds getConfigDropTypeNum(const platform::Json& ids, const platform::Json& counts);
     // The level or epic about to be fought ({`id`, `bg` its background list}), set by its
     // tip before the battle; the battle flow reads it for the request and the backgrounds.
     void setFightData(const platform::Json& record);
