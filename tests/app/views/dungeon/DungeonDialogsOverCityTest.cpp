@@ -1,6 +1,6 @@
-// The first-win dialog of a dungeon level over the city: opened by its name with the
-// diamond item and the count, it shows the words and the count, a touch anywhere closes
-// it, and nothing opens without diamonds; the picture shows 30 diamonds over the city.
+// The dungeon dialogs over the city. The first-win dialog, opened by its name with the
+// diamond item and the count, shows the words and the count, a touch anywhere closes it,
+// and nothing opens without diamonds; the pictures show 30 diamonds, and the open epic tip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/dungeon/DungeonFirstWinTip.h"
+#include "app/views/dungeon/DungeonTip.h"
 #include "config/GlobalConstants.h"
 #include "managers/DungeonManager.h"
 #include "managers/SceneManager.h"
@@ -21,7 +22,7 @@ namespace {
 
 using platform::Json;
 
-class DungeonFirstWinTipTest : public LayerFixtureOn<ScreenFixture> {
+class DungeonDialogsOverCityTest : public LayerFixtureOn<ScreenFixture> {
 protected:
     void SetUp() override {
         LayerFixtureOn<ScreenFixture>::SetUp();
@@ -39,11 +40,12 @@ protected:
         platform::SpriteFrameCache::getInstance().removeSpriteFrames();
         LayerFixtureOn<ScreenFixture>::TearDown();
     }
-    std::shared_ptr<DungeonFirstWinTip> tip() const {
+    template <class T = DungeonFirstWinTip>
+    std::shared_ptr<T> tip() const {
         auto layer = g_sceneManager->getTipsLayer();
         if (!layer) return nullptr;
         for (const auto& child : layer->getChildren())
-            if (auto found = std::dynamic_pointer_cast<DungeonFirstWinTip>(child)) return found;
+            if (auto found = std::dynamic_pointer_cast<T>(child)) return found;
         return nullptr;
     }
     bool shows(const platform::Node& node, const std::string& text) const {
@@ -53,7 +55,7 @@ protected:
     std::shared_ptr<CityScene> _city;
 };
 
-TEST_F(DungeonFirstWinTipTest, ItShowsTheDiamondsAndATouchAnywhereClosesIt) {
+TEST_F(DungeonDialogsOverCityTest, ItShowsTheDiamondsAndATouchAnywhereClosesIt) {
     g_tipManager->showTipLayerWithParams(DungeonFirstWinTip::NAME, Json::array({ITEM_DIAMOND, 30}));
     harness().advance(0.5);
     auto shown = tip();
@@ -69,7 +71,7 @@ TEST_F(DungeonFirstWinTipTest, ItShowsTheDiamondsAndATouchAnywhereClosesIt) {
     EXPECT_FALSE(tip());
 }
 
-TEST_F(DungeonFirstWinTipTest, NothingOpensWithoutDiamonds) {
+TEST_F(DungeonDialogsOverCityTest, NothingOpensWithoutDiamonds) {
     for (const Json& params : {Json::array({ITEM_DIAMOND, 0}), Json::array({ITEM_DIAMOND}), Json::array()}) {
         g_tipManager->showTipLayerWithParams(DungeonFirstWinTip::NAME, params);
         harness().advance(0.5);
@@ -77,11 +79,21 @@ TEST_F(DungeonFirstWinTipTest, NothingOpensWithoutDiamonds) {
     }
 }
 
-TEST_F(DungeonFirstWinTipTest, TheFirstWinOverTheCity) {
+TEST_F(DungeonDialogsOverCityTest, TheFirstWinOverTheCity) {
     g_tipManager->showTipLayerWithParams(DungeonFirstWinTip::NAME, Json::array({ITEM_DIAMOND, 30}));
     harness().advance(1);
     ASSERT_TRUE(tip());
     EXPECT_TRUE(looksLike("dungeon_first_win"));
+}
+
+TEST_F(DungeonDialogsOverCityTest, TheOpenEpicTipOverTheCity) {
+    g_dungeonManager->setDungeonData({{"bio", {101, 102, 103}}, {"tdbio", Json::array()}});
+    g_tipManager->showTipLayerWithParams(DungeonTip::NAME, Json::array({1}));
+    harness().advance(1);
+    auto shown = tip<DungeonTip>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->status(), 1);
+    EXPECT_TRUE(looksLike("dungeon_epic_tip"));
 }
 
 }  // namespace
