@@ -111,6 +111,8 @@ std::vector<Json> DailyCopyManager::getConfigInfoByGroupId(int64_t mapId) const 
     });
 }
 
+int DailyCopyManager::getConfigMapNum() const { return static_cast<int>(getDailyMap().size()); }
+
 Json DailyCopyManager::getConfigDailyMapById(int64_t mapId) const {
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("dailyMap", mapId) : std::nullopt;
     return row && row->is_object() ? *row : Json::object();

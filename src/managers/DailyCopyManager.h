@@ -39,7 +39,7 @@ public:
     std::vector<platform::Json> getDailyMap() const;
     // The difficulties of a daily map in ascending id.
     std::vector<platform::Json> getConfigInfoByGroupId(int64_t mapId) const;
-    int getConfigMapNum() const { return static_cast<int>(getDailyMap().size()); }
+    int getConfigMapNum() const;
     // The `dailyMap` row of an id; an empty object when none.
     platform::Json getConfigDailyMapById(int64_t mapId) const;
     bool isOpenWeekday(int64_t mapId) const { return isOpenToday(mapId); }

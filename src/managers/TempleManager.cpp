@@ -9,8 +9,6 @@
 using platform::Json;
 using platform::JsonField;
 
-std::unique_ptr<TempleManager> g_templeManager;
-
 namespace {
 
 std::vector<Json> rowsOf(const char* name) {

@@ -1,10 +1,10 @@
 #pragma once
-// The temple, `g_templeManager`: its record from the server ({believer, mission}), the
+// The temple: its record from the server ({believer, mission}), the
 // level the believers reach in the level table (`templelv`: lv, exp, name, rewardGold,
 // rewardExp), the rank, and the task table (`templetask`: ID, taskType 1 shake / 2 swipe,
-// taskQuestion, answer1, answer2, cardID). Nothing in the game opens the temple: the
-// store does not load its tables, so a model made in the game holds none; tests give
-// them to the store before they make it.
+// taskQuestion, answer1, answer2, cardID). Nothing in the game opens the temple, so no
+// global instance is made and the store does not load its tables; whoever shows the
+// temple makes the model after giving the store its tables.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,5 +37,3 @@ private:
     int64_t _rank = 999999;
     int64_t _level = 1;
 };
-
-extern std::unique_ptr<TempleManager> g_templeManager;
