@@ -1,9 +1,11 @@
 #include "managers/DailyCopyManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "engine/ConfigTable.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/SelfModel.h"
@@ -78,6 +80,79 @@ bool DailyCopyManager::isRedPoint() const {
     const int64_t need = g_clientDB ? g_clientDB->getCtrlWhole("daily_map_level").value_or(0) : 0;
     if (!g_selfModel || g_selfModel->getLevel() < need) return false;
     for (int64_t id : sortDailyMapId())
-        if (isOpenToday(id) && !isPassToday(id)) return true;
+        if (isCopyOpen(id) && !isPassToday(id)) return true;
     return false;
+}
+
+namespace {
+
+int64_t idOf(const Json& row) { return platform::JsonField::whole(row.value("id", Json())).value_or(0); }
+
+std::vector<Json> rowsOf(const char* name, const std::function<bool(const Json&)>& keep) {
+    std::vector<Json> rows;
+    if (const ConfigTable* table = g_clientDB ? g_clientDB->findTable(name) : nullptr)
+        table->forEachRow([&](const Json& row) {
+            if (row.is_object() && keep(row)) rows.push_back(row);
+        });
+    std::stable_sort(rows.begin(), rows.end(), [](const Json& a, const Json& b) { return idOf(a) < idOf(b); });
+    return rows;
+}
+
+}  // namespace
+
+std::vector<Json> DailyCopyManager::getDailyMap() const {
+    return rowsOf("dailyMap", [](const Json&) { return true; });
+}
+
+std::vector<Json> DailyCopyManager::getConfigInfoByGroupId(int64_t mapId) const {
+    return rowsOf("dailyMapData", [mapId](const Json& row) {
+        const Json* group = platform::JsonField::find(row, "groupId");
+        return group && platform::JsonField::whole(*group) == mapId;
+    });
+}
+
+int DailyCopyManager::getConfigMapNum() const { return static_cast<int>(getDailyMap().size()); }
+
+Json DailyCopyManager::getConfigDailyMapById(int64_t mapId) const {
+    const auto row = g_clientDB ? g_clientDB->getBaseVoById("dailyMap", mapId) : std::nullopt;
+    return row && row->is_object() ? *row : Json::object();
+}
+
+int64_t DailyCopyManager::getTypeMinLevel(int64_t mapId) const {
+    const auto levels = getConfigInfoByGroupId(mapId);
+    if (levels.empty()) return 0;
+    const Json* need = platform::JsonField::find(levels.front(), "needLevel");
+    return need ? platform::JsonField::whole(*need).value_or(0) : 0;
+}
+
+bool DailyCopyManager::isCopyOpen(int64_t mapId) const {
+    const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+    return isOpenWeekday(mapId) && getTypeMinLevel(mapId) <= level;
+}
+
+std::optional<int64_t> DailyCopyManager::getFirstOpenMap() const {
+    std::optional<int64_t> firstOpen;
+    for (const Json& map : getDailyMap()) {
+        const int64_t id = idOf(map);
+        if (!isCopyOpen(id)) continue;
+        if (!isMapPass(id)) return id;
+        if (!firstOpen) firstOpen = id;
+    }
+    return firstOpen;
+}
+
+std::string DailyCopyManager::lockText(int64_t mapId, const std::string& levelText, const std::string& daysText,
+                                       const std::string& sundayText) const {
+    const int64_t need = getTypeMinLevel(mapId);
+    const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
+    if (level < need) return std::to_string(need) + levelText;
+    std::string text = daysText;
+    const Json row = getConfigDailyMapById(mapId);
+    if (const Json* days = platform::JsonField::find(row, "weekday"); days && days->is_array())
+        for (const Json& day : *days) {
+            const auto n = platform::JsonField::whole(day);
+            if (!n) continue;
+            text += *n == 7 ? sundayText : std::to_string(*n);
+        }
+    return text;
 }

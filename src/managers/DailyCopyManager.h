@@ -1,7 +1,9 @@
 #pragma once
-// The daily copies, `g_dailyCopyManager`. This is the part the login calls so far: the
-// server's daily-copy record, kept as given. The daily-copy screens and their red point
-// arrive with the campaign subsystem.
+// The daily copies, `g_dailyCopyManager`: the server's daily record ({dc_time, dc_record}),
+// the page order of the daily maps (`dailyMap`), their difficulties (`dailyMapData` rows
+// by `groupId`), the open checks and the red point, and the difficulty being fought.
+// `dc_time` and the `weekday` entries are compared as numbers, sent as numbers or texts.
+#include <string>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -32,6 +34,26 @@ public:
     // The level hub's daily red point: from the control value daily_map_level on, some
     // map open and not passed today. Also answered as "dailyCopyManager.isRedPoint".
     bool isRedPoint() const;
+
+    // The `dailyMap` rows in ascending id.
+    std::vector<platform::Json> getDailyMap() const;
+    // The difficulties of a daily map in ascending id.
+    std::vector<platform::Json> getConfigInfoByGroupId(int64_t mapId) const;
+    int getConfigMapNum() const;
+    // The `dailyMap` row of an id; an empty object when none.
+    platform::Json getConfigDailyMapById(int64_t mapId) const;
+    bool isOpenWeekday(int64_t mapId) const { return isOpenToday(mapId); }
+    // Open on today's weekday and the first difficulty's level reached.
+    bool isCopyOpen(int64_t mapId) const;
+    // `needLevel` of the map's first difficulty (lowest id); 0 without one.
+    int64_t getTypeMinLevel(int64_t mapId) const;
+    bool isMapPass(int64_t mapId) const { return isPassToday(mapId); }
+    // The first daily map (ascending id) open and not passed, else the first open one.
+    std::optional<int64_t> getFirstOpenMap() const;
+    // What a closed map's button says: the level needed + `levelText` while the player is
+    // below it, else `daysText` + its weekdays (1-6 as digits, 7 as `sundayText`).
+    std::string lockText(int64_t mapId, const std::string& levelText, const std::string& daysText,
+                         const std::string& sundayText) const;
     // The level hub's daily strip offset, kept while the hub is away; none before a save.
     void saveDataBeforeExitMainView(double stripX) { _stripX = stripX; }
     std::optional<double> getDataBeforeExitMainView() const { return _stripX; }

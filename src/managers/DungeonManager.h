@@ -1,8 +1,12 @@
 #pragma once
-// The biography and epic dungeons, `g_dungeonManager`. This is the part the login calls
-// so far: the server's dungeon record and the first-clear record, each kept as given.
-// The dungeon screens and checks arrive with the campaign subsystem.
+// The biography and epic dungeons, `g_dungeonManager`: the server's dungeon record
+// ({bio, tdbio, epic, box}), the progress derived from it (highest level won, next level,
+// current map), the map list of the level hub's dungeon tab, the level, epic and box
+// states, the day's attempts, and the state a dungeon fight carries across the battle.
+// Tables are read live from the store: `biographyMapData` (maps, by `sort`),
+// `biographydata` (levels, `nextId`, `biographyNum`, `type`) and `biographyEpicData`.
 #include <memory>
+#include <vector>
 
 #include "platform/core/Json.h"
 
@@ -11,6 +15,7 @@ public:
     DungeonManager();
     ~DungeonManager();
 
+    // Replaces the record, derives the progress again and refreshes the level hub's red point.
     void setDungeonData(const platform::Json& bioDB);
     const platform::Json& getDungeonData() const { return *_dungeon; }
     void setFirstGetData(const platform::Json& first);
@@ -31,6 +36,46 @@ public:
     // The highest biography level won (the largest id of `bio`), 0 before any; kept as the
     // current level.
     int64_t getNowLevel();
+    // The level after the highest won (101 before any); unchanged when that level has no row.
+    int64_t getNextAttackGuanKaId();
+    // The current map: the map of the next level, or the last level's map once it is won.
+    int64_t getNextScene();
+    void calInfo();
+    int64_t getNextLevel() const { return _nextLevel; }
+    int64_t getLastScene() const { return _lastScene; }
+    // A map is open when it is not above the current map.
+    bool getBiographyStatusByMapId(int64_t mapId) const { return mapId <= _lastScene; }
+    // The dungeon tab's entries: maps 1..current, each followed by its epic when it has one,
+    // then the next map (shown locked). Each row carries `biographyType` 1 (map) or 2 (epic).
+    std::vector<platform::Json> getMapList() const;
+    // The epic standing after a map; null when none.
+    platform::Json findInBio(int64_t mapId) const;
+    // The map (kind 1) or epic (kind 2) row of an id; an empty object when none.
+    platform::Json getFBInfo(int kind, int64_t id) const;
+    // Every level of a map, and those of them of `type` 3 (a box shown on the map).
+    std::pair<std::vector<platform::Json>, std::vector<platform::Json>> getBiographyGuanKaDataByMapId(
+        int64_t mapId) const;
+    // The level was fought today (in `tdbio`).
+    bool IsFightToday(int64_t levelId) const;
+    // An epic: 0 passed, 1 can be fought (its `lastDataID` won), 2 locked.
+    int getEpicStatusByMapId(int64_t epicId) const;
+    // An epic's cell is open once the level before its `showLastDataID` is won.
+    bool getEpicOpenStatusByMapId(int64_t epicId) const;
+    // Some level of the map has a box ready to take.
+    bool hasRewardBoxByMapID(int64_t mapId) const;
+    bool hasRewardBox() const;
+    // The map's levels not above the next level, while its campaign condition holds.
+    int getCanAttackCount(int64_t mapId) const;
+    // The map's levels won.
+    int getXunZhangCount(int64_t mapId) const;
+    // Like hasLeftTime, but true for a record without a `tdbio` list.
+    bool canFightToday() const;
+    // How many new pets, relics and equipment pieces a reward list brings: each count goes
+    // to the kind whose table has a row of the id at the same position.
+    struct DropKinds {
+        int64_t spriteNum = 0, holyNum = 0, equipNum = 0;
+    };
+    static DropKinds getConfigDropTypeNum(const platform::Json& ids, const platform::Json& counts);
     // The level or epic about to be fought ({`id`, `bg` its background list}), set by its
     // tip before the battle; the battle flow reads it for the request and the backgrounds.
     void setFightData(const platform::Json& record);
@@ -56,6 +101,8 @@ private:
     std::unique_ptr<platform::Json> _dungeon, _first, _fight, _openMap;
     int64_t _diamond = 0;
     int64_t _nowLevel = 0;
+    int64_t _nextLevel = 101;
+    int64_t _lastScene = 1;
     int _fightRes = 0;
     std::unique_ptr<platform::Json> _dataBeforeArrange;
 };

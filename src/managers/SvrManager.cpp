@@ -88,6 +88,7 @@ SvrManager::SvrManager() {
     registerMiJingHandlers();
     registerExpeditionHandlers();
     registerArenaHandlers();
+    registerDungeonHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -181,6 +181,7 @@ private:
     void registerMiJingHandlers();
     void registerExpeditionHandlers();
     void registerArenaHandlers();
+    void registerDungeonHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

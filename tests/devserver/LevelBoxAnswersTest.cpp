@@ -148,24 +148,24 @@ TEST(LevelBoxAnswersBioTest, TheDungeonRecordNeedsItsLevelAndABoxIsTakenOnceAfte
     const Json record = Json::parse(query.dataText)["bioDB"];
     for (const char* list : {"bio", "tdbio", "epic", "box"}) EXPECT_TRUE(record[list].is_array()) << list;
 
-    // Level 2 has a box of 500 gold, level 1 none.
+    // Level 103 has a box of 500 gold, level 102 none.
     struct Refusal {
         Json params;
         const char* code;
     };
     for (const Refusal& r : std::vector<Refusal>{{Json::object(), "common_game_praram"},
                                                  {{{"bioID", 99}}, "common_game_praram"},
-                                                 {{{"bioID", 1}}, "level_box_none"},
-                                                 {{{"bioID", 2}}, "level_box_not_reached"}})
+                                                 {{{"bioID", 102}}, "level_box_none"},
+                                                 {{{"bioID", 103}}, "level_box_not_reached"}})
         EXPECT_EQ(answers.bioGetReward(state, r.params).code, r.code) << r.params.dump();
     EXPECT_EQ(state["roleDB"]["gold"], 100);
-    state["roleInfoEx"]["bioDB"]["bio"] = {1, 2};
-    const Reply taken = answers.bioGetReward(state, {{"params", {{"bioID", 2}}}});
+    state["roleInfoEx"]["bioDB"]["bio"] = {101, 102, 103};
+    const Reply taken = answers.bioGetReward(state, {{"params", {{"bioID", 103}}}});
     ASSERT_EQ(taken.code, "success");
-    EXPECT_EQ(Json::parse(taken.dataText)["bioID"], 2);
+    EXPECT_EQ(Json::parse(taken.dataText)["bioID"], 103);
     EXPECT_EQ(state["roleDB"]["gold"], 600);
-    EXPECT_EQ(state["roleInfoEx"]["bioDB"]["box"], Json::array({2}));
-    EXPECT_EQ(answers.bioGetReward(state, {{"bioID", 2}}).code, "level_box_taken");
+    EXPECT_EQ(state["roleInfoEx"]["bioDB"]["box"], Json::array({103}));
+    EXPECT_EQ(answers.bioGetReward(state, {{"bioID", 103}}).code, "level_box_taken");
     EXPECT_EQ(state["roleDB"]["gold"], 600);
 }
 

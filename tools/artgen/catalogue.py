@@ -332,6 +332,10 @@ class Catalogue:
             self.add(f"pet/petCard/Dialogue_{speaker}.png", "pet_body", code, seed=f"Dialogue_{speaker}")
         for name in DIGIT_ATLASES:
             self.add(name, "digits", code)
+        for row in self._rows("biographyTentData"):
+            if row.get("code"):
+                self.add(f"pic/dungeon/{row['code']}.png", "pet_body", "res/config/biographyTentData.json",
+                         seed=row["code"])
 
     # ------------------------------------------------------------------ reading
 

@@ -59,6 +59,7 @@
 #include "devserver/WorldStore.h"
 #include "devserver/LevelBoxAnswers.h"
 #include "devserver/EliteAnswers.h"
+#include "devserver/DungeonAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -115,6 +116,7 @@ private:
     PirateAnswers _pirates;
     ArenaAnswers _arena;
     EliteAnswers _elite;
+    DungeonAnswers _dungeon;
 };
 
 }  // namespace devserver
