@@ -80,6 +80,25 @@ TEST_F(CorsairWorldTest, APirateWhoseTimeRunsOutTurnsGreyWithTheFledMark) {
     EXPECT_EQ(robber->part("imgIcon")->getProgram(), platform::Program::Grey);
 }
 
+// A tap is a touch that ends without a move of more than 5 px to the right; a swipe on
+// the friends' pages belongs to the page view, which turns the page and opens nothing.
+TEST_F(CorsairWorldTest, OnlyATouchNotMovedRightOpensThePirateAndASwipeTurnsThePage) {
+    auto view = open();
+    auto robber = view->friendRobbers()[0];
+    int opened = 0;
+    robber->setOpenListener([&opened](const Json&) { ++opened; });
+    harness().drag(*robber, platform::Vec2(6, 0), 2);
+    harness().advance(0.2);
+    EXPECT_EQ(opened, 0) << "6 px to the right is a move";
+    harness().drag(*robber, platform::Vec2(-6, 0), 2);
+    harness().advance(0.2);
+    EXPECT_EQ(opened, 1) << "6 px to the left is still a tap";
+    harness().drag(*robber, platform::Vec2(-300, 0), 10);
+    harness().advance(1);
+    EXPECT_EQ(opened, 1) << "a swipe opens nothing";
+    EXPECT_EQ(view->pages()->getCurrentPageIndex(), 1);
+}
+
 class CorsairNoOwnWorldTest : public CorsairWorldTest {
 protected:
     CorsairNoOwnWorldTest() : CorsairWorldTest([](Json& data) { data["corsairDB"]["pirateArr"].erase("7001"); }) {}
