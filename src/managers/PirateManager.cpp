@@ -343,8 +343,6 @@ PirateManager::RankTarget PirateManager::rankTarget(int type, int64_t place) {
                 if (JsonField::wholeOr(row, "type", 0) == type) bands.push_back(row);
             });
     RankTarget t;
-    t.current = nullptr;
-    t.target = nullptr;
     // The band with the largest `rankMax` below a place.
     auto bestBelow = [&bands](int64_t below) {
         const Json* best = nullptr;
@@ -358,23 +356,23 @@ PirateManager::RankTarget PirateManager::rankTarget(int type, int64_t place) {
     for (const Json& b : bands)
         if (JsonField::wholeOr(b, "rankMin", 0) <= place && place <= JsonField::wholeOr(b, "rankMax", 0)) own = &b;
     if (own) {
-        t.current = *own;
+        t.currentID = JsonField::wholeOr(*own, "id", 0);
         const int64_t min = JsonField::wholeOr(*own, "rankMin", 0);
         if (min <= 1) {
             t.targetPlace = 1;
-            t.target = *own;
+            t.targetID = t.currentID;
             return t;
         }
         for (const Json& b : bands)
             if (JsonField::wholeOr(b, "rankMax", 0) == min - 1) {
                 t.targetPlace = min - 1;
-                t.target = b;
+                t.targetID = JsonField::wholeOr(b, "id", 0);
                 return t;
             }
     }
     if (const Json* best = bestBelow(own ? JsonField::wholeOr(*own, "rankMin", 0) : place)) {
         t.targetPlace = JsonField::wholeOr(*best, "rankMax", 0);
-        t.target = *best;
+        t.targetID = JsonField::wholeOr(*best, "id", 0);
     }
     return t;
 }
@@ -398,3 +396,13 @@ bool PirateManager::DayEndLatch::passed(int64_t serverTime) {
     _lastEnd = end;
     return true;
 }
+
+Json PirateManager::getFeatRank() const { return getValue("featRank"); }
+Json PirateManager::getDamageRank() const { return getValue("damageRank"); }
+Json PirateManager::getFeatTopN() const { return getValue("featTopN"); }
+Json PirateManager::getDamageTopN() const { return getValue("damageTopN"); }
+Json PirateManager::getRankHots() const { return getValue("rankHots"); }
+Json PirateManager::getPirateArr() const { return getValue("pirateArr"); }
+Json PirateManager::getHots() const { return getValue("hots"); }
+Json PirateManager::getFeatDB() const { return getValue("featDB"); }
+Json PirateManager::getFightData() const { return fightData(); }

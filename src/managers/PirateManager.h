@@ -64,7 +64,7 @@ public:
     int64_t getFightPirateRowID() const;
     const platform::Json& getFightPirate() const;
     std::string getFightFounder() const;
-    platform::Json getFightData() const { return fightData(); }
+    platform::Json getFightData() const;
     void setFightType(int type);
     int getFightType() const;
     // The result's `atkValue`: per occupied station of the chosen pirate's row, in order,
@@ -100,14 +100,14 @@ public:
     void setFeatTopN(const platform::Json& v) { setValue("featTopN", v); }
     void setDamageTopN(const platform::Json& v) { setValue("damageTopN", v); }
     void setRankHots(const platform::Json& v) { setValue("rankHots", v); }
-    platform::Json getFeatRank() const { return getValue("featRank"); }
-    platform::Json getDamageRank() const { return getValue("damageRank"); }
-    platform::Json getFeatTopN() const { return getValue("featTopN"); }
-    platform::Json getDamageTopN() const { return getValue("damageTopN"); }
-    platform::Json getRankHots() const { return getValue("rankHots"); }
-    platform::Json getPirateArr() const { return getValue("pirateArr"); }
-    platform::Json getHots() const { return getValue("hots"); }
-    platform::Json getFeatDB() const { return getValue("featDB"); }
+    platform::Json getFeatRank() const;
+    platform::Json getDamageRank() const;
+    platform::Json getFeatTopN() const;
+    platform::Json getDamageTopN() const;
+    platform::Json getRankHots() const;
+    platform::Json getPirateArr() const;
+    platform::Json getHots() const;
+    platform::Json getFeatDB() const;
     int64_t getDamageValue() const;
     const platform::Json& getFeatsRewards() const { return getValue("piratefeatsreward"); }
     // The player's own pirate: the first whose `finder`, read as a number, is the player.
@@ -126,15 +126,16 @@ public:
     // How many of those today's feats reach and are not claimed yet.
     int countWaitingFeatRewards(int64_t dailyLevel) const;
     // Where a rank place stands among the rank-reward bands of a type (1 feats, 2 damage):
-    // the band holding it (null without one), and the better place to aim for with that
+    // the band holding it (0 without one), and the better place to aim for with that
     // band's reward: `rankMin` - 1 of the own band with the band ending there, place 1 with
     // the own reward for a band starting at 1; with no band ending just above the own band,
     // or with no own band, the band with the largest `rankMax` below the own place (place 0
-    // and a null band when there is none).
+    // and band 0 when there is none).
+    // The bands by their `piraterankreward` row ids, 0 for none.
     struct RankTarget {
-        platform::Json current;
+        int64_t currentID = 0;
         int64_t targetPlace = 0;
-        platform::Json target;
+        int64_t targetID = 0;
     };
     static RankTarget rankTarget(int type, int64_t place);
 

@@ -201,9 +201,9 @@ TEST_F(PirateManagerTest, RankTargetsAimAtTheNextBetterBand) {
                  {2, 15, 5, 10, 4}, {1, 201, 0, 30, 3}, {2, 31, 0, 30, 6}, {1, 0, 0, 0, 0}};
     for (const auto& c : cases) {
         const auto t = PirateManager::rankTarget(c.type, c.place);
-        EXPECT_EQ(JsonField::wholeOr(t.current, "id", 0), c.current) << c.type << " " << c.place;
+        EXPECT_EQ(t.currentID, c.current) << c.type << " " << c.place;
         EXPECT_EQ(t.targetPlace, c.targetPlace) << c.type << " " << c.place;
-        EXPECT_EQ(JsonField::wholeOr(t.target, "id", 0), c.target) << c.type << " " << c.place;
+        EXPECT_EQ(t.targetID, c.target) << c.type << " " << c.place;
     }
 }
 

@@ -36,7 +36,8 @@ std::shared_ptr<CorsairRobber> CorsairRobber::create() {
     return robber;
 }
 
-CorsairRobber::CorsairRobber() { setName("CorsairRobber"); }
+CorsairRobber::CorsairRobber() : _pirate(std::make_unique<Json>()) { setName("CorsairRobber"); }
+CorsairRobber::~CorsairRobber() = default;
 
 std::shared_ptr<platform::Node> CorsairRobber::part(const char* name) const {
     return _root ? _root->findByName(name) : nullptr;
@@ -71,7 +72,7 @@ void CorsairRobber::setShowType(int type, bool touchable) {
 
 void CorsairRobber::setData(const Json& pirate, std::function<void()> tick) {
     if (!pirate.is_object()) return;
-    _pirate = pirate;
+    *_pirate = pirate;
     _tick = std::move(tick);
     _fled = _killed = false;
     _timer = platform::Registration();
@@ -180,9 +181,9 @@ void CorsairRobber::onTap() {
         g_tipManager->flyMsg(texts::get(kTextKilled));
         return;
     }
-    if (!_pirate.is_object()) {
+    if (!_pirate->is_object()) {
         g_tipManager->flyMsg(texts::get(kTextNone));
         return;
     }
-    if (_open) _open(_pirate);
+    if (_open) _open(*_pirate);
 }

@@ -28,6 +28,7 @@ public:
 
     static std::shared_ptr<CorsairRobber> create();
     CorsairRobber();
+    ~CorsairRobber() override;
     const char* kind() const override { return "CorsairRobber"; }
 
     void setShowType(int type, bool touchable);
@@ -37,7 +38,7 @@ public:
     void setOpenListener(Open open) { _open = std::move(open); }
     void onTap();
 
-    const platform::Json& pirate() const { return _pirate; }
+    const platform::Json& pirate() const { return *_pirate; }
     int64_t secondsLeft() const { return _seconds; }
     bool showsFled() const;
     bool showsKilled() const;
@@ -50,7 +51,7 @@ private:
     void onTouch(platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type);
 
     std::shared_ptr<platform::Node> _root;
-    platform::Json _pirate;
+    std::unique_ptr<platform::Json> _pirate;
     std::function<void()> _tick;
     Open _open;
     int _showType = SHOW_ALL;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/scenes/CityScene.h"
+#include "app/views/corsair/CorsairFight.h"
 #include "app/views/corsair/CorsairRobber.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
@@ -68,7 +69,7 @@ std::shared_ptr<CorsairView> CorsairView::create() {
     return view;
 }
 
-CorsairView::CorsairView() { setName(VIEW); }
+CorsairView::CorsairView() : _self(std::make_unique<Json>()) { setName(VIEW); }
 CorsairView::~CorsairView() = default;
 
 std::shared_ptr<platform::Node> CorsairView::part(const char* name) const {
@@ -143,7 +144,7 @@ void CorsairView::onDataRsp() {
     if (!g_pirateManager) return;
     updateRank();
     const auto self = g_pirateManager->getSelfMonster();
-    _selfMonster = self ? *self : Json();
+    (*_self) = self ? *self : Json();
     _friendMonster = g_pirateManager->getFriendMonster();
 
     // Back from a battle: the pirate fought stays in view even once the list has lost it.
@@ -159,8 +160,8 @@ void CorsairView::onDataRsp() {
             fought["hp"] = Json::array();
             fought["founderName"] = g_pirateManager->getFightFounder();
             if (ownPirate(fought)) {
-                if (_selfMonster.is_null()) {
-                    _selfMonster = fought;
+                if ((*_self).is_null()) {
+                    (*_self) = fought;
                     madeOwn = true;
                 }
             } else {
@@ -170,6 +171,7 @@ void CorsairView::onDataRsp() {
     }
     drawPanels();
     if (!fightID.is_null()) {
+        openFight(fought);
         if (!madeOwn) offerSharing(fought);
         g_pirateManager->setFightPirateID(nullptr);
     }
@@ -204,9 +206,9 @@ void CorsairView::offerSharing(const Json& pirate) {
 
 void CorsairView::updateMonster() {
     if (!g_pirateManager) return;
-    if (_selfMonster.is_object()) {
-        const auto listed = g_pirateManager->getPirateByID(_selfMonster.value("pID", Json()));
-        _selfMonster = listed ? *listed : goneFromList(_selfMonster);
+    if ((*_self).is_object()) {
+        const auto listed = g_pirateManager->getPirateByID((*_self).value("pID", Json()));
+        (*_self) = listed ? *listed : goneFromList((*_self));
     }
     for (Json& pirate : _friendMonster) {
         const auto listed = g_pirateManager->getPirateByID(pirate.value("pID", Json()));
@@ -220,11 +222,12 @@ void CorsairView::drawPanels() {
     if (auto holder = part("ownPanel")) {
         holder->removeAllChildren();
         _own = nullptr;
-        if (_selfMonster.is_object()) {
+        if ((*_self).is_object()) {
             _own = CorsairRobber::create();
             _own->setShowType(CorsairRobber::SHOW_ALL, true);
             _own->setScale(kOwnScale);
-            _own->setData(_selfMonster);
+            _own->setData(*_self);
+            _own->setOpenListener(whileAlive([this](const Json& p) { openFight(p); }));
             holder->addChild(_own);
         }
     }
@@ -241,6 +244,7 @@ void CorsairView::drawPanels() {
                 robber->setScale(kFriendScale);
                 robber->setPosition(platform::Vec2(k == i ? 12.0f : 284.0f, 0));
                 robber->setData(_friendMonster[k]);
+                robber->setOpenListener(whileAlive([this](const Json& p) { openFight(p); }));
                 page->addChild(robber);
                 _friends.push_back(robber);
             }
@@ -250,7 +254,7 @@ void CorsairView::drawPanels() {
     const bool arrows = _friendMonster.size() >= 3;
     for (const char* name : {"btnLeft", "btnRight"})
         if (auto p = part(name)) p->setVisible(arrows);
-    if (auto empty = part("emptyPanel")) empty->setVisible(_friendMonster.empty() && !_selfMonster.is_object());
+    if (auto empty = part("emptyPanel")) empty->setVisible(_friendMonster.empty() && !(*_self).is_object());
 }
 
 void CorsairView::updateRank() {
@@ -270,6 +274,13 @@ void CorsairView::updateRedPoint() {
     const int waiting = g_pirateManager->countWaitingFeatRewards(JsonField::whole(daily).value_or(0));
     if (auto red = part("imgRewardRed")) red->setVisible(waiting > 0);
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::RED_POINT}, {"sysID", 900}});
+}
+
+void CorsairView::openFight(const Json& pirate) {
+    if (!g_tipManager) return;
+    auto panel = std::dynamic_pointer_cast<CorsairFight>(
+        g_tipManager->showTipLayerWithParams(CorsairFight::NAME, Json::array({pirate})));
+    if (panel) panel->setData(pirate, whileAlive([this] { updateMonster(); }));
 }
 
 void CorsairView::onBack() {

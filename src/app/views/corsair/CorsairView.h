@@ -55,6 +55,8 @@ public:
     void onBack();
     void onLevelMap();
     void turnPage(int by);
+    // The fight panel on that pirate, in the tips layer.
+    void openFight(const platform::Json& pirate);
 
     const std::shared_ptr<CorsairRobber>& ownRobber() const { return _own; }
     const std::vector<std::shared_ptr<CorsairRobber>>& friendRobbers() const { return _friends; }
@@ -70,7 +72,7 @@ private:
     std::shared_ptr<platform::ui::PageView> _pages;
     std::shared_ptr<CorsairRobber> _own;
     std::vector<std::shared_ptr<CorsairRobber>> _friends;
-    platform::Json _selfMonster;
+    std::unique_ptr<platform::Json> _self;  // the own pirate shown, null for none
     std::vector<platform::Json> _friendMonster;
     bool _returnTag = false;
     bool _arrowGuard = false;
