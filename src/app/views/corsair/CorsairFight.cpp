@@ -69,6 +69,8 @@ CorsairFight::CorsairFight() : _pirate(std::make_unique<Json>()) {
     wire("btnAdd", 0, [] {
         if (g_tipManager) g_tipManager->showEasyBuyTip(Json(ITEM_ORDER), kQuickBuyZ);
     });
+    // The formation dialog is not built yet: its button stays hidden.
+    if (auto formation = part("btnFormation")) formation->setVisible(false);
     if (auto holder = part("robberNode")) {
         _robber = CorsairRobber::create();
         _robber->setShowType(CorsairRobber::SHOW_ICON_AND_ISKILL, false);
@@ -105,8 +107,8 @@ void CorsairFight::setData(const Json& pirate, std::function<void()> callback) {
     const Json title = row ? row->value("name", Json()) : Json();
     const int64_t nameID = title.is_string() ? JsonField::wholeFromText(title.get<std::string>()).value_or(0)
                                              : JsonField::whole(title).value_or(0);
-    set("lblName", nameID ? texts::get(nameID) : title.is_string() ? title.get<std::string>() : "");
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")); name && row) {
+    set("lblPirateName", nameID ? texts::get(nameID) : title.is_string() ? title.get<std::string>() : "");
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPirateName")); name && row) {
         const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "monsterQuality", 0));
         name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
     }
@@ -115,9 +117,9 @@ void CorsairFight::setData(const Json& pirate, std::function<void()> callback) {
     setTime();
     const double full = PirateManager::getFullHp(pirate);
     const double current = PirateManager::getCurrentHp(pirate);
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barHp")))
+    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barLife")))
         bar->setPercent(full > 0 ? static_cast<float>(std::clamp(current / full, 0.0, 1.0) * 100) : 0);
-    set("lblHp", texts::get(kTextHp) + ":" + whole(current) + "/" + whole(full));
+    set("lblLife", texts::get(kTextHp) + ":" + whole(current) + "/" + whole(full));
     refreshCosts();
 }
 

@@ -8,12 +8,14 @@
 #include "app/common/ScreenFixture.h"
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/corsair/CorsairFight.h"
 #include "app/views/corsair/CorsairRobber.h"
 #include "app/views/corsair/CorsairView.h"
 #include "config/Texts.h"
 #include "managers/PirateManager.h"
 #include "managers/RiskManager.h"
 #include "managers/SvrManager.h"
+#include "managers/TipManager.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 
@@ -74,6 +76,22 @@ TEST_F(CorsairScreens, TheHubWithTheOwnPirateAndTwoFriends) {
     ASSERT_TRUE(name);
     EXPECT_FALSE(name->getString().empty());
     EXPECT_TRUE(looksLike("corsair_view_hub"));
+}
+
+// The fight panel on the own pirate over the hub (no server clock here: it reads 0), 20:49
+// left, the full attack at 2 orders.
+TEST_F(CorsairScreens, TheFightPanelOnTheOwnPirate) {
+    _city->onChangeView(Json{{"folder", "corsair"}, {"view", "CorsairView"}});
+    harness().advance(0.6);
+    g_selfModel->getRoleVo()["wp"] = 5;
+    const Json pirate{{"id", 4},           {"level", 35}, {"hp", {30000, 20000, 60000}}, {"time", -2350},
+                      {"finder", 77},      {"share", 0},  {"pID", "7001"}};
+    auto fight = std::dynamic_pointer_cast<CorsairFight>(
+        g_tipManager->showTipLayerWithParams(CorsairFight::NAME, Json::array({pirate})));
+    ASSERT_TRUE(fight);
+    harness().advance(1);
+    EXPECT_EQ(fight->textOf("lblOrder"), "5/10");
+    EXPECT_TRUE(looksLike("corsair_fight_panel"));
 }
 
 }  // namespace
