@@ -6,6 +6,7 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/views/corsair/CorsairFight.h"
+#include "app/views/corsair/CorsairRew.h"
 #include "app/views/corsair/CorsairRobber.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
@@ -109,7 +110,11 @@ void CorsairView::init() {
     wire("btnLevel", kTextLevel, [](CorsairView& v) { v.onLevelMap(); });
     wire("btnLeft", 0, [](CorsairView& v) { v.turnPage(-1); });
     wire("btnRight", 0, [](CorsairView& v) { v.turnPage(1); });
-    wire("btnReward", kTextReward, [](CorsairView&) {});
+    wire("btnReward", kTextReward, [](CorsairView& v) {
+        if (!g_tipManager) return;
+        auto rewards = std::dynamic_pointer_cast<CorsairRew>(g_tipManager->showTipLayerWithParams(CorsairRew::NAME, Json()));
+        if (rewards) rewards->setClaimListener(v.whileAlive([&v] { v.updateRedPoint(); }));
+    });
     wire("btnRank", kTextRank, [](CorsairView&) {});
     wire("btnShop", kTextShop, [](CorsairView&) {
         if (g_sceneManager) {
