@@ -9,12 +9,14 @@
 #include <string>
 
 #include "app/views/ViewWorldFixture.h"
+#include "app/views/corsair/CorsairFight.h"
 #include "app/views/corsair/CorsairRobber.h"
 #include "app/views/corsair/CorsairView.h"
 #include "config/Texts.h"
 #include "managers/PirateManager.h"
 #include "managers/RiskManager.h"
 #include "managers/SvrManager.h"
+#include "managers/TipManager.h"
 #include "platform/ui/PageView.h"
 
 namespace {
@@ -116,6 +118,7 @@ TEST_F(CorsairNoOwnWorldTest, BackFromABattleWhosePirateLeftTheListItShowsKilled
     ASSERT_TRUE(view->ownRobber());
     EXPECT_EQ(view->ownRobber()->pirate()["pID"], "7001");
     EXPECT_TRUE(view->ownRobber()->showsKilled());
+    EXPECT_TRUE(tipOf<CorsairFight>()) << "the fight panel opens at once on the pirate fought";
     EXPECT_EQ(view->friendRobbers().size(), 4u);
     EXPECT_TRUE(g_pirateManager->getFightPirateID().is_null()) << "the fight is cleared";
     EXPECT_FALSE(tipsShow(texts::get(CorsairView::kTextShareKilled)));
@@ -133,6 +136,29 @@ TEST_F(CorsairWorldTest, BackFromABattleOnTheOwnLiveUnsharedPirateAsksToShareIt)
     EXPECT_TRUE(tipsShow(texts::get(CorsairView::kTextShareAsk)));
     EXPECT_FALSE(tipsShow(texts::get(CorsairView::kTextShareKilled)));
     EXPECT_FALSE(g_pirateManager->isFightBack()) << "sharing is offered once";
+}
+
+// The sharing question's second button shares the pirate and says so; the world keeps it.
+TEST_F(CorsairWorldTest, TheSharingQuestionsSecondButtonSharesThePirate) {
+    std::function<void(int)> answer;
+    TipManager::setOpener("TipConfirm", [&answer](const TipManager::TipArgs& args) {
+        answer = args.callback;
+        return platform::Node::create();
+    });
+    g_pirateManager->setData({{"pirateArr", {{"7001", {{"id", 4}, {"level", 35}, {"hp", {1, 1, 1}}, {"time", kFound},
+                                                         {"finder", 10001}, {"share", 0}}}}}});
+    g_pirateManager->dealWithPirateData();
+    g_pirateManager->setFightPirateID("7001");
+    g_pirateManager->setFightBack(true);
+    auto view = open();
+    ASSERT_TRUE(answer) << "no sharing question";
+    answer(2);
+    ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairSharePirate") == 1; }));
+    world.pump();
+    harness().advance(0.2);
+    EXPECT_TRUE(tipsShow(texts::get(CorsairView::kTextShared)));
+    EXPECT_EQ((*g_pirateManager->getPirateByID("7001"))["share"], 1);
+    TipManager::setOpener("TipConfirm", nullptr);
 }
 
 class CorsairEmptyWorldTest : public CorsairWorldTest {
