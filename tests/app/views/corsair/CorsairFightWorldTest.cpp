@@ -105,12 +105,13 @@ TEST_F(CorsairFightWorldTest, OneOrderTooFewAsksTheQuickBuyForOrdersAndSendsNoth
 TEST_F(CorsairFightWorldTest, ARefusedFightFloatsItsCodesTextAndAsksForThePiratesAgain) {
     auto fight = panel("7003");
     ASSERT_TRUE(fight);
-    const size_t lists = world.server().requestCount("corsairQueryPirate");
     fight->onFight(0);
+    // The refusal floats its text, and only then is the list asked for again (other
+    // screens may ask for it meanwhile).
+    const std::string refused = g_svrManager->getErrorText("corsair_pirate_not_shared");
+    ASSERT_TRUE(world.pumpUntil([&] { return tipsShow(refused); })) << "the refusal's text did not float";
+    const size_t lists = world.server().requestCount("corsairQueryPirate");
     ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairQueryPirate") > lists; }));
-    world.pump();
-    harness().advance(0.2);
-    EXPECT_TRUE(tipsShow(g_svrManager->getErrorText("corsair_pirate_not_shared")));
     EXPECT_TRUE(g_pirateManager->getFightPirateID().is_null());
 }
 
