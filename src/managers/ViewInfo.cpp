@@ -64,6 +64,7 @@ constexpr Row kRows[] = {
     {"expedition", 13, "ExpeditionView", 1300, "header3", "show", "hide"},
     {"battlePet", 52, "BattlePetChosExp", 5220, "header3", "show", "hide"},
     {"arena", 12, "ArenaView", 1200, "header1", "show", "hide"},
+    {"corsair", 16, "CorsairView", 1600, "header1", "show", "hide"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The local world's pirates over a role that sees two pirates (12 standing, 15 beaten) and
-// holds 150 feats: the fight check, sharing once, a feat reward once and only with the feats
-// it needs, each refusal with its code and the pirates as they were.
+// The local world's pirates over a role that sees its own pirate 12, a friend's beaten 15,
+// a friend's shared 16 that fled at 8200, a friend's unshared 17 (finder sent as text),
+// and holds 150 feats: the fight check, sharing once and only one's own, a feat reward once
+// and only with the feats it needs, each refusal with its code and the pirates as they were.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -17,13 +18,20 @@ class PirateAnswersTest : public ::testing::Test {
 protected:
     PirateAnswersTest() : pirates(platform::test::sourceFolder() + "res/config/") {}
     static Json role() {
-        return {{"roleDB", {{"level", 40}, {"gold", 0}}},
+        return {{"roleDB", {{"level", 40}, {"gold", 0}, {"roleID", 10001}}},
                 {"corsairDB",
-                 {{"pirateArr", {{"12", {{"id", 1}, {"hp", 300}}}, {"15", {{"id", 2}, {"hp", 0}}}}},
-                  {"featDB", {{"feat", 150}, {"award", Json::array()}}}}}};
+                 {{"pirateArr",
+                   {{"12", {{"id", 1}, {"hp", {300}}, {"finder", 10001}, {"time", 5000}}},
+                    {"15", {{"id", 4}, {"hp", {0, 0, 0}}, {"finder", 20}, {"share", 1}, {"time", 5000}}},
+                    {"16", {{"id", 4}, {"hp", {1, 2, 3}}, {"finder", 21}, {"share", 1}, {"time", 4600}}},
+                    {"17", {{"id", 1}, {"hp", {9}}, {"finder", "22"}, {"share", 0}, {"time", 5000}}}}},
+                  {"featDB", {{"feat", 150}, {"award", Json::array()}}},
+                  {"featRank", 200},
+                  {"damageRank", 201}}}};
     }
+    // The world's clock stands at 8200: pirate 16 (row 4 flees after 3600 s) has fled.
     devserver::Reply ask(const char* act, Json& state, const Json& params = Json::object()) {
-        return pirates.answer(act, params, state);
+        return pirates.answer(act, params, state, 8200);
     }
     PirateAnswers pirates;
 };
@@ -39,7 +47,10 @@ TEST_F(PirateAnswersTest, EachActAnswersOrRefusesWithItsCode) {
         {"corsairQueryFight", {{"pirateID", 12}}, "success"},
         {"corsairQueryFight", {{"pirateID", 15}}, "corsair_pirate_dead"},
         {"corsairQueryFight", {{"pirateID", 99}}, "corsair_pirate_not_exist"},
+        {"corsairQueryFight", {{"pirateID", 16}}, "corsair_pirate_fled"},
+        {"corsairQueryFight", {{"pirateID", "17"}}, "corsair_pirate_not_shared"},
         {"corsairSharePirate", {{"pirateID", 99}}, "corsair_pirate_not_exist"},
+        {"corsairSharePirate", {{"pirateID", 17}}, "corsair_pirate_not_own"},
         {"corsairTakeAward", {{"awardID", 2}}, "corsair_feat_not_enough"},
         {"corsairTakeAward", {{"awardID", 77}}, "common_game_praram"},
     };
@@ -50,6 +61,19 @@ TEST_F(PirateAnswersTest, EachActAnswersOrRefusesWithItsCode) {
         EXPECT_EQ(ask(c.act, state, c.params).code, c.code) << c.act << " " << c.params.dump();
         EXPECT_EQ(state, before) << c.act;
     }
+}
+
+TEST_F(PirateAnswersTest, TheListAndTheRanksAnswerTheStoredPlaces) {
+    Json state = role();
+    const Json list = Json::parse(ask("corsairQueryPirate", state).dataText);
+    EXPECT_EQ(list["pirateArr"].size(), 4u);
+    EXPECT_EQ(list["featRank"], 200);
+    EXPECT_EQ(list["damageRank"], 201);
+    EXPECT_TRUE(list["hots"].is_object());
+    const Json ranks = Json::parse(ask("corsairQueryRank", state).dataText);
+    EXPECT_EQ(ranks["featRank"], 200);
+    EXPECT_TRUE(ranks["featTopN"].is_array());
+    EXPECT_TRUE(ranks["hots"].is_object());
 }
 
 TEST_F(PirateAnswersTest, ASharedPirateAndATakenRewardStayThatWay) {

@@ -7,6 +7,7 @@
 #include "app/battleflow/types/BattleTypeRows.h"
 #include "config/ClientDB.h"
 #include "data/Pet.h"
+#include "managers/PirateManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -118,11 +119,7 @@ std::optional<Json> BattleTypes::tableRow(std::string_view table, int64_t id) {
     return g_clientDB->getBaseVoById(table, id);
 }
 
-double BattleTypes::hpMultiple(const Json& row, double level) {
-    const Json* h = JsonField::find(row, "hpMultiple");
-    auto coef = [h](size_t i) { return h && h->is_array() && h->size() > i ? JsonField::number((*h)[i]).value_or(0) : 0.0; };
-    return coef(0) + coef(1) * level + coef(2) * level * level + coef(3) * level * level * level;
-}
+double BattleTypes::hpMultiple(const Json& row, double level) { return PirateManager::levelFactor(row, level); }
 
 std::optional<double> BattleTypes::lifeAt(const Json& table, int station) {
     if (table.is_array()) {

@@ -38,9 +38,9 @@ TEST_F(BattleDisplaysReadTest, APetsGradeAndThePirateFightType) {
     g_petManager->addPetByServiceData(106, {{"id", 10001}, {"grade", 3}});
     EXPECT_EQ(g_battleManager->getPetGrade(106), 3);
     EXPECT_EQ(g_battleManager->getPetGrade(999), 0);
-    g_pirateManager->setFightPirate(Json{{"id", 1}, {"level", 1}, {"hp", Json::array()}}, 1);
+    choosePirate(Json{{"id", 1}, {"level", 1}, {"hp", Json::array()}}, 1);
     EXPECT_EQ(g_battleManager->getPirateFightType(), 1);
-    g_pirateManager->setFightPirate(Json{{"id", 1}, {"level", 1}, {"hp", Json::array()}}, 0);
+    choosePirate(Json{{"id", 1}, {"level", 1}, {"hp", Json::array()}}, 0);
     EXPECT_EQ(g_battleManager->getPirateFightType(), 0);
 }
 

@@ -65,6 +65,15 @@ protected:
         }
     }
 
+    // Chooses a pirate for the next fight the way the fight panel does: the record stands
+    // in the list under a `pID` unlike its row id.
+    static void choosePirate(Json record, int fightType, const std::string& pID = "9001") {
+        g_pirateManager->setData({{"pirateArr", {{pID, std::move(record)}}}});
+        g_pirateManager->dealWithPirateData();
+        g_pirateManager->setFightPirateID(pID);
+        g_pirateManager->setFightType(fightType);
+    }
+
     static void searchPaths(const std::vector<std::string>& paths) {
         platform::FileUtils::getInstance().setSearchPaths(paths);
     }

@@ -66,11 +66,12 @@ TEST_F(BattleResultTest, ALostBattleOpensTheFailureViewAndALostPirateBattleTheWi
     EXPECT_EQ(g_battleManager->getResultViewName(), "s_Battle.FailedView");
 
     // No monster took damage: one 0 per monster station of the pirate's row.
-    g_pirateManager->setFightPirate({{"id", 1}, {"level", 1}}, 0);
+    choosePirate({{"id", 1}, {"level", 1}}, 0);
     g_battleManager->battleStart(BT::BattleCorsair, Json::array({0, 401, 0, 0, 403}));
     g_battleManager->onFailed();
     ASSERT_TRUE(waitForView());
     EXPECT_EQ(sent("corsairAttackPirate")["atkValue"], Json({0, 0}));
+    EXPECT_EQ(sent("corsairAttackPirate")["pirateID"], "9001") << "the pirate goes by its pID, not its row";
     EXPECT_EQ(g_battleManager->getResultViewName(), "s_Battle.WinView");
 }
 

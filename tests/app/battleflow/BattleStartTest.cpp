@@ -103,7 +103,7 @@ TEST_F(BattleStartTest, MonsterSidesFillTheirStationsAndLeaveTheRestEmpty) {
 }
 
 TEST_F(BattleStartTest, PirateMonstersTakeTheLifeOfTheLevelPolynomial) {
-    g_pirateManager->setFightPirate({{"id", 1}, {"level", 10}, {"hp", {800, 0}}}, 1);
+    choosePirate({{"id", 1}, {"level", 10}, {"hp", {800, 0}}}, 1);
     Json ids = Json::array();
     for (int i = 1; i <= 15; ++i) ids.push_back(i == 2 ? 401 : i == 5 ? 403 : 0);
     g_battleManager->battleStart(BT::BattleCorsair, ids);
@@ -219,7 +219,7 @@ TEST_F(BattleStartTest, PirateDoubleRewardFollowsTheServersClock) {
     } cases[] = {{eight, true}, {eight + 1, false}, {eight - 7200, true}, {eight - 7201, false}};
     for (const auto& c : cases) {
         g_svrManager->setServerTime(c.at);
-        g_pirateManager->setFightPirate({{"id", 1}, {"level", 1}}, 0);
+        choosePirate({{"id", 1}, {"level", 1}}, 0);
         g_battleManager->battleStart(BT::BattleCorsair, Json::array({401}));
         EXPECT_EQ(g_pirateManager->isDoubleReward(), c.doubled) << c.at;
     }
@@ -238,7 +238,7 @@ TEST_F(BattleStartTest, PiratesMultiplyTheAttackByGradeAndFightType) {
     auto pet = g_petManager->addPetByServiceData(106, {{"id", 10001}, {"grade", 3}, {"formation", 1}, {"formation_p", 3}});
     ASSERT_TRUE(pet);
     g_petManager->setTeamPetList({pet});
-    g_pirateManager->setFightPirate({{"id", 1}, {"level", 1}}, 1);
+    choosePirate({{"id", 1}, {"level", 1}}, 1);
     g_battleManager->battleStart(G_BATTLE_TYPE_TAB::BattleCorsair, Json::array({401}));
     ASSERT_EQ(g_battleManager->getFightList(1, 1).size(), 1u);
     const Json own = g_battleManager->getFightList(1, 1)[0];

@@ -26,19 +26,14 @@ void battle_rows::addCorsair() {
         m.setEnemy(enemy);
     };
     row.resultRequest = [](BattleManager&, bool) -> std::optional<BattleTypes::Request> {
+        // The pirate is named by its `pID`; the stations come from its record's row.
         Json values = Json::array();
-        int64_t pirateID = 0;
+        Json pirateID;
         int fightType = 0;
         if (g_pirateManager) {
             pirateID = g_pirateManager->getFightPirateID();
             fightType = g_pirateManager->getFightType();
-            const auto pr = g_clientDB ? g_clientDB->getBaseVoById("pirateData", pirateID) : std::nullopt;
-            const auto& hurts = g_pirateManager->getMonsterHurts();
-            for (int i = 1; pr && i <= 20; ++i) {
-                if (JsonField::wholeOr(*pr, "monsterStation" + std::to_string(i), 0) == 0) continue;
-                auto it = hurts.find(i + 100);
-                values.push_back(static_cast<int64_t>(std::ceil(it == hurts.end() ? 0 : it->second)));
-            }
+            values = g_pirateManager->getAttackValues();
         }
         return BattleTypes::Request{"CorsairAttackPirate",
                                     {{"pirateID", pirateID}, {"atkType", fightType}, {"atkValue", values}}};
@@ -78,17 +73,9 @@ void battle_rows::addCorsair() {
     // take the lives in order.
     row.enemyLife = [](Json& wave, const std::vector<int>& stations) {
         if (!g_pirateManager) return;
-        const Json& pirate = g_pirateManager->getFightPirate();
-        const auto pr = BattleTypes::tableRow("pirateData", JsonField::wholeOr(pirate, "id", 0));
-        if (!pr) return;
-        const double k = BattleTypes::hpMultiple(*pr, JsonField::numberOr(pirate, "level", 0));
         std::vector<double> hps;
-        for (int i = 1; i <= 20; ++i) {
-            const int64_t mid = JsonField::wholeOr(*pr, "monsterStation" + std::to_string(i), 0);
-            if (mid == 0) continue;
-            auto m = BattleTypes::tableRow("monster", mid);
-            hps.push_back(std::ceil((m ? JsonField::numberOr(*m, "attr2", 0) : 0) * k));
-        }
+        for (const auto& station : PirateManager::stationsOf(g_pirateManager->getFightPirate()))
+            hps.push_back(station.fullHp);
         size_t n = 0;
         for (int station : stations) {
             if (n >= hps.size()) break;

@@ -1,0 +1,39 @@
+#pragma once
+// One row of today's feat rewards (layout l_Corsair/CorsairRedCell.json): the first object
+// of the row with its name and count, the feats it needs and today's feats against them;
+// below the need no button, reached and taken "taken" in grey, reached and not taken
+// "ready" in green with the take button. The button, or a tap on a takeable row, calls
+// the take listener with the row's id.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Widget.h"
+
+class CorsairRedCell : public platform::ScopedNode<platform::ui::Widget> {
+public:
+    static constexpr const char* kLayout = "ccs/l_Corsair/CorsairRedCell.json";
+    static constexpr int kTextCaption = 122133, kTextNeed = 122134, kTextReady = 122135, kTextTaken = 108004,
+                         kTextTake = 199836;
+
+    // `row`: a `piratefeatsreward` row; `feats`: today's; `taken`: claimed today.
+    static std::shared_ptr<CorsairRedCell> create(const platform::Json& row, int64_t feats, bool taken,
+                                                  std::function<void(int64_t awardID)> take);
+    CorsairRedCell() = default;
+    const char* kind() const override { return "CorsairRedCell"; }
+
+    int64_t awardID() const { return _id; }
+    bool takeable() const { return _takeable; }
+    void onTake();
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+private:
+    void init(const platform::Json& row, int64_t feats, bool taken);
+
+    std::shared_ptr<platform::Node> _root;
+    std::function<void(int64_t)> _take;
+    int64_t _id = 0;
+    bool _takeable = false;
+};

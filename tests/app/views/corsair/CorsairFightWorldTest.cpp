@@ -1,0 +1,131 @@
+// The pirate fight panel against a copy of the sample world (see CorsairWorldTest: the
+// world's clock a minute after the pirates were found, 20:01 on the server's clock, so
+// the full attack costs 2). The role holds 2 wanted orders; pirate 7003 is not shared.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/views/ViewWorldFixture.h"
+#include "app/views/corsair/CorsairFight.h"
+#include "config/GlobalConstants.h"
+#include "config/Texts.h"
+#include "managers/PirateManager.h"
+#include "managers/RiskManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+
+namespace {
+
+using platform::Json;
+
+constexpr int64_t kFound = 1780315200;
+
+class CorsairFightWorldTest : public ViewWorldFixture {
+protected:
+    CorsairFightWorldTest()
+        : ViewWorldFixture(
+              [](Json& data) {
+                  data["roleDB"]["wp"] = 2;
+                  data["corsairDB"]["pirateArr"]["7003"]["share"] = 0;
+              },
+              {&g_pirateManager, &g_riskManager}) {
+        world.server().setServerTime(kFound + 60);
+        g_svrManager->setServerTime(kFound + 60);
+        TipManager::setOpener("EasyBuyItemTips", [this](const TipManager::TipArgs& args) {
+            if (args.data) quickBuys.push_back(*args.data);
+            auto node = platform::Node::create();
+            node->setName("EasyBuyItemTips");
+            quickBuy = node;
+            return node;
+        });
+    }
+    ~CorsairFightWorldTest() override { TipManager::setOpener("EasyBuyItemTips", nullptr); }
+
+    // The panel on a pirate of the world's list, once the list has come.
+    std::shared_ptr<CorsairFight> panel(const char* pID) {
+        Heard list;
+        send("CorsairQueryPirate", list);
+        EXPECT_TRUE(world.pumpUntil([&] { return list.replies == 1; }));
+        auto node = g_tipManager->showTipLayerWithParams(CorsairFight::NAME, Json::array({*g_pirateManager->getPirateByID(pID)}));
+        auto fight = std::dynamic_pointer_cast<CorsairFight>(node);
+        world.pump();
+        harness().advance(0.5);
+        return fight;
+    }
+    bool tipsShow(const std::string& text) const {
+        auto layer = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
+        if (!layer) return false;
+        const auto all = platform::test::Harness::labelTexts(*layer, true);
+        return std::find(all.begin(), all.end(), text) != all.end();
+    }
+    std::vector<Json> quickBuys;
+    std::shared_ptr<platform::Node> quickBuy;
+};
+
+TEST_F(CorsairFightWorldTest, TheFullAttackCostsOneOnlyInTheCheapHours) {
+    auto fight = panel("7002");
+    ASSERT_TRUE(fight);
+    EXPECT_EQ(fight->textOf("lblFullCost"), "2");
+    EXPECT_EQ(fight->costOf(0), 1) << "the normal attack's cost is the layout's figure";
+    g_svrManager->setServerTime(kFound - 8 * 3600);  // 12:00:00 on the server's clock
+    harness().advance(1.1);
+    EXPECT_EQ(fight->textOf("lblFullCost"), "1");
+    EXPECT_EQ(fight->textOf("lblOrder"), "2/10");
+}
+
+TEST_F(CorsairFightWorldTest, ExactlyTheCostAsksForTheFightAndStartsThePirateBattle) {
+    auto fight = panel("7002");
+    ASSERT_TRUE(fight);
+    fight->onFight(1);  // costs 2; the role holds 2
+    ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairQueryFight") == 1; }));
+    world.pump();
+    harness().advance(0.2);
+    EXPECT_TRUE(quickBuys.empty());
+    EXPECT_EQ(g_pirateManager->getFightPirateID(), "7002");
+    EXPECT_EQ(g_pirateManager->getFightType(), 1);
+    EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleCorsair);
+    EXPECT_EQ(g_selfModel->getWp(), 2) << "the orders fall only by the result";
+}
+
+TEST_F(CorsairFightWorldTest, OneOrderTooFewAsksTheQuickBuyForOrdersAndSendsNothing) {
+    g_selfModel->getRoleVo()["wp"] = 1;
+    auto fight = panel("7002");
+    ASSERT_TRUE(fight);
+    fight->onFight(1);
+    world.pump();
+    ASSERT_EQ(quickBuys.size(), 1u);
+    EXPECT_EQ(quickBuys[0]["itemID"], ITEM_ORDER);
+    ASSERT_TRUE(quickBuy);
+    EXPECT_EQ(quickBuy->getLocalZOrder(), CorsairFight::kQuickBuyZ);
+    EXPECT_EQ(world.server().requestCount("corsairQueryFight"), 0u);
+}
+
+TEST_F(CorsairFightWorldTest, ARefusedFightFloatsItsCodesTextAndAsksForThePiratesAgain) {
+    auto fight = panel("7003");
+    ASSERT_TRUE(fight);
+    fight->onFight(0);
+    // The refusal floats its text, and only then is the list asked for again (other
+    // screens may ask for it meanwhile).
+    const std::string refused = g_svrManager->getErrorText("corsair_pirate_not_shared");
+    ASSERT_TRUE(world.pumpUntil([&] { return tipsShow(refused); })) << "the refusal's text did not float";
+    const size_t lists = world.server().requestCount("corsairQueryPirate");
+    ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairQueryPirate") > lists; }));
+    EXPECT_TRUE(g_pirateManager->getFightPirateID().is_null());
+}
+
+TEST_F(CorsairFightWorldTest, AKilledOrFledPirateIsRefusedOnThePanel) {
+    for (const char* pID : {"7004", "7005"}) {
+        auto fight = panel(pID);
+        ASSERT_TRUE(fight);
+        fight->onFight(0);
+        world.pump();
+        fight->hide();
+    }
+    EXPECT_TRUE(tipsShow(texts::get(CorsairFight::kTextFled)));
+    EXPECT_TRUE(tipsShow(texts::get(CorsairFight::kTextKilled)));
+    EXPECT_EQ(world.server().requestCount("corsairQueryFight"), 0u);
+}
+
+}  // namespace

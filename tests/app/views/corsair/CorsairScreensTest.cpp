@@ -1,0 +1,97 @@
+// The pirate hub in the city with the player's own pirate (row 4, level 35, hit once)
+// and two friends' pirates on one page: the places 200 and "not ranked" at 201, today's
+// feats, no page arrows with two friends.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/ScreenFixture.h"
+#include "app/layer/LayerFixture.h"
+#include "app/scenes/CityScene.h"
+#include "app/views/corsair/CorsairFight.h"
+#include "app/views/corsair/CorsairRobber.h"
+#include "app/views/corsair/CorsairView.h"
+#include "config/Texts.h"
+#include "managers/PirateManager.h"
+#include "managers/RiskManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/ui/PageView.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using platform::Json;
+
+constexpr int64_t kNow = 1780315200;
+
+class CorsairScreens : public LayerFixtureOn<ScreenFixture> {
+protected:
+    void SetUp() override {
+        LayerFixtureOn<ScreenFixture>::SetUp();
+        _singletons->create({&g_pirateManager, &g_riskManager});
+        g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50}, {"roleID", 77},
+                                        {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 560}};
+        if (g_svrManager) g_svrManager->setServerTime(kNow);
+        _city = CityScene::create(Json::object());
+        harness().runScene(_city);
+        g_sceneManager->addTopLayers(*_city);
+        harness().advance(0.6);
+    }
+    std::shared_ptr<CityScene> _city;
+};
+
+TEST_F(CorsairScreens, TheHubWithTheOwnPirateAndTwoFriends) {
+    _city->onChangeView(Json{{"folder", "corsair"}, {"view", "CorsairView"}});
+    harness().advance(0.6);
+    auto view = std::dynamic_pointer_cast<CorsairView>(_city->getContentLayer()->getChildByName("CorsairView"));
+    ASSERT_TRUE(view);
+    // No server answers here: the reply goes straight into the manager.
+    g_pirateManager->setData(
+        {{"pirateArr",
+          {{"7001", {{"id", 4}, {"level", 35}, {"hp", {30000, 20000, 60000}}, {"time", kNow - 600}, {"finder", 77}, {"share", 0}}},
+           {"7002", {{"id", 1}, {"level", 10}, {"hp", {1500}}, {"time", kNow - 60}, {"finder", "20002"}, {"share", 1}}},
+           {"7003", {{"id", 2}, {"level", 20}, {"hp", {0}}, {"time", kNow - 60}, {"finder", 20003}, {"share", 1}}}}},
+         {"hots", {{"20002", {{"name", "Mara"}}}, {"20003", {{"name", "Okon"}}}}},
+         {"featDB", {{"feat", 150}, {"award", Json::array()}}},
+         {"featRank", 200},
+         {"damageRank", 201}});
+    g_pirateManager->dealWithPirateData();
+    view->onDataRsp();
+    harness().advance(1);
+    auto text = [&](const char* name) {
+        auto label = std::dynamic_pointer_cast<platform::ui::Text>(view->part(name));
+        return label ? label->getString() : std::string();
+    };
+    EXPECT_EQ(text("lblFeatRank"), "200");
+    EXPECT_EQ(text("lblDamageRank"), texts::get(CorsairView::kTextUnranked));
+    EXPECT_EQ(text("lblFeatToday"), "150");
+    ASSERT_TRUE(view->ownRobber());
+    ASSERT_EQ(view->friendRobbers().size(), 2u);
+    EXPECT_EQ(view->pages()->getPageCount(), 1u);
+    EXPECT_FALSE(view->part("btnLeft")->isVisible());
+    EXPECT_TRUE(view->friendRobbers()[1]->showsKilled());
+    EXPECT_TRUE(view->part("imgRewardRed")->isVisible()) << "150 feats reach the 100 and 120 rewards";
+    auto name = std::dynamic_pointer_cast<platform::ui::Text>(view->friendRobbers()[0]->part("lblName"));
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->getString().empty());
+    EXPECT_TRUE(looksLike("corsair_view_hub"));
+}
+
+// The fight panel on the own pirate over the hub (no server clock here: it reads 0), 20:49
+// left, the full attack at 2 orders.
+TEST_F(CorsairScreens, TheFightPanelOnTheOwnPirate) {
+    _city->onChangeView(Json{{"folder", "corsair"}, {"view", "CorsairView"}});
+    harness().advance(0.6);
+    g_selfModel->getRoleVo()["wp"] = 5;
+    const Json pirate{{"id", 4},           {"level", 35}, {"hp", {30000, 20000, 60000}}, {"time", -2350},
+                      {"finder", 77},      {"share", 0},  {"pID", "7001"}};
+    auto fight = std::dynamic_pointer_cast<CorsairFight>(
+        g_tipManager->showTipLayerWithParams(CorsairFight::NAME, Json::array({pirate})));
+    ASSERT_TRUE(fight);
+    harness().advance(1);
+    EXPECT_EQ(fight->textOf("lblOrder"), "5/10");
+    EXPECT_TRUE(looksLike("corsair_fight_panel"));
+}
+
+}  // namespace
