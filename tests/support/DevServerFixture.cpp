@@ -47,6 +47,10 @@ void DevServerFixture::pump() {
     if (!httpWork && !socketWork) std::this_thread::yield();
 }
 
+bool DevServerFixture::settle(double virtualSeconds) {
+    return pumpUntil([] { return HttpClient::getInstance().getActiveCount() == 0; }, virtualSeconds);
+}
+
 bool DevServerFixture::pumpUntil(const std::function<bool()>& condition, double virtualSeconds) {
     const double deadline = clock().now() + virtualSeconds;
     const auto realCap = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealTimeCapSeconds);

@@ -51,6 +51,9 @@ public:
     bool pumpUntil(const std::function<bool()>& condition, double virtualSeconds = 30.0);
     // Frames for `virtualSeconds`.
     void pumpFor(double virtualSeconds);
+    // Frames until no HTTP request is open, so that every answer the server has sent has
+    // reached its callback (false when one is still open after `virtualSeconds`).
+    bool settle(double virtualSeconds = 30.0);
     // Waits, without running frames, for the server's own threads to reach a state (a
     // socket the client dropped being noticed): bounded by real time only, since a
     // loaded machine can take longer than any number of idle frames.

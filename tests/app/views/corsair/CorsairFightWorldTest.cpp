@@ -80,7 +80,7 @@ TEST_F(CorsairFightWorldTest, ExactlyTheCostAsksForTheFightAndStartsThePirateBat
     ASSERT_TRUE(fight);
     fight->onFight(1);  // costs 2; the role holds 2
     ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairQueryFight") == 1; }));
-    world.pump();
+    EXPECT_TRUE(world.settle());
     harness().advance(0.2);
     EXPECT_TRUE(quickBuys.empty());
     EXPECT_EQ(g_pirateManager->getFightPirateID(), "7002");

@@ -36,7 +36,7 @@ protected:
         const size_t before = world.server().requestCount("corsairQueryPirate");
         auto view = openView<CorsairView>();
         EXPECT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairQueryPirate") > before; }));
-        world.pump();
+        EXPECT_TRUE(world.settle());
         harness().advance(0.35);
         return view;
     }
@@ -154,7 +154,7 @@ TEST_F(CorsairWorldTest, TheSharingQuestionsSecondButtonSharesThePirate) {
     ASSERT_TRUE(answer) << "no sharing question";
     answer(2);
     ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairSharePirate") == 1; }));
-    world.pump();
+    EXPECT_TRUE(world.settle());
     harness().advance(0.2);
     EXPECT_TRUE(tipsShow(texts::get(CorsairView::kTextShared)));
     EXPECT_EQ((*g_pirateManager->getPirateByID("7001"))["share"], 1);
