@@ -10,6 +10,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
+#include "app/views/battlePet/BattlePetPicture.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
@@ -189,28 +190,9 @@ void BattlePetLevelUp::build(const Json& chosen) {
         }
     }
     // The battle pet's picture, which leads back to the battle pet screen.
-    if (auto holder = std::dynamic_pointer_cast<platform::ui::Widget>(part("sprite"))) {
-        const platform::Size size = holder->getContentSize();
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 1))
-            if (auto picture = platform::Sprite::create(*res)) {
-                picture->setScale(kPetScale);
-                picture->setPosition(size.width / 2, size.height / 2);
-                holder->addChild(picture);
-                _picture = picture;
-            }
-        holder->setTouchEnabled(true);
-        holder->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
-            using T = platform::ui::Widget::TouchEventType;
-            if (type == T::BEGAN && _picture) _picture->setScale(1.2f * kPetScale);
-            if (type == T::MOVED && _picture && !sender->isTouchInside(sender->getTouchMovePosition())) _picture->setScale(kPetScale);
-            if (type == T::CANCELED && _picture) _picture->setScale(kPetScale);
-            if (type == T::ENDED) {
-                if (_picture) _picture->setScale(kPetScale);
-                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                closeHost();
-            }
-        }));
-    }
+    _picture = BattlePetPicture::show(std::dynamic_pointer_cast<platform::ui::Widget>(part("sprite")),
+                                      JsonField::textOr(row, "code1", ""), kPetScale,
+                                      whileAliveForLife([this] { BattlePetPicture::closeHost(*this); }));
     if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("Image_21")))
         bar->setPercent(g_battlePetManager ? static_cast<float>(100 * g_battlePetManager->getLevelBarShare(*_battlePet)) : 0);
     if (auto preview = part("Image_20")) preview->setVisible(false);
@@ -576,14 +558,6 @@ void BattlePetLevelUp::callback() {
     steps.push_back(platform::CallFunc::create(whileAlive([this] { setControls(true); })));
     bar->stopAllActions();
     bar->runAction(platform::Sequence::create(std::move(steps)));
-}
-
-void BattlePetLevelUp::closeHost() {
-    for (auto* node = getParent(); node; node = node->getParent())
-        if (auto* host = dynamic_cast<BattlePetFuncs*>(node)) {
-            host->closeBtnClick();
-            return;
-        }
 }
 
 void BattlePetLevelUp::onEnter() { ScopedNode::onEnter(); }

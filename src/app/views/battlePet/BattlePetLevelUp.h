@@ -79,7 +79,6 @@ private:
     void onUpGradeRsp(bool feeding);
     void onAttrChange();
     void callback();
-    void closeHost();
     bool atTop() const;
     bool atRoleLevel() const;
 

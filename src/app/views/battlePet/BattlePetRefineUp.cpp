@@ -12,6 +12,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/battlePet/BattlePetEvolvePreview.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
+#include "app/views/battlePet/BattlePetPicture.h"
 #include "app/views/battlePet/BattlePetRefinePress.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -152,28 +153,9 @@ void BattlePetRefineUp::build() {
             star->setEnabled(i <= _battlePet->getStar());
             star->setBright(i <= _battlePet->getStar());
         }
-    if (auto holder = std::dynamic_pointer_cast<platform::ui::Widget>(part("nodePet"))) {
-        const platform::Size size = holder->getContentSize();
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 1))
-            if (auto picture = platform::Sprite::create(*res)) {
-                picture->setScale(kPetScale);
-                picture->setPosition(size.width / 2, size.height / 2);
-                holder->addChild(picture);
-                _picture = picture;
-            }
-        holder->setTouchEnabled(true);
-        holder->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
-            using T = platform::ui::Widget::TouchEventType;
-            if (type == T::BEGAN && _picture) _picture->setScale(1.2f * kPetScale);
-            if (type == T::MOVED && _picture && !sender->isTouchInside(sender->getTouchMovePosition())) _picture->setScale(kPetScale);
-            if (type == T::CANCELED && _picture) _picture->setScale(kPetScale);
-            if (type == T::ENDED) {
-                if (_picture) _picture->setScale(kPetScale);
-                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                closeHost();
-            }
-        }));
-    }
+    _picture = BattlePetPicture::show(std::dynamic_pointer_cast<platform::ui::Widget>(part("nodePet")),
+                                      JsonField::textOr(row, "code1", ""), kPetScale,
+                                      whileAliveForLife([this] { BattlePetPicture::closeHost(*this); }));
     for (int stone = 1; stone <= 3; ++stone) {
         auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnRefine" + std::to_string(stone)));
         if (!button) continue;
@@ -502,12 +484,4 @@ void BattlePetRefineUp::onOneKeyConfirm(int64_t first, int64_t second, int64_t t
     _pressStone = 0;
     send(Json{{std::to_string(stoneID(1)), first}, {std::to_string(stoneID(2)), second}, {std::to_string(stoneID(3)), third}},
          false);
-}
-
-void BattlePetRefineUp::closeHost() {
-    for (auto* node = getParent(); node; node = node->getParent())
-        if (auto* host = dynamic_cast<BattlePetFuncs*>(node)) {
-            host->closeBtnClick();
-            return;
-        }
 }

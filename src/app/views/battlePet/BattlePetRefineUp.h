@@ -64,7 +64,6 @@ private:
     void showAddExpEffect(int stone);
     void showLevelUpEffect();
     void showLongPressTips();
-    void closeHost();
     bool levelGate() const;
     int64_t gateLevel() const;
 

@@ -9,6 +9,7 @@
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/lazy.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
+#include "app/views/battlePet/BattlePetPicture.h"
 #include "app/views/battlePet/BattlePetStarUpResult.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
@@ -197,7 +198,7 @@ void BattlePetStarUp::setPicture(const char* node, float opacity) {
             if (type == T::ENDED) {
                 if (shown) shown->setScale(kPetScale);
                 if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                closeHost();
+                BattlePetPicture::closeHost(*this);
             }
         }));
     }
@@ -347,12 +348,4 @@ void BattlePetStarUp::onStarRsp(const Json& reply) {
         g_tipManager->showTipLayer(BattlePetStarUpResult::NAME, args);
     }
     updateView();
-}
-
-void BattlePetStarUp::closeHost() {
-    for (auto* node = getParent(); node; node = node->getParent())
-        if (auto* host = dynamic_cast<BattlePetFuncs*>(node)) {
-            host->closeBtnClick();
-            return;
-        }
 }

@@ -44,7 +44,6 @@ public:
 private:
     void build();
     void setPicture(const char* node, float opacity);
-    void closeHost();
 
     std::shared_ptr<BattlePet> _battlePet;
     std::shared_ptr<platform::Node> _root;

@@ -22,7 +22,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -32,7 +31,6 @@ namespace {
 
 constexpr const char* kGuideArrow = "views.equip.EquipCell.btnArrow.";
 constexpr const char* kGuideRefine = "view.equip.EquipCell.btn2";
-constexpr float kPressedScale = 1.1f;
 constexpr float kIconWidth = 110, kIconHeight = 99;
 constexpr float kLabelWidth = 160, kLabelHeight = 44;
 constexpr float kOwnerWidth = 150;
@@ -40,10 +38,6 @@ constexpr float kAttrGap = 10;
 constexpr float kStarScale = 0.3f, kStarStep = 16;
 constexpr int kMaxStars = 5;
 const platform::Color4B kFullColour(244, 67, 5, 255);
-
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
 
 void flyMsg(const std::string& text, bool clear = false) {
     if (g_tipManager) g_tipManager->flyMsg(text, clear);
@@ -59,52 +53,19 @@ std::shared_ptr<EquipCell> EquipCell::create(int position) {
 }
 
 void EquipCell::build() {
-    _states = std::make_unique<Json>(Json::array());
-    setContentSize(platform::Size(kWidth, kHeight));
-    _card = platform::ui::LayoutReader::load(kLayout);
-    if (!_card) return;
-    _card->setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_card, 1);
-    for (const char* name : {"lblName", "lblLv", "lblType", "lblAttr", "lblAttr_1", "Label_17"})
-        if (auto label = textIn(_card, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto arrow = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("btnArrow"))) {
-        arrow->setZoomScale(kPressedScale - 1);
-        arrow->setPressedActionEnabled(true);
-        // The list's click toggles the drawer; the arrow only lets the touch through.
-        arrow->setSwallowTouches(false);
-    }
+    if (!loadCard(kLayout, {"lblName", "lblLv", "lblType", "lblAttr", "lblAttr_1", "Label_17"}, "btnArrow")) return;
     // The icon opens the piece's information unless the finger dragged the list.
     if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg_0")))
         DragGuard::watch(icon, [this](bool dragged) {
             if (!dragged && _piece && g_tipManager) g_tipManager->showEquipInfoTip(_piece, 0, Json(), nullptr);
         });
-    if (auto panel = _card->findByName("Panel_name_0")) {
-        auto owner = platform::ui::Text::create("", "Arial", 20);
-        owner->setName("lblOwner");
-        owner->setAnchorPoint(platform::Vec2(0, 0));
-        owner->setTextAreaSize(platform::Size(kOwnerWidth, 0));
-        owner->enableOutline({0, 0, 0, 255}, 1);
-        panel->addChild(owner);
-    }
-}
-
-platform::NodePtr EquipCell::part(const std::string& name) const {
-    if (_info)
-        if (auto found = _info->findByName(name)) return found;
-    return _card ? _card->findByName(name) : nullptr;
-}
-
-const Json* EquipCell::state(int i) const {
-    return i >= 1 && static_cast<size_t>(i) <= _states->size() ? &(*_states)[i - 1] : nullptr;
+    addOwnerLabel(kOwnerWidth);
 }
 
 void EquipCell::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
     if (!_piece || !_card) return;
-    *_states = Json::array();
-    if (g_systemModelManager)
-        if (auto s = g_systemModelManager->getSystemState("equip", SystemObject{_piece->getBase(), _piece->getEnhance()}))
-            if (const Json* entries = JsonField::find(*s, "entries"); entries && entries->is_array()) *_states = *entries;
+    readStates("equip", SystemObject{_piece->getBase(), _piece->getEnhance()});
 
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
@@ -113,14 +74,7 @@ void EquipCell::setData(std::shared_ptr<Equip> piece) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(colour);
     }
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("icon_0")))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("iconBg_0")))
-        bg->loadTexture(UIHelper::getIconBottomRes(quality));
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::Button>(_card->findByName("Button_iconBg_0"))) {
-        const std::string image = UIHelper::getIconBgResByQuality(quality);
-        frame->loadTextures(image, image, image);
-    }
+    fillIcon({"icon_0", "iconBg_0", "Button_iconBg_0"}, quality, JsonField::textOr(row, "code", ""));
     if (auto refine = textIn(_card, "Label_17")) refine->setString(texts::get(kTextRefine, _piece->getRefine()));
     if (auto badge = _card->findByName("Image_16")) badge->setVisible(_piece->getRefine() != 0);
     if (auto refine = _card->findByName("Label_17")) refine->setVisible(_piece->getRefine() != 0);
@@ -133,16 +87,9 @@ void EquipCell::setData(std::shared_ptr<Equip> piece) {
     if (auto attr = textIn(_card, "lblAttr")) attr->setString(EffectText::name(effect));
     if (auto value = textIn(_card, "lblAttr_1")) {
         value->setString(effect == 0 ? std::string() : EffectText::signedValue(effect, _piece->getEffectValue()));
-        // The value follows its name, however long the name.
-        if (auto attr = textIn(_card, "lblAttr"))
-            value->setPositionX(std::max(value->getPositionX(), attr->getPositionX() + attr->getContentSize().width + kAttrGap));
+        if (auto attr = textIn(_card, "lblAttr")) placeAfter(*attr, *value, kAttrGap);
     }
-    if (auto owner = std::dynamic_pointer_cast<platform::ui::Text>(part("lblOwner"))) {
-        auto pet = _piece->getOwner() != 0 && g_petManager ? g_petManager->getTeamPetByPetID(_piece->getOwner()) : nullptr;
-        owner->setVisible(static_cast<bool>(pet));
-        const std::string petName = pet && pet->getBase() ? JsonField::textOr(*pet->getBase(), "name", "") : "";
-        owner->setString(pet ? texts::get(kTextOwner, petName) : std::string());
-    }
+    showOwner(_piece->getOwner(), kTextOwner);
     showStars();
     if (_info) showTaskLabels();
 }
@@ -164,8 +111,6 @@ void EquipCell::showStars() {
     }
     _card->addChild(row, 20);
 }
-
-void EquipCell::layOut() { CellDrawer::layOut(*this, _card, static_cast<bool>(_info)); }
 
 void EquipCell::addTaskInfo(bool animate) {
     if (_info) return;
@@ -203,9 +148,7 @@ void EquipCell::showTaskLabels() {
 void EquipCell::removeTaskInfo() {
     if (!_info) return;
     if (g_guideManager) g_guideManager->unregister(kGuideRefine);
-    _info->removeFromParent();
-    _info.reset();
-    layOut();
+    closeDrawer();
 }
 
 void EquipCell::cmd(int i) {
@@ -234,18 +177,8 @@ void EquipCell::cmd(int i) {
                                       Json{{"selViewIndex", i}, {"data", _piece->getID()}});
 }
 
-bool EquipCell::isTouchInRect(platform::Vec2 point) const {
-    const platform::Vec2 local = convertToNodeSpace(point);
-    const platform::Size size = getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 bool EquipCell::isTouchInIconRect(platform::Vec2 point) const {
-    auto icon = _card ? _card->findByName("Button_iconBg_0") : nullptr;
-    if (!icon) return false;
-    const platform::Vec2 local = _card->convertToNodeSpace(point);
-    const platform::Vec2 at = icon->getPosition();
-    return std::fabs(local.x - at.x) <= kIconWidth / 2 && std::fabs(local.y - at.y) <= kIconHeight / 2;
+    return isTouchAround("Button_iconBg_0", point, kIconWidth, kIconHeight);
 }
 
 void EquipCell::onEnter() {

@@ -10,20 +10,16 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/components/BaseCell.h"
-#include "app/components/CellDrawer.h"
-#include "platform/core/Json.h"
+#include "app/components/DrawerCell.h"
 #include "platform/core/Geometry.h"
 
 class Equip;
 
-class EquipCell : public BaseCell {
+class EquipCell : public DrawerCell {
 public:
     static constexpr const char* kLayout = "ccs/equip/equipCell.json";
     static constexpr const char* kInfoLayout = "ccs/equip/equipCellInfo.json";
     static constexpr const char* kStarImage = "ui/public/public_051.png";
-    static constexpr float kWidth = CellDrawer::kWidth, kHeight = CellDrawer::kHeight,
-                           kInfoHeight = CellDrawer::kInfoHeight;
     static constexpr int kEntries = 3;
     static constexpr int kTextRefine = 102042, kTextLevel = 102043, kTextOwner = 102026, kTextFull = 102045,
                          kTextTeamLevel = 102046, kTextStarCannot = 102009, kTextStarLevel = 102006,
@@ -41,26 +37,17 @@ public:
     bool isOpenTaskInfo() const { return static_cast<bool>(_info); }
     // Drawer button i: 1 enhance, 2 refine, 3 star rise.
     void cmd(int i);
-    // Whether a point (world space) lies on the cell, and on its icon (110 by 99 around
-    // the icon button).
-    bool isTouchInRect(platform::Vec2 point) const;
+    // Whether a point (world space) lies on the icon (110 by 99 around the icon button).
     bool isTouchInIconRect(platform::Vec2 point) const;
-
-    platform::NodePtr part(const std::string& name) const;
-    const platform::Json& states() const { return *_states; }
 
     void onEnter() override;
     void onExit() override;
 
 private:
     void build();
-    void layOut();
     void showTaskLabels();
     void showStars();
-    const platform::Json* state(int i) const;
 
     std::shared_ptr<Equip> _piece;
-    platform::NodePtr _card, _info;
-    std::unique_ptr<platform::Json> _states;
     bool _registered = false;
 };

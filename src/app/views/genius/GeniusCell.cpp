@@ -18,7 +18,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -30,14 +29,9 @@ namespace {
 constexpr const char* kGuideArrow = "views.genius.GeniusCell.btnArrow.";
 constexpr const char* kGuideButton = "views.genius.GeniusCell.btn";
 constexpr float kGradeGap = 5;
-constexpr float kPressedScale = 1.1f;
 constexpr float kLabelWidth = 118, kLabelHeight = 44;
 constexpr float kMarkScale = 0.5f;
 const platform::Color4B kFullColour(244, 67, 5, 255);
-
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
 
 void flyMsg(const std::string& text) {
     if (g_tipManager) g_tipManager->flyMsg(text, true);
@@ -53,19 +47,7 @@ std::shared_ptr<GeniusCell> GeniusCell::create(int position) {
 }
 
 void GeniusCell::build() {
-    _states = std::make_unique<Json>(Json::array());
-    setContentSize(platform::Size(kWidth, kHeight));
-    _card = platform::ui::LayoutReader::load(kLayout);
-    if (!_card) return;
-    _card->setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_card, 1);
-    for (const char* name : {"name", "evolveLv", "lv", "potential", "awake"})
-        if (auto label = textIn(_card, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto arrow = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("btnArrow"))) {
-        arrow->setZoomScale(kPressedScale - 1);
-        arrow->setPressedActionEnabled(true);
-        arrow->setSwallowTouches(false);
-    }
+    if (!loadCard(kLayout, {"name", "evolveLv", "lv", "potential", "awake"}, "btnArrow")) return;
     // The picture opens the pet's information unless the finger dragged the list.
     if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg")))
         DragGuard::watch(icon, [this](bool dragged) {
@@ -73,23 +55,10 @@ void GeniusCell::build() {
         });
 }
 
-platform::NodePtr GeniusCell::part(const std::string& name) const {
-    if (_info)
-        if (auto found = _info->findByName(name)) return found;
-    return _card ? _card->findByName(name) : nullptr;
-}
-
-const Json* GeniusCell::state(int tab) const {
-    return tab >= 1 && static_cast<size_t>(tab) <= _states->size() ? &(*_states)[tab - 1] : nullptr;
-}
-
 void GeniusCell::setData(std::shared_ptr<Pet> pet) {
     _pet = std::move(pet);
     if (!_pet || !_card) return;
-    *_states = Json::array();
-    if (g_systemModelManager)
-        if (auto state = g_systemModelManager->getSystemState("genius", SystemObject{_pet->getBase(), _pet->getLevel()}))
-            if (const Json* entries = JsonField::find(*state, "entries"); entries && entries->is_array()) *_states = *entries;
+    readStates("genius", SystemObject{_pet->getBase(), _pet->getLevel()});
 
     const Json row = _pet->getBase() ? *_pet->getBase() : Json::object();
     const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_pet->getQuality()));
@@ -112,14 +81,7 @@ void GeniusCell::setData(std::shared_ptr<Pet> pet) {
         awake->setString(texts::get(kTextAwake, level / 10, level % 10));
         awake->setVisible(_pet->canAwake());
     }
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("icon")))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("iconBg")))
-        bg->loadTexture(UIHelper::getIconBottomRes(_pet->getQuality()));
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::Button>(_card->findByName("Button_iconBg"))) {
-        const std::string image = UIHelper::getIconBgResByQuality(_pet->getQuality());
-        frame->loadTextures(image, image, image);
-    }
+    fillIcon({"icon", "iconBg", "Button_iconBg"}, _pet->getQuality(), JsonField::textOr(row, "code1", ""));
     if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("imgType"))) {
         type->loadTexture("ui/team/tc" + std::to_string(_pet->getDeviation()) + ".png");
         type->setVisible(!_pet->isExpPet());
@@ -143,8 +105,6 @@ int64_t GeniusCell::frameIdex() const {
     const int64_t team = g_petManager ? static_cast<int64_t>(g_petManager->getTeamPetList().size()) : 0;
     return _index >= 1 && _index <= team ? _index : 0;
 }
-
-void GeniusCell::layOut() { CellDrawer::layOut(*this, _card, static_cast<bool>(_info)); }
 
 void GeniusCell::addTaskInfo(bool animate) {
     if (_info) return;
@@ -189,9 +149,7 @@ void GeniusCell::removeTaskInfo() {
     if (!_info) return;
     if (g_guideManager)
         for (int i = 1; i <= kTabs; ++i) g_guideManager->unregister(kGuideButton + std::to_string(i));
-    _info->removeFromParent();
-    _info.reset();
-    layOut();
+    closeDrawer();
 }
 
 void GeniusCell::cmd(int i) {

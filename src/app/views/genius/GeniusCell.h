@@ -12,9 +12,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/components/BaseCell.h"
-#include "app/components/CellDrawer.h"
-#include "platform/core/Json.h"
+#include "app/components/DrawerCell.h"
 
 class Pet;
 
@@ -22,14 +20,12 @@ namespace platform::ui {
 class Widget;
 }
 
-class GeniusCell : public BaseCell {
+class GeniusCell : public DrawerCell {
 public:
     static constexpr const char* kLayout = "ccs/genius/geniusCell.json";
     static constexpr const char* kInfoLayout = "ccs/genius/geniusCellInfo.json";
     static constexpr const char* kTeamMark = "ui/public/public_150.png";
     static constexpr const char* kAllyMark = "ui/public/public_155.png";
-    static constexpr float kWidth = CellDrawer::kWidth, kHeight = CellDrawer::kHeight,
-                           kInfoHeight = CellDrawer::kInfoHeight;
     static constexpr int kTabs = 5;
     static constexpr int kTextLevel = 200011, kTextPotential = 101206, kTextAwake = 101207, kTextFull = 101208,
                          kTextCannot = 101104, kTextTeamLevel = 101105, kTextPetLevel = 101106,
@@ -50,20 +46,13 @@ public:
     // The frame's index of this pet: its position while that is a team position, else 0.
     int64_t frameIdex() const;
 
-    platform::NodePtr part(const std::string& name) const;
-    const platform::Json& states() const { return *_states; }
-
     void onEnter() override;
     void onExit() override;
 
 private:
     void build();
-    void layOut();
     void showTaskLabels();
-    const platform::Json* state(int tab) const;
 
     std::shared_ptr<Pet> _pet;
-    platform::NodePtr _card, _info;
-    std::unique_ptr<platform::Json> _states;
     bool _registered = false;
 };

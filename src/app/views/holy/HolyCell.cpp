@@ -3,7 +3,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "app/components/CellDrawer.h"
 #include "app/components/EffectText.h"
 #include "app/tips/DragGuard.h"
 #include "config/Texts.h"
@@ -18,7 +17,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -28,15 +26,10 @@ namespace holy {
 
 namespace {
 
-constexpr float kPressedScale = 1.1f;
 constexpr float kIconWidth = 110, kIconHeight = 99;
 constexpr float kLabelWidth = 160, kLabelHeight = 44;
 constexpr float kOwnerWidth = 154;
 constexpr float kAttrGap = 10;
-
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
 
 void flyMsg(const std::string& text, bool clear = false) {
     if (g_tipManager) g_tipManager->flyMsg(text, clear);
@@ -52,43 +45,15 @@ std::shared_ptr<HolyCell> HolyCell::create(int position) {
 }
 
 void HolyCell::build() {
-    _states = std::make_unique<Json>(Json::array());
-    setContentSize(platform::Size(kWidth, kHeight));
-    _card = platform::ui::LayoutReader::load(kLayout);
-    if (!_card) return;
-    _card->setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_card, 1);
-    for (const char* name : {"lblName", "lalTypeName", "lblLv", "lblAttr", "lblAttr_1", "lblAttr_0", "lblAttr_1_0", "Label_19"})
-        if (auto label = textIn(_card, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto arrow = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("btnArrow_"))) {
-        arrow->setZoomScale(kPressedScale - 1);
-        arrow->setPressedActionEnabled(true);
-        // The list's click toggles the drawer; the arrow only lets the touch through.
-        arrow->setSwallowTouches(false);
-    }
+    if (!loadCard(kLayout, {"lblName", "lalTypeName", "lblLv", "lblAttr", "lblAttr_1", "lblAttr_0", "lblAttr_1_0", "Label_19"},
+                  "btnArrow_"))
+        return;
     // The icon opens the relic's information unless the finger dragged the list.
     if (auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName("Button_iconBg_0")))
         DragGuard::watch(icon, [this](bool dragged) {
             if (!dragged) btnIconClick();
         });
-    if (auto panel = _card->findByName("Panel_name_0")) {
-        auto owner = platform::ui::Text::create("", "Arial", 20);
-        owner->setName("lblOwner");
-        owner->setAnchorPoint(platform::Vec2(0, 0));
-        owner->setTextAreaSize(platform::Size(kOwnerWidth, 0));
-        owner->enableOutline({0, 0, 0, 255}, 1);
-        panel->addChild(owner);
-    }
-}
-
-platform::NodePtr HolyCell::part(const std::string& name) const {
-    if (_info)
-        if (auto found = _info->findByName(name)) return found;
-    return _card ? _card->findByName(name) : nullptr;
-}
-
-const Json* HolyCell::state(int i) const {
-    return i >= 1 && static_cast<size_t>(i) <= _states->size() ? &(*_states)[i - 1] : nullptr;
+    addOwnerLabel(kOwnerWidth);
 }
 
 bool HolyCell::isExpRelic() const {
@@ -98,10 +63,7 @@ bool HolyCell::isExpRelic() const {
 void HolyCell::setData(std::shared_ptr<Holy> holy) {
     _holy = std::move(holy);
     if (!_holy || !_card) return;
-    *_states = Json::array();
-    if (g_systemModelManager)
-        if (auto s = g_systemModelManager->getSystemState("holy", SystemObject{_holy->getBase(), _holy->getEnhance()}))
-            if (const Json* entries = JsonField::find(*s, "entries"); entries && entries->is_array()) *_states = *entries;
+    readStates("holy", SystemObject{_holy->getBase(), _holy->getEnhance()});
 
     const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
@@ -114,14 +76,7 @@ void HolyCell::setData(std::shared_ptr<Holy> holy) {
         type->setString("[" + HolyManager::getHolyTypeName(JsonField::wholeOr(row, "type", 0)) + "]");
         type->setTextColor(colour);
     }
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("icon_0")))
-        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName("iconBg_0")))
-        bg->loadTexture(UIHelper::getIconBottomRes(quality));
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::Button>(_card->findByName("Button_iconBg_0"))) {
-        const std::string image = UIHelper::getIconBgResByQuality(quality);
-        frame->loadTextures(image, image, image);
-    }
+    fillIcon({"icon_0", "iconBg_0", "Button_iconBg_0"}, quality, JsonField::textOr(row, "code", ""));
     if (auto refine = textIn(_card, "Label_19")) refine->setString(std::to_string(_holy->getRefine()) + texts::get(kTextRefine));
     for (const char* badge : {"Image_18", "Label_19"})
         if (auto node = _card->findByName(badge)) node->setVisible(_holy->getRefine() != 0);
@@ -137,23 +92,15 @@ void HolyCell::setData(std::shared_ptr<Holy> holy) {
         if (auto value = textIn(_card, line.value)) {
             value->setString(effect == 0 ? std::string()
                                          : EffectText::signedValue(effect, _holy->getEffectValue(std::nullopt, line.n)));
-            // The value follows its name, however long the name.
-            if (attr)
-                value->setPositionX(
-                    std::max(value->getPositionX(), attr->getPositionX() + attr->getContentSize().width + kAttrGap));
+            if (attr) placeAfter(*attr, *value, kAttrGap);
         }
     }
-    if (auto owner = std::dynamic_pointer_cast<platform::ui::Text>(part("lblOwner"))) {
-        auto pet = _holy->getOwner() != 0 && g_petManager ? g_petManager->getTeamPetByPetID(_holy->getOwner()) : nullptr;
-        owner->setVisible(static_cast<bool>(pet));
-        const std::string petName = pet && pet->getBase() ? JsonField::textOr(*pet->getBase(), "name", "") : "";
-        owner->setString(pet ? texts::get(kTextOwner, petName) : std::string());
-    }
+    showOwner(_holy->getOwner(), kTextOwner);
     if (_info) showTaskLabels();
 }
 
 void HolyCell::layOut() {
-    CellDrawer::layOut(*this, _card, static_cast<bool>(_info));
+    DrawerCell::layOut();
     if (auto arrow = _card ? _card->findByName("btnArrow_") : nullptr) arrow->setScaleY(_info ? -1.0f : 1.0f);
 }
 
@@ -191,12 +138,7 @@ void HolyCell::showTaskLabels() {
     }
 }
 
-void HolyCell::removeTaskInfo() {
-    if (!_info) return;
-    _info->removeFromParent();
-    _info.reset();
-    layOut();
-}
+void HolyCell::removeTaskInfo() { closeDrawer(); }
 
 void HolyCell::onCmd(int i) {
     if (!_holy) return;
@@ -228,19 +170,8 @@ void HolyCell::btnIconClick() {
     if (g_tipManager) g_tipManager->showHolyInfoTip(_holy, 0, Json());
 }
 
-bool HolyCell::isTouchInRect(platform::Vec2 point) const {
-    const platform::Vec2 local = convertToNodeSpace(point);
-    const platform::Size size = getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 bool HolyCell::isTouchInIconRect(platform::Vec2 point) const {
-    auto icon = _card ? _card->findByName("Button_iconBg_0") : nullptr;
-    if (!icon) return false;
-    // The card holds the icon: it stands higher by the drawer's height while that is open.
-    const platform::Vec2 local = _card->convertToNodeSpace(point);
-    const platform::Vec2 at = icon->getPosition();
-    return std::fabs(local.x - at.x) <= kIconWidth / 2 && std::fabs(local.y - at.y) <= kIconHeight / 2;
+    return isTouchAround("Button_iconBg_0", point, kIconWidth, kIconHeight);
 }
 
 }  // namespace holy

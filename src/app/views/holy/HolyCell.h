@@ -9,8 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/components/BaseCell.h"
-#include "app/components/CellDrawer.h"
+#include "app/components/DrawerCell.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 
@@ -18,7 +17,7 @@ class Holy;
 
 namespace holy {
 
-class HolyCell : public BaseCell {
+class HolyCell : public DrawerCell {
 public:
     // What the cell asks of its list.
     class Delegate {
@@ -29,8 +28,6 @@ public:
 
     static constexpr const char* kLayout = "ccs/holy/holyCell.json";
     static constexpr const char* kInfoLayout = "ccs/holy/holyCellInfo.json";
-    static constexpr float kWidth = CellDrawer::kWidth, kHeight = CellDrawer::kHeight,
-                           kInfoHeight = CellDrawer::kInfoHeight;
     static constexpr int kEntries = 2;
     static constexpr int kTextRefine = 103040, kTextLevel = 103041, kTextOwner = 103042, kTextExpRelic = 103043,
                          kTextExpClosed = 103025, kTextTeamLevel = 103026, kTextRob = 199580;
@@ -52,25 +49,18 @@ public:
     // The robbing button.
     void onGoto();
     void btnIconClick();
-    // Whether a point (world space) lies on the cell, and on its icon (110 by 99 around
-    // the icon button, which moves up with the card while the drawer is open).
-    bool isTouchInRect(platform::Vec2 point) const;
+    // Whether a point (world space) lies on the icon (110 by 99 around the icon button,
+    // which moves up with the card while the drawer is open).
     bool isTouchInIconRect(platform::Vec2 point) const;
-
-    platform::NodePtr part(const std::string& name) const;
-    const platform::Json& states() const { return *_states; }
 
 private:
     void build();
-    void layOut();
+    void layOut() override;
     void showTaskLabels();
-    const platform::Json* state(int i) const;
     bool isExpRelic() const;
 
     std::shared_ptr<Holy> _holy;
     std::weak_ptr<platform::Node> _list;
-    platform::NodePtr _card, _info;
-    std::unique_ptr<platform::Json> _states;
 };
 
 }  // namespace holy
