@@ -40,7 +40,13 @@ std::shared_ptr<platform::ui::Text> caption(const std::string& text) {
 
 }  // namespace
 
-SellGearView::SellGearView(const Sale& sale) : _sale(sale), _listEffect(sale.entrance) { setName(_sale.view); }
+SellGearView::SellGearView(const Sale& sale)
+    : _sale(sale),
+      _selection(kSelectLimit, {[this] { return rowCount(); }, [this](size_t i) { return qualityAt(i); },
+                                [this](size_t i) { return idAt(i); }, [this](size_t i) { return priceAt(i); }}),
+      _listEffect(sale.entrance) {
+    setName(_sale.view);
+}
 
 SellGearView::~SellGearView() = default;
 
@@ -104,8 +110,7 @@ void SellGearView::initListView() {
                           holder.removeAllChildren();
                           if (index < 0 || index >= static_cast<int>(rowCount())) return;
                           const int position = index + 1;
-                          auto it = _selectList.find(position);
-                          auto cell = cellAt(static_cast<size_t>(index), position, it != _selectList.end() && it->second);
+                          auto cell = cellAt(static_cast<size_t>(index), position, _selection.isSelected(position));
                           cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
                                             (kItemHeight - cell->getContentSize().height) / 2);
                           holder.addChild(cell);
@@ -135,21 +140,13 @@ void SellGearView::onListClick(platform::Vec2 point, platform::ui::Widget* sende
     }
 }
 
-bool SellGearView::canSelect(int position) const {
-    auto it = _selectList.find(position);
-    if (it != _selectList.end() && it->second) return true;
-    size_t chosen = 0;
-    for (const auto& [p, on] : _selectList) chosen += on;
-    return chosen < kSelectLimit;
-}
-
 void SellGearView::selectAt(int position, bool onIcon) {
     if (position < 1 || position > static_cast<int>(rowCount())) return;
     auto holder = _list ? _list->rowAt(position - 1) : nullptr;
     auto* cell = holder && !holder->getChildren().empty()
                      ? dynamic_cast<BaseSellCell*>(holder->getChildren().front().get())
                      : nullptr;
-    if (!canSelect(position)) {
+    if (!_selection.canSelect(position)) {
         flyMsg(texts::get(_sale.limit));
         return;
     }
@@ -158,67 +155,28 @@ void SellGearView::selectAt(int position, bool onIcon) {
         if (cell) cell->setBtnIconPressed(false);
         return;
     }
-    bool selected = false;
-    if (cell) {
-        selected = cell->updSelect().second;
-    } else {
-        auto it = _selectList.find(position);
-        selected = !(it != _selectList.end() && it->second);
-    }
-    _selectList[position] = selected;
+    _selection.toggle(position, cell);
     updBtm();
 }
 
 void SellGearView::updBtm() {
-    int64_t count = 0, gold = 0;
-    for (auto it = _selectList.begin(); it != _selectList.end();) {
-        if (!it->second || it->first < 1 || it->first > static_cast<int>(rowCount())) {
-            it = _selectList.erase(it);
-            continue;
-        }
-        ++count;
-        gold += priceAt(static_cast<size_t>(it->first - 1));
-        ++it;
-    }
+    const auto [count, gold] = _selection.tally();
     _sellGold = gold;
     if (_countLabel) _countLabel->setString(std::to_string(count));
     if (_goldLabel) _goldLabel->setString(std::to_string(gold));
 }
 
 void SellGearView::updListByQuality(int64_t quality, bool selected, const std::shared_ptr<platform::Node>& mark) {
-    size_t taken = 0;
-    for (size_t i = 0; i < rowCount() && taken < kSelectLimit; ++i) {
-        if (qualityAt(i) != quality) continue;
-        _selectList[static_cast<int>(i) + 1] = selected;
-        ++taken;
-    }
-    if (selected && taken == 0) {
+    if (_selection.selectQuality(quality, selected) == 0 && selected) {
         if (mark) mark->setVisible(false);
         flyMsg(texts::get(_sale.noneOfQuality));
         return;
     }
-    refreshItem();
-}
-
-void SellGearView::refreshItem() {
-    if (_list)
-        for (const auto& [index, holder] : _list->shownRows()) {
-            if (holder->getChildren().empty()) continue;
-            if (auto* cell = dynamic_cast<BaseSellCell*>(holder->getChildren().front().get())) {
-                auto it = _selectList.find(index + 1);
-                cell->updSelect(it != _selectList.end() && it->second);
-            }
-        }
+    if (_list) _selection.showOn(*_list);
     updBtm();
 }
 
-std::vector<int64_t> SellGearView::selectedIDs() const {
-    std::vector<int64_t> ids;
-    for (const auto& [position, on] : _selectList)
-        if (on && position >= 1 && position <= static_cast<int>(rowCount()))
-            ids.push_back(idAt(static_cast<size_t>(position - 1)));
-    return ids;
-}
+std::vector<int64_t> SellGearView::selectedIDs() const { return _selection.ids(); }
 
 void SellGearView::onCmd(int cmd) {
     if (cmd == 2) {
@@ -256,7 +214,7 @@ void SellGearView::sendSale(const std::vector<int64_t>& ids) {
 
 void SellGearView::success_sell(int64_t goldTotal) {
     flyMsg(texts::get(_sale.sold, goldTotal));
-    _selectList.clear();
+    _selection.clear();
     updBtm();
     listFromManager(false);
 }

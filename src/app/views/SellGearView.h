@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/components/SaleSelection.h"
 #include "app/common/PanelBaseView.h"
 #include "platform/ui/ScopedNode.h"
 
@@ -90,12 +91,10 @@ private:
     // sell button calls sendSale.
     virtual void askSale(const std::vector<int64_t>& ids) = 0;
 
-    void refreshItem();
     void onListClick(platform::Vec2 point, platform::ui::Widget* sender);
-    bool canSelect(int position) const;
 
     const Sale _sale;
-    std::map<int, bool> _selectList;
+    SaleSelection _selection;
     int64_t _sellGold = 0;
     bool _listEffect;
     std::shared_ptr<SourceListView> _list;

@@ -55,7 +55,12 @@ std::shared_ptr<SellHeroView> SellHeroView::create() {
     return view;
 }
 
-SellHeroView::SellHeroView() { setName(VIEW); }
+SellHeroView::SellHeroView()
+    : _selection(kSelectLimit, {[this] { return _listData.size(); }, [this](size_t i) { return _listData[i]->getQuality(); },
+                                [this](size_t i) { return _listData[i]->getID(); },
+                                [this](size_t i) { return PetManager::getSellGold(*_listData[i]); }}) {
+    setName(VIEW);
+}
 
 SellHeroView::~SellHeroView() = default;
 
@@ -131,8 +136,7 @@ void SellHeroView::initListView() {
                           holder.removeAllChildren();
                           if (index >= static_cast<int>(_listData.size())) return;
                           const int position = index + 1;
-                          auto it = _selectList.find(position);
-                          auto cell = SellHeroCell::create(_listData[index], position, it != _selectList.end() && it->second);
+                          auto cell = SellHeroCell::create(_listData[index], position, _selection.isSelected(position));
                           cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
                                             (kItemHeight - cell->getContentSize().height) / 2);
                           holder.addChild(cell);
@@ -168,36 +172,14 @@ void SellHeroView::selectAt(int position, bool onIcon) {
         if (cell) cell->setBtnIconPressed(false);
         return;
     }
-    bool selected = false;
-    if (cell) {
-        selected = cell->updSelect().second;
-    } else {
-        auto it = _selectList.find(position);
-        selected = !(it != _selectList.end() && it->second);
-    }
-    _selectList[position] = selected;
+    _selection.toggle(position, cell);
     updBtm();
 }
 
-bool SellHeroView::canSelect(int position) const {
-    auto it = _selectList.find(position);
-    if (it != _selectList.end() && it->second) return true;
-    size_t chosen = 0;
-    for (const auto& [p, on] : _selectList) chosen += on;
-    return chosen < kSelectLimit;
-}
+bool SellHeroView::canSelect(int position) const { return _selection.canSelect(position); }
 
 void SellHeroView::updBtm() {
-    int64_t count = 0, gold = 0;
-    for (auto it = _selectList.begin(); it != _selectList.end();) {
-        if (!it->second || it->first < 1 || it->first > static_cast<int>(_listData.size())) {
-            it = _selectList.erase(it);
-            continue;
-        }
-        ++count;
-        gold += PetManager::getSellGold(*_listData[it->first - 1]);
-        ++it;
-    }
+    const auto [count, gold] = _selection.tally();
     _sellGold = gold;
     if (_countLabel) _countLabel->setString(std::to_string(count));
     if (_goldLabel) _goldLabel->setString(std::to_string(gold));
@@ -210,13 +192,7 @@ bool SellHeroView::isExistSpriteByQuality(int64_t quality) const {
 }
 
 void SellHeroView::updListByQuality(int64_t quality, bool flag) {
-    size_t taken = 0;
-    for (size_t i = 0; i < _listData.size() && taken < kSelectLimit; ++i) {
-        if (_listData[i]->getQuality() != quality) continue;
-        _selectList[static_cast<int>(i) + 1] = flag;
-        ++taken;
-    }
-    if (flag && taken == 0) {
+    if (_selection.selectQuality(quality, flag) == 0 && flag) {
         flyMsg(texts::get(kTextNoneOfQuality));
         return;
     }
@@ -224,24 +200,11 @@ void SellHeroView::updListByQuality(int64_t quality, bool flag) {
 }
 
 void SellHeroView::refreshItem() {
-    if (_list)
-        for (const auto& [index, holder] : _list->shownRows()) {
-            if (holder->getChildren().empty()) continue;
-            if (auto* cell = dynamic_cast<SellHeroCell*>(holder->getChildren().front().get())) {
-                auto it = _selectList.find(index + 1);
-                cell->updSelect(it != _selectList.end() && it->second);
-            }
-        }
+    if (_list) _selection.showOn(*_list);
     updBtm();
 }
 
-std::vector<int64_t> SellHeroView::selectedIDs() const {
-    std::vector<int64_t> ids;
-    for (const auto& [position, on] : _selectList)
-        if (on && position >= 1 && position <= static_cast<int>(_listData.size()))
-            ids.push_back(_listData[position - 1]->getID());
-    return ids;
-}
+std::vector<int64_t> SellHeroView::selectedIDs() const { return _selection.ids(); }
 
 void SellHeroView::onCmd(int cmd) {
     if (cmd == 2) {
@@ -288,7 +251,7 @@ void SellHeroView::tipCb(const std::vector<bool>& states, int option) {
 
 void SellHeroView::success_sell(int64_t goldTotal) {
     flyMsg(texts::get(kTextSold, goldTotal));
-    _selectList.clear();
+    _selection.clear();
     updBtm();
     initListData();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/components/SaleSelection.h"
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
 #include "platform/ui/ScopedNode.h"
@@ -79,7 +80,7 @@ private:
     void onListClick(platform::Vec2 point, platform::ui::Widget* sender);
 
     std::vector<std::shared_ptr<Pet>> _listData;
-    std::map<int, bool> _selectList;
+    SaleSelection _selection;
     int64_t _sellGold = 0;
     bool listEffect = true;
     bool _returnTag = false;
