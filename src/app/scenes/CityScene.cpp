@@ -327,6 +327,22 @@ void CityScene::openView(const std::string& folder, const std::string& view, con
     onChangeView({{"folder", folder}, {"view", view}, {"data", data}});
 }
 
+std::shared_ptr<platform::Node> CityScene::putBackground(const std::string& image, Backdrop backdrop) {
+    auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+    if (!city || !city->getBgLayer()) return nullptr;
+    auto picture = platform::Sprite::create(image);
+    picture->setAnchorPoint(platform::Vec2(0, 0));
+    if (backdrop != Backdrop::AsDrawn) {
+        // The picture fills the screen, whatever its own size.
+        const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+        const platform::Size size = picture->getContentSize();
+        if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
+        picture->setFlippedX(backdrop == Backdrop::StretchedMirrored);
+    }
+    city->getBgLayer()->addChild(picture);
+    return picture;
+}
+
 std::shared_ptr<platform::Node> CityScene::createView(const std::string& viewName, const std::string& folder) const {
     auto it = viewTable().find(viewKey(folder, viewName));
     if (it == viewTable().end() || !it->second.make) {

@@ -75,6 +75,12 @@ public:
     std::shared_ptr<platform::Node> createView(const std::string& viewName, const std::string& folder) const;
 
     const std::shared_ptr<platform::Node>& getBgLayer() const { return _bgLayer; }
+    // How a screen's own picture lies on the background layer: as drawn, from the lower
+    // left corner; stretched to fill the screen; or stretched and mirrored.
+    enum class Backdrop { AsDrawn, Stretched, StretchedMirrored };
+    // Adds `image` to the background layer of the running city; null when the running
+    // scene is not the city or has no background layer.
+    static std::shared_ptr<platform::Node> putBackground(const std::string& image, Backdrop backdrop = Backdrop::AsDrawn);
     // The background of the view shown: one node on the background layer (made when the
     // layer lacks it, emptied at each call) holds `image`, its lower-left corner at
     // (0, -40 - extra height). `framed` lays the list frame picture over it, cut away

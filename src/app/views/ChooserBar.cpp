@@ -26,12 +26,7 @@ std::shared_ptr<platform::ui::Text> barLabel(float y) {
 
 ChooserBar ChooserBar::build(platform::Node& view, int z, int confirmText,
                              std::function<void(platform::ui::Widget*)> onConfirm) {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kListBg);
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
     auto bar = platform::Scale9Sprite::create(kBarImage);
     bar->setName("bottomBar");

@@ -69,12 +69,7 @@ ChosExp::ChosExp()
 ChosExp::~ChosExp() = default;
 
 void ChosExp::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kListBg);
     setTitle(texts::get(kTextTitle));
     listEffect = true;
     addBtm();

@@ -35,12 +35,7 @@ DrawerListView::DrawerListView(const std::vector<std::string>& labels) : ScopedN
 DrawerListView::~DrawerListView() = default;
 
 void DrawerListView::putBackground(const char* image) {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(image);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(image);
 }
 
 std::shared_ptr<platform::ui::Button> DrawerListView::addSaleButton(std::function<void()> onPress) {

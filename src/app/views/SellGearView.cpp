@@ -55,12 +55,7 @@ void SellGearView::flyMsg(const std::string& text) {
 }
 
 void SellGearView::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kListBg);
     setTitle(texts::get(_sale.title));
     listFromManager(true);
 

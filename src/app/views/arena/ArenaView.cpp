@@ -70,14 +70,7 @@ std::shared_ptr<platform::Node> ArenaView::part(const char* name) const {
 void ArenaView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     _frame = BasePanelView::create(nullptr, texts::get(kTextTitle));
     _frame->setReturnListener(whileAliveForLife([this] { onReturn(); }));
     addChild(_frame);

@@ -60,12 +60,7 @@ BattlePetFuncs::BattlePetFuncs(const std::vector<std::string>& labels)
 BattlePetFuncs::~BattlePetFuncs() = default;
 
 void BattlePetFuncs::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kHostBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kHostBackground);
     auto plate = platform::Sprite::create(kReturnPlate);
     plate->setAnchorPoint(platform::Vec2(1, 0.5f));
     plate->setPosition(kReturnX + 10, 852);

@@ -91,12 +91,7 @@ BattlePetView::BattlePetView(const std::vector<std::string>& labels) : ScopedNod
 BattlePetView::~BattlePetView() = default;
 
 void BattlePetView::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kListBg);
     auto box = platform::Scale9Sprite::create(kCountBoxImage);
     box->setName("countBox");
     box->setContentSize(platform::Size(200, 63));

@@ -111,15 +111,7 @@ int ExpeditionView::litStars(int place) const {
 void ExpeditionView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            picture->setFlippedX(true);
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::StretchedMirrored);
     _root = platform::ui::LayoutReader::load(kLayout);
     if (!_root) return;
     _root->setPositionY((screen.height - _root->getContentSize().height) / 2);

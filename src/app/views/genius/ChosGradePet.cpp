@@ -63,12 +63,7 @@ ChosGradePet::ChosGradePet() { setName(VIEW); }
 ChosGradePet::~ChosGradePet() = default;
 
 void ChosGradePet::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kListBg);
     setTitle(texts::get(kTextTitle));
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
     auto bar = platform::Scale9Sprite::create(kBarImage);

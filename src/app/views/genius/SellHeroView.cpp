@@ -65,12 +65,7 @@ SellHeroView::SellHeroView()
 SellHeroView::~SellHeroView() = default;
 
 void SellHeroView::init() {
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kListBg);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kListBg);
     setTitle(texts::get(kTextTitle));
     initListData();
 

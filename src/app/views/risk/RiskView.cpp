@@ -62,16 +62,7 @@ bool RiskView::cellRedPoint(int64_t sysID) {
 void RiskView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            // The picture fills the screen, whatever its own size.
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0)
-                picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
 
     const std::vector<int64_t> ids =
         g_systemModelManager ? g_systemModelManager->getRiskSystemList() : std::vector<int64_t>{};

@@ -75,12 +75,7 @@ TransformView::~TransformView() = default;
 void TransformView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground);
     _root = platform::ui::LayoutReader::load(kLayout);
     if (!_root) return;
     // A taller screen keeps the layout in its middle.
