@@ -20,6 +20,18 @@ void SaleSelection::toggle(int position, BaseSellCell* cell) {
     _chosen[position] = cell ? cell->updSelect().second : !isSelected(position);
 }
 
+SaleSelection::Tap SaleSelection::tap(int position, bool onIcon, const SourceListView* list) {
+    if (position < 1 || position > static_cast<int>(_rows.count())) return Tap::Outside;
+    auto* cell = list ? dynamic_cast<BaseSellCell*>(list->cellIn(position - 1).get()) : nullptr;
+    if (!canSelect(position)) return Tap::OverLimit;
+    if (onIcon || (cell && cell->getBtnIconPressed())) {
+        if (cell) cell->setBtnIconPressed(false);
+        return Tap::OnIcon;
+    }
+    toggle(position, cell);
+    return Tap::Flipped;
+}
+
 size_t SaleSelection::selectQuality(int64_t quality, bool on) {
     size_t taken = 0;
     const size_t rows = _rows.count();
@@ -47,11 +59,8 @@ std::pair<int64_t, int64_t> SaleSelection::tally() {
 }
 
 void SaleSelection::showOn(const SourceListView& list) const {
-    for (const auto& [index, holder] : list.shownRows()) {
-        if (holder->getChildren().empty()) continue;
-        if (auto* cell = dynamic_cast<BaseSellCell*>(holder->getChildren().front().get()))
-            cell->updSelect(isSelected(index + 1));
-    }
+    for (const auto& [index, holder] : list.shownRows())
+        if (auto* cell = dynamic_cast<BaseSellCell*>(list.cellIn(index).get())) cell->updSelect(isSelected(index + 1));
 }
 
 std::vector<int64_t> SaleSelection::ids() const {

@@ -27,6 +27,11 @@ public:
     // Flips `position` through the mark of its cell, or in the record alone while no cell
     // shows it.
     void toggle(int position, BaseSellCell* cell);
+    // A tap on the row at `position` of `list`: past the list it does nothing; over the
+    // limit it is refused; a touch that began on the row's icon opened the object's
+    // information instead; else the row flips.
+    enum class Tap { Outside, OverLimit, OnIcon, Flipped };
+    Tap tap(int position, bool onIcon, const SourceListView* list);
     // Gives the first rows (up to the limit) of exactly `quality` the state `on`; how many.
     size_t selectQuality(int64_t quality, bool on);
     // Forgets the rows no longer chosen or past the list: how many are left and their price.

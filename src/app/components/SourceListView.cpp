@@ -192,3 +192,22 @@ std::optional<int> SourceListView::shownRowAt(platform::Vec2 point) const {
     }
     return std::nullopt;
 }
+
+SourceListView::Source SourceListView::cells(std::function<size_t()> count,
+                                             std::function<platform::NodePtr(size_t index)> makeCell) {
+    return {[count] { return static_cast<int>(count()); },
+            [count, makeCell = std::move(makeCell)](platform::ui::Widget& holder, int index, bool) {
+                holder.removeAllChildren();
+                if (index < 0 || static_cast<size_t>(index) >= count()) return;
+                auto cell = makeCell(static_cast<size_t>(index));
+                if (!cell) return;
+                const platform::Size room = holder.getContentSize(), size = cell->getContentSize();
+                cell->setPosition((room.width - size.width) / 2, (room.height - size.height) / 2);
+                holder.addChild(cell);
+            }};
+}
+
+platform::NodePtr SourceListView::cellIn(int index) const {
+    auto holder = rowAt(index);
+    return holder && !holder->getChildren().empty() ? holder->getChildren().front() : nullptr;
+}

@@ -28,6 +28,9 @@ public:
     using ClickListener = std::function<void(platform::Vec2 worldPoint, platform::ui::Widget* sender)>;
 
     static std::shared_ptr<SourceListView> create(platform::Size viewSize, float rowHeight);
+    // A source of one cell a row: `makeCell` makes the cell of an index below `count()`
+    // anew each time its row shows, and the cell stands in the middle of its holder.
+    static Source cells(std::function<size_t()> count, std::function<platform::NodePtr(size_t index)> makeCell);
     SourceListView();
     const char* kind() const override { return "SourceListView"; }
 
@@ -57,6 +60,9 @@ public:
     // The holder of the row now in view at that index; null when it is not in view.
     platform::ui::WidgetPtr rowAt(int index) const;
     const std::map<int, platform::ui::WidgetPtr>& shownRows() const { return _shown; }
+    // What the holder of the row in view at that index holds first (the cell of a `cells`
+    // source); null when the row is not in view or holds nothing.
+    platform::NodePtr cellIn(int index) const;
     // The index of the row in view whose holder holds the point (world space), if any.
     std::optional<int> shownRowAt(platform::Vec2 point) const;
     // How many holders the list has made since it was created.

@@ -155,23 +155,12 @@ void ChosExp::showList() {
     _listView->setName("listView");
     _listView->setPosition(platform::Vec2(10, 80 + 60 - sub));
     _listView->setClippingEnabled(true);
-    _listView->setSource({[this] { return static_cast<int>(candidates().size()); },
-                          [this](platform::ui::Widget& holder, int index, bool) {
-                              holder.removeAllChildren();
-                              const auto pets = candidates();
-                              if (index >= static_cast<int>(pets.size())) return;
-                              std::weak_ptr<platform::Node> self = weak_from_this();
-                              auto cell = SeleSpriteCell::create(
-                                  pets[index], index + 1,
-                                  whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }), self,
-                                  isChosen(pets[index]->getID()));
-                              cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
-                                                (kItemHeight - cell->getContentSize().height) / 2);
-                              holder.addChild(cell);
-                              if (g_guideManager)
-                                  if (auto mark = cell->part("Image_50"))
-                                      g_guideManager->register_(kGuideCell + std::to_string(index + 1), mark);
-                          }});
+    _listView->setSource(SourceListView::cells([this] { return candidates().size(); }, [this](size_t at) {
+        const auto pets = candidates();
+        return SeleSpriteCell::create(pets[at], static_cast<int>(at) + 1,
+                                      whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }),
+                                      weak_from_this(), isChosen(pets[at]->getID()));
+    }));
     _listView->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_listView) return;
         if (const auto index = _listView->shownRowAt(point))
@@ -189,9 +178,7 @@ void ChosExp::showList() {
 }
 
 std::shared_ptr<SeleSpriteCell> ChosExp::cellAt(int index) const {
-    auto holder = _listView ? _listView->rowAt(index) : nullptr;
-    if (!holder || holder->getChildren().empty()) return nullptr;
-    return std::dynamic_pointer_cast<SeleSpriteCell>(holder->getChildren().front());
+    return _listView ? std::dynamic_pointer_cast<SeleSpriteCell>(_listView->cellIn(index)) : nullptr;
 }
 
 void ChosExp::onTouchListener(int index, bool onIcon) {

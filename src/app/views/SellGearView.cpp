@@ -100,16 +100,10 @@ void SellGearView::initListView() {
     _list->setName("listView");
     _list->setPosition(platform::Vec2(10, bottom));
     _list->setClippingEnabled(true);
-    _list->setSource({[this] { return static_cast<int>(rowCount()); },
-                      [this](platform::ui::Widget& holder, int index, bool) {
-                          holder.removeAllChildren();
-                          if (index < 0 || index >= static_cast<int>(rowCount())) return;
-                          const int position = index + 1;
-                          auto cell = cellAt(static_cast<size_t>(index), position, _selection.isSelected(position));
-                          cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
-                                            (kItemHeight - cell->getContentSize().height) / 2);
-                          holder.addChild(cell);
-                      }});
+    _list->setSource(SourceListView::cells([this] { return rowCount(); }, [this](size_t at) {
+        const int position = static_cast<int>(at) + 1;
+        return cellAt(at, position, _selection.isSelected(position));
+    }));
     _list->setClickListener(whileAlive([this](platform::Vec2 point, platform::ui::Widget* sender) {
         onListClick(point, sender);
     }));
@@ -125,33 +119,21 @@ void SellGearView::initListView() {
 
 void SellGearView::onListClick(platform::Vec2 point, platform::ui::Widget* sender) {
     if (!_list) return;
-    for (const auto& [index, holder] : _list->shownRows()) {
-        const platform::Vec2 local = holder->convertToNodeSpace(point);
-        const platform::Size size = holder->getContentSize();
-        if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
-            selectAt(index + 1, sender && sender->getName() == "Button_iconBg");
-            return;
-        }
-    }
+    if (const auto index = _list->shownRowAt(point))
+        selectAt(*index + 1, sender && sender->getName() == "Button_iconBg");
 }
 
 void SellGearView::selectAt(int position, bool onIcon) {
-    if (position < 1 || position > static_cast<int>(rowCount())) return;
-    auto holder = _list ? _list->rowAt(position - 1) : nullptr;
-    auto* cell = holder && !holder->getChildren().empty()
-                     ? dynamic_cast<BaseSellCell*>(holder->getChildren().front().get())
-                     : nullptr;
-    if (!_selection.canSelect(position)) {
-        flyMsg(texts::get(_sale.limit));
-        return;
+    switch (_selection.tap(position, onIcon, _list.get())) {
+        case SaleSelection::Tap::OverLimit:
+            flyMsg(texts::get(_sale.limit));
+            break;
+        case SaleSelection::Tap::Flipped:
+            updBtm();
+            break;
+        default:
+            break;
     }
-    // A touch that began on the icon opened the detail browser instead.
-    if (onIcon || (cell && cell->getBtnIconPressed())) {
-        if (cell) cell->setBtnIconPressed(false);
-        return;
-    }
-    _selection.toggle(position, cell);
-    updBtm();
 }
 
 void SellGearView::updBtm() {

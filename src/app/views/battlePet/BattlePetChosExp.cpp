@@ -100,15 +100,10 @@ void BattlePetChosExp::showList() {
     _list->setName("listView");
     _list->setPosition(platform::Vec2(10, 80 + 60 - sub));
     _list->setClippingEnabled(true);
-    _list->setSource({[this] { return static_cast<int>(_units.size()); },
-                      [this](platform::ui::Widget& holder, int index, bool) {
-                          holder.removeAllChildren();
-                          if (index >= static_cast<int>(_units.size())) return;
-                          auto cell = BattlePetChosExpCell::create(_units[static_cast<size_t>(index)], index + 1, isTicked(index));
-                          cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
-                                            (kItemHeight - cell->getContentSize().height) / 2);
-                          holder.addChild(cell);
-                      }});
+    _list->setSource(SourceListView::cells([this] { return _units.size(); }, [this](size_t at) {
+        const int index = static_cast<int>(at);
+        return BattlePetChosExpCell::create(_units[at], index + 1, isTicked(index));
+    }));
     _list->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_list) return;
         // A tap on the icon is the icon's: it opens the item's information.
@@ -120,9 +115,7 @@ void BattlePetChosExp::showList() {
 }
 
 std::shared_ptr<BattlePetChosExpCell> BattlePetChosExp::cellAt(int index) const {
-    auto holder = _list ? _list->rowAt(index) : nullptr;
-    if (!holder || holder->getChildren().empty()) return nullptr;
-    return std::dynamic_pointer_cast<BattlePetChosExpCell>(holder->getChildren().front());
+    return _list ? std::dynamic_pointer_cast<BattlePetChosExpCell>(_list->cellIn(index)) : nullptr;
 }
 
 void BattlePetChosExp::onCellTap(int index) {

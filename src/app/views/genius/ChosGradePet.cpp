@@ -124,21 +124,14 @@ void ChosGradePet::showList() {
     _listView->setName("listView");
     _listView->setPosition(platform::Vec2(10, 140 - sub));
     _listView->setClippingEnabled(true);
-    _listView->setSource({[this] { return static_cast<int>(candidates().size()); },
-                          [this](platform::ui::Widget& holder, int index, bool) {
-                              holder.removeAllChildren();
-                              const auto pets = candidates();
-                              if (index >= static_cast<int>(pets.size())) return;
-                              const int64_t id = pets[index]->getID();
-                              const bool chosen = std::find(_selectList.begin(), _selectList.end(), id) != _selectList.end();
-                              auto cell = SeleSpriteCell::create(
-                                  pets[index], index + 1,
-                                  whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }), weak_from_this(),
-                                  chosen);
-                              cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
-                                                (kItemHeight - cell->getContentSize().height) / 2);
-                              holder.addChild(cell);
-                          }});
+    _listView->setSource(SourceListView::cells([this] { return candidates().size(); }, [this](size_t at) {
+        const auto pets = candidates();
+        const int64_t id = pets[at]->getID();
+        const bool chosen = std::find(_selectList.begin(), _selectList.end(), id) != _selectList.end();
+        return SeleSpriteCell::create(pets[at], static_cast<int>(at) + 1,
+                                      whileAliveForLife([this](SeleSpriteCell& tapped) { toggle(tapped); }),
+                                      weak_from_this(), chosen);
+    }));
     _listView->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_listView) return;
         if (const auto index = _listView->shownRowAt(point))
@@ -155,9 +148,7 @@ void ChosGradePet::showList() {
 }
 
 std::shared_ptr<SeleSpriteCell> ChosGradePet::cellAt(int index) const {
-    auto holder = _listView ? _listView->rowAt(index) : nullptr;
-    if (!holder || holder->getChildren().empty()) return nullptr;
-    return std::dynamic_pointer_cast<SeleSpriteCell>(holder->getChildren().front());
+    return _listView ? std::dynamic_pointer_cast<SeleSpriteCell>(_listView->cellIn(index)) : nullptr;
 }
 
 bool ChosGradePet::canSelect() const { return static_cast<int64_t>(_selectList.size()) < _needPetCount; }

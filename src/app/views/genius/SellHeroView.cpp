@@ -126,16 +126,10 @@ void SellHeroView::initListView() {
     _list->setName("listView");
     _list->setPosition(platform::Vec2(10, bottom));
     _list->setClippingEnabled(true);
-    _list->setSource({[this] { return static_cast<int>(_listData.size()); },
-                      [this](platform::ui::Widget& holder, int index, bool) {
-                          holder.removeAllChildren();
-                          if (index >= static_cast<int>(_listData.size())) return;
-                          const int position = index + 1;
-                          auto cell = SellHeroCell::create(_listData[index], position, _selection.isSelected(position));
-                          cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
-                                            (kItemHeight - cell->getContentSize().height) / 2);
-                          holder.addChild(cell);
-                      }});
+    _list->setSource(SourceListView::cells([this] { return _listData.size(); }, [this](size_t at) {
+        const int position = static_cast<int>(at) + 1;
+        return SellHeroCell::create(_listData[at], position, _selection.isSelected(position));
+    }));
     _list->setClickListener(whileAlive([this](platform::Vec2 point, platform::ui::Widget* sender) {
         onListClick(point, sender);
     }));
@@ -155,20 +149,16 @@ void SellHeroView::onListClick(platform::Vec2 point, platform::ui::Widget* sende
 }
 
 void SellHeroView::selectAt(int position, bool onIcon) {
-    if (position < 1 || position > static_cast<int>(_listData.size())) return;
-    auto holder = _list ? _list->rowAt(position - 1) : nullptr;
-    auto* cell = holder && !holder->getChildren().empty() ? dynamic_cast<SellHeroCell*>(holder->getChildren().front().get())
-                                                          : nullptr;
-    if (!canSelect(position)) {
-        flyMsg(texts::get(kTextLimit));
-        return;
+    switch (_selection.tap(position, onIcon, _list.get())) {
+        case SaleSelection::Tap::OverLimit:
+            flyMsg(texts::get(kTextLimit));
+            break;
+        case SaleSelection::Tap::Flipped:
+            updBtm();
+            break;
+        default:
+            break;
     }
-    if (onIcon || (cell && cell->getBtnIconPressed())) {
-        if (cell) cell->setBtnIconPressed(false);
-        return;
-    }
-    _selection.toggle(position, cell);
-    updBtm();
 }
 
 bool SellHeroView::canSelect(int position) const { return _selection.canSelect(position); }

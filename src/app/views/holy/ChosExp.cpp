@@ -101,18 +101,12 @@ void ChosExp::showList() {
     _list->setName("listView");
     _list->setPosition(platform::Vec2(10, 80 + 60 - sub));
     _list->setClippingEnabled(true);
-    _list->setSource({[this] { return static_cast<int>(_candidates.size()); },
-                      [this](platform::ui::Widget& holder, int index, bool) {
-                          holder.removeAllChildren();
-                          if (index >= static_cast<int>(_candidates.size())) return;
-                          const auto& holy = _candidates[static_cast<size_t>(index)];
-                          auto cell = SeleHolyCell::create(
-                              holy, index + 1, whileAliveForLife([this](SeleHolyCell& tapped) { toggle(tapped); }),
-                              weak_from_this(), isTicked(holy->getID()));
-                          cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
-                                            (kItemHeight - cell->getContentSize().height) / 2);
-                          holder.addChild(cell);
-                      }});
+    _list->setSource(SourceListView::cells([this] { return _candidates.size(); }, [this](size_t at) {
+        const auto& holy = _candidates[at];
+        return SeleHolyCell::create(holy, static_cast<int>(at) + 1,
+                                    whileAliveForLife([this](SeleHolyCell& tapped) { toggle(tapped); }), weak_from_this(),
+                                    isTicked(holy->getID()));
+    }));
     _list->setClickListener(whileAliveForLife([this](platform::Vec2 point, platform::ui::Widget* sender) {
         if (!_list) return;
         // A tap that began on the icon is the icon's, which counts as the cell's.
@@ -124,9 +118,7 @@ void ChosExp::showList() {
 }
 
 std::shared_ptr<SeleHolyCell> ChosExp::cellAt(int index) const {
-    auto holder = _list ? _list->rowAt(index) : nullptr;
-    if (!holder || holder->getChildren().empty()) return nullptr;
-    return std::dynamic_pointer_cast<SeleHolyCell>(holder->getChildren().front());
+    return _list ? std::dynamic_pointer_cast<SeleHolyCell>(_list->cellIn(index)) : nullptr;
 }
 
 void ChosExp::onCellTap(int index) {

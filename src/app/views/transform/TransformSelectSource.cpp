@@ -67,19 +67,10 @@ void TransformSelectSource::init() {
     _listView->setName("listView");
     _listView->setPosition(platform::Vec2(10, bottom));
     _listView->setClippingEnabled(true);
-    _listView->setSource({[this] { return static_cast<int>(_list.size()); },
-                          [this](platform::ui::Widget& holder, int index, bool) {
-                              holder.removeAllChildren();
-                              if (index < 0 || index >= static_cast<int>(_list.size())) return;
-                              const size_t at = static_cast<size_t>(index);
-                              auto cell = TransformPickerCell::create(
-                                  _list[at], index + 1,
-                                  weak_from_this(), std::nullopt,
-                                  whileAlive([this, at] { pick(at); }));
-                              cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
-                                                (kItemHeight - cell->getContentSize().height) / 2);
-                              holder.addChild(cell);
-                          }});
+    _listView->setSource(SourceListView::cells([this] { return _list.size(); }, [this](size_t at) {
+        return TransformPickerCell::create(_list[at], static_cast<int>(at) + 1, weak_from_this(), std::nullopt,
+                                           whileAlive([this, at] { pick(at); }));
+    }));
     addChild(_listView, kFrameZ + 1);
 }
 

@@ -82,18 +82,10 @@ void TransformSelectTarget::init() {
     _listView->setName("listView");
     _listView->setPosition(platform::Vec2(10, bottom));
     _listView->setClippingEnabled(true);
-    _listView->setSource({[this] { return static_cast<int>(shown().size()); },
-                          [this](platform::ui::Widget& holder, int index, bool) {
-                              holder.removeAllChildren();
-                              const auto& rows = shown();
-                              if (index < 0 || index >= static_cast<int>(rows.size())) return;
-                              const size_t at = static_cast<size_t>(index);
-                              auto cell = TransformPickerCell::create(_source, index + 1, weak_from_this(), rows[at],
-                                                                      whileAlive([this, at] { pick(at); }));
-                              cell->setPosition((kItemWidth - cell->getContentSize().width) / 2,
-                                                (kItemHeight - cell->getContentSize().height) / 2);
-                              holder.addChild(cell);
-                          }});
+    _listView->setSource(SourceListView::cells([this] { return shown().size(); }, [this](size_t at) {
+        return TransformPickerCell::create(_source, static_cast<int>(at) + 1, weak_from_this(), shown()[at],
+                                           whileAlive([this, at] { pick(at); }));
+    }));
     addChild(_listView, kFrameZ + 1);
 }
 
