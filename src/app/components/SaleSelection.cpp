@@ -20,16 +20,19 @@ void SaleSelection::toggle(int position, BaseSellCell* cell) {
     _chosen[position] = cell ? cell->updSelect().second : !isSelected(position);
 }
 
-SaleSelection::Tap SaleSelection::tap(int position, bool onIcon, const SourceListView* list) {
-    if (position < 1 || position > static_cast<int>(_rows.count())) return Tap::Outside;
+bool SaleSelection::tap(int position, bool onIcon, const SourceListView* list, const std::function<void()>& refuse) {
+    if (position < 1 || position > static_cast<int>(_rows.count())) return false;
     auto* cell = list ? dynamic_cast<BaseSellCell*>(list->cellIn(position - 1).get()) : nullptr;
-    if (!canSelect(position)) return Tap::OverLimit;
+    if (!canSelect(position)) {
+        if (refuse) refuse();
+        return false;
+    }
     if (onIcon || (cell && cell->getBtnIconPressed())) {
         if (cell) cell->setBtnIconPressed(false);
-        return Tap::OnIcon;
+        return false;
     }
     toggle(position, cell);
-    return Tap::Flipped;
+    return true;
 }
 
 size_t SaleSelection::selectQuality(int64_t quality, bool on) {

@@ -28,10 +28,9 @@ public:
     // shows it.
     void toggle(int position, BaseSellCell* cell);
     // A tap on the row at `position` of `list`: past the list it does nothing; over the
-    // limit it is refused; a touch that began on the row's icon opened the object's
-    // information instead; else the row flips.
-    enum class Tap { Outside, OverLimit, OnIcon, Flipped };
-    Tap tap(int position, bool onIcon, const SourceListView* list);
+    // limit `refuse` runs; a touch that began on the row's icon opened the object's
+    // information instead; else the row flips (true).
+    bool tap(int position, bool onIcon, const SourceListView* list, const std::function<void()>& refuse);
     // Gives the first rows (up to the limit) of exactly `quality` the state `on`; how many.
     size_t selectQuality(int64_t quality, bool on);
     // Forgets the rows no longer chosen or past the list: how many are left and their price.

@@ -124,16 +124,7 @@ void SellGearView::onListClick(platform::Vec2 point, platform::ui::Widget* sende
 }
 
 void SellGearView::selectAt(int position, bool onIcon) {
-    switch (_selection.tap(position, onIcon, _list.get())) {
-        case SaleSelection::Tap::OverLimit:
-            flyMsg(texts::get(_sale.limit));
-            break;
-        case SaleSelection::Tap::Flipped:
-            updBtm();
-            break;
-        default:
-            break;
-    }
+    if (_selection.tap(position, onIcon, _list.get(), [this] { flyMsg(texts::get(_sale.limit)); })) updBtm();
 }
 
 void SellGearView::updBtm() {

@@ -149,16 +149,7 @@ void SellHeroView::onListClick(platform::Vec2 point, platform::ui::Widget* sende
 }
 
 void SellHeroView::selectAt(int position, bool onIcon) {
-    switch (_selection.tap(position, onIcon, _list.get())) {
-        case SaleSelection::Tap::OverLimit:
-            flyMsg(texts::get(kTextLimit));
-            break;
-        case SaleSelection::Tap::Flipped:
-            updBtm();
-            break;
-        default:
-            break;
-    }
+    if (_selection.tap(position, onIcon, _list.get(), [this] { flyMsg(texts::get(kTextLimit)); })) updBtm();
 }
 
 bool SellHeroView::canSelect(int position) const { return _selection.canSelect(position); }
