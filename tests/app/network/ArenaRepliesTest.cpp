@@ -48,11 +48,7 @@ protected:
     }
 
     Heard answer(const std::string& key, const std::string& act, const Json& data) {
-        world.server().onAct(act, [data](const Json&, const devserver::Request&) { return Reply::success(data); });
-        Heard heard;
-        send(key, heard);
-        EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;
-        return heard;
+        return answered(key, act, Reply::success(data));
     }
     Json roleWithLevel(int64_t level) const {
         Json role = g_selfModel->getRoleVo();

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/network/ServerLinkFixture.h"
+#include "app/network/PetRosterFixture.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
 #include "data/Item.h"
@@ -38,26 +38,9 @@ namespace {
 
 constexpr int64_t kExpItem = 45071;
 
-class BattlePetRepliesTest : public ServerLinkFixture {
+class BattlePetRepliesTest : public PetRosterFixture {
 protected:
     BattlePetRepliesTest() {
-        // The pet tables of the fixture world over the shipped ones, and the shipped battle
-        // pets, before the managers that read them are made.
-        const std::string folder = platform::test::sourceFolder() + "tests/fixtures/pets/";
-        platform::FileUtils::getInstance().addSearchPath(folder, true);
-        for (int group = 1; group <= ClientDB::GROUP_COUNT; ++group)
-            for (const auto& table : ClientDB::group(group))
-                if (std::filesystem::exists(folder + "config/" + table.file) || std::string(table.field).rfind("animal", 0) == 0 ||
-                    std::string(table.field) == "equip" || std::string(table.field) == "holy")
-                    g_clientDB->loadTable(table.field, table.file,
-                                          table.key ? std::optional<std::string>(table.key) : std::nullopt);
-        singletons.create({&g_systemModelManager, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager,
-                           &g_holyManager, &g_levelManager, &g_guildManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battlePetManager, &g_battleReportManager, &g_titleManager, &g_petCalculateManager});
-        ModelBinding::install();
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
         for (const char* name : {"l_TeamLayer_update", "BattlePetjoinFormation", "BattlePetleaveFormation",
                                  "BattlePetsummon", MODIFY_MSG::MODIFY_MSG_, BATTLE_MSG::UPDATE_AUTO_NEXT_ROUND_EVT,
                                  BATTLE_MSG::INSERT_REPORT_EVT})
@@ -67,15 +50,10 @@ protected:
     }
     ~BattlePetRepliesTest() override {
         listening.clear();
-        ModelBinding::uninstall();
     }
 
     Heard answer(const std::string& key, const std::string& act, const Json& params, const Json& data) {
-        world.server().onAct(act, [data](const Json&, const devserver::Request&) { return Reply::success(data); });
-        Heard heard;
-        send(key, heard, params);
-        EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;
-        return heard;
+        return answered(key, act, Reply::success(data), params);
     }
     static int64_t held(int64_t item) {
         auto it = g_itemManager->getItem(item);

@@ -35,11 +35,7 @@ protected:
 
     Heard answerWith(const std::string& key, const std::string& act, const Reply& reply,
                      const Json& params = Json::object()) {
-        world.server().onAct(act, [reply](const Json&, const devserver::Request&) { return reply; });
-        Heard heard;
-        send(key, heard, params);
-        EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;
-        return heard;
+        return answered(key, act, reply, params);
     }
     Heard answer(const std::string& key, const std::string& act, const Json& data, const Json& params = Json::object()) {
         return answerWith(key, act, Reply::success(data), params);

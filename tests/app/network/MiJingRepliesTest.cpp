@@ -23,11 +23,7 @@ protected:
     ~MiJingRepliesTest() override { ModelBinding::uninstall(); }
 
     Heard answer(const std::string& key, const std::string& act, const Json& data, const Json& params = Json::object()) {
-        world.server().onAct(act, [data](const Json&, const devserver::Request&) { return Reply::success(data); });
-        Heard heard;
-        send(key, heard, params);
-        EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;
-        return heard;
+        return answered(key, act, Reply::success(data), params);
     }
     static Json record(int64_t scene, int64_t draws) {
         return {{"sceneID", scene}, {"challenge_num", 3}, {"resetNum", 1},

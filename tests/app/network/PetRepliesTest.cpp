@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/network/ServerLinkFixture.h"
+#include "app/network/PetRosterFixture.h"
 #include "data/BattlePet.h"
 #include "data/Equip.h"
 #include "data/Holy.h"
@@ -34,23 +34,9 @@
 
 namespace {
 
-class PetRepliesTest : public ServerLinkFixture {
+class PetRepliesTest : public PetRosterFixture {
 protected:
-    PetRepliesTest() {
-        // The pet tables of the fixture world over the shipped ones, before the managers
-        // that read them are made.
-        const std::string folder = platform::test::sourceFolder() + "tests/fixtures/pets/";
-        platform::FileUtils::getInstance().addSearchPath(folder, true);
-        for (int group = 1; group <= ClientDB::GROUP_COUNT; ++group)
-            for (const auto& table : ClientDB::group(group))
-                if (std::filesystem::exists(folder + "config/" + table.file) || std::string(table.field) == "equip" ||
-                    std::string(table.field) == "holy" || std::string(table.field) == "animal")
-                    g_clientDB->loadTable(table.field, table.file,
-                                          table.key ? std::optional<std::string>(table.key) : std::nullopt);
-        singletons.create({&g_systemModelManager, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager,
-                           &g_holyManager, &g_levelManager, &g_guildManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battlePetManager, &g_battleReportManager, &g_titleManager, &g_petCalculateManager});
-        ModelBinding::install();
+    PetRepliesTest() : PetRosterFixture(false) {
         TipManager::setOpener("TipConfirm", [this](const TipManager::TipArgs& args) {
             confirms.push_back(args);
             return platform::Node::create();
@@ -64,7 +50,6 @@ protected:
     ~PetRepliesTest() override {
         listening.clear();
         TipManager::setOpener("TipConfirm", nullptr);
-        ModelBinding::uninstall();
     }
 
     void logIn() {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "app/network/ServerLinkFixture.h"
+#include "app/network/PetRosterFixture.h"
 #include "data/Equip.h"
 #include "data/Holy.h"
 #include "data/Item.h"
@@ -30,34 +30,11 @@
 
 namespace {
 
-class SaleRepliesTest : public ServerLinkFixture {
+class SaleRepliesTest : public PetRosterFixture {
 protected:
-    SaleRepliesTest() {
-        const std::string folder = platform::test::sourceFolder() + "tests/fixtures/pets/";
-        platform::FileUtils::getInstance().addSearchPath(folder, true);
-        for (int group = 1; group <= ClientDB::GROUP_COUNT; ++group)
-            for (const auto& table : ClientDB::group(group))
-                if (std::filesystem::exists(folder + "config/" + table.file) || std::string(table.field) == "equip" ||
-                    std::string(table.field) == "holy" || std::string(table.field) == "animal")
-                    g_clientDB->loadTable(table.field, table.file,
-                                          table.key ? std::optional<std::string>(table.key) : std::nullopt);
-        singletons.create({&g_systemModelManager, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager,
-                           &g_holyManager, &g_levelManager, &g_guildManager, &g_awakeItemManager, &g_mechaManager,
-                           &g_battlePetManager, &g_battleReportManager, &g_titleManager, &g_petCalculateManager});
-        ModelBinding::install();
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
-    }
-    ~SaleRepliesTest() override { ModelBinding::uninstall(); }
-
     // The request answered with `data` as the world's reply to `act`.
     Heard answer(const std::string& key, const std::string& act, const Json& params, const Json& data) {
-        world.server().onAct(act, [data](const Json&, const devserver::Request&) { return Reply::success(data); });
-        Heard heard;
-        send(key, heard, params);
-        EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;
-        return heard;
+        return answered(key, act, Reply::success(data), params);
     }
 
     // What the replies may change, taken whole so a preview can be compared with it.

@@ -98,6 +98,15 @@ protected:
             },
             params, options);
     }
+    // The request sent with the world answering `act` with `reply`, pumped until its
+    // callback or failure callback has run.
+    Heard answered(const std::string& key, const std::string& act, const Reply& reply, const Json& params = Json::object()) {
+        world.server().onAct(act, [reply](const Json&, const devserver::Request&) { return reply; });
+        Heard heard;
+        send(key, heard, params);
+        EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;
+        return heard;
+    }
     // Registers a handler under `cbk` that passes the reply's data to the caller.
     void passData(const std::string& cbk) {
         g_svrManager->setHandler(cbk, [](const std::string& code, const Json& data, const SvrManager::Callback& callback,
