@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/arena/ArenaLevelUp.h"
 #include "app/views/arena/ArenaMopup.h"
@@ -38,32 +37,20 @@ Json arenaReply() {
     return {{"rank", 15}, {"topRank", 12}, {"topN", topN}, {"frontN", frontN}, {"backN", backN}, {"hots", hots}};
 }
 
-class ArenaScreens : public LayerFixtureOn<ScreenFixture> {
+class ArenaScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         _singletons->create({&g_arenaManager, &g_riskManager});
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50},   {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},    {"diamond", 560},
                                         {"honor", 2380}};
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
+        openCity();
     }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(ArenaScreens, TheLadderAroundThePlayer) {
-    _city->onChangeView(Json{{"folder", "arena"}, {"view", "ArenaView"}});
-    harness().advance(0.6);
-    auto view = std::dynamic_pointer_cast<ArenaView>(_city->getContentLayer()->getChildByName("ArenaView"));
+    auto view = show<ArenaView>("arena", "ArenaView");
     ASSERT_TRUE(view);
     g_arenaManager->setArenaData(arenaReply());  // no server answers here
     view->onData();

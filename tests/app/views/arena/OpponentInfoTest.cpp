@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/tips/OpponentInfo.h"
 #include "data/BattlePet.h"
@@ -46,19 +45,13 @@ Json playerReply(int64_t level = 45) {
               {{"battle_pet_id", 802}, {"base_id", 110002}, {"formation", 0}, {"ally", 0}}}}};
 }
 
-class OpponentInfoTest : public LayerFixtureOn<ScreenFixture> {
+class OpponentInfoTest : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         _singletons->create({&g_titleManager, &g_arenaManager, &g_riskManager});
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 560}};
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
     }
     static int64_t idOf(const std::shared_ptr<BaseData>& item) {
         if (auto equip = std::dynamic_pointer_cast<Equip>(item)) return equip->getConfigID();

@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/battlePet/BattlePetFuncs.h"
 #include "app/views/battlePet/BattlePetChosExp.h"
@@ -24,12 +23,10 @@ namespace {
 
 using platform::Json;
 
-class BattlePetGrowthScreens : public LayerFixtureOn<ScreenFixture> {
+class BattlePetGrowthScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 45}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 91234},      {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         g_battlePetManager->setBattlePetDB(
@@ -37,14 +34,7 @@ protected:
                         {"ally", 0}, {"refine", {{"level", 1}, {"exp", 30}}}}}});
         g_battlePetManager->setBattlePetfragmentDB(Json{{"120001", 12}});
         g_itemManager->setItemDB(Json{{"45115", 7}, {"45116", 2}, {"45117", 1}, {"45120", 9}, {"45134", 6}, {"45133", 2}});
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
+        openCity();
     }
     std::shared_ptr<BattlePetFuncs> host() const {
         return std::dynamic_pointer_cast<BattlePetFuncs>(_city->getContentLayer()->getChildByName(BattlePetFuncs::VIEW));
@@ -55,7 +45,6 @@ protected:
                                  {"data", {{"selViewIndex", tab}, {"data", 7}, {"addition", addition}}}});
         harness().advance(1.2);
     }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(BattlePetGrowthScreens, TheLevelTabWithThreeUnitsInItsSlots) {

@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/tips/EquipInfo.h"
 #include "app/views/equip/EquipCell.h"
@@ -21,12 +20,10 @@ namespace {
 
 using platform::Json;
 
-class EquipScreens : public LayerFixtureOn<ScreenFixture> {
+class EquipScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 50}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 91234},      {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         auto pet = g_petManager->createPetByTypeID(10001);
@@ -41,23 +38,13 @@ protected:
                                         {"5", {{"id", 30021}, {"enhance", 3}}},
                                         {"6", {{"id", 30041}, {"enhance", 1}}},
                                         {"9", {{"id", 30031}, {"enhance", 1}}}});
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
+        openCity();
     }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-    std::shared_ptr<CityScene> _city;
     std::shared_ptr<Pet> _pet;
 };
 
 TEST_F(EquipScreens, TheListWithAPieceUnfolded) {
-    _city->onChangeView(Json{{"folder", "equip"}, {"view", "EquipView"}});
-    harness().advance(0.6);
-    auto list = std::dynamic_pointer_cast<EquipView>(_city->getContentLayer()->getChildByName("EquipView"));
+    auto list = show<EquipView>("equip", "EquipView");
     ASSERT_TRUE(list);
     auto* second = dynamic_cast<EquipCell*>(list->cellAt(2).get());
     ASSERT_NE(second, nullptr);

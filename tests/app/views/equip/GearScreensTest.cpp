@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/equip/EquipFuncsView.h"
 #include "app/views/equip/RiseStarFunc.h"
@@ -24,12 +23,10 @@ namespace {
 
 using platform::Json;
 
-class GearGrowthScreens : public LayerFixtureOn<ScreenFixture> {
+class GearGrowthScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 50}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 91234},      {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         auto pet = g_petManager->createPetByTypeID(10001);
@@ -47,14 +44,7 @@ protected:
         g_itemManager->addItemByID(45505, 12);
         g_itemManager->addItemByID(45510, 7);
         g_itemManager->addItemByID(45520, 1);
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
+        openCity();
     }
     void openTab(int tab) {
         _city->onChangeView(Json{{"folder", "equip"},
@@ -62,7 +52,6 @@ protected:
                                  {"data", {{"selViewIndex", tab}, {"data", 1}, {"petData", 7}, {"idex", 1}}}});
         harness().advance(0.6);
     }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(GearGrowthScreens, TheRefineTab) {
@@ -86,9 +75,7 @@ TEST_F(GearGrowthScreens, TheDialogThatGreetsAStar) {
 }
 
 TEST_F(GearGrowthScreens, TheSaleWithTwoPiecesChosen) {
-    _city->onChangeView(Json{{"folder", "equip"}, {"view", "SellEquipView"}});
-    harness().advance(0.6);
-    auto sale = std::dynamic_pointer_cast<SellEquipView>(_city->getContentLayer()->getChildByName("SellEquipView"));
+    auto sale = show<SellEquipView>("equip", "SellEquipView");
     ASSERT_TRUE(sale);
     sale->selectAt(1, false);
     sale->selectAt(2, false);
@@ -100,9 +87,7 @@ TEST_F(GearGrowthScreens, TheRelicSaleWithOneRelicChosen) {
     g_holyManager->setHolyDB(Json{{"31", {{"id", 60011}, {"enhance", 3}, {"exp", 40}, {"refine", 2}}},
                                   {"32", {{"id", 60032}, {"enhance", 1}}},
                                   {"33", {{"id", 60001}, {"enhance", 2}, {"owner", 7}}}});
-    _city->onChangeView(Json{{"folder", "holy"}, {"view", "SellHolyView"}});
-    harness().advance(0.6);
-    auto sale = std::dynamic_pointer_cast<SellHolyView>(_city->getContentLayer()->getChildByName("SellHolyView"));
+    auto sale = show<SellHolyView>("holy", "SellHolyView");
     ASSERT_TRUE(sale);
     sale->selectAt(2, false);
     harness().advance(0.3);

@@ -7,8 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/expedition/ExpeditionBuyEquip.h"
 #include "app/views/expedition/ExpeditionChooseBuff.h"
@@ -27,30 +26,19 @@ namespace {
 
 using platform::Json;
 
-class ExpeditionScreens : public LayerFixtureOn<ScreenFixture> {
+class ExpeditionScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         _singletons->create({&g_expeditionManager, &g_riskManager, &g_vipManager});
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 560},
                                         {"titan", 86}};
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
+        openCity();
     }
     std::shared_ptr<ExpeditionView> open(const Json& record) {
         for (const auto& [key, value] : record.items()) g_expeditionManager->setValue(key, value);
-        _city->onChangeView(Json{{"folder", "expedition"}, {"view", "ExpeditionView"}});
-        harness().advance(0.6);
-        auto view = std::dynamic_pointer_cast<ExpeditionView>(_city->getContentLayer()->getChildByName("ExpeditionView"));
+        auto view = show<ExpeditionView>("expedition", "ExpeditionView");
         if (view) view->onData();  // the record is held; no server answers here
         harness().advance(1);
         return view;
@@ -73,7 +61,6 @@ protected:
         auto layer = g_sceneManager->getTipsLayer();
         return layer && has(*layer);
     }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(ExpeditionScreens, ARunUnderWay) {

@@ -5,9 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
 #include "app/common/c_AwakeItem.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/genius/FuncsView.h"
 #include "app/views/genius/GeniusAwakeView.h"
@@ -22,13 +21,11 @@ namespace {
 
 using platform::Json;
 
-class AwakeScreens : public LayerFixtureOn<ScreenFixture> {
+class AwakeScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
+        CityScreens::SetUp();
         _singletons->create({&g_petCalculateManager, &g_awakeItemManager});
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 5000},       {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         auto pet = g_petManager->createPetByTypeID(10010);
@@ -38,16 +35,8 @@ protected:
         g_petManager->addPet(pet);
         g_petManager->updateInfo();
         g_awakeItemManager->setAwakeItemDB(Json{{"80005", 6}, {"80006", 1}});
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
+        openCity();
     }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(AwakeScreens, TheAwakeningTabWithItsFourSlotStates) {

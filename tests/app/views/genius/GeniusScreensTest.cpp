@@ -4,8 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/genius/GeniusCell.h"
 #include "app/views/genius/GeniusView.h"
@@ -16,13 +15,10 @@ namespace {
 
 using platform::Json;
 
-class GeniusScreens : public LayerFixtureOn<ScreenFixture> {
+class GeniusScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        // The pets' faces are frames of the icon sheets the game loads when it starts.
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 20}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         const std::vector<std::pair<int64_t, Json>> roster = {
@@ -40,22 +36,12 @@ protected:
             g_petManager->addPet(pet);
         }
         g_petManager->updateInfo();
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
+        openCity();
     }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(GeniusScreens, TheFirstTabWithOnePetUnfolded) {
-    _city->onChangeView(Json{{"folder", "genius"}, {"view", "GeniusView"}});
-    harness().advance(0.6);
-    auto list = std::dynamic_pointer_cast<GeniusView>(_city->getContentLayer()->getChildByName("GeniusView"));
+    auto list = show<GeniusView>("genius", "GeniusView");
     ASSERT_TRUE(list);
     auto* second = dynamic_cast<GeniusCell*>(list->cellAt(2).get());
     ASSERT_NE(second, nullptr);

@@ -6,8 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/GradeSuccess.h"
 #include "app/views/genius/FuncsView.h"
@@ -21,13 +20,11 @@ namespace {
 
 using platform::Json;
 
-class GrowthScreens : public LayerFixtureOn<ScreenFixture> {
+class GrowthScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
+        CityScreens::SetUp();
         _singletons->create({&g_petCalculateManager});
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 20}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 5000},       {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         const std::vector<std::pair<int64_t, Json>> roster = {
@@ -43,21 +40,13 @@ protected:
         }
         g_petManager->updateInfo();
         g_itemManager->updateMyItemCountByTypeID(40531, 1);
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
+        openCity();
     }
     void openTab(int tab) {
         _city->onChangeView(Json{{"folder", "genius"}, {"view", "FuncsView"}, {"headerStyle", "in"}, {"footerStyle", "in"},
                                  {"data", {{"selViewIndex", tab}, {"data", 1}, {"idex", 1}}}});
         harness().advance(1.2);
     }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(GrowthScreens, TheLevelUpTab) {

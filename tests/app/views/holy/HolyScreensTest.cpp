@@ -6,8 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/tips/HolyInfo.h"
 #include "app/views/holy/HolyCell.h"
@@ -22,12 +21,10 @@ namespace {
 
 using platform::Json;
 
-class HolyScreens : public LayerFixtureOn<ScreenFixture> {
+class HolyScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 50}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 91234},      {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         auto pet = g_petManager->createPetByTypeID(10001);
@@ -41,23 +38,13 @@ protected:
                                       {"4", {{"id", 60031}, {"enhance", 1}}},
                                       {"5", {{"id", 60011}, {"enhance", 1}}}});
         g_itemManager->setItemDB(Json{{"45041", 1}});
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
         HolyInfo::installOpener();
-        harness().advance(0.6);
+        openCity();
     }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(HolyScreens, TheListWithARelicUnfolded) {
-    _city->onChangeView(Json{{"folder", "holy"}, {"view", "HolyView"}});
-    harness().advance(0.6);
-    auto list = std::dynamic_pointer_cast<holy::HolyView>(_city->getContentLayer()->getChildByName("HolyView"));
+    auto list = show<holy::HolyView>("holy", "HolyView");
     ASSERT_TRUE(list);
     auto* second = dynamic_cast<holy::HolyCell*>(list->cellAt(2).get());
     ASSERT_NE(second, nullptr);

@@ -4,8 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/holy/RobHolyView.h"
 #include "managers/HolyManager.h"
@@ -17,30 +16,20 @@ namespace {
 
 using platform::Json;
 
-class RobHolyScreens : public LayerFixtureOn<ScreenFixture> {
+class RobHolyScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 50}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 91234},      {"mp", 30},    {"hp", 40},  {"diamond", 56}};
         // Three of the four fragments of 60042 are held; the relic data is fresh.
         g_holyManager->setHolyFragmentDB(Json{{"70421", 1}, {"70422", 2}, {"70424", 1}});
         g_holyManager->setGetHolyDBTimestamp(platform::SystemClock::current().epochSeconds());
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
+        openCity();
     }
     std::shared_ptr<holy::RobHolyView> screen() const {
         return std::dynamic_pointer_cast<holy::RobHolyView>(_city->getContentLayer()->getChildByName(holy::RobHolyView::VIEW));
     }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(RobHolyScreens, ARelicWithOneFragmentMissing) {

@@ -7,8 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/mijing/GuanKaNode.h"
 #include "app/views/mijing/MiJingCenter.h"
@@ -23,34 +22,22 @@ namespace {
 
 using platform::Json;
 
-class MiJingScreens : public LayerFixtureOn<ScreenFixture> {
+class MiJingScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         _singletons->create({&g_miJingManager, &g_leagueManager, &g_shopManager});
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 560},
                                         {"battlepet_coin", 35}};
         std::ifstream file(platform::test::sourceFolder() + "tools/devserver/world/acts/queryTheFameInfo.json");
         g_miJingManager->setData(Json::parse(file)["data"]);
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
+        openCity();
     }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(MiJingScreens, TheMapOfTheFirstScene) {
-    _city->onChangeView(Json{{"folder", "mijing"}, {"view", "MiJingMainView"}});
-    harness().advance(0.6);
-    auto view = std::dynamic_pointer_cast<MiJingMainView>(_city->getContentLayer()->getChildByName("MiJingMainView"));
+    auto view = show<MiJingMainView>("mijing", "MiJingMainView");
     ASSERT_TRUE(view);
     view->build();  // the record is held; no server answers here
     harness().advance(1);
@@ -60,9 +47,7 @@ TEST_F(MiJingScreens, TheMapOfTheFirstScene) {
 // A node's dialog over the map: the defender's name, head and power, the six defenders
 // with their life bars, the battle pets, the rewards and the two buttons.
 TEST_F(MiJingScreens, TheDialogOfADamagedNode) {
-    _city->onChangeView(Json{{"folder", "mijing"}, {"view", "MiJingMainView"}});
-    harness().advance(0.6);
-    auto view = std::dynamic_pointer_cast<MiJingMainView>(_city->getContentLayer()->getChildByName("MiJingMainView"));
+    auto view = show<MiJingMainView>("mijing", "MiJingMainView");
     ASSERT_TRUE(view);
     view->build();
     harness().advance(1);

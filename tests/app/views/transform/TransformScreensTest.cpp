@@ -5,8 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
+#include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/transform/TransformConfirm.h"
 #include "app/views/transform/TransformPreview.h"
@@ -19,12 +18,10 @@ namespace {
 
 using platform::Json;
 
-class TransformScreens : public LayerFixtureOn<ScreenFixture> {
+class TransformScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        CityScreens::SetUp();
         _singletons->create({&g_transformManager});
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 48}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 560},
@@ -34,16 +31,8 @@ protected:
         pet->setData({{"level", 30}, {"grade", 1}});
         g_petManager->addPet(pet);
         g_petManager->updateInfo();
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
+        openCity();
     }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(TransformScreens, BothPetsChosen) {
