@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/CityScreens.h"
 #include "app/layer/LayerFixture.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_ObtainWay.h"
@@ -14,18 +15,7 @@ namespace {
 
 using platform::Json;
 
-class LayerScreensTest : public LayerFixtureOn<ScreenFixture> {
-protected:
-    void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-};
+class LayerScreensTest : public CityScreens {};
 
 TEST_F(LayerScreensTest, APetsDetailPage) {
     auto node = g_sceneManager->showCCSView("l_DetailedInfo", tips());

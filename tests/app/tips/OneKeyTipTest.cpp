@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/CityScreens.h"
 #include "app/layer/LayerFixture.h"
 #include "app/tips/OneKeyTip.h"
 #include "data/Equip.h"
@@ -261,18 +262,7 @@ TEST_F(OneKeyTipTest, EachTypeConfirmsWithItsOwnArguments) {
 
 namespace {
 
-class OneKeyTipScreenTest : public LayerFixtureOn<ScreenFixture> {
-protected:
-    void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-};
+class OneKeyTipScreenTest : public CityScreens {};
 
 TEST_F(OneKeyTipScreenTest, ARefineByPurifyStones) {
     g_itemManager->addItemByID(45505, 3);

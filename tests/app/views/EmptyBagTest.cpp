@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/views/CityScreens.h"
 #include "app/layer/LayerFixture.h"
 #include "app/layer/l_ObtainCell.h"
 #include "app/views/EmptyBag.h"
@@ -98,18 +99,7 @@ TEST_F(EmptyBagTest, OnAPanelItStandsCentredAboveHalfTheExtraHeight) {
     EXPECT_EQ(notice->getPosition(), platform::Vec2(320, 419));
 }
 
-class EmptyBagScreenTest : public LayerFixtureOn<ScreenFixture> {
-protected:
-    void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
-        for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist", "icon/icon2.plist"})
-            platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
-    }
-    void TearDown() override {
-        platform::SpriteFrameCache::getInstance().removeSpriteFrames();
-        LayerFixtureOn<ScreenFixture>::TearDown();
-    }
-};
+class EmptyBagScreenTest : public CityScreens {};
 
 TEST_F(EmptyBagScreenTest, AnEmptyEquipmentListWithItsTwoLinks) {
     auto panel = platform::Node::create();
