@@ -13,7 +13,7 @@
 #include "app/common/c_TopItemListView.h"
 #include "data/Pet.h"
 #include "app/network/Http.h"
-#include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/views/holy/HolyIcon.h"
 #include "app/views/holy/HolySweepCell.h"
 #include "app/views/holy/HolySweepInfo.h"
@@ -54,27 +54,16 @@ using holy::RobHolyListView;
 using holy::RobHolyView;
 using platform::JsonField;
 
-class RobHolyWorldTest : public ServerLinkFixture {
+class RobHolyWorldTest : public ViewWorldFixture {
 protected:
-    RobHolyWorldTest() {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_holyManager, &g_systemModelManager,
-                           &g_guideManager, &g_audioManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([this](const Json& event) { views.push_back(event); });
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
+    RobHolyWorldTest() : ViewWorldFixture(nullptr) {
         g_holyManager->setGetHolyDBTimestamp(platform::SystemClock::current().epochSeconds());
         platform::Random::current().seed(58);
     }
     ~RobHolyWorldTest() override {
         for (auto& node : _nodes)
             if (node) node->removeFromParent();
-        ModelBinding::uninstall();
     }
-    platform::test::Harness& harness() { return world.harness(); }
     template <class V>
     std::shared_ptr<V> onStage(std::shared_ptr<V> view) {
         platform::Director::getInstance().getRunningScene()->addChild(view);
@@ -89,12 +78,6 @@ protected:
         params.erase("act");
         return params;
     }
-    template <class T>
-    std::shared_ptr<T> tipShown() const {
-        for (const auto& child : g_tipManager->getTipsLayer()->getChildren())
-            if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
-        return nullptr;
-    }
     static int64_t mp() { return JsonField::wholeOr(g_selfModel->getRoleVo(), "mp", 0); }
     static int64_t held(int64_t fragment) { return g_holyManager->getHolyFragmentByID(fragment)->getCount(); }
     // One batch of five robberies for the relic's missing fragments, sent as one-key does.
@@ -108,7 +91,6 @@ protected:
         const Json* row = view.rowAt(view.currentPage());
         return row ? JsonField::wholeOr(*row, "ID", 0) : 0;
     }
-    std::vector<Json> views;
     std::vector<std::shared_ptr<platform::Node>> _nodes;
 };
 
@@ -204,7 +186,7 @@ TEST_F(RobHolyWorldTest, TheOpponentListCountsDownAndFiveRobberiesCloseItOnceThe
     // Five robberies: the first takes the fragment, the rest find nothing more to take.
     const int64_t robot = JsonField::wholeAt(JsonField::find(opponents[0], "baseInfo"), "roleID").value_or(0);
     list->onMopupClicked(1);
-    auto tip = tipShown<HolySweepInfo>();
+    auto tip = tipOf<HolySweepInfo>();
     ASSERT_TRUE(tip);
     ASSERT_TRUE(world.pumpUntil([&] { return tip->rowCount() >= 1; }));
     EXPECT_EQ(sent("robHoly"), (Json{{"mopup", 1}, {"num", 5}, {"win", 1}, {"opponentID", robot}, {"fragmentID", {70012}}}));
@@ -240,12 +222,12 @@ TEST_F(RobHolyWorldTest, OneKeyRobbingFromTheScreenRobsUntilTheRelicIsCompleteAn
     ASSERT_EQ(pageRelic(*view), 60001);
     EXPECT_TRUE(view->part("Button_1")->isVisible()) << "at holy_mopup_level and above";
     view->oneKeyUpgrade();
-    auto confirm = tipShown<OneKeySysTip>();
+    auto confirm = tipOf<OneKeySysTip>();
     ASSERT_TRUE(confirm);
     EXPECT_EQ(JsonField::wholeOr(confirm->info(), "ID", 0), 60001);
     harness().advance(0.3);
     confirm->onConfirm();
-    auto tip = tipShown<OneKeyHoly>();
+    auto tip = tipOf<OneKeyHoly>();
     ASSERT_TRUE(tip);
     ASSERT_TRUE(world.pumpUntil([&] { return tip->rowCount() >= 1; }));
     const Json first = sent("robHoly");
@@ -433,7 +415,7 @@ TEST_F(RobHolyWorldTest, AFightStoresItsDataAndShortOfMpBothButtonsAskForMp) {
     TipManager::setOpener("EasyBuyItemTips", {});
     EXPECT_EQ(asked, (std::vector<Json>{Json(42505), Json(42505)}));
     EXPECT_FALSE(list->battleStarted());
-    EXPECT_FALSE(tipShown<HolySweepInfo>());
+    EXPECT_FALSE(tipOf<HolySweepInfo>());
 
     g_selfModel->getRoleVo()["mp"] = 10;
     const int64_t robot =
@@ -562,7 +544,7 @@ TEST_F(RobHolyWorldTest, TheOneKeyConfirmationTakesItsOptionsAndRunsItsOperation
     tip->onCancel();
     EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(cancelled, 0);
-    EXPECT_FALSE(tipShown<OneKeyHoly>()) << "only type 1 opens the result tip";
+    EXPECT_FALSE(tipOf<OneKeyHoly>()) << "only type 1 opens the result tip";
 }
 
 }  // namespace

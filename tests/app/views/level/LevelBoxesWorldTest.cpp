@@ -10,7 +10,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
-#include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewWorldFixture.h"
 #include "app/tips/BattleBoxReward.h"
 #include "app/tips/LevelRewardCell.h"
 #include "app/tips/LevelRewardTip.h"
@@ -50,45 +50,18 @@ namespace {
 
 using platform::Json;
 
-class LevelBoxesWorldTest : public ServerLinkFixture {
+class LevelBoxesWorldTest : public ViewWorldFixture {
 protected:
-    LevelBoxesWorldTest() {
-        g_clientDB->loadAll();
-        ModelBinding::install();
-        singletons.create({&g_viewInfo, &g_uiHelper, &g_itemManager, &g_petManager, &g_equipManager, &g_holyManager,
-                           &g_battlePetManager, &g_systemModelManager, &g_petCalculateManager, &g_guideManager,
-                           &g_battleManager, &g_levelManager, &g_dungeonManager, &g_guildManager, &g_eliteManager,
-                           &g_audioManager, &g_awakeItemManager, &g_mechaManager, &g_battleReportManager,
-                           &g_titleManager, &g_obtainManager});
-        c_Base::install();
-        g_sceneManager->setChangeViewHandler([](const Json&) {});
-        Heard login;
-        send("RoleInfo", login, {{"device_id", "d"}});
-        EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
+    LevelBoxesWorldTest() : ViewWorldFixture(nullptr) {
         Heard map;
         send("GetMapData", map);
         EXPECT_TRUE(world.pumpUntil([&] { return map.replies == 1; }));
     }
-    ~LevelBoxesWorldTest() override {
-        if (_view) _view->removeFromParent();
-        ModelBinding::uninstall();
-    }
-    platform::test::Harness& harness() { return world.harness(); }
 
     std::shared_ptr<LevelView> open(int64_t chapter) {
-        auto view = LevelView::create();
-        platform::Director::getInstance().getRunningScene()->addChild(view);
-        view->receive(Json{{"chapterID", chapter}});
-        _view = view;
-        harness().advance(0.5);
+        auto view = openView<LevelView>(Json{{"chapterID", chapter}});
+        harness().advance(0.15);
         return view;
-    }
-    template <class T>
-    static std::shared_ptr<T> tipOf() {
-        if (auto layer = g_sceneManager->getTipsLayer())
-            for (const auto& child : layer->getChildren())
-                if (auto tip = std::dynamic_pointer_cast<T>(child)) return tip;
-        return nullptr;
     }
     std::shared_ptr<c_LevelRewardIcon> boxOf(const LevelView& view, int64_t barrier) const {
         for (const auto& item : view.items())
@@ -99,7 +72,6 @@ protected:
         const platform::Size size = node->getContentSize();
         return node->convertToWorldSpace(platform::Vec2(size.width / 2, size.height / 2));
     }
-    std::shared_ptr<LevelView> _view;
 };
 
 TEST_F(LevelBoxesWorldTest, AnEarnedBoxTakesItselfAndATakenOneOpensItsDialogAndAsksNothing) {
