@@ -505,37 +505,13 @@ void PurifyFunc::makeIcon() {
     _icon = icon;
 }
 
-std::optional<int> PurifyFunc::neighbour(int direction) const {
-    if (!_pet || !_slot || !g_equipManager) return std::nullopt;
-    for (int step = 1; step <= 3; ++step) {
-        const int slot = *_slot + direction * step;
-        if (slot < 1 || slot > 4) break;
-        if (g_equipManager->getEquipByPetID(_pet->getID(), slot)) return slot;
-    }
-    return std::nullopt;
-}
-
 void PurifyFunc::setArrows() {
-    const bool left = neighbour(-1).has_value(), right = neighbour(1).has_value();
-    for (const char* name : {"btn_left", "Img_left"})
-        if (auto node = part(name)) node->setVisible(left);
-    for (const char* name : {"btn_right", "Img_right"})
-        if (auto node = part(name)) node->setVisible(right);
+    showArrows([this](const std::string& name) { return part(name); }, _pet, _slot);
 }
 
-void PurifyFunc::changeEquipLeft() {
-    auto slot = neighbour(-1);
-    if (!slot) return;
-    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", SELETE_EQUIP::SET_EQUIP_IDEX}, {"param", {{"idex", *slot}}}});
-    setData(g_equipManager->getEquipByPetID(_pet->getID(), *slot), slot, nullptr);
-}
+void PurifyFunc::changeEquipLeft() { stepTo(-1, _pet, _slot); }
 
-void PurifyFunc::changeEquipRight() {
-    auto slot = neighbour(1);
-    if (!slot) return;
-    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", SELETE_EQUIP::SET_EQUIP_IDEX}, {"param", {{"idex", *slot}}}});
-    setData(g_equipManager->getEquipByPetID(_pet->getID(), *slot), slot, nullptr);
-}
+void PurifyFunc::changeEquipRight() { stepTo(1, _pet, _slot); }
 
 int PurifyFunc::quality() const {
     return _piece && _piece->getBase() ? static_cast<int>(JsonField::wholeOr(*_piece->getBase(), "quality", 6)) : 6;

@@ -77,7 +77,6 @@ private:
     void beginLongPress(int index);
     void onTick(int index);
     void setArrows();
-    std::optional<int> neighbour(int direction) const;
     void makeIcon();
     // Sends `params`; `finishes` marks the tab busy until the feedback, or until the
     // request fails; `stones` counts it among the open requests for pending stones.

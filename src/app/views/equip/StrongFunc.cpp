@@ -153,37 +153,13 @@ void StrongFunc::setData(std::shared_ptr<Equip> piece, std::optional<int> slot, 
     updInfo();
 }
 
-std::optional<int> StrongFunc::neighbour(int direction) const {
-    if (!_pet || !_slot || !g_equipManager) return std::nullopt;
-    for (int step = 1; step <= 3; ++step) {
-        const int slot = *_slot + direction * step;
-        if (slot < 1 || slot > 4) break;
-        if (g_equipManager->getEquipByPetID(_pet->getID(), slot)) return slot;
-    }
-    return std::nullopt;
-}
-
 void StrongFunc::setArrows() {
-    const bool left = neighbour(-1).has_value(), right = neighbour(1).has_value();
-    for (const char* name : {"btn_left", "Img_left"})
-        if (auto node = part(name)) node->setVisible(left);
-    for (const char* name : {"btn_right", "Img_right"})
-        if (auto node = part(name)) node->setVisible(right);
+    showArrows([this](const std::string& name) { return part(name); }, _pet, _slot);
 }
 
-void StrongFunc::changeEquipLeft() {
-    auto slot = neighbour(-1);
-    if (!slot) return;
-    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", SELETE_EQUIP::SET_EQUIP_IDEX}, {"param", {{"idex", *slot}}}});
-    setData(g_equipManager->getEquipByPetID(_pet->getID(), *slot), slot, nullptr);
-}
+void StrongFunc::changeEquipLeft() { stepTo(-1, _pet, _slot); }
 
-void StrongFunc::changeEquipRight() {
-    auto slot = neighbour(1);
-    if (!slot) return;
-    if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", SELETE_EQUIP::SET_EQUIP_IDEX}, {"param", {{"idex", *slot}}}});
-    setData(g_equipManager->getEquipByPetID(_pet->getID(), *slot), slot, nullptr);
-}
+void StrongFunc::changeEquipRight() { stepTo(1, _pet, _slot); }
 
 void StrongFunc::updInfo() {
     if (!_piece || !_root) return;

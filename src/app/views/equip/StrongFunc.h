@@ -55,7 +55,6 @@ private:
     void setArrows();
     // The nearest slot 1 to 3 steps away in the direction (-1, +1) that holds a piece of
     // the pet; nothing without one.
-    std::optional<int> neighbour(int direction) const;
     void showChange(const platform::Json& result);
     void clearFeedback();
 
