@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/tips/NewHelpTips.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/corsair/CorsairFight.h"
 #include "app/views/corsair/CorsairRobber.h"
@@ -194,6 +195,20 @@ TEST_F(CorsairTwoFriendsWorldTest, TwoFriendsFillOnePageWithoutArrows) {
     EXPECT_EQ(view->pages()->getPageCount(), 1u);
     EXPECT_FALSE(view->part("btnLeft")->isVisible());
     EXPECT_FALSE(view->part("btnRight")->isVisible());
+}
+
+// The help button, drawn at 1.5 times its size, opens the pirates' help in three sections.
+TEST_F(CorsairWorldTest, TheHelpButtonShowsThePiratesHelpInThreeSections) {
+    auto view = open();
+    auto button = view->part("btnHelp");
+    ASSERT_TRUE(button);
+    EXPECT_FLOAT_EQ(button->getScale(), CorsairView::kHelpScale);
+    ASSERT_TRUE(harness().tap(*button));
+    harness().advance(0.5);
+    ASSERT_TRUE(tipOf<NewHelpTips>()) << "no help dialog";
+    for (int title : {122068, 122108, 122109}) EXPECT_TRUE(tipsShow(texts::get(title))) << title;
+    EXPECT_TRUE(tipsShow(texts::get(122071) + texts::get(122072) + texts::get(122073)))
+        << "a section's body joins its texts";
 }
 
 }  // namespace
