@@ -151,6 +151,8 @@ TEST_F(PirateAnswersTest, AWonEliteFightTurnsUpAPirateForARoleWithoutALiveOne) {
         ASSERT_EQ(pirate["hp"].size(), 3u) << "stations 2, 5 and 9";
         EXPECT_EQ(pirate["hp"][0], 74625) << "monster 401's 1000 life times 74.625";
         EXPECT_EQ(state["corsairDB"]["hots"]["10001"]["name"], "Wanderer");
+        EXPECT_FALSE(state["corsairDB"]["pirateArr"].contains("12")) << "the fled own pirate leaves the list";
+        EXPECT_TRUE(state["corsairDB"]["pirateArr"].contains("16")) << "a friend's fled pirate stays";
         EXPECT_EQ(pirates.answer("corsairQueryFight", {{"pirateID", 7001}}, state, c.now).code, "success");
         EXPECT_TRUE(pirates.findOnBarrier(state, c.params, c.now).empty()) << "one live pirate at a time";
     }

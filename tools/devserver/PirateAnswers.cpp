@@ -4,6 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -83,13 +85,18 @@ Json PirateAnswers::findOnBarrier(Json& state, const Json& params, int64_t now) 
     if (!elite || !won || !roleID || level < kOpenLevel || _rows.empty()) return Json::array();
     Json& db = recordOf(state);
     int64_t next = kFirstPirateID;
+    std::vector<std::string> over;  // the role's own pirates beaten or fled
     for (auto it = db["pirateArr"].begin(); it != db["pirateArr"].end(); ++it) {
         if (auto key = JsonField::wholeFromText(it.key())) next = std::max(next, *key + 1);
         const Json& pirate = it.value();
-        if (!pirate.is_object() || idOf(pirate.value("finder", Json())) != roleID || lifeOf(pirate) <= 0) continue;
+        if (!pirate.is_object() || idOf(pirate.value("finder", Json())) != roleID) continue;
         const auto flee = _fleeTimes.find(JsonField::wholeOr(pirate, "id", 0));
-        if (flee == _fleeTimes.end() || JsonField::wholeOr(pirate, "time", 0) + flee->second > now) return Json::array();
+        const bool fled = flee != _fleeTimes.end() && JsonField::wholeOr(pirate, "time", 0) + flee->second <= now;
+        if (lifeOf(pirate) > 0 && !fled) return Json::array();
+        over.push_back(it.key());
     }
+    // A role keeps one pirate of its own in its list: the new one takes the place of those over.
+    for (const std::string& key : over) db["pirateArr"].erase(key);
     // The row of the highest level the role has reached, else the lowest row.
     const Json* row = nullptr;
     const Json* lowest = nullptr;

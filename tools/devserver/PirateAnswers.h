@@ -33,7 +33,8 @@ public:
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now = 0) const;
 
     // A won elite barrier fight turns up a pirate for a role of the pirates' team level that
-    // has no pirate of its own with life and time left: the `pirateData` row of the highest
+    // has no pirate of its own with life and time left (its own beaten or fled ones leave
+    // the list, so it sees one of its own at a time): the `pirateData` row of the highest
     // `level` not above the role's (the lowest row for a lower role), at full life on every
     // occupied station, found now, unshared, stored under the next free id; the finder's
     // name joins `hots`. Answers the barrier reply's `pirateEvent` list: the pirate found
