@@ -211,4 +211,34 @@ TEST_F(CorsairWorldTest, TheHelpButtonShowsThePiratesHelpInThreeSections) {
         << "a section's body joins its texts";
 }
 
+// The hub's count of waiting feat rewards is the adventure hub's: two wait with 150 feats,
+// none once both reached rewards are taken, whatever the award centre said before. The
+// role is of a level the pirates are open at.
+class CorsairRewardsWorldTest : public CorsairWorldTest {
+protected:
+    explicit CorsairRewardsWorldTest(Json taken = Json::array())
+        : CorsairWorldTest([taken](Json& data) {
+              data["roleDB"]["level"] = 40;
+              data["corsairDB"]["featDB"]["award"] = taken;
+          }) {}
+};
+class CorsairRewardsTakenWorldTest : public CorsairRewardsWorldTest {
+protected:
+    CorsairRewardsTakenWorldTest() : CorsairRewardsWorldTest(Json::array({1, 5})) {}
+};
+
+TEST_F(CorsairRewardsWorldTest, TheHubTellsTheAdventureHubThatFeatRewardsWait) {
+    g_riskManager->setPirateFeatAward(0);
+    auto view = open();
+    EXPECT_TRUE(view->part("imgRewardRed")->isVisible());
+    EXPECT_TRUE(g_riskManager->isPirateFeatAward());
+}
+
+TEST_F(CorsairRewardsTakenWorldTest, WithTheReachedRewardsTakenTheAdventureHubHearsNoneWait) {
+    g_riskManager->setPirateFeatAward(3);  // an award centre's count from before the takes
+    auto view = open();
+    EXPECT_FALSE(view->part("imgRewardRed")->isVisible());
+    EXPECT_FALSE(g_riskManager->isPirateFeatAward());
+}
+
 }  // namespace
