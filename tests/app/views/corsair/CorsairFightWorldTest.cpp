@@ -54,7 +54,8 @@ protected:
         EXPECT_TRUE(world.pumpUntil([&] { return list.replies == 1; }));
         auto node = g_tipManager->showTipLayerWithParams(CorsairFight::NAME, Json::array({*g_pirateManager->getPirateByID(pID)}));
         auto fight = std::dynamic_pointer_cast<CorsairFight>(node);
-        world.pump();
+        // The panel asks for the pirates as it opens; its answer redraws the panel.
+        EXPECT_TRUE(world.settle());
         harness().advance(0.5);
         return fight;
     }
@@ -139,9 +140,6 @@ TEST_F(CorsairFightWorldTest, TheFormationButtonOpensTheTeamsFormation) {
     auto button = fight->part("btnFormation");
     ASSERT_TRUE(button);
     ASSERT_TRUE(button->isVisible());
-    // The panel's own pirate query answered first: its answer redraws the panel.
-    ASSERT_TRUE(world.settle());
-    harness().advance(0.3);
     ASSERT_TRUE(harness().tap(*button));
     harness().advance(0.5);
     auto team = tipOf<ArrangeTeam>();
