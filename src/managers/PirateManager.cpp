@@ -377,6 +377,12 @@ PirateManager::RankTarget PirateManager::rankTarget(int type, int64_t place) {
     return t;
 }
 
+std::optional<int64_t> PirateManager::shownPlace(const Json& place) {
+    const auto n = place.is_string() ? JsonField::wholeFromText(place.get<std::string>()) : JsonField::whole(place);
+    if (n && *n >= 1 && *n <= kPlacesShown) return n;
+    return std::nullopt;
+}
+
 namespace {
 // The last 23:59:59 of the server's day at or before a server time.
 int64_t lastDayEnd(int64_t serverTime) {

@@ -138,6 +138,10 @@ public:
         int64_t targetID = 0;
     };
     static RankTarget rankTarget(int type, int64_t place);
+    // A place as the pirate screens show it: its number from 1 up to 200; nothing for a
+    // larger place, for none (0, below, not a number), which show as not ranked.
+    static constexpr int64_t kPlacesShown = 200;
+    static std::optional<int64_t> shownPlace(const platform::Json& place);
 
     // The refresh at 23:59:59 of the server's day: `passed` is true once for each day end
     // that a tick reaches or passes since the latch started, however late the tick or far

@@ -57,6 +57,8 @@ public:
     bool isRobHolyRedPointAvaliable() const;
     bool isArenaShopReward() const { return _arenaReward > 0; }
     bool isPirateFeatAward() const;
+    // The pirate hub's count of feat rewards waiting.
+    void setPirateFeatAward(int64_t value) { _pirateFeatAward = value; }
     bool isBossOpen() const;
     bool isBossAward() const;
     bool isEnergyOpen() const { return false; }

@@ -1765,3 +1765,116 @@ TEST_F(Road, TheEliteChapterFromTheLevelHub) {
 }
 
 }  // namespace
+
+#include "app/tips/TipConfirm.h"
+#include "app/views/corsair/CorsairFight.h"
+#include "app/views/corsair/CorsairRank.h"
+#include "app/views/corsair/CorsairRew.h"
+#include "app/views/corsair/CorsairRobber.h"
+#include "app/views/corsair/CorsairView.h"
+
+namespace {
+
+// The pirates as a player meets them: a won elite barrier turns up a pirate, the elite
+// chapter says so, and its "go" opens the pirate hub with the pirate as the player's own;
+// there the pirate opens its fight panel, and the reward and rank buttons their dialogs,
+// each closed by its own button; the hub's back button goes back to the elite chapter.
+std::shared_ptr<CorsairView> pirateHub(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<CorsairView>(c->getContentLayer()->getChildByName(CorsairView::VIEW)) : nullptr;
+}
+
+std::shared_ptr<EliteView> eliteChapter(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<EliteView>(c->getContentLayer()->getChildByName(EliteView::VIEW)) : nullptr;
+}
+
+TEST_F(Road, APirateFoundOnAnEliteBarrierAndThePirateHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i71b-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i71b-elite-fight", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto view = adventureHub(r);
+                         ASSERT_TRUE(view) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 603) cell = c;
+                         ASSERT_TRUE(cell) << "no daily-copy cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(levelHub(r));
+                         std::shared_ptr<missionBtn> elite;
+                         for (const auto& b : levelHub(r)->tabButtons())
+                             if (b->tab() == "elite") elite = b;
+                         ASSERT_TRUE(elite);
+                         r.tapNode(elite->part("Frame"), 2);
+                         ASSERT_FALSE(levelHub(r)->cells().empty());
+                         r.tapNode(levelHub(r)->cells().front()->part("Frame"), 1.5);
+                         ASSERT_TRUE(eliteChapter(r)) << "the elite cell did not open the chapter";
+                         r.until([&] { return eliteChapter(r)->isBuilt(); }, "the elite chapter's map", 10);
+                         auto chapter = eliteChapter(r);
+                         ASSERT_TRUE(!chapter->items().empty() && chapter->items().front().barrier);
+                         r.tapNode(chapter->items().front().barrier, 1.5, chapter->map());
+                         ASSERT_TRUE(tipOn<EliteTip>(r)) << "the barrier did not open the elite dialog";
+                         r.tap("Button_18", 0.5, r.tips());
+                         r.until([&] { return r.running() == "BattleScene"; }, "the battle scene", 10);
+                     }, false});
+    steps.push_back({"i71b-pirate-notice", [](RoadFixture& r) {
+                         for (int i = 0; i < 180 && r.running() != "CityScene"; ++i) {
+                             r.wait(1);
+                             if (auto go = r.player.find("imgGo"); go && go->isVisible())
+                                 r.tapNode(go, 0.5, go->getParent()->shared_from_this());
+                         }
+                         r.until([&] { return r.running() == "CityScene"; }, "the city after the fight", 30);
+                         r.until([&] { return eliteChapter(r) && tipOn<TipConfirm>(r); }, "the pirate notice", 10);
+                         r.wait(1);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i71b-pirate-notice")));
+                         r.tap("btn2", 2, r.tips());
+                         ASSERT_TRUE(pirateHub(r)) << "the notice's go did not open the pirate hub";
+                     }, false});
+    steps.push_back({"i71b-pirate-hub", [](RoadFixture& r) {
+                         r.until([&] { return pirateHub(r)->ownRobber() != nullptr; }, "the pirate found", 10);
+                         r.wait(1);
+                         EXPECT_FALSE(pirateHub(r)->ownRobber()->showsFled()) << "the own pirate is not the one just found";
+                     }});
+    steps.push_back({"i71b-pirate-fight-panel", [](RoadFixture& r) {
+                         auto robber = pirateHub(r)->ownRobber();
+                         ASSERT_TRUE(robber);
+                         r.tapNode(robber, 1.5);
+                         ASSERT_TRUE(tipOn<CorsairFight>(r)) << "the pirate did not open its fight panel";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i71b-pirate-fight-panel")));
+                         r.tap("btnClose", 1, r.tips());
+                         EXPECT_FALSE(tipOn<CorsairFight>(r));
+                     }, false});
+    steps.push_back({"i71b-pirate-feat-rewards", [](RoadFixture& r) {
+                         r.tap("btnReward", 1.5);
+                         ASSERT_TRUE(tipOn<CorsairRew>(r)) << "no feat rewards";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i71b-pirate-feat-rewards")));
+                         r.tap("btnClose", 1, r.tips());
+                         EXPECT_FALSE(tipOn<CorsairRew>(r));
+                     }, false});
+    steps.push_back({"i71b-pirate-ranks", [](RoadFixture& r) {
+                         r.tap("btnRank", 1.5);
+                         auto ranks = tipOn<CorsairRank>(r);
+                         ASSERT_TRUE(ranks) << "no ranks";
+                         r.until([&] { return ranks->answers() >= 1; }, "the ranks", 10);
+                         r.wait(0.5);
+                         EXPECT_TRUE(r.shots->matches(r.picture("i71b-pirate-ranks")));
+                         r.tap("btnClose", 1, r.tips());
+                         EXPECT_FALSE(tipOn<CorsairRank>(r));
+                     }, false});
+    // Back goes to the last screen recorded, the elite chapter the notice came from.
+    steps.push_back({"i71b-pirate-hub-back", [](RoadFixture& r) {
+                         r.tap("btnBack", 2);
+                         ASSERT_TRUE(eliteChapter(r)) << "the pirate hub's back button did not go back to the elite chapter";
+                         r.tap("btnReturn", 1.5);
+                         ASSERT_TRUE(levelHub(r)) << "the elite view's return did not come back to the level hub";
+                         r.tap("btnReturn", 3);
+                         EXPECT_TRUE(adventureHub(r));
+                         toCity(r);
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -132,10 +132,25 @@ Reply BattleResults::answerResult(ActCall& call) {
     return result;
 }
 
-void BattleResults::registerActs(ActTable& table) {
+void BattleResults::registerActs(ActTable& table, Finds finds) {
     for (const char* act : {"allianceBattle", "qureyGuildCopyData"}) table.add(act, answerResult);
-    for (const auto& [act, fields] : resultFields())
-        if (act != "robHoly") table.add(act, answerResult);
+    for (const auto& [act, fields] : resultFields()) {
+        if (act == "robHoly") continue;
+        if (act != "challengeBarrier" || !finds) {
+            table.add(act, answerResult);
+            continue;
+        }
+        table.add(act, [finds](ActCall& call) {
+            Reply result = answerResult(call);
+            if (result.code != "success") return result;
+            Json data = Json::parse(result.dataText, nullptr, false);
+            if (!data.is_object()) return result;
+            const Json* args = JsonField::find(call.params, "params");
+            data["pirateEvent"] = finds(call.state, args && args->is_object() ? *args : call.params, call.context.now);
+            result.dataText = data.dump();
+            return result;
+        });
+    }
 }
 
 }  // namespace devserver

@@ -8,6 +8,8 @@
 // ("challengeBarrier", `mapID`, `sceneID`, `star`, `mapType` 2 for the elite map) also
 // stores the barrier's new array in the role's map record and answers with it and the
 // role record.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,7 +27,10 @@ public:
     static bool isCheckList(const platform::Json& checkList);
     // Registers these acts, crediting a success's gains to the role. The relic robbery is
     // the gear answers' act (GearAnswers), which hands its battle form to answerResult.
-    static void registerActs(ActTable& table);
+    // `finds`: what a won barrier fight turns up for the role (its `pirateEvent` list),
+    // given the role's state, the fight's parameters and the world's clock.
+    using Finds = std::function<platform::Json(platform::Json& state, const platform::Json& params, int64_t now)>;
+    static void registerActs(ActTable& table, Finds finds = {});
     // The answer to a result act, its gains credited to the role.
     static Reply answerResult(ActCall& call);
 };

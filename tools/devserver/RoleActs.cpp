@@ -80,7 +80,8 @@ void RoleActs::registerActs(ActTable& table) const {
     table.add("roleCreate", {[this](ActCall& call) { return roleCreate(call); }, ActTable::Storage::byAnswer, true});
     // The modules, each registering its acts from its own file.
     _gear.registerActs(table);
-    BattleResults::registerActs(table);
+    BattleResults::registerActs(
+        table, [this](Json& state, const Json& params, int64_t now) { return _pirates.findOnBarrier(state, params, now); });
     _edits.registerActs(table);
     FormationAnswers::registerActs(table);
     _team.registerActs(table);

@@ -11,6 +11,8 @@
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
+#include "data/Pet.h"
+#include "managers/PetManager.h"
 #include "managers/PirateManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -69,8 +71,7 @@ CorsairFight::CorsairFight() : _pirate(std::make_unique<Json>()) {
     wire("btnAdd", 0, [] {
         if (g_tipManager) g_tipManager->showEasyBuyTip(Json(ITEM_ORDER), kQuickBuyZ);
     });
-    // The formation dialog is not built yet: its button stays hidden.
-    if (auto formation = part("btnFormation")) formation->setVisible(false);
+    wire("btnFormation", 0, [this] { onFormation(); });
     if (auto holder = part("robberNode")) {
         _robber = CorsairRobber::create();
         _robber->setShowType(CorsairRobber::SHOW_ICON_AND_ISKILL, false);
@@ -201,4 +202,12 @@ void CorsairFight::onPirateQueryCallback() {
         g_tipManager->flyMsg(texts::get(kTextGone));
     else if (PirateManager::isFled(pirate, now()))
         g_tipManager->flyMsg(texts::get(kTextFled));
+}
+
+void CorsairFight::onFormation() {
+    if (!g_tipManager || !g_petManager) return;
+    Json pets = Json::array();
+    for (const auto& pet : g_petManager->getTeamPetList())
+        if (pet) pets.push_back(pet->getID());
+    g_tipManager->showArrangeTeamTip(pets, true);
 }

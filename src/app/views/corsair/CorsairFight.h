@@ -38,6 +38,8 @@ public:
     // The one-second tick: the full attack's cost by the server's clock and the orders.
     void refreshCosts();
     int costOf(int type) const;
+    // The formation dialog over the team's pets.
+    void onFormation();
 
     std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;

@@ -6,6 +6,7 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/views/corsair/CorsairFight.h"
+#include "app/views/corsair/CorsairRank.h"
 #include "app/views/corsair/CorsairRew.h"
 #include "app/views/corsair/CorsairRobber.h"
 #include "config/Texts.h"
@@ -40,9 +41,8 @@ int64_t now() { return g_svrManager ? g_svrManager->getNowServerTime() : 0; }
 
 // A place shows as its number up to 200, else as the unranked text.
 std::string placeText(const Json& place) {
-    const auto n = place.is_string() ? JsonField::wholeFromText(place.get<std::string>()) : JsonField::whole(place);
-    if (n && *n <= CorsairView::kRankShown) return std::to_string(*n);
-    return texts::get(CorsairView::kTextUnranked);
+    const auto n = PirateManager::shownPlace(place);
+    return n ? std::to_string(*n) : texts::get(CorsairView::kTextUnranked);
 }
 
 bool samePirate(const Json& a, const Json& b) {
@@ -108,6 +108,8 @@ void CorsairView::init() {
     };
     wire("btnBack", 0, [](CorsairView& v) { v.onBack(); });
     wire("btnLevel", kTextLevel, [](CorsairView& v) { v.onLevelMap(); });
+    wire("btnHelp", 0, [](CorsairView& v) { v.onHelp(); });
+    if (auto help = part("btnHelp")) help->setScale(kHelpScale);
     wire("btnLeft", 0, [](CorsairView& v) { v.turnPage(-1); });
     wire("btnRight", 0, [](CorsairView& v) { v.turnPage(1); });
     wire("btnReward", kTextReward, [](CorsairView& v) {
@@ -115,7 +117,11 @@ void CorsairView::init() {
         auto rewards = std::dynamic_pointer_cast<CorsairRew>(g_tipManager->showTipLayerWithParams(CorsairRew::NAME, Json()));
         if (rewards) rewards->setClaimListener(v.whileAlive([&v] { v.updateRedPoint(); }));
     });
-    wire("btnRank", kTextRank, [](CorsairView&) {});
+    wire("btnRank", kTextRank, [](CorsairView& v) {
+        if (!g_tipManager) return;
+        auto ranks = std::dynamic_pointer_cast<CorsairRank>(g_tipManager->showTipLayerWithParams(CorsairRank::NAME, Json()));
+        if (ranks) ranks->setRankListener(v.whileAlive([&v] { v.updateRank(); }));
+    });
     wire("btnShop", kTextShop, [](CorsairView&) {
         if (g_sceneManager) {
             g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
@@ -278,6 +284,7 @@ void CorsairView::updateRedPoint() {
     const Json daily = g_selfModel ? g_selfModel->getRoleVo().value("daily_level", Json()) : Json();
     const int waiting = g_pirateManager->countWaitingFeatRewards(JsonField::whole(daily).value_or(0));
     if (auto red = part("imgRewardRed")) red->setVisible(waiting > 0);
+    if (g_riskManager) g_riskManager->setPirateFeatAward(waiting);
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::RED_POINT}, {"sysID", 900}});
 }
 
@@ -291,6 +298,19 @@ void CorsairView::openFight(const Json& pirate) {
 void CorsairView::onBack() {
     _returnTag = true;
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
+}
+
+void CorsairView::onHelp() {
+    if (!g_tipManager) return;
+    Json titles = Json::array(), bodies = Json::array();
+    for (const HelpSection& section : kHelpTexts) {
+        titles.push_back(texts::get(section.title));
+        std::string body;
+        for (int id : section.body)
+            if (id) body += texts::get(id);
+        bodies.push_back(body);
+    }
+    g_tipManager->showNewHelp(titles, bodies);
 }
 
 void CorsairView::onLevelMap() {

@@ -34,8 +34,15 @@ public:
     // The captions of the hub's own buttons.
     static constexpr int kTextReward = 199828, kTextRank = 199829, kTextShop = 199830, kTextFriend = 199831,
                          kTextBoss = 199832, kTextLevel = 199833;
-    static constexpr int64_t kBossSystem = 1620, kLevelSystem = 600, kRankShown = 200;
-    static constexpr float kFriendScale = 0.8f, kOwnScale = 0.58f, kArrowGuard = 0.03f;
+    static constexpr int64_t kBossSystem = 1620, kLevelSystem = 600;
+    static constexpr float kFriendScale = 0.8f, kOwnScale = 0.58f, kArrowGuard = 0.03f, kHelpScale = 1.5f;
+    // The help: three sections, each a title and the texts its body joins.
+    struct HelpSection {
+        int title;
+        int body[3];
+    };
+    static constexpr HelpSection kHelpTexts[] = {
+        {122068, {122069, 122070, 0}}, {122108, {122071, 122072, 122073}}, {122109, {122074, 122075, 122076}}};
 
     static std::shared_ptr<CorsairView> create();
     CorsairView();
@@ -54,6 +61,8 @@ public:
     void updateRedPoint();
     void onBack();
     void onLevelMap();
+    // The help dialog of the pirates.
+    void onHelp();
     void turnPage(int by);
     // The fight panel on that pirate, in the tips layer.
     void openFight(const platform::Json& pirate);

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "app/views/ViewWorldFixture.h"
+#include "app/views/team/ArrangeTeam.h"
+#include "data/Pet.h"
+#include "managers/PetManager.h"
 #include "app/views/corsair/CorsairFight.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -50,7 +54,8 @@ protected:
         EXPECT_TRUE(world.pumpUntil([&] { return list.replies == 1; }));
         auto node = g_tipManager->showTipLayerWithParams(CorsairFight::NAME, Json::array({*g_pirateManager->getPirateByID(pID)}));
         auto fight = std::dynamic_pointer_cast<CorsairFight>(node);
-        world.pump();
+        // The panel asks for the pirates as it opens; its answer redraws the panel.
+        EXPECT_TRUE(world.settle());
         harness().advance(0.5);
         return fight;
     }
@@ -126,6 +131,27 @@ TEST_F(CorsairFightWorldTest, AKilledOrFledPirateIsRefusedOnThePanel) {
     EXPECT_TRUE(tipsShow(texts::get(CorsairFight::kTextFled)));
     EXPECT_TRUE(tipsShow(texts::get(CorsairFight::kTextKilled)));
     EXPECT_EQ(world.server().requestCount("corsairQueryFight"), 0u);
+}
+
+// The formation button opens the formation dialog over the team's pets, above the panel.
+TEST_F(CorsairFightWorldTest, TheFormationButtonOpensTheTeamsFormation) {
+    auto fight = panel("7002");
+    ASSERT_TRUE(fight);
+    auto button = fight->part("btnFormation");
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(harness().tap(*button));
+    harness().advance(0.5);
+    auto team = tipOf<ArrangeTeam>();
+    ASSERT_TRUE(team) << "no formation dialog";
+    std::vector<int64_t> shown, pets;
+    for (const auto& pet : team->teamPetList())
+        if (pet) shown.push_back(pet->getID());
+    for (const auto& pet : g_petManager->getTeamPetList())
+        if (pet) pets.push_back(pet->getID());
+    EXPECT_FALSE(pets.empty());
+    EXPECT_EQ(shown, pets);
+    EXPECT_TRUE(fight->getParent()) << "the panel stays beneath the dialog";
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/corsair/CorsairFight.h"
+#include "app/views/corsair/CorsairGnHRank.h"
+#include "app/views/corsair/CorsairRank.h"
+#include "app/views/corsair/CorsairRewRank.h"
 #include "app/views/corsair/CorsairRobber.h"
 #include "app/views/corsair/CorsairView.h"
 #include "config/Texts.h"
@@ -92,6 +95,47 @@ TEST_F(CorsairScreens, TheFightPanelOnTheOwnPirate) {
     harness().advance(1);
     EXPECT_EQ(fight->textOf("lblOrder"), "5/10");
     EXPECT_TRUE(looksLike("corsair_fight_panel"));
+}
+
+// The ranks over the hub on the feat tab: ten captains, the player at place 12 (the 11-20
+// band's reward, aiming at place 10 with the 1-10 band's).
+TEST_F(CorsairScreens, TheRanksOnTheFeatTab) {
+    _city->onChangeView(Json{{"folder", "corsair"}, {"view", "CorsairView"}});
+    harness().advance(0.6);
+    Json topN = Json::array(), hots = Json::object();
+    for (int i = 1; i <= 10; ++i) {
+        topN.push_back(30000 + i);
+        hots[std::to_string(30000 + i)] = {{"face", 1 + i % 2}, {"lvl", 41 - i}, {"name", "Captain " + std::to_string(i)},
+                                           {"power", 91000 - 1000 * i}, {"feat", 5300 - 300 * i},
+                                           {"damage", 4200000 - 200000 * i}};
+    }
+    g_pirateManager->setFeatRank(12);
+    g_pirateManager->setDamageRank(201);
+    g_pirateManager->setFeatTopN(topN);
+    g_pirateManager->setRankHots(hots);
+    auto ranks = std::dynamic_pointer_cast<CorsairRank>(g_tipManager->showTipLayerWithParams(CorsairRank::NAME, Json()));
+    ASSERT_TRUE(ranks);
+    ranks->onRankRsp();  // no server answers here: the manager holds the ranks
+    harness().advance(1);
+    auto feats = ranks->rankPage(CorsairRank::kTabFeats);
+    ASSERT_TRUE(feats);
+    EXPECT_EQ(feats->textOf("lblPlace"), "12");
+    EXPECT_EQ(feats->textOf("lblTarget"), "10");
+    EXPECT_TRUE(looksLike("corsair_rank_feats"));
+}
+
+// The rank-reward tab: the three bands of both ranks.
+TEST_F(CorsairScreens, TheRanksOnTheRewardTab) {
+    _city->onChangeView(Json{{"folder", "corsair"}, {"view", "CorsairView"}});
+    harness().advance(0.6);
+    auto ranks = std::dynamic_pointer_cast<CorsairRank>(g_tipManager->showTipLayerWithParams(CorsairRank::NAME, Json()));
+    ASSERT_TRUE(ranks);
+    ranks->onRankRsp();
+    ranks->selectTab(CorsairRank::kTabRewards);
+    harness().advance(1);
+    ASSERT_TRUE(ranks->rewardPage());
+    EXPECT_EQ(ranks->rewardPage()->cells().size(), 3u);
+    EXPECT_TRUE(looksLike("corsair_rank_rewards"));
 }
 
 }  // namespace

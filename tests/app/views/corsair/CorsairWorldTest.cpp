@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/tips/NewHelpTips.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/corsair/CorsairFight.h"
 #include "app/views/corsair/CorsairRobber.h"
@@ -194,6 +195,50 @@ TEST_F(CorsairTwoFriendsWorldTest, TwoFriendsFillOnePageWithoutArrows) {
     EXPECT_EQ(view->pages()->getPageCount(), 1u);
     EXPECT_FALSE(view->part("btnLeft")->isVisible());
     EXPECT_FALSE(view->part("btnRight")->isVisible());
+}
+
+// The help button, drawn at 1.5 times its size, opens the pirates' help in three sections.
+TEST_F(CorsairWorldTest, TheHelpButtonShowsThePiratesHelpInThreeSections) {
+    auto view = open();
+    auto button = view->part("btnHelp");
+    ASSERT_TRUE(button);
+    EXPECT_FLOAT_EQ(button->getScale(), CorsairView::kHelpScale);
+    ASSERT_TRUE(harness().tap(*button));
+    harness().advance(0.5);
+    ASSERT_TRUE(tipOf<NewHelpTips>()) << "no help dialog";
+    for (int title : {122068, 122108, 122109}) EXPECT_TRUE(tipsShow(texts::get(title))) << title;
+    EXPECT_TRUE(tipsShow(texts::get(122071) + texts::get(122072) + texts::get(122073)))
+        << "a section's body joins its texts";
+}
+
+// The hub's count of waiting feat rewards is the adventure hub's: two wait with 150 feats,
+// none once both reached rewards are taken, whatever the award centre said before. The
+// role is of a level the pirates are open at.
+class CorsairRewardsWorldTest : public CorsairWorldTest {
+protected:
+    explicit CorsairRewardsWorldTest(Json taken = Json::array())
+        : CorsairWorldTest([taken](Json& data) {
+              data["roleDB"]["level"] = 40;
+              data["corsairDB"]["featDB"]["award"] = taken;
+          }) {}
+};
+class CorsairRewardsTakenWorldTest : public CorsairRewardsWorldTest {
+protected:
+    CorsairRewardsTakenWorldTest() : CorsairRewardsWorldTest(Json::array({1, 5})) {}
+};
+
+TEST_F(CorsairRewardsWorldTest, TheHubTellsTheAdventureHubThatFeatRewardsWait) {
+    g_riskManager->setPirateFeatAward(0);
+    auto view = open();
+    EXPECT_TRUE(view->part("imgRewardRed")->isVisible());
+    EXPECT_TRUE(g_riskManager->isPirateFeatAward());
+}
+
+TEST_F(CorsairRewardsTakenWorldTest, WithTheReachedRewardsTakenTheAdventureHubHearsNoneWait) {
+    g_riskManager->setPirateFeatAward(3);  // an award centre's count from before the takes
+    auto view = open();
+    EXPECT_FALSE(view->part("imgRewardRed")->isVisible());
+    EXPECT_FALSE(g_riskManager->isPirateFeatAward());
 }
 
 }  // namespace
