@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/tips/OpponentInfo.h"
 #include "app/views/sacred/SacredRank.h"
 #include "app/views/sacred/SacredTeamBuffTips.h"
 #include "app/views/sacred/SacredWorld.h"
@@ -78,6 +79,7 @@ TEST_F(SacredRankTest, AnUnrankedViewerOnTheWorldsBoardOfTen) {
         if (request.act == "queryRoleDetailInfo") sent = request.paramsText;
     EXPECT_EQ(Json::parse(sent).value("targetID", Json()), 2);
     EXPECT_TRUE(world.settle());
+    EXPECT_TRUE(tipOf<OpponentInfo>()) << "the world answers a board player's detail";
 }
 
 TEST_F(SacredRankTest, RankOneTheHighestTitleATitleWithoutEffectsAndAnEmptyBoard) {
