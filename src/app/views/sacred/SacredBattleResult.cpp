@@ -1,7 +1,9 @@
 #include "app/views/sacred/SacredBattleResult.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/common/c_Base.h"
 #include "app/common/c_ClickContinue.h"
@@ -90,10 +92,19 @@ void SacredBattleResult::fill() {
     const Json& result = member(*_script, "result");
     _won = JsonField::whole(result.value("win", Json())) == _ownRoom;
 
-    std::string names;
+    // The own room first, then the other one, each by slot.
+    std::vector<Json> three[2];
     if (roles.is_object())
         for (auto it = roles.begin(); it != roles.end(); ++it)
-            if (JsonField::wholeOr(it.value(), "kills", 0) >= 3) names += JsonField::textOr(it.value(), "name", "") + " ";
+            if (it.value().is_object() && JsonField::wholeOr(it.value(), "kills", 0) >= 3)
+                three[JsonField::wholeOr(it.value(), "roomid", 0) == _ownRoom ? 0 : 1].push_back(it.value());
+    std::string names;
+    for (auto& room : three) {
+        std::stable_sort(room.begin(), room.end(), [](const Json& a, const Json& b) {
+            return JsonField::wholeOr(a, "slot", 0) < JsonField::wholeOr(b, "slot", 0);
+        });
+        for (const Json& entry : room) names += JsonField::textOr(entry, "name", "") + " ";
+    }
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNames"))) label->setString(names);
 
     const std::string viewer = g_selfModel ? std::to_string(g_selfModel->getRoleID()) : "";

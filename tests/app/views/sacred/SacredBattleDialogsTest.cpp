@@ -123,6 +123,20 @@ TEST_F(SacredBattleDialogsTest, TheBonusPartsOfATable) {
     EXPECT_EQ(textOf(result->part("lblHonorBonus")), texts::get(125025, 0, 10));
 }
 
+TEST_F(SacredBattleDialogsTest, TheThreeKillNamesListTheOwnRoomFirstEachBySlot) {
+    Json data = script("three_duels");
+    // Slots against the ids' order, and another room's player whose id sorts first.
+    data["roleDB"]["10001"]["slot"] = 4;
+    data["roleDB"]["10004"]["slot"] = 1;
+    data["roleDB"]["10004"]["kills"] = 4;
+    data["roleDB"]["10000"] = data["roleDB"]["20005"];
+    data["roleDB"]["10000"]["kills"] = 3;
+    data["roleDB"].erase("20005");
+    auto result = openResult(data);
+    ASSERT_TRUE(world.pumpUntil([&] { return result->filled(); }));
+    EXPECT_EQ(textOf(result->part("lblNames")), "Dora Wanderer Juno ");
+}
+
 TEST_F(SacredBattleDialogsTest, ALossWithoutRewardsOrKillsAndARefusedStatus) {
     world.server().onAct("wonderqueryInfo",
                          [](const Json&, const devserver::Request&) { return Reply::error("common_game_praram"); });
