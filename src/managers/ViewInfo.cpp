@@ -65,6 +65,8 @@ constexpr Row kRows[] = {
     {"battlePet", 52, "BattlePetChosExp", 5220, "header3", "show", "hide"},
     {"arena", 12, "ArenaView", 1200, "header1", "show", "hide"},
     {"corsair", 16, "CorsairView", 1600, "header1", "show", "hide"},
+    {"sacred", 54, "SacredView", 5400, "header1", "show", "hide"},
+    {"sacred", 54, "SacredBattleView", 5410, "header1", "hide", "hide"},
 };
 
 }  // namespace

@@ -176,7 +176,7 @@ TEST_F(ItemRouterTest, ItemsGoToTheBag) {
     // The sacred score is kept in the bag, but its record shows the sacred manager's score
     // without changing the bag's count.
     g_clientDB->updateItem(43558, 4);
-    g_sacredManager->setScore(120);
+    g_sacredManager->setValue("wonderDB", {{"score", 120}});
     EXPECT_EQ(g_clientDB->getDataByID(43558)->getCount(), 120);
     EXPECT_EQ(g_itemManager->getItem(43558)->getCount(), 4);
 }

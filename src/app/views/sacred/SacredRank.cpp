@@ -1,0 +1,312 @@
+#include "app/views/sacred/SacredRank.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Border/Big.h"
+#include "app/common/c_Icon.h"
+#include "app/utility/lazy.h"
+#include "app/views/sacred/c_SacredIcon.h"
+#include "config/ClientDB.h"
+#include "config/Texts.h"
+#include "launcher/Launcher.h"
+#include "managers/SacredManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+const bool registered = [] {
+    TipManager::setOpener(SacredRank::NAME, [](const TipManager::TipArgs&) { return std::make_shared<SacredRank>(); });
+    return true;
+}();
+
+constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png", "ui/public/public_213.png"};
+
+void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
+}
+
+std::string amount(int64_t n) { return "x" + lazy::intToString(static_cast<double>(n)); }
+
+// The two rewards of a rank as "x<amount>", "x0" twice for a rank in no band.
+std::pair<std::string, std::string> rewardTexts(int64_t rank) {
+    const auto rewards = SacredManager::getRankReward(rank);
+    if (rewards.size() < 2) return {"x0", "x0"};
+    return {amount(rewards[0].objNum), amount(rewards[1].objNum)};
+}
+
+void colour(const std::shared_ptr<platform::Node>& node, const platform::Color3B& c) {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node))
+        label->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
+}
+
+std::vector<Json> rowsOf(const char* table, const char* order) {
+    std::vector<Json> rows;
+    if (g_clientDB)
+        if (const ConfigTable* t = g_clientDB->findTable(table)) t->forEachRow([&](const Json& r) { rows.push_back(r); });
+    std::stable_sort(rows.begin(), rows.end(), [order](const Json& a, const Json& b) {
+        return JsonField::wholeOr(a, order, 0) < JsonField::wholeOr(b, order, 0);
+    });
+    return rows;
+}
+
+const Json* titleRow(std::optional<int64_t> id) {
+    return id && g_clientDB ? g_clientDB->table("callname").findById(*id) : nullptr;
+}
+
+std::string effect(const Json& row, int n) {
+    const int64_t type = JsonField::wholeOr(row, "effectType" + std::to_string(n), 0);
+    const int64_t value = JsonField::wholeOr(row, "effectValue" + std::to_string(n), 0);
+    if (type <= 0 || value <= 0 || !g_clientDB) return "";
+    return g_clientDB->getEffectTypeStr(type).value_or("") + " +" + std::to_string(value / 100) + "%";
+}
+
+}  // namespace
+
+std::string SacredRank::effectsOf(const Json& row, const std::string& between, bool second) {
+    const std::string one = effect(row, 1), two = second ? effect(row, 2) : "";
+    if (one.empty()) return two;
+    return two.empty() ? one : one + between + two;
+}
+
+SacredRank::SacredRank() {
+    auto root = loadContent(kLayout);
+    if (!root) return;
+    if (auto frameNode = root->getChildByName("frame")) {
+        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
+        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
+            frame->setTitle(texts::get(kTextTitle));
+            frame->setCloseListener(whileAlive([this] { hide(); }));
+        }
+    }
+    if (auto ok = std::dynamic_pointer_cast<platform::ui::Button>(part("btnOk"))) {
+        ok->setTitleText(texts::get(kTextClose));
+        ok->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    }
+    for (int t = 1; t <= 3; ++t) {
+        const std::string n = std::to_string(t);
+        setText(part(("lblTab" + n).c_str()), texts::get(kTabTexts[t - 1]));
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(("btnTab" + n).c_str())))
+            button->addClickEventListener(whileAlive([this, t](platform::ui::Widget*) { chooseTab(t); }));
+        if (auto holder = part(("list" + n).c_str())) {
+            _lists[t - 1] = platform::ui::ListView::create();
+            _lists[t - 1]->setName("list");
+            _lists[t - 1]->setContentSize(holder->getContentSize());
+            holder->addChild(_lists[t - 1]);
+        }
+    }
+    const std::pair<const char*, int> captions[] = {
+        {"lblCapMyRank1", 125078},     {"lblCapMyReward1", 125079},   {"lblCapTarget", 125081},
+        {"lblCapTargetReward", 125080}, {"lblCapTitle", 125082},      {"lblCapTitleEffect", 125083},
+        {"lblCapNextTitle", 125084},   {"lblCapNextEffect", 125085},  {"lblCapCol1", 125086},
+        {"lblCapCol2", 125087},        {"lblCapCol3", 125088},        {"lblCapCol4", 125089},
+        {"lblCapMyRank3", 125078},     {"lblCapMyReward3", 125080},   {"lblCapName3", 125072},
+        {"lblCapHonor3", 125091},      {"lblEmpty", kTextEmpty}};
+    for (const auto& [name, id] : captions) setText(part(name), texts::get(id));
+    if (auto empty = part("lblEmpty")) empty->setVisible(false);
+    for (const char* panel : {"panel1", "panel2", "panel3"})
+        if (auto p = part(panel)) p->setVisible(false);
+    if (!g_svrManager) return;
+    g_svrManager->s_httpRequest("WonderleaderBoards",
+                                whileAlive([this](const Json& reply, const std::string&) { onBoard(reply); }),
+                                Json{{"ranktype", 0}});
+}
+
+SacredRank::~SacredRank() = default;
+
+std::shared_ptr<platform::Node> SacredRank::part(const char* name) const {
+    return _node ? _node->findByName(name) : nullptr;
+}
+
+std::string SacredRank::textOf(const char* name) const {
+    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    return label ? label->getString() : "";
+}
+
+size_t SacredRank::cellCount(int t) const {
+    return t >= 1 && t <= 3 && _lists[t - 1] ? _lists[t - 1]->getItems().size() : 0;
+}
+
+std::shared_ptr<platform::Node> SacredRank::cell(int t, size_t index) const {
+    if (index >= cellCount(t)) return nullptr;
+    return _lists[t - 1]->getItems()[index];
+}
+
+void SacredRank::chooseTab(int t) {
+    if (t < 1 || t > 3) return;
+    _tab = t;
+    for (int i = 1; i <= 3; ++i) {
+        const std::string n = std::to_string(i);
+        const bool on = i == t;
+        if (auto p = part(("panel" + n).c_str())) p->setVisible(on);
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(("btnTab" + n).c_str())))
+            button->loadTextures(on ? kTabOn : kTabOff, on ? kTabOn : kTabOff, "");
+        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(("lblTab" + n).c_str()))) {
+            label->setFontName("Arial-BoldMT");
+            label->setFontSize(on ? 22 : 20);
+            label->setTextColor(on ? platform::Color4B(255, 229, 151, 255) : platform::Color4B(167, 130, 77, 255));
+            label->enableOutline(platform::Color4B(0, 0, 0, 255), on ? 0 : 1);
+        }
+    }
+}
+
+void SacredRank::onBoard(const Json& reply) {
+    const int64_t myRank = JsonField::wholeOr(reply, "myRank", 0);
+    fillOwn(myRank);
+    fillTitles();
+    const Json* board = JsonField::find(reply, "rankinfo");
+    buildLists(board && board->is_array() ? *board : Json::array());
+    chooseTab(1);
+}
+
+void SacredRank::fillOwn(int64_t myRank) {
+    const std::string own = myRank == 0 ? texts::get(kTextUnranked) : std::to_string(myRank);
+    const auto [first, second] = rewardTexts(myRank);
+    for (const char* n : {"1", "3"}) {
+        setText(part((std::string("lblMyRank") + n).c_str()), own);
+        setText(part((std::string("lblMyReward") + n + "1").c_str()), first);
+        setText(part((std::string("lblMyReward") + n + "2").c_str()), second);
+    }
+    const auto target = SacredManager::getTargetRank(myRank);
+    setText(part("lblTargetRank"), target ? std::to_string(*target) : texts::get(kTextFirst));
+    for (const char* name : {"lblTarget1", "lblTarget2", "imgTarget1", "imgTarget2", "lblCapTargetReward"})
+        if (auto p = part(name)) p->setVisible(target.has_value());
+    if (target) {
+        const auto [one, two] = rewardTexts(*target);
+        setText(part("lblTarget1"), one);
+        setText(part("lblTarget2"), two);
+    }
+}
+
+void SacredRank::fillTitles() {
+    const auto current = g_sacredManager ? g_sacredManager->getTitleID() : std::nullopt;
+    auto show = [this](const char* name, const char* effects, std::optional<int64_t> id, const std::string& between) {
+        setText(part(name), "");
+        if (auto look = g_sacredManager ? g_sacredManager->getTitleNameAndColor(id) : std::nullopt) {
+            setText(part(name), look->name);
+            colour(part(name), look->color);
+        }
+        const Json* row = titleRow(id);
+        const std::string shown = row ? effectsOf(*row, between) : "";
+        setText(part(effects), shown.empty() ? texts::get(kTextNoEffect) : shown);
+    };
+    if (current) show("lblTitleName", "lblTitleEffect", current, "");
+    else {
+        setText(part("lblTitleName"), "");
+        setText(part("lblTitleEffect"), texts::get(kTextNoEffect));
+    }
+    const auto next = current ? SacredManager::getTargetTitleID(*current) : std::optional<int64_t>();
+    if (current && !next) {
+        setText(part("lblNextTitleName"), texts::get(kTextHighestTitle));
+        setText(part("lblNextTitleEffect"), "");
+    } else if (next) {
+        show("lblNextTitleName", "lblNextTitleEffect", next, " ");
+    }
+}
+
+void SacredRank::buildLists(const Json& board) {
+    for (auto& list : _lists)
+        if (list) list->removeAllItems();
+    auto add = [this](int t) -> std::shared_ptr<platform::Node> {
+        auto made = platform::ui::LayoutReader::load(kCellLayouts[t - 1]);
+        if (made && _lists[t - 1]) _lists[t - 1]->pushBackCustomItem(made);
+        return made;
+    };
+    auto icon = [](const std::shared_ptr<platform::Node>& holder, int64_t id, int64_t count) {
+        if (!holder) return;
+        if (auto made = c_Base::createNode_ccs("c_Icon")) {
+            holder->addChild(made);
+            if (auto* view = c_Base::viewOf<c_Icon>(made.get())) {
+                view->setItemId(id, c_Icon::ShowNoName);
+                view->setCount(static_cast<double>(count));
+                view->enableIconClick();
+            }
+        }
+    };
+    for (const Json& row : rowsOf("fiercerankreward", "rankMin")) {
+        auto c = add(1);
+        if (!c) continue;
+        const int64_t lo = JsonField::wholeOr(row, "rankMin", 0), hi = JsonField::wholeOr(row, "rankMax", 0);
+        setText(c->findByName("lblRange"), lo < hi ? texts::get(kTextBand, lo, hi) : texts::get(kTextOneRank, lo));
+        for (size_t i = 0; i < 2; ++i) {
+            const Json ids = row.value("objID", Json::array()), nums = row.value("objNum", Json::array());
+            icon(c->findByName("icon" + std::to_string(i + 1)),
+                 ids.is_array() && i < ids.size() ? JsonField::whole(ids[i]).value_or(0) : 0,
+                 nums.is_array() && i < nums.size() ? JsonField::whole(nums[i]).value_or(0) : 0);
+        }
+    }
+    for (const Json& row : rowsOf("fiercecallnamereward", "id")) {
+        auto c = add(2);
+        if (!c) continue;
+        const auto id = JsonField::whole(row.value("id", Json()));
+        if (auto look = g_sacredManager ? g_sacredManager->getTitleNameAndColor(id) : std::nullopt) {
+            setText(c->findByName("lblName"), look->name);
+            colour(c->findByName("lblName"), look->color);
+        }
+        const Json* title = titleRow(id);
+        const std::string one = title ? effect(*title, 1) : "";
+        setText(c->findByName("lblEffect1"), one.empty() ? texts::get(kTextCellNoEffect) : one);
+        setText(c->findByName("lblEffect2"), title ? effect(*title, 2) : "");
+        const int64_t needRank = JsonField::wholeOr(row, "needRank", 0), needHonor = JsonField::wholeOr(row, "needHonor", 0);
+        setText(c->findByName("lblNeedRank"), needRank ? std::to_string(needRank) : texts::get(kTextNone));
+        setText(c->findByName("lblNeedHonor"), needHonor ? std::to_string(needHonor) : texts::get(kTextNone));
+    }
+    if (auto empty = part("lblEmpty")) empty->setVisible(board.empty());
+    for (const Json& entry : board) {
+        auto c = add(3);
+        if (!c || !entry.is_object()) continue;
+        const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
+        const bool medal = rank >= 1 && rank <= 3;
+        if (auto m = std::dynamic_pointer_cast<platform::ui::ImageView>(c->findByName("imgMedal"))) {
+            m->setVisible(medal);
+            if (medal) m->loadTexture(kMedals[rank - 1]);
+        }
+        setText(c->findByName("lblRank"), medal ? "" : std::to_string(rank));
+        if (auto vip = c->findByName("imgVip")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) > 0);
+        setText(c->findByName("lblName"), JsonField::textOr(entry, "name", ""));
+        setText(c->findByName("lblCapHonor"), texts::get(125091));
+        setText(c->findByName("lblHonor"), texts::get(kTextHonor, std::to_string(JsonField::wholeOr(entry, "honor", 0))));
+        const std::string server = g_launcher ? g_launcher->getServerName(JsonField::wholeOr(entry, "server", 0)) : "";
+        setText(c->findByName("lblServer"), "[" + server + "]");
+        setText(c->findByName("lblCapReward"), texts::get(125080));
+        const auto [one, two] = rewardTexts(rank);
+        setText(c->findByName("lblReward1"), one);
+        setText(c->findByName("lblReward2"), two);
+        // The head: the pet of the face rule, whose tap shows that player's team.
+        if (auto holder = c->findByName("head"))
+            if (auto made = c_Base::createNode_ccs("c_Icon")) {
+                holder->addChild(made);
+                if (auto* view = c_Base::viewOf<c_Icon>(made.get())) {
+                    const auto code = c_SacredIcon::headCodeOf(entry.value("face", Json()));
+                    const Json* pet = nullptr;
+                    if (code && g_clientDB && code->size() > 3)
+                        pet = g_clientDB->table("pet").findById(JsonField::wholeFromText(code->substr(3, 5)).value_or(0));
+                    view->setItemId(pet ? JsonField::wholeOr(*pet, "ID", 0) : 0, c_Icon::ShowNoName);
+                    const Json id = entry.value("ID", Json());
+                    view->enableIconClick(whileAliveForLife([id](const std::shared_ptr<BaseData>&) {
+                        if (!g_svrManager) return;
+                        g_svrManager->s_httpRequest(
+                            "QueryRoleDetailInfo",
+                            [](const Json& reply, const std::string&) {
+                                if (g_tipManager) g_tipManager->showOpponentInfo(reply);
+                            },
+                            Json{{"targetID", id}});
+                    }));
+                }
+            }
+    }
+    for (auto& list : _lists)
+        if (list) list->doLayout();
+}
