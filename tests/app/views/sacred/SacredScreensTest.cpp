@@ -6,9 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "app/common/ScreenFixture.h"
-#include "app/layer/LayerFixture.h"
-#include "app/scenes/CityScene.h"
+#include "app/views/CityScreens.h"
 #include "app/views/sacred/BattleVSView.h"
 #include "app/views/sacred/SacredBattleView.h"
 #include "managers/SacredManager.h"
@@ -19,20 +17,16 @@ namespace {
 
 using platform::Json;
 
-class SacredScreens : public LayerFixtureOn<ScreenFixture> {
+class SacredScreens : public CityScreens {
 protected:
     void SetUp() override {
-        LayerFixtureOn<ScreenFixture>::SetUp();
+        CityScreens::SetUp();
         _singletons->create({&g_sacredManager});
         g_selfModel->getRoleVo() = Json{{"roleName", "Wanderer"}, {"level", 50}, {"roleID", 10001}, {"gold", 1234},
                                         {"mp", 30},               {"hp", 40},    {"diamond", 560}};
         g_sacredManager->setValue("wonderDB", {{"room", 31}});
-        _city = CityScene::create(Json::object());
-        harness().runScene(_city);
-        g_sceneManager->addTopLayers(*_city);
-        harness().advance(0.6);
+        openCity();
     }
-    std::shared_ptr<CityScene> _city;
 };
 
 TEST_F(SacredScreens, TheReplayAtTheFirstDuelsSplash) {
