@@ -89,6 +89,7 @@ SvrManager::SvrManager() {
     registerExpeditionHandlers();
     registerArenaHandlers();
     registerDungeonHandlers();
+    registerMineHandlers();
 }
 SvrManager::~SvrManager() = default;
 

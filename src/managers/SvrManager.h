@@ -182,6 +182,7 @@ private:
     void registerExpeditionHandlers();
     void registerArenaHandlers();
     void registerDungeonHandlers();
+    void registerMineHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();
