@@ -60,6 +60,7 @@
 #include "devserver/LevelBoxAnswers.h"
 #include "devserver/EliteAnswers.h"
 #include "devserver/DungeonAnswers.h"
+#include "devserver/MineAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -117,6 +118,7 @@ private:
     ArenaAnswers _arena;
     EliteAnswers _elite;
     DungeonAnswers _dungeon;
+    MineAnswers _mines;
 };
 
 }  // namespace devserver
