@@ -65,6 +65,10 @@ constexpr Row kRows[] = {
     {"battlePet", 52, "BattlePetChosExp", 5220, "header3", "show", "hide"},
     {"arena", 12, "ArenaView", 1200, "header1", "show", "hide"},
     {"corsair", 16, "CorsairView", 1600, "header1", "show", "hide"},
+    {"mineBase", 40, "MineBaseView", 4000, "header1", "show", "hide"},
+    {"mineBase", 40, "MineBaseUpdate", 4010, "header1", "show", "hide"},
+    {"mineBase", 40, "MineBaseShow", 4020, "header1", "show", "hide"},
+    {"mineBase", 40, "MineBaseSelectPet", 4030, "header1", "show", "hide"},
 };
 
 }  // namespace

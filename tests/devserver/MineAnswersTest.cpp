@@ -163,3 +163,23 @@ TEST_F(MineAnswersTest, RewardsTaxAndRepairsOnBothBases) {
 }
 
 }  // namespace
+
+namespace {
+
+// A role made from the world's template (another id and name) owns the starting base and
+// digs where the template's role dug.
+TEST_F(MineAnswersTest, ARoleMadeFromTheTemplateOwnsItsBase) {
+    state["roleDB"]["roleID"] = 4242;
+    state["roleDB"]["roleName"] = "Brisk";
+    const Json base = dataOf(ask("mineGetData"));
+    for (const auto& site : base["MineDB"]) EXPECT_EQ(site["role_id"], 4242);
+    EXPECT_EQ(base["MineDB"]["1"]["dig_roleId"], 4242);
+    EXPECT_EQ(base["MineDB"]["1"]["role_name"], "Brisk");
+    EXPECT_EQ(base["MineDB"]["11"]["dig_roleId"], 20002) << "a friend's digging stays his";
+    const Json friends = dataOf(ask("mineGetFriendMine"));
+    EXPECT_EQ(friends["friendInfo"][0]["MineDB"]["11"]["dig_roleId"], 4242);
+    EXPECT_EQ(friends["friendInfo"][0]["MineDB"]["1"]["role_id"], 20002);
+    EXPECT_EQ(ask("mineGetReward", {{"roleID", 4242}, {"mineID", 1}}).code, "success");
+}
+
+}  // namespace

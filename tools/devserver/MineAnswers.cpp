@@ -32,6 +32,8 @@ std::optional<int64_t> idOf(const Json& v) {
     return v.is_string() ? JsonField::wholeFromText(v.get<std::string>()) : JsonField::whole(v);
 }
 
+int64_t roleIdOf(const Json& state) { return idOf(state.value("roleDB", Json::object()).value("roleID", Json())).value_or(0); }
+
 // A digging stored with only its `achieveTime` (as a world file writes it) starts its
 // clock at the first request that sees it.
 void anchor(Json& sites, int64_t now) {
@@ -39,6 +41,31 @@ void anchor(Json& sites, int64_t now) {
     for (Json& site : sites)
         if (site.is_object() && JsonField::wholeOr(site, "state", 0) == 2 && !site.contains("digStart"))
             site["digStart"] = now - (JsonField::wholeOr(site, "dig_time", 0) - JsonField::wholeOr(site, "achieveTime", 0));
+}
+
+// The world's starting base names the template's role; a role made from the template
+// (another id and name) owns it, and digs where the template's role dug.
+void makeOwn(Json& db, int64_t self, const std::string& name) {
+    const Json* first = JsonField::find(db["MineDB"], "1");
+    const auto was = first && first->is_object() ? idOf(first->value("role_id", Json())) : std::nullopt;
+    if (!was || *was == self || self == 0) return;
+    auto rename = [&](Json& sites, bool own) {
+        if (!sites.is_object()) return;
+        for (Json& site : sites) {
+            if (!site.is_object()) continue;
+            if (own) {
+                site["role_id"] = self;
+                site["role_name"] = name;
+            }
+            if (idOf(site.value("dig_roleId", Json())) == was) {
+                site["dig_roleId"] = self;
+                site["dig_name"] = name;
+            }
+        }
+    };
+    rename(db["MineDB"], true);
+    for (Json& f : db["friends"])
+        if (f.is_object()) rename(f["MineDB"], false);
 }
 
 Json& recordOf(Json& state, int64_t now) {
@@ -49,13 +76,13 @@ Json& recordOf(Json& state, int64_t now) {
     if (!db["friends"].is_array()) db["friends"] = Json::array();
     for (const char* n : {"allScore", "weekScore", "freePet"})
         if (!db[n].is_number()) db[n] = 0;
+    makeOwn(db, roleIdOf(state), JsonField::textOr(state["roleDB"], "roleName", ""));
     anchor(db["MineDB"], now);
     for (Json& f : db["friends"])
         if (f.is_object()) anchor(f["MineDB"], now);
     return db;
 }
 
-int64_t roleIdOf(const Json& state) { return idOf(state.value("roleDB", Json::object()).value("roleID", Json())).value_or(0); }
 
 // The site map as the client sees it: a digging's `achieveTime` counted from `digStart`.
 Json shown(const Json& sites, int64_t now) {
@@ -132,8 +159,8 @@ void endDigging(Json& site) {
 MineAnswers::MineAnswers(const std::string& configFolder) {
     for (const Json& row : WorldFolder::readTable(configFolder + "Control.json")) {
         if (!row.is_object()) continue;
-        const std::string name = row.value("name", std::string());
-        const int64_t value = JsonField::wholeFromText(row.value("value", std::string())).value_or(0);
+        const std::string name = JsonField::textOr(row, "name", "");
+        const int64_t value = JsonField::wholeFromText(JsonField::textOr(row, "value", "")).value_or(0);
         if (name == "minebase_protect_time") _protectTime = value;
         if (name == "minebase_mp_cost") _mpCost = value;
         if (name == "minebase_repair_diamond") _repairDiamond = value;
@@ -232,7 +259,7 @@ Reply MineAnswers::answer(const std::string& act, const Json& given, Json& state
         const Json* pets = JsonField::find(state, "petDB");
         const Json* pet = petId && pets ? JsonField::find(*pets, std::to_string(*petId)) : nullptr;
         const std::string petKey = petId ? std::to_string(*petId) : std::string();
-        if (!pet || !db["petArray"].contains(petKey)) return Reply::error("common_game_praram");
+        if (!pet || !pet->is_object() || !db["petArray"].contains(petKey)) return Reply::error("common_game_praram");
         if (JsonField::wholeOr(db["petArray"][petKey], "state", 0) != 0) return Reply::error("Mine_oum_out");
         int64_t slots = 0;
         for (const auto& [exp, maxPet] : _levels)
@@ -242,7 +269,7 @@ Reply MineAnswers::answer(const std::string& act, const Json& given, Json& state
         db["petArray"][petKey]["state"] = 1;
         (*site)["state"] = 2;
         (*site)["dig_roleId"] = self;
-        (*site)["dig_name"] = state.value("roleDB", Json::object()).value("roleName", std::string());
+        (*site)["dig_name"] = JsonField::textOr(state["roleDB"], "roleName", "");
         (*site)["petID2"] = pet->value("id", Json());
         (*site)["digPet"] = *petId;
         (*site)["dig_time"] = kDigSeconds;
