@@ -1765,3 +1765,46 @@ TEST_F(Road, TheEliteChapterFromTheLevelHub) {
 }
 
 }  // namespace
+
+#include "app/views/mineBase/MineBaseView.h"
+#include "app/views/mineBase/MineCell.h"
+
+namespace {
+
+// The mine base as a player finds it: the adventure hub's mine cell opens the player's own
+// base with its sites, and the base's back button goes back to the hub.
+TEST_F(Road, TheMineBaseFromTheAdventureHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i74-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i74-mine-base", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto hubView = adventureHub(r);
+                         ASSERT_TRUE(hubView) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hubView->cells())
+                             if (c->sysID() == 4000) cell = c;
+                         ASSERT_TRUE(cell) << "no mine cell";
+                         // The mine cell lies low in the hub's list: the player scrolls to it.
+                         hubView->listView()->jumpToBottom();
+                         r.wait(0.5);
+                         r.tapNode(cell->part("imgPic"), 2);
+                         auto base = content<MineBaseView>(r);
+                         ASSERT_TRUE(base) << "the mine cell did not open the mine base";
+                         r.until([&] { return !base->cells().empty(); }, "the mine sites", 10);
+                         EXPECT_TRUE(base->isSelfMineBase());
+                         EXPECT_EQ(base->cells().size(), 3u);
+                         r.wait(0.5);
+                     }});
+    steps.push_back({"i74-mine-base-back", [](RoadFixture& r) {
+                         auto base = content<MineBaseView>(r);
+                         ASSERT_TRUE(base);
+                         r.tapNode(base->part("btnBack"), 3);
+                         EXPECT_TRUE(adventureHub(r)) << "the base's back button did not go to the adventure hub";
+                     }, false});
+    steps.push_back({"i74-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -22,6 +22,8 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "app/components/RichLabel.h"
+#include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -304,6 +306,34 @@ TEST_F(MineBaseShowRefusalTest, ARefusedRewardGoesBackToTheBaseWithTheWorldsSite
     EXPECT_EQ(views[0]["view"], "MineBaseView");
     EXPECT_EQ(views[0]["data"]["mineDB"]["1"]["state"], MineBaseManager::kDigging);
     EXPECT_TRUE(sceneTakesTouches());
+}
+
+// What a rich label shows: its characters in order; a picture as {its name}.
+std::string shownOf(const std::shared_ptr<platform::Node>& node) {
+    auto label = std::dynamic_pointer_cast<RichLabel>(node);
+    if (!label) return "(no rich label)";
+    std::string out;
+    for (const auto& piece : label->getSpriteArray()) {
+        if (auto ch = std::dynamic_pointer_cast<platform::Label>(piece))
+            out += ch->getString();
+        else
+            out += "{picture}";
+    }
+    return out;
+}
+
+TEST_F(MineBaseShowWorldTest, APlayersNameInTheRichLinesIsNeverMarkup) {
+    // Unescaped, the name would end the line's own run and show a picture.
+    const std::string name = "Eve[/fontColor][image=ui/public/public_211.png][/image][fontColor=ff0000]!";
+    Json sites = g_mineBaseManager->getMineDB();
+    sites["11"]["dig_name"] = name;
+    auto view = openSite(sites, 11);
+    ASSERT_EQ(view->mode(), MineBaseShow::Mode::Digging);
+    EXPECT_EQ(shownOf(view->part("richHolder")->getChildByName("richLabel")), name + " is digging here");
+    view->onTaxClicked();
+    auto tax = dialog<MineBaseTax>();
+    ASSERT_TRUE(tax);
+    EXPECT_EQ(shownOf(tax->part("whoseHolder")->getChildByName("richWhose")), "Take a tax from what " + name + " dug?");
 }
 
 }  // namespace
