@@ -88,7 +88,8 @@ void FriendMineCell::init(const Json& entry, Enter enter) {
     if (auto holder = part("headHolder"))
         if (auto icon = headIcon(JsonField::wholeOr(*_entry, "face", 1))) holder->addChild(icon);
     const int64_t vip = JsonField::wholeOr(*_entry, "vip", 0);
-    if (auto badge = part("imgVip")) badge->setVisible(vip > 0);
+    for (const char* badge : {"imgVip", "lblVip"})
+        if (auto node = part(badge)) node->setVisible(vip > 0);
     setText(part("lblVip"), "VIP" + std::to_string(vip));
     auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"));
     setText(name, JsonField::textOr(*_entry, "name", ""));

@@ -46,7 +46,8 @@ void MineBaseRankCell3::init(const Json& entry) {
     if (auto holder = part("headHolder"))
         if (auto icon = FriendMineCell::headIcon(shownFace(JsonField::wholeOr(entry, "face", 1)))) holder->addChild(icon);
     const int64_t vip = JsonField::wholeOr(entry, "vip", 0);
-    if (auto badge = part("imgVip")) badge->setVisible(vip > 0);
+    for (const char* badge : {"imgVip", "lblVip"})
+        if (auto node = part(badge)) node->setVisible(vip > 0);
     setText(part("lblVip"), "VIP" + std::to_string(vip));
     const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
     const std::string medal = MineBaseRankCell2::medalOf(rank);

@@ -97,6 +97,13 @@ TEST_F(MineBaseWorldTest, OpeningAsksForTheBaseAndShowsSevenSitesInPagesOfThree)
     EXPECT_EQ(widgetOf(*view, 14)->tipShown(), c_MineSite::kTipLocked);
     EXPECT_EQ(widgetOf(*view, 13)->tipShown(), "") << "an own idle public site calls nobody";
     EXPECT_EQ(textOf(widgetOf(*view, 12)->part("lblState")), texts::get(121009));
+
+    // On the own base, with the team level past the hall's, the hall is asked for.
+    clearTips();
+    views.clear();
+    view->onHall();
+    EXPECT_EQ(views.size(), 1u) << "the outfit hall (system 4100) is asked for";
+    EXPECT_FALSE(tipsShow(texts::get(121039, 32)));
 }
 
 TEST_F(MineBaseWorldTest, ReturningWithTheOwnSitesShowsTheStoredOnes) {
