@@ -90,6 +90,7 @@ SvrManager::SvrManager() {
     registerArenaHandlers();
     registerDungeonHandlers();
     registerSacredHandlers();
+    registerMineHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -183,6 +183,7 @@ private:
     void registerArenaHandlers();
     void registerDungeonHandlers();
     void registerSacredHandlers();
+    void registerMineHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

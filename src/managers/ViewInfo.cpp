@@ -67,6 +67,10 @@ constexpr Row kRows[] = {
     {"corsair", 16, "CorsairView", 1600, "header1", "show", "hide"},
     {"sacred", 54, "SacredView", 5400, "header1", "show", "hide"},
     {"sacred", 54, "SacredBattleView", 5410, "header1", "hide", "hide"},
+    {"mineBase", 40, "MineBaseView", 4000, "header1", "show", "hide"},
+    {"mineBase", 40, "MineBaseUpdate", 4010, "header1", "show", "hide"},
+    {"mineBase", 40, "MineBaseShow", 4020, "header1", "show", "hide"},
+    {"mineBase", 40, "MineBaseSelectPet", 4030, "header1", "show", "hide"},
 };
 
 }  // namespace

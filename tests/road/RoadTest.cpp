@@ -1877,4 +1877,115 @@ TEST_F(Road, APirateFoundOnAnEliteBarrierAndThePirateHub) {
     walk(steps);
 }
 
+#include "app/views/mineBase/FriendMine.h"
+#include "app/views/mineBase/MineBaseRank.h"
+#include "app/views/mineBase/MineBaseSelectPet.h"
+#include "app/views/mineBase/MineBaseShow.h"
+#include "app/views/mineBase/MineBaseUpdate.h"
+#include "app/views/mineBase/MineBaseView.h"
+#include "app/views/mineBase/MineCell.h"
+
+namespace {
+
+// The mine base as a player finds it: the adventure hub's mine cell opens the player's own
+// base with its sites; an idle private site opens the site view, whose add button opens the
+// pet choice, where a pet is chosen; the site's back button, the upgrade list and back, the
+// boards and the friends' bases and their closing; the base's back button goes to the hub.
+TEST_F(Road, TheMineBaseFromTheAdventureHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i74-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i74-mine-base", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto hubView = adventureHub(r);
+                         ASSERT_TRUE(hubView) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hubView->cells())
+                             if (c->sysID() == 4000) cell = c;
+                         ASSERT_TRUE(cell) << "no mine cell";
+                         // The mine cell lies low in the hub's list: the player scrolls to it.
+                         hubView->listView()->jumpToBottom();
+                         r.wait(0.5);
+                         r.tapNode(cell->part("imgPic"), 2);
+                         auto base = content<MineBaseView>(r);
+                         ASSERT_TRUE(base) << "the mine cell did not open the mine base";
+                         r.until([&] { return !base->cells().empty(); }, "the mine sites", 10);
+                         EXPECT_TRUE(base->isSelfMineBase());
+                         EXPECT_EQ(base->cells().size(), 3u);
+                         r.wait(0.5);
+                     }});
+    steps.push_back({"i74-mine-site", [](RoadFixture& r) {
+                         auto base = content<MineBaseView>(r);
+                         ASSERT_TRUE(base && !base->cells().empty());
+                         // The first page: private sites 1 (digging), 2 (idle) and 3.
+                         r.tapNode(base->cells()[0]->sites()[1]->part("btnSite"), 2);
+                         auto site = content<MineBaseShow>(r);
+                         ASSERT_TRUE(site) << "the idle private site did not open the site view";
+                         EXPECT_EQ(site->mode(), MineBaseShow::Mode::Idle);
+                     }});
+    steps.push_back({"i74-mine-pet-choice", [](RoadFixture& r) {
+                         auto site = content<MineBaseShow>(r);
+                         ASSERT_TRUE(site);
+                         r.tapNode(site->part("btnAdd"), 2);
+                         auto picker = content<MineBaseSelectPet>(r);
+                         ASSERT_TRUE(picker) << "the add button did not open the pet choice";
+                         ASSERT_FALSE(picker->list().empty());
+                     }});
+    steps.push_back({"i74-mine-pet-chosen", [](RoadFixture& r) {
+                         auto picker = content<MineBaseSelectPet>(r);
+                         ASSERT_TRUE(picker);
+                         auto row = picker->listView()->rowAt(0);
+                         ASSERT_TRUE(row && !row->getChildren().empty());
+                         auto* cell = dynamic_cast<SeleSpriteCell*>(row->getChildren().front().get());
+                         ASSERT_TRUE(cell);
+                         r.tapNode(cell->part("btnOK"), 2, std::static_pointer_cast<platform::Node>(picker->listView()));
+                         auto site = content<MineBaseShow>(r);
+                         ASSERT_TRUE(site) << "choosing a pet did not go back to the site";
+                         EXPECT_EQ(site->mode(), MineBaseShow::Mode::Choice);
+                     }, false});
+    steps.push_back({"i74-mine-site-back", [](RoadFixture& r) {
+                         auto site = content<MineBaseShow>(r);
+                         ASSERT_TRUE(site);
+                         r.tapNode(site->part("btnBack"), 2);
+                         ASSERT_TRUE(content<MineBaseView>(r)) << "the site's back button did not go to the base";
+                         r.until([&] { return !content<MineBaseView>(r)->cells().empty(); }, "the mine sites", 10);
+                     }, false});
+    steps.push_back({"i74-mine-upgrades", [](RoadFixture& r) {
+                         auto base = content<MineBaseView>(r);
+                         ASSERT_TRUE(base);
+                         r.tapNode(base->part("btnUpgrade"), 2);
+                         auto upgrades = content<MineBaseUpdate>(r);
+                         ASSERT_TRUE(upgrades) << "the upgrade button did not open the upgrades";
+                         EXPECT_EQ(upgrades->cells().size(), 7u);
+                     }});
+    steps.push_back({"i74-mine-upgrades-back", [](RoadFixture& r) {
+                         auto upgrades = content<MineBaseUpdate>(r);
+                         ASSERT_TRUE(upgrades);
+                         r.tapNode(upgrades->part("btnBack"), 2);
+                         ASSERT_TRUE(content<MineBaseView>(r)) << "the upgrades' back button did not go to the base";
+                         r.until([&] { return !content<MineBaseView>(r)->cells().empty(); }, "the mine sites", 10);
+                     }, false});
+    dialogSteps(steps, "i74-mine-ranks", [](RoadFixture& r) {
+        auto base = content<MineBaseView>(r);
+        ASSERT_TRUE(base);
+        r.tapNode(base->part("btnRank"), 1.5);
+        EXPECT_TRUE(tipOn<MineBaseRank>(r)) << "the rank button did not open the boards";
+    });
+    dialogSteps(steps, "i74-mine-friends", [](RoadFixture& r) {
+        auto base = content<MineBaseView>(r);
+        ASSERT_TRUE(base);
+        r.tapNode(base->part("btnGo"), 1.5);
+        EXPECT_TRUE(tipOn<FriendMine>(r)) << "the friends button did not open the friends' bases";
+    });
+    steps.push_back({"i74-mine-base-back", [](RoadFixture& r) {
+                         auto base = content<MineBaseView>(r);
+                         ASSERT_TRUE(base);
+                         r.tapNode(base->part("btnBack"), 3);
+                         EXPECT_TRUE(adventureHub(r)) << "the base's back button did not go to the adventure hub";
+                     }, false});
+    steps.push_back({"i74-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
 }  // namespace

@@ -52,7 +52,8 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _sale(configFolder), _growth(configFolder), _train(configFolder), _transform(configFolder),
       _handUp(configFolder), _awake(configFolder), _miJing(configFolder), _battlePet(configFolder),
       _battlePetGrowth(configFolder), _levelBox(configFolder), _expedition(configFolder), _pirates(configFolder),
-      _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder) {}
+      _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder),
+      _mines(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -104,6 +105,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _elite.registerActs(table);
     _dungeon.registerActs(table);
     _sacred.registerActs(table);
+    _mines.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -61,6 +61,7 @@
 #include "devserver/EliteAnswers.h"
 #include "devserver/DungeonAnswers.h"
 #include "devserver/SacredAnswers.h"
+#include "devserver/MineAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -119,6 +120,7 @@ private:
     EliteAnswers _elite;
     DungeonAnswers _dungeon;
     SacredAnswers _sacred;
+    MineAnswers _mines;
 };
 
 }  // namespace devserver

@@ -1,0 +1,116 @@
+#include "app/views/mineBase/FriendMineCell.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/common/c_Base.h"
+#include "app/common/c_Icon.h"
+#include "app/utility/lazy.h"
+#include "config/ClientDB.h"
+#include "config/Texts.h"
+#include "managers/MineBaseManager.h"
+#include "managers/SvrManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr int64_t kFaceRows = 7;
+
+void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
+}
+
+}  // namespace
+
+int64_t FriendMineCell::headPetId(int64_t face) {
+    if (!g_clientDB) return 0;
+    if (face < kFaceRows) {
+        const auto row = g_clientDB->getBaseVoById("face", face);
+        const std::string text = row ? JsonField::textOr(*row, "face", "") : "";
+        return text.size() > 3 ? JsonField::wholeFromText(text.substr(3)).value_or(0) : 0;
+    }
+    const auto row = g_clientDB->getBaseVoById("pet", face);
+    const std::string code = row ? JsonField::textOr(*row, "code1", "") : "";
+    return code.size() > 3 ? JsonField::wholeFromText(code.substr(3, 5)).value_or(0) : 0;
+}
+
+std::shared_ptr<platform::Node> FriendMineCell::headIcon(int64_t face) {
+    auto icon = c_Base::createNode_ccs("c_Icon");
+    if (!icon) return nullptr;
+    icon->setName("head");
+    icon->setScale(0.75f);
+    icon->setPosition(platform::Vec2(42, 42));
+    if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(headPetId(face), c_Icon::ShowNoName);
+    return icon;
+}
+
+bool FriendMineCell::hasReadyDigging(const Json& mineDB) {
+    if (!mineDB.is_object() || !g_selfModel || !g_mineBaseManager) return false;
+    const int64_t me = g_selfModel->getRoleID();
+    for (const Json& site : mineDB)
+        if (JsonField::wholeOr(site, "dig_roleId", 0) == me &&
+            JsonField::numberOr(site, "dig_time", 0) - JsonField::numberOr(site, "achieveTime", 0) >
+                g_mineBaseManager->minebase_protect_time)
+            return true;
+    return false;
+}
+
+std::shared_ptr<FriendMineCell> FriendMineCell::create(const Json& entry, Enter enter) {
+    auto cell = std::make_shared<FriendMineCell>();
+    cell->init(entry, std::move(enter));
+    return cell;
+}
+
+FriendMineCell::FriendMineCell() : _entry(std::make_unique<Json>(Json::object())) { setName("FriendMineCell"); }
+FriendMineCell::~FriendMineCell() = default;
+
+std::shared_ptr<platform::Node> FriendMineCell::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void FriendMineCell::init(const Json& entry, Enter enter) {
+    *_entry = entry.is_object() ? entry : Json::object();
+    _enter = std::move(enter);
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    const platform::Size size = _root->getContentSize();
+    setContentSize(platform::Size(size.width, size.height + 10));
+    setAnchorPoint(platform::Vec2(0, 0));
+    _root->setPosition(platform::Vec2(0, 5));
+    addChild(_root);
+    if (auto holder = part("headHolder"))
+        if (auto icon = headIcon(JsonField::wholeOr(*_entry, "face", 1))) holder->addChild(icon);
+    const int64_t vip = JsonField::wholeOr(*_entry, "vip", 0);
+    for (const char* badge : {"imgVip", "lblVip"})
+        if (auto node = part(badge)) node->setVisible(vip > 0);
+    setText(part("lblVip"), "VIP" + std::to_string(vip));
+    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"));
+    setText(name, JsonField::textOr(*_entry, "name", ""));
+    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLevel"))) {
+        level->setString("Lv." + std::to_string(JsonField::wholeOr(*_entry, "level", 0)));
+        if (name) level->setPositionX(name->getPositionX() + name->getContentSize().width + 10);
+    }
+    setText(part("lblFree"), texts::get(kTextFree, JsonField::wholeOr(*_entry, "freeNum", 0)));
+    setText(part("lblMine"), texts::get(kTextMine, JsonField::wholeOr(*_entry, "selfPetNum", 0)));
+    const int64_t now = g_svrManager ? g_svrManager->getNowServerTime() : 0;
+    const double idle = double(now - JsonField::wholeOr(*_entry, "Heartbeat", now));
+    const bool offline = lazy::isPlayerOffline(idle);
+    if (auto label = part("lblOffline")) label->setVisible(offline);
+    if (offline) setText(part("lblOffline"), lazy::getOfflineFormatString(idle).value_or(""));
+    if (auto mark = part("imgReady")) mark->setVisible(hasReadyDigging(_entry->value("MineDB", Json::object())));
+    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnEnter"))) {
+        button->setTitleText(texts::get(kTextEnter));
+        button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onEnterBase(); }));
+    }
+}
+
+void FriendMineCell::onEnterBase() {
+    if (_enter) _enter(*_entry);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// One player on the weekly mine board (layout ccs/mineBase/MineBaseRankCell2.json): head,
+// VIP badge, the rank as a medal (1 to 3) or a number, name, points, and the reward of
+// that rank as up to three "name xN" lines (none without a reward row).
+#include <memory>
+#include <string>
+
+#include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Widget.h"
+
+class MineBaseRankCell2 : public platform::ScopedNode<platform::ui::Widget> {
+public:
+    static constexpr const char* kLayout = "ccs/mineBase/MineBaseRankCell2.json";
+    static constexpr int kTextScore = 121062, kTextReward = 121055;
+
+    static std::shared_ptr<MineBaseRankCell2> create(const platform::Json& entry);
+    MineBaseRankCell2();
+    ~MineBaseRankCell2() override;
+    const char* kind() const override { return "MineBaseRankCell2"; }
+
+    // The reward lines of a rank: "item name xN", at most three; none without a row.
+    static std::vector<std::string> rewardLines(int64_t rank);
+    // The rank's medal ("ui/public/public_21%d.png") for 1 to 3, "" for others.
+    static std::string medalOf(int64_t rank);
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+private:
+    void init(const platform::Json& entry);
+    std::shared_ptr<platform::Node> _root;
+};

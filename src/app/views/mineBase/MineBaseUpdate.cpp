@@ -1,0 +1,90 @@
+#include "app/views/mineBase/MineBaseUpdate.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/scenes/CityScene.h"
+#include "app/views/mineBase/MineBaseUpdateCell.h"
+#include "config/Texts.h"
+#include "launcher/LauncherConfig.h"
+#include "managers/MineBaseManager.h"
+#include "managers/SceneManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+const bool registered = [] {
+    CityScene::registerView(MineBaseUpdate::FOLDER, MineBaseUpdate::VIEW,
+                            {[] { return MineBaseUpdate::create(); },
+                             [](platform::Node& view, const Json& data) {
+                                 if (auto* update = dynamic_cast<MineBaseUpdate*>(&view)) update->receive(data);
+                             }});
+    return true;
+}();
+
+}  // namespace
+
+std::shared_ptr<MineBaseUpdate> MineBaseUpdate::create() {
+    auto view = std::make_shared<MineBaseUpdate>();
+    view->init();
+    return view;
+}
+
+MineBaseUpdate::MineBaseUpdate() : _mineDB(std::make_unique<Json>(Json::object())) { setName(VIEW); }
+MineBaseUpdate::~MineBaseUpdate() = default;
+
+std::shared_ptr<platform::Node> MineBaseUpdate::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void MineBaseUpdate::init() {
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    setContentSize(screen);
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        if (const auto& bg = city->getBgLayer()) {
+            auto picture = platform::Sprite::create(kBackground);
+            picture->setAnchorPoint(platform::Vec2(0, 0));
+            const platform::Size size = picture->getContentSize();
+            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
+            bg->addChild(picture);
+        }
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    addChild(_root);
+    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->setString(texts::get(kTextTitle));
+    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBack")))
+        back->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onBack(); }));
+    if (auto holder = part("listHolder")) {
+        const platform::Size size = holder->getContentSize();
+        _list = platform::ui::ListView::create();
+        _list->setName("siteList");
+        _list->setContentSize(platform::Size(size.width, size.height + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)));
+        holder->addChild(_list);
+    }
+}
+
+void MineBaseUpdate::receive(const Json& params) {
+    if (const Json* sites = JsonField::find(params, "mineDB"); sites && sites->is_object()) *_mineDB = *sites;
+    _cells.clear();
+    if (!_list) return;
+    _list->removeAllItems();
+    const Json stored = g_mineBaseManager ? g_mineBaseManager->getMineDB() : Json();
+    for (const Json& site : MineBaseManager::sortedSites(stored)) {
+        auto cell = MineBaseUpdateCell::create(site);
+        _list->pushBackCustomItem(cell);
+        _cells.push_back(cell);
+    }
+    _list->doLayout();
+}
+
+void MineBaseUpdate::onBack() {
+    if (g_sceneManager) g_sceneManager->changeViewBySysID(kBaseSystem, Json{{"mineDB", *_mineDB}});
+}

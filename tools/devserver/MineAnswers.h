@@ -1,0 +1,59 @@
+#pragma once
+// The mine base's acts of the local world, over the role's stored mine state
+// (`mineBaseDB`): its own sites `MineDB` (site id -> record; a digging keeps `digStart`,
+// the world's clock when it began, and answers `achieveTime` from it), `allScore`,
+// `weekScore`, `freePet`, `petArray` (pet id -> {state}), the friends' bases `friends`
+// (each {roleID, face, vip, name, level, freeNum, selfPetNum, idle seconds since its
+// heartbeat `idle`, MineDB}) and the boards `ranks` ("1" weekly, "0" total).
+//
+//   "Mine.mineGetData"        -> {MineDB, allScore, weekScore, freePet, petArray}
+//   "Mine.mineUpgrade"        {mineID}: an open own site below the level limit, paying the
+//       next tech row's `costDiamond` -> {MineDB, diamondExpend}
+//   "Mine.mineGetFriendMine"  -> {friendInfo} with `Heartbeat` = now - idle
+//   "Mine.mineDigMine"        {opponetID, mineID, petID}: an idle own private site or a
+//       friend's idle public one; a free pet of the role, a slot left at its score, the
+//       MP -> {MineDB of that base, mp, the four values}
+//   "Mine.mineFixMine"        {mineID, opponetID}: a collapsed public site; free on the
+//       own base, Control minebase_repair_diamond on a friend's -> {MineDB, diamondExpend}
+//   "Mine.mineTax"            {mineID}: an own public site whose digging has run past the
+//       protection time: half of each gathered count above 1 (crystals left out) ->
+//       {MineDB, dropData, the four values}
+//   "Mine.mineGetReward"      {roleID, mineID}: a digging of the role past the protection
+//       time on its own private site or a friend's public one: the gathered items, the
+//       pet free again, the scores raised -> {MineDB, dropData, the four values}
+//   "Mine.mineGetRank"        {ranktype} -> the stored board, or an empty one
+//
+// Refused: "Mine_not" (no such site or base, a site in the wrong state or kind),
+// "Mine_mp", "Mine_oum_out" (no free pet or slot), "Mine_max_level",
+// "role_diamond_not_enough", "common_game_praram" (a pet the role lacks); a reward or tax
+// not ready or not the role's: "Mine_reward_error" carrying the base's `MineDB` and the
+// four values (no message). The tables are read once.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "devserver/ActTable.h"
+#include "devserver/Reply.h"
+#include "platform/core/Json.h"
+
+namespace devserver {
+
+class MineAnswers {
+public:
+    static constexpr const char* BLOCK = "mineBaseDB";
+
+    explicit MineAnswers(const std::string& configFolder);
+    void registerActs(ActTable& table) const;
+    // `now`: the world's clock.
+    Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
+
+private:
+    int64_t _protectTime = 0;
+    int64_t _mpCost = 0;
+    int64_t _repairDiamond = 0;
+    int64_t _maxLevel = 0;
+    std::map<int64_t, platform::Json> _tech;             // `minebaseTech` rows by id
+    std::vector<std::pair<int64_t, int64_t>> _levels;    // `minebaseLevel` (exp, maxPet)
+};
+
+}  // namespace devserver
