@@ -15,6 +15,7 @@
 #include "app/tips/LevelTip.h"
 #include "app/tips/SweepCell.h"
 #include "app/tips/SweepInfoTip.h"
+#include "app/tips/SweepResultOnly.h"
 #include "app/tips/TipConfirm.h"
 #include "app/layer/LevelUpLayer.h"
 #include "app/views/ViewWorldFixture.h"
@@ -31,6 +32,7 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 #include "support/Harness.h"
 #include "support/ScreenshotCheck.h"
@@ -374,6 +376,48 @@ TEST_F(SweepInfoTipWorldTest, TheResultsOverTheEliteChapterMap) {
     revealAll(tip);
     harness().advance(0.5);
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/i64b_sweep_results.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SweepInfoTipWorldTest, ALevelUpToTheGuildsLevelShowsNoLayerAndKeepsTheLevelUp) {
+    const Json levelUp = Json::array({{{"level", SweepInfoTip::kGuildLevelA}, {"hp", 80}, {"mp", 40}}});
+    script({reply({result()}, Json(), levelUp, SweepInfoTip::kGuildLevelA)});
+    auto tip = sweep(1);
+    ASSERT_TRUE(tip);
+    revealAll(tip);
+    EXPECT_FALSE(levelUpLayer());
+    EXPECT_TRUE(g_levelManager->getguildOpen()) << "the tutorial takes over once the dialog closes";
+    EXPECT_FALSE(g_levelManager->getLevelUp().is_null()) << "the level-up stays stored";
+    EXPECT_TRUE(continueShown(tip));
+}
+
+TEST_F(SweepInfoTipWorldTest, TheSummaryPanelPutsTwoLinesARowAndGrowsByRows) {
+    auto panel = SweepResultOnly::create();
+    const float height = panel->getContentSize().height;
+    const float fixed = panel->part("Panel_Fixed")->getPositionY();
+    Json list = Json::array();
+    for (int i = 1; i <= 3; ++i) list.push_back({{"name", "Thing" + std::to_string(i)}, {"count", i * 2}, {"id", i}, {"type", 4}});
+    panel->setData({{"exp", 120}, {"gold", 450}, {"list", list}});
+    EXPECT_EQ(textOf(panel->part("lbl_exp")), "120");
+    EXPECT_EQ(textOf(panel->part("lbl_gold")), "450");
+    ASSERT_EQ(panel->entries().size(), 3u);
+    EXPECT_EQ(panel->entries()[0]->getString(), "Thing1 X 2");
+    // Odd lines on the left, even on the right, the third on a row of its own below.
+    EXPECT_LT(panel->entries()[0]->getPositionX(), panel->entries()[1]->getPositionX());
+    EXPECT_FLOAT_EQ(panel->entries()[0]->getPositionY(), panel->entries()[1]->getPositionY());
+    EXPECT_FLOAT_EQ(panel->entries()[0]->getPositionY() - panel->entries()[2]->getPositionY(), SweepResultOnly::kRowHeight);
+    EXPECT_FLOAT_EQ(panel->entries()[2]->getPositionX(), panel->entries()[0]->getPositionX());
+    // Three lines: (3 / 2 + 1) rows of growth, the fixed part moving up as much.
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, height + 2 * SweepResultOnly::kRowHeight);
+    EXPECT_FLOAT_EQ(panel->part("img_bg")->getContentSize().height, height + 2 * SweepResultOnly::kRowHeight);
+    EXPECT_FLOAT_EQ(panel->part("Panel_Fixed")->getPositionY(), fixed + 2 * SweepResultOnly::kRowHeight);
+    // Set again with none: one row of growth, no lines.
+    panel->setData({{"exp", 0}, {"gold", 0}, {"list", Json::array()}});
+    EXPECT_TRUE(panel->entries().empty());
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, height + SweepResultOnly::kRowHeight);
 }
 
 }  // namespace
