@@ -95,23 +95,30 @@ void ChapterMapView::receive(const Json& params) {
             _jumpBarrier = barrier;
             (*_params)["chapterID"] = *barrier / 100;
         }
-    if (!hasRecord()) {
+    if (progress() && progress()->record().is_null()) {
         fetchRecord();
         return;
     }
     build();
 }
 
+const BarrierProgress::Chapter* ChapterMapView::chapterData(int64_t chapter) const {
+    return progress() ? progress()->getChapterData(chapter) : nullptr;
+}
+
 void ChapterMapView::build() {
-    if (!_root) return;
+    BarrierProgress* model = progress();
+    if (!_root || !model) return;
+    std::vector<int64_t> listed;
+    for (const auto& entry : model->getChapterList(false)) listed.push_back(entry.id);
     const auto asked = JsonField::whole(JsonField::find((*_params), "chapterID") ? (*_params)["chapterID"] : Json());
-    _chapter = ChapterMapItems::chapterToShow(asked, lastScene(), chapterIds());
+    _chapter = ChapterMapItems::chapterToShow(asked, model->nextChapterID(), listed);
     const auto* entry = chapterData(_chapter);
     if (!entry || !entry->base) {
         platform::Log::warning("chapter view: no chapter entry for chapter {} ({})", _chapter, _mapTag);
         return;
     }
-    _barriers = barrierList(_chapter);
+    _barriers = model->getBarrierList(_chapter);
     const Json& base = *entry->base;
 
     if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) {
@@ -240,7 +247,7 @@ void ChapterMapView::updateStarRow() {
     for (int n = 1; n <= static_cast<int>(_starBoxes.size()); ++n) {
         starPrizeBtn::Data data;
         data.index = n;
-        data.isFinished = starBoxTaken(_chapter, n);
+        data.isFinished = progress() && progress()->isGetBoxReward(_chapter, n);
         data.curStar = entry->curStar;
         data.star = need(base, n);
         _starBoxes[static_cast<size_t>(n - 1)]->setData(data);

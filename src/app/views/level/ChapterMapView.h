@@ -63,15 +63,10 @@ public:
     void onMapTap(platform::Vec2 world);
 
 protected:
-    // The model's answers for this view.
-    virtual bool hasRecord() const = 0;
+    // The model this view reads; null while there is none.
+    virtual BarrierProgress* progress() const = 0;
     // Asks for the missing record; the reply's callback builds.
     virtual void fetchRecord() = 0;
-    virtual std::vector<int64_t> chapterIds() const = 0;
-    virtual int64_t lastScene() const = 0;
-    virtual const BarrierProgress::Chapter* chapterData(int64_t chapter) const = 0;
-    virtual std::vector<std::shared_ptr<LevelData>> barrierList(int64_t chapter) const = 0;
-    virtual bool starBoxTaken(int64_t chapter, int box) const = 0;
     // A star box's tap.
     virtual void onStarBox(int index) = 0;
     // What a view adds once the star row is filled, and once the map stands.
@@ -93,6 +88,7 @@ protected:
     bool _leftByReturn = false;
 
 private:
+    const BarrierProgress::Chapter* chapterData(int64_t chapter) const;
     void buildMap();
 
     const char* _folder;

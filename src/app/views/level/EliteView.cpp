@@ -63,33 +63,12 @@ std::shared_ptr<EliteView> EliteView::create() {
 EliteView::EliteView() : ChapterMapView(FOLDER, VIEW, LevelMainMapName::Elite.data()) {}
 EliteView::~EliteView() = default;
 
-bool EliteView::hasRecord() const { return !g_eliteManager || !g_eliteManager->getEliteData().is_null(); }
+BarrierProgress* EliteView::progress() const { return g_eliteManager ? &g_eliteManager->progress() : nullptr; }
 
 void EliteView::fetchRecord() {
     if (g_svrManager)
         g_svrManager->s_httpRequest("GetEliteMapData", whileAlive([this](const Json&, const std::string&) { build(); }),
                                     Json{{"mapType", 2}});
-}
-
-std::vector<int64_t> EliteView::chapterIds() const {
-    std::vector<int64_t> listed;
-    if (g_eliteManager)
-        for (const auto& entry : g_eliteManager->getChapterList(false)) listed.push_back(entry.id);
-    return listed;
-}
-
-int64_t EliteView::lastScene() const { return g_eliteManager ? g_eliteManager->getLastScene() : 0; }
-
-const BarrierProgress::Chapter* EliteView::chapterData(int64_t chapter) const {
-    return g_eliteManager ? g_eliteManager->getChapterData(chapter) : nullptr;
-}
-
-std::vector<std::shared_ptr<LevelData>> EliteView::barrierList(int64_t chapter) const {
-    return g_eliteManager ? g_eliteManager->getBarrierList(chapter) : std::vector<std::shared_ptr<LevelData>>{};
-}
-
-bool EliteView::starBoxTaken(int64_t chapter, int box) const {
-    return g_eliteManager && g_eliteManager->isGetBoxReward(chapter, box);
 }
 
 // Unlike the campaign's, the elite star boxes neither ask the touch guard nor move the

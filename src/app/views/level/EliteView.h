@@ -35,13 +35,8 @@ public:
     void elitefight(const platform::Json& event);
 
 protected:
-    bool hasRecord() const override;
+    BarrierProgress* progress() const override;
     void fetchRecord() override;
-    std::vector<int64_t> chapterIds() const override;
-    int64_t lastScene() const override;
-    const BarrierProgress::Chapter* chapterData(int64_t chapter) const override;
-    std::vector<std::shared_ptr<LevelData>> barrierList(int64_t chapter) const override;
-    bool starBoxTaken(int64_t chapter, int box) const override;
     void onStarBox(int index) override;
     void afterStarRow() override { checkPirateFound(); }
 

@@ -86,32 +86,11 @@ void LevelView::initAward() {
     }
 }
 
-bool LevelView::hasRecord() const { return !g_levelManager || !g_levelManager->getLevelData().is_null(); }
+BarrierProgress* LevelView::progress() const { return g_levelManager ? &g_levelManager->progress() : nullptr; }
 
 void LevelView::fetchRecord() {
     if (g_svrManager)
         g_svrManager->s_httpRequest("GetMapData", whileAlive([this](const Json&, const std::string&) { build(); }));
-}
-
-std::vector<int64_t> LevelView::chapterIds() const {
-    std::vector<int64_t> listed;
-    if (g_levelManager)
-        for (const auto& entry : g_levelManager->getChapterList(false)) listed.push_back(entry.id);
-    return listed;
-}
-
-int64_t LevelView::lastScene() const { return g_levelManager ? g_levelManager->getLastScene() : 0; }
-
-const BarrierProgress::Chapter* LevelView::chapterData(int64_t chapter) const {
-    return g_levelManager ? g_levelManager->getChapterData(chapter) : nullptr;
-}
-
-std::vector<std::shared_ptr<LevelData>> LevelView::barrierList(int64_t chapter) const {
-    return g_levelManager ? g_levelManager->getBarrierList(chapter) : std::vector<std::shared_ptr<LevelData>>{};
-}
-
-bool LevelView::starBoxTaken(int64_t chapter, int box) const {
-    return g_levelManager && g_levelManager->isGetBoxReward(chapter, box);
 }
 
 void LevelView::afterMap() {
