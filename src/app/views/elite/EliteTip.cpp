@@ -2,12 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/c_Base.h"
-#include "app/common/c_Icon.h"
 #include "app/tips/BarrierTipParts.h"
 #include "app/tips/BootyRewardTip.h"
 #include "app/tips/LevelTip.h"
-#include "app/tips/SysTip.h"
 #include "config/ClientDB.h"
 #include "config/ConfigRules.h"
 #include "config/GlobalConstants.h"
@@ -16,13 +13,10 @@
 #include "data/Pet.h"
 #include "engine/Context.h"
 #include "managers/EliteManager.h"
-#include "managers/EquipManager.h"
-#include "managers/HolyManager.h"
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
-#include "managers/VipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Sprite.h"

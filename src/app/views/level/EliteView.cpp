@@ -1,43 +1,20 @@
 #include "app/views/level/EliteView.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
 #include "app/scenes/CityScene.h"
 #include "app/tips/PirateNotice.h"
-#include "app/views/level/ChapterMapItems.h"
-#include "app/views/level/c_LevelIcon.h"
-#include "app/views/level/c_LevelRewardIcon.h"
-#include "app/views/level/starPrizeBtn.h"
-#include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
-#include "config/Texts.h"
-#include "data/LevelData.h"
 #include "engine/Context.h"
-#include "launcher/LauncherConfig.h"
 #include "managers/EliteManager.h"
-#include "managers/LevelManager.h"
-#include "managers/ObtainManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
-#include "managers/TipManager.h"
-#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
-#include "platform/core/Log.h"
-#include "platform/scene/ActionInterval.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Sprite.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
-#include "platform/ui/LoadingBar.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
 using platform::JsonField;
-using platform::ui::Widget;
 
 namespace {
 
