@@ -310,6 +310,21 @@ TEST_F(SweepInfoTipWorldTest, AViewChangeMidRevealCreditsTheRestAndLeavesNoMask)
     EXPECT_EQ(sweepsAsked(), 1u);
 }
 
+TEST_F(SweepInfoTipWorldTest, AReplyThatComesAfterTheDialogHasGoneIsCreditedWhole) {
+    script({reply(std::vector<Json>(3, result(Json::array({itemDrop(4)}))))});
+    const int64_t before = items();
+    g_tipManager->showTipLayerWithParams(SweepInfoTip::NAME,
+                                         Json::array({Json{{"mapType", 2}, {"mapID", 1}, {"sceneID", 1}, {"num", 3}}}));
+    ASSERT_TRUE(tipOf<SweepInfoTip>());
+    // The return to login clears the tips before the world has answered.
+    TipManager::clearLayer(*g_sceneManager->getTipsLayer());
+    EXPECT_TRUE(world.settle());
+    harness().advance(0.5);
+    EXPECT_EQ(sweepsAsked(), 1u);
+    EXPECT_EQ(items(), before + 12);
+    EXPECT_EQ(g_http->getMaskCount(), 0);
+}
+
 TEST_F(SweepInfoTipWorldTest, ALevelUpToTheStarListLevelClosesTheDialogForTheCampaignTab) {
     const int64_t starList = g_clientDB->getCtrlWhole("starlist_level").value_or(0);
     ASSERT_GT(starList, 0);
