@@ -6,6 +6,7 @@
 #include "app/network/Http.h"
 #include "app/tips/PirateNotice.h"
 #include "app/tips/SweepCell.h"
+#include "app/tips/SweepFrame.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "managers/GuideManager.h"
@@ -15,7 +16,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -54,31 +54,9 @@ SweepInfoTip::SweepInfoTip(const Json& params)
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("Label_98"))) {
-        title->setString(texts::get(kTextTitle));
+    _list = SweepFrame::fill(root, texts::get(kTextTitle), kTextSweeping, kTextContinue, whileAlive([this] { close(); }));
+    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("Label_98")))
         title->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-    }
-    if (auto waiting = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblSweep"))) {
-        waiting->setString(texts::get(kTextSweeping));
-        waiting->setVisible(true);
-    }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btn_close"))) {
-        button->setZoomScale(1.1f);
-        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { close(); }));
-    }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btn_continue"))) {
-        button->setTitleText(texts::get(kTextContinue));
-        button->setZoomScale(1.1f);
-        button->setVisible(false);
-        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { close(); }));
-    }
-    if (auto area = root->findByName("Panel_List")) {
-        _list = platform::ui::ListView::create();
-        _list->setName("resultList");
-        _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-        _list->setContentSize(area->getContentSize());
-        area->addChild(_list);
-    }
 }
 
 SweepInfoTip::~SweepInfoTip() = default;
@@ -158,12 +136,7 @@ void SweepInfoTip::showAct() {
     cell->setData(drops ? *drops : Json::array(), JsonField::find(result, "exp") ? result["exp"] : Json(0),
                   JsonField::find(result, "gold") ? result["gold"] : Json(0), ordinal);
     _cells.push_back(cell);
-    if (_list) {
-        _list->pushBackCustomItem(cell);
-        _list->doLayout();
-        // From the third result on the list slides so that the newest comes into view.
-        if (_progress.slidesAfterReveal()) _list->scrollToBottom(SweepProgress::kSlideTime, false);
-    }
+    SweepFrame::append(_list.get(), cell, _progress.slidesAfterReveal());
     const bool last = _next >= _results->size();
     delayCall(static_cast<float>(_progress.stepDelay()), [this, last] {
         if (last) endOfReply();
