@@ -25,6 +25,8 @@ public:
     void setEliteData(const platform::Json& eliteMapDB);
     // The kept record; null before one arrived.
     const platform::Json& getEliteData() const { return _progress->record(); }
+    // The progress the chapter maps read (chapters, barriers, star boxes).
+    BarrierProgress& progress() const { return *_progress; }
     void addCurFightLevel(const platform::Json& entries);
     void addBoxReward(int64_t boxID);  // chapter x 10 + box 1-3
     // Marks the barrier's box taken; a second time shows a floating message instead.

@@ -30,6 +30,8 @@ public:
     void setLevelData(const platform::Json& mapDB);
     // The kept record; null before one arrived.
     const platform::Json& getLevelData() const { return _progress->record(); }
+    // The progress the chapter maps read (chapters, barriers, star boxes).
+    BarrierProgress& progress() const { return *_progress; }
     // Builds the records again after the barrier rows changed (not the chapter list);
     // nothing before a record arrived.
     void resetMapData();

@@ -1688,11 +1688,22 @@ TEST_F(Road, TheLevelHubFromTheAdventureHub) {
 
 }  // namespace
 
+#include "app/tips/SweepCell.h"
+#include "app/tips/SweepInfoTip.h"
 #include "app/views/elite/EliteTip.h"
 #include "app/views/level/EliteView.h"
 #include "app/views/level/c_LevelIcon.h"
 
 namespace {
+
+// Taps the first barrier of the elite chapter's map, which takes the touch and hands it to
+// the icon under it.
+void openFirstEliteBarrier(RoadFixture& r) {
+    auto c = r.city();
+    auto chapter = c ? std::dynamic_pointer_cast<EliteView>(c->getContentLayer()->getChildByName(EliteView::VIEW)) : nullptr;
+    ASSERT_TRUE(chapter && !chapter->items().empty() && chapter->items().front().barrier);
+    r.tapNode(chapter->items().front().barrier, 1.5, chapter->map());
+}
 
 // The elite chapters as a player finds them: the level hub's elite tab lists them, a cell
 // opens its chapter's map, and the return buttons go back to the hub's elite tab and on.
@@ -1739,16 +1750,25 @@ TEST_F(Road, TheEliteChapterFromTheLevelHub) {
                          r.wait(0.5);
                      }});
     steps.push_back({"i64-elite-tip", [](RoadFixture& r) {
-                         auto c = r.city();
-                         auto chapter = c ? std::dynamic_pointer_cast<EliteView>(c->getContentLayer()->getChildByName(EliteView::VIEW))
-                                          : nullptr;
-                         ASSERT_TRUE(chapter && !chapter->items().empty() && chapter->items().front().barrier);
-                         // The map takes the touch and hands it to the icon under it.
-                         r.tapNode(chapter->items().front().barrier, 1.5, chapter->map());
+                         openFirstEliteBarrier(r);
                          ASSERT_TRUE(tipOn<EliteTip>(r)) << "the barrier did not open the elite dialog";
                          EXPECT_TRUE(r.shots->matches(r.picture("i64-elite-tip")));
                          r.tap("btnClose", 1);
                          EXPECT_FALSE(tipOn<EliteTip>(r)) << "the close button left it open";
+                     }, false});
+    // A beaten three-star barrier sweeps from its dialog: the results, then their continue.
+    steps.push_back({"i64b-elite-sweep", [](RoadFixture& r) {
+                         openFirstEliteBarrier(r);
+                         ASSERT_TRUE(tipOn<EliteTip>(r)) << "the barrier did not open the elite dialog";
+                         r.tap("btnSweep", 1);
+                         auto results = tipOn<SweepInfoTip>(r);
+                         ASSERT_TRUE(results) << "the sweep button did not open the sweep results";
+                         r.until([&] { return results->part("btn_continue")->isVisible(); }, "the sweep's results", 10);
+                         r.wait(0.5);
+                         EXPECT_FALSE(results->cells().empty());
+                         EXPECT_TRUE(r.shots->matches(r.picture("i64b-elite-sweep")));
+                         r.tap("btn_continue", 1);
+                         EXPECT_FALSE(tipOn<SweepInfoTip>(r)) << "the continue button left the results open";
                      }, false});
     steps.push_back({"i64-elite-back-to-hub", [](RoadFixture& r) {
                          r.tap("btnReturn", 1.5);

@@ -5,29 +5,23 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
-#include "app/common/c_Base.h"
-#include "app/common/c_Icon.h"
+#include "app/tips/BarrierTipParts.h"
 #include "app/tips/BootyRewardTip.h"
-#include "app/tips/SysTip.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/Local.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/LevelData.h"
-#include "managers/EquipManager.h"
 #include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
 #include "managers/HandUpManager.h"
-#include "managers/HolyManager.h"
 #include "managers/LevelManager.h"
 #include "managers/ObtainManager.h"
-#include "managers/PetManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
-#include "managers/VipManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -93,15 +87,9 @@ void LevelTip::installOpener() {
 }
 
 std::shared_ptr<LevelData> LevelTip::recordOf(const Json& argument) {
-    if (!g_levelManager || !argument.is_object()) return nullptr;
-    const Json* base = JsonField::find(argument, "base");
-    const Json& row = base && base->is_object() ? *base : argument;
-    std::optional<int64_t> id;
-    if (auto chapter = JsonField::wholeAt(row, "mapNum"))
-        if (auto number = JsonField::wholeAt(row, "sceneNum")) id = *chapter * 100 + *number;
-    if (!id) id = JsonField::wholeAt(row, "id");
-    if (!id || *id <= 0) return nullptr;
-    auto record = g_levelManager->getBarrierData(*id);
+    const int64_t id = BarrierTipParts::barrierIdOf(argument);
+    if (!g_levelManager || id <= 0) return nullptr;
+    auto record = g_levelManager->getBarrierData(id);
     return record && record->getBase() ? record : nullptr;
 }
 
@@ -188,24 +176,7 @@ void LevelTip::fill() {
                                  : texts::get(kPowerText, powerValue));
     BootyRewardTip::setLabel(root, "expLabel", std::to_string(field("winRewardExp")));
     BootyRewardTip::setLabel(root, "coinLabel", std::to_string(field("winRewardGold")));
-    if (auto preview = root->findByName("bottomPanel")) {
-        const Json* icons = JsonField::find(*_base, "firstRewardShowIcon");
-        const Json* counts = JsonField::find(*_base, "firstRewardShowCount");
-        const int n = icons && icons->is_array() ? static_cast<int>(icons->size()) : 0;
-        for (int i = 1; i <= n; ++i) {
-            auto icon = c_Base::create("c_Icon");
-            if (!icon) continue;
-            if (auto* shown = c_Base::viewOf<c_Icon>(icon.get())) {
-                shown->setItemId(JsonField::whole((*icons)[i - 1]).value_or(0), c_Icon::ShowOnlyNameBottom);
-                if (counts && counts->is_array() && static_cast<size_t>(i - 1) < counts->size())
-                    shown->setCount(JsonField::number((*counts)[i - 1]).value_or(0));
-                shown->enableIconClick();
-            }
-            icon->setName("previewIcon" + std::to_string(i));
-            icon->setPosition(previewCentreX(i, n), kPreviewY);
-            preview->addChild(icon);
-        }
-    }
+    BarrierTipParts::fillPreview(root->findByName("bottomPanel"), *_base, "firstRewardShowIcon", "firstRewardShowCount");
     _fight = buttonIn(root, "Button_18");
     if (_fight) {
         BootyRewardTip::setLabel(_fight, "Text_Name", texts::get(kFightText));
@@ -300,27 +271,10 @@ void LevelTip::success() {
 }
 
 LevelTip::Bag LevelTip::getConfigDropTypeNum() const {
-    Bag bag;
-    const Json* icons = JsonField::find(*_base, "firstRewardShowIcon");
-    const Json* counts = JsonField::find(*_base, "firstRewardShowCount");
-    if (!icons || !icons->is_array() || !g_clientDB) return bag;
-    for (size_t i = 0; i < icons->size(); ++i) {
-        const int64_t id = JsonField::whole((*icons)[i]).value_or(0);
-        const int64_t count =
-            counts && counts->is_array() && i < counts->size() ? JsonField::whole((*counts)[i]).value_or(0) : 0;
-        if (g_clientDB->getBaseVoById("pet", id)) bag.pets += count;
-        else if (g_clientDB->getBaseVoById("holy", id)) bag.holies += count;
-        else if (g_clientDB->getBaseVoById("equip", id)) bag.equips += count;
-    }
-    return bag;
+    return BarrierTipParts::bagOf(*_base, "firstRewardShowIcon", "firstRewardShowCount");
 }
 
-bool LevelTip::bagFull() const {
-    // The first full bag shows its own dialog; the others are not asked.
-    if (g_petManager && g_petManager->isPetBagFull(_bag.pets)) return true;
-    if (g_holyManager && g_holyManager->isHolyBagFull(_bag.holies)) return true;
-    return g_equipManager && g_equipManager->isEquipBagFull(_bag.equips);
-}
+bool LevelTip::bagFull() const { return !BarrierTipParts::bagsHaveRoom(_bag, 1); }
 
 void LevelTip::releaseVoice() {
     if (!_voice) return;
@@ -357,43 +311,14 @@ void LevelTip::onFight() {
 }
 
 void LevelTip::showResetTip() {
-    const int64_t vip = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
-    const int64_t limit = VipManager::getCountByType("mapResetCountLimit", vip);
-    const int64_t used = _record ? _record->getResetTimes() : 0;
-    if (used >= limit) {
-        if (!g_tipManager) return;
-        const int64_t highest = g_clientDB ? g_clientDB->getMaxVipLevel() : 0;
-        if (vip >= highest) g_tipManager->flyMsg(texts::get(kResetsUsedUpText));
-        else g_tipManager->flyMsg(texts::get(kResetsNextVipText, vip + 1, VipManager::getCountByType("mapResetCountLimit", vip + 1)));
-        return;
-    }
-    const int64_t cost = g_clientDB ? g_clientDB->getCostCountByTypeAndTime(kResetCostType, used + 1) : 0;
-    if (!g_tipManager) return;
-    auto dialog = g_tipManager->showSysTip(Json::object(), whileAlive([this] { onReset(); }));
-    if (!dialog) return;
-    if (auto* sys = dynamic_cast<SysTip*>(dialog.get())) {
-        sys->setContent(texts::get(kResetAskText, cost));
-        sys->setTip(texts::get(kResetsLeftText, limit - used));
-    }
-    if (g_selfModel && g_selfModel->getDiamond() < cost)
-        if (auto sweep = buttonIn(_node, "btnSweep")) {
-            sweep->setTouchEnabled(false);
-            sweep->setBright(false);
-        }
+    BarrierTipParts::showResetOffer(_record.get(), {kResetsUsedUpText, kResetsNextVipText, kResetAskText, kResetsLeftText},
+                                    whileAlive([this] { onReset(); }), buttonIn(_node, "btnSweep"));
 }
 
 void LevelTip::onReset() {
-    const int64_t used = _record ? _record->getResetTimes() : 0;
-    const int64_t cost = g_clientDB ? g_clientDB->getCostCountByTypeAndTime(kResetCostType, used + 1) : 0;
-    if (g_selfModel && cost > g_selfModel->getDiamond()) {
-        if (g_tipManager) g_tipManager->showVipTips("CHARGE");
-        hide();
-        return;
-    }
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest(
-        "ResetBarrier", whileAlive([this](const Json&, const std::string&) { success(); }),
-        Json{{"mapID", field("mapNum")}, {"sceneID", field("sceneNum")}});
+    BarrierTipParts::reset(_record.get(), Json{{"mapID", field("mapNum")}, {"sceneID", field("sceneNum")}},
+                           whileAlive([this] { hide(); }),
+                           whileAlive([this](const Json&, const std::string&) { success(); }));
 }
 
 void LevelTip::onOpenAutoBarrier() {

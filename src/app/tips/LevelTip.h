@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "app/tips/BarrierTipParts.h"
 #include "app/tips/TipBase.h"
 #include "platform/core/Json.h"
 #include "platform/audio/AudioEngine.h"
@@ -29,7 +30,6 @@ public:
     static constexpr const char* kLayout = "ccs/tips/LevelTip.json";
     static constexpr const char* kGuideName = "tips.LevelTip.btnFight";
     static constexpr const char* kNeverTipKey = "isNeverAutoBarrierTip";
-    static constexpr int64_t kResetCostType = 101;
     static constexpr int64_t kMaxSweep = 10;
     static constexpr float kPreviewWidth = 610;
     static constexpr float kPreviewIcon = 100;
@@ -37,11 +37,7 @@ public:
     static constexpr float kPreviewY = 100;
     static constexpr float kPetScale = 0.8f;
 
-    struct Bag {
-        int64_t pets = 0;
-        int64_t holies = 0;
-        int64_t equips = 0;
-    };
+    using Bag = BarrierTipParts::Bag;
 
     static void installOpener();
     // The barrier's record in the campaign model for a row or record argument (by its

@@ -2,11 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/common/c_Base.h"
-#include "app/common/c_Icon.h"
+#include "app/tips/BarrierTipParts.h"
 #include "app/tips/BootyRewardTip.h"
 #include "app/tips/LevelTip.h"
-#include "app/tips/SysTip.h"
 #include "config/ClientDB.h"
 #include "config/ConfigRules.h"
 #include "config/GlobalConstants.h"
@@ -15,13 +13,10 @@
 #include "data/Pet.h"
 #include "engine/Context.h"
 #include "managers/EliteManager.h"
-#include "managers/EquipManager.h"
-#include "managers/HolyManager.h"
 #include "managers/PetManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
-#include "managers/VipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Sprite.h"
@@ -62,15 +57,9 @@ void showPart(const platform::NodePtr& root, const char* name, bool visible) {
 }  // namespace
 
 std::shared_ptr<LevelData> EliteTip::recordOf(const Json& argument) {
-    if (!g_eliteManager || !argument.is_object()) return nullptr;
-    const Json* base = JsonField::find(argument, "base");
-    const Json& row = base && base->is_object() ? *base : argument;
-    std::optional<int64_t> id;
-    if (auto chapter = JsonField::wholeAt(row, "mapNum"))
-        if (auto number = JsonField::wholeAt(row, "sceneNum")) id = *chapter * 100 + *number;
-    if (!id) id = JsonField::wholeAt(row, "id");
-    if (!id || *id <= 0) return nullptr;
-    auto record = g_eliteManager->getBarrierData(*id);
+    const int64_t id = BarrierTipParts::barrierIdOf(argument);
+    if (!g_eliteManager || id <= 0) return nullptr;
+    auto record = g_eliteManager->getBarrierData(id);
     return record && record->getBase() ? record : nullptr;
 }
 
@@ -122,24 +111,7 @@ void EliteTip::fill() {
     const auto pay = g_clientDB ? g_clientDB->getEliteExpMoneyForLv(level, field("hpExpend")) : std::pair<int64_t, int64_t>{0, 0};
     BootyRewardTip::setLabel(root, "expLabel", std::to_string(pay.first));
     BootyRewardTip::setLabel(root, "coinLabel", std::to_string(pay.second));
-    if (auto preview = root->findByName("bottomPanel")) {
-        const Json* icons = JsonField::find(*_base, "circleRewardShowIcon");
-        const Json* counts = JsonField::find(*_base, "circleRewardShowCount");
-        const int n = icons && icons->is_array() ? static_cast<int>(icons->size()) : 0;
-        for (int i = 1; i <= n; ++i) {
-            auto icon = c_Base::create("c_Icon");
-            if (!icon) continue;
-            if (auto* shown = c_Base::viewOf<c_Icon>(icon.get())) {
-                shown->setItemId(JsonField::whole((*icons)[i - 1]).value_or(0), c_Icon::ShowOnlyNameBottom);
-                if (counts && counts->is_array() && static_cast<size_t>(i - 1) < counts->size())
-                    shown->setCount(JsonField::number((*counts)[i - 1]).value_or(0));
-                shown->enableIconClick();
-            }
-            icon->setName("previewIcon" + std::to_string(i));
-            icon->setPosition(LevelTip::previewCentreX(i, n), LevelTip::kPreviewY);
-            preview->addChild(icon);
-        }
-    }
+    BarrierTipParts::fillPreview(root->findByName("bottomPanel"), *_base, "circleRewardShowIcon", "circleRewardShowCount");
     auto fight = buttonIn(root, "Button_18");
     if (fight) {
         BootyRewardTip::setLabel(fight, "Text_Name", texts::get(kTextFight));
@@ -188,27 +160,10 @@ void EliteTip::success() {
 }
 
 EliteTip::Bag EliteTip::getConfigDropTypeNum() const {
-    Bag bag;
-    const Json* icons = JsonField::find(*_base, "circleRewardShowIcon");
-    const Json* counts = JsonField::find(*_base, "circleRewardShowCount");
-    if (!icons || !icons->is_array() || !g_clientDB) return bag;
-    for (size_t i = 0; i < icons->size(); ++i) {
-        const int64_t id = JsonField::whole((*icons)[i]).value_or(0);
-        const int64_t count =
-            counts && counts->is_array() && i < counts->size() ? JsonField::whole((*counts)[i]).value_or(0) : 0;
-        if (g_clientDB->getBaseVoById("pet", id)) bag.pets += count;
-        else if (g_clientDB->getBaseVoById("holy", id)) bag.holies += count;
-        else if (g_clientDB->getBaseVoById("equip", id)) bag.equips += count;
-    }
-    return bag;
+    return BarrierTipParts::bagOf(*_base, "circleRewardShowIcon", "circleRewardShowCount");
 }
 
-bool EliteTip::bagsHaveRoom(int64_t factor) const {
-    // The first full bag shows its own dialog; the others are not asked.
-    if (g_petManager && g_petManager->isPetBagFull(_bag.pets * factor)) return false;
-    if (g_holyManager && g_holyManager->isHolyBagFull(_bag.holies * factor)) return false;
-    return !(g_equipManager && g_equipManager->isEquipBagFull(_bag.equips * factor));
-}
+bool EliteTip::bagsHaveRoom(int64_t factor) const { return BarrierTipParts::bagsHaveRoom(_bag, factor); }
 
 void EliteTip::onFight() {
     if (!_record) return;
@@ -247,43 +202,14 @@ void EliteTip::onSweep() {
 }
 
 void EliteTip::showResetTip() {
-    const int64_t vip = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
-    const int64_t limit = VipManager::getCountByType("mapResetCountLimit", vip);
-    const int64_t used = _record ? _record->getResetTimes() : 0;
-    if (!g_tipManager) return;
-    if (used >= limit) {
-        const int64_t highest = g_clientDB ? g_clientDB->getMaxVipLevel() : 0;
-        if (vip >= highest) g_tipManager->flyMsg(texts::get(kTextResetsUsedUp));
-        else
-            g_tipManager->flyMsg(
-                texts::get(kTextResetsNextVip, vip + 1, VipManager::getCountByType("mapResetCountLimit", vip + 1)));
-        return;
-    }
-    const int64_t cost = g_clientDB ? g_clientDB->getCostCountByTypeAndTime(kResetCostType, used + 1) : 0;
-    auto dialog = g_tipManager->showSysTip(Json::object(), whileAlive([this] { onReset(); }));
-    if (!dialog) return;
-    if (auto* sys = dynamic_cast<SysTip*>(dialog.get())) {
-        sys->setContent(texts::get(kTextResetAsk, cost));
-        sys->setTip(texts::get(kTextResetsLeft, limit - used));
-    }
-    if (g_selfModel && g_selfModel->getDiamond() < cost)
-        if (auto sweep = buttonIn(_node, "btnSweep")) {
-            sweep->setTouchEnabled(false);
-            sweep->setBright(false);
-        }
+    BarrierTipParts::showResetOffer(_record.get(), {kTextResetsUsedUp, kTextResetsNextVip, kTextResetAsk, kTextResetsLeft},
+                                    whileAlive([this] { onReset(); }), buttonIn(_node, "btnSweep"));
 }
 
 void EliteTip::onReset() {
-    const int64_t used = _record ? _record->getResetTimes() : 0;
-    const int64_t cost = g_clientDB ? g_clientDB->getCostCountByTypeAndTime(kResetCostType, used + 1) : 0;
-    if (g_selfModel && cost > g_selfModel->getDiamond()) {
-        if (g_tipManager) g_tipManager->showVipTips("CHARGE");
-        hide();
-        return;
-    }
-    if (!g_svrManager) return;
-    g_svrManager->s_httpRequest("ResetBarrier", whileAlive([this](const Json&, const std::string&) { success(); }),
-                                Json{{"mapType", 2}, {"mapID", field("mapNum")}, {"sceneID", field("sceneNum")}});
+    BarrierTipParts::reset(_record.get(), Json{{"mapType", 2}, {"mapID", field("mapNum")}, {"sceneID", field("sceneNum")}},
+                           whileAlive([this] { hide(); }),
+                           whileAlive([this](const Json&, const std::string&) { success(); }));
 }
 
 void EliteTip::onFormation() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/tips/BarrierTipParts.h"
 #include "app/tips/TipBase.h"
 #include "app/views/elite/EliteTipCounts.h"
 #include "platform/core/Json.h"
@@ -18,15 +19,10 @@ public:
     static constexpr const char* NAME = "EliteTip";
     static constexpr const char* kLayout = "ccs/scene/s_Elite/EliteTip.json";
     static constexpr const char* kEmptyStar = "ui/public/public_050.png";
-    static constexpr int64_t kResetCostType = 101;
     static constexpr int kTextFight = 117031, kTextFormation = 199783, kTextResetsUsedUp = 117051,
                          kTextResetsNextVip = 117052, kTextResetAsk = 117053, kTextResetsLeft = 117054;
 
-    struct Bag {
-        int64_t pets = 0;
-        int64_t holies = 0;
-        int64_t equips = 0;
-    };
+    using Bag = BarrierTipParts::Bag;
 
     // The elite record for a row or record argument; null when there is none.
     static std::shared_ptr<LevelData> recordOf(const platform::Json& argument);

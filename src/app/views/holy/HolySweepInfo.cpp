@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/network/Http.h"
+#include "app/tips/SweepFrame.h"
 #include "app/views/holy/HolySweepCell.h"
 #include "config/Texts.h"
 #include "managers/HolyManager.h"
@@ -35,26 +36,7 @@ HolySweepInfo::HolySweepInfo(const Json& request, std::function<void(const Json&
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("Label_98")))
-        title->setString(texts::get(kTextTitle));
-    if (auto waiting = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblSweep"))) {
-        waiting->setString(texts::get(kTextWaiting));
-        waiting->setVisible(true);
-    }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btn_close")))
-        button->addClickEventListener([this](platform::ui::Widget*) { close(); });
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btn_continue"))) {
-        button->setTitleText(texts::get(kTextContinue));
-        button->setVisible(false);
-        button->addClickEventListener([this](platform::ui::Widget*) { close(); });
-    }
-    if (auto area = root->findByName("Panel_List")) {
-        _list = platform::ui::ListView::create();
-        _list->setName("resultList");
-        _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-        _list->setContentSize(area->getContentSize());
-        area->addChild(_list);
-    }
+    _list = SweepFrame::fill(root, texts::get(kTextTitle), kTextWaiting, kTextContinue, whileAlive([this] { close(); }));
 }
 
 std::shared_ptr<platform::Node> HolySweepInfo::part(const std::string& name) const {
@@ -101,12 +83,8 @@ void HolySweepInfo::revealNext() {
     auto cell = HolySweepCell::create();
     cell->setData(entry, static_cast<int>(_cells.size()) + 1);
     _cells.push_back(cell);
-    if (_list) {
-        _list->pushBackCustomItem(cell);
-        _list->doLayout();
-        // From the third row on the list slides on so the new row is in view.
-        if (_cells.size() >= 3) _list->scrollToBottom(kSlideSeconds, false);
-    }
+    // From the third row on the list slides on so the new row is in view.
+    SweepFrame::append(_list.get(), cell, _cells.size() >= 3);
     if (_next >= _entries->size()) {
         endReveal();
         return;

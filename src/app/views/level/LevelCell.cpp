@@ -51,23 +51,19 @@ void LevelCell::setData(std::shared_ptr<LevelData> record, const std::string& ba
         frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
     if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")); icon && g_uiHelper)
         if (auto art = g_uiHelper->getIconResByID(JsonField::wholeOr(base, "petId", 0))) icon->loadTexture(*art);
-    const int64_t stars = _record->getStar();
-    for (int i = 0; i < 3; ++i) {
-        const std::string name = "start" + std::to_string(i);
-        if (auto star = part(name.c_str())) star->setVisible(i < stars);
-    }
+    showStar(_record->getStar());
     if (!background.empty())
         if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("cell_bg")))
             bg->loadTexture("pic/dungeon/" + background + "_d.png");
     const int64_t id = _record->getId();
     if (_record->getForbidFight()) {
-        if (g_levelManager && id == g_levelManager->nextBarrierID()) {
+        if (isNextBarrier(id)) {
             if (auto effect = getAnim("scene", kNextEffect)) {
                 effect->setScale(0.4f);
                 effect->setPosition(platform::Vec2(getContentSize().width - 40, getContentSize().height / 2));
                 _root->addChild(effect, 5);
             }
-            if (g_levelManager->getEffect(_chapter, id))
+            if (showsFightGlow(id))
                 if (auto glow = getAnim("scene", kFightEffect)) {
                     glow->setPosition(platform::Vec2(getContentSize().width / 2, getContentSize().height / 2));
                     _root->addChild(glow, 4);
@@ -80,14 +76,27 @@ void LevelCell::setData(std::shared_ptr<LevelData> record, const std::string& ba
     }
     if (g_guideManager) {
         if (!_guideName.empty()) g_guideManager->unregister(_guideName);
-        _guideName = "views.level.LevelCell.btnAttack." + std::to_string(id);
-        g_guideManager->register_(_guideName, part("Button_attack"));
+        _guideName = guideName(id);
+        if (!_guideName.empty()) g_guideManager->register_(_guideName, part("Button_attack"));
     }
 }
 
+void LevelCell::showStar(int64_t stars) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "start" + std::to_string(i);
+        if (auto star = part(name.c_str())) star->setVisible(i < stars);
+    }
+}
+
+bool LevelCell::isNextBarrier(int64_t id) const { return g_levelManager && id == g_levelManager->nextBarrierID(); }
+
+bool LevelCell::showsFightGlow(int64_t id) const { return g_levelManager && g_levelManager->getEffect(_chapter, id); }
+
+std::string LevelCell::guideName(int64_t id) const { return "views.level.LevelCell.btnAttack." + std::to_string(id); }
+
 void LevelCell::showLevelTip() {
     if (g_tipManager && _record && _record->getBase())
-        g_tipManager->showTipLayerWithParams("LevelTip", Json::array({*_record->getBase(), _chapter, true}));
+        g_tipManager->showTipLayerWithParams(tipName(), Json::array({*_record->getBase(), _chapter, true}));
 }
 
 bool LevelCell::isTouchInRect(platform::Vec2 world) const {

@@ -2,7 +2,9 @@
 // A barrier as a list row: its name in its quality colour, its pet in the quality frame,
 // its stars and the attack button that opens its tip; the next barrier wears the marker
 // and a barrier not reached yet is grey. No screen places this row: the chapter view
-// shows its barriers on the map.
+// shows its barriers on the map. The elite row (EliteViewCell) is this row on the elite
+// model: it says which barrier is next, whether the fight glow shows, the tutorial name
+// and the dialog it opens.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,9 +29,20 @@ public:
     // The barrier's record and the name of the cell's background ("" for none).
     void setData(std::shared_ptr<LevelData> record, const std::string& background);
     void showLevelTip();
+    // The first `stars` of the three stars.
+    void showStar(int64_t stars);
     bool isTouchInRect(platform::Vec2 world) const;
     bool isGrey() const { return _grey; }
     std::shared_ptr<platform::Node> part(const char* name) const;
+
+protected:
+    virtual bool isNextBarrier(int64_t id) const;
+    virtual bool showsFightGlow(int64_t id) const;
+    // The tutorial's name of the attack button; "" for none.
+    virtual std::string guideName(int64_t id) const;
+    virtual const char* tipName() const { return "LevelTip"; }
+    const std::shared_ptr<LevelData>& record() const { return _record; }
+    int64_t chapter() const { return _chapter; }
 
 private:
     int64_t _chapter;

@@ -63,7 +63,7 @@ void RewardCell::showStatus() {
     if (!button) return;
     button->setVisible(now != 1);
     if (auto old = button->getChildByName("boxEffect")) old->removeFromParent();
-    button->setTitleText(now == 3 ? texts::get(kTextTake) : std::string());
+    button->setTitleText(buttonText(now));
     button->setEnabled(!(now == 3 && _kind == Dungeon));
     if (now == 2)
         if (auto effect = getAnim("scene", kBoxEffect)) {
@@ -74,9 +74,17 @@ void RewardCell::showStatus() {
         }
 }
 
+std::string RewardCell::buttonText(int status) const { return status == 3 ? texts::get(kTextTake) : std::string(); }
+
+Json RewardCell::takeFields(int64_t id) const { return Json{{"mapID", id / 100}, {"sceneID", id % 100}}; }
+
+void RewardCell::markTaken(int64_t id) const {
+    if (g_levelManager) g_levelManager->updateBarrierBoxReward(id);
+}
+
 void RewardCell::onTap() {
     if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
-    if (g_guideManager) g_guideManager->nextStep();
+    if (g_guideManager && guideName()) g_guideManager->nextStep();
     if (!g_svrManager) return;
     if (_kind == Dungeon) {
         g_svrManager->s_httpRequest("BioGetReward", whileAlive([this](const Json&, const std::string&) { showStatus(); }),
@@ -86,29 +94,30 @@ void RewardCell::onTap() {
     if (!_record) return;
     const int64_t id = _record->getId();
     auto taken = whileAlive([this, id](const Json& drops) {
-        if (g_levelManager) g_levelManager->updateBarrierBoxReward(id);
+        markTaken(id);
         showStatus();
         if (g_guideManager && !drops.is_null()) g_guideManager->onDropDataHandler(drops);
     });
-    if (status() == 3) {
+    // A box taken or not yet earned shows what it holds; only one that can be taken is taken.
+    if (status() != 2) {
         if (!g_tipManager || !_record->getBase()) return;
         TipManager::TipArgs args;
-        args.data = std::make_shared<const Json>(Json{{"a", *_record->getBase()}, {"b", Campaign}, {"c", _boxIndex}});
+        args.data = std::make_shared<const Json>(Json{{"a", *_record->getBase()}, {"b", tipKind()}, {"c", _boxIndex}});
         args.reply = [taken](const Json& got) mutable { taken(JsonField::find(got, "drops") ? got["drops"] : Json()); };
         g_tipManager->showTipLayer("BattleBoxReward", args);
         return;
     }
     g_svrManager->s_httpRequest("TakeSceneBox", [taken](const Json& got, const std::string&) mutable {
         taken(got.is_array() && got.size() > 1 ? got[1] : Json());
-    }, Json{{"mapID", id / 100}, {"sceneID", id % 100}});
+    }, takeFields(id));
 }
 
 void RewardCell::onEnter() {
     Node::onEnter();
-    if (g_guideManager) g_guideManager->register_(kGuideName, part("Button_attack"));
+    if (g_guideManager && guideName()) g_guideManager->register_(guideName(), part("Button_attack"));
 }
 
 void RewardCell::onExit() {
-    if (g_guideManager) g_guideManager->unregister(kGuideName);
+    if (g_guideManager && guideName()) g_guideManager->unregister(guideName());
     ScopedNode::onExit();
 }

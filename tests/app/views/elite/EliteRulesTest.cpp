@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/views/elite/EliteTipCounts.h"
-#include "app/views/elite/SweepProgress.h"
+#include "app/tips/SweepProgress.h"
 #include "config/Texts.h"
 
 namespace {

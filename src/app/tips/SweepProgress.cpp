@@ -1,4 +1,4 @@
-#include "app/views/elite/SweepProgress.h"
+#include "app/tips/SweepProgress.h"
 
 int64_t SweepProgress::reveal() {
     ++_revealed;
