@@ -59,6 +59,7 @@
 #include "app/tips/BattleBoxReward.h"
 #include "app/tips/TipBattleBoxReward.h"
 #include "app/tips/LevelRewardTip.h"
+#include "app/tips/DungeonOverViewTip.h"
 
 using platform::Json;
 
@@ -303,4 +304,6 @@ void installTipOpeners() {
     BattleBoxReward::installOpener();
     TipBattleBoxReward::installOpener();
     LevelRewardTip::installOpener();
+    // The dungeon level dialog.
+    DungeonOverViewTip::installOpener();
 }

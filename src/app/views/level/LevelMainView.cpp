@@ -6,6 +6,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "platform/anim/Armature.h"
+#include "app/common/LevelHubCells.h"
 #include "app/views/level/LevelHubPages.h"
 #include "app/views/level/MissionCell.h"
 #include "app/views/level/missionBtn.h"
@@ -284,6 +285,7 @@ void LevelMainView::updateListView() {
         _pages.reset();
     }
     _cells.clear();
+    _dungeonCells.clear();
     _pageCount = 0;
     if (!_tab || !_root) return;
     _pages = platform::ui::PageView::create();
@@ -297,14 +299,17 @@ void LevelMainView::updateListView() {
         addChapterPages(static_cast<int64_t>(g_levelManager->getChapterList(false).size()), kChaptersPerPage);
     else if (*_tab == LevelMainMapName::Elite && g_eliteManager)
         addEliteChapterPages();
+    else if (*_tab == LevelMainMapName::Dungeon && g_dungeonManager)
+        addDungeonPages();
     else
         platform::Log::info("level hub: the {} tab has no pages here", *_tab);
 
     _pages->addEventListener(whileAlive([this](platform::ui::PageView*, platform::ui::PageView::EventType) {
         onPageChanged();
     }));
-    const int64_t entries = static_cast<int64_t>(_cells.size());
-    int64_t first = LevelHubPages::firstPage(entries, kChaptersPerPage);
+    const bool dungeon = *_tab == LevelMainMapName::Dungeon;
+    const int64_t entries = static_cast<int64_t>(dungeon ? _dungeonCells.size() : _cells.size());
+    int64_t first = LevelHubPages::firstPage(entries, dungeon ? kDungeonsPerPage : kChaptersPerPage);
     if (g_levelManager) {
         const Json& record = g_levelManager->getDataBeforeExitMainView(Json(*_tab));
         if (auto offset = JsonField::find(record, "offset"))
@@ -319,6 +324,56 @@ void LevelMainView::updateListView() {
 void LevelMainView::addEliteChapterPages() {
     const auto& chapters = g_eliteManager->getChapterList(false);
     addChapterPages(static_cast<int64_t>(chapters.size()), kChaptersPerPage, chapters, MissionCell::Mode::Elite);
+}
+
+// The dungeon tab: the dungeon model's map list, eight entries a page, each made by the
+// dungeon screens' maker; the dotted road joins each map to the next entry and, where an
+// epic hangs after a map, also to the entry after the epic. Above the pages stand the
+// attempts left today.
+void LevelMainView::addDungeonPages() {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("DungeonleftTimelbl")))
+        label->setString(texts::get(kTextDungeonLeft, g_dungeonManager->getLeftTimes()));
+    const std::vector<Json> entries = g_dungeonManager->getMapList();
+    const int64_t count = static_cast<int64_t>(entries.size());
+    _pageCount = LevelHubPages::pageCount(count, kDungeonsPerPage);
+    const platform::Size pageSize = _pages->getContentSize();
+    for (int64_t k = 1; k <= _pageCount; ++k) {
+        auto page = platform::ui::Layout::create();
+        page->setContentSize(pageSize);
+        const int64_t m = LevelHubPages::backgroundIndex(*_tab, k);
+        coverWith(page, kPageBackgrounds[std::clamp<int64_t>(m, 1, 7) - 1], pageSize, platform::Vec2(0.5f, 0.5f),
+                  platform::Vec2(pageSize.width / 2, pageSize.height / 2));
+        const Json row = g_clientDB ? g_clientDB->getBaseVoById("mapItemPoint", 12000 + k).value_or(Json()) : Json();
+        const std::vector<ChapterMapItems::Point> points = ChapterMapItems::pointsOf(row);
+        std::vector<platform::Vec2> placed;
+        std::vector<bool> epic;
+        for (int64_t i = 1; i <= kDungeonsPerPage; ++i) {
+            const int64_t at = (k - 1) * kDungeonsPerPage + i;
+            if (at > count) break;
+            if (static_cast<size_t>(i) > points.size()) {
+                platform::Log::info("level hub: dungeon page {} has no point for its entry {}", k, i);
+                break;
+            }
+            const Json& entry = entries[static_cast<size_t>(at - 1)];
+            auto cell = LevelHubCells::make(LevelHubCells::kDungeonCell, entry);
+            if (!cell) break;
+            const platform::Vec2 point(static_cast<float>(points[i - 1].x), static_cast<float>(points[i - 1].y));
+            cell->setScale(kCellScale);
+            cell->setPosition(point);
+            page->addChild(cell, 2);
+            _dungeonCells.push_back(cell);
+            placed.push_back(point);
+            epic.push_back(JsonField::wholeOr(entry, "biographyType", 1) == 2);
+        }
+        if (g_uiHelper)
+            for (size_t i = 0; i + 1 < placed.size(); ++i) {
+                if (epic[i]) continue;
+                g_uiHelper->createPointToNode(placed[i], placed[i + 1], kDotStep, kDotMargin, page, 1);
+                if (epic[i + 1] && i + 2 < placed.size())
+                    g_uiHelper->createPointToNode(placed[i], placed[i + 2], kDotStep, kDotMargin, page, 1);
+            }
+        _pages->addPage(page);
+    }
 }
 
 void LevelMainView::addChapterPages(int64_t entries, int64_t perPage) {

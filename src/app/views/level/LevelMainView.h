@@ -78,6 +78,8 @@ public:
     int64_t currentPage() const;
     int64_t pageCount() const { return _pageCount; }
     const std::vector<std::shared_ptr<MissionCell>>& cells() const { return _cells; }
+    // The dungeon tab's entries in list order (made by the dungeon screens' cell maker).
+    const std::vector<std::shared_ptr<platform::Node>>& dungeonCells() const { return _dungeonCells; }
     const std::vector<std::shared_ptr<missionBtn>>& tabButtons() const { return _buttons; }
     std::shared_ptr<platform::Node> part(const char* name) const;
     // The hub position record of the current map tab; null without a page view.
@@ -107,6 +109,7 @@ private:
     void addChapterPages(int64_t entries, int64_t perPage, const std::vector<BarrierProgress::Chapter>& chapters,
                          MissionCell::Mode mode);
     void addEliteChapterPages();
+    void addDungeonPages();
     void updateDailyListView();
     void setInfo();
     void rolllist(int64_t page);
@@ -120,6 +123,7 @@ private:
     int64_t _dailyPage = 1;
     bool _dailyAnimate = true;
     std::vector<std::shared_ptr<MissionCell>> _cells;
+    std::vector<std::shared_ptr<platform::Node>> _dungeonCells;
     std::vector<std::shared_ptr<missionBtn>> _buttons;
     std::shared_ptr<platform::Node> _background;
     std::shared_ptr<platform::ui::ListView> _strip;
