@@ -1847,3 +1847,57 @@ TEST_F(Road, TheDungeonFromTheLevelHub) {
 }
 
 }  // namespace
+
+#include "app/views/dailycopy/DailyEasyLayer.h"
+
+namespace {
+
+// The daily copies as a player finds them: the adventure hub's daily cell opens the level
+// hub's daily tab on a day both sample maps are open, its fight button opens the difficulty
+// dialog, whose close button closes it, and the hub's return goes back to the adventure hub.
+TEST_F(Road, TheDailyCopiesFromTheLevelHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i65b-daily-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 40, [](Json& role) {
+                             role["roleInfoEx"]["dailyCopyDB"] = {{"dc_time", 7}, {"dc_record", Json::array()}};
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i65b-daily-level-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto view = adventureHub(r);
+                         ASSERT_TRUE(view) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 603) cell = c;
+                         ASSERT_TRUE(cell) << "no daily-copy cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(levelHub(r)) << "the daily-copy cell did not open the level hub";
+                     }, false});
+    steps.push_back({"i65b-daily-tab", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view);
+                         if (view->currentTab().value_or("") != "daily")
+                             for (const auto& b : view->tabButtons())
+                                 if (b->tab() == "daily") r.tapNode(b->part("Frame"), 2);
+                         ASSERT_EQ(view->currentTab().value_or(""), "daily");
+                         ASSERT_TRUE(view->dailyPages()) << "the daily tab has no pages";
+                         r.wait(1);
+                     }});
+    steps.push_back({"i65b-daily-difficulties", [](RoadFixture& r) {
+                         r.tap("fightbtn", 1.5);
+                         ASSERT_TRUE(tipOn<DailyEasyLayer>(r)) << "the fight button did not open the difficulties";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i65b-daily-difficulties")));
+                         r.tap("btnClose", 1);
+                         EXPECT_FALSE(tipOn<DailyEasyLayer>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i65b-daily-hub-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 3);
+                         EXPECT_TRUE(adventureHub(r)) << "the hub's return button did not go to the adventure hub";
+                     }, false});
+    steps.push_back({"i65b-daily-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace

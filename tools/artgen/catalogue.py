@@ -336,6 +336,13 @@ class Catalogue:
             if row.get("code"):
                 self.add(f"pic/dungeon/{row['code']}.png", "pet_body", "res/config/biographyTentData.json",
                          seed=row["code"])
+        for row in self._rows("dailyMap"):
+            if row.get("ICON"):
+                self.add(f"ui/dailycopy/Dungeons_{row['ICON']}.png", "button", "res/config/dailyMap.json")
+        for row in self._rows("dailyMapData"):
+            if row.get("difficulty"):
+                self.add(f"ui/dailycopy/Dungeons_icon_00{row['difficulty']}.png", "quality_badge", "res/config/dailyMapData.json",
+                         quality=row['difficulty'])
 
     # ------------------------------------------------------------------ reading
 

@@ -7,6 +7,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "platform/anim/Armature.h"
 #include "app/common/LevelHubCells.h"
+#include "app/common/LevelHubPiece.h"
 #include "app/views/level/LevelHubPages.h"
 #include "app/views/level/MissionCell.h"
 #include "app/views/level/missionBtn.h"
@@ -137,6 +138,7 @@ void LevelMainView::init() {
     wire("Bt_NextPage", [this] { turnPage(1); });
     wire("Bt_PreviousPage", [this] { turnPage(-1); });
     wire("Button_9", [this] { showHelpTip(); });
+    wire("fightbtn", [this] { openDailyDifficulties(); });
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "arrow" + std::to_string(i);
         const int delta = i % 2 == 1 ? -1 : 1;
@@ -487,20 +489,9 @@ void LevelMainView::updateDailyListView() {
     _strip->setPosition(platform::Vec2((kPageWidth - kStripWidth) / 2, 480));
     panel->addChild(_strip);
     for (size_t i = 0; i < _dailyOrder.size(); ++i) {
-        const int64_t page = static_cast<int64_t>(i + 1);
         auto item = platform::ui::Layout::create();
         item->setContentSize({kStripButtonWidth, kStripButtonHeight});
-        auto button = platform::ui::Button::create(kStripButton);
-        button->setName("dailyBtn" + std::to_string(page));
-        button->setPosition(platform::Vec2(kStripButtonWidth / 2, kStripButtonHeight / 2));
-        const auto row = g_clientDB ? g_clientDB->getBaseVoById("dailyMap", _dailyOrder[i]) : std::nullopt;
-        button->setTitleText(row ? JsonField::textOr(*row, "name", "") : std::string());
-        button->setTitleFontSize(20);
-        if (!isDailyOpen(_dailyOrder[i])) button->setProgram(platform::Program::Grey, true);
-        button->addClickEventListener(whileAlive([this, page](platform::ui::Widget*) {
-            if (page != _dailyPage) setPage(page);
-        }));
-        item->addChild(button);
+        if (auto button = makeDailyButton(static_cast<int64_t>(i + 1))) item->addChild(button);
         _strip->pushBackCustomItem(item);
     }
     _strip->doLayout();
@@ -511,6 +502,7 @@ void LevelMainView::updateDailyListView() {
             _strip->setInnerContainerPosition(platform::Vec2(static_cast<float>(*x), 0));
     }
     _dailyPage = std::clamp<int64_t>(_dailyPage, 1, std::max<int64_t>(1, static_cast<int64_t>(_dailyOrder.size())));
+    addDailyPages(panel);
     setPage(_dailyPage);
 }
 
@@ -518,6 +510,7 @@ void LevelMainView::setPage(int64_t page) {
     const int64_t n = static_cast<int64_t>(_dailyOrder.size());
     if (n == 0 || page < 1 || page > n) return;
     _dailyPage = page;
+    showDailyPage();
     setInfo();
     rolllist(page);
     setLRBtnStatus();
@@ -576,4 +569,53 @@ void LevelMainView::setLRBtnStatus() {
         arrow->setTouchEnabled(takes);
         arrow->setProgram(takes ? platform::Program::Normal : platform::Program::Grey, true);
     }
+}
+
+// A daily strip button, made by the daily copies' maker; its tap turns to its page.
+std::shared_ptr<platform::Node> LevelMainView::makeDailyButton(int64_t page) {
+    auto button = LevelHubCells::make(LevelHubCells::kDailyButton, Json(page));
+    if (auto* piece = dynamic_cast<LevelHubPiece*>(button.get()))
+        piece->setClickHandler(whileAlive([this](int64_t tapped) {
+            if (tapped != _dailyPage) setPage(tapped);
+        }));
+    return button;
+}
+
+// The daily pages, one per daily map in page order, made by the daily copies' maker; a
+// page turned by a drag becomes the page shown.
+void LevelMainView::addDailyPages(const std::shared_ptr<platform::Node>& panel) {
+    if (_dailyPages) _dailyPages->removeFromParent();
+    _dailyPages = platform::ui::PageView::create();
+    _dailyPages->setName("dailyPages");
+    _dailyPages->setContentSize({kDailyPageWidth, kDailyPageHeight});
+    _dailyPages->setPosition(platform::Vec2((kPageWidth - kDailyPageWidth) / 2, kDailyPageBottom));
+    _dailyPages->setCustomScrollThreshold(kDailyPageWidth * 0.3f);
+    panel->addChild(_dailyPages);
+    for (size_t i = 0; i < _dailyOrder.size(); ++i) {
+        auto page = platform::ui::Layout::create();
+        page->setContentSize({kDailyPageWidth, kDailyPageHeight});
+        if (auto cell = LevelHubCells::make(LevelHubCells::kDailyPage, Json(static_cast<int64_t>(i + 1))))
+            page->addChild(cell);
+        _dailyPages->addPage(page);
+    }
+    _dailyPages->addEventListener(whileAlive([this](platform::ui::PageView*, platform::ui::PageView::EventType) {
+        if (!_dailyPages) return;
+        const int64_t shown = _dailyPages->getCurrentPageIndex() + 1;
+        if (shown != _dailyPage) setPage(shown);
+    }));
+}
+
+// The page view follows the page shown, whose bubble then grows in.
+void LevelMainView::showDailyPage() {
+    if (!_dailyPages || _dailyPage < 1 || _dailyPage > static_cast<int64_t>(_dailyPages->getPages().size())) return;
+    if (_dailyPages->getCurrentPageIndex() + 1 != _dailyPage) _dailyPages->setCurrentPageIndex(static_cast<int>(_dailyPage - 1));
+    const auto& page = _dailyPages->getPages()[static_cast<size_t>(_dailyPage - 1)];
+    for (const auto& child : page->getChildren())
+        if (auto* piece = dynamic_cast<LevelHubPiece*>(child.get())) piece->setMoveMent();
+}
+
+// The fight button: the difficulties of the page shown.
+void LevelMainView::openDailyDifficulties() {
+    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
+    if (g_tipManager) g_tipManager->showTipLayerWithParams("DailyEasyLayer", Json::array({_dailyPage}));
 }

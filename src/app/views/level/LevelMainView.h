@@ -51,7 +51,7 @@ public:
     static constexpr int kTextHelp = 101189, kTextBack = 115032, kTextUp = 199724, kTextDown = 199725, kTextLeft = 199726,
                          kTextRight = 199727;
     static constexpr float kStripWidth = 540, kStripButtonWidth = 180, kStripButtonHeight = 155, kStripSeconds = 0.3f;
-    static constexpr const char* kStripButton = "ui/dailycopy/Dungeons_btn_001.png";
+    static constexpr float kDailyPageWidth = 560, kDailyPageHeight = 290, kDailyPageBottom = 185;
     static constexpr const char* kOpenEffect = "eft_ui_200";
     static constexpr const char* kChooseEffect = "eft_ui_90";
 
@@ -89,6 +89,8 @@ public:
 
     // The daily tab: the strip of daily maps in page order and the shown page p (from 1).
     const std::shared_ptr<platform::ui::ListView>& dailyStrip() const { return _strip; }
+    // The daily pages, one per daily map in page order (null off the daily tab).
+    const std::shared_ptr<platform::ui::PageView>& dailyPages() const { return _dailyPages; }
     int64_t dailyPage() const { return _dailyPage; }
     const std::vector<int64_t>& dailyOrder() const { return _dailyOrder; }
     // Shows daily page `page`: its info, the strip scrolled to it, the arrows.
@@ -115,6 +117,10 @@ private:
     void rolllist(int64_t page);
     void setLRBtnStatus();
     void playChooseEffect();
+    std::shared_ptr<platform::Node> makeDailyButton(int64_t page);
+    void addDailyPages(const std::shared_ptr<platform::Node>& panel);
+    void showDailyPage();
+    void openDailyDifficulties();
 
     std::shared_ptr<platform::Node> _root;
     std::optional<std::string> _tab;
@@ -127,5 +133,6 @@ private:
     std::vector<std::shared_ptr<missionBtn>> _buttons;
     std::shared_ptr<platform::Node> _background;
     std::shared_ptr<platform::ui::ListView> _strip;
+    std::shared_ptr<platform::ui::PageView> _dailyPages;
     std::vector<int64_t> _dailyOrder;
 };
