@@ -343,6 +343,8 @@ class Catalogue:
             if row.get("difficulty"):
                 self.add(f"ui/dailycopy/Dungeons_icon_00{row['difficulty']}.png", "quality_badge", "res/config/dailyMapData.json",
                          quality=row['difficulty'])
+        # The temple view's backdrop covers the screen.
+        self.add("ui/temple/temple_003.png", "background", "src/app/views/temple/TempleView.h", size=[640, 960])
 
     # ------------------------------------------------------------------ reading
 
