@@ -343,6 +343,9 @@ class Catalogue:
             if row.get("difficulty"):
                 self.add(f"ui/dailycopy/Dungeons_icon_00{row['difficulty']}.png", "quality_badge", "res/config/dailyMapData.json",
                          quality=row['difficulty'])
+        for row in self._rows("biographyTentData"):
+            if row.get("bj"):
+                self.add(f"pic/dungeon/{row['bj']}.png", "picture", "res/config/biographyTentData.json", size=[190, 140])
         # The temple view's backdrop covers the screen.
         self.add("ui/temple/temple_003.png", "background", "src/app/views/temple/TempleView.h", size=[640, 960])
 

@@ -20,6 +20,7 @@
 #include "app/views/dungeon/DungeonBoxIcon.h"
 #include "app/views/dungeon/DungeonCell.h"
 #include "app/views/dungeon/DungeonFirstWinTip.h"
+#include "app/views/dungeon/DungeonTip.h"
 #include "app/views/dungeon/DungeonGuanKaView.h"
 #include "app/views/dungeon/DungeonLevelIcon.h"
 #include "app/views/dungeon/DungeonPath.h"
@@ -297,6 +298,50 @@ TEST(DungeonPathTest, LevelsComeFirstThenBoxesAndTheCentreFollowsTheNextLevel) {
     EXPECT_DOUBLE_EQ(DungeonPath::startOffset(items, 5, 600), 300 - 550);
     EXPECT_DOUBLE_EQ(DungeonPath::startOffset(items, 1, 600), 0) << "the bottom stays at the bottom";
     EXPECT_DOUBLE_EQ(DungeonPath::startOffset(items, 8, 600), -380) << "the top stays at the top";
+}
+
+}  // namespace
+
+#include "app/views/dungeon/DungeonEpicCell.h"
+#include "app/views/dungeon/DungeonGuanKaCell.h"
+
+namespace {
+
+// The second forms of the epic and level cells, which nothing places: the epic's closed,
+// open and passed looks and taps, and the level cell's next and greyed levels.
+TEST_F(DungeonScreensWorldTest, TheUnplacedEpicAndLevelCellsFollowTheRecord) {
+    struct Case {
+        std::vector<int64_t> bio, epic;
+        bool open, passed;
+    };
+    for (const Case& c : {Case{{101}, {}, false, false}, Case{{101, 102, 103}, {}, true, false},
+                          Case{{101, 102, 103}, {1}, true, true}}) {
+        SCOPED_TRACE(c.bio.size() * 10 + c.epic.size());
+        g_dungeonManager->setDungeonData({{"bio", c.bio}, {"tdbio", Json::array()}, {"epic", c.epic}, {"box", Json::array()}});
+        auto cell = std::make_shared<DungeonEpicCell>(true, g_dungeonManager->getFBInfo(2, 1));
+        EXPECT_EQ(cell->isOpen(), c.open);
+        EXPECT_EQ(cell->part("imgPass")->isVisible(), c.passed);
+        cell->onClick();
+        harness().advance(0.5);
+        if (c.open) {
+            EXPECT_TRUE(tipOf<DungeonTip>());
+            if (auto tip = tipOf<DungeonTip>()) tip->removeFromParent();
+        } else {
+            EXPECT_TRUE(showsText(texts::get(DungeonEpicCell::kTextClosed, mapName(1))));
+            EXPECT_FALSE(tipOf<DungeonTip>());
+        }
+        harness().advance(3);
+    }
+    record({101});
+    struct Level {
+        int64_t id;
+        bool next, grey;
+    };
+    for (const Level l : {Level{101, false, false}, Level{102, true, false}, Level{103, false, true}}) {
+        DungeonGuanKaCell cell(g_clientDB->getBaseVoById("biographydata", l.id).value());
+        EXPECT_EQ(cell.isMarkedNext(), l.next) << l.id;
+        EXPECT_EQ(cell.isGrey(), l.grey) << l.id;
+    }
 }
 
 }  // namespace
