@@ -222,6 +222,12 @@ bool DungeonManager::hasLeftTime() const {
     return VipManager::getCountByType("biographyMapFreeCount") > used;
 }
 
+int64_t DungeonManager::getLeftTimes() const {
+    const Json* today = platform::JsonField::find(*_dungeon, "tdbio");
+    const int64_t used = today && today->is_array() ? static_cast<int64_t>(today->size()) : 0;
+    return VipManager::getCountByType("biographyMapFreeCount") - used;
+}
+
 bool DungeonManager::isRedPoint() const {
     const int64_t passed = g_levelManager ? g_levelManager->getLastScene() - 1 : 0;
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;

@@ -30,6 +30,9 @@ public:
     // Attempts left today: the dungeons open, a record received and the VIP allowance
     // (biographyMapFreeCount) above the levels fought today.
     bool hasLeftTime() const;
+    // The VIP allowance less the levels fought today, as the plain difference (it may go
+    // below 0 when the allowance shrank); the level screen shows it not below 0.
+    int64_t getLeftTimes() const;
     // The level hub's dungeon red point: eight campaign chapters passed, team level 28
     // and an attempt left. Also answered as "dungeonManager.isRedPoint".
     bool isRedPoint() const;

@@ -62,4 +62,8 @@ void SvrManager::registerDungeonHandlers() {
         takeRole(data, kDailyCopyReasonText);
         reply::call(callback, data, code);
     });
+
+    // The temple's task completion hands its award on to the temple view that shows it.
+    setHandler("s_submitMission", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                                     const Json&) { reply::call(callback, data, code); });
 }

@@ -2009,3 +2009,139 @@ TEST_F(Road, TheMineBaseFromTheAdventureHub) {
 }
 
 }  // namespace
+
+#include "app/tips/DungeonOverViewTip.h"
+#include "app/views/dungeon/DungeonCell.h"
+#include "app/views/dungeon/DungeonGuanKaView.h"
+#include "app/views/dungeon/DungeonLevelIcon.h"
+
+namespace {
+
+std::shared_ptr<DungeonGuanKaView> dungeonMap(RoadFixture& r) {
+    auto c = r.city();
+    return c ? std::dynamic_pointer_cast<DungeonGuanKaView>(c->getContentLayer()->getChildByName(DungeonGuanKaView::VIEW))
+             : nullptr;
+}
+
+// The dungeons as a player finds them: the level hub's dungeon tab lists the maps, the map
+// being fought opens its level screen, a level opens its tip, and the return buttons go
+// back to the hub's dungeon tab and on.
+TEST_F(Road, TheDungeonFromTheLevelHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i65b-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i65b-level-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto view = adventureHub(r);
+                         ASSERT_TRUE(view) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 603) cell = c;
+                         ASSERT_TRUE(cell) << "no daily-copy cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(levelHub(r)) << "the daily-copy cell did not open the level hub";
+                     }, false});
+    steps.push_back({"i65b-dungeon-tab", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view);
+                         std::shared_ptr<missionBtn> dungeon;
+                         for (const auto& b : view->tabButtons())
+                             if (b->tab() == "dungeon") dungeon = b;
+                         ASSERT_TRUE(dungeon);
+                         r.tapNode(dungeon->part("Frame"), 2);
+                         EXPECT_EQ(view->currentTab().value_or(""), "dungeon");
+                         ASSERT_FALSE(view->dungeonCells().empty()) << "the dungeon tab shows no map";
+                         EXPECT_STREQ(view->dungeonCells().front()->kind(), "DungeonCell");
+                     }});
+    steps.push_back({"i65b-dungeon-map", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view && !view->dungeonCells().empty());
+                         auto first = std::dynamic_pointer_cast<DungeonCell>(view->dungeonCells().front());
+                         ASSERT_TRUE(first && first->isOpen());
+                         r.tapNode(first->part("Frame"), 1.5);
+                         auto map = dungeonMap(r);
+                         ASSERT_TRUE(map) << "the map cell did not open the dungeon's level screen";
+                         EXPECT_EQ(map->mapID(), 1);
+                         ASSERT_FALSE(map->items().empty());
+                         r.wait(0.5);
+                     }});
+    steps.push_back({"i65b-dungeon-level-tip", [](RoadFixture& r) {
+                         auto map = dungeonMap(r);
+                         ASSERT_TRUE(map && !map->items().empty() && map->items().front().level);
+                         // The path takes the touch and hands it to the icon under it.
+                         r.tapNode(map->items().front().level, 1.5, map->scroll());
+                         ASSERT_TRUE(tipOn<DungeonOverViewTip>(r)) << "the level did not open its tip";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i65b-dungeon-level-tip")));
+                         r.tap("btnClose", 1);
+                         EXPECT_FALSE(tipOn<DungeonOverViewTip>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i65b-dungeon-back-to-hub", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1.5);
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view) << "the level screen's return did not come back to the hub";
+                         EXPECT_EQ(view->currentTab().value_or(""), "dungeon");
+                     }, false});
+    steps.push_back({"i65b-level-hub-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 3);
+                         EXPECT_TRUE(adventureHub(r)) << "the hub's return button did not go to the adventure hub";
+                     }, false});
+    steps.push_back({"i65b-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+#include "app/views/dailycopy/DailyEasyLayer.h"
+
+namespace {
+
+// The daily copies as a player finds them: the adventure hub's daily cell opens the level
+// hub's daily tab on a day both sample maps are open, its fight button opens the difficulty
+// dialog, whose close button closes it, and the hub's return goes back to the adventure hub.
+TEST_F(Road, TheDailyCopiesFromTheLevelHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i65b-daily-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 40, [](Json& role) {
+                             role["roleInfoEx"]["dailyCopyDB"] = {{"dc_time", 7}, {"dc_record", Json::array()}};
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i65b-daily-level-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto view = adventureHub(r);
+                         ASSERT_TRUE(view) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : view->cells())
+                             if (c->sysID() == 603) cell = c;
+                         ASSERT_TRUE(cell) << "no daily-copy cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(levelHub(r)) << "the daily-copy cell did not open the level hub";
+                     }, false});
+    steps.push_back({"i65b-daily-tab", [](RoadFixture& r) {
+                         auto view = levelHub(r);
+                         ASSERT_TRUE(view);
+                         if (view->currentTab().value_or("") != "daily")
+                             for (const auto& b : view->tabButtons())
+                                 if (b->tab() == "daily") r.tapNode(b->part("Frame"), 2);
+                         ASSERT_EQ(view->currentTab().value_or(""), "daily");
+                         ASSERT_TRUE(view->dailyPages()) << "the daily tab has no pages";
+                         r.wait(1);
+                     }});
+    steps.push_back({"i65b-daily-difficulties", [](RoadFixture& r) {
+                         r.tap("fightbtn", 1.5);
+                         ASSERT_TRUE(tipOn<DailyEasyLayer>(r)) << "the fight button did not open the difficulties";
+                         EXPECT_TRUE(r.shots->matches(r.picture("i65b-daily-difficulties")));
+                         r.tap("btnClose", 1);
+                         EXPECT_FALSE(tipOn<DailyEasyLayer>(r)) << "the close button left it open";
+                     }, false});
+    steps.push_back({"i65b-daily-hub-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 3);
+                         EXPECT_TRUE(adventureHub(r)) << "the hub's return button did not go to the adventure hub";
+                     }, false});
+    steps.push_back({"i65b-daily-city-home", [](RoadFixture& r) { toCity(r); }, false});
+    walk(steps);
+}
+
+}  // namespace

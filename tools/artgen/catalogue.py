@@ -336,6 +336,18 @@ class Catalogue:
             if row.get("code"):
                 self.add(f"pic/dungeon/{row['code']}.png", "pet_body", "res/config/biographyTentData.json",
                          seed=row["code"])
+        for row in self._rows("dailyMap"):
+            if row.get("ICON"):
+                self.add(f"ui/dailycopy/Dungeons_{row['ICON']}.png", "button", "res/config/dailyMap.json")
+        for row in self._rows("dailyMapData"):
+            if row.get("difficulty"):
+                self.add(f"ui/dailycopy/Dungeons_icon_00{row['difficulty']}.png", "quality_badge", "res/config/dailyMapData.json",
+                         quality=row['difficulty'])
+        for row in self._rows("biographyTentData"):
+            if row.get("bj"):
+                self.add(f"pic/dungeon/{row['bj']}.png", "picture", "res/config/biographyTentData.json", size=[190, 140])
+        # The temple view's backdrop covers the screen.
+        self.add("ui/temple/temple_003.png", "background", "src/app/views/temple/TempleView.h", size=[640, 960])
 
     # ------------------------------------------------------------------ reading
 

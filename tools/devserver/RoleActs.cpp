@@ -10,6 +10,7 @@
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/RobHolyAnswers.h"
+#include "devserver/TempleAnswers.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -106,6 +107,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _dungeon.registerActs(table);
     _sacred.registerActs(table);
     _mines.registerActs(table);
+    TempleAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

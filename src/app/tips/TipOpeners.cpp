@@ -60,6 +60,7 @@
 #include "app/tips/TipBattleBoxReward.h"
 #include "app/tips/LevelRewardTip.h"
 #include "app/tips/SweepInfoTip.h"
+#include "app/tips/DungeonOverViewTip.h"
 
 using platform::Json;
 
@@ -306,4 +307,6 @@ void installTipOpeners() {
     LevelRewardTip::installOpener();
     // The sweep results of the campaign and elite barrier dialogs.
     SweepInfoTip::installOpener();
+    // The dungeon level dialog.
+    DungeonOverViewTip::installOpener();
 }

@@ -6,6 +6,8 @@
 #include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "platform/anim/Armature.h"
+#include "app/common/LevelHubCells.h"
+#include "app/common/LevelHubPiece.h"
 #include "app/views/level/LevelHubPages.h"
 #include "app/views/level/MissionCell.h"
 #include "app/views/level/missionBtn.h"
@@ -136,6 +138,7 @@ void LevelMainView::init() {
     wire("Bt_NextPage", [this] { turnPage(1); });
     wire("Bt_PreviousPage", [this] { turnPage(-1); });
     wire("Button_9", [this] { showHelpTip(); });
+    wire("fightbtn", [this] { openDailyDifficulties(); });
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "arrow" + std::to_string(i);
         const int delta = i % 2 == 1 ? -1 : 1;
@@ -284,6 +287,7 @@ void LevelMainView::updateListView() {
         _pages.reset();
     }
     _cells.clear();
+    _dungeonCells.clear();
     _pageCount = 0;
     if (!_tab || !_root) return;
     _pages = platform::ui::PageView::create();
@@ -297,14 +301,17 @@ void LevelMainView::updateListView() {
         addChapterPages(static_cast<int64_t>(g_levelManager->getChapterList(false).size()), kChaptersPerPage);
     else if (*_tab == LevelMainMapName::Elite && g_eliteManager)
         addEliteChapterPages();
+    else if (*_tab == LevelMainMapName::Dungeon && g_dungeonManager)
+        addDungeonPages();
     else
         platform::Log::info("level hub: the {} tab has no pages here", *_tab);
 
     _pages->addEventListener(whileAlive([this](platform::ui::PageView*, platform::ui::PageView::EventType) {
         onPageChanged();
     }));
-    const int64_t entries = static_cast<int64_t>(_cells.size());
-    int64_t first = LevelHubPages::firstPage(entries, kChaptersPerPage);
+    const bool dungeon = *_tab == LevelMainMapName::Dungeon;
+    const int64_t entries = static_cast<int64_t>(dungeon ? _dungeonCells.size() : _cells.size());
+    int64_t first = LevelHubPages::firstPage(entries, dungeon ? kDungeonsPerPage : kChaptersPerPage);
     if (g_levelManager) {
         const Json& record = g_levelManager->getDataBeforeExitMainView(Json(*_tab));
         if (auto offset = JsonField::find(record, "offset"))
@@ -319,6 +326,56 @@ void LevelMainView::updateListView() {
 void LevelMainView::addEliteChapterPages() {
     const auto& chapters = g_eliteManager->getChapterList(false);
     addChapterPages(static_cast<int64_t>(chapters.size()), kChaptersPerPage, chapters, MissionCell::Mode::Elite);
+}
+
+// The dungeon tab: the dungeon model's map list, eight entries a page, each made by the
+// dungeon screens' maker; the dotted road joins each map to the next entry and, where an
+// epic hangs after a map, also to the entry after the epic. Above the pages stand the
+// attempts left today.
+void LevelMainView::addDungeonPages() {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("DungeonleftTimelbl")))
+        label->setString(texts::get(kTextDungeonLeft, g_dungeonManager->getLeftTimes()));
+    const std::vector<Json> entries = g_dungeonManager->getMapList();
+    const int64_t count = static_cast<int64_t>(entries.size());
+    _pageCount = LevelHubPages::pageCount(count, kDungeonsPerPage);
+    const platform::Size pageSize = _pages->getContentSize();
+    for (int64_t k = 1; k <= _pageCount; ++k) {
+        auto page = platform::ui::Layout::create();
+        page->setContentSize(pageSize);
+        const int64_t m = LevelHubPages::backgroundIndex(*_tab, k);
+        coverWith(page, kPageBackgrounds[std::clamp<int64_t>(m, 1, 7) - 1], pageSize, platform::Vec2(0.5f, 0.5f),
+                  platform::Vec2(pageSize.width / 2, pageSize.height / 2));
+        const Json row = g_clientDB ? g_clientDB->getBaseVoById("mapItemPoint", 12000 + k).value_or(Json()) : Json();
+        const std::vector<ChapterMapItems::Point> points = ChapterMapItems::pointsOf(row);
+        std::vector<platform::Vec2> placed;
+        std::vector<bool> epic;
+        for (int64_t i = 1; i <= kDungeonsPerPage; ++i) {
+            const int64_t at = (k - 1) * kDungeonsPerPage + i;
+            if (at > count) break;
+            if (static_cast<size_t>(i) > points.size()) {
+                platform::Log::info("level hub: dungeon page {} has no point for its entry {}", k, i);
+                break;
+            }
+            const Json& entry = entries[static_cast<size_t>(at - 1)];
+            auto cell = LevelHubCells::make(LevelHubCells::kDungeonCell, entry);
+            if (!cell) break;
+            const platform::Vec2 point(static_cast<float>(points[i - 1].x), static_cast<float>(points[i - 1].y));
+            cell->setScale(kCellScale);
+            cell->setPosition(point);
+            page->addChild(cell, 2);
+            _dungeonCells.push_back(cell);
+            placed.push_back(point);
+            epic.push_back(JsonField::wholeOr(entry, "biographyType", 1) == 2);
+        }
+        if (g_uiHelper)
+            for (size_t i = 0; i + 1 < placed.size(); ++i) {
+                if (epic[i]) continue;
+                g_uiHelper->createPointToNode(placed[i], placed[i + 1], kDotStep, kDotMargin, page, 1);
+                if (epic[i + 1] && i + 2 < placed.size())
+                    g_uiHelper->createPointToNode(placed[i], placed[i + 2], kDotStep, kDotMargin, page, 1);
+            }
+        _pages->addPage(page);
+    }
 }
 
 void LevelMainView::addChapterPages(int64_t entries, int64_t perPage) {
@@ -432,20 +489,9 @@ void LevelMainView::updateDailyListView() {
     _strip->setPosition(platform::Vec2((kPageWidth - kStripWidth) / 2, 480));
     panel->addChild(_strip);
     for (size_t i = 0; i < _dailyOrder.size(); ++i) {
-        const int64_t page = static_cast<int64_t>(i + 1);
         auto item = platform::ui::Layout::create();
         item->setContentSize({kStripButtonWidth, kStripButtonHeight});
-        auto button = platform::ui::Button::create(kStripButton);
-        button->setName("dailyBtn" + std::to_string(page));
-        button->setPosition(platform::Vec2(kStripButtonWidth / 2, kStripButtonHeight / 2));
-        const auto row = g_clientDB ? g_clientDB->getBaseVoById("dailyMap", _dailyOrder[i]) : std::nullopt;
-        button->setTitleText(row ? JsonField::textOr(*row, "name", "") : std::string());
-        button->setTitleFontSize(20);
-        if (!isDailyOpen(_dailyOrder[i])) button->setProgram(platform::Program::Grey, true);
-        button->addClickEventListener(whileAlive([this, page](platform::ui::Widget*) {
-            if (page != _dailyPage) setPage(page);
-        }));
-        item->addChild(button);
+        if (auto button = makeDailyButton(static_cast<int64_t>(i + 1))) item->addChild(button);
         _strip->pushBackCustomItem(item);
     }
     _strip->doLayout();
@@ -456,6 +502,7 @@ void LevelMainView::updateDailyListView() {
             _strip->setInnerContainerPosition(platform::Vec2(static_cast<float>(*x), 0));
     }
     _dailyPage = std::clamp<int64_t>(_dailyPage, 1, std::max<int64_t>(1, static_cast<int64_t>(_dailyOrder.size())));
+    addDailyPages(panel);
     setPage(_dailyPage);
 }
 
@@ -463,6 +510,7 @@ void LevelMainView::setPage(int64_t page) {
     const int64_t n = static_cast<int64_t>(_dailyOrder.size());
     if (n == 0 || page < 1 || page > n) return;
     _dailyPage = page;
+    showDailyPage();
     setInfo();
     rolllist(page);
     setLRBtnStatus();
@@ -521,4 +569,53 @@ void LevelMainView::setLRBtnStatus() {
         arrow->setTouchEnabled(takes);
         arrow->setProgram(takes ? platform::Program::Normal : platform::Program::Grey, true);
     }
+}
+
+// A daily strip button, made by the daily copies' maker; its tap turns to its page.
+std::shared_ptr<platform::Node> LevelMainView::makeDailyButton(int64_t page) {
+    auto button = LevelHubCells::make(LevelHubCells::kDailyButton, Json(page));
+    if (auto* piece = dynamic_cast<LevelHubPiece*>(button.get()))
+        piece->setClickHandler(whileAlive([this](int64_t tapped) {
+            if (tapped != _dailyPage) setPage(tapped);
+        }));
+    return button;
+}
+
+// The daily pages, one per daily map in page order, made by the daily copies' maker; a
+// page turned by a drag becomes the page shown.
+void LevelMainView::addDailyPages(const std::shared_ptr<platform::Node>& panel) {
+    if (_dailyPages) _dailyPages->removeFromParent();
+    _dailyPages = platform::ui::PageView::create();
+    _dailyPages->setName("dailyPages");
+    _dailyPages->setContentSize({kDailyPageWidth, kDailyPageHeight});
+    _dailyPages->setPosition(platform::Vec2((kPageWidth - kDailyPageWidth) / 2, kDailyPageBottom));
+    _dailyPages->setCustomScrollThreshold(kDailyPageWidth * 0.3f);
+    panel->addChild(_dailyPages);
+    for (size_t i = 0; i < _dailyOrder.size(); ++i) {
+        auto page = platform::ui::Layout::create();
+        page->setContentSize({kDailyPageWidth, kDailyPageHeight});
+        if (auto cell = LevelHubCells::make(LevelHubCells::kDailyPage, Json(static_cast<int64_t>(i + 1))))
+            page->addChild(cell);
+        _dailyPages->addPage(page);
+    }
+    _dailyPages->addEventListener(whileAlive([this](platform::ui::PageView*, platform::ui::PageView::EventType) {
+        if (!_dailyPages) return;
+        const int64_t shown = _dailyPages->getCurrentPageIndex() + 1;
+        if (shown != _dailyPage) setPage(shown);
+    }));
+}
+
+// The page view follows the page shown, whose bubble then grows in.
+void LevelMainView::showDailyPage() {
+    if (!_dailyPages || _dailyPage < 1 || _dailyPage > static_cast<int64_t>(_dailyPages->getPages().size())) return;
+    if (_dailyPages->getCurrentPageIndex() + 1 != _dailyPage) _dailyPages->setCurrentPageIndex(static_cast<int>(_dailyPage - 1));
+    const auto& page = _dailyPages->getPages()[static_cast<size_t>(_dailyPage - 1)];
+    for (const auto& child : page->getChildren())
+        if (auto* piece = dynamic_cast<LevelHubPiece*>(child.get())) piece->setMoveMent();
+}
+
+// The fight button: the difficulties of the page shown.
+void LevelMainView::openDailyDifficulties() {
+    if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
+    if (g_tipManager) g_tipManager->showTipLayerWithParams("DailyEasyLayer", Json::array({_dailyPage}));
 }

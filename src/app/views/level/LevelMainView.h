@@ -51,7 +51,7 @@ public:
     static constexpr int kTextHelp = 101189, kTextBack = 115032, kTextUp = 199724, kTextDown = 199725, kTextLeft = 199726,
                          kTextRight = 199727;
     static constexpr float kStripWidth = 540, kStripButtonWidth = 180, kStripButtonHeight = 155, kStripSeconds = 0.3f;
-    static constexpr const char* kStripButton = "ui/dailycopy/Dungeons_btn_001.png";
+    static constexpr float kDailyPageWidth = 560, kDailyPageHeight = 290, kDailyPageBottom = 185;
     static constexpr const char* kOpenEffect = "eft_ui_200";
     static constexpr const char* kChooseEffect = "eft_ui_90";
 
@@ -78,6 +78,8 @@ public:
     int64_t currentPage() const;
     int64_t pageCount() const { return _pageCount; }
     const std::vector<std::shared_ptr<MissionCell>>& cells() const { return _cells; }
+    // The dungeon tab's entries in list order (made by the dungeon screens' cell maker).
+    const std::vector<std::shared_ptr<platform::Node>>& dungeonCells() const { return _dungeonCells; }
     const std::vector<std::shared_ptr<missionBtn>>& tabButtons() const { return _buttons; }
     std::shared_ptr<platform::Node> part(const char* name) const;
     // The hub position record of the current map tab; null without a page view.
@@ -87,6 +89,8 @@ public:
 
     // The daily tab: the strip of daily maps in page order and the shown page p (from 1).
     const std::shared_ptr<platform::ui::ListView>& dailyStrip() const { return _strip; }
+    // The daily pages, one per daily map in page order (null off the daily tab).
+    const std::shared_ptr<platform::ui::PageView>& dailyPages() const { return _dailyPages; }
     int64_t dailyPage() const { return _dailyPage; }
     const std::vector<int64_t>& dailyOrder() const { return _dailyOrder; }
     // Shows daily page `page`: its info, the strip scrolled to it, the arrows.
@@ -107,11 +111,16 @@ private:
     void addChapterPages(int64_t entries, int64_t perPage, const std::vector<BarrierProgress::Chapter>& chapters,
                          MissionCell::Mode mode);
     void addEliteChapterPages();
+    void addDungeonPages();
     void updateDailyListView();
     void setInfo();
     void rolllist(int64_t page);
     void setLRBtnStatus();
     void playChooseEffect();
+    std::shared_ptr<platform::Node> makeDailyButton(int64_t page);
+    void addDailyPages(const std::shared_ptr<platform::Node>& panel);
+    void showDailyPage();
+    void openDailyDifficulties();
 
     std::shared_ptr<platform::Node> _root;
     std::optional<std::string> _tab;
@@ -120,8 +129,10 @@ private:
     int64_t _dailyPage = 1;
     bool _dailyAnimate = true;
     std::vector<std::shared_ptr<MissionCell>> _cells;
+    std::vector<std::shared_ptr<platform::Node>> _dungeonCells;
     std::vector<std::shared_ptr<missionBtn>> _buttons;
     std::shared_ptr<platform::Node> _background;
     std::shared_ptr<platform::ui::ListView> _strip;
+    std::shared_ptr<platform::ui::PageView> _dailyPages;
     std::vector<int64_t> _dailyOrder;
 };

@@ -1,0 +1,119 @@
+#include "app/views/dailycopy/dailyBtn.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/common/LevelHubCells.h"
+#include "config/Texts.h"
+#include "managers/DailyCopyManager.h"
+#include "managers/GAudioManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+using platform::ui::Widget;
+
+namespace {
+
+const bool registered = [] {
+    LevelHubCells::setMaker(LevelHubCells::kDailyButton, [](const Json& page) -> std::shared_ptr<platform::Node> {
+        return dailyBtn::create(JsonField::whole(page).value_or(1));
+    });
+    return true;
+}();
+
+}  // namespace
+
+std::shared_ptr<dailyBtn> dailyBtn::create(int64_t page) {
+    auto button = std::make_shared<dailyBtn>(page);
+    button->init();
+    return button;
+}
+
+dailyBtn::dailyBtn(int64_t page) : _page(page) { setName("dailyBtn" + std::to_string(page)); }
+dailyBtn::~dailyBtn() = default;
+
+std::shared_ptr<platform::Node> dailyBtn::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+std::shared_ptr<platform::Node> dailyBtn::getImg() const { return part("imgPic"); }
+
+bool dailyBtn::hasRedPoint() const {
+    auto point = part("imgRedPoint");
+    return point && point->isVisible();
+}
+
+void dailyBtn::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    if (!g_dailyCopyManager) return;
+    const auto order = g_dailyCopyManager->sortDailyMapId();
+    if (_page >= 1 && _page <= static_cast<int64_t>(order.size())) _mapID = order[static_cast<size_t>(_page - 1)];
+    const Json row = g_dailyCopyManager->getConfigDailyMapById(_mapID);
+    _open = g_dailyCopyManager->isCopyOpen(_mapID);
+
+    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPic"));
+    if (picture) {
+        const std::string icon = JsonField::shownText(JsonField::find(row, "ICON") ? row["ICON"] : Json());
+        if (!icon.empty()) picture->loadTexture("ui/dailycopy/Dungeons_" + icon + ".png");
+        if (!_open) picture->setProgram(platform::Program::Grey, true);
+    }
+    // The map's name, as the strip has always shown it.
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
+        name->setString(JsonField::textOr(row, "name", ""));
+    for (const char* closedOnly : {"imgLock", "lblLocked", "lblDes"})
+        if (auto node = part(closedOnly)) node->setVisible(!_open);
+    auto locked = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLocked"));
+    if (locked) locked->setString(texts::get(kTextLocked));
+    if (auto description = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDes")); description && !_open) {
+        description->setString(g_dailyCopyManager->lockText(_mapID, texts::get(kTextLevel), texts::get(kTextDays),
+                                                            texts::get(kTextSunday)));
+        // Below the level the reason and the locked word stand side by side, centred.
+        const bool byLevel = (g_selfModel ? g_selfModel->getLevel() : 0) < g_dailyCopyManager->getTypeMinLevel(_mapID);
+        if (byLevel && locked) {
+            const float total = description->getContentSize().width + kGap + locked->getContentSize().width;
+            const float centre = getContentSize().width / 2;
+            description->setAnchorPoint({0, 0.5f});
+            locked->setAnchorPoint({0, 0.5f});
+            description->setPosition({centre - total / 2, locked->getPositionY()});
+            locked->setPositionX(centre - total / 2 + description->getContentSize().width + kGap);
+        }
+    }
+    if (auto point = part("imgRedPoint")) point->setVisible(_open && !g_dailyCopyManager->isMapPass(_mapID));
+
+    if (!picture) return;
+    picture->setTouchEnabled(true);
+    picture->setSwallowTouches(false);
+    picture->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
+        const float x = convertToWorldSpace(platform::Vec2(0, 0)).x;
+        switch (type) {
+            case Widget::TouchEventType::BEGAN:
+                _pressX = x;
+                _dragged = false;
+                sender->setScale(kPressedScale);
+                break;
+            case Widget::TouchEventType::MOVED:
+                if (std::fabs(x - _pressX) > kScrollSlop) _dragged = true;
+                sender->setScale(sender->isHighlighted() ? kPressedScale : 1.f);
+                break;
+            case Widget::TouchEventType::ENDED:
+            case Widget::TouchEventType::CANCELED:
+                sender->setScale(1.f);
+                if (type == Widget::TouchEventType::CANCELED || _dragged || std::fabs(x - _pressX) > kScrollSlop) break;
+                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
+                onClick();
+                break;
+        }
+    }));
+}
+
+void dailyBtn::onClick() {
+    if (_click) _click(_page);
+}

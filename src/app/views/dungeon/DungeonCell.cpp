@@ -1,0 +1,156 @@
+#include "app/views/dungeon/DungeonCell.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/common/LevelHubCells.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "config/Texts.h"
+#include "managers/DungeonManager.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/ClippingNode.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+using platform::ui::Widget;
+
+namespace {
+
+const bool registered = [] {
+    LevelHubCells::setMaker(LevelHubCells::kDungeonCell,
+                            [](const Json& entry) -> std::shared_ptr<platform::Node> { return DungeonCell::create(entry); });
+    return true;
+}();
+
+}  // namespace
+
+std::shared_ptr<DungeonCell> DungeonCell::create(const Json& entry) {
+    auto cell = std::make_shared<DungeonCell>(entry);
+    cell->init();
+    return cell;
+}
+
+DungeonCell::DungeonCell(const Json& entry)
+    : _entry(std::make_unique<Json>(entry.is_object() ? entry : Json::object())),
+      _id(JsonField::wholeOr(*_entry, "ID", JsonField::wholeOr(*_entry, "id", 0))),
+      _epic(JsonField::wholeOr(*_entry, "biographyType", 1) == 2) {
+    setName((_epic ? "DungeonEpicEntry" : "DungeonCell") + std::to_string(_id));
+}
+
+DungeonCell::~DungeonCell() = default;
+
+std::shared_ptr<platform::Node> DungeonCell::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void DungeonCell::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    addChild(_root);
+    const Json& entry = *_entry;
+    const int64_t current = g_dungeonManager ? g_dungeonManager->getLastScene() : 1;
+
+    // Cells of the dungeon tab show no stars and no red point.
+    for (const char* hidden : {"imgStar", "lblStar", "imgRedPoint", "imgPass"})
+        if (auto node = part(hidden)) node->setVisible(false);
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+        name->setString(JsonField::textOr(entry, "name", ""));
+        name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+    }
+    auto background = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBg"));
+    if (_epic) {
+        _open = g_dungeonManager && g_dungeonManager->getEpicOpenStatusByMapId(_id);
+        if (background) {
+            background->loadTexture(kEpicBackground);
+            if (!_open) background->setProgram(platform::Program::Grey, true);
+        }
+        if (auto sign = part("Img_Sign")) sign->setVisible(false);
+    } else {
+        _open = _id <= current;
+        _current = _id == current;
+        if (background) background->loadTexture(kMapBackground);
+        std::shared_ptr<platform::Sprite> petIcon;
+        if (auto panel = part("Panel_Icon"); panel && g_uiHelper)
+            if (const auto icon = g_uiHelper->getIconResByID(JsonField::wholeOr(entry, "petId", 0))) {
+                auto clip = g_uiHelper->createClipNode(*icon, kStencil);
+                const platform::Size size = panel->getContentSize();
+                clip.clip->setPosition(platform::Vec2(size.width / 2, size.height / 2));
+                panel->addChild(clip.clip);
+                petIcon = clip.sprite;
+            }
+        if (!_open) {
+            if (auto pass = part("nodePass")) pass->setVisible(false);
+            if (background) background->setProgram(platform::Program::Grey, true);
+            if (petIcon) petIcon->setProgram(platform::Program::Grey, true);
+        }
+        if (auto sign = part("Img_Sign")) sign->setVisible(_current);
+        if (_current) {
+            if (auto holder = part("nodeEft"))
+                if (auto effect = getAnim("scene", kFightEffect)) holder->addChild(effect);
+            if (auto sign = part("Img_Sign"))
+                sign->runAction(platform::RepeatForever::create(
+                    platform::Sequence::create({platform::MoveBy::create(kSignSeconds, platform::Vec2(0, -kSignBob)),
+                                                platform::MoveBy::create(kSignSeconds, platform::Vec2(0, kSignBob))})));
+        }
+    }
+
+    auto frame = std::dynamic_pointer_cast<Widget>(part("Frame"));
+    if (!frame) return;
+    frame->setTouchEnabled(true);
+    frame->setSwallowTouches(false);
+    frame->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
+        const float y = sender->convertToWorldSpace(platform::Vec2(0, 0)).y;
+        switch (type) {
+            case Widget::TouchEventType::BEGAN:
+                _pressY = y;
+                _dragged = false;
+                sender->setScale(kPressedScale);
+                break;
+            case Widget::TouchEventType::MOVED:
+                if (std::fabs(y - _pressY) > kScrollSlop) _dragged = true;
+                sender->setScale(sender->isHighlighted() ? kPressedScale : 1.f);
+                break;
+            case Widget::TouchEventType::ENDED:
+            case Widget::TouchEventType::CANCELED:
+                sender->setScale(1.f);
+                if (type == Widget::TouchEventType::CANCELED || _dragged || std::fabs(y - _pressY) > kScrollSlop) break;
+                if (g_guideManager) g_guideManager->nextStep();
+                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
+                onClick();
+                break;
+        }
+    }));
+}
+
+void DungeonCell::onClick() {
+    if (!_open) {
+        std::string fought;
+        if (g_dungeonManager)
+            fought = JsonField::textOr(g_dungeonManager->getFBInfo(1, g_dungeonManager->getLastScene()), "name", "");
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextClosed, fought));
+        return;
+    }
+    if (_epic) {
+        if (g_tipManager) g_tipManager->showTipLayerWithParams("DungeonTip", Json::array({_id}));
+        return;
+    }
+    if (g_dungeonManager) g_dungeonManager->setOpenMapData(*_entry);
+    if (g_sceneManager)
+        g_sceneManager->NewChangeView(
+            Json{{"folder", "dungeon"}, {"view", "DungeonGuanKaView"}, {"header", "header3"}, {"footerStyle", "hide"}},
+            *_entry);
+}

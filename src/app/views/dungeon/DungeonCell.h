@@ -1,0 +1,54 @@
+#pragma once
+// An entry of the level hub's dungeon tab: a biography map (its pet in the round frame and
+// its name; grey and locked above the map being fought, the map being fought with its
+// effect and bobbing sign) or the epic standing after a map (its own background, grey until
+// it opens). A tap on an open map opens its level screen, on an open epic the epic tip; a
+// closed one names the map being fought. A press the page view carried more than 5 px is a
+// drag, not a tap. Registered with the hub's cell makers under "DungeonCell".
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Json.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class DungeonCell : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/mission/MissionCell.json";
+    // Both wear the chapter cell's frame; an epic shows no pet and its cell opens apart.
+    static constexpr const char* kMapBackground = "ui/mission/mission_02.png";
+    static constexpr const char* kEpicBackground = "ui/mission/mission_02.png";
+    static constexpr const char* kStencil = "ui/mission/dungeon_059.png";
+    static constexpr const char* kFightEffect = "eft_ui_204";
+    static constexpr float kPressedScale = 0.95f, kScrollSlop = 5, kSignBob = 6, kSignSeconds = 0.5f;
+    static constexpr int kTextClosed = 117076;
+
+    // `entry`: a row of the dungeon model's map list ({biographyType 1 or 2, ID, name, ...}).
+    static std::shared_ptr<DungeonCell> create(const platform::Json& entry);
+    explicit DungeonCell(const platform::Json& entry);
+    ~DungeonCell() override;
+    const char* kind() const override { return "DungeonCell"; }
+
+    bool isEpic() const { return _epic; }
+    int64_t entryID() const { return _id; }
+    // A map not above the one being fought; an epic once its cell opens.
+    bool isOpen() const { return _open; }
+    // The map being fought.
+    bool isCurrent() const { return _current; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+    // What a tap does: the level screen of an open map, the epic tip of an open epic, the
+    // floating name of the map being fought for a closed entry.
+    void onClick();
+
+private:
+    void init();
+
+    std::unique_ptr<platform::Json> _entry;
+    int64_t _id = 0;
+    bool _epic = false;
+    bool _open = false;
+    bool _current = false;
+    float _pressY = 0;
+    bool _dragged = false;
+    std::shared_ptr<platform::Node> _root;
+};

@@ -1,0 +1,92 @@
+#include "app/views/dungeon/DungeonLevelIcon.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/utility/ArmatureHelpers.h"
+#include "managers/DungeonManager.h"
+#include "managers/GAudioManager.h"
+#include "managers/GuideManager.h"
+#include "managers/SceneManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+std::shared_ptr<DungeonLevelIcon> DungeonLevelIcon::create(const Json& level) {
+    auto icon = std::make_shared<DungeonLevelIcon>(level);
+    icon->init();
+    return icon;
+}
+
+DungeonLevelIcon::DungeonLevelIcon(const Json& level)
+    : _level(std::make_unique<Json>(level.is_object() ? level : Json::object())),
+      _id(JsonField::wholeOr(*_level, "id", 0)) {
+    setName("DungeonLevelIcon" + std::to_string(_id));
+}
+
+DungeonLevelIcon::~DungeonLevelIcon() = default;
+
+std::shared_ptr<platform::Node> DungeonLevelIcon::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void DungeonLevelIcon::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    addChild(_root);
+    const int64_t quality = JsonField::wholeOr(*_level, "quality", 0);
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_Name"))) {
+        char digits[8];
+        std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(_id % 100));
+        name->setString(digits);
+        name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
+        name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+    }
+    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Sprite_Icon"));
+    if (picture) picture->loadTexture(quality <= 2 ? kLowQuality : quality == 3 ? kMidQuality : kHighQuality);
+    for (const char* star : {"Sprite_Star_0", "Sprite_Star_1", "Sprite_Star_2"})
+        if (auto node = part(star)) node->setVisible(false);
+    const int64_t next = g_dungeonManager ? g_dungeonManager->getNextLevel() : 101;
+    if (_id == next) {
+        _markedNext = true;
+        if (auto panel = part("Panel_Icon"))
+            if (auto effect = getAnim("scene", kNextEffect)) {
+                const platform::Size size = panel->getContentSize();
+                effect->setScale(0.4f);
+                effect->setPosition(platform::Vec2(size.width / 2, size.height / 2));
+                panel->addChild(effect);
+            }
+    } else if (_id > next) {
+        _grey = true;
+        if (picture) picture->setProgram(platform::Program::Grey, true);
+    }
+}
+
+bool DungeonLevelIcon::isTouchInRect(platform::Vec2 world) const {
+    auto panel = part("Panel_Icon");
+    if (!panel) return false;
+    const platform::Vec2 local = panel->convertToNodeSpace(world);
+    const platform::Size size = panel->getContentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+bool DungeonLevelIcon::onTouch(platform::Vec2 world) {
+    if (!isTouchInRect(world)) return false;
+    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
+    showLevelTip();
+    if (g_sceneManager && g_sceneManager->showTouchSwallowLayer() && g_guideManager) g_guideManager->nextStep();
+    return true;
+}
+
+void DungeonLevelIcon::showLevelTip() {
+    if (g_tipManager) g_tipManager->showTipLayerWithParams("DungeonOverViewTip", Json::array({*_level, true}));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// A biography level on its map's level screen, drawn with the chapter maps' barrier icon
+// layout: its number (the id's last two digits) in its quality colour over the picture of
+// its quality, no stars; the next level wears the next-barrier effect and the levels above
+// it are grey. The screen hands it every tap; one inside its panel opens the level tip with
+// the level pet's voice.
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Json.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class DungeonLevelIcon : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/common/c_LevelIcon.json";
+    static constexpr const char* kNextEffect = "eft_ui_42";
+    static constexpr const char* kLowQuality = "ui/mission/dungeon_062.png";
+    static constexpr const char* kMidQuality = "ui/mission/dungeon_061.png";
+    static constexpr const char* kHighQuality = "ui/mission/dungeon_060.png";
+
+    static std::shared_ptr<DungeonLevelIcon> create(const platform::Json& level);
+    explicit DungeonLevelIcon(const platform::Json& level);
+    ~DungeonLevelIcon() override;
+    const char* kind() const override { return "DungeonLevelIcon"; }
+
+    int64_t levelID() const { return _id; }
+    bool isMarkedNext() const { return _markedNext; }
+    bool isGrey() const { return _grey; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+    bool isTouchInRect(platform::Vec2 world) const;
+    // A tap at `world`: inside the panel it opens the level tip and gives true.
+    bool onTouch(platform::Vec2 world);
+    void showLevelTip();
+
+private:
+    void init();
+
+    std::unique_ptr<platform::Json> _level;
+    int64_t _id = 0;
+    bool _markedNext = false;
+    bool _grey = false;
+    std::shared_ptr<platform::Node> _root;
+};
