@@ -1897,6 +1897,8 @@ TEST_F(Road, APirateFoundOnAnEliteBarrierAndThePirateHub) {
     walk(steps);
 }
 
+}  // namespace
+
 #include "app/views/mineBase/FriendMine.h"
 #include "app/views/mineBase/MineBaseRank.h"
 #include "app/views/mineBase/MineBaseSelectPet.h"
