@@ -1,5 +1,7 @@
 #include "config/ClientDB.h"
 
+#include <nlohmann/json.hpp>
+
 #include "ConfigFixture.h"
 
 namespace {
@@ -24,6 +26,26 @@ TEST_F(ClientDBTest, TheShippedConfigurationLoadsWholeWithItsDigests) {
     // Derived fields exist once their groups are in.
     EXPECT_FALSE(db.mapRewardData().empty());
     EXPECT_FALSE(db.getVipList().empty());
+}
+
+// A name or description left as digits after the load names a configuration text the text
+// table lacks: the player would read the id.
+TEST_F(ClientDBTest, EveryShippedNameAndDescriptionReadsAsWords) {
+    ClientDB& db = makeStore();
+    db.loadAll();
+    auto isId = [](const platform::Json& value) {
+        if (!value.is_string()) return false;
+        const auto& text = value.get_ref<const std::string&>();
+        return text.size() >= 6 && text.find_first_not_of("0123456789+") == std::string::npos;
+    };
+    for (int group = 1; group <= ClientDB::GROUP_COUNT; ++group)
+        for (const auto& entry : ClientDB::group(group))
+            db.table(entry.field).forEachRow([&](const platform::Json& row) {
+                if (!row.is_object()) return;
+                for (const char* field : {"name", "desc"})
+                    if (auto it = row.find(field); it != row.end())
+                        EXPECT_FALSE(isId(*it)) << entry.file << ": " << field << " " << it->dump();
+            });
 }
 
 class ClientDBTextTest : public ConfigFixture {
