@@ -30,6 +30,7 @@
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
@@ -503,7 +504,41 @@ void LevelMainView::updateDailyListView() {
     }
     _dailyPage = std::clamp<int64_t>(_dailyPage, 1, std::max<int64_t>(1, static_cast<int64_t>(_dailyOrder.size())));
     addDailyPages(panel);
+    _dailyFlying = _dailyAnimate;
     setPage(_dailyPage);
+    if (_dailyAnimate) playDailyEntrance(panel);
+}
+
+void LevelMainView::playDailyEntrance(const std::shared_ptr<platform::Node>& panel) {
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    if (_strip) {
+        const platform::Vec2 place = _strip->getPosition();
+        _strip->setPositionX(screen.width);
+        _strip->runAction(platform::MoveTo::create(kStripSlideSeconds, place));
+    }
+    if (!_dailyPages) return;
+    const platform::Vec2 place = _dailyPages->getPosition();
+    _dailyPages->setPosition(platform::Vec2(-screen.width, -screen.height + 900));
+    std::weak_ptr<platform::Node> weakPanel = panel;
+    _dailyPages->runAction(platform::Sequence::create(
+        {platform::MoveTo::create(kPagesFlySeconds, platform::Vec2(place.x, place.y + kPagesOvershoot)),
+         platform::MoveTo::create(kPagesSettleSeconds, place), platform::CallFunc::create(whileAlive([this] {
+             const auto& pages = _dailyPages->getPages();
+             LevelHubPiece* shown = nullptr;
+             if (_dailyPage >= 1 && _dailyPage <= static_cast<int64_t>(pages.size()))
+                 for (const auto& child : pages[static_cast<size_t>(_dailyPage - 1)]->getChildren())
+                     if (auto* piece = dynamic_cast<LevelHubPiece*>(child.get())) shown = piece;
+             auto grow = whileAlive([this] {
+                 _dailyFlying = false;
+                 showDailyPage();
+             });
+             auto holder = shown ? shown->getPanelNode() : nullptr;
+             auto effect = holder ? getAnim("scene", kDailyEntryEffect, "Animation1", true, grow) : nullptr;
+             if (!effect) return grow();
+             const platform::Size size = holder->getContentSize();
+             effect->setPosition(platform::Vec2(size.width / 2, size.height / 2));
+             holder->addChild(effect, 10);
+         }))}));
 }
 
 void LevelMainView::setPage(int64_t page) {
@@ -609,6 +644,7 @@ void LevelMainView::addDailyPages(const std::shared_ptr<platform::Node>& panel) 
 void LevelMainView::showDailyPage() {
     if (!_dailyPages || _dailyPage < 1 || _dailyPage > static_cast<int64_t>(_dailyPages->getPages().size())) return;
     if (_dailyPages->getCurrentPageIndex() + 1 != _dailyPage) _dailyPages->setCurrentPageIndex(static_cast<int>(_dailyPage - 1));
+    if (_dailyFlying) return;
     const auto& page = _dailyPages->getPages()[static_cast<size_t>(_dailyPage - 1)];
     for (const auto& child : page->getChildren())
         if (auto* piece = dynamic_cast<LevelHubPiece*>(child.get())) piece->setMoveMent();

@@ -52,6 +52,9 @@ public:
                          kTextRight = 199727;
     static constexpr float kStripWidth = 540, kStripButtonWidth = 180, kStripButtonHeight = 155, kStripSeconds = 0.3f;
     static constexpr float kDailyPageWidth = 560, kDailyPageHeight = 290, kDailyPageBottom = 185;
+    static constexpr float kStripSlideSeconds = 0.3f, kPagesFlySeconds = 0.5f, kPagesSettleSeconds = 0.1f,
+                           kPagesOvershoot = 100;
+    static constexpr const char* kDailyEntryEffect = "eft_ui_91";
     static constexpr const char* kOpenEffect = "eft_ui_200";
     static constexpr const char* kChooseEffect = "eft_ui_90";
 
@@ -120,6 +123,9 @@ private:
     std::shared_ptr<platform::Node> makeDailyButton(int64_t page);
     void addDailyPages(const std::shared_ptr<platform::Node>& panel);
     void showDailyPage();
+    // The strip slides in from the screen's right edge and the page view flies in, then the
+    // entrance effect plays on the page's pet panel and its bubble grows in.
+    void playDailyEntrance(const std::shared_ptr<platform::Node>& panel);
     void openDailyDifficulties();
 
     std::shared_ptr<platform::Node> _root;
@@ -128,6 +134,8 @@ private:
     int64_t _pageCount = 0;
     int64_t _dailyPage = 1;
     bool _dailyAnimate = true;
+    // The daily page view is flying in: the page's bubble waits for the entrance effect.
+    bool _dailyFlying = false;
     std::vector<std::shared_ptr<MissionCell>> _cells;
     std::vector<std::shared_ptr<platform::Node>> _dungeonCells;
     std::vector<std::shared_ptr<missionBtn>> _buttons;
