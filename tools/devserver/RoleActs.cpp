@@ -7,6 +7,7 @@
 #include "devserver/AwardAnswers.h"
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
+#include "devserver/GuildAnswers.h"
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/RobHolyAnswers.h"
@@ -102,6 +103,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _arena.registerActs(table);
     _elite.registerActs(table);
     _dungeon.registerActs(table);
+    GuildAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
