@@ -95,6 +95,47 @@ TEST_F(GuildRepliesTest, ARefusedBoxRunsItsHandlerThenShowsTheError) {
     EXPECT_TRUE(g_guildManager->getMapRedPoint(2)) << "no box was added";
 }
 
+// The refreshing tab of the shop and the treasure view hear a refusal before its text shows.
+TEST_F(GuildRepliesTest, TheRefusalsThatReachTheirScreenComeBeforeTheErrorText) {
+    g_guildManager->setguildCopyRePoint({{"2", {{"1", 1}}}});
+    g_guildManager->saveGuildBox(2, 1, 4);
+    struct Case {
+        const char* key;
+        const char* act;
+        Json params;
+        bool screenHears;
+    };
+    const Case cases[] = {
+        {"AllianceShopBuy", "allianceShopBuy", {{"shopID", 3}, {"shopType", -1}, {"shopNum", 1}}, true},
+        {"AllianceShopBuy", "allianceShopBuy", {{"shopID", 3}, {"shopType", "-1"}, {"shopNum", 1}}, true},
+        {"AllianceShopBuy", "allianceShopBuy", {{"shopID", 3}, {"shopType", 2}, {"shopNum", 1}}, false},
+        {"GuildCopyGetAwardBox", "guildCopyGetAwardBox", {{"mapID", 2}, {"sceneID", 1}, {"slot", 4}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.params.dump());
+        world.server().onAct(c.act, [](const Json&, const devserver::Request&) { return Reply::error("Mine_not"); });
+        g_sceneManager->getTipsLayer()->removeAllChildren();
+        int heard = 0, failed = 0;
+        size_t textsWhenHeard = 99;
+        SvrManager::SendOptions options;
+        options.onFailure = [&failed] { ++failed; };
+        g_svrManager->s_httpRequest(
+            c.key,
+            [&](const Json&, const std::string& code) {
+                ++heard;
+                EXPECT_EQ(code, "Mine_not");
+                textsWhenHeard = floatingTexts().size();
+            },
+            c.params, options);
+        ASSERT_TRUE(world.pumpUntil([&] { return failed == 1; }));
+        world.pumpFor(0.05);
+        EXPECT_EQ(heard, c.screenHears ? 1 : 0);
+        if (c.screenHears) EXPECT_EQ(textsWhenHeard, 0u);
+        EXPECT_TRUE(showsText(text(203454)));
+    }
+    EXPECT_TRUE(g_guildManager->getMapRedPoint(2)) << "a refused box adds no box";
+}
+
 TEST_F(GuildRepliesTest, AScoutingReplyLeavesEveryPetsAttributes) {
     g_guildManager->setCityInfo({{"1", {{"cityID", 1}, {"level", 2}}}});
     auto pet = g_petManager->getPetByID(int64_t(101));
