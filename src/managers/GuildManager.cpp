@@ -648,3 +648,7 @@ void GuildManager::updateRedPoint(int64_t mapID, int64_t group) {
     if (Json* flag = findByNumberKey(*flags, group)) *flag = 0;
     else (*flags)[std::to_string(group)] = 0;
 }
+
+void GuildManager::setRoleScore(const Json& score) { *_roleScore = score; }
+
+void GuildManager::saveDataBeforeExitMainView(const Json& position) { *_exitMainData = position; }

@@ -166,7 +166,7 @@ public:
     // every pet) stay as they were while the opponent's are shown.
     void setRecce(const platform::Json& reply) { store(_recce, reply); }
     platform::Json& getRecce() { return *_recce; }
-    void setRoleScore(const platform::Json& score) { *_roleScore = score; }
+    void setRoleScore(const platform::Json& score);
     const platform::Json& getRoleScore() const { return *_roleScore; }
     // The war information: its `status` becomes the war phase signal, its `petDB` the set
     // of garrisoned pets, its `cityDB` (when sent) the territory.
@@ -233,7 +233,7 @@ public:
     std::optional<platform::Json> getRedInfoByMapId(int64_t mapID) const;
     bool getMapRedPoint(int64_t mapID) const;
     void updateRedPoint(int64_t mapID, int64_t group);
-    void saveDataBeforeExitMainView(const platform::Json& position) { *_exitMainData = position; }
+    void saveDataBeforeExitMainView(const platform::Json& position);
     const platform::Json& getDataBeforeExitMainView() const { return *_exitMainData; }
 
 private:
