@@ -260,8 +260,8 @@ void SvrManager::handleFailure(const std::string& key, const Entry& entry, const
         return;
     }
     if (key == "AllianceShopBuy" && callback) {
-        auto shopType = params.find("shopType");
-        if (shopType != params.end() && shopType->is_number() && shopType->get<double>() == -1) callback(params, code);
+        // The refreshing tab reloads its list, whether the type came as a number or as text.
+        if (platform::JsonField::wholeAt(params, "shopType") == -1) callback(params, code);
     }
     if (key == "AllianceJoin" && callback) callback(data, code);
     if (key == "GuildCopyGetAwardBox") callHandler(key, entry, code, data, callback, params, extra);

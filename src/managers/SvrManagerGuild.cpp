@@ -1,22 +1,264 @@
-// The guild's reply handlers.
+// The guild's reply handlers: each brings its reply into the guild store (and the player's
+// currencies and bag where it names them), tells the screens that listen, and then calls
+// the view back. Records the reply leaves out become empty records; counts and ids are
+// read whether the server writes them as numbers or as text.
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "config/Texts.h"
+#include "engine/Context.h"
 #include "managers/GuildManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
+#include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
 
 using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr int64_t kBuyChallengeReason = 201022;
+constexpr int64_t kChargeReason = 201041;
+constexpr int64_t kCreateReason = 201055;
+
+Json recordOf(const Json& data, const char* key) {
+    const Json* found = JsonField::find(data, key);
+    return found && found->is_object() ? *found : Json::object();
+}
+
+const Json& fieldOf(const Json& data, const char* key) {
+    static const Json none;
+    const Json* found = JsonField::find(data, key);
+    return found ? *found : none;
+}
+
+// The currency the reply names is what the server took.
+void takeDiamonds(const Json& data, int64_t reason) {
+    const int64_t diamonds = JsonField::wholeOr(data, "diamond", 0);
+    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
+}
+
+void takeGold(const Json& data, int64_t reason) {
+    const int64_t gold = JsonField::wholeOr(data, "gold", 0);
+    if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, texts::get(reason));
+}
+
+void dispatch(Json event) {
+    if (g_gameContext) g_gameContext->dispatchEvt(std::move(event));
+}
+
+}  // namespace
 
 void SvrManager::registerGuildHandlers() {
+    // Handlers that only call the view back with the reply.
+    for (const char* cbk : {"s_AllianceApplyCbk", "s_AllianceListingCbk", "s_AllianceSearchCbk",
+                            "s_AllianceApplyListCbk", "s_AllianceMemberInfoCbk", "s_AllianceMembersCbk"})
+        setHandler(cbk, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                           const Json&) {
+            if (callback) callback(data, code);
+        });
+    for (const char* cbk : {"s_AllianceCancelCbk", "s_AllianceRejectCbk"})
+        setHandler(cbk, [](const std::string& code, const Json&, const Callback& callback, const Json&, const Json&) {
+            if (callback) callback(Json(), code);
+        });
+
     // The player's guild and membership records are refreshed before the caller hears.
     setHandler("s_AllianceInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                        const Json&, const Json&) {
         if (g_guildManager) {
-            const Json* base = platform::JsonField::find(data, "allianceDB");
-            const Json* member = platform::JsonField::find(data, "memberDB");
-            g_guildManager->setBaseInfo(base && base->is_object() ? *base : Json::object());
-            g_guildManager->setSelfInfo(member && member->is_object() ? *member : Json::object());
+            g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
+            g_guildManager->setSelfInfo(recordOf(data, "memberDB"));
         }
         if (callback) callback(data, code);
     });
+    setHandler("s_AllianceCreateCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                         const Json&, const Json&) {
+        takeDiamonds(data, kCreateReason);
+        if (callback) callback(data, code);
+    });
+    setHandler("s_AllianceJoinCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                       const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
+        dispatch(Json{{"name", GUILD_MSG::ALLIANCEDB_CHANGED}});
+        if (callback) callback(data, code);
+    });
+    for (const char* cbk : {"s_AllianceLeaveCbk", "s_AllianceDisbandCbk"})
+        setHandler(cbk, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                           const Json&) {
+            if (g_guildManager) g_guildManager->clearMembership();
+            if (callback) callback(data, code);
+        });
+    setHandler("s_AllianceKickCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                       const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->lowerMemberNum();
+        if (callback) callback(data, code);
+    });
+
+    // ---- donation ----
+    setHandler("s_allianceChargeInfo", [](const std::string& code, const Json& data, const Callback& callback,
+                                          const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setChargeInfo(data);
+        if (callback) callback(data, code);
+    });
+    setHandler("s_allianceCharge", [](const std::string& code, const Json& data, const Callback& callback,
+                                      const Json& params, const Json&) {
+        const Json member = recordOf(data, "memberDB");
+        if (g_guildManager) {
+            if (JsonField::wholeOr(member, "challenge_num", 0) >= 1) {
+                g_guildManager->updateAllianceSignal("challenge_num", 1);
+                dispatch(Json{{"name", AWARD_CENTER::GET_DATA}, {"data", Json::object()}});
+            }
+            g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
+            g_guildManager->setSelfInfo(member);
+            g_guildManager->updateChargeInfo(Json{{"point", fieldOf(data, "point")},
+                                                  {"chargeList", fieldOf(data, "chargeList")},
+                                                  {"chargeAward", fieldOf(data, "chargeAward")},
+                                                  {"chargeLvl", fieldOf(params, "level")}});
+        }
+        takeGold(data, kChargeReason);
+        takeDiamonds(data, kChargeReason);
+        if (callback) callback(data, code);
+    });
+    setHandler("s_allianceChargeAward", [this](const std::string& code, const Json& data, const Callback& callback,
+                                               const Json&, const Json&) {
+        dealWithDropDataList(fieldOf(data, "dropData"), false, 100);
+        if (g_guildManager) {
+            g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
+            g_guildManager->setSelfInfo(recordOf(data, "memberDB"));
+            g_guildManager->setChargeList(fieldOf(data, "chargeList"));
+            g_guildManager->setChargeBoxArray(fieldOf(data, "chargeAward"));
+        }
+        if (callback) callback(data, code);
+    });
+
+    // ---- copy ----
+    // The battle flow hears the copy's state and the fight's result too: it reads them
+    // after these have written the store.
+    setHandler("s_QueryGuildCopyDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                             const Json&, const Json&) {
+        if (g_guildManager) {
+            g_guildManager->setguildCopyRePoint(fieldOf(data, "awardBox"));
+            g_guildManager->setSvrGuildCopyData(data);
+        }
+        if (callback) callback(data, code);
+    });
+    setHandler("s_GuildCopyAttackBeginCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                               const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setSvrMonsterHp(fieldOf(recordOf(data, "monsterData"), "monster"));
+        if (callback) callback(data, code);
+    });
+    setHandler("s_GuildCopyFightCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                         const Json&, const Json&) {
+        if (g_guildManager) {
+            // Honour when the battle brings it; the guild's experience only without.
+            const int64_t honor = JsonField::wholeOr(data, "alliance_honor", 0);
+            const int64_t exp = JsonField::wholeOr(data, "alliance_exp", 0);
+            if (honor != 0)
+                g_guildManager->updateBaseInfo(ITEM_DONATE, honor);
+            else if (exp != 0)
+                g_guildManager->updateBaseInfo(ITEM_GUILD_EXP, exp);
+            g_guildManager->setTotalChallegeNum(JsonField::wholeOr(data, "challenge_num", 0));
+        }
+        if (callback) callback(data, code);
+    });
+    setHandler("s_GuildCopyBuyChallegeNumCbk", [](const std::string& code, const Json& data,
+                                                  const Callback& callback, const Json&, const Json&) {
+        takeDiamonds(data, kBuyChallengeReason);
+        if (g_guildManager) {
+            g_guildManager->setTotalChallegeNum(JsonField::wholeOr(data, "challenge_num", 0));
+            g_guildManager->setBuyChallegeNum(JsonField::wholeOr(data, "buy_challenge_num", 0));
+        }
+        if (callback) callback(Json(), code);
+    });
+    setHandler("s_GetMapInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                     const Json& params, const Json&) {
+        // The record belongs to the map the request asked about.
+        if (g_guildManager) g_guildManager->setClickCellMapData(data, JsonField::wholeOr(params, "mapID", 0));
+        if (callback) callback(data, code);
+    });
+    setHandler("s_ResetMapCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                                   const Json&) {
+        if (g_guildManager) g_guildManager->setResetType(JsonField::wholeOr(data, "resetMap", 0));
+        if (callback) callback(Json(), code);
+    });
+    setHandler("s_GetAwardListingCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                          const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setAwardMapArray(fieldOf(data, "chapter_award"));
+        if (callback) callback(Json(), code);
+    });
+    setHandler("s_GetAwardCbk", [this](const std::string& code, const Json& data, const Callback& callback,
+                                       const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->updateAwardData(JsonField::wholeOr(data, "mapID", 0));
+        dealWithDropDataList(fieldOf(data, "dropData"));
+        if (callback) callback(Json(), code);
+    });
+    setHandler("s_GetCopyScoreCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                       const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setGuildScore(data);
+        if (callback) callback(Json(), code);
+    });
+    setHandler("s_GetBoxListCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                     const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->updateTreasureInfo(g_guildManager->getTreasureType(), data);
+        if (callback) callback(Json(), code);
+    });
+    // Also run for a refused box: the treasure view reloads, and only a reply that carries
+    // a box adds it.
+    setHandler("s_GetAwardBoxCbk", [this](const std::string& code, const Json& data, const Callback& callback,
+                                          const Json&, const Json&) {
+        if (data.is_object() && !data.empty()) {
+            if (g_guildManager) g_guildManager->updateGuildBoxList(fieldOf(data, "myAward"), fieldOf(data, "itemID"));
+            dealWithDropDataList(fieldOf(data, "dropData"));
+        }
+        if (callback) callback(Json(), code);
+    });
+
+    // ---- territory and war records ----
+    setHandler("s_allianceCityCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                       const Json&, const Json&) {
+        if (g_guildManager) {
+            g_guildManager->setCityInfo(fieldOf(data, "cityDB"));
+            g_guildManager->setRoleScore(fieldOf(data, "role_score"));
+        }
+        if (callback) callback(data, code);
+    });
+    setHandler("s_allianceBuildCityCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                            const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setCityInfo(fieldOf(data, "cityDB"));
+        if (callback) callback(data, code);
+    });
+    setHandler("s_allianceFightCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                        const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setAllianceFight(data);
+        if (callback) callback(data, code);
+    });
+    setHandler("s_allianceRegisterBattleCbk", [](const std::string& code, const Json& data,
+                                                 const Callback& callback, const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setRegisterBattle(data);
+        if (callback) callback(data, code);
+    });
+    // A scouting reply shows the opponent's cities without taking the guild's own away.
+    setHandler("s_allianceRecceCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                        const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setRecce(data);
+        if (callback) callback(data, code);
+    });
+    using Store = void (GuildManager::*)(const Json&);
+    const std::pair<const char*, Store> records[] = {
+        {"s_allianceRankScore", &GuildManager::setRankScore},
+        {"s_allianceDefendInfoCbk", &GuildManager::setDefendInfo},
+        {"s_allianceDefendCityCbk", &GuildManager::setDefendCity},
+        {"s_allianceAttackCityCbk", &GuildManager::setAttackCity},
+        {"s_allianceRoleRankScoreCbk", &GuildManager::setRoleRankScore},
+        {"s_allianceRecordBattleCbk", &GuildManager::setRecordBattle},
+    };
+    for (const auto& [cbk, store] : records)
+        setHandler(cbk, [store](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                                const Json&) {
+            if (g_guildManager) (g_guildManager.get()->*store)(data);
+            if (callback) callback(data, code);
+        });
 }

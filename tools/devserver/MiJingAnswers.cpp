@@ -5,6 +5,7 @@
 
 #include "devserver/ArenaAnswers.h"
 #include "devserver/AwardAnswers.h"
+#include "devserver/GuildAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -94,6 +95,9 @@ void MiJingAnswers::registerActs(ActTable& table) const {
         if (!data.is_object()) data = Json::object();
         const Json realm = counters(call.state);
         for (auto it = realm.begin(); it != realm.end(); ++it) data[it.key()] = it.value();
+        // The guild's membership and marks ride on the same heartbeat.
+        const Json guild = GuildAnswers::counters(call.state);
+        for (auto it = guild.begin(); it != guild.end(); ++it) data[it.key()] = it.value();
         return Reply::success(data);
     });
 }

@@ -7,6 +7,7 @@
 #include "devserver/AwardAnswers.h"
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
+#include "devserver/GuildAnswers.h"
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/RobHolyAnswers.h"
@@ -108,6 +109,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _sacred.registerActs(table);
     _mines.registerActs(table);
     TempleAnswers::registerActs(table);
+    GuildAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -204,7 +204,7 @@ void BattleManager::battleResultCbk(const Json& reply) {
 
 void BattleManager::onContinueFight() {
     if (!g_svrManager) return;
-    const Json city = g_guildManager ? g_guildManager->getGuildValue("cityData") : Json(nullptr);
+    const Json city = g_guildManager ? g_guildManager->readSelBuildData("cityData") : Json(nullptr);
     SvrManager::SendOptions options;
     options.onFailure = [] {
         if (g_battleManager) g_battleManager->onResultRefused();
@@ -219,9 +219,9 @@ void BattleManager::onContinueFight() {
 
 void BattleManager::onFightCallFunc(const Json& reply) {
     Json msg = reply.is_object() ? reply : Json::object();
-    const Json city = g_guildManager ? g_guildManager->getGuildValue("cityData") : Json(nullptr);
+    const Json city = g_guildManager ? g_guildManager->readSelBuildData("cityData") : Json(nullptr);
     msg["cityID"] = JsonField::wholeOr(city, "cityID", 0);
-    if (g_guildManager) g_guildManager->setGuildValue("battleMsg", msg);
+    if (g_guildManager) g_guildManager->writeSelBuildData("battleMsg", msg);
     _continuingChain = true;
     battleStart(BT::BattleGuildFight, msg);
     _continuingChain = false;

@@ -53,6 +53,7 @@
 #include "app/layer/l_City/moreSystem.h"
 #include "app/common/c_AwakeItem.h"
 #include "app/common/c_AwakeMark.h"
+#include "app/common/c_GuildIcon.h"
 #include "app/layer/l_Awake/HandBook.h"
 #include "app/layer/l_Awake/HandBookCell.h"
 
@@ -108,4 +109,5 @@ void registerToolkitViews() {
     c_Base::ccsClass<c_AwakeMark>("c_AwakeMark");
     c_Base::ccsClass<HandBook>(HandBook::NAME);
     c_Base::ccsClass<HandBookCell>(HandBookCell::NAME);
+    c_Base::ccsClass<c_GuildIcon>("c_GuildIcon");
 }

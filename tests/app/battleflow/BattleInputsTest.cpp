@@ -33,7 +33,7 @@ TEST_F(BattleInputsTest, TheCitysGuardFightsWithTheLifeTheLastReplyLeftIt) {
     ASSERT_EQ(g_guildManager->getGuildMonsterHp().size(), 20u);
     EXPECT_EQ(g_guildManager->getGuildMonsterHp()[2], 700);
     EXPECT_TRUE(g_guildManager->getGuildMonsterHp()[0].is_null());
-    EXPECT_EQ(g_guildManager->getGuildValue("hplist"), g_guildManager->getGuildMonsterHp());
+    EXPECT_EQ(g_guildManager->readSelBuildData("hplist"), g_guildManager->getGuildMonsterHp());
 
     g_battleManager->battleStart(BT::BattleGuildFight,
                                  {{"position", 4}, {"cityID", 6}, {"roleInfo", {{"name", "Keep"}}}, {"enemyDB", Json::object()}});
@@ -52,7 +52,7 @@ TEST_F(BattleInputsTest, TheCitysGuardFightsWithTheLifeTheLastReplyLeftIt) {
 }
 
 TEST_F(BattleInputsTest, GuildCopyMonstersStartWithTheServersStationLife) {
-    g_guildManager->setFightData({{"fightId", 7}, {"fighttype", 2}});
+    g_guildManager->saveFightInfo({{"fightId", 7}, {"fighttype", 2}});
     g_guildManager->setSvrMonsterHp({{"1", 300}});
     g_battleManager->battleStart(BT::BattleGuild, *g_guildManager->getConfigMapDataById(7));
     EXPECT_EQ(enemyAt(1)["otherAttr"]["_curhp"], 300);

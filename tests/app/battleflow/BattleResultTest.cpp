@@ -114,8 +114,8 @@ TEST_F(BattleResultTest, TheWorldRefusesACheckRecordThatIsNotBattlePositions) {
 }
 
 TEST_F(BattleResultTest, AGuildWarReplyAtAnOrdinaryPositionStartsTheNextBattle) {
-    g_guildManager->setGuildValue("cityData", {{"cityID", 6}});
-    g_guildManager->setGuildValue("battleMsg", {{"position", 3}, {"cityID", 6}});
+    g_guildManager->writeSelBuildData("cityData", {{"cityID", 6}});
+    g_guildManager->writeSelBuildData("battleMsg", {{"position", 3}, {"cityID", 6}});
     g_battleManager->battleStart(BT::BattleGuildFight, {{"position", 3}, {"cityID", 6}, {"enemyDB", Json::object()}});
     world->server().onAct("allianceAttackCity", [](const Json&, const devserver::Request&) {
         return devserver::Reply::success({{"battleResult", 1}, {"battleType", 1}, {"position", 3},
@@ -127,7 +127,7 @@ TEST_F(BattleResultTest, AGuildWarReplyAtAnOrdinaryPositionStartsTheNextBattle) 
     EXPECT_EQ(sent("allianceBattle"), Json({{"cityID", 6}}));
     EXPECT_EQ(g_battleManager->getGuildScore(), 5);
     EXPECT_EQ(g_battleManager->getGuildDamage(), 70);
-    EXPECT_EQ(g_guildManager->getGuildValue("battleMsg")["cityID"], 6);
+    EXPECT_EQ(g_guildManager->readSelBuildData("battleMsg")["cityID"], 6);
     EXPECT_TRUE(g_battleManager->getResultViewName().empty());
 
     // The guard's position ends the chain on the win view.
@@ -146,7 +146,7 @@ TEST_F(BattleResultTest, AGuildWarReplyAtAnOrdinaryPositionStartsTheNextBattle) 
 }
 
 TEST_F(BattleResultTest, ARefusedNextGuildWarBattleShowsTheWinJustReported) {
-    g_guildManager->setGuildValue("cityData", {{"cityID", 6}});
+    g_guildManager->writeSelBuildData("cityData", {{"cityID", 6}});
     g_battleManager->battleStart(BT::BattleGuildFight, {{"position", 2}, {"cityID", 6}, {"enemyDB", Json::object()}});
     world->server().onAct("allianceAttackCity", [](const Json&, const devserver::Request&) {
         return devserver::Reply::success({{"battleResult", 1}, {"battleType", 1}, {"position", 2}});

@@ -80,7 +80,7 @@ TEST_F(BattleSideEffectsTest, ASecretRealmResultNamesTheNodeAndEveryDefendersLif
 }
 
 TEST_F(BattleSideEffectsTest, TheGuildWarChainMeetsTheGuardWithTheLifeTheReplyGave) {
-    g_guildManager->setGuildValue("cityData", {{"cityID", 6}});
+    g_guildManager->writeSelBuildData("cityData", {{"cityID", 6}});
     g_guildManager->setBuildFightData({{"cityID", 6}, {"level", 2}});
     g_battleManager->battleStart(BT::BattleGuildFight, {{"position", 3}, {"cityID", 6}, {"enemyDB", Json::object()}});
     reply("allianceAttackCity", {{"battleResult", 1}, {"battleType", 1}, {"position", 3}});
@@ -206,7 +206,7 @@ TEST_F(BattleSideEffectsTest, ARelicRobberyReportsTheFightTheOpponentListSaved) 
 }
 
 TEST_F(BattleSideEffectsTest, AGuildCopyResultSendsTheSavedFightAndTheGuildManagersDamage) {
-    g_guildManager->setFightData({{"fightId", 7}, {"fighttype", 2}});
+    g_guildManager->saveFightInfo({{"fightId", 7}, {"fighttype", 2}});
     g_guildManager->setSvrMonsterHp({{"1", 300}});
     reply("guildCopyFight", {{"battleResult", 1}, {"alliance_honor", 4}});
 

@@ -348,7 +348,7 @@ TEST_F(BattleStartTest, GuildCopyAndLeagueCampsRaiseTheDamageOfTheirPets) {
     const double camp = static_cast<double>(pet->getCamp());
 
     // The guild copy fights the monster group of its fight type, and pets gain the rate of that group.
-    g_guildManager->setFightData({{"fightId", 7}, {"fighttype", 2}});
+    g_guildManager->saveFightInfo({{"fightId", 7}, {"fighttype", 2}});
     g_battleManager->battleStart(BT::BattleGuild, {{"group1station1", 402}, {"group2station3", 401}});
     const Json enemy = g_battleManager->getFightList(-1, 1);
     ASSERT_EQ(enemy.size(), 1u);

@@ -80,7 +80,7 @@ TEST_F(SampleBattleFlowTables, EveryGuildCityHasAGuardForTheWarsLastPosition) {
     int cities = 0;
     g_clientDB->table("guildbuildlv").forEachRow([&cities](const Json& row) {
         ++cities;
-        g_guildManager->setBuildFightData({{"cityID", platform::JsonField::wholeOr(row, "build", 0)},
+        g_guildManager->setBuildFightData({{"cityID", platform::JsonField::wholeOr(row, "buildID", 0)},
                                            {"level", platform::JsonField::wholeOr(row, "level", 0)}});
         int guards = 0;
         for (const Json& id : g_guildManager->getBuildFightData()) guards += id.get<int64_t>() != 0;

@@ -44,6 +44,11 @@ TEST_F(GuildJumpTest, BelowTheGuildLevelTheLevelFloatsAndNothingIsSent) {
 }
 
 TEST_F(GuildJumpTest, WithoutAGuildTheGuildListFollowsTheReply) {
+    // The world's stored role is below the guild's level and would be refused; the reply
+    // a role of level 30 without a guild gets.
+    world.server().onAct("allianceInfo", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::success({{"allianceDB", Json::object()}, {"memberDB", Json::object()}});
+    });
     g_selfModel->setLevel(30);
     cell->goTo();
     EXPECT_EQ(views.size(), 1u) << "the guild view opens at once";

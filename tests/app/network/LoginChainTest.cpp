@@ -302,12 +302,15 @@ TEST_F(LoginChainTest, TheAwardCentreReplyFillsItsListsAndCounters) {
     EXPECT_EQ(g_riskManager->getValue("wonderInvite"), 0);
     EXPECT_EQ(g_riskManager->data()["friendAskNum"], 4);
     EXPECT_TRUE(g_richManager->isMagicClockRedPoint());
-    EXPECT_EQ(g_guildManager->getAllianceApplyNum(), 3);
+    EXPECT_EQ(g_guildManager->getAllianceApplyNum(), 0) << "the applications are an officer's";
     EXPECT_EQ(g_guildManager->getAllianceSignal(), Json({{"shop_award", 1}}));
     EXPECT_EQ(g_groupPurchaseManager->getValue("activityGroupPurchaseAward"), 0);
     // The server no longer counts the player a member: the guild data goes.
     EXPECT_EQ(g_guildManager->getBaseInfo(), Json::object());
     EXPECT_EQ(g_guildManager->getSelfInfo(), Json::object());
+    g_guildManager->setSelfInfo({{"rank", 1}});
+    EXPECT_EQ(g_guildManager->getAllianceApplyNum(), 3) << "the count kept for an officer";
+    g_guildManager->setSelfInfo(Json::object());
     world.pumpFor(0.5);
     EXPECT_EQ(received("getHolyDB"), 0u);
 

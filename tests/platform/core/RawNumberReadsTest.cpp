@@ -58,7 +58,6 @@ const Allowed kAllowed[] = {
     {"src/app/battle/FightVo.cpp", "value->get<double>() != 0", "compared as a double"},
     {"src/DEMO/GuideCast.cpp", "force->get<double>() != 0", "compared as a double"},
     {"src/managers/SystemFuncsManager.cpp", "value.get<double>() != 0", "compared as a double"},
-    {"src/managers/SvrManager.cpp", "shopType->get<double>() == -1", "compared as a double"},
     {"src/engine/ActionTemplate.cpp", "v.get<double>()", "an action's value, kept as a double"},
     {"src/app/utility/Local.cpp", "std::isfinite(value.get<double>())", "tested as a double"},
     {"src/app/tips/TipOpeners.cpp", "const double v = value.get<double>();", "clamped to 0..255 as a double first"},

@@ -34,7 +34,7 @@ void battle_rows::addGuildFight() {
         m.fillGuildMonsterHp(true);
     };
     row.resultRequest = [](BattleManager& m, bool win) -> std::optional<BattleTypes::Request> {
-        const Json msg = g_guildManager ? g_guildManager->getGuildValue("battleMsg") : Json(nullptr);
+        const Json msg = g_guildManager ? g_guildManager->readSelBuildData("battleMsg") : Json(nullptr);
         return BattleTypes::Request{"AllianceAttackCity",
                                     {{"win", win ? 1 : 0},
                                      {"position", JsonField::wholeOr(msg, "position", 0)},

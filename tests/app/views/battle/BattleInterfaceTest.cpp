@@ -159,7 +159,7 @@ TEST_F(BattleInterface, TheHurtLineOfPiratesBossesAndGuildCopies) {
                                          {"attRewardContriHp", 100},
                                          {"attRewardContriMax", 20},
                                          {"killRewardContri", 7}};
-        g_guildManager->setFightData({{"fightId", 9001}, {"fighttype", 1}});
+        g_guildManager->saveFightInfo({{"fightId", 9001}, {"fighttype", 1}});
         double enemyLife = 5000;
         g_guildManager->setTotalHpReader([&enemyLife](int) { return enemyLife; });
         auto ui = make(BattleGuild);
