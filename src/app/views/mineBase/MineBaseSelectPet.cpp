@@ -49,14 +49,7 @@ MineBaseSelectPet::MineBaseSelectPet() : _received(std::make_unique<Json>(Json::
 
 void MineBaseSelectPet::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     setTitle(texts::get(kTextTitle));
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
     const float height = kListHeight + sub;
