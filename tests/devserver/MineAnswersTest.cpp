@@ -182,4 +182,23 @@ TEST_F(MineAnswersTest, ARoleMadeFromTheTemplateOwnsItsBase) {
     EXPECT_EQ(ask("mineGetReward", {{"roleID", 4242}, {"mineID", 1}}).code, "success");
 }
 
+// A role saved before it had a base (none, or one without a site) is given the world's
+// starting base on its next mine request; a role with sites of its own keeps them.
+TEST_F(MineAnswersTest, ARoleSavedWithoutABaseIsGivenTheStartingOne) {
+    const Json starting = state;
+    for (const Json& saved : {Json(), Json{{"MineDB", Json::object()}, {"allScore", 0}}}) {
+        state = starting;
+        if (saved.is_null()) state.erase(MineAnswers::BLOCK);
+        else state[MineAnswers::BLOCK] = saved;
+        MineAnswers::giveStartingBase(state, starting);
+        const Json base = dataOf(ask("mineGetData"));
+        EXPECT_EQ(base["MineDB"].size(), 7u) << saved.dump();
+        EXPECT_EQ(base["allScore"], 600) << saved.dump();
+    }
+    Json own = starting;
+    own[MineAnswers::BLOCK]["MineDB"].erase("2");
+    MineAnswers::giveStartingBase(own, starting);
+    EXPECT_EQ(own[MineAnswers::BLOCK]["MineDB"].size(), 6u);
+}
+
 }  // namespace

@@ -177,8 +177,20 @@ void MineAnswers::registerActs(ActTable& table) const {
     for (const char* act : {"mineGetData", "mineUpgrade", "mineGetFriendMine", "mineDigMine", "mineFixMine", "mineTax",
                             "mineGetReward", "mineGetRank"})
         table.add(std::string("Mine.") + act, [this, act](ActCall& call) {
+            const Json starting = call.cannedOf("Player", "roleInfo");
+            giveStartingBase(call.state, starting.is_object() ? starting.value("data", Json::object()) : Json::object());
             return answer(act, call.params, call.state, call.context.now);
         });
+}
+
+void MineAnswers::giveStartingBase(Json& state, const Json& startingRole) {
+    if (!state.is_object()) return;
+    // Every base has its private sites: one without any was made before bases were kept.
+    if (state.contains(BLOCK) && state[BLOCK].is_object() && state[BLOCK].contains("MineDB") &&
+        state[BLOCK]["MineDB"].is_object() && !state[BLOCK]["MineDB"].empty())
+        return;
+    if (startingRole.is_object() && startingRole.contains(BLOCK) && startingRole[BLOCK].is_object())
+        state[BLOCK] = startingRole[BLOCK];
 }
 
 Reply MineAnswers::answer(const std::string& act, const Json& given, Json& state, int64_t now) const {

@@ -45,6 +45,10 @@ public:
     explicit MineAnswers(const std::string& configFolder);
     void registerActs(ActTable& table) const;
     // `now`: the world's clock.
+    // A role stored before it had a mine base (an older save: no base, or one without any
+    // site) gets the base of the world's starting role, as every player has one; a role
+    // with sites keeps its own.
+    static void giveStartingBase(platform::Json& state, const platform::Json& startingRole);
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
 
 private:
