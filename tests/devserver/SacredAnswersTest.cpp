@@ -131,4 +131,181 @@ TEST_F(SacredAnswersTest, EveryRefusalNamesItsCodeAndChangesNothing) {
     }
 }
 
+// A captain's room from its creation to a battle: the world's players fill it, the slots
+// trade members, the room opens and closes, a member is kicked and the captain leaves.
+TEST_F(SacredAnswersTest, ACaptainsRoomFromCreationToTheBattleAndOut) {
+    Json state = role();
+    state["roleDB"]["name"] = "Me";
+    Reply made = answers.answer("wondercreateRoom", params(Json::object()), state);
+    ASSERT_EQ(made.code, "success");
+    Json data = dataOf(made);
+    EXPECT_EQ(data["wonderDB"]["room"], 7) << "a room is keyed by its captain";
+    EXPECT_EQ(data["wonderDB"]["captain"], 1);
+    ASSERT_EQ(data["roomInfo"]["data"].size(), 5u);
+    EXPECT_EQ(data["roomInfo"]["data"][0]["roleID"], 7);
+    EXPECT_EQ(data["roomInfo"]["data"][0]["symbol"], 1);
+    EXPECT_EQ(data["roomInfo"]["data"][0]["name"], "Me");
+    EXPECT_EQ(data["roomInfo"]["script"], 0);
+    for (size_t s = 1; s < 5; ++s) EXPECT_EQ(data["roomInfo"]["data"][s], Json::object()) << s;
+    EXPECT_EQ(answers.answer("wonderstartBattle", params(Json::object()), state).code, "wonder_member_not_ready")
+        << "four empty slots";
+
+    data = dataOf(answers.answer("wonderoneKeyInvite", params(Json::object()), state));
+    for (size_t s = 1; s < 5; ++s) {
+        EXPECT_NE(data["roomInfo"]["data"][s].value("roleID", 0), 0) << s;
+        EXPECT_EQ(data["roomInfo"]["data"][s]["ready"], 0) << "invited players are not ready yet";
+    }
+    const Json second = data["roomInfo"]["data"][1];
+    data = dataOf(answers.answer("wondermodifyRoom", params({{"exchange", "2,5"}}), state));
+    EXPECT_EQ(data["roomInfo"]["data"][4], second);
+    data = dataOf(answers.answer("wondermodifyRoom", params({{"open", 0}}), state));
+    EXPECT_EQ(data["roomInfo"]["open"], 0);
+    data = dataOf(answers.answer("wonderkickRoom", params({{"kickID", second["roleID"]}}), state));
+    EXPECT_EQ(data["roomInfo"]["data"][4], Json::object());
+    EXPECT_EQ(answers.answer("wonderoneKeyInvite", params(Json::object()), state).code, "success");
+    for (Json& slot : state["roomInfo"]["data"]) slot["ready"] = 1;
+
+    Reply fought = answers.answer("wonderstartBattle", params(Json::object()), state);
+    ASSERT_EQ(fought.code, "success");
+    const Json script = dataOf(fought)["battlescript"];
+    EXPECT_EQ(script["roleDB"].size(), 10u);
+    EXPECT_EQ(script["rounds"].size(), 5u);
+    for (const Json& duel : script["rounds"]) {
+        EXPECT_TRUE(script["roleDB"].contains(std::to_string(duel["atker"]["role_id"].get<int64_t>())));
+        EXPECT_TRUE(script["roleDB"].contains(std::to_string(duel["winner"].get<int64_t>())));
+    }
+    EXPECT_TRUE(script["result"]["rewards"].contains("7"));
+    EXPECT_EQ(state["wonderDB"]["challenge_num"], 4) << "one of the five challenges spent";
+    EXPECT_EQ(answers.answer("wonderbattle", params(Json::object()), state).code, "wonder_no_battle")
+        << "the room's script is back at 0";
+    state["roomInfo"]["script"] = 2;
+    EXPECT_EQ(dataOf(answers.answer("wonderbattle", params(Json::object()), state))["battlescript"], script)
+        << "a member watches the room's last battle";
+
+    data = dataOf(answers.answer("wonderleaveRoom", params(Json::object()), state));
+    EXPECT_EQ(data["wonderDB"]["room"], 0);
+    EXPECT_EQ(data["wonderDB"]["captain"], 0);
+    EXPECT_FALSE(data.contains("roomInfo"));
+    EXPECT_FALSE(state.contains("roomInfo"));
+}
+
+// A player without a room is placed by the automatic match, accepts an invitation, or
+// applies; a member readies and unreadies; a captain seats an applicant.
+TEST_F(SacredAnswersTest, PlacementsInvitationsAndApplications) {
+    Json state = role();
+    Json data = dataOf(answers.answer("wonderjoin", params({{"type", 0}}), state));
+    EXPECT_EQ(data["wonderDB"]["room"], 9001) << "the first world room with space";
+    EXPECT_EQ(data["wonderDB"]["captain"], 0);
+    EXPECT_EQ(data["roomInfo"]["data"][3]["roleID"], 7) << "after its three members";
+    data = dataOf(answers.answer("wonderready", params({{"ready", 1}}), state));
+    EXPECT_EQ(data["roomInfo"]["data"][3]["ready"], 1);
+    data = dataOf(answers.answer("wonderready", params({{"ready", 0}}), state));
+    EXPECT_EQ(data["roomInfo"]["data"][3]["ready"], 0);
+    ASSERT_EQ(answers.answer("wonderleaveRoom", params(Json::object()), state).code, "success");
+
+    state["wonderInvites"] = Json::array({{{"roleID", 501}, {"name", "Host"}, {"face", 2}}});
+    data = dataOf(answers.answer("wonderjoin", params({{"type", 1}, {"id", 501}}), state));
+    EXPECT_EQ(data["wonderDB"]["room"], 501);
+    EXPECT_EQ(data["roomInfo"]["data"][0]["symbol"], 1);
+    EXPECT_EQ(data["roomInfo"]["data"][1]["roleID"], 7);
+    EXPECT_EQ(state["wonderInvites"], Json::array()) << "an accepted invitation is gone";
+    ASSERT_EQ(answers.answer("wonderleaveRoom", params(Json::object()), state).code, "success");
+
+    const Json list = dataOf(answers.answer("wonderroomList", params(Json::object()), state))["list"];
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1]["num"], 5) << "one full room";
+    for (const char* field : {"roleID", "face", "vip", "name", "level", "title", "power", "alliance_name", "num"})
+        EXPECT_TRUE(list[0].contains(field)) << field;
+    EXPECT_EQ(answers.answer("wonderapply", params({{"room", list[0]["roleID"]}}), state).code, "success");
+
+    ASSERT_EQ(answers.answer("wondercreateRoom", params(Json::object()), state).code, "success");
+    state["wonderApplies"] = Json::array({{{"roleID", 601}, {"name", "Asker"}}, {{"roleID", 602}, {"name", "Late"}}});
+    data = dataOf(answers.answer("wonderjoin", params({{"type", 2}, {"id", 601}}), state));
+    EXPECT_EQ(data["roomInfo"]["data"][1]["roleID"], 601);
+    EXPECT_EQ(data["roomInfo"]["data"][1]["ready"], 0);
+    EXPECT_EQ(answers.answer("wonderreject", params({{"type", 2}, {"id", 602}}), state).code, "success");
+    EXPECT_EQ(dataOf(answers.answer("wonderapplyList", params(Json::object()), state))["list"], Json::array());
+}
+
+TEST_F(SacredAnswersTest, FriendsCarryTheirHeartbeatsAndAnInvitationWaitsAMinute) {
+    Json state = inRoom();
+    const int64_t now = 100000;
+    const Json friends = dataOf(answers.answer("wonderfriendList", params(Json::object()), state, Json(), now))["list"];
+    ASSERT_TRUE(friends.is_object());
+    ASSERT_EQ(friends.size(), 3u);
+    const std::string first = friends.begin().key();
+    for (const char* field : {"face", "name", "lvl", "titleID", "power", "heartbeat", "invite_time"})
+        EXPECT_TRUE(friends[first].contains(field)) << field;
+    EXPECT_EQ(answers.answer("wonderinvite", params({{"fID", std::stoll(first)}}), state, Json(), now).code, "success");
+    EXPECT_EQ(state["wonderFriends"][first]["invite_time"], now);
+    EXPECT_EQ(answers.answer("wonderinvite", params({{"fID", std::stoll(first)}}), state, Json(), now + 59).code,
+              "wonder_invite_cd");
+    EXPECT_EQ(answers.answer("wonderinvite", params({{"fID", std::stoll(first)}}), state, Json(), now + 60).code,
+              "success");
+}
+
+TEST_F(SacredAnswersTest, EveryRoomRefusalNamesItsCodeAndChangesNothing) {
+    struct Refusal {
+        const char* name;
+        Json state;
+        const char* act;
+        Json params;
+        const char* code;
+    };
+    Json member = inRoom();
+    member["wonderDB"]["captain"] = 0;
+    for (Json& slot : member["roomInfo"]["data"]) slot["symbol"] = slot["roleID"] == 102 ? 1 : 0;
+    Json unready = inRoom();
+    unready["roomInfo"]["data"][3]["ready"] = 0;
+    Json gap = inRoom();
+    gap["roomInfo"]["data"][2] = Json::object();
+    Json full = inRoom();
+    full["wonderApplies"] = Json::array({{{"roleID", 601}}});
+    Json invited = role();
+    invited["wonderInvites"] = Json::array({{{"roleID", 501}}});
+    const std::vector<Refusal> refusals = {
+        {"create in a room", inRoom(), "wondercreateRoom", Json::object(), "wonder_in_room"},
+        {"match in a room", inRoom(), "wonderjoin", {{"type", 0}}, "wonder_in_room"},
+        {"apply in a room", inRoom(), "wonderapply", {{"room", 9001}}, "wonder_in_room"},
+        {"join of another type", role(), "wonderjoin", {{"type", 3}}, "common_game_praram"},
+        {"invitation not received", invited, "wonderjoin", {{"type", 1}, {"id", 502}}, "wonder_no_invite"},
+        {"leave without a room", role(), "wonderleaveRoom", Json::object(), "wonder_not_in_room"},
+        {"ready without a room", role(), "wonderready", {{"ready", 1}}, "wonder_not_in_room"},
+        {"invite without a room", role(), "wonderinvite", {{"fID", 9001}}, "wonder_not_in_room"},
+        {"start without a room", role(), "wonderstartBattle", Json::object(), "wonder_not_in_room"},
+        {"kick by a member", member, "wonderkickRoom", {{"kickID", 103}}, "wonder_not_captain"},
+        {"open by a member", member, "wondermodifyRoom", {{"open", 0}}, "wonder_not_captain"},
+        {"start by a member", member, "wonderstartBattle", Json::object(), "wonder_not_captain"},
+        {"applications of a member", member, "wonderapplyList", Json::object(), "wonder_not_captain"},
+        {"seat by a member", member, "wonderjoin", {{"type", 2}, {"id", 601}}, "wonder_not_captain"},
+        {"kick of oneself", inRoom(), "wonderkickRoom", {{"kickID", 7}}, "common_game_praram"},
+        {"kick of nobody", inRoom(), "wonderkickRoom", {{"kickID", 999}}, "common_game_praram"},
+        {"exchange with itself", inRoom(), "wondermodifyRoom", {{"exchange", "2,2"}}, "common_game_praram"},
+        {"exchange past five", inRoom(), "wondermodifyRoom", {{"exchange", "2,6"}}, "common_game_praram"},
+        {"exchange of words", inRoom(), "wondermodifyRoom", {{"exchange", "two"}}, "common_game_praram"},
+        {"open of 2", inRoom(), "wondermodifyRoom", {{"open", 2}}, "common_game_praram"},
+        {"captain readies", inRoom(), "wonderready", {{"ready", 0}}, "common_game_praram"},
+        {"ready of 2", member, "wonderready", {{"ready", 2}}, "common_game_praram"},
+        {"one-key invite, full", inRoom(), "wonderoneKeyInvite", Json::object(), "wonder_room_full"},
+        {"seat in a full room", full, "wonderjoin", {{"type", 2}, {"id", 601}}, "wonder_room_full"},
+        {"seat of no applicant", inRoom(), "wonderjoin", {{"type", 2}, {"id", 601}}, "wonder_no_invite"},
+        {"start with one unready", unready, "wonderstartBattle", Json::object(), "wonder_member_not_ready"},
+        {"start with an empty slot", gap, "wonderstartBattle", Json::object(), "wonder_member_not_ready"},
+        {"battle without a script", member, "wonderbattle", Json::object(), "wonder_no_battle"},
+        {"invite of a stranger", inRoom(), "wonderinvite", {{"fID", 4242}}, "wonder_not_friend"},
+        {"reject of another type", inRoom(), "wonderreject", {{"type", 0}, {"id", 1}}, "common_game_praram"},
+        {"reject of nothing", inRoom(), "wonderreject", {{"type", 1}, {"id", 501}}, "wonder_no_invite"},
+        {"apply to a full room", role(), "wonderapply", {{"room", 9004}}, "wonder_room_full"},
+        {"apply to no room", role(), "wonderapply", {{"room", 1}}, "wonder_room_not_exist"},
+        {"below fierce_level", role(44), "wondercreateRoom", Json::object(), "common_system_not_open"},
+    };
+    for (const Refusal& r : refusals) {
+        Json state = r.state;
+        Reply reply = answers.answer(r.act, params(r.params), state, Json(), 1000);
+        EXPECT_EQ(reply.code, r.code) << r.name;
+        for (const char* block : {"roleDB", "wonderDB", "roomInfo", "wonderInvites", "wonderApplies"})
+            if (r.state.contains(block)) EXPECT_EQ(state[block], r.state[block]) << r.name << " " << block;
+    }
+}
+
 }  // namespace

@@ -14,10 +14,40 @@
 //       players whose `ID` is their arena ladder place, so that "QueryRoleDetailInfo"
 //       answers each of them
 //
+// The room acts, each answered with {wonderDB[, roomInfo]} of the role after it. A room is
+// keyed by its captain's role id and holds five slots ({} when empty; a member has
+// roleID, name, vip, face, svrID, symbol (1 for the captain), ready, titleID, power,
+// challenge_num), `open`, `script` (0 while gathering) and the three bonuses. The other
+// players are the world's: its rooms (`rooms()`, one of them full), the friends stored in
+// the role's `wonderFriends` block (made at the first look, keyed by role id), the
+// invitations received (`wonderInvites`) and the applications to the role's room
+// (`wonderApplies`), both lists of player entries.
+//   "wondercreateRoom"; "wonderleaveRoom"; "wonderkickRoom" {kickID}; "wondermodifyRoom"
+//       {open 0|1} or {exchange "a,b"} (the two slots trade their members);
+//       "wonderready" {ready 0|1}; "wonderoneKeyInvite" (world players fill the empty
+//       slots, not ready); "wonderjoin" {type 0} places the role in the first world room
+//       with space, {type 1, id} accepts an inviter's invitation, {type 2, id} seats an
+//       applicant in the captain's room
+//   "wonderstartBattle" (captain, five ready) -> {battlescript}: the room against a world
+//       room, a challenge spent when one is left; "wonderbattle" -> {battlescript}: the
+//       room's last battle, only while its `script` is 2
+//   "wonderfriendList" -> {list}; "wonderinvite" {fID}; "wonderinviteList",
+//       "wonderapplyList", "wonderroomList" -> {list}; "wonderreject" {type 1|2, id};
+//       "wonderapply" {room}
+//
 // Refused, changing nothing: a role below the control value `fierce_level`:
 // "common_system_not_open"; a count that is no whole number from 1, or a board type other
 // than 0: "common_game_praram"; more purchases than are left today:
-// "wonder_buy_num_not_enough"; too few diamonds: "role_diamond_not_enough".
+// "wonder_buy_num_not_enough"; too few diamonds: "role_diamond_not_enough"; creating, joining or applying while in a room:
+// "wonder_in_room"; a room act without a room: "wonder_not_in_room"; a captain's act by a
+// member: "wonder_not_captain"; a seat in a full room: "wonder_room_full"; an application
+// to a room the world lacks: "wonder_room_not_exist"; a start with an empty or unready
+// slot: "wonder_member_not_ready"; a member's battle without a script: "wonder_no_battle";
+// an invitation or application not in the list: "wonder_no_invite"; an invitation to a
+// friend invited less than 60 s ago: "wonder_invite_cd"; to a player who is no friend:
+// "wonder_not_friend"; no automatic place: "wonder_not_auto_room"; parameters out of
+// range (a kick of oneself or of nobody, an exchange of one slot with itself, a captain's
+// readiness): "common_game_praram".
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,12 +70,21 @@ public:
     void registerActs(ActTable& table) const;
 
     // `canned`: the world folder's reply for the act (null when it has none).
+    // `now`: the world's clock, for heartbeats and invitation times.
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state,
-                 const platform::Json& canned = platform::Json()) const;
+                 const platform::Json& canned = platform::Json(), int64_t now = 0) const;
+
+    // The world's own rooms, each a room entry of the room list with its members.
+    static platform::Json rooms();
+    static constexpr int64_t kInviteCooldown = 60;
 
 private:
     platform::Json& record(platform::Json& state) const;
     Reply buy(const platform::Json& params, platform::Json& state) const;
+    Reply room(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
+    Reply mail(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
+    Reply battle(const std::string& act, platform::Json& state) const;
+    int64_t _winHonor = 0, _loseHonor = 0, _winScore = 0, _loseScore = 0;
 
     int64_t _openLevel = 0;
     int64_t _challenges = 0;
