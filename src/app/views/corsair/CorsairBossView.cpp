@@ -227,11 +227,15 @@ void CorsairBossView::onFight() {
         if (g_tipManager) g_tipManager->showTipLayerWithParams(kCampTip, Json());
         return;
     }
+    if (g_battleManager) g_battleManager->battleStart(kBattleType, stationMonsters(), Json::object());
+}
+
+Json CorsairBossView::stationMonsters() {
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("piratebossdatamonster", Json(1)) : std::nullopt;
     Json enemies = Json::array();
     for (int station = 1; station <= kStations; ++station)
         enemies.push_back(row ? JsonField::wholeOr(*row, "monsterStation" + std::to_string(station), 0) : 0);
-    if (g_battleManager) g_battleManager->battleStart(kBattleType, enemies, Json::object());
+    return enemies;
 }
 
 void CorsairBossView::buyChallengeNum(int64_t count) {

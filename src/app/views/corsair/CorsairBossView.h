@@ -60,6 +60,8 @@ public:
     static std::string weekdayLine(std::string_view control);
     // The schedule label from the controls.
     static std::string scheduleText();
+    // The monster ids of stations 1 to 15 of the boss row, 0 where a station is empty.
+    static platform::Json stationMonsters();
     // A place from 1 to 20 as its number, else the unranked text.
     static std::string placeText(int64_t place);
 

@@ -136,4 +136,32 @@ TEST_F(CorsairBossOpenWorldTest, TheOpenBossScreen) {
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/i72-boss_open.png"));
 }
 
+// A revive countdown below 20 is the killed boss, from 20 up the live one; the killed boss
+// stops the challenge before any dialog or battle. The battle's enemies are the fifteen
+// stations of the boss row.
+TEST_F(CorsairBossOpenWorldTest, TheKilledBossStopsTheChallengeAndTheLiveOneHasFifteenStations) {
+    struct Case {
+        int64_t revive;
+        bool dead;
+    };
+    for (const Case c : {Case{0, false}, Case{5, true}, Case{19, true}, Case{20, false}}) {
+        Json data = openData(100);
+        data["bossReviveCD"] = c.revive;
+        script(data);
+        auto view = openBoss();
+        EXPECT_EQ(view->part("imgDead")->isVisible(), c.dead) << c.revive;
+        if (c.dead) {
+            view->onBossTapped();
+            ASSERT_TRUE(world.settle());
+            EXPECT_FALSE(view->challengeAsked());
+            EXPECT_EQ(g_battleManager->getBattleType(), 0) << "no battle at a killed boss";
+        }
+    }
+    const Json stations = CorsairBossView::stationMonsters();
+    ASSERT_EQ(stations.size(), 15u);
+    EXPECT_EQ(stations[7], 405);
+    EXPECT_EQ(stations[0], 0);
+}
+
 }  // namespace
+
