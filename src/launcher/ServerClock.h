@@ -11,4 +11,6 @@ public:
     static int secondsOfDay(int64_t serverTime);
     // The hour of the server's day, 0 to 23.
     static int hourOfDay(int64_t serverTime);
+    // The day of the server's week, 1 Monday to 7 Sunday.
+    static int weekday(int64_t serverTime);
 };

@@ -91,6 +91,7 @@ SvrManager::SvrManager() {
     registerDungeonHandlers();
     registerSacredHandlers();
     registerMineHandlers();
+    registerPirateBossHandlers();
 }
 SvrManager::~SvrManager() = default;
 

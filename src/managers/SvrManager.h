@@ -184,6 +184,7 @@ private:
     void registerDungeonHandlers();
     void registerSacredHandlers();
     void registerMineHandlers();
+    void registerPirateBossHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -71,6 +71,7 @@ constexpr Row kRows[] = {
     {"mineBase", 40, "MineBaseUpdate", 4010, "header1", "show", "hide"},
     {"mineBase", 40, "MineBaseShow", 4020, "header1", "show", "hide"},
     {"mineBase", 40, "MineBaseSelectPet", 4030, "header1", "show", "hide"},
+    {"corsair", 16, "CorsairBossView", 1620, "header1", "show", "hide"},
 };
 
 }  // namespace

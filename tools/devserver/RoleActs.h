@@ -62,6 +62,7 @@
 #include "devserver/DungeonAnswers.h"
 #include "devserver/SacredAnswers.h"
 #include "devserver/MineAnswers.h"
+#include "devserver/PirateBossAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -121,6 +122,7 @@ private:
     DungeonAnswers _dungeon;
     SacredAnswers _sacred;
     MineAnswers _mines;
+    PirateBossAnswers _pirateBoss;
 };
 
 }  // namespace devserver
