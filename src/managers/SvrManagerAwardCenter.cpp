@@ -28,6 +28,7 @@ constexpr const char* kGetHolyDB = "GetHolyDB";
 constexpr int TEXT_LEFT_GUILD = 116012;
 constexpr int TEXT_JOINED_GUILD = 116013;
 constexpr int kGuildApplyView = 2960;
+constexpr int kGuildHallView = 2900;
 
 const Json& part(const Json& data, const char* name) {
     static const Json none;
@@ -83,6 +84,7 @@ void SvrManager::onAwardCenter(const Json& reply, const Callback& callback) {
             g_guildManager->setBaseInfo(Json::object());
             g_guildManager->setSelfInfo(Json::object());
             if (isGuildView(view)) {
+                if (g_sceneManager) g_sceneManager->changeViewBySysID(kGuildApplyView);
                 (void)lazy::delayCall(1.0, [] {
                     if (g_tipManager && g_clientDB) g_tipManager->flyMsg(g_clientDB->getTextByID(TEXT_LEFT_GUILD));
                 });
@@ -93,6 +95,7 @@ void SvrManager::onAwardCenter(const Json& reply, const Callback& callback) {
                 const Json& base = g_guildManager->getBaseInfo();
                 if (platform::JsonField::wholeOr(base, "alliance_id", 0) <= 0) return;
                 std::string name = platform::JsonField::textOr(base, "alliance_name", "");
+                if (g_sceneManager) g_sceneManager->changeViewBySysID(kGuildHallView);
                 (void)lazy::delayCall(1.0, [name] {
                     if (g_tipManager && g_clientDB)
                         g_tipManager->flyMsg(g_clientDB->getTextByID(TEXT_JOINED_GUILD, name));

@@ -72,6 +72,12 @@ constexpr Row kRows[] = {
     {"mineBase", 40, "MineBaseShow", 4020, "header1", "show", "hide"},
     {"mineBase", 40, "MineBaseSelectPet", 4030, "header1", "show", "hide"},
     {"corsair", 16, "CorsairBossView", 1620, "header1", "show", "hide"},
+    {"guild", 29, "GuildMainView", 2900, "header1", "show", "hide"},
+    {"guild", 29, "GuildDonate", 2910, "header1", "show", "hide"},
+    {"guild", 29, "GuildShopView", 2920, "header1", "show", "hide"},
+    {"guild", 29, "GuildCopy", 2930, "header1", "show", "hide"},
+    {"guild", 29, "GuildApplyView", 2960, "header1", "show", "hide"},
+    {"guild", 29, "GuildInfoView", 2970, "header1", "show", "hide"},
 };
 
 }  // namespace

@@ -2147,3 +2147,43 @@ TEST_F(Road, TheDailyCopiesFromTheLevelHub) {
 }
 
 }  // namespace
+
+#include "app/views/guild/GuildMainView.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// The guild hall as a member finds it: a role of team level 30 in guild "Tide" taps the
+// city's guild building, the hall asks the world for the guild and shows it, and the top
+// panel's return goes back to the city's home.
+TEST_F(Road, TheGuildHallFromTheCity) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i76b-guild-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 30, [](Json& role) {
+                             role["guildDB"] = {
+                                 {"allianceDB", {{"alliance_id", "7"}, {"level", 2}, {"exp", 2500}, {"alliance_name", "Tide"}}},
+                                 {"memberDB", {{"rank", 1}, {"honor", 40}}},
+                                 {"applyNum", 0},
+                                 {"signal", {{"charge_times", 1}}},
+                                 {"cityDB", Json::object()}};
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i76b-guild-hall", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the guild building did not open the hall";
+                         auto name = std::dynamic_pointer_cast<platform::ui::Text>(hall->part("lblName"));
+                         EXPECT_EQ(name ? name->getString() : "", "Tide");
+                     }});
+    steps.push_back({"i76b-guild-hall-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1.5);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the hall's return did not go to the city's home";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace
