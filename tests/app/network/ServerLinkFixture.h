@@ -6,6 +6,7 @@
 // dialogs it was asked for are kept so a test can press their buttons.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -79,22 +80,38 @@ protected:
     }
 
     // A request of the send path whose callback and failure callback count into `heard`.
+    // A reply that comes after its Heard has gone (a wait that gave up) counts nowhere.
     struct Heard {
         int replies = 0;
         int failures = 0;
         Json result;
         std::string code;
+
+        Heard() = default;
+        Heard(const Heard& other) : replies(other.replies), failures(other.failures), result(other.result), code(other.code) {}
+        Heard& operator=(const Heard& other) {
+            replies = other.replies;
+            failures = other.failures;
+            result = other.result;
+            code = other.code;
+            return *this;
+        }
+        ~Heard() { *at = nullptr; }
+        std::shared_ptr<Heard*> at = std::make_shared<Heard*>(this);
     };
     void send(const std::string& key, Heard& heard, const Json& params = Json::object(), bool showMask = true) {
         SvrManager::SendOptions options;
         options.showMask = showMask;
-        options.onFailure = [&heard] { ++heard.failures; };
+        options.onFailure = [at = heard.at] {
+            if (*at) ++(*at)->failures;
+        };
         g_svrManager->s_httpRequest(
             key,
-            [&heard](const Json& result, const std::string& code) {
-                ++heard.replies;
-                heard.result = result;
-                heard.code = code;
+            [at = heard.at](const Json& result, const std::string& code) {
+                if (!*at) return;
+                ++(*at)->replies;
+                (*at)->result = result;
+                (*at)->code = code;
             },
             params, options);
     }
