@@ -361,3 +361,22 @@ TEST_F(SystemFuncsManagerTest, TheSwitchBySystemIdRefusesALockedSystemAndOpensAn
     collectTexts(*g_sceneManager->getTipsLayer(), shown);
     EXPECT_NE(std::find(shown.begin(), shown.end(), g_clientDB->getTextByID(200174)), shown.end());
 }
+
+// A system's name is shown where it is locked, in the obtain ways and in the header: every
+// name the table gives reads as words.
+TEST_F(SystemFuncsManagerTest, EverySystemAndSubSystemNameReadsAsWords) {
+    load();
+    std::vector<int64_t> blank;
+    for (int64_t id = 100; id < 10000; id += 10) {
+        const Json* entry = g_systemModelManager->getSystemFuncsByID(id);
+        if (!entry || entry->value("id", Json()) != Json(id)) continue;
+        auto check = [&](const Json& from) {
+            if (from.contains("name") && from["name"].is_number_integer() &&
+                g_clientDB->getTextByID(from["name"].get<int64_t>()).empty())
+                blank.push_back(from["name"].get<int64_t>());
+        };
+        check(*entry);
+        for (const Json& sub : entry->value("subs", Json::array())) check(sub);
+    }
+    EXPECT_TRUE(blank.empty()) << "names without text: " << Json(blank).dump();
+}
