@@ -85,6 +85,11 @@ NAMED = {
     "ui/public/public_029.png": ("button", (82, 82)),
     # The invisible button laid over an icon or a link: it takes the touch and shows nothing.
     "ui/public/public_000.png": ("clear", (16, 16)),
+    # The floating message's banner, drawn at its own size behind a line of 500 by 80; the
+    # frames and plates that stretch it take it as a nine-slice or at their own size.
+    "ui/public/public_176.png": ("panel", (540, 90)),
+    # The guild's experience fill, stretched over its trough to the guild's share.
+    "ui/guild/Guild_exp_bar.png": ("bar", (96, 31)),
     # The city guide pet's speech bubble: its line (222 by 80) is written inside it.
     "ui/public/public_650.png": ("panel", (250, 110)),
     # The robbing screen's name plate under a relic (its type badge and name written on it)
@@ -128,6 +133,11 @@ ICON_WORDS = {
     "ui/mission/dungeon_035.png": "Box 3", "ui/mission/dungeon_036.png": "Box 1", "ui/mission/dungeon_037.png": "Open",
     "ui/mission/dungeon_038.png": "Box 1", "ui/mission/dungeon_081.png": "\u25c6", "ui/mission/dungeon_082.png": "\u25c6",
     "ui/mission/dungeon_083.png": "Award", "ui/mission/dungeon_092.png": "\u2713", "ui/mission/dungeon_096.png": "Passed",
+    # The guild hall: the marks over its buildings, its help, ranking and notice.
+    "ui/guild/Guild_icon_045.png": "New", "ui/guild/Guild_icon_046.png": "New", "ui/guild/Guild_icon_047.png": "Apply",
+    "ui/guild/Guild_icon_048.png": "Award", "ui/guild/Guild_icon_050.png": "Sign", "ui/guild/Guild_icon_051.png": "Signed",
+    "ui/guild/Guild_icon_052.png": "War", "ui/guild/Guild_help.png": "?", "ui/guild/Guild_rank.png": "Ranks",
+    "ui/guild/Guild_notice.png": "Notice",
 }
 
 # The marks that something waits behind a button.
@@ -138,7 +148,8 @@ CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
                  "ui/genius/genius_close.png", "ui/arena/arena_close.png"}
 
 # The return button of the full-screen panels (up and pressed).
-BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png"}
+BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
+                "ui/guild/Guild_return_up.png", "ui/guild/Guild_return_down.png"}
 
 # Buttons whose plate carries no word of the layout: the way they scroll, or what they do.
 ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right"}
