@@ -45,10 +45,6 @@ std::string placeText(const Json& place) {
     return n ? std::to_string(*n) : texts::get(CorsairView::kTextUnranked);
 }
 
-bool samePirate(const Json& a, const Json& b) {
-    return a.is_object() && b.is_object() && a.value("pID", Json()) == b.value("pID", Json());
-}
-
 // A pirate the list no longer holds: killed while it still had time left, else as it was.
 Json goneFromList(Json pirate) {
     if (!PirateManager::isFled(pirate, now())) pirate["hp"] = Json::array();

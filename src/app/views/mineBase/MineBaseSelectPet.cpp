@@ -16,7 +16,6 @@
 #include "managers/SceneManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -48,7 +47,6 @@ std::shared_ptr<MineBaseSelectPet> MineBaseSelectPet::create() {
 MineBaseSelectPet::MineBaseSelectPet() : _received(std::make_unique<Json>(Json::object())) { setName(VIEW); }
 
 void MineBaseSelectPet::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     setTitle(texts::get(kTextTitle));
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
