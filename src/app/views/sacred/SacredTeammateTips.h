@@ -15,31 +15,29 @@
 
 class SacredTeammateTips : public TipBase {
 public:
-  static constexpr const char *NAME = "SacredTeammateTips";
-  static constexpr const char *kLayout = "ccs/sacred/SacredTeammateTips.json";
-  static constexpr int kTextTeam = 125106, kTextKick = 125107;
-  static constexpr float kOffset = 80, kRightLimit = 560, kWidth = 160,
-                         kHeight = 124;
-  // The menu's middle stands this much above the seat's position (the seat's
-  // middle).
-  static constexpr float kRaise = 35;
+    static constexpr const char* NAME = "SacredTeammateTips";
+    static constexpr const char* kLayout = "ccs/sacred/SacredTeammateTips.json";
+    static constexpr int kTextTeam = 125106, kTextKick = 125107;
+    static constexpr float kOffset = 80, kRightLimit = 560, kWidth = 160, kHeight = 124;
+    // The menu's middle stands this much above the seat's position (the seat's
+    // middle).
+    static constexpr float kRaise = 35;
 
-  SacredTeammateTips(platform::Vec2 seat,
-                     std::function<void(int button)> answer);
-  ~SacredTeammateTips() override;
-  const char *kind() const override { return "SacredTeammateTips"; }
+    SacredTeammateTips(platform::Vec2 seat, std::function<void(int button)> answer);
+    ~SacredTeammateTips() override;
+    const char* kind() const override { return "SacredTeammateTips"; }
 
-  std::shared_ptr<platform::Node> part(const char *name) const;
-  // Where the menu's middle stands on the screen.
-  platform::Vec2 centre() const;
-  bool onLeft() const { return _left; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+    // Where the menu's middle stands on the screen.
+    platform::Vec2 centre() const;
+    bool onLeft() const { return _left; }
 
 private:
-  void choose(int button);
-  void closeUnlessInside(platform::Vec2 point);
+    void choose(int button);
+    void closeUnlessInside(platform::Vec2 point);
 
-  std::function<void(int)> _answer;
-  std::shared_ptr<platform::Node> _catcher;
-  bool _left = false;
-  bool _closing = false;
+    std::function<void(int)> _answer;
+    std::shared_ptr<platform::Node> _catcher;
+    bool _left = false;
+    bool _closing = false;
 };
