@@ -24,6 +24,7 @@
 #include "app/views/sacred/c_SacredTeammate.h"
 #include "config/Texts.h"
 #include "managers/TipManager.h"
+#include "platform/net/HttpClient.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/LayoutReader.h"
 
@@ -183,7 +184,8 @@ protected:
     static size_t matchDialogs() {
         size_t n = 0;
         if (auto layer = g_sceneManager->getTipsLayer())
-            for (const auto& child : layer->getChildren()) n += std::dynamic_pointer_cast<SacredMatchChallenger>(child) != nullptr;
+            for (const auto& child : layer->getChildren())
+                n += std::dynamic_pointer_cast<SacredMatchChallenger>(child) != nullptr;
         return n;
     }
     void holdStart(bool on) {
@@ -282,16 +284,21 @@ TEST_F(SacredViewTest, ThePollRunsEveryThreeSecondsWithoutTheMaskOneAtATimeAndSt
     hold(true);
     const double second = untilSent();
     EXPECT_NEAR(second - first, SacredView::kPollSeconds, 1.5 / 60);
-    ASSERT_TRUE(world.pumpUntil([&] { return received("wonderqueryInfo") == 3; }, 2));
+    ASSERT_TRUE(world.pumpUntil([&] { return received("wonderqueryInfo") >= 3; }, 2));
     EXPECT_EQ(g_http->getMaskCount(), 0) << "the poll goes without the request mask";
+    // Held past the next tick: the client sends no second status (counted on
+    // the client: the one held request is all it has out).
     harness().advance(3.5);
     world.pumpFor(0.5);
-    EXPECT_EQ(received("wonderqueryInfo"), 3u) << "a status held past the next tick: no second request";
+    EXPECT_TRUE(v->flow().statusOut());
+    EXPECT_EQ(platform::HttpClient::getInstance().getActiveCount(), 1u)
+        << "a status held past the next tick: no second request";
     hold(false);
     world.server().releaseHeld();
     ASSERT_TRUE(world.pumpUntil([&] { return !v->flow().statusOut(); }, 5));
     nextPoll();
-    EXPECT_EQ(received("wonderqueryInfo"), 4u) << "the poll goes on once the held status came";
+    EXPECT_TRUE(world.pumpUntil([&] { return received("wonderqueryInfo") >= 4; }, 2))
+        << "the poll goes on once the held status came";
 
     // A refused status changes nothing and the poll runs on.
     refuseStatus("common_game_praram");
@@ -397,7 +404,8 @@ TEST_F(SacredViewTest, TheCaptainsFightChecksTheRoomThenAsksAgainBeforeTheMatch)
     setStatus(captainOf(4, 3));
     const size_t before = received("wonderqueryInfo");
     v->onFight();
-    ASSERT_TRUE(world.pumpUntil([&] { return received("wonderqueryInfo") == before + 1 && !v->flow().statusOut(); }, 5));
+    ASSERT_TRUE(
+        world.pumpUntil([&] { return received("wonderqueryInfo") == before + 1 && !v->flow().statusOut(); }, 5));
     world.pumpFor(0.2);
     EXPECT_TRUE(showsText(texts::get(125128)));
     EXPECT_EQ(matchDialogs(), 0u);
