@@ -2187,3 +2187,44 @@ TEST_F(Road, TheGuildHallFromTheCity) {
 }
 
 }  // namespace
+
+// ---- The sacred lobby from the adventure hub ------------------------------------------
+
+#include "app/views/sacred/SacredView.h"
+
+namespace {
+
+// The sacred lobby as a player of team level 50 without a room finds it: the adventure
+// hub's sacred cell opens the lobby, which asks the world for the status and shows the
+// player's panel with the city's footer; its back button goes back to the hub.
+TEST_F(Road, TheSacredLobbyFromTheAdventureHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i70b-sacred-raised-role", [](RoadFixture& r) { raiseTheRole(r, 50); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i70b-sacred-lobby", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto hubView = adventureHub(r);
+                         ASSERT_TRUE(hubView) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hubView->cells())
+                             if (c->sysID() == 5400) cell = c;
+                         ASSERT_TRUE(cell) << "no sacred cell";
+                         hubView->listView()->jumpToBottom();
+                         r.wait(0.5);
+                         r.tapNode(cell->part("imgPic"), 2);
+                         auto lobby = content<SacredView>(r);
+                         ASSERT_TRUE(lobby) << "the sacred cell did not open the lobby";
+                         r.until([&] { return !lobby->flow().statusOut(); }, "the sacred status", 10);
+                         EXPECT_EQ(lobby->state(), SacredView::State::NoRoom);
+                         EXPECT_TRUE(lobby->part("panelPlayer")->isVisible());
+                         EXPECT_TRUE(r.city()->foot()) << "without a room the footer shows";
+                     }, false});
+    steps.push_back({"i70b-sacred-lobby-back", [](RoadFixture& r) {
+                         r.tap("btnBack", 2);
+                         EXPECT_TRUE(adventureHub(r)) << "the lobby's back button did not go to the hub";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// The player's friends, to invite into the sacred room: asked for as the dialog
+// opens
+// ("WonderfriendList"), one SacredInviteFriendCell a friend in a list with 5 px
+// between cells, or text 125041 when the player has none. Opened through the
+// tip manager as "SacredInviteFriend" when a member of a room taps an empty
+// seat.
+#include <memory>
+#include <vector>
+
+#include "app/tips/TipBase.h"
+#include "platform/core/Json.h"
+
+class SacredInviteFriendCell;
+
+namespace platform::ui {
+class ListView;
+}  // namespace platform::ui
+
+class SacredInviteFriend : public TipBase {
+public:
+    static constexpr const char* NAME = "SacredInviteFriend";
+    static constexpr const char* kLayout = "ccs/sacred/SacredInviteFriend.json";
+    static constexpr int kTextTitle = 125002, kTextEmpty = 125041;
+    static constexpr float kGap = 5;
+
+    SacredInviteFriend();
+    ~SacredInviteFriend() override;
+    const char* kind() const override { return "SacredInviteFriend"; }
+
+    // The reply's `list`, an object keyed by role id.
+    void onList(const platform::Json& reply);
+    const std::vector<std::shared_ptr<SacredInviteFriendCell>>& cells() const { return _cells; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+private:
+    std::shared_ptr<platform::ui::ListView> _list;
+    std::vector<std::shared_ptr<SacredInviteFriendCell>> _cells;
+};
