@@ -149,7 +149,7 @@ std::vector<PirateBossManager::RewardRow> PirateBossManager::rewardRows(int64_t 
     const int64_t level = getSvrBossLevel();
     table->forEachRow([&](const Json& config) {
         RewardRow entry;
-        entry.row = config;
+        entry.row = std::make_shared<const Json>(config);
         entry.id = JsonField::wholeOr(config, "id", 0);
         entry.need = JsonField::wholeOr(config, type == kHonorAward ? "needpstg" : "level", 0);
         // The kill rows count the levels the server's boss has passed.

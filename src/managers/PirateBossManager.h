@@ -69,7 +69,7 @@ public:
     // reached at `needpstg` honour, a kill row once the server's boss has passed its
     // `level` (the current boss is above it). `reached`/`need` is the progress shown.
     struct RewardRow {
-        platform::Json row;
+        std::shared_ptr<const platform::Json> row;  // the table row
         int64_t id = 0;
         int64_t need = 0;
         int64_t reached = 0;

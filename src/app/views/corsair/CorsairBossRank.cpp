@@ -39,7 +39,9 @@ int64_t ownCamp() {
     return g_pirateBossManager ? JsonField::wholeOr(g_pirateBossManager->getBossRoleInfo(), "camp", 0) : 0;
 }
 
-std::string campName(int64_t camp) { return texts::get(CorsairBossRank::kTextCamp + camp); }
+std::string campName(int64_t camp) {
+    return camp >= 1 && camp <= 3 ? texts::get(CorsairBossRank::kTextCamps[camp - 1]) : std::string();
+}
 
 // The rank reward rows of a kind, by place.
 std::vector<Json> rewardRows(int type) {
@@ -133,7 +135,7 @@ void CorsairBossRank::selectTab(int tab) {
 }
 
 void CorsairBossRank::onBoardRsp(int camp, const Json& reply) {
-    _replies[camp - 1] = reply.is_object() ? reply : Json::object();
+    _replies[camp - 1] = std::make_shared<const Json>(reply.is_object() ? reply : Json::object());
     if (_tab == camp) {
         clearList();
         draw();

@@ -31,7 +31,8 @@ public:
     static constexpr const char* kLayout = "ccs/layer/l_Corsair/CorsairBossRank.json";
     static constexpr int kTextTitle = 106001, kTextClose = 122113, kTextEmpty = 122114, kTextOwnCap = 122115,
                          kTextFooter = 122116, kTextHonor = 122007, kTextDamage = 122008, kTextPlace = 122010,
-                         kTextUnranked = 122011, kTextNote = 122012, kTextRewards = 122148, kTextCamp = 101000;
+                         kTextUnranked = 122011, kTextNote = 122012, kTextRewards = 122148;
+    static constexpr int kTextCamps[] = {101001, 101002, 101003};
     static constexpr int kHonor = 1, kDamage = 2;
     static constexpr int kRewardsTab = 4;
     static constexpr int kCampBonus = 300;
@@ -52,7 +53,7 @@ public:
 
     int rankType() const { return _type; }
     int selectedTab() const { return _tab; }
-    bool isLoaded(int camp) const { return camp >= 1 && camp <= 3 && _replies[camp - 1].has_value(); }
+    bool isLoaded(int camp) const { return camp >= 1 && camp <= 3 && _replies[camp - 1] != nullptr; }
     const std::vector<std::shared_ptr<CorsairBossRankCell>>& rankCells() const { return _rankCells; }
     const std::vector<std::shared_ptr<CorsairBossRankRewCell>>& rewardCells() const { return _rewardCells; }
     std::shared_ptr<platform::Node> part(const std::string& name) const;
@@ -66,7 +67,7 @@ private:
 
     CorsairBossDelegate _delegate;
     std::shared_ptr<platform::ui::ListView> _list;
-    std::array<std::optional<platform::Json>, 3> _replies;
+    std::array<std::shared_ptr<const platform::Json>, 3> _replies;
     std::array<bool, 3> _asked{};
     std::vector<std::shared_ptr<CorsairBossRankCell>> _rankCells;
     std::vector<std::shared_ptr<CorsairBossRankRewCell>> _rewardCells;

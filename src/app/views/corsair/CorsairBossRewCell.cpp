@@ -107,7 +107,7 @@ void CorsairBossRewCell::showObject(const Json& row) {
 void CorsairBossRewCell::setData(int tab, const PirateBossManager::RewardRow& row) {
     _tab = tab == kKillTab ? kKillTab : kHonorTab;
     _id = row.id;
-    showObject(row.row);
+    showObject(row.row ? *row.row : Json::object());
     auto set = [this](const char* name, const std::string& text) {
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
     };

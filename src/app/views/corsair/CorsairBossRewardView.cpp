@@ -133,7 +133,7 @@ void CorsairBossRewardView::selectTab(int tab) {
 }
 
 void CorsairBossRewardView::filterSoureDB(const Json& reply) {
-    if (_tab == kGuildTab && reply.is_object()) _guildBoard = reply;
+    if (_tab == kGuildTab && reply.is_object()) _guildBoard = std::make_shared<const Json>(reply);
     _cells.clear();
     if (_list) _list->removeAllItems();
     if (_tab == kGuildTab)
@@ -157,7 +157,7 @@ void CorsairBossRewardView::drawRewards() {
 }
 
 void CorsairBossRewardView::drawGuild() {
-    const Json board = _guildBoard.value_or(Json::object());
+    const Json board = _guildBoard ? *_guildBoard : Json::object();
     const Json* list = JsonField::find(board, "list");
     const Json* sentFlag = JsonField::find(board, "sentAllianceAward");
     const bool sent = sentFlag && (*sentFlag == Json(true) || JsonField::whole(*sentFlag).value_or(0) != 0);

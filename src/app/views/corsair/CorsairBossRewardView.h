@@ -63,7 +63,7 @@ private:
     CorsairBossDelegate _delegate;
     std::shared_ptr<platform::ui::ListView> _list;
     std::vector<std::shared_ptr<CorsairBossRewCell>> _cells;
-    std::optional<platform::Json> _guildBoard;
+    std::shared_ptr<const platform::Json> _guildBoard;
     int _tab = 0;
     bool _taking = false;
 };
