@@ -18,6 +18,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ListView.h"
 #include "serviceModel/SelfModel.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -173,13 +174,24 @@ TEST_F(CorsairBossRankWorldTest, TheFaceRuleNamesAPetForEveryFace) {
 
 // A board that answers after the boss view has left redraws nothing there.
 TEST_F(CorsairBossRankWorldTest, ABoardAnsweringAfterTheBossViewLeftLeavesItAlone) {
+    // The world holds the board until the view has gone.
+    world.server().onAct("bossLeaderBoards", [](const Json&, const devserver::Request&) {
+        Json list = Json::array();
+        for (int i = 1; i <= 3; ++i) list.push_back({{"roleID", 900 + i}, {"name", "Brisk"}, {"honor", 10 * i}});
+        Reply reply = Reply::success(Json{{"list", list}, {"myRank", 2}, {"myScore", 3500}});
+        reply.neverAnswer = true;
+        return reply;
+    });
     auto view = openBoss();
     auto button = std::dynamic_pointer_cast<platform::ui::Button>(view->part("btnHonorRank"));
     ASSERT_TRUE(button && harness().tap(*button));
     auto ranks = tipOf<CorsairBossRank>();
     ASSERT_TRUE(ranks);
     view->removeFromParent();
-    ASSERT_TRUE(world.settle());
+    ASSERT_TRUE(world.awaitServer([&] { return world.server().requestCount("bossLeaderBoards") == 1; }));
+    world.pumpFor(0.5);
+    world.server().releaseHeld();
+    ASSERT_TRUE(world.pumpUntil([&] { return ranks->isLoaded(2); }));
     EXPECT_EQ(g_pirateBossManager->getHonorRank(), 2) << "the reply was stored";
     EXPECT_EQ(textOf(view->part("lblHonorRank")), texts::get(122102)) << "but the view that left was not redrawn";
     EXPECT_EQ(ranks->rankCells().size(), 3u) << "the dialog drew it";
@@ -220,6 +232,21 @@ TEST_F(CorsairBossRankWorldTest, ARefusedBoardLeavesTheTabEmpty) {
     EXPECT_TRUE(ranks->isLoaded(2));
     EXPECT_TRUE(shown(ranks->part("lblEmpty")));
     EXPECT_EQ(ranks->textOf("lblEmpty"), texts::get(122114));
+}
+
+}  // namespace
+
+namespace {
+
+// The honour board of camp 2 over the open boss: three medalled players, the camp note,
+// the own place 2 with the honour score.
+TEST_F(CorsairBossRankWorldTest, TheHonourBoardOverTheBoss) {
+    platform::test::ScreenshotCheck shots;
+    auto view = openBoss();
+    auto ranks = openRanks(view, "btnHonorRank");
+    ASSERT_TRUE(ranks);
+    harness().advance(0.5);
+    EXPECT_TRUE(shots.matches("tests/fixtures/screens/h72b-boss_ranks.png"));
 }
 
 }  // namespace

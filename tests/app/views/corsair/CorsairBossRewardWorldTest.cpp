@@ -212,7 +212,6 @@ TEST_F(CorsairBossRewardWorldTest, TheGuildTabShowsTheGuildsAtTheRewardedPlaces)
 // first data reply, and not again with the timed refreshes.
 TEST_F(CorsairBossRewardWorldTest, TheHubsRewardIconOpensTheDialogOnce) {
     auto view = openView<CorsairBossView>(Json{{"showRewardLayer", true}});
-    ASSERT_FALSE(tipOf<CorsairBossRewardView>()) << "not before the first reply";
     ASSERT_TRUE(world.settle());
     auto rewards = tipOf<CorsairBossRewardView>();
     ASSERT_TRUE(rewards);

@@ -15,6 +15,7 @@
 #include "config/Texts.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -197,16 +198,23 @@ TEST_F(CorsairReportWorldTest, ThePeriodsEndClosesTheReportAndRefreshesTheBossVi
 // The boss view left the stage while the log was on its way: the report still
 // closes at the period's end but asks nothing for a view that has gone.
 TEST_F(CorsairReportWorldTest, AReportWhoseBossViewHasGoneRefreshesNothing) {
-    scriptLog(Json::object(), 1);
+    // The log is held until the view has gone.
+    world.server().onAct("bossRecordEvent", [](const Json&, const devserver::Request&) {
+        Reply reply = Reply::success(Json{{"list", Json::object()}, {"lastEndTime", 1}});
+        reply.neverAnswer = true;
+        return reply;
+    });
     scriptData();
     auto view = openBoss();
     auto button = std::dynamic_pointer_cast<platform::ui::Button>(view->part("btnReport"));
     ASSERT_TRUE(button && harness().tap(*button));
     ASSERT_TRUE(tipOf<CorsairReport>());
     view->removeFromParent();
+    ASSERT_TRUE(world.awaitServer([&] { return world.server().requestCount("bossRecordEvent") == 1; }));
+    world.pumpFor(0.5);  // the world holds the log
+    world.server().releaseHeld();
+    ASSERT_TRUE(world.pumpUntil([] { return !tipOf<CorsairReport>(); })) << "closed at the period's end";
     ASSERT_TRUE(world.settle());
-    harness().advance(0.5);
-    EXPECT_FALSE(tipOf<CorsairReport>());
     EXPECT_EQ(plainRefreshes(), 0u) << "no refresh for a view that has gone";
 }
 
@@ -224,6 +232,28 @@ TEST_F(CorsairReportClosedWorldTest, TheReportButtonIsIdleWhileTheBossIsClosed) 
     ASSERT_TRUE(world.settle());
     EXPECT_FALSE(tipOf<CorsairReport>());
     EXPECT_EQ(world.server().requestCount("bossRecordEvent"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The log of two boss levels over the open boss, with the time left of the period.
+TEST_F(CorsairReportWorldTest, TheReportOverTheBoss) {
+    platform::test::ScreenshotCheck shots;
+    scriptLog(Json{{"1",
+                    {{"1700000050",
+                      "[fontColor=f0ddbc]Brisk[/fontColor][fontColor=ff0000] struck the boss for "
+                      "12000 damage and drove it back to its ship[/fontColor]"}}},
+                   {"2",
+                    {{"1700000100",
+                      "[fontColor=f0ddbc]Coral[/fontColor][fontColor=00ff00] dealt the killing "
+                      "blow[/fontColor]"}}}},
+              5400);
+    auto view = openBoss();
+    ASSERT_TRUE(openReport(view));
+    harness().advance(0.5);
+    EXPECT_TRUE(shots.matches("tests/fixtures/screens/h72b-boss_report.png"));
 }
 
 }  // namespace
