@@ -1,8 +1,10 @@
 #include "managers/PirateBossManager.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "engine/ConfigTable.h"
 #include "launcher/ServerClock.h"
 #include "platform/core/JsonField.h"
 
@@ -134,6 +136,42 @@ std::vector<int> PirateBossManager::parseWeekdays(std::string_view text) {
         text.remove_prefix(cut + 1);
     }
     return days;
+}
+
+std::vector<PirateBossManager::RewardRow> PirateBossManager::rewardRows(int64_t type) {
+    std::vector<RewardRow> rows;
+    if (type != kHonorAward && type != kServerKillAward) return rows;
+    const ConfigTable* table =
+        g_clientDB ? g_clientDB->findTable(type == kHonorAward ? "piratebosspstgreward" : "piratebossserverkillreward")
+                   : nullptr;
+    if (!table) return rows;
+    const int64_t honor = getHonorScore();
+    const int64_t level = getSvrBossLevel();
+    table->forEachRow([&](const Json& config) {
+        RewardRow entry;
+        entry.row = std::make_shared<const Json>(config);
+        entry.id = JsonField::wholeOr(config, "id", 0);
+        entry.need = JsonField::wholeOr(config, type == kHonorAward ? "needpstg" : "level", 0);
+        // The kill rows count the levels the server's boss has passed.
+        const int64_t have = type == kHonorAward ? honor : level - 1;
+        entry.reached = std::min(have, entry.need);
+        entry.reachable = type == kHonorAward ? entry.need <= honor : entry.need < level;
+        entry.taken = isAwardTaken(type, entry.id);
+        rows.push_back(std::move(entry));
+    });
+    std::stable_sort(rows.begin(), rows.end(), [](const RewardRow& a, const RewardRow& b) {
+        if (a.taken != b.taken) return !a.taken;
+        if (a.reachable != b.reachable) return a.reachable;
+        return a.need < b.need;
+    });
+    return rows;
+}
+
+bool PirateBossManager::hasRewardWaiting() {
+    for (int64_t type : {kHonorAward, kServerKillAward})
+        for (const RewardRow& row : rewardRows(type))
+            if (row.waiting()) return true;
+    return false;
 }
 
 namespace {

@@ -64,6 +64,26 @@ public:
     // Whether the reward `awardID` of kind `type` has been taken.
     bool isAwardTaken(int64_t type, int64_t awardID);
 
+    // One row of the honour rewards (`pirateBossPstgReward`) or the server-kill rewards
+    // (`pirateBossServerKillReward`) with where the player stands: an honour row is
+    // reached at `needpstg` honour, a kill row once the server's boss has passed its
+    // `level` (the current boss is above it). `reached`/`need` is the progress shown.
+    struct RewardRow {
+        std::shared_ptr<const platform::Json> row;  // the table row
+        int64_t id = 0;
+        int64_t need = 0;
+        int64_t reached = 0;
+        bool taken = false;
+        bool reachable = false;
+        // Reachable and not taken yet.
+        bool waiting() const { return reachable && !taken; }
+    };
+    // Every row of the kind, in the order the reward list shows them: not taken before
+    // taken, then reachable before not, then by what they need, rising.
+    std::vector<RewardRow> rewardRows(int64_t type);
+    // Whether a row of either kind is reachable and not taken.
+    bool hasRewardWaiting();
+
     // The event's daily window in seconds of the server's day: open from `start` up to,
     // not including, `end`.
     struct Window {

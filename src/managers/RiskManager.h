@@ -61,6 +61,8 @@ public:
     void setPirateFeatAward(int64_t value) { _pirateFeatAward = value; }
     bool isBossOpen() const;
     bool isBossAward() const;
+    // The boss reward dialog's own finding of a reward waiting (1) or none (0).
+    void setPirateBossAward(int64_t value) { pirateBossAward = value; }
     bool isEnergyOpen() const { return false; }
     bool isScoreAward() const;
     bool isScoreOpen() const;

@@ -248,6 +248,15 @@ std::string UIHelper::getFaceResByID(const Json& faceID) const {
     return first ? JsonField::textOr(*first, "face", "") : std::string();
 }
 
+int64_t UIHelper::getFacePetID(int64_t face) {
+    if (!g_clientDB) return 0;
+    const bool faceRow = face < kFirstPetFace;
+    const auto found = g_clientDB->getBaseVoById(faceRow ? "face" : "pet", face);
+    const std::string code = found ? JsonField::textOr(*found, faceRow ? "face" : "code1", "") : "";
+    if (code.size() <= 3) return 0;
+    return JsonField::wholeFromText(faceRow ? code.substr(3) : code.substr(3, 5)).value_or(0);
+}
+
 std::optional<std::string> UIHelper::setPlayerHead(std::string_view headCode) const {
     if (headCode.size() < 4 || !g_petManager) return std::nullopt;
     auto petID = JsonField::wholeFromText(headCode.substr(3, 5));

@@ -115,6 +115,12 @@ public:
     // of that "face" row, from 10001 on the `code1` of that pet row. An id that is no number, or
     // whose row is missing, gives the `face` of face row 1 ("" without that row either).
     std::string getFaceResByID(const platform::Json& faceID) const;
+    // The pet whose art stands for a ranked player's `face`: below kFirstPetFace a row of
+    // the "face" table, whose `face` text names the pet from its fourth character on; any
+    // other face is a "pet" row, whose `code1` characters 4 to 8 name it. 0 when the row
+    // or the number is missing.
+    static constexpr int64_t kFirstPetFace = 7;
+    static int64_t getFacePetID(int64_t face);
     // The `code1` of the pet whose id is characters 4 to 8 of a head code ("pet10013"
     // names pet 10013); nothing when those are no number or the pet has no row.
     std::optional<std::string> setPlayerHead(std::string_view headCode) const;

@@ -8,6 +8,7 @@
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "managers/PirateBossManager.h"
+#include "managers/RiskManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -115,6 +116,20 @@ void CorsairBossView::init() {
     wire("btnBuy", [](CorsairBossView&) {
         if (g_tipManager) g_tipManager->showTipLayerWithParams(kBuyTip, Json());
     });
+    // The boss dialogs: the two leaderboards, the rewards and, while open, the event log.
+    wire("btnHonorRank", [](CorsairBossView&) {
+        if (g_tipManager) g_tipManager->showTipLayerWithParams("CorsairBossRank", Json{{"rankType", 1}});
+    });
+    wire("btnDamageRank", [](CorsairBossView&) {
+        if (g_tipManager) g_tipManager->showTipLayerWithParams("CorsairBossRank", Json{{"rankType", 2}});
+    });
+    wire("btnReward", [](CorsairBossView&) {
+        if (g_tipManager) g_tipManager->showTipLayerWithParams("CorsairBossRewardView", Json());
+    });
+    wire("btnReport", [](CorsairBossView& v) {
+        if (v.isOpen() && g_tipManager) g_tipManager->showTipLayerWithParams("CorsairReport", Json());
+    });
+    updateRedPoint();
     onDataRsp();
     refresh(true);
 }
@@ -166,6 +181,10 @@ void CorsairBossView::updateRand() {
     setText(part("lblDamageRank"), placeText(g_pirateBossManager->getDamageRank()));
     const int64_t guild = g_pirateBossManager->getAllianceHonorRank();
     setText(part("lblGuildRank"), guild >= 1 && guild <= 20 ? std::to_string(guild) : texts::get(kTextUnranked));
+}
+
+void CorsairBossView::updateRedPoint() {
+    if (auto red = part("imgRewardRed")) red->setVisible(g_riskManager && g_riskManager->isBossAward());
 }
 
 void CorsairBossView::onDataRsp() {

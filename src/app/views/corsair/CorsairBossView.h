@@ -46,6 +46,8 @@ public:
     void onDataRsp();
     // The three place lines.
     void updateRand();
+    // The reward button's red point follows the hub's boss reward flag.
+    void updateRedPoint();
     // "getPirateBossData"; `masked` for the opening and the challenge, not the timed ones.
     // A failed refresh drops the challenge asked for.
     void refresh(bool masked);

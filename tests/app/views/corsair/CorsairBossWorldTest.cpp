@@ -164,4 +164,3 @@ TEST_F(CorsairBossOpenWorldTest, TheKilledBossStopsTheChallengeAndTheLiveOneHasF
 }
 
 }  // namespace
-

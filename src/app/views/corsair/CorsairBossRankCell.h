@@ -1,0 +1,45 @@
+#pragma once
+// One player of a boss leaderboard (layout
+// layer/l_Corsair/CorsairBossRankCell.json): places 1 to 3 as medals and later
+// ones as numbers, the VIP mark, the name, the head (the face rule of
+// UIHelper::getFacePetID), the power, the honour or damage, and the guild in
+// brackets. The player's own row stands on a highlighted background. Tapping
+// the head says so on one's own row; on another's it opens the player dialog
+// with a copy of the entry whose `heartbeat` is the number `interval` and whose
+// `roleID` is `ID`.
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Widget.h"
+
+class CorsairBossRankCell : public platform::ScopedNode<platform::ui::Widget> {
+public:
+    static constexpr const char* kLayout = "ccs/layer/l_Corsair/CorsairBossRankCell.json";
+    static constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png",
+                                              "ui/public/public_213.png"};
+    static constexpr int kTextPower = 101033, kTextHonor = 122007, kTextDamage = 122008, kTextNoGuild = 122006,
+                         kTextSelf = 127005;
+    static constexpr float kHeadSize = 84;
+
+    // `type` 1 honour, 2 damage; `place` from 1.
+    static std::shared_ptr<CorsairBossRankCell> create(const platform::Json& entry, int64_t place, int type);
+    CorsairBossRankCell();
+    ~CorsairBossRankCell() override;
+    const char* kind() const override { return "CorsairBossRankCell"; }
+
+    void onFace();
+    // The entry as the player dialog takes it.
+    static platform::Json playerOf(const platform::Json& entry);
+
+    bool isSelf() const { return _self; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+private:
+    void init(const platform::Json& entry, int64_t place, int type);
+
+    std::shared_ptr<platform::Node> _root;
+    std::unique_ptr<platform::Json> _entry;
+    bool _self = false;
+};
