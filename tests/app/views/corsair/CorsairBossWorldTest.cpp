@@ -1,8 +1,9 @@
-// The pirate boss screen against the sample world: the schedule line of the days "1;3"
-// and the closed panels; the open panels with the boss and the footer, places beyond 20
-// unranked; the data refreshed every 8 ticks while open, not again at once after a reply
-// whose countdown is 0 but once the countdown runs down to 0; and a boss tap whose refresh
-// is refused leaves no challenge for the next refresh.
+// The pirate boss screen against the sample world: the schedule line of the
+// days "1;3" and the closed panels; the open panels with the boss and the
+// footer, places beyond 20 unranked; the data refreshed every 8 ticks while
+// open, not again at once after a reply whose countdown is 0 but once the
+// countdown runs down to 0; and a boss tap whose refresh is refused leaves no
+// challenge for the next refresh.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "app/views/ViewWorldFixture.h"
+#include "app/views/corsair/CorsairBoss.h"
 #include "app/views/corsair/CorsairBossView.h"
 #include "config/Texts.h"
 #include "managers/PirateBossManager.h"
@@ -52,7 +54,7 @@ protected:
     }
     static Json openData(int64_t countdown) {
         return {{"isOpen", true},
-                {"bossInfo", {{"bossID", 1}, {"level", 2}, {"monster", {100, 100}}}},
+                {"bossInfo", {{"bossID", 1}, {"level", 2}, {"monster", {100, 100}}, {"monsterTotalHP", 400}}},
                 {"bossReviveCD", 0},
                 {"challenge_reset_time", countdown},
                 {"pirateBossRoleInfo", {{"challenge_num", 2}, {"camp", 1}}}};
@@ -83,14 +85,26 @@ TEST_F(CorsairBossOpenWorldTest, OpenShowsTheBossTheFooterAndUnrankedPlaces) {
     ASSERT_TRUE(view->isOpen());
     EXPECT_TRUE(shown(view, "pnlFooter"));
     EXPECT_FALSE(shown(view, "pnlClosed"));
-    EXPECT_TRUE(shown(view, "btnBoss"));
+    EXPECT_TRUE(shown(view, "CorsairBoss"));
     EXPECT_FALSE(shown(view, "imgDead"));
     EXPECT_EQ(textOf(view->part("lblChallenges")), texts::get(122095, int64_t(5)));
     g_pirateBossManager->setValue("myHonorRank", 21);
+    g_pirateBossManager->setValue("myHonorScore", 1234);
     g_pirateBossManager->setValue("myDamageRank", 20);
-    view->updateRand();
-    EXPECT_EQ(textOf(view->part("lblHonorRank")), texts::get(122102));
-    EXPECT_EQ(textOf(view->part("lblDamageRank")), "20");
+    g_pirateBossManager->setValue("myDamageScore", 56);
+    // The guild line names the first two guilds only.
+    struct Guild {
+        int64_t rank;
+        std::string shown;
+    };
+    for (const Guild& g : {Guild{1, texts::get(122101, int64_t(1))}, Guild{2, texts::get(122101, int64_t(2))},
+                           Guild{3, texts::get(122102)}, Guild{0, texts::get(122102)}}) {
+        g_pirateBossManager->setValue("myAllianceHonorRank", g.rank);
+        view->updateRand();
+        EXPECT_EQ(textOf(view->part("lblGuildRank")), "(" + g.shown + ")") << g.rank;
+    }
+    EXPECT_EQ(textOf(view->part("lblHonorRank")), "1234(" + texts::get(122102) + ")");
+    EXPECT_EQ(textOf(view->part("lblDamageRank")), "56(" + texts::get(122101, int64_t(20)) + ")");
 }
 
 TEST_F(CorsairBossOpenWorldTest, TheDataIsRefreshedEveryEightTicksAndWhenTheCountdownRunsDown) {
@@ -126,8 +140,9 @@ TEST_F(CorsairBossOpenWorldTest, ARefusedRefreshAfterATapLeavesNoChallenge) {
     EXPECT_FALSE(view->challengeAsked());
 }
 
-// The open screen: the places, the boss with its level, the footer with two challenges and
-// the recovery countdown.
+// The open screen against the world: the places, the boss with its level and
+// life, the camp button, the footer with two challenges and the recovery
+// countdown.
 TEST_F(CorsairBossOpenWorldTest, TheOpenBossScreen) {
     platform::test::ScreenshotCheck shots;
     script(openData(30));
@@ -136,9 +151,9 @@ TEST_F(CorsairBossOpenWorldTest, TheOpenBossScreen) {
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/i72-boss_open.png"));
 }
 
-// A revive countdown below 20 is the killed boss, from 20 up the live one; the killed boss
-// stops the challenge before any dialog or battle. The battle's enemies are the fifteen
-// stations of the boss row.
+// A revive countdown below 20 is the killed boss, from 20 up the live one; the
+// killed boss stops the challenge before any dialog or battle. The battle's
+// enemies are the fifteen stations of the boss row.
 TEST_F(CorsairBossOpenWorldTest, TheKilledBossStopsTheChallengeAndTheLiveOneHasFifteenStations) {
     struct Case {
         int64_t revive;
@@ -150,6 +165,7 @@ TEST_F(CorsairBossOpenWorldTest, TheKilledBossStopsTheChallengeAndTheLiveOneHasF
         script(data);
         auto view = openBoss();
         EXPECT_EQ(view->part("imgDead")->isVisible(), c.dead) << c.revive;
+        EXPECT_EQ(view->boss()->isDead(), c.dead) << c.revive;
         if (c.dead) {
             view->onBossTapped();
             ASSERT_TRUE(world.settle());
@@ -157,11 +173,10 @@ TEST_F(CorsairBossOpenWorldTest, TheKilledBossStopsTheChallengeAndTheLiveOneHasF
             EXPECT_EQ(g_battleManager->getBattleType(), 0) << "no battle at a killed boss";
         }
     }
-    const Json stations = CorsairBossView::stationMonsters();
+    const Json stations = CorsairBoss::stationMonsters();
     ASSERT_EQ(stations.size(), 15u);
     EXPECT_EQ(stations[7], 405);
     EXPECT_EQ(stations[0], 0);
 }
 
 }  // namespace
-
