@@ -35,8 +35,8 @@ CorsairCampTip::CorsairCampTip() {
         auto picture = std::dynamic_pointer_cast<platform::ui::Widget>(root->findByName(kPictureNodes[camp - 1]));
         if (!picture) continue;
         picture->setTouchEnabled(true);
-        // Grows while held, back to size when the finger slides off; a release over
-        // it picks.
+        // Grows while held, back to size when the finger slides off; a release over it
+        // picks.
         picture->setZoomScale(kPressedScale);
         picture->addClickEventListener(whileAlive([this, camp](platform::ui::Widget* sender) {
             if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);

@@ -1,17 +1,16 @@
 #pragma once
-// "CorsairCampTip", the camp choice of the pirate boss and of the league: a
-// title, an explanation, three camp pictures and a close button, on the
-// summoning's camp layout. A picture grows while it is pressed and picks its
-// camp on a release over it: the dialog goes and a confirmation asks the player
-// to be sure, naming the camp and its damage bonus (300 for the boss, the
-// control `league_fight_damage_camp` / 100 for the league). Its first button
-// opens a new choice with the same continuation, so the player picks again; its
-// second sends the camp ("bossSelectCamp" {campID}, or "LeagueChoiceCamp"
-// {CampID} for the league) and, once the server accepts it, hands the reply to
-// the continuation. Closing sends nothing; a refused choice calls nothing.
+// "CorsairCampTip", the camp choice of the pirate boss and of the league: a title, an
+// explanation, three camp pictures and a close button, on the summoning's camp layout. A
+// picture grows while it is pressed and picks its camp on a release over it: the dialog
+// goes and a confirmation asks the player to be sure, naming the camp and its damage bonus
+// (300 for the boss, the control `league_fight_damage_camp` / 100 for the league). Its
+// first button opens a new choice with the same continuation, so the player picks again;
+// its second sends the camp ("bossSelectCamp" {campID}, or "LeagueChoiceCamp" {CampID} for
+// the league) and, once the server accepts it, hands the reply to the continuation. Closing
+// sends nothing; a refused choice calls nothing.
 //
-// Opened by name through the tip manager: `reply` is the continuation, the data
-// argument `isLeague` the league flag.
+// Opened by name through the tip manager: `reply` is the continuation, the data argument
+// `isLeague` the league flag.
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,14 +1,13 @@
 #pragma once
-// "BuyBossChallengeTip": extra pirate boss challenges bought with diamonds, on
-// the buy dialog's layout. The amount starts at 1; -1 and +1 step once a tap,
-// -10 and +10 also repeat every 0.2 s while held (a release after repeating
-// adds nothing). Each step keeps the amount from 1 up to the buys left today
-// (999 when none are left), then cuts it to the buys that the diamonds held pay
-// for (never below 1). Buys left = the VIP value "pirateBossChallengeBuyCount"
-// less the challenges bought today; buy k of the day costs the `costCount`
-// price of type 301 for k, or beyond the listed counts that of the last.
-// Confirm hands the amount to the caller (the boss view, which sends the
-// purchase) and closes; cancel and close only close.
+// "BuyBossChallengeTip": extra pirate boss challenges bought with diamonds, on the buy
+// dialog's layout. The amount starts at 1; -1 and +1 step once a tap, -10 and +10 also
+// repeat every 0.2 s while held (a release after repeating adds nothing). Each step keeps
+// the amount from 1 up to the buys left today (999 when none are left), then cuts it to the
+// buys that the diamonds held pay for (never below 1). Buys left = the VIP value
+// "pirateBossChallengeBuyCount" less the challenges bought today; buy k of the day costs
+// the `costCount` price of type 301 for k, or beyond the listed counts that of the last.
+// Confirm hands the amount to the caller (the boss view, which sends the purchase) and
+// closes; cancel and close only close.
 //
 // Opened by name through the tip manager: `reply` receives the amount.
 #include <cstdint>
@@ -36,8 +35,7 @@ public:
     void onExit() override;
 
     void setConfireCallback(std::function<void(int64_t amount)> callback) { _confirm = std::move(callback); }
-    // Applies a step of the amount with the bounds and the diamonds, and shows
-    // it.
+    // Applies a step of the amount with the bounds and the diamonds, and shows it.
     void change(int64_t delta);
     void confirm();
 

@@ -71,8 +71,7 @@ void CorsairBoss::draw(bool open, int64_t revive) {
     _timer = platform::Registration();
     setTouchEnabled(open);
     const Json info = g_pirateBossManager ? g_pirateBossManager->getBossInfo() : Json::object();
-    // Killed and the next one not come yet: the level just killed, at 0 of its
-    // full life.
+    // Killed and the next one not come yet: the level just killed, at 0 of its full life.
     const bool killed = revive > 0 && revive < kLiveReviveCD;
     _reviveCD = killed ? revive : 0;
     const int64_t level = g_pirateBossManager ? g_pirateBossManager->getSvrBossLevel() : 1;
@@ -92,7 +91,8 @@ void CorsairBoss::draw(bool open, int64_t revive) {
         row && g_clientDB ? g_clientDB->getBaseVoById("pet", JsonField::wholeOr(*row, "petId", 0)) : std::nullopt;
     if (pet) {
         if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
-            // The loader has put the words in place of the text id; an id left is looked up.
+            // The loader has put the words in place of the text id; an id left is looked
+            // up.
             const Json title = pet->value("name", Json());
             const auto id =
                 title.is_string() ? JsonField::wholeFromText(title.get<std::string>()) : JsonField::whole(title);
@@ -131,8 +131,8 @@ void CorsairBoss::draw(bool open, int64_t revive) {
                     setText(part("lblReviveCD"), texts::get(kTextRevive, _reviveCD));
                     return;
                 }
-                // The manager still holds the last reply's countdown: the widget
-                // draws the boss as come back until the next refresh brings it.
+                // The manager still holds the last reply's countdown: the widget draws the
+                // boss as come back until the next refresh brings it.
                 draw(_open, 0);
             }),
             1);

@@ -1,19 +1,16 @@
 #pragma once
-// The pirate boss as a widget (layout c_Corsair/CorsairBoss.json), drawn by the
-// boss view from the boss manager: its name in its quality's colour, its
-// creature and "LV." level and, while the event is open, its life bar (240 wide
-// at full life) and life line. A boss whose stations are all at 0 is dead: the
-// kill mark shows and the creature turns grey. Just after a kill (a revive
-// countdown above 0 and below 20) the widget shows the level killed at 0 of the
-// full life of that level, with the seconds until the next boss counted down
-// each second and the killer's name; at 0 it draws itself again as the live
-// boss and hides both lines. A live boss of the open event carries the battle
-// effect.
+// The pirate boss as a widget (layout c_Corsair/CorsairBoss.json), drawn by the boss view
+// from the boss manager: its name in its quality's colour, its creature and "LV." level
+// and, while the event is open, its life bar (240 wide at full life) and life line. A boss
+// whose stations are all at 0 is dead: the kill mark shows and the creature turns grey.
+// Just after a kill (a revive countdown above 0 and below 20) the widget shows the level
+// killed at 0 of the full life of that level, with the seconds until the next boss counted
+// down each second and the killer's name; at 0 it draws itself again as the live boss and
+// hides both lines. A live boss of the open event carries the battle effect.
 //
-// Tapping the open boss asks the view for a refresh and a challenge; the view
-// then calls onFight: a dead boss says so, no challenge left opens the
-// purchase, no camp the camp choice (which runs the challenge again once a camp
-// is taken), else the boss battle.
+// Tapping the open boss asks the view for a refresh and a challenge; the view then calls
+// onFight: a dead boss says so, no challenge left opens the purchase, no camp the camp
+// choice (which runs the challenge again once a camp is taken), else the boss battle.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -47,8 +44,7 @@ public:
         std::function<void()> openBuyDialog;
     };
     void setDelegate(Delegate delegate) { _delegate = std::move(delegate); }
-    // Draws the boss of the manager; the life, the dead look and the lines only
-    // when open.
+    // Draws the boss of the manager; the life, the dead look and the lines only when open.
     void setData(bool open);
     // The challenge: dead, no challenge, no camp, else the boss battle.
     void onFight();
@@ -58,8 +54,7 @@ public:
     // The closed look: the name bar moved 50 to the right.
     void setNameBarShowSpecial(bool closed);
 
-    // The monster ids of stations 1 to 15 of the boss row, 0 where a station is
-    // empty.
+    // The monster ids of stations 1 to 15 of the boss row, 0 where a station is empty.
     static platform::Json stationMonsters();
 
     bool isDead() const { return _dead; }
@@ -70,8 +65,7 @@ public:
 
 private:
     void init();
-    // Draws with a revive countdown of the caller's: the manager's, or 0 once it
-    // ran out.
+    // Draws with a revive countdown of the caller's: the manager's, or 0 once it ran out.
     void draw(bool open, int64_t revive);
     void onTapped();
 

@@ -61,8 +61,7 @@ std::string joined(const int (&range)[2]) {
     return text;
 }
 
-// An entry of the honour list by list position (open) or by key (closed); null
-// when none.
+// An entry of the honour list by list position (open) or by key (closed); null when none.
 const Json* listEntry(const Json& list, size_t index) {
     if (list.is_array()) return index < list.size() ? &list[index] : nullptr;
     return JsonField::find(list, std::to_string(index + 1));
@@ -167,8 +166,8 @@ void CorsairBossView::init() {
         }
     };
     wire("btnBack", [](CorsairBossView&) {
-        // The adventure hub, or the view recorded last (the pirate hub when it
-        // opened this).
+        // The adventure hub, or the view recorded last (the pirate hub when it opened
+        // this).
         if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
     });
     wire("btnHelp", [](CorsairBossView&) {
@@ -199,8 +198,7 @@ void CorsairBossView::refresh(bool masked) {
     _timer = platform::Registration();
     SvrManager::SendOptions options;
     options.showMask = masked;
-    // A refresh that fails leaves nothing to fight after: the next timed one must
-    // not.
+    // A refresh that fails leaves nothing to fight after: the next timed one must not.
     options.onFailure = whileAlive([this] {
         _challengeAsked = false;
         startTicks();
@@ -224,9 +222,8 @@ bool CorsairBossView::isOpenNow() const {
 
 void CorsairBossView::tick() {
     if (!isOpenNow()) return;
-    // The countdown asks again only once it has run down here; a reply that
-    // brings 0 waits for the 8-tick refresh, or every reply would ask at once
-    // again.
+    // The countdown asks again only once it has run down here; a reply that brings 0 waits
+    // for the 8-tick refresh, or every reply would ask at once again.
     if (_ticks >= kRefreshTicks || _ranDown) {
         _ranDown = false;
         refresh(false);

@@ -1,15 +1,13 @@
 #pragma once
-// The pirate boss, view "CorsairBossView" of folder "corsair" (system 1620,
-// opened from the pirate hub's boss button and back from a boss battle): the
-// own honour, damage and guild places, the weekly schedule and, while the event
-// is open, the boss widget with its life, the camp's honour list beside it, the
-// flying damage lines of the other players and the footer of challenges left,
-// the recovery countdown and the purchase. Closed, the boss stands aside
-// without life beside the schedule and the camps' last results. The data comes
-// from "getPirateBossData" as the view opens and, while open, every 8 ticks and
-// when the recovery countdown runs down to 0 (a reply that already brings 0
-// does not ask again at once). Tapping the live boss refreshes first and then
-// runs the widget's challenge.
+// The pirate boss, view "CorsairBossView" of folder "corsair" (system 1620, opened from the
+// pirate hub's boss button and back from a boss battle): the own honour, damage and guild
+// places, the weekly schedule and, while the event is open, the boss widget with its life,
+// the camp's honour list beside it, the flying damage lines of the other players and the
+// footer of challenges left, the recovery countdown and the purchase. Closed, the boss
+// stands aside without life beside the schedule and the camps' last results. The data comes
+// from "getPirateBossData" as the view opens and, while open, every 8 ticks and when the
+// recovery countdown runs down to 0 (a reply that already brings 0 does not ask again at
+// once). Tapping the live boss refreshes first and then runs the widget's challenge.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -59,22 +57,20 @@ public:
     // Keeps `showRewardLayer` of the city's data.
     void receive(const platform::Json& data);
 
-    // Everything again from the manager; then the challenge the boss tap asked
-    // for.
+    // Everything again from the manager; then the challenge the boss tap asked for.
     void onDataRsp();
     // The three place lines.
     void updateRand();
     // The reward button's red point follows the hub's boss reward flag.
     void updateRedPoint();
-    // "getPirateBossData"; `masked` for the opening and the challenge, not the
-    // timed ones. A failed refresh drops the challenge asked for.
+    // "getPirateBossData"; `masked` for the opening and the challenge, not the timed ones.
+    // A failed refresh drops the challenge asked for.
     void refresh(bool masked);
     // The boss tap: a refresh, then the challenge.
     void onBossTapped();
     // The purchase dialog, whose confirmation buys.
     void openBuyDialog();
-    // "boosBuyChallengeNum" with `buyNum`; on success a floating text and a
-    // redraw.
+    // "boosBuyChallengeNum" with `buyNum`; on success a floating text and a redraw.
     void buyChallengeNum(int64_t count);
     // Slides the camp honour panel in or out; nothing while it moves.
     void onCampButton();

@@ -1,9 +1,8 @@
-// The purchase of boss challenges against a copy of the sample world (prices
-// 10, 20 and 40 for the day's first three buys, the last price beyond them):
-// the price of the next buys after those made today; the amount cut to the buys
-// the diamonds pay for; a held +10 repeating every 0.2 s; and the confirmation
-// that buys through the boss screen, which floats its message and shows the new
-// challenges.
+// The purchase of boss challenges against a copy of the sample world (prices 10, 20 and 40
+// for the day's first three buys, the last price beyond them): the price of the next buys
+// after those made today; the amount cut to the buys the diamonds pay for; a held +10
+// repeating every 0.2 s; and the confirmation that buys through the boss screen, which
+// floats its message and shows the new challenges.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -80,8 +79,8 @@ TEST_F(BuyBossChallengeTipWorldTest, TheNextBuysCostTheirDaysPrices) {
     EXPECT_EQ(shownText(tip, "lblPrice1"), "80");
 }
 
-// Each step keeps the amount from 1 to the buys left (999 when none are left)
-// and then to what the diamonds pay for, never below 1.
+// Each step keeps the amount from 1 to the buys left (999 when none are left) and then to
+// what the diamonds pay for, never below 1.
 TEST_F(BuyBossChallengeTipWorldTest, TheAmountStaysWithinTheBuysLeftAndTheDiamonds) {
     struct Case {
         const char* why;

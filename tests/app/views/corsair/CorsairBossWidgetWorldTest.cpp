@@ -1,9 +1,8 @@
-// The boss widget and the boss screen's controls against a copy of the sample
-// world: the killed boss with its revive countdown and killer, back to the live
-// boss with the battle effect at 0; the life bar's width; the closed and open
-// layouts with their honour rows; the camp panel's slide; the damage lines; the
-// reward red point; and the challenge by real taps through the purchase and the
-// camp choice into the boss battle.
+// The boss widget and the boss screen's controls against a copy of the sample world: the
+// killed boss with its revive countdown and killer, back to the live boss with the battle
+// effect at 0; the life bar's width; the closed and open layouts with their honour rows;
+// the camp panel's slide; the damage lines; the reward red point; and the challenge by real
+// taps through the purchase and the camp choice into the boss battle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -242,9 +241,8 @@ TEST_F(CorsairBossWidgetWorldTest, TheRewardRedPointFollowsTheHubsFlag) {
     EXPECT_FALSE(shown(view, "imgRewardRed"));
 }
 
-// With no challenge left the boss opens the purchase; with challenges and no
-// camp the camp choice, whose accepted camp runs the challenge again into the
-// boss battle.
+// With no challenge left the boss opens the purchase; with challenges and no camp the camp
+// choice, whose accepted camp runs the challenge again into the boss battle.
 TEST_F(CorsairBossWidgetWorldTest, TheBossTapRunsThroughThePurchaseAndTheCampIntoTheBattle) {
     Json none = openData();
     none["pirateBossRoleInfo"]["challenge_num"] = 0;

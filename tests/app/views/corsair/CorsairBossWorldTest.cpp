@@ -1,9 +1,8 @@
-// The pirate boss screen against the sample world: the schedule line of the
-// days "1;3" and the closed panels; the open panels with the boss and the
-// footer, places beyond 20 unranked; the data refreshed every 8 ticks while
-// open, not again at once after a reply whose countdown is 0 but once the
-// countdown runs down to 0; and a boss tap whose refresh is refused leaves no
-// challenge for the next refresh.
+// The pirate boss screen against the sample world: the schedule line of the days "1;3"
+// and the closed panels; the open panels with the boss and the footer, places beyond 20
+// unranked; the data refreshed every 8 ticks while open, not again at once after a reply
+// whose countdown is 0 but once the countdown runs down to 0; and a boss tap whose refresh
+// is refused leaves no challenge for the next refresh.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -140,9 +139,8 @@ TEST_F(CorsairBossOpenWorldTest, ARefusedRefreshAfterATapLeavesNoChallenge) {
     EXPECT_FALSE(view->challengeAsked());
 }
 
-// The open screen against the world: the places, the boss with its level and
-// life, the camp button, the footer with two challenges and the recovery
-// countdown.
+// The open screen against the world: the places, the boss with its level and life, the camp
+// button, the footer with two challenges and the recovery countdown.
 TEST_F(CorsairBossOpenWorldTest, TheOpenBossScreen) {
     platform::test::ScreenshotCheck shots;
     script(openData(30));
@@ -151,9 +149,9 @@ TEST_F(CorsairBossOpenWorldTest, TheOpenBossScreen) {
     EXPECT_TRUE(shots.matches("tests/fixtures/screens/i72-boss_open.png"));
 }
 
-// A revive countdown below 20 is the killed boss, from 20 up the live one; the
-// killed boss stops the challenge before any dialog or battle. The battle's
-// enemies are the fifteen stations of the boss row.
+// A revive countdown below 20 is the killed boss, from 20 up the live one; the killed boss
+// stops the challenge before any dialog or battle. The battle's enemies are the fifteen
+// stations of the boss row.
 TEST_F(CorsairBossOpenWorldTest, TheKilledBossStopsTheChallengeAndTheLiveOneHasFifteenStations) {
     struct Case {
         int64_t revive;

@@ -1,9 +1,8 @@
-// The camp choice against a copy of the sample world with the boss event open
-// and no camp chosen: a camp picked asks to be sure; its first button offers
-// the choice again and only the camp confirmed last reaches the world, after
-// which the continuation runs; closing sends nothing; the boss's confirmation
-// states 300 whatever the battle's control holds, the league's the control's
-// value over 100, with the league's pictures.
+// The camp choice against a copy of the sample world with the boss event open and no camp
+// chosen: a camp picked asks to be sure; its first button offers the choice again and only
+// the camp confirmed last reaches the world, after which the continuation runs; closing
+// sends nothing; the boss's confirmation states 300 whatever the battle's control holds,
+// the league's the control's value over 100, with the league's pictures.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +13,7 @@
 #include "app/tips/TipConfirm.h"
 #include "app/views/ViewWorldFixture.h"
 #include "config/Texts.h"
+#include "engine/ConfigTable.h"
 #include "managers/PirateBossManager.h"
 #include "managers/RiskManager.h"
 #include "platform/ui/ImageView.h"
@@ -112,11 +112,15 @@ TEST_F(CorsairCampTipWorldTest, ARefusedChoiceCallsNothing) {
     EXPECT_EQ(g_pirateBossManager->getSelectedCamp(), 0);
 }
 
-// The boss's battles read pirate_boss_fight_damage_camp (15000 in the sample
-// tables), but its confirmation states 300; the league's states
-// league_fight_damage_camp (2000) / 100.
+// The boss's battles read pirate_boss_fight_damage_camp, but its confirmation states 300
+// whatever that holds; the league's states league_fight_damage_camp (2000) / 100.
 TEST_F(CorsairCampTipWorldTest, TheConfirmationStatesTheBonusOfItsFeature) {
-    ASSERT_EQ(g_clientDB->getCtrlNumber("pirate_boss_fight_damage_camp"), 15000);
+    ConfigTable controls(g_clientDB->table("control"));
+    controls.forEachRow([](Json& row) {
+        if (row.value("name", "") == "pirate_boss_fight_damage_camp") row["value"] = "7000";
+    });
+    g_clientDB->setTable("control", std::move(controls));
+    ASSERT_EQ(g_clientDB->getCtrlNumber("pirate_boss_fight_damage_camp"), 7000);
     const std::string dawn = texts::get(101001);
     pick(openChoice(), 1);
     EXPECT_TRUE(confirmSays(texts::get(CorsairCampTip::kTextMessage, dawn, dawn, 300)));
