@@ -16,6 +16,7 @@ using platform::Json;
 namespace {
 const platform::Color4B kDarkBrown(92, 52, 20, 255);
 constexpr float kExplainSize = 24;
+const platform::Size kExplainArea(540, 90);
 }  // namespace
 
 CorsairCampTip::CorsairCampTip() {
@@ -28,6 +29,9 @@ CorsairCampTip::CorsairCampTip() {
         explain->setString(texts::get(kTextExplain));
         explain->setFontSize(kExplainSize);
         explain->setTextColor(kDarkBrown);
+        // The line wraps within the dialog.
+        explain->setTextAreaSize(kExplainArea);
+        explain->setTextHorizontalAlignment(platform::TextHAlignment::Center);
     }
     if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("Button_close")))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));

@@ -1,6 +1,7 @@
 #include "app/views/corsair/BuyBossChallengeTip.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -42,6 +43,20 @@ const bool registered = [] {
 
 int64_t diamondsHeld() { return g_selfModel ? g_selfModel->getDiamond() : 0; }
 
+// Lines the nodes up after the caption (anchored at its left), a small gap between each.
+void follow(const std::shared_ptr<platform::Node>& caption,
+            std::initializer_list<std::shared_ptr<platform::Node>> nodes) {
+    constexpr float kGap = 8;
+    if (!caption) return;
+    float x = caption->getPositionX() + caption->getContentSize().width * caption->getScaleX() + kGap;
+    for (const auto& node : nodes) {
+        if (!node) continue;
+        const float width = node->getContentSize().width * node->getScaleX();
+        node->setPositionX(x + width * node->getAnchorPoint().x);
+        x += width + kGap;
+    }
+}
+
 }  // namespace
 
 int64_t BuyBossChallengeTip::priceOf(int64_t k) {
@@ -82,6 +97,10 @@ BuyBossChallengeTip::BuyBossChallengeTip() {
     if (auto l = text("buyLabel")) l->setString(texts::get(kTextBuysLeft, _maxBuyCount));
     if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(root->findByName("imgIcon1")))
         icon->loadTexture(kDiamondIcon);
+    // The count and the price follow their captions, whose words are longer than the
+    // layout's other use of them.
+    follow(root->findByName("lb_explain"), {root->findByName("itemCount")});
+    follow(root->findByName("lb_totalprice"), {root->findByName("imgIcon1"), root->findByName("lblPrice1")});
     if (auto b = button("btn_s")) b->addClickEventListener([this](platform::ui::Widget*) { change(-1); });
     if (auto b = button("btn_j")) b->addClickEventListener([this](platform::ui::Widget*) { change(1); });
     if (auto b = button("btn_ss"))
