@@ -2223,6 +2223,83 @@ TEST_F(Road, TheSacredLobbyFromTheAdventureHub) {
     steps.push_back({"i70b-sacred-lobby-back", [](RoadFixture& r) {
                          r.tap("btnBack", 2);
                          EXPECT_TRUE(adventureHub(r)) << "the lobby's back button did not go to the hub";
+#include "app/tips/CorsairCampTip.h"
+#include "app/views/corsair/CorsairBoss.h"
+#include "app/views/corsair/CorsairBossView.h"
+
+namespace {
+
+// The pirate boss as a player of team level 40 meets it while the event is open: the
+// adventure hub, a won elite barrier and its pirate notice lead into the pirate hub, whose
+// boss button opens the boss screen with the live boss; a tap on the boss without a camp
+// asks for one, and the camp choice's close leaves the screen as it was; the boss
+// screen's back goes back to the pirate hub, and the hub's back on to the adventure hub.
+std::shared_ptr<CorsairBossView> bossScreen(RoadFixture& r) { return content<CorsairBossView>(r); }
+
+TEST_F(Road, ThePirateBossFromThePirateHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i72a-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 40, [](Json& role) { role["pirateBoss"] = {{"open", true}}; });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i72a-to-the-pirate-hub", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         ASSERT_TRUE(adventureHub(r)) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : adventureHub(r)->cells())
+                             if (c->sysID() == 603) cell = c;
+                         ASSERT_TRUE(cell) << "no daily-copy cell";
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(levelHub(r));
+                         std::shared_ptr<missionBtn> elite;
+                         for (const auto& b : levelHub(r)->tabButtons())
+                             if (b->tab() == "elite") elite = b;
+                         ASSERT_TRUE(elite);
+                         r.tapNode(elite->part("Frame"), 2);
+                         ASSERT_FALSE(levelHub(r)->cells().empty());
+                         r.tapNode(levelHub(r)->cells().front()->part("Frame"), 1.5);
+                         ASSERT_TRUE(eliteChapter(r)) << "the elite cell did not open the chapter";
+                         r.until([&] { return eliteChapter(r)->isBuilt(); }, "the elite chapter's map", 10);
+                         auto chapter = eliteChapter(r);
+                         ASSERT_TRUE(!chapter->items().empty() && chapter->items().front().barrier);
+                         r.tapNode(chapter->items().front().barrier, 1.5, chapter->map());
+                         ASSERT_TRUE(tipOn<EliteTip>(r)) << "the barrier did not open the elite dialog";
+                         r.tap("Button_18", 0.5, r.tips());
+                         r.until([&] { return r.running() == "BattleScene"; }, "the battle scene", 10);
+                         for (int i = 0; i < 180 && r.running() != "CityScene"; ++i) {
+                             r.wait(1);
+                             if (auto go = r.player.find("imgGo"); go && go->isVisible())
+                                 r.tapNode(go, 0.5, go->getParent()->shared_from_this());
+                         }
+                         r.until([&] { return r.running() == "CityScene"; }, "the city after the fight", 30);
+                         r.until([&] { return eliteChapter(r) && tipOn<TipConfirm>(r); }, "the pirate notice", 10);
+                         r.wait(1);
+                         r.tap("btn2", 2, r.tips());
+                         ASSERT_TRUE(pirateHub(r)) << "the notice's go did not open the pirate hub";
+                     }, false});
+    steps.push_back({"i72a-boss-screen", [](RoadFixture& r) {
+                         auto boss = pirateHub(r)->part("btnBoss");
+                         ASSERT_TRUE(boss && boss->isVisible()) << "the pirate hub shows no boss button";
+                         r.tapNode(boss, 2);
+                         ASSERT_TRUE(bossScreen(r)) << "the boss button did not open the boss screen";
+                         r.until([&] { return bossScreen(r)->isOpen(); }, "the open boss event", 10);
+                         r.wait(1);
+                         ASSERT_TRUE(bossScreen(r)->boss() && bossScreen(r)->boss()->isVisible());
+                     }});
+    steps.push_back({"i72a-boss-camp-choice", [](RoadFixture& r) {
+                         r.tapNode(bossScreen(r)->boss(), 2);
+                         ASSERT_TRUE(tipOn<CorsairCampTip>(r)) << "a challenge without a camp did not ask for one";
+                         r.tap("Button_close", 1, r.tips());
+                         EXPECT_FALSE(tipOn<CorsairCampTip>(r));
+                         EXPECT_TRUE(bossScreen(r)) << "closing the camp choice left the boss screen";
+                     }, false});
+    steps.push_back({"i72a-boss-back", [](RoadFixture& r) {
+                         r.tap("btnBack", 2);
+                         ASSERT_TRUE(pirateHub(r)) << "the boss screen's back did not go back to the pirate hub";
+                         r.tap("btnBack", 2);
+                         EXPECT_TRUE(adventureHub(r)) << "the pirate hub's back did not go to the adventure hub";
+                         toCity(r);
                      }, false});
     walk(steps);
 }

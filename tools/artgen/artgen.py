@@ -108,6 +108,17 @@ NAMED = {
     "ui/mission/dungeon_060.png": ("frame", (88, 88)),
     "ui/mission/dungeon_061.png": ("frame", (88, 88)),
     "ui/mission/dungeon_062.png": ("frame", (88, 88)),
+    # The pirate boss: the camp pictures of the camp choice (the boss's and the league's)
+    # at the size of their places, and the boss screen's camp button, one per camp.
+    "ui/corsair/Pirates_bt_013.png": ("button", (160, 220)),
+    "ui/corsair/Pirates_bt_014.png": ("button", (160, 220)),
+    "ui/corsair/Pirates_bt_012.png": ("button", (160, 220)),
+    "ui/league/Leagues_bt_005.png": ("button", (160, 220)),
+    "ui/league/Leagues_bt_006.png": ("button", (160, 220)),
+    "ui/league/Leagues_bt_004.png": ("button", (160, 220)),
+    "ui/corsair/Pirates_bt_008.png": ("button", (56, 90)),
+    "ui/corsair/Pirates_bt_009.png": ("button", (56, 90)),
+    "ui/corsair/Pirates_bt_010.png": ("button", (56, 90)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column)
@@ -154,7 +165,13 @@ BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
 # Buttons whose plate carries no word of the layout: the way they scroll, or what they do.
 ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right"}
 PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continue.png": "Tap to continue",
-               "ui/expedition/expedition_chest.png": "Chest"}
+               "ui/expedition/expedition_chest.png": "Chest",
+               # The camps, by the names of their texts (101001 to 101003).
+               "ui/corsair/Pirates_bt_013.png": "Dawn", "ui/corsair/Pirates_bt_014.png": "Dusk",
+               "ui/corsair/Pirates_bt_012.png": "Wild", "ui/league/Leagues_bt_005.png": "Dawn",
+               "ui/league/Leagues_bt_006.png": "Dusk", "ui/league/Leagues_bt_004.png": "Wild",
+               "ui/corsair/Pirates_bt_008.png": "1", "ui/corsair/Pirates_bt_009.png": "2",
+               "ui/corsair/Pirates_bt_010.png": "3"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {

@@ -9,6 +9,7 @@
 #include "app/layer/l_DetailedInfo.h"
 #include "app/tips/ChooseTip.h"
 #include "app/tips/CommentTip.h"
+#include "app/tips/CorsairCampTip.h"
 #include "app/tips/FindResourceTip.h"
 #include "app/tips/GiftRewardPreview.h"
 #include "app/tips/HelpTips.h"
@@ -309,4 +310,6 @@ void installTipOpeners() {
     SweepInfoTip::installOpener();
     // The dungeon level dialog.
     DungeonOverViewTip::installOpener();
+    // The camp choice of the pirate boss and of the league.
+    CorsairCampTip::installOpener();
 }

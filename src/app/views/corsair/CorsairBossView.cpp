@@ -3,16 +3,22 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/battleflow/BattleManager.h"
 #include "app/scenes/CityScene.h"
+#include "app/utility/lazy.h"
+#include "app/views/corsair/CorsairBoss.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
+#include "data/Pet.h"
+#include "managers/PetManager.h"
 #include "managers/PirateBossManager.h"
 #include "managers/RiskManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
+#include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Sprite.h"
@@ -24,6 +30,8 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
+
+constexpr const char* kDamageLineName = "damageLine";
 
 const bool registered = [] {
     CityScene::registerView(CorsairBossView::FOLDER, CorsairBossView::VIEW,
@@ -41,6 +49,22 @@ std::string controlText(const char* name) {
 
 void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
+}
+
+void show(const std::shared_ptr<platform::Node>& node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+std::string joined(const int (&range)[2]) {
+    std::string text;
+    for (int id = range[0]; id <= range[1]; ++id) text += texts::get(id);
+    return text;
+}
+
+// An entry of the honour list by list position (open) or by key (closed); null when none.
+const Json* listEntry(const Json& list, size_t index) {
+    if (list.is_array()) return index < list.size() ? &list[index] : nullptr;
+    return JsonField::find(list, std::to_string(index + 1));
 }
 
 }  // namespace
@@ -81,7 +105,16 @@ std::string CorsairBossView::scheduleText() {
 }
 
 std::string CorsairBossView::placeText(int64_t place) {
-    return place >= 1 && place <= 20 ? std::to_string(place) : texts::get(kTextUnranked);
+    return place >= 1 && place <= 20 ? texts::get(kTextRank, place) : texts::get(kTextUnranked);
+}
+
+std::string CorsairBossView::entryName(const Json& entry) {
+    const Json* name = JsonField::find(entry, "name");
+    return name && name->is_string() ? name->get<std::string>() : texts::get(kTextNoName);
+}
+
+std::string CorsairBossView::entryScore(const Json& entry) {
+    return lazy::intToString(JsonField::numberOr(entry, "score", 0)) + texts::get(kTextScore);
 }
 
 void CorsairBossView::init() {
@@ -92,7 +125,8 @@ void CorsairBossView::init() {
             auto picture = platform::Sprite::create(kBackground);
             picture->setAnchorPoint(platform::Vec2(0, 0));
             const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
+            if (size.width > 0 && size.height > 0)
+                picture->setScale(screen.width / size.width, screen.height / size.height);
             bg->addChild(picture);
         }
     _root = platform::ui::LayoutReader::load(kLayout);
@@ -104,17 +138,42 @@ void CorsairBossView::init() {
     setText(part("lblGuildCap"), texts::get(kTextGuildCap));
     setText(part("lblBossCap"), texts::get(kTextBossCap));
     setText(part("lblSchedule"), scheduleText());
-    auto wire = [this](const char* name, auto action) {
+    setText(part("lblScheduleCap"), texts::get(kTextScheduleCap));
+    const std::pair<const char*, int> titles[] = {{"btnHelp", kTextHelp},
+                                                  {"btnTeam", kTextTeam},
+                                                  {"btnReport", kTextReport},
+                                                  {"btnHonorRank", kTextHonorRanks},
+                                                  {"btnDamageRank", kTextDamageRanks},
+                                                  {"btnReward", kTextRewards},
+                                                  {"btnShop", kTextShop}};
+    for (const auto& [name, text] : titles)
         if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+            button->setTitleText(texts::get(text));
+    if (auto panel = part("pnlCamp")) _campOutX = panel->getPosition().x;
+
+    _boss = CorsairBoss::create();
+    if (auto place = part("nodeBoss")) {
+        _boss->setPosition(place->getPosition());
+        _root->addChild(_boss, place->getLocalZOrder());
+    }
+    _boss->setVisible(false);
+    _boss->setDelegate({whileAlive([this] { onBossTapped(); }), whileAlive([this] { openBuyDialog(); })});
+
+    auto wire = [this](const char* name, auto action) {
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+            button->setZoomScale(kPressedScale);
             button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
+        }
     };
     wire("btnBack", [](CorsairBossView&) {
-        // The adventure hub, or the view recorded last (the pirate hub when it opened this).
+        // The adventure hub, or the view recorded last (the pirate hub when it opened
+        // this).
         if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
     });
-    wire("btnBoss", [](CorsairBossView& v) { v.onBossTapped(); });
-    wire("btnBuy", [](CorsairBossView&) {
-        if (g_tipManager) g_tipManager->showTipLayerWithParams(kBuyTip, Json());
+    wire("btnHelp", [](CorsairBossView&) {
+        if (g_tipManager)
+            g_tipManager->showNewHelp(Json::array({texts::get(kTextHelpTitle1), texts::get(kTextHelpTitle2)}),
+                                      Json::array({joined(kHelpPage1), joined(kHelpPage2)}));
     });
     // The boss dialogs: the two leaderboards, the rewards and, while open, the event log.
     wire("btnHonorRank", [](CorsairBossView&) {
@@ -130,6 +189,20 @@ void CorsairBossView::init() {
         if (v.isOpen() && g_tipManager) g_tipManager->showTipLayerWithParams("CorsairReport", Json());
     });
     updateRedPoint();
+    wire("btnShop", [](CorsairBossView&) {
+        if (g_sceneManager)
+            g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "CorsairShopView"}},
+                                          Json{{"folder", FOLDER}, {"view", "CorsairView"}});
+    });
+    wire("btnCamp", [](CorsairBossView& v) { v.onCampButton(); });
+    wire("btnTeam", [](CorsairBossView&) {
+        if (!g_tipManager || !g_petManager) return;
+        Json pets = Json::array();
+        for (const auto& pet : g_petManager->getTeamPetList())
+            if (pet) pets.push_back(pet->getID());
+        g_tipManager->showArrangeTeamTip(pets, true);
+    });
+    wire("btnBuy", [](CorsairBossView& v) { v.openBuyDialog(); });
     onDataRsp();
     refresh(true);
 }
@@ -146,8 +219,8 @@ void CorsairBossView::refresh(bool masked) {
     });
     Json params = Json::object();
     if (_refreshTime > 0) params["refreshTime"] = _refreshTime;
-    g_svrManager->s_httpRequest("getPirateBossData", whileAlive([this](const Json&, const std::string&) { onDataRsp(); }),
-                                params, options);
+    g_svrManager->s_httpRequest("getPirateBossData",
+                                whileAlive([this](const Json&, const std::string&) { onDataRsp(); }), params, options);
 }
 
 void CorsairBossView::startTicks() {
@@ -163,8 +236,8 @@ bool CorsairBossView::isOpenNow() const {
 
 void CorsairBossView::tick() {
     if (!isOpenNow()) return;
-    // The countdown asks again only once it has run down here; a reply that brings 0
-    // waits for the 8-tick refresh, or every reply would ask at once again.
+    // The countdown asks again only once it has run down here; a reply that brings 0 waits
+    // for the 8-tick refresh, or every reply would ask at once again.
     if (_ticks >= kRefreshTicks || _ranDown) {
         _ranDown = false;
         refresh(false);
@@ -177,10 +250,56 @@ void CorsairBossView::tick() {
 
 void CorsairBossView::updateRand() {
     if (!g_pirateBossManager) return;
-    setText(part("lblHonorRank"), placeText(g_pirateBossManager->getHonorRank()));
-    setText(part("lblDamageRank"), placeText(g_pirateBossManager->getDamageRank()));
-    const int64_t guild = g_pirateBossManager->getAllianceHonorRank();
-    setText(part("lblGuildRank"), guild >= 1 && guild <= 20 ? std::to_string(guild) : texts::get(kTextUnranked));
+    const PirateBossManager& boss = *g_pirateBossManager;
+    setText(part("lblHonorRank"),
+            lazy::intToString(static_cast<double>(boss.getHonorScore())) + "(" + placeText(boss.getHonorRank()) + ")");
+    setText(part("lblDamageRank"), lazy::intToString(static_cast<double>(boss.getDamageScore())) + "(" +
+                                       placeText(boss.getDamageRank()) + ")");
+    // This screen names only the first two guilds.
+    const int64_t guild = boss.getAllianceHonorRank();
+    setText(part("lblGuildRank"),
+            "(" + (guild == 1 || guild == 2 ? texts::get(kTextRank, guild) : texts::get(kTextUnranked)) + ")");
+}
+
+void CorsairBossView::drawState() {
+    const bool open = _open;
+    const Json info = g_pirateBossManager->getBossInfo();
+    const bool hasBoss = JsonField::find(info, "bossID") != nullptr;
+    const int64_t camp = JsonField::wholeOr(g_pirateBossManager->getBossRoleInfo(), "camp", 0);
+    show(part("imgClosedFrame"), !open);
+    show(part("btnTeam"), open);
+    show(part("btnReport"), open);
+    show(part("pnlFooter"), open);
+    show(part("nodeCamp"), open && camp != 0);
+    show(part("pnlClosed"), !open);
+
+    _boss->setVisible(hasBoss);
+    _boss->setPositionX(open ? kOpenBossX : kClosedBossX);
+    _boss->setHPBarVisible(open);
+    _boss->setNameBarShowSpecial(!open);
+    if (hasBoss) _boss->setData(open);
+
+    const Json list = g_pirateBossManager->getCampHonorList();
+    if (open) {
+        if (camp >= 1 && camp <= 3)
+            if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCamp")))
+                button->loadTextures(kCampPictures[camp - 1], kCampPictures[camp - 1], "");
+        for (int i = 0; i < kCampRows; ++i) {
+            const std::string row = std::to_string(i + 1);
+            const Json* entry = list.is_array() ? listEntry(list, i) : nullptr;
+            const Json none = Json::object();
+            setText(part(("lblCampName" + row).c_str()), entryName(entry ? *entry : none));
+            setText(part(("lblCampScore" + row).c_str()), entryScore(entry ? *entry : none));
+        }
+    } else {
+        for (int i = 0; i < kScheduleRows; ++i) {
+            const std::string row = std::to_string(i + 1);
+            const Json* entry = list.is_object() ? listEntry(list, i) : nullptr;
+            const Json none = Json::object();
+            setText(part(("lblScheduleName" + row).c_str()), entryName(entry ? *entry : none));
+            setText(part(("lblScheduleScore" + row).c_str()), entryScore(entry ? *entry : none));
+        }
+    }
 }
 
 void CorsairBossView::updateRedPoint() {
@@ -188,41 +307,75 @@ void CorsairBossView::updateRedPoint() {
 }
 
 void CorsairBossView::onDataRsp() {
-    if (!g_pirateBossManager) return;
+    if (!g_pirateBossManager || !_root) return;
     _timer = platform::Registration();
-    _open = g_pirateBossManager->checkIsOpen();
+    _ticks = 0;
     _countdown = g_pirateBossManager->getChallengeResetTime();
     _ranDown = false;
+    _open = g_pirateBossManager->checkIsOpen();
+    drawState();
     updateRand();
+    startTicks();
+    showDamageLines();
     const Json& record = g_pirateBossManager->getBossRoleInfo();
-    if (auto footer = part("pnlFooter")) footer->setVisible(_open);
-    if (auto closed = part("pnlClosed")) closed->setVisible(!_open);
     setText(part("lblChallenges"), texts::get(kTextChallenges, JsonField::wholeOr(record, "challenge_num", 0)));
-    const Json info = g_pirateBossManager->getBossInfo();
-    const bool hasBoss = JsonField::find(info, "bossID") != nullptr;
-    if (auto boss = part("btnBoss")) boss->setVisible(hasBoss);
-    if (auto mark = part("imgDead")) mark->setVisible(_open && hasBoss && isBossDead());
-    setText(part("lblBossLevel"), "LV." + std::to_string(g_pirateBossManager->getSvrBossLevel()));
+    if (_challengeAsked) {
+        _challengeAsked = false;
+        _boss->onFight();
+    }
     if (_showRewardLayer) {
         _showRewardLayer = false;
         if (g_tipManager) g_tipManager->showTipLayerWithParams("CorsairBossRewardView", Json());
     }
-    if (_challengeAsked) {
-        _challengeAsked = false;
-        onFight();
-    }
+    updateRedPoint();
     if (g_svrManager) _refreshTime = g_svrManager->getNowServerTime();
-    startTicks();
 }
 
-bool CorsairBossView::isBossDead() {
-    if (!g_pirateBossManager) return true;
-    // Killed and the next one not yet come: a revive countdown above 0 and below 20.
-    const int64_t revive = g_pirateBossManager->getBossReviveCD();
-    if (revive > 0 && revive < kLiveReviveCD) return true;
-    int64_t life = 0;
-    for (const Json& hp : g_pirateBossManager->getSvrBossMonsterHp()) life += JsonField::whole(hp).value_or(0);
-    return life <= 0;
+void CorsairBossView::showDamageLines() {
+    const Json lines = g_pirateBossManager->getDamageLan();
+    if (!lines.is_array() || !_boss) return;
+    // Stacked upwards from the top centre of the boss.
+    const platform::Size size = _boss->getContentSize();
+    const platform::Vec2 top(_boss->getPositionX(), _boss->getPositionY() + size.height);
+    int index = 0;
+    for (const Json& line : lines) {
+        if (!line.is_string()) continue;
+        auto label = platform::ui::Text::create(line.get<std::string>(), "", kDamageSize);
+        label->setName(kDamageLineName);
+        label->setAnchorPoint(platform::Vec2(0.5f, 0));
+        label->setTextColor(platform::Color4B(60, 220, 60, 255));
+        label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
+        label->setPosition(platform::Vec2(top.x, top.y + index * kDamageLineHeight));
+        label->setScale(0);
+        _root->addChild(label, 10);
+        label->runAction(platform::Sequence::create(
+            {platform::ScaleTo::create(kDamagePop, 1), platform::DelayTime::create(kDamageHold),
+             platform::MoveBy::create(kDamageRiseSeconds, platform::Vec2(0, kDamageRise)),
+             platform::RemoveSelf::create()}));
+        ++index;
+    }
+}
+
+int CorsairBossView::damageLines() const {
+    int count = 0;
+    if (_root)
+        for (const auto& child : _root->getChildren())
+            if (child->getName() == kDamageLineName) ++count;
+    return count;
+}
+
+void CorsairBossView::onCampButton() {
+    if (_campMoving) return;
+    auto panel = part("pnlCamp");
+    if (!panel) return;
+    _campMoving = true;
+    _campIn = !_campIn;
+    const float x = _campIn ? _campOutX + panel->getContentSize().width : _campOutX;
+    panel->runAction(platform::Sequence::create(
+        {platform::MoveTo::create(kCampSlideSeconds, platform::Vec2(x, panel->getPositionY())),
+         platform::CallFunc::create(whileAlive([this] { _campMoving = false; }))}));
+    if (auto arrow = part("imgArrow"))
+        arrow->runAction(platform::RotateTo::create(kCampSlideSeconds, _campIn ? 180 : 0));
 }
 
 void CorsairBossView::onBossTapped() {
@@ -231,30 +384,11 @@ void CorsairBossView::onBossTapped() {
     refresh(true);
 }
 
-void CorsairBossView::onFight() {
-    if (!g_pirateBossManager) return;
-    if (isBossDead()) {
-        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextDead));
-        return;
-    }
-    const Json& record = g_pirateBossManager->getBossRoleInfo();
-    if (JsonField::wholeOr(record, "challenge_num", 0) <= 0) {
-        if (g_tipManager) g_tipManager->showTipLayerWithParams(kBuyTip, Json());
-        return;
-    }
-    if (JsonField::wholeOr(record, "camp", 0) == 0) {
-        if (g_tipManager) g_tipManager->showTipLayerWithParams(kCampTip, Json());
-        return;
-    }
-    if (g_battleManager) g_battleManager->battleStart(kBattleType, stationMonsters(), Json::object());
-}
-
-Json CorsairBossView::stationMonsters() {
-    const auto row = g_clientDB ? g_clientDB->getBaseVoById("piratebossdatamonster", Json(1)) : std::nullopt;
-    Json enemies = Json::array();
-    for (int station = 1; station <= kStations; ++station)
-        enemies.push_back(row ? JsonField::wholeOr(*row, "monsterStation" + std::to_string(station), 0) : 0);
-    return enemies;
+void CorsairBossView::openBuyDialog() {
+    if (!g_tipManager) return;
+    TipManager::TipArgs args;
+    args.reply = whileAlive([this](const Json& amount) { buyChallengeNum(JsonField::whole(amount).value_or(0)); });
+    g_tipManager->showTipLayer(kBuyTip, std::move(args));
 }
 
 void CorsairBossView::buyChallengeNum(int64_t count) {

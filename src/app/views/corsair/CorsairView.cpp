@@ -128,7 +128,10 @@ void CorsairView::init() {
         if (g_tipManager) g_tipManager->showRecommendFriend();
     });
     wire("btnBoss", kTextBoss, [](CorsairView&) {
-        if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "CorsairBossView"}});
+        // Opens the boss itself: a view recorded before the hub (the elite chapter that
+        // offered it) must not take the boss's place. Leaving, the hub records itself, so
+        // the boss's back comes here.
+        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "CorsairBossView"}});
     });
     const bool bossOpen = g_systemModelManager && g_systemModelManager->isSystemOpen(kBossSystem).value_or(false);
     if (auto boss = part("btnBoss")) boss->setVisible(bossOpen);

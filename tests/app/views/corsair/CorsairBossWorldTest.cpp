@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/views/ViewWorldFixture.h"
+#include "app/views/corsair/CorsairBoss.h"
 #include "app/views/corsair/CorsairBossView.h"
 #include "config/Texts.h"
 #include "managers/PirateBossManager.h"
@@ -52,7 +53,7 @@ protected:
     }
     static Json openData(int64_t countdown) {
         return {{"isOpen", true},
-                {"bossInfo", {{"bossID", 1}, {"level", 2}, {"monster", {100, 100}}}},
+                {"bossInfo", {{"bossID", 1}, {"level", 2}, {"monster", {100, 100}}, {"monsterTotalHP", 400}}},
                 {"bossReviveCD", 0},
                 {"challenge_reset_time", countdown},
                 {"pirateBossRoleInfo", {{"challenge_num", 2}, {"camp", 1}}}};
@@ -83,14 +84,26 @@ TEST_F(CorsairBossOpenWorldTest, OpenShowsTheBossTheFooterAndUnrankedPlaces) {
     ASSERT_TRUE(view->isOpen());
     EXPECT_TRUE(shown(view, "pnlFooter"));
     EXPECT_FALSE(shown(view, "pnlClosed"));
-    EXPECT_TRUE(shown(view, "btnBoss"));
+    EXPECT_TRUE(shown(view, "CorsairBoss"));
     EXPECT_FALSE(shown(view, "imgDead"));
     EXPECT_EQ(textOf(view->part("lblChallenges")), texts::get(122095, int64_t(5)));
     g_pirateBossManager->setValue("myHonorRank", 21);
+    g_pirateBossManager->setValue("myHonorScore", 1234);
     g_pirateBossManager->setValue("myDamageRank", 20);
-    view->updateRand();
-    EXPECT_EQ(textOf(view->part("lblHonorRank")), texts::get(122102));
-    EXPECT_EQ(textOf(view->part("lblDamageRank")), "20");
+    g_pirateBossManager->setValue("myDamageScore", 56);
+    // The guild line names the first two guilds only.
+    struct Guild {
+        int64_t rank;
+        std::string shown;
+    };
+    for (const Guild& g : {Guild{1, texts::get(122101, int64_t(1))}, Guild{2, texts::get(122101, int64_t(2))},
+                           Guild{3, texts::get(122102)}, Guild{0, texts::get(122102)}}) {
+        g_pirateBossManager->setValue("myAllianceHonorRank", g.rank);
+        view->updateRand();
+        EXPECT_EQ(textOf(view->part("lblGuildRank")), "(" + g.shown + ")") << g.rank;
+    }
+    EXPECT_EQ(textOf(view->part("lblHonorRank")), "1234(" + texts::get(122102) + ")");
+    EXPECT_EQ(textOf(view->part("lblDamageRank")), "56(" + texts::get(122101, int64_t(20)) + ")");
 }
 
 TEST_F(CorsairBossOpenWorldTest, TheDataIsRefreshedEveryEightTicksAndWhenTheCountdownRunsDown) {
@@ -126,8 +139,8 @@ TEST_F(CorsairBossOpenWorldTest, ARefusedRefreshAfterATapLeavesNoChallenge) {
     EXPECT_FALSE(view->challengeAsked());
 }
 
-// The open screen: the places, the boss with its level, the footer with two challenges and
-// the recovery countdown.
+// The open screen against the world: the places, the boss with its level and life, the camp
+// button, the footer with two challenges and the recovery countdown.
 TEST_F(CorsairBossOpenWorldTest, TheOpenBossScreen) {
     platform::test::ScreenshotCheck shots;
     script(openData(30));
@@ -150,6 +163,7 @@ TEST_F(CorsairBossOpenWorldTest, TheKilledBossStopsTheChallengeAndTheLiveOneHasF
         script(data);
         auto view = openBoss();
         EXPECT_EQ(view->part("imgDead")->isVisible(), c.dead) << c.revive;
+        EXPECT_EQ(view->boss()->isDead(), c.dead) << c.revive;
         if (c.dead) {
             view->onBossTapped();
             ASSERT_TRUE(world.settle());
@@ -157,7 +171,7 @@ TEST_F(CorsairBossOpenWorldTest, TheKilledBossStopsTheChallengeAndTheLiveOneHasF
             EXPECT_EQ(g_battleManager->getBattleType(), 0) << "no battle at a killed boss";
         }
     }
-    const Json stations = CorsairBossView::stationMonsters();
+    const Json stations = CorsairBoss::stationMonsters();
     ASSERT_EQ(stations.size(), 15u);
     EXPECT_EQ(stations[7], 405);
     EXPECT_EQ(stations[0], 0);

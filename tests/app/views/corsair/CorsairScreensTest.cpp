@@ -8,6 +8,8 @@
 #include "app/common/ScreenFixture.h"
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/corsair/CorsairBoss.h"
+#include "app/views/corsair/CorsairBossView.h"
 #include "app/views/corsair/CorsairFight.h"
 #include "app/views/corsair/CorsairGnHRank.h"
 #include "app/views/corsair/CorsairRank.h"
@@ -15,6 +17,7 @@
 #include "app/views/corsair/CorsairRobber.h"
 #include "app/views/corsair/CorsairView.h"
 #include "config/Texts.h"
+#include "managers/PirateBossManager.h"
 #include "managers/PirateManager.h"
 #include "managers/RiskManager.h"
 #include "managers/SvrManager.h"
@@ -32,7 +35,7 @@ class CorsairScreens : public LayerFixtureOn<ScreenFixture> {
 protected:
     void SetUp() override {
         LayerFixtureOn<ScreenFixture>::SetUp();
-        _singletons->create({&g_pirateManager, &g_riskManager});
+        _singletons->create({&g_pirateManager, &g_riskManager, &g_pirateBossManager});
         g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50}, {"roleID", 77},
                                         {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 560}};
         if (g_svrManager) g_svrManager->setServerTime(kNow);
@@ -136,6 +139,37 @@ TEST_F(CorsairScreens, TheRanksOnTheRewardTab) {
     ASSERT_TRUE(ranks->rewardPage());
     EXPECT_EQ(ranks->rewardPage()->cells().size(), 3u);
     EXPECT_TRUE(looksLike("corsair_rank_rewards"));
+}
+
+// The open boss in the city's frame: places, the boss of level 3 at half life with the
+// battle effect, the camp button of camp 1, two damage lines rising over the boss, the
+// reward red point and the footer with three challenges and the recovery countdown.
+TEST_F(CorsairScreens, TheOpenBossScreen) {
+    _city->onChangeView(Json{{"folder", "corsair"}, {"view", "CorsairBossView"}});
+    harness().advance(0.6);
+    auto view = std::dynamic_pointer_cast<CorsairBossView>(_city->getContentLayer()->getChildByName("CorsairBossView"));
+    ASSERT_TRUE(view);
+    // No server answers here: the reply goes straight into the manager.
+    g_pirateBossManager->setData(
+        {{"isOpen", true},
+         {"bossInfo", {{"bossID", 1}, {"level", 3}, {"monster", {1000, 1000, 500}}, {"monsterTotalHP", 5000}}},
+         {"bossReviveCD", 0},
+         {"challenge_reset_time", 754},
+         {"newDamageLan", {"Mara dealt 12000", "Okon dealt 8000"}},
+         {"campHonorList", Json::array({{{"name", "Mara"}, {"score", 3000}}, {{"name", "Okon"}, {"score", 2000}}})},
+         {"pirateBossRoleInfo", {{"challenge_num", 3}, {"camp", 1}}},
+         {"myHonorRank", 4},
+         {"myHonorScore", 2600},
+         {"myDamageRank", 25},
+         {"myDamageScore", 48000},
+         {"myAllianceHonorRank", 2}});
+    g_riskManager->pirateBossAward = 1;
+    view->onDataRsp();
+    harness().advance(0.5);
+    EXPECT_FLOAT_EQ(view->boss()->hpBarWidth(), 120);
+    EXPECT_TRUE(view->part("imgRewardRed")->isVisible());
+    EXPECT_EQ(view->damageLines(), 2);
+    EXPECT_TRUE(looksLike("corsair_boss_open"));
 }
 
 }  // namespace
