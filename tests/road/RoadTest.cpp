@@ -2223,6 +2223,12 @@ TEST_F(Road, TheSacredLobbyFromTheAdventureHub) {
     steps.push_back({"i70b-sacred-lobby-back", [](RoadFixture& r) {
                          r.tap("btnBack", 2);
                          EXPECT_TRUE(adventureHub(r)) << "the lobby's back button did not go to the hub";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace
+
 #include "app/tips/CorsairCampTip.h"
 #include "app/views/corsair/CorsairBoss.h"
 #include "app/views/corsair/CorsairBossView.h"
