@@ -44,7 +44,7 @@ protected:
 
 TEST_F(CorsairBossRankWorldTest, TheOwnCampsHonourBoardComesFirstAndFeedsTheBossView) {
     auto view = openBoss();
-    EXPECT_EQ(textOf(view->part("lblHonorRank")), texts::get(122102)) << "no place before a board";
+    EXPECT_EQ(textOf(view->part("lblHonorRank")), "3500(" + texts::get(122102) + ")") << "no place before a board";
     auto ranks = openRanks(view, "btnHonorRank");
     ASSERT_TRUE(ranks);
     EXPECT_EQ(ranks->rankType(), CorsairBossRank::kHonor);
@@ -60,7 +60,8 @@ TEST_F(CorsairBossRankWorldTest, TheOwnCampsHonourBoardComesFirstAndFeedsTheBoss
     EXPECT_EQ(ranks->textOf("lblNote"), texts::get(122012, texts::get(101002), 300));
     EXPECT_EQ(ranks->textOf("lblOwnRank"), texts::get(122010, 2) + " " + texts::get(101002));
     EXPECT_EQ(ranks->textOf("lblOwnScore"), "3500");
-    EXPECT_EQ(textOf(view->part("lblHonorRank")), "2") << "the board's reply redrew the view's places";
+    EXPECT_EQ(textOf(view->part("lblHonorRank")), "3500(" + texts::get(122101, 2) + ")")
+        << "the board's reply redrew the view's places";
 
     const auto& cells = ranks->rankCells();
     ASSERT_EQ(cells.size(), 3u);
@@ -193,7 +194,8 @@ TEST_F(CorsairBossRankWorldTest, ABoardAnsweringAfterTheBossViewLeftLeavesItAlon
     world.server().releaseHeld();
     ASSERT_TRUE(world.pumpUntil([&] { return ranks->isLoaded(2); }));
     EXPECT_EQ(g_pirateBossManager->getHonorRank(), 2) << "the reply was stored";
-    EXPECT_EQ(textOf(view->part("lblHonorRank")), texts::get(122102)) << "but the view that left was not redrawn";
+    EXPECT_EQ(textOf(view->part("lblHonorRank")), "3500(" + texts::get(122102) + ")")
+        << "but the view that left was not redrawn";
     EXPECT_EQ(ranks->rankCells().size(), 3u) << "the dialog drew it";
 }
 

@@ -188,7 +188,9 @@ TEST_F(SacredInviteTest, FullRoomsAreListedOnlyWhenAskedForAndRefreshRestsTenSec
     EXPECT_EQ(refresh->getTitleText(), texts::get(125060));
     g_sacredManager->showAllTeam = true;
 
-    // Applying to a room with space closes the dialog.
+    // Applying to a room with space closes the dialog (once every answer on its way has
+    // landed, so no list redraws under the tap).
+    ASSERT_TRUE(world.settle());
     harness().tap(*button(dialog->cell(0), "btnApply"));
     ASSERT_TRUE(world.pumpUntil([&] { return received("wonderapply") == 1; }, 5));
     EXPECT_NE(world.server().lastRequest("wonderapply")->paramsText.find("\"room\":9001"), std::string::npos);
