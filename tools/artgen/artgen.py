@@ -160,12 +160,14 @@ CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
 
 # The return button of the full-screen panels (up and pressed).
 BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
-                "ui/guild/Guild_return_up.png", "ui/guild/Guild_return_down.png"}
+                "ui/guild/Guild_return_up.png", "ui/guild/Guild_return_down.png",
+                "ui/sacred/sacred_back_up.png", "ui/sacred/sacred_back_down.png"}
 
 # Buttons whose plate carries no word of the layout: the way they scroll, or what they do.
 ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right"}
 PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continue.png": "Tap to continue",
                "ui/expedition/expedition_chest.png": "Chest",
+               "ui/sacred/sacred_help_up.png": "?", "ui/sacred/sacred_help_down.png": "?",
                # The camps, by the names of their texts (101001 to 101003).
                "ui/corsair/Pirates_bt_013.png": "Dawn", "ui/corsair/Pirates_bt_014.png": "Dusk",
                "ui/corsair/Pirates_bt_012.png": "Wild", "ui/league/Leagues_bt_005.png": "Dawn",
