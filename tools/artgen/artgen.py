@@ -161,7 +161,8 @@ CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
 # The return button of the full-screen panels (up and pressed).
 BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
                 "ui/guild/Guild_return_up.png", "ui/guild/Guild_return_down.png",
-                "ui/sacred/sacred_back_up.png", "ui/sacred/sacred_back_down.png"}
+                "ui/sacred/sacred_back_up.png", "ui/sacred/sacred_back_down.png",
+                "ui/corsair/corsair_back_up.png", "ui/corsair/corsair_back_down.png"}
 
 # Buttons whose plate carries no word of the layout: the way they scroll, or what they do.
 ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right"}

@@ -114,7 +114,7 @@ std::string CorsairBossView::entryName(const Json& entry) {
 }
 
 std::string CorsairBossView::entryScore(const Json& entry) {
-    return lazy::intToString(JsonField::numberOr(entry, "score", 0)) + texts::get(kTextScore);
+    return lazy::intToString(JsonField::numberOr(entry, "score", 0)) + " " + texts::get(kTextScore);
 }
 
 void CorsairBossView::init() {

@@ -149,9 +149,9 @@ TEST_F(CorsairBossWidgetWorldTest, TheOpenLayoutShowsTheCampAndItsFourRows) {
     ASSERT_TRUE(camp);
     EXPECT_EQ(camp->getNormalFile(), "ui/corsair/Pirates_bt_009.png") << "camp 2's picture";
     EXPECT_EQ(text(view, "lblCampName1"), "Mara");
-    EXPECT_EQ(text(view, "lblCampScore1"), "3000" + texts::get(122004));
+    EXPECT_EQ(text(view, "lblCampScore1"), "3000 " + texts::get(122004));
     EXPECT_EQ(text(view, "lblCampName2"), texts::get(122099)) << "an entry without a name";
-    EXPECT_EQ(text(view, "lblCampScore4"), "0" + texts::get(122004)) << "no fourth entry";
+    EXPECT_EQ(text(view, "lblCampScore4"), "0 " + texts::get(122004)) << "no fourth entry";
 
     Json noCamp = openData();
     noCamp["pirateBossRoleInfo"]["camp"] = 0;
@@ -174,8 +174,8 @@ TEST_F(CorsairBossClosedWidgetWorldTest, TheClosedLayoutStandsTheBossAsideBeside
     // The world's closed list is keyed "1" to "3".
     EXPECT_FALSE(text(view, "lblScheduleName1").empty());
     EXPECT_NE(text(view, "lblScheduleName1"), texts::get(122099));
-    EXPECT_EQ(text(view, "lblScheduleScore1"), "3000" + texts::get(122004));
-    EXPECT_EQ(text(view, "lblScheduleScore3"), "1000" + texts::get(122004));
+    EXPECT_EQ(text(view, "lblScheduleScore1"), "3000 " + texts::get(122004));
+    EXPECT_EQ(text(view, "lblScheduleScore3"), "1000 " + texts::get(122004));
 
     const float closedX = boss->part("imgNameBar")->getPositionX();
     boss->setNameBarShowSpecial(false);
