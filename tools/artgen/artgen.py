@@ -169,6 +169,8 @@ ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png":
 PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continue.png": "Tap to continue",
                "ui/expedition/expedition_chest.png": "Chest",
                "ui/sacred/sacred_help_up.png": "?", "ui/sacred/sacred_help_down.png": "?",
+               "ui/corsair/corsair_help_up.png": "?", "ui/corsair/corsair_help_down.png": "?",
+               "ui/corsair/corsair_add_up.png": "+", "ui/corsair/corsair_add_down.png": "+",
                # The camps, by the names of their texts (101001 to 101003).
                "ui/corsair/Pirates_bt_013.png": "Dawn", "ui/corsair/Pirates_bt_014.png": "Dusk",
                "ui/corsair/Pirates_bt_012.png": "Wild", "ui/league/Leagues_bt_005.png": "Dawn",

@@ -139,8 +139,7 @@ void CorsairBossView::init() {
     setText(part("lblBossCap"), texts::get(kTextBossCap));
     setText(part("lblSchedule"), scheduleText());
     setText(part("lblScheduleCap"), texts::get(kTextScheduleCap));
-    const std::pair<const char*, int> titles[] = {{"btnHelp", kTextHelp},
-                                                  {"btnTeam", kTextTeam},
+    const std::pair<const char*, int> titles[] = {{"btnTeam", kTextTeam},
                                                   {"btnReport", kTextReport},
                                                   {"btnHonorRank", kTextHonorRanks},
                                                   {"btnDamageRank", kTextDamageRanks},

@@ -35,8 +35,7 @@ public:
     static constexpr int kHelpPage1[2] = {122057, 122063}, kHelpPage2[2] = {122064, 122067};
     // The captions of the buttons.
     static constexpr int kTextShop = 199100, kTextTeam = 199101, kTextReport = 199102, kTextHonorRanks = 199103,
-                         kTextDamageRanks = 199104, kTextRewards = 199105, kTextScheduleCap = 199106,
-                         kTextHelp = 199107;
+                         kTextDamageRanks = 199104, kTextRewards = 199105, kTextScheduleCap = 199106;
     static constexpr int kRefreshTicks = 8;
     static constexpr float kOpenBossX = 320, kClosedBossX = 130;
     static constexpr float kCampSlideSeconds = 0.3f;
