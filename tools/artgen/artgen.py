@@ -144,6 +144,8 @@ ICON_WORDS = {
     "ui/mission/dungeon_035.png": "Box 3", "ui/mission/dungeon_036.png": "Box 1", "ui/mission/dungeon_037.png": "Open",
     "ui/mission/dungeon_038.png": "Box 1", "ui/mission/dungeon_081.png": "\u25c6", "ui/mission/dungeon_082.png": "\u25c6",
     "ui/mission/dungeon_083.png": "Award", "ui/mission/dungeon_092.png": "\u2713", "ui/mission/dungeon_096.png": "Passed",
+    # The medals of the first three places on the boards.
+    "ui/public/public_211.png": "1", "ui/public/public_212.png": "2", "ui/public/public_213.png": "3",
     # The guild hall: the marks over its buildings, its help, ranking and notice.
     "ui/guild/Guild_icon_045.png": "New", "ui/guild/Guild_icon_046.png": "New", "ui/guild/Guild_icon_047.png": "Apply",
     "ui/guild/Guild_icon_048.png": "Award", "ui/guild/Guild_icon_050.png": "Sign", "ui/guild/Guild_icon_051.png": "Signed",
