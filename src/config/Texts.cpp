@@ -1,6 +1,7 @@
 #include "config/Texts.h"
 
 #include "config/ClientDB.h"
+#include "platform/core/JsonField.h"
 
 namespace texts {
 
@@ -8,6 +9,16 @@ std::string get(int64_t id) { return g_clientDB ? g_clientDB->getTextByID(id) : 
 
 std::string get(int64_t id, const std::vector<TextArg>& args) {
     return g_clientDB ? g_clientDB->getTextByID(id, args) : std::string();
+}
+
+std::string name(const platform::Json& title) {
+    if (title.is_string()) {
+        const std::string& words = title.get_ref<const std::string&>();
+        const auto id = platform::JsonField::wholeFromText(words);
+        return id ? get(*id) : words;
+    }
+    const auto id = platform::JsonField::whole(title);
+    return id ? get(*id) : std::string();
 }
 
 }  // namespace texts

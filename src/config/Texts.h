@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/TextFormat.h"
+#include "platform/core/Json.h"
 
 namespace texts {
 
@@ -24,5 +25,9 @@ template <class... A>
 std::string get(int64_t id, A&&... args) {
     return get(id, std::vector<TextArg>{TextFormat::toArg(std::forward<A>(args))...});
 }
+
+// The words of a table's name field: the loader has put them in place of the text id; an
+// id still there (a number, or digits) is looked up.
+std::string name(const platform::Json& title);
 
 }  // namespace texts

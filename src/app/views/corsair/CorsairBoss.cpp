@@ -91,12 +91,7 @@ void CorsairBoss::draw(bool open, int64_t revive) {
         row && g_clientDB ? g_clientDB->getBaseVoById("pet", JsonField::wholeOr(*row, "petId", 0)) : std::nullopt;
     if (pet) {
         if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
-            // The loader has put the words in place of the text id; an id left is looked
-            // up.
-            const Json title = pet->value("name", Json());
-            const auto id =
-                title.is_string() ? JsonField::wholeFromText(title.get<std::string>()) : JsonField::whole(title);
-            name->setString(id ? texts::get(*id) : title.is_string() ? title.get<std::string>() : std::string());
+            name->setString(texts::name(pet->value("name", Json())));
             const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*pet, "quality", 0));
             name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
         }

@@ -31,10 +31,7 @@ std::string objectName(int64_t objID) {
     if (!g_clientDB || !objID) return "";
     const auto [row, kind] = g_clientDB->getBaseDataByID(objID);
     if (!row) return "";
-    const Json title = row->value("name", Json());
-    const auto nameID =
-        title.is_string() ? JsonField::wholeFromText(title.get<std::string>()) : JsonField::whole(title);
-    std::string name = nameID ? texts::get(*nameID) : "";
+    std::string name = texts::name(row->value("name", Json()));
     const auto record = g_clientDB->getDataByID(objID);
     if (record && record->isFragment() && kind != CorsairBossRewCell::kHolyFragmentKind)
         name += texts::get(CorsairBossRewCell::kTextFragment);

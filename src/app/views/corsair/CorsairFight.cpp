@@ -105,10 +105,7 @@ void CorsairFight::setData(const Json& pirate, std::function<void()> callback) {
     };
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("pirateData", JsonField::wholeOr(pirate, "id", 0))
                                 : std::nullopt;
-    const Json title = row ? row->value("name", Json()) : Json();
-    const int64_t nameID = title.is_string() ? JsonField::wholeFromText(title.get<std::string>()).value_or(0)
-                                             : JsonField::whole(title).value_or(0);
-    set("lblPirateName", nameID ? texts::get(nameID) : title.is_string() ? title.get<std::string>() : "");
+    set("lblPirateName", row ? texts::name(row->value("name", Json())) : std::string());
     if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPirateName")); name && row) {
         const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "monsterQuality", 0));
         name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));

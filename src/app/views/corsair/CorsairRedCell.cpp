@@ -54,9 +54,7 @@ void CorsairRedCell::init(const Json& row, int64_t feats, bool taken) {
             if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon"))) icon->loadTexture(*path);
         const auto item = g_clientDB ? g_clientDB->getBaseDataByID(objID).first : std::nullopt;
         if (item) {
-            const Json title = item->value("name", Json());
-            const auto nameID = title.is_string() ? JsonField::wholeFromText(title.get<std::string>()) : JsonField::whole(title);
-            set("lblName", nameID ? texts::get(*nameID) : "");
+            set("lblName", texts::name(item->value("name", Json())));
             const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*item, "quality", 0));
             if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
                 label->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));

@@ -90,11 +90,7 @@ void CorsairRobber::setData(const Json& pirate, std::function<void()> tick) {
         if (auto m = part(mark)) m->setVisible(false);
     if (_showType == SHOW_ALL) {
         if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
-            const Json title = row ? row->value("name", Json()) : Json();
-            const int64_t id = title.is_string() ? JsonField::wholeFromText(title.get<std::string>()).value_or(0)
-                                                 : JsonField::whole(title).value_or(0);
-            // The name is a text id, or (in an older table) the words themselves.
-            name->setString(id ? texts::get(id) : title.is_string() ? title.get<std::string>() : "");
+            name->setString(row ? texts::name(row->value("name", Json())) : std::string());
             if (row) {
                 const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "monsterQuality", 0));
                 name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));

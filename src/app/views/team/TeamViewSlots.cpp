@@ -387,8 +387,7 @@ void TeamView::OnykeySuccessStrong(const Json& result) {
             const int64_t configID = JsonField::wholeOr(entry, "StrongEquipID", 0);
             auto piece = g_equipManager ? g_equipManager->getEquipByID(configID) : nullptr;
             const std::string name =
-                piece ? texts::get(static_cast<int>(JsonField::wholeFromText((piece->getBase() ? JsonField::textOr(*piece->getBase(), "name", "") : std::string())).value_or(0)))
-                      : std::string();
+                piece && piece->getBase() ? texts::name(piece->getBase()->value("name", Json())) : std::string();
             const int64_t gained = JsonField::wholeOr(entry, "nowLv", 0) - JsonField::wholeOr(entry, "preLv", 0);
             oneKeyStrongDesc.push_back(texts::get(kTextEnhancedLine, name, gained));
         }

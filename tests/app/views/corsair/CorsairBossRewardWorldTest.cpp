@@ -94,6 +94,9 @@ TEST_F(CorsairBossRewardWorldTest, RowsAreReachableByHonourAndByTheLevelsTheBoss
     EXPECT_EQ(cellOf(*rewards, 1)->textOf("lblLine2"), texts::get(122021) + "：1000/1000");
     EXPECT_EQ(cellOf(*rewards, 2)->textOf("lblLine2"), texts::get(122021) + "：1500/2000");
     EXPECT_EQ(cellOf(*rewards, 2)->textOf("lblLine1"), texts::get(122019, 2000));
+    EXPECT_EQ(cellOf(*rewards, 1)->textOf("lblName"), g_clientDB->getBaseVoById("item", 47001)->value("name", ""))
+        << "the reward's name";
+    EXPECT_FALSE(cellOf(*rewards, 1)->textOf("lblName").empty());
 
     rewards->selectTab(2);
     EXPECT_EQ(order(*rewards), (std::vector<int64_t>{1, 2, 3}));
