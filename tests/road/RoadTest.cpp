@@ -353,10 +353,13 @@ TEST_F(Road, TheAwardCentreAndThePlayerInformation) {
                          ASSERT_TRUE(view && view->btn(MainView::kAwardCenterID)) << "no award centre icon";
                          r.tapNode(view->btn(MainView::kAwardCenterID), 1);
                          r.dumpNow();
-                         EXPECT_TRUE(r.shots->matches(r.picture("51-award-centre")));
+                         // The awards' ages read by the calendar day, so a run soon after
+                         // midnight words the older ones in days: their lines may differ.
+                         constexpr double kAgesMayDiffer = 0.006;
+                         EXPECT_TRUE(r.shots->matches(r.picture("51-award-centre"), 16, kAgesMayDiffer));
                          const int64_t gold = g_selfModel->getGold();
                          r.tap("btnGet", 1.5, r.tips());
-                         EXPECT_TRUE(r.shots->matches(r.picture("51-award-centre-taken")));
+                         EXPECT_TRUE(r.shots->matches(r.picture("51-award-centre-taken"), 16, kAgesMayDiffer));
                          EXPECT_NE(g_selfModel->getGold(), gold) << "taking the award changed nothing";
                          r.closeDialogs();
                      }, false});

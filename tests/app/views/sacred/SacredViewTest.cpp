@@ -591,6 +591,7 @@ TEST_F(SacredViewTest, WithoutChallengesReadyAsksTheNoRewardDialogFirst) {
     harness().tap(*platform::ui::LayoutReader::find(warn->contentNode(), "btnGoOn"));
     ASSERT_TRUE(world.pumpUntil([&] { return received("wonderready") == 1; }, 5));
     EXPECT_NE(paramsOf("wonderready").find("\"ready\":1"), std::string::npos);
+    ASSERT_TRUE(world.settle()) << "the ready answer landed";
 
     // Its second choice opens the buy dialog instead.
     AskedTip buy("BuyItemTipNew");
