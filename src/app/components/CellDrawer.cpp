@@ -38,7 +38,7 @@ platform::NodePtr CellDrawer::open(platform::Node& cell, const platform::NodePtr
         if (!button) continue;
         if (names && static_cast<size_t>(i) <= names->size()) button->setTitleText((*names)[i - 1]);
         button->setPressedActionEnabled(true);
-        button->setZoomScale(kPressedScale - 1);
+        button->setZoomScale(kPressedScale);
         button->setSwallowTouches(false);
         wire(i, *button);
     }

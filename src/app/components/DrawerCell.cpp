@@ -40,7 +40,7 @@ bool DrawerCell::loadCard(const char* layout, std::initializer_list<const char*>
     for (const char* name : outlined)
         if (auto label = textIn(_card, name)) label->enableOutline({0, 0, 0, 255}, 1);
     if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName(arrow))) {
-        button->setZoomScale(kPressedScale - 1);
+        button->setZoomScale(kPressedScale);
         button->setPressedActionEnabled(true);
         // The list's click toggles the drawer; the arrow only lets the touch through.
         button->setSwallowTouches(false);

@@ -395,7 +395,7 @@ void ExpeditionView::showDefender(int place, int64_t barrierID) {
     if (current) {
         auto button = platform::ui::Button::create(picture);
         button->setScale(kHeadScale);
-        button->setZoomScale(kHeadPressed / kHeadScale - 1);
+        button->setZoomScale(kHeadPressed / kHeadScale);
         button->setPosition(platform::Vec2(0, 40));
         button->setTag(static_cast<int>(barrierID));
         button->addClickEventListener(

@@ -79,7 +79,7 @@ void MineBaseView::init() {
             titled->setTitleText(texts::get(title));
         if (grows) {
             button->setPressedActionEnabled(true);
-            button->setZoomScale(kPressedScale - 1);
+            button->setZoomScale(kPressedScale);
         }
         button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
     };

@@ -106,6 +106,17 @@ TEST_F(MineBaseWorldTest, OpeningAsksForTheBaseAndShowsSevenSitesInPagesOfThree)
     EXPECT_FALSE(tipsShow(texts::get(121039, 32)));
 }
 
+TEST_F(MineBaseWorldTest, AHeldButtonGrowsToOnePointOneAndComesBack) {
+    auto view = openOwn();
+    auto help = view->part("btnHelp");
+    ASSERT_TRUE(help);
+    const float normal = help->getScaleX();
+    float held = 0;
+    harness().hold(*help, 0.1, [&] { held = help->getScaleX(); });
+    EXPECT_FLOAT_EQ(held, normal * 1.1f);
+    EXPECT_FLOAT_EQ(help->getScaleX(), normal);
+}
+
 TEST_F(MineBaseWorldTest, ReturningWithTheOwnSitesShowsTheStoredOnes) {
     openOwn();
     Json stale = g_mineBaseManager->getMineDB();
