@@ -156,6 +156,7 @@ ICON_WORDS = {
     "ui/guild/Guild_notice.png": "Notice",
     # The league: the mark over a beaten opponent and the points a win brings.
     "ui/league/Leagues_icon_beaten.png": "Beaten", "ui/league/Leagues_icon_score.png": "P",
+    "ui/league/Leagues_icon_unreached.png": "Not yet", "ui/league/Leagues_icon_claimed.png": "Claimed",
 }
 
 # The marks that something waits behind a button.

@@ -9,6 +9,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/views/league/LeagueRew.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -170,6 +171,10 @@ void LeaguePointRaceView::onDataRsp() {
     if (racing) drawCards();
     drawCounts();
     drawHistory();
+    // An open reward panel follows the new wins.
+    if (auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr)
+        for (const auto& child : tips->getChildren())
+            if (auto* panel = c_Base::viewOf<LeagueRew>(child.get())) panel->updateListView();
     setText(part("lblCountdown"), LeagueManager::getTimeStr(_time));
     _timer = platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1);
 }
