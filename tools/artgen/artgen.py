@@ -157,6 +157,8 @@ ICON_WORDS = {
     # The league: the mark over a beaten opponent and the points a win brings.
     "ui/league/Leagues_icon_beaten.png": "Beaten", "ui/league/Leagues_icon_score.png": "P",
     "ui/league/Leagues_icon_unreached.png": "Not yet", "ui/league/Leagues_icon_claimed.png": "Claimed",
+    "ui/league/Leagues_icon_vip.png": "VIP", "ui/league/Leagues_tab_reward.png": "Rewards",
+    "ui/title/callname_1.png": "Champion",
 }
 
 # The marks that something waits behind a button.
