@@ -36,7 +36,8 @@ protected:
     }
     static Json withRecord(Json state, const Json& fields) {
         Json probe = state;
-        LeagueAnswers(platform::test::sourceFolder() + "res/config/").answer("leagueGetData", Json::object(), probe, kNow);
+        const LeagueAnswers world(platform::test::sourceFolder() + "res/config/");
+        world.answer("leagueGetData", Json::object(), probe, kNow);
         state = probe;
         for (auto it = fields.begin(); it != fields.end(); ++it)
             state[LeagueAnswers::BLOCK]["record"][it.key()] = it.value();

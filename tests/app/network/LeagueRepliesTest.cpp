@@ -26,9 +26,12 @@ protected:
         send("RoleInfo", login, {{"device_id", "d"}});
         EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
     }
-    static std::string actOf(const std::string& key) { return std::string(1, char(std::tolower(key[0]))) + key.substr(1); }
+    static std::string actOf(const std::string& key) {
+        return std::string(1, char(std::tolower(key[0]))) + key.substr(1);
+    }
     Heard answer(const std::string& key, const Json& data, const Json& params = Json::object()) {
-        world.server().onAct(actOf(key), [data](const Json&, const devserver::Request&) { return Reply::success(data); });
+        world.server().onAct(actOf(key),
+                             [data](const Json&, const devserver::Request&) { return Reply::success(data); });
         Heard heard;
         send(key, heard, params);
         EXPECT_TRUE(world.pumpUntil([&] { return heard.replies + heard.failures > 0; })) << key;

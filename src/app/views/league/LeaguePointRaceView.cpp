@@ -85,7 +85,8 @@ LeaguePointRaceView::~LeaguePointRaceView() = default;
 
 void LeaguePointRaceView::onExit() {
     _timer = platform::Registration();
-    if (!_leavingByBack && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
+    if (!_leavingByBack && g_sceneManager)
+        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
     ScopedNode::onExit();
 }
 
@@ -138,7 +139,12 @@ void LeaguePointRaceView::init() {
         if (g_leagueManager) g_leagueManager->showHelp();
     });
     wire("btnShop", [](LeaguePointRaceView&) {
-        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "LeagueShopView"}});
+        // The league's shop comes with the currency shops; until then it is not open.
+        if (!CityScene::canShow(FOLDER, kShopView)) {
+            if (g_tipManager) g_tipManager->showNotOpenYet();
+            return;
+        }
+        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", kShopView}});
     });
     wire("btnRank", [](LeaguePointRaceView&) {
         if (g_sceneManager) g_sceneManager->showCCSView("l_League.LeagueRank", g_sceneManager->getTipsLayer());
@@ -221,11 +227,12 @@ void LeaguePointRaceView::drawCards() {
                 if (auto parent = card->getParent()) parent->addChild(effect, card->getLocalZOrder() + 1);
                 std::weak_ptr<platform::Node> weakEffect = effect;
                 std::weak_ptr<platform::Node> weakCard = card;
-                effect->runAction(platform::Sequence::create(
-                    {platform::DelayTime::create(kCardAppearSeconds), platform::CallFunc::create([weakEffect, weakCard] {
-                         if (auto shown = weakCard.lock()) shown->setVisible(true);
-                         if (auto gone = weakEffect.lock()) gone->removeFromParent();
-                     })}));
+                auto appear = platform::CallFunc::create([weakEffect, weakCard] {
+                    if (auto shown = weakCard.lock()) shown->setVisible(true);
+                    if (auto gone = weakEffect.lock()) gone->removeFromParent();
+                });
+                effect->runAction(
+                    platform::Sequence::create({platform::DelayTime::create(kCardAppearSeconds), appear}));
             } else {
                 card->setVisible(true);
             }

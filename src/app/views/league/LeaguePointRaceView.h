@@ -21,6 +21,7 @@ class LeaguePointRaceView : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* FOLDER = "league";
     static constexpr const char* VIEW = "LeaguePointRaceView";
+    static constexpr const char* kShopView = "LeagueShopView";
     static constexpr const char* kLayout = "ccs/league/LeaguePointRaceView.json";
     static constexpr int kTextTitle = 123004, kTextCountdown = 123027, kTextScore = 123028, kTextRank = 123029,
                          kTextMedals = 123030, kTextPoints = 123026, kTextPower = 123016, kTextChallenges = 123032,

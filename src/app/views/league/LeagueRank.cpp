@@ -63,8 +63,8 @@ std::optional<Json> LeagueRank::rewardRowOf(int64_t rank) {
     std::optional<Json> found;
     if (const ConfigTable* table = g_clientDB->findTable("leaguerankreward"))
         table->forEachRow([&](const Json& row) {
-            if (!found && JsonField::wholeOr(row, "rankMin", 0) <= rank && rank <= JsonField::wholeOr(row, "rankMax", 0))
-                found = row;
+            const int64_t low = JsonField::wholeOr(row, "rankMin", 0), high = JsonField::wholeOr(row, "rankMax", 0);
+            if (!found && low <= rank && rank <= high) found = row;
         });
     return found;
 }

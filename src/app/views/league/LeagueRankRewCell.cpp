@@ -99,6 +99,7 @@ void LeagueRankRewCell::onTitle() {
     const auto title = LeagueRank::titleOf(_row);
     if (!title || !g_tipManager) return;
     TipManager::TipArgs args;
-    args.data = std::make_shared<const Json>(Json{{"title", *title}, {"mode", kTitleWearMode}, {"zOrder", kTitleWearZ}});
+    args.data =
+        std::make_shared<const Json>(Json{{"title", *title}, {"mode", kTitleWearMode}, {"zOrder", kTitleWearZ}});
     g_tipManager->showTipLayer("TitleWearTip", std::move(args));
 }

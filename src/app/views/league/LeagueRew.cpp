@@ -44,8 +44,9 @@ std::vector<LeagueRew::Row> LeagueRew::rows() {
     const ConfigTable* table = g_clientDB ? g_clientDB->findTable("leaguereachreward") : nullptr;
     if (!table) return rows;
     const int64_t wins = g_leagueManager ? g_leagueManager->infoValue("WinNum") : 0;
-    const Json* claimed = g_leagueManager ? JsonField::find(g_leagueManager->getScoreMatchInfo(), "RankAward") : nullptr;
-    table->forEachRow([&](const Json& row) { rows.push_back({row, statusOf(row, wins, claimed ? *claimed : Json())}); });
+    const Json* found = g_leagueManager ? JsonField::find(g_leagueManager->getScoreMatchInfo(), "RankAward") : nullptr;
+    const Json claimed = found ? *found : Json();
+    table->forEachRow([&](const Json& row) { rows.push_back({row, statusOf(row, wins, claimed)}); });
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         if (a.status != b.status) return a.status > b.status;
         return JsonField::wholeOr(a.row, "id", 0) < JsonField::wholeOr(b.row, "id", 0);

@@ -11,6 +11,7 @@
 #include "managers/LeagueManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
+#include "managers/TipManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
@@ -52,7 +53,8 @@ LeagueView::~LeagueView() = default;
 
 void LeagueView::onExit() {
     _timer = platform::Registration();
-    if (!_leavingByBack && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
+    if (!_leavingByBack && g_sceneManager)
+        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
     ScopedNode::onExit();
 }
 
@@ -86,7 +88,12 @@ void LeagueView::init() {
         if (g_leagueManager) g_leagueManager->showHelp();
     });
     wire("btnShop", [](LeagueView&) {
-        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "LeagueShopView"}});
+        // The league's shop comes with the currency shops; until then it is not open.
+        if (!CityScene::canShow(FOLDER, kShopView)) {
+            if (g_tipManager) g_tipManager->showNotOpenYet();
+            return;
+        }
+        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", kShopView}});
     });
     wire("btnEntry", [](LeagueView& v) { v.onEntry(); });
 

@@ -18,6 +18,7 @@ class LeagueView : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* FOLDER = "league";
     static constexpr const char* VIEW = "LeagueView";
+    static constexpr const char* kShopView = "LeagueShopView";
     static constexpr const char* kLayout = "ccs/league/LeagueView.json";
     static constexpr int64_t kPointRaceID = 3720;
     static constexpr int kTextEntry = 123044, kTextCountdown = 123027, kTextSoon = 123043, kTextTitle = 123045,

@@ -31,8 +31,8 @@ protected:
         if (g_svrManager) g_svrManager->setServerTime(kNow);
         // No server answers here: the league data goes straight into the manager.
         auto opponent = [](int64_t id, const char* name, int64_t power, int64_t pet, int state) {
-            return Json{{"state", state},
-                        {"roleInfo", {{"roleID", id}, {"name", name}, {"server", 1}, {"power", power}, {"petID", pet}}}};
+            const Json info = {{"roleID", id}, {"name", name}, {"server", 1}, {"power", power}, {"petID", pet}};
+            return Json{{"state", state}, {"roleInfo", info}};
         };
         g_leagueManager->setScoreDB(
             {{"state", 1},
