@@ -23,6 +23,7 @@ void LeagueManager::setCardsNeedRefresh(bool flag) { setValue("needRefresh", fla
 bool LeagueManager::getCardsNeedRefresh() const { return getValue("needRefresh") == Json(true); }
 
 void LeagueManager::setScoreDB(const Json& scoreDB) { setValue("scoreDB", scoreDB); }
+bool LeagueManager::hasScoreDB() const { return getScoreDB().is_object(); }
 
 void LeagueManager::setScoreMatchInfo(const Json& info) {
     Json db = hasScoreDB() ? getScoreDB() : Json::object();

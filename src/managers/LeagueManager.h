@@ -43,7 +43,7 @@ public:
     // The league data ("scoreDB"); a null value before the first "LeagueGetData".
     void setScoreDB(const platform::Json& scoreDB);
     const platform::Json& getScoreDB() const { return getValue("scoreDB"); }
-    bool hasScoreDB() const { return getScoreDB().is_object(); }
+    bool hasScoreDB() const;
     // The player's own league record (`ScoreMatchInfo`), replaced whole; a null value
     // before the league sends it.
     void setScoreMatchInfo(const platform::Json& info);

@@ -4,6 +4,7 @@
 // player's own row has its own background and a tap on its head only says so; another
 // player's head asks the role's detail and opens the opponent dialog.
 #include <cstdint>
+#include <memory>
 
 #include "app/common/c_Base.h"
 #include "platform/core/Json.h"
@@ -16,6 +17,8 @@ public:
     static constexpr const char* kOtherBackground = "ui/public/public_651.png";
     static constexpr int kOpponentZ = 100;
 
+    LeagueRankCell();
+    ~LeagueRankCell() override;
     void init() override;
     // Shows `entry` at `place` (1 and on).
     void setData(const platform::Json& entry, int place);
@@ -23,6 +26,6 @@ public:
     bool isSelf() const { return _self; }
 
 private:
-    platform::Json _entry;
+    std::unique_ptr<platform::Json> _entry;
     bool _self = false;
 };

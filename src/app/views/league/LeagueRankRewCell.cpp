@@ -35,6 +35,9 @@ std::string LeagueRankRewCell::rangeText(const Json& row) {
     return high > low ? texts::get(kTextRange, low, high) : texts::get(kTextOneRank, low);
 }
 
+LeagueRankRewCell::LeagueRankRewCell() : _row(std::make_unique<Json>(Json::object())) {}
+LeagueRankRewCell::~LeagueRankRewCell() = default;
+
 void LeagueRankRewCell::init() {
     auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTitle"));
     if (!title) return;
@@ -62,7 +65,7 @@ void LeagueRankRewCell::init() {
 }
 
 void LeagueRankRewCell::setData(const Json& row) {
-    _row = row;
+    *_row = row;
     setText(getUI("lblRange"), rangeText(row));
     const int64_t gift = entry(row, "objID", 1), count = entry(row, "objNum", 1);
     if (auto holder = getUI("giftHolder")) {
@@ -96,7 +99,7 @@ void LeagueRankRewCell::setData(const Json& row) {
 }
 
 void LeagueRankRewCell::onTitle() {
-    const auto title = LeagueRank::titleOf(_row);
+    const auto title = LeagueRank::titleOf(*_row);
     if (!title || !g_tipManager) return;
     TipManager::TipArgs args;
     args.data =

@@ -3,6 +3,8 @@
 // the count (a tap previews the gift), and its title with the days it lasts; a tap on the
 // title (released near where it began, inside the picture) opens the title wear dialog.
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "app/common/c_Base.h"
 #include "platform/core/Json.h"
@@ -14,6 +16,8 @@ public:
     static constexpr int kTitleWearMode = 4, kTitleWearZ = 200;
     static constexpr float kTitleScale = 0.8f, kPressedTitleScale = 0.72f, kTapDistance = 30;
 
+    LeagueRankRewCell();
+    ~LeagueRankRewCell() override;
     void init() override;
     void setData(const platform::Json& row);
     // The range text of a row.
@@ -21,6 +25,6 @@ public:
     void onTitle();
 
 private:
-    platform::Json _row;
+    std::unique_ptr<platform::Json> _row;
     platform::Vec2 _touchStart;
 };

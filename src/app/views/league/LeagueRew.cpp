@@ -46,10 +46,10 @@ std::vector<LeagueRew::Row> LeagueRew::rows() {
     const int64_t wins = g_leagueManager ? g_leagueManager->infoValue("WinNum") : 0;
     const Json* found = g_leagueManager ? JsonField::find(g_leagueManager->getScoreMatchInfo(), "RankAward") : nullptr;
     const Json claimed = found ? *found : Json();
-    table->forEachRow([&](const Json& row) { rows.push_back({row, statusOf(row, wins, claimed)}); });
+    table->forEachRow([&](const Json& row) { rows.push_back({std::make_shared<const Json>(row), statusOf(row, wins, claimed)}); });
     std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
         if (a.status != b.status) return a.status > b.status;
-        return JsonField::wholeOr(a.row, "id", 0) < JsonField::wholeOr(b.row, "id", 0);
+        return JsonField::wholeOr(*a.row, "id", 0) < JsonField::wholeOr(*b.row, "id", 0);
     });
     return rows;
 }
@@ -85,7 +85,7 @@ void LeagueRew::updateListView() {
         auto cell = c_Base::createCell_css(LeagueRewCell::NAME, *lv, c_Base::Margin{0, 0, 0, 0},
                                            platform::Size(kCellWidth, kCellHeight));
         if (auto* view = cell.widget ? c_Base::viewOf<LeagueRewCell>(cell.widget.get()) : nullptr)
-            view->setData(row.row, row.status, wins, claim);
+            view->setData(*row.row, row.status, wins, claim);
     }
 }
 

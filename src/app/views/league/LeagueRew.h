@@ -6,6 +6,7 @@
 // then claimed, ties by id. A claim appends the id to the league record, asks the league
 // manager to check the rewards again and draws the list again.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "app/common/c_Base.h"
@@ -23,7 +24,7 @@ public:
     static constexpr float kCellWidth = 490, kCellHeight = 165;
 
     struct Row {
-        platform::Json row;
+        std::shared_ptr<const platform::Json> row;
         int status = 0;
     };
     // The table's rows with their status, in the list's order.
