@@ -1,7 +1,11 @@
 #pragma once
-// The league, `g_leagueManager`: a plain store of server values by name (the login keeps
-// "scorematchisopen" here) and the flag that the opponents must be fetched again, which
-// the award centre raises. The league screens arrive with the contest subsystem.
+// The league, `g_leagueManager`: the cross-server contest in phases. It keeps by name what
+// the server reports: "scorematchisopen" from the login, "scoreDB" (the whole league data
+// of "LeagueGetData", with its `ScoreMatchInfo` and `rankinfo` replaced by later replies),
+// "matchTime" (the server moment the phase ends) and "needRefresh" (the opponent cards are
+// new and appear with their animation). Apart from those it holds two flags: the award
+// centre's "fetch the league data again" and "check the reach rewards again".
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,27 +14,66 @@
 
 class LeagueManager : public BaseManager {
 public:
+    static constexpr int kTextHelpTitle = 123004, kTextHelpBody = 123053;
+    static constexpr int kTextRank = 123018, kTextUnranked = 123055;
+    // Camp c (1 to 3) is named by the text of this base plus c.
+    static constexpr int kCampNameBase = 101000;
+    static constexpr int kTextDays = 123056, kTextHours = 123057, kTextMinutes = 123058;
+
     LeagueManager();
     ~LeagueManager() override;
 
-    // Raised by the award centre when the server says the opponents changed; the league
-    // screen clears it when it fetches them again.
+    // Raised by the award centre when the server says the league changed; an open league
+    // screen clears it and fetches the league data again.
     void setNeedRefresh(bool flag) { _needRefresh = flag; }
+    bool getNeedRefresh() const { return _needRefresh; }
     bool needRefresh() const { return _needRefresh; }
 
-    // The league points race: its `ScoreMatchInfo` holds the player's camp (`CampID`) and
-    // wins (`WinNum`); an empty object before the league sends it.
+    // The opponent cards are new: they appear with their animation when next drawn.
+    void setCardsNeedRefresh(bool flag);
+    bool getCardsNeedRefresh() const;
+
+    // The reach rewards are to be looked at again (after a league battle or a claim).
+    void setNeedCheckAward() { _needCheckAward = true; }
+    bool getNeedCheckAward() const { return _needCheckAward; }
+    // Clears the check flag; whether a reached reach reward is unclaimed, which also sets
+    // the adventure hub's league award flag to 1 or 0.
+    bool hasAward();
+
+    // The league data ("scoreDB"); a null value before the first "LeagueGetData".
     void setScoreDB(const platform::Json& scoreDB);
-    const platform::Json& getScoreDB() const { return *_scoreDB; }
+    const platform::Json& getScoreDB() const { return getValue("scoreDB"); }
+    bool hasScoreDB() const;
+    // The player's own league record (`ScoreMatchInfo`), replaced whole; a null value
+    // before the league sends it.
+    void setScoreMatchInfo(const platform::Json& info);
+    const platform::Json& getScoreMatchInfo() const;
+    // A camp's rank board (`rankinfo`), replaced whole.
+    void setRankInfo(const platform::Json& rankInfo);
+    // Stores the phase's end as the server time now plus the reply's `time`.
+    void setMatchTimeFrom(const platform::Json& data);
+
     // The player's league camp; 0 before the league sends it.
     int64_t getCampID() const;
+    // A whole number of the own record; `fallback` when absent.
+    int64_t infoValue(const char* name, int64_t fallback = 0) const;
+    // Seconds left in the current phase; negative once it has passed.
+    int64_t getPointRaceTime() const;
+    // The own rank text, with the camp's name in brackets once a camp is chosen.
+    std::string getRankStr() const;
+    // Days, hours and minutes of `seconds` (seconds dropped) in the largest unit's text.
+    static std::string getTimeStr(int64_t seconds);
+    // A camp's name (1 to 3).
+    static std::string campName(int64_t camp);
+    // Opens the league's help.
+    void showHelp() const;
     // A game server's shown name, "[S<id> <name>]" from the launcher's game-server list;
     // "" for an id the list lacks (or one that is no number).
     static std::string getServerNameById(const platform::Json& serverID);
 
 private:
     bool _needRefresh = false;
-    std::unique_ptr<platform::Json> _scoreDB;
+    bool _needCheckAward = false;
 };
 
 extern std::unique_ptr<LeagueManager> g_leagueManager;

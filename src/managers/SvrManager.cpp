@@ -92,6 +92,7 @@ SvrManager::SvrManager() {
     registerSacredHandlers();
     registerMineHandlers();
     registerPirateBossHandlers();
+    registerLeagueHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -2314,3 +2314,73 @@ TEST_F(Road, ThePirateBossFromThePirateHub) {
 }
 
 }  // namespace
+
+// ---- The league from the adventure hub ----------------------------------------------------
+
+#include "app/views/league/LeaguePointRaceView.h"
+#include "app/views/league/LeagueView.h"
+
+namespace {
+
+// The league as a player of team level 40 meets it while the point race runs on his
+// server: the adventure hub's league cell opens the league, whose entry asks for a camp
+// first; the camp confirmed, the point race opens with its three opponents; its back goes
+// to the league and the league's back to the adventure hub.
+std::shared_ptr<LeagueView> leagueScreen(RoadFixture& r) { return content<LeagueView>(r); }
+std::shared_ptr<LeaguePointRaceView> pointRace(RoadFixture& r) { return content<LeaguePointRaceView>(r); }
+
+TEST_F(Road, TheLeagueFromTheAdventureHub) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i73-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 40, [](Json& role) { role["roleInfoEx"]["scorematchisopen"] = 1; });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i73-league", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto hubView = adventureHub(r);
+                         ASSERT_TRUE(hubView) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hubView->cells())
+                             if (c->sysID() == 3700) cell = c;
+                         ASSERT_TRUE(cell) << "no league cell";
+                         // The hub's list scrolls the league cell into the middle of its frame.
+                         auto list = hubView->listView();
+                         const float low = list->convertToWorldSpace({0, 0}).y + 100;
+                         const float high = list->convertToWorldSpace({0, list->getContentSize().height}).y - 100;
+                         for (int percent = 0; percent <= 100; percent += 5) {
+                             list->jumpToPercentVertical(float(percent));
+                             r.wait(0.1);
+                             auto picture = cell->part("imgPic");
+                             const float y = picture->convertToWorldSpace(
+                                 {picture->getContentSize().width / 2, picture->getContentSize().height / 2}).y;
+                             if (y > low && y < high) break;
+                         }
+                         r.tapNode(cell->part("imgPic"), 2);
+                         ASSERT_TRUE(leagueScreen(r)) << "the league cell did not open the league";
+                         r.until([&] { return leagueScreen(r)->part("pnlCountdown")->isVisible(); },
+                                 "the running point race", 10);
+                     }, false});
+    steps.push_back({"i73-league-camp", [](RoadFixture& r) {
+                         r.tapNode(leagueScreen(r)->part("btnEntry"), 1.5);
+                         auto tip = tipOn<CorsairCampTip>(r);
+                         ASSERT_TRUE(tip) << "the entry without a camp did not ask for one";
+                         EXPECT_TRUE(tip->isLeague());
+                         r.tapNode(tip->contentNode()->findByName(CorsairCampTip::kPictureNodes[0]), 1);
+                         ASSERT_TRUE(tipOn<TipConfirm>(r)) << "the camp did not ask to be sure";
+                         r.tap("btn2", 2, r.tips());
+                         r.until([&] { return pointRace(r) != nullptr; }, "the point race", 10);
+                         r.wait(1);
+                         EXPECT_TRUE(pointRace(r)->cardPart("pnlCard", 1)->isVisible());
+                     }, false});
+    steps.push_back({"i73-league-back", [](RoadFixture& r) {
+                         r.tap("btnBack", 2);
+                         ASSERT_TRUE(leagueScreen(r)) << "the point race's back did not go to the league";
+                         r.tap("btnBack", 2);
+                         EXPECT_TRUE(adventureHub(r)) << "the league's back did not go to the adventure hub";
+                         toCity(r);
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

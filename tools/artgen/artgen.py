@@ -119,6 +119,9 @@ NAMED = {
     "ui/corsair/Pirates_bt_008.png": ("button", (56, 90)),
     "ui/corsair/Pirates_bt_009.png": ("button", (56, 90)),
     "ui/corsair/Pirates_bt_010.png": ("button", (56, 90)),
+    # The league entry's flags while no race runs and after it, at the flag's place.
+    "ui/league/Leagues_bg_004.png": ("panel", (200, 180)),
+    "ui/league/Leagues_bg_005.png": ("panel", (200, 180)),
 }
 
 # The city's system icons (its row of icons, the two fold-out menus, the top-up column)
@@ -151,6 +154,11 @@ ICON_WORDS = {
     "ui/guild/Guild_icon_048.png": "Award", "ui/guild/Guild_icon_050.png": "Sign", "ui/guild/Guild_icon_051.png": "Signed",
     "ui/guild/Guild_icon_052.png": "War", "ui/guild/Guild_help.png": "?", "ui/guild/Guild_rank.png": "Ranks",
     "ui/guild/Guild_notice.png": "Notice",
+    # The league: the mark over a beaten opponent and the points a win brings.
+    "ui/league/Leagues_icon_beaten.png": "Beaten", "ui/league/Leagues_icon_score.png": "P",
+    "ui/league/Leagues_icon_unreached.png": "Not yet", "ui/league/Leagues_icon_claimed.png": "Claimed",
+    "ui/league/Leagues_icon_vip.png": "VIP", "ui/league/Leagues_tab_reward.png": "Rewards",
+    "ui/title/callname_1.png": "Champion",
 }
 
 # The marks that something waits behind a button.
@@ -178,7 +186,12 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                "ui/corsair/Pirates_bt_012.png": "Wild", "ui/league/Leagues_bt_005.png": "Dawn",
                "ui/league/Leagues_bt_006.png": "Dusk", "ui/league/Leagues_bt_004.png": "Wild",
                "ui/corsair/Pirates_bt_008.png": "1", "ui/corsair/Pirates_bt_009.png": "2",
-               "ui/corsair/Pirates_bt_010.png": "3"}
+               "ui/corsair/Pirates_bt_010.png": "3",
+               # The league's image buttons.
+               "ui/league/Leagues_help_up.png": "?", "ui/league/Leagues_help_down.png": "?",
+               "ui/league/Leagues_add_up.png": "+", "ui/league/Leagues_add_down.png": "+",
+               "ui/league/Leagues_btn_shop.png": "Shop", "ui/league/Leagues_btn_rank.png": "Ranks",
+               "ui/league/Leagues_btn_reward.png": "Rewards"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {

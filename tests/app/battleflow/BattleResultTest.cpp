@@ -54,6 +54,25 @@ TEST_F(BattleResultTest, ArenaWinSendsTheCheckRecordAndOpensTheWinView) {
     EXPECT_EQ(g_battleManager->getBattleShowResult()["star"], 2);
 }
 
+TEST_F(BattleResultTest, ALeagueBattleStoresTheRecordAndAsksForTheRewardCheck) {
+    for (int isNew : {1, 0}) {
+        g_leagueManager->setCardsNeedRefresh(!isNew);
+        world->server().onAct("leagueChallenge", [isNew](const Json&, const devserver::Request&) {
+            return devserver::Reply::success({{"battleResult", 1}, {"medal", 10}, {"Score", 30},
+                                              {"ScoreMatchInfo", {{"WinNum", 4}, {"isNewOpponet", isNew}}}});
+        });
+        g_battleManager->battleStart(BT::BattleScore, {{"baseInfo", {{"roleID", 104}, {"fight", 0}}}});
+        g_battleManager->onWin();
+        ASSERT_TRUE(waitForView());
+        EXPECT_EQ(sent("leagueChallenge")["OpponetID"], 104);
+        EXPECT_TRUE(g_leagueManager->getNeedCheckAward()) << isNew;
+        EXPECT_EQ(g_leagueManager->getCardsNeedRefresh(), isNew == 1);
+        EXPECT_EQ(g_leagueManager->infoValue("WinNum"), 4);
+        EXPECT_EQ(g_battleManager->getBattleShowResult()["medal"], 10);
+        g_leagueManager->hasAward();
+    }
+}
+
 TEST_F(BattleResultTest, ALostBattleOpensTheFailureViewAndALostPirateBattleTheWinView) {
     g_dungeonManager->setFightData({{"id", 12}, {"bg", Json::array({1})}});
     g_dungeonManager->setFightRes(1);

@@ -35,6 +35,8 @@ void battle_rows::addScore() {
         BattleTypes::copy(p.change, "Score", reply);
         if (g_selfModel)
             g_selfModel->addMedal(JsonField::wholeOr(reply, "medal", 0), texts::get(kTextLeagueMedal));
+        // The wins may have reached a reward: the point race looks again when it reopens.
+        if (g_leagueManager) g_leagueManager->setNeedCheckAward();
     };
     row.wayBack = [](BattleManager&) { return Json{{"folder", "league"}, {"view", "LeaguePointRaceView"}}; };
     row.background = [](const BattleManager&, int) { return BattleTypes::opponentBackground(); };

@@ -11,8 +11,8 @@ std::shared_ptr<RiskTop> RiskTop::create() { return std::make_shared<RiskTop>();
 
 RiskTop::RiskTop() {
     setName("RiskTop");
-    // The strip's icons may lead to the league, whose opponents are then fetched anew.
-    if (g_leagueManager) g_leagueManager->setNeedRefresh(true);
+    // The strip's icons may lead to the league, whose opponent cards then appear anew.
+    if (g_leagueManager) g_leagueManager->setCardsNeedRefresh(true);
     auto root = platform::ui::LayoutReader::load(kLayout);
     if (!root) return;
     const float height = platform::Director::getInstance().getVisibleSize().height;

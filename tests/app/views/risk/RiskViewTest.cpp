@@ -197,7 +197,7 @@ TEST_F(RiskViewTest, TheTipStripShowsEachTipOnceAndOpensItsSystem) {
     view->addTopNode({rows[17]});
     ASSERT_TRUE(view->topNode());
     EXPECT_EQ(view->topNode()->getItemsCount(), 2u);
-    EXPECT_TRUE(g_leagueManager->needRefresh());
+    EXPECT_TRUE(g_leagueManager->getCardsNeedRefresh());
 
     auto treasure = std::dynamic_pointer_cast<l_PrizeIcon>(view->topNode()->getListView()->getItem(0));
     ASSERT_TRUE(treasure);

@@ -1,0 +1,366 @@
+#include "app/views/league/LeaguePointRaceView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/battleflow/BattleManager.h"
+#include "app/scenes/CityScene.h"
+#include "app/utility/ArmatureHelpers.h"
+#include "app/utility/lazy.h"
+#include "app/views/league/LeagueRew.h"
+#include "config/ClientDB.h"
+#include "config/GlobalConstants.h"
+#include "config/Texts.h"
+#include "managers/LeagueManager.h"
+#include "managers/PetManager.h"
+#include "managers/RiskManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "managers/UIHelper.h"
+#include "managers/VipManager.h"
+#include "platform/anim/Armature.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/ActionComposite.h"
+#include "platform/scene/ActionInstant.h"
+#include "platform/scene/ActionInterval.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Scheduler.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+
+constexpr const char* kCardEffectName = "cardEffect";
+
+const bool registered = [] {
+    CityScene::registerView(LeaguePointRaceView::FOLDER, LeaguePointRaceView::VIEW,
+                            {[] { return LeaguePointRaceView::create(); }, nullptr});
+    return true;
+}();
+
+void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
+}
+
+void show(const std::shared_ptr<platform::Node>& node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+double controlNumber(const char* name, double fallback) {
+    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
+    if (!row) return fallback;
+    const Json value = row->value("value", Json());
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) {
+        try {
+            return std::stod(value.get<std::string>());
+        } catch (...) {
+            return fallback;
+        }
+    }
+    return fallback;
+}
+
+std::string number(double value) { return lazy::intToString(value); }
+
+}  // namespace
+
+std::shared_ptr<LeaguePointRaceView> LeaguePointRaceView::create() {
+    auto view = std::make_shared<LeaguePointRaceView>();
+    view->init();
+    return view;
+}
+
+LeaguePointRaceView::LeaguePointRaceView() { setName(VIEW); }
+LeaguePointRaceView::~LeaguePointRaceView() = default;
+
+void LeaguePointRaceView::onExit() {
+    _timer = platform::Registration();
+    if (!_leavingByBack && g_sceneManager)
+        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
+    ScopedNode::onExit();
+}
+
+std::shared_ptr<platform::Node> LeaguePointRaceView::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+std::shared_ptr<platform::Node> LeaguePointRaceView::cardPart(const char* name, int place) const {
+    return part((std::string(name) + std::to_string(place)).c_str());
+}
+
+int64_t LeaguePointRaceView::winPoints(double power, double team, double low, double high) {
+    // A team without fight point would divide by zero: it takes the highest ratio.
+    double ratio = team > 0 ? power / team : high;
+    ratio = std::max(std::min(ratio, high), low);
+    return int64_t(std::floor((power / 10000 * 0.0046 + team / 10000 * 0.024 + 225) * ratio));
+}
+
+int64_t LeaguePointRaceView::winPoints(double power) {
+    const double team = g_petManager ? double(g_petManager->getTeamFightPoint()) : 0;
+    return winPoints(power, team, controlNumber("league_min_score_num", 0),
+                     controlNumber("league_max_score_num", 1));
+}
+
+void LeaguePointRaceView::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    addChild(_root);
+    setContentSize(_root->getContentSize());
+    setText(part("lblTitle"), texts::get(kTextTitle));
+    setText(part("lblCountdownCap"), texts::get(kTextCountdown));
+    setText(part("lblScoreCap"), texts::get(kTextScore));
+    setText(part("lblRankCap"), texts::get(kTextRank));
+    setText(part("lblMedalCap"), texts::get(kTextMedals));
+    for (int place = 1; place <= kCards; ++place) {
+        setText(cardPart("lblPointsCap", place), texts::get(kTextPoints));
+        setText(cardPart("lblPowerCap", place), texts::get(kTextPower));
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(cardPart("btnFight", place)))
+            button->addClickEventListener(whileAlive([this, place](platform::ui::Widget*) { onFight(place); }));
+    }
+    auto wire = [this](const char* name, auto action) {
+        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+            button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
+    };
+    wire("btnBack", [](LeaguePointRaceView& v) {
+        v._leavingByBack = true;
+        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "LeagueView"}});
+    });
+    wire("btnHelp", [](LeaguePointRaceView&) {
+        if (g_leagueManager) g_leagueManager->showHelp();
+    });
+    wire("btnShop", [](LeaguePointRaceView&) {
+        // The league's shop comes with the currency shops; until then it is not open.
+        if (!CityScene::canShow(FOLDER, kShopView)) {
+            if (g_tipManager) g_tipManager->showNotOpenYet();
+            return;
+        }
+        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", kShopView}});
+    });
+    wire("btnRank", [](LeaguePointRaceView&) {
+        if (g_sceneManager) g_sceneManager->showCCSView("l_League.LeagueRank", g_sceneManager->getTipsLayer());
+    });
+    wire("btnReward", [](LeaguePointRaceView&) {
+        if (g_sceneManager) g_sceneManager->showCCSView("l_League.LeagueRew", g_sceneManager->getTipsLayer());
+    });
+    wire("btnRefresh", [](LeaguePointRaceView& v) { v.onRefresh(); });
+    wire("btnBuy", [](LeaguePointRaceView& v) { v.onBuy(); });
+
+    if (g_leagueManager && g_leagueManager->hasScoreDB()) onDataRsp();
+    else fetch();
+    setRedPoint();
+}
+
+void LeaguePointRaceView::fetch() {
+    if (!g_svrManager) return;
+    _timer = platform::Registration();
+    g_svrManager->s_httpRequest("LeagueGetData", whileAlive([this](const Json&, const std::string&) { onDataRsp(); }));
+}
+
+void LeaguePointRaceView::onDataRsp() {
+    if (!g_leagueManager || !_root) return;
+    _time = g_leagueManager->getPointRaceTime();
+    const bool racing = JsonField::wholeOr(g_leagueManager->getScoreDB(), "state", 0) == 1;
+    show(part("pnlCards"), racing);
+    show(part("pnlFoot"), racing);
+    show(part("pnlCountdown"), racing);
+    show(part("pnlHistory"), !racing);
+    if (racing) drawCards();
+    drawCounts();
+    drawHistory();
+    // An open reward panel follows the new wins.
+    if (auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr)
+        for (const auto& child : tips->getChildren())
+            if (auto* panel = c_Base::viewOf<LeagueRew>(child.get())) panel->updateListView();
+    setText(part("lblCountdown"), LeagueManager::getTimeStr(_time));
+    _timer = platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1);
+}
+
+const Json* LeaguePointRaceView::opponent(int place) const {
+    const Json* list = g_leagueManager ? JsonField::find(g_leagueManager->getScoreMatchInfo(), "opponentM") : nullptr;
+    if (!list || !list->is_array() || size_t(place) > list->size()) return nullptr;
+    const Json& entry = (*list)[size_t(place - 1)];
+    const Json* info = JsonField::find(entry, "roleInfo");
+    // A place whose opponent has no fight point holds nobody.
+    if (!info || JsonField::wholeOr(*info, "power", 0) <= 0) return nullptr;
+    return &entry;
+}
+
+void LeaguePointRaceView::drawCards() {
+    const bool appearing = g_leagueManager && g_leagueManager->getCardsNeedRefresh();
+    for (int place = 1; place <= kCards; ++place) {
+        auto card = cardPart("pnlCard", place);
+        const Json* entry = opponent(place);
+        show(card, entry != nullptr);
+        if (!entry || !card) continue;
+        const Json& info = (*entry)["roleInfo"];
+        const bool beaten = JsonField::wholeOr(*entry, "state", 0) == 1;
+        const double power = JsonField::numberOr(info, "power", 0);
+        setText(cardPart("lblServer", place), LeagueManager::getServerNameById(info.value("server", Json())));
+        setText(cardPart("lblName", place), JsonField::textOr(info, "name", ""));
+        setText(cardPart("lblPower", place), number(power));
+        setText(cardPart("lblPoints", place), number(double(winPoints(power))));
+        if (auto portrait = std::dynamic_pointer_cast<platform::ui::ImageView>(cardPart("imgPortrait", place))) {
+            const auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", info.value("petID", Json())) : std::nullopt;
+            if (pet) portrait->loadTexture("pet/comCard/" + JsonField::textOr(*pet, "code1", "") + "_c.png");
+            portrait->setScale(kPortraitScale);
+            portrait->setProgram(beaten ? platform::Program::Grey : platform::Program::Normal);
+        }
+        show(cardPart("imgBeaten", place), beaten);
+        for (const char* name : {"lblPoints", "lblPointsCap", "imgPointsIcon"}) show(cardPart(name, place), !beaten);
+        if (appearing && !beaten) {
+            card->setVisible(false);
+            if (auto effect = getAnim("scene", kCardEffect)) {
+                effect->setName(kCardEffectName);
+                effect->setScale(kCardEffectScale);
+                effect->setPosition(card->getPosition() - platform::Vec2(0, kCardEffectDrop) +
+                                    platform::Vec2(card->getContentSize().width / 2, card->getContentSize().height));
+                if (auto parent = card->getParent()) parent->addChild(effect, card->getLocalZOrder() + 1);
+                std::weak_ptr<platform::Node> weakEffect = effect;
+                std::weak_ptr<platform::Node> weakCard = card;
+                auto appear = platform::CallFunc::create([weakEffect, weakCard] {
+                    if (auto shown = weakCard.lock()) shown->setVisible(true);
+                    if (auto gone = weakEffect.lock()) gone->removeFromParent();
+                });
+                effect->runAction(
+                    platform::Sequence::create({platform::DelayTime::create(kCardAppearSeconds), appear}));
+            } else {
+                card->setVisible(true);
+            }
+        }
+    }
+    if (g_leagueManager) g_leagueManager->setCardsNeedRefresh(false);
+}
+
+int LeaguePointRaceView::cardEffects() const {
+    int count = 0;
+    if (auto cards = part("pnlCards"))
+        for (const auto& child : cards->getChildren())
+            if (child->getName() == kCardEffectName) ++count;
+    return count;
+}
+
+void LeaguePointRaceView::drawCounts() {
+    if (!g_leagueManager) return;
+    setText(part("lblScore"), number(double(g_leagueManager->infoValue("Score"))));
+    setText(part("lblRank"), g_leagueManager->getRankStr());
+    setText(part("lblMedal"), number(double(g_selfModel ? g_selfModel->getMedal() : 0)));
+    setText(part("lblChallenges"), texts::get(kTextChallenges, g_leagueManager->infoValue("ChallengeNum")));
+    const int64_t free = g_leagueManager->infoValue("RefreshNum");
+    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnRefresh"));
+    if (free > 0) {
+        setText(part("lblRefresh"), texts::get(kTextFreeRefresh, free));
+        if (button) button->setTitleText(texts::get(kTextRefresh));
+    } else {
+        setText(part("lblRefresh"), number(controlNumber("league_refreshe_cost", 0)));
+        if (button) button->setTitleText(texts::get(kTextPaidRefresh));
+    }
+    show(part("imgRefreshCost"), free <= 0);
+}
+
+void LeaguePointRaceView::drawHistory() {
+    if (!g_leagueManager) return;
+    const Json* leaders = JsonField::find(g_leagueManager->getScoreDB(), "firstRank");
+    for (int place = 1; place <= 3; ++place) {
+        const Json* leader = leaders ? JsonField::find(*leaders, std::to_string(place)) : nullptr;
+        const bool present = leader && leader->is_object();
+        show(cardPart("lblLeader", place), present);
+        show(cardPart("lblLeaderServer", place), present);
+        if (!present) continue;
+        setText(cardPart("lblLeader", place), JsonField::textOr(*leader, "name", ""));
+        setText(cardPart("lblLeaderServer", place), LeagueManager::getServerNameById(leader->value("server", Json())));
+    }
+    const int64_t rank = g_leagueManager->infoValue("MyRank");
+    show(part("lblOwnPlace"), rank > 0);
+    if (rank > 0)
+        setText(part("lblOwnPlace"), texts::get(kTextLastRace) + LeagueManager::campName(g_leagueManager->getCampID()) +
+                                         texts::get(kTextPlaced) + std::to_string(rank) + texts::get(kTextPlaceEnd));
+}
+
+void LeaguePointRaceView::setRedPoint() {
+    auto red = part("imgRewardRed");
+    bool shown = g_riskManager && g_riskManager->isScoreAward();
+    if (g_leagueManager && g_leagueManager->getNeedCheckAward()) {
+        shown = g_leagueManager->hasAward();
+        onDataRsp();
+    }
+    show(red, shown);
+}
+
+void LeaguePointRaceView::tick() {
+    if (!g_leagueManager) return;
+    if (g_leagueManager->getNeedRefresh()) {
+        g_leagueManager->setNeedRefresh(false);
+        fetch();
+        return;
+    }
+    if (_time > 0) {
+        --_time;
+        if (_time == 0) {
+            fetch();
+        } else {
+            setText(part("lblCountdown"), LeagueManager::getTimeStr(_time));
+        }
+    }
+    setRedPoint();
+}
+
+void LeaguePointRaceView::onFight(int place) {
+    if (!g_leagueManager || !g_svrManager) return;
+    if (g_leagueManager->infoValue("ChallengeNum") <= 0) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextNoChallenge));
+        return;
+    }
+    const Json* entry = opponent(place);
+    if (!entry || JsonField::wholeOr(*entry, "state", 0) == 1) return;
+    const Json roleID = (*entry)["roleInfo"].value("roleID", Json());
+    g_svrManager->s_httpRequest("QueryRoleDetailInfo", whileAlive([](const Json& reply, const std::string&) {
+                                    Json enemy = reply;
+                                    if (enemy.is_object() && enemy["baseInfo"].is_object() && g_uiHelper)
+                                        enemy["baseInfo"]["face"] =
+                                            g_uiHelper->getFaceResByID(enemy["baseInfo"].value("face", Json()));
+                                    if (g_battleManager)
+                                        g_battleManager->battleStart(G_BATTLE_TYPE_TAB::BattleScore, enemy);
+                                }),
+                                Json{{"targetID", roleID}});
+}
+
+void LeaguePointRaceView::onRefresh() {
+    if (!g_svrManager) return;
+    g_svrManager->s_httpRequest("LeagueRefreshOpponent", whileAlive([this](const Json&, const std::string&) {
+                                    drawCards();
+                                    drawCounts();
+                                }));
+}
+
+void LeaguePointRaceView::onBuy() {
+    if (!g_leagueManager) return;
+    const int64_t left = VipManager::getCountByType("leagueBuyCount") - g_leagueManager->infoValue("BuyChallengeNum");
+    if (left < 1) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextNoPurchase));
+        return;
+    }
+    if (!g_tipManager) return;
+    TipManager::TipArgs args;
+    args.reply = whileAlive([this](const Json& amount) {
+        const int64_t n = JsonField::whole(amount).value_or(0);
+        if (n > 0) buy(n);
+    });
+    g_tipManager->showTipLayer(kBuyTip, std::move(args));
+}
+
+void LeaguePointRaceView::buy(int64_t num) {
+    if (!g_svrManager) return;
+    g_svrManager->s_httpRequest("LeagueBuychallengeNum",
+                                whileAlive([this](const Json&, const std::string&) { drawCounts(); }),
+                                Json{{"num", num}});
+}

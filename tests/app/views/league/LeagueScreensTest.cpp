@@ -1,0 +1,75 @@
+// The league in the city: the main view while the race runs (the entry with its countdown
+// of 2 days and its effect, 70 medals), and the point race with three opponents, the
+// middle one beaten, 4 challenges and 2 free refreshes, ranked 5th in the second camp.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/common/ScreenFixture.h"
+#include "app/layer/LayerFixture.h"
+#include "app/scenes/CityScene.h"
+#include "app/views/league/LeaguePointRaceView.h"
+#include "app/views/league/LeagueView.h"
+#include "managers/LeagueManager.h"
+#include "managers/RiskManager.h"
+#include "managers/SvrManager.h"
+
+namespace {
+
+using platform::Json;
+
+constexpr int64_t kNow = 1780315200;
+
+class LeagueScreens : public LayerFixtureOn<ScreenFixture> {
+protected:
+    void SetUp() override {
+        LayerFixtureOn<ScreenFixture>::SetUp();
+        _singletons->create({&g_leagueManager, &g_riskManager});
+        g_selfModel->getRoleVo() = Json{{"roleName", "Mira"}, {"level", 40}, {"exp", 50}, {"roleID", 77},
+                                        {"gold", 1234},       {"mp", 30},    {"hp", 40},  {"diamond", 560},
+                                        {"medal", 70}};
+        if (g_svrManager) g_svrManager->setServerTime(kNow);
+        // No server answers here: the league data goes straight into the manager.
+        auto opponent = [](int64_t id, const char* name, int64_t power, int64_t pet, int state) {
+            const Json info = {{"roleID", id}, {"name", name}, {"server", 1}, {"power", power}, {"petID", pet}};
+            return Json{{"state", state}, {"roleInfo", info}};
+        };
+        g_leagueManager->setScoreDB(
+            {{"state", 1},
+             {"time", 2 * 86400 + 3600 * 5 + 60 * 7},
+             {"firstRank", Json::object()},
+             {"ScoreMatchInfo",
+              {{"Score", 240}, {"WinNum", 6}, {"MyRank", 5}, {"CampID", 2}, {"ChallengeNum", 4}, {"RefreshNum", 2},
+               {"BuyChallengeNum", 0}, {"RankAward", {1, 2, 3}},
+               {"opponentM", {opponent(101, "Brisk", 12000, 10001, 0), opponent(102, "Coral", 9000, 10002, 1),
+                              opponent(103, "Dune", 15000, 10003, 0)}}}}});
+        g_leagueManager->setMatchTimeFrom(g_leagueManager->getScoreDB());
+        _city = CityScene::create(Json::object());
+        harness().runScene(_city);
+        g_sceneManager->addTopLayers(*_city);
+        harness().advance(0.6);
+    }
+    std::shared_ptr<CityScene> _city;
+};
+
+TEST_F(LeagueScreens, TheMainViewWhileTheRaceRuns) {
+    _city->onChangeView(Json{{"folder", "league"}, {"view", "LeagueView"}});
+    harness().advance(0.6);
+    auto view = std::dynamic_pointer_cast<LeagueView>(_city->getContentLayer()->getChildByName("LeagueView"));
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->part("pnlCountdown")->isVisible());
+    EXPECT_TRUE(looksLike("league_view_racing"));
+}
+
+TEST_F(LeagueScreens, ThePointRaceWithABeatenOpponent) {
+    _city->onChangeView(Json{{"folder", "league"}, {"view", "LeaguePointRaceView"}});
+    harness().advance(1);
+    auto view =
+        std::dynamic_pointer_cast<LeaguePointRaceView>(_city->getContentLayer()->getChildByName("LeaguePointRaceView"));
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->cardPart("imgBeaten", 2)->isVisible());
+    EXPECT_EQ(view->cardEffects(), 0);
+    EXPECT_TRUE(looksLike("league_point_race"));
+}
+
+}  // namespace
