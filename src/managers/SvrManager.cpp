@@ -92,6 +92,7 @@ SvrManager::SvrManager() {
     registerSacredHandlers();
     registerMineHandlers();
     registerPirateBossHandlers();
+    registerMechaHandlers();
 }
 SvrManager::~SvrManager() = default;
 
