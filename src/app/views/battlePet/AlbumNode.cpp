@@ -30,12 +30,8 @@ std::shared_ptr<platform::ui::Text> label(const std::string& text, const platfor
 }  // namespace
 
 std::shared_ptr<AlbumNode> AlbumNode::create() {
-    return create(g_battlePetManager ? g_battlePetManager->getAlbumAddAttr() : Json::array(), kTextTitle, kTextNone);
-}
-
-std::shared_ptr<AlbumNode> AlbumNode::create(const Json& bonus, int titleText, int noneText) {
     auto node = std::make_shared<AlbumNode>();
-    node->build(bonus, titleText, noneText);
+    node->build();
     return node;
 }
 
@@ -43,15 +39,16 @@ std::shared_ptr<platform::Node> AlbumNode::ui(const std::string& name) const {
     return _root ? _root->findByName(name) : nullptr;
 }
 
-void AlbumNode::build(const Json& bonus, int titleText, int noneText) {
+void AlbumNode::build() {
     _root = platform::ui::LayoutReader::load(kLayout);
     if (!_root) return;
     _root->setAnchorPoint(platform::Vec2(0, 0));
     addChild(_root);
     setContentSize(_root->getContentSize());
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(ui("Text_1"))) title->setString(texts::get(titleText));
-    if (auto none = std::dynamic_pointer_cast<platform::ui::Text>(ui("Text_2"))) none->setString(texts::get(noneText));
+    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(ui("Text_1"))) title->setString(texts::get(kTextTitle));
+    if (auto none = std::dynamic_pointer_cast<platform::ui::Text>(ui("Text_2"))) none->setString(texts::get(kTextNone));
     if (auto bg = ui("Image_1")) bg->setVisible(false);
+    const Json bonus = g_battlePetManager ? g_battlePetManager->getAlbumAddAttr() : Json::array();
     _canOpen = bonus.is_array() && !bonus.empty();
     if (auto none = ui("Text_2")) none->setVisible(!_canOpen);
     if (auto arrow = ui("Image_3")) arrow->setVisible(_canOpen);

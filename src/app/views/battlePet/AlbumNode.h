@@ -2,8 +2,7 @@
 // The album's bonus panel under the cards: the sum of every complete set's effects, one row
 // per effect type, two to a line. Without a complete set it says so and cannot open; a tap
 // opens it upward in steps (the arrow turns, the background shows) and the next tap closes
-// it at once. A tap while it is opening is ignored. The outfit album shows the same panel
-// with the summed bonus of the complete outfit sets and texts of its own.
+// it at once. A tap while it is opening is ignored.
 #include <memory>
 
 #include "platform/core/Json.h"
@@ -19,8 +18,6 @@ public:
     static constexpr int kSteps = 8;
 
     static std::shared_ptr<AlbumNode> create();
-    // The panel over another bonus list ({effectType, effectValue} entries) and titles.
-    static std::shared_ptr<AlbumNode> create(const platform::Json& bonus, int titleText, int noneText);
     const char* kind() const override { return "AlbumNode"; }
     void showMore();
     bool isOpen() const { return _open; }
@@ -30,7 +27,7 @@ public:
     std::vector<std::pair<std::string, std::string>> rows() const;
 
 private:
-    void build(const platform::Json& bonus, int titleText, int noneText);
+    void build();
     void setHeight(float height);
 
     std::shared_ptr<platform::Node> _root;

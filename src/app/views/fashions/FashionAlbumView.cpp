@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/views/battlePet/AlbumNode.h"
 #include "app/views/fashions/AlbumCell.h"
+#include "app/views/fashions/AlbumNode.h"
 #include "managers/MechaManager.h"
 #include "platform/ui/ListView.h"
 
@@ -36,11 +36,7 @@ void FashionAlbumView::init() {
         _list->pushBackCustomItem(cell);
     }
     _list->doLayout();
-    Json bonus = Json::array();
-    if (g_mechaManager)
-        for (const auto& e : g_mechaManager->getMechaAttValueByID())
-            bonus.push_back({{"effectType", e.effectType}, {"effectValue", e.effectValue}});
-    _panel = AlbumNode::create(bonus, kTextTitle, kTextNone);
+    _panel = fashions::AlbumNode::create();
     _panel->setName("albumNode");
     _panel->setPosition(platform::Vec2(kLeft, kPanelBottom));
     addChild(_panel, 2);

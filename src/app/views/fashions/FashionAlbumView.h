@@ -10,7 +10,9 @@
 #include "platform/ui/ScopedNode.h"
 
 class AlbumCell;
+namespace fashions {
 class AlbumNode;
+}  // namespace fashions
 
 namespace platform::ui {
 class ListView;
@@ -18,7 +20,6 @@ class ListView;
 
 class FashionAlbumView : public platform::ScopedNode<platform::Node> {
 public:
-    static constexpr int kTextTitle = 113033, kTextNone = 113034;
     static constexpr float kListWidth = 624, kListHeight = 450, kLeft = 8, kPanelBottom = 0, kListBottom = 160;
 
     static std::shared_ptr<FashionAlbumView> create();
@@ -27,12 +28,12 @@ public:
     const char* kind() const override { return "FashionAlbumView"; }
 
     const std::vector<std::shared_ptr<AlbumCell>>& cells() const { return _cells; }
-    const std::shared_ptr<AlbumNode>& panel() const { return _panel; }
+    const std::shared_ptr<fashions::AlbumNode>& panel() const { return _panel; }
     const std::shared_ptr<platform::ui::ListView>& list() const { return _list; }
 
 private:
     void init();
     std::vector<std::shared_ptr<AlbumCell>> _cells;
-    std::shared_ptr<AlbumNode> _panel;
+    std::shared_ptr<fashions::AlbumNode> _panel;
     std::shared_ptr<platform::ui::ListView> _list;
 };

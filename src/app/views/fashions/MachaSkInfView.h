@@ -5,6 +5,7 @@
 // and in while the tip is open; a touch released anywhere on it closes it, as does its
 // close button.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/tips/TipBase.h"

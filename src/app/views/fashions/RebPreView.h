@@ -6,6 +6,7 @@
 // diamonds reach the price, sends "MechaDecompose" (the reply refreshes the screen);
 // with fewer it offers the top-up page instead and sends nothing.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/tips/TipBase.h"

@@ -4,6 +4,7 @@
 // talent picture and "[name]", its description and the level that unlocks it, wrapped at
 // 450; gold with an outline once unlocked, brown without while locked.
 #include <memory>
+#include <string>
 
 #include "platform/core/Json.h"
 #include "platform/ui/ScopedNode.h"
