@@ -197,6 +197,21 @@ TEST_F(FashionScreens, TheAlbumEndsWithTheUnknownSetAndItsPanelStaysShutWithoutA
     EXPECT_TRUE(looksLike("fashion_album"));
 }
 
+// A set member or an owned record naming an outfit the tables lack is left out (with a log
+// line), never an empty picture or cell.
+TEST_F(FashionScreens, OutfitsTheTablesLackAreLeftOut) {
+    row("mechalist", 1)["needMecha"] = Json::array({100001, 999999, 100002});
+    g_mechaManager->setMechaDB(Json::array({record(999999, 1, 4), record(100003, 2, 1)}));
+    EXPECT_FALSE(g_mechaManager->ownsGeneralMecha());
+    auto view = show();
+    ASSERT_TRUE(view);
+    for (const auto& cell : view->strip()->cells()) EXPECT_NE(JsonField::wholeOr(cell->getData(), "ID", 0), 999999);
+    view->onTabTapped(FashionMainView::kAlbum);
+    auto album = tabOf<FashionAlbumView>(*view);
+    ASSERT_TRUE(album);
+    EXPECT_EQ(album->cells()[0]->outfits(), (std::vector<int64_t>{100001, 100002}));
+}
+
 TEST_F(FashionScreens, TwoCompleteSetsOfOneTypeShowOneSummedEntry) {
     g_mechaManager->setMechaDB(Json::array(
         {record(100001, 2, 3), record(100002, 1, 1), record(100005, 1, 1), record(100006, 1, 1)}));
