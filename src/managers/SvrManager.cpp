@@ -93,6 +93,7 @@ SvrManager::SvrManager() {
     registerMineHandlers();
     registerPirateBossHandlers();
     registerLeagueHandlers();
+    registerMechaHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -186,6 +186,7 @@ private:
     void registerMineHandlers();
     void registerPirateBossHandlers();
     void registerLeagueHandlers();
+    void registerMechaHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -607,6 +607,10 @@ std::shared_ptr<platform::Node> TipManager::showMechaInfoTip(const std::shared_p
     return open("MachaInfoView", args);
 }
 
+std::shared_ptr<platform::Node> TipManager::showMechaInfoTip(const Json& entry) {
+    return open("MachaInfoView", withData({{"entry", entry}}));
+}
+
 std::shared_ptr<platform::Node> TipManager::showGuildCreateView() { return open("GuildCreateView", {}); }
 
 std::shared_ptr<platform::Node> TipManager::showGuildInputView(const Json& noticeType, const std::string& text) {

@@ -219,6 +219,8 @@ public:
     std::shared_ptr<platform::Node> showArenaRank();
     std::shared_ptr<platform::Node> showOpponentInfo(const platform::Json& reply, int z = 0);
     std::shared_ptr<platform::Node> showMechaInfoTip(const std::shared_ptr<BaseData>& outfit);
+    // The same for an outfit entry (its `mecha` row with `level`, `state` and `feeds`).
+    std::shared_ptr<platform::Node> showMechaInfoTip(const platform::Json& entry);
     std::shared_ptr<platform::Node> showGuildCreateView();
     std::shared_ptr<platform::Node> showGuildInputView(const platform::Json& noticeType, const std::string& text);
     std::shared_ptr<platform::Node> showGuildApplyCheckView();

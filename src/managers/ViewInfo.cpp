@@ -80,6 +80,7 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildInfoView", 2970, "header1", "show", "hide"},
     {"league", 37, "LeagueView", 3700, "header1", "show", "hide"},
     {"league", 37, "LeaguePointRaceView", 3720, "header1", "show", "hide"},
+    {"fashions", 41, "FashionMainView", 4100, "header1", "show", "hide"},
 };
 
 }  // namespace

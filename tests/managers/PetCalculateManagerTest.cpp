@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "config/GlobalConstants.h"
+#include "data/ModelRevision.h"
 #include "managers/TeamFixture.h"
 
 namespace {
@@ -401,3 +402,28 @@ TEST_F(PetCalculateManagerTest, LevelsAndCountsUpTo2To53AnswerAtOnce) {
     std::cout << "ordinary answer: " << ordinary << " ms, slowest with large numbers: " << slowest << " ms ("
               << slowestWhat << ")\n";
 }
+
+namespace {
+
+// With the outfit feature closed for the role level, and in the guild fight, the worn
+// outfit, its talents and the complete sets add nothing: the pet stands as it would
+// without a single outfit.
+TEST_F(PetCalculateManagerTest, OutfitBonusesNeedTheOpenFeatureAndStayOutOfTheGuildFight) {
+    equipEmberclaw();
+    const PetAttr dressed = g_petCalculateManager->getAttr(*ember);
+    const PetAttr dressedWar = g_petCalculateManager->getAttr(*ember, std::nullopt, G_BATTLE_TYPE_TAB::BattleGuildFight);
+    g_mechaManager->setMechaDB(Json());
+    const PetAttr bare = g_petCalculateManager->getAttr(*ember);
+    EXPECT_NE(dressed, bare);
+    EXPECT_EQ(dressedWar, g_petCalculateManager->getAttr(*ember, std::nullopt, G_BATTLE_TYPE_TAB::BattleGuildFight));
+
+    equipEmberclaw();
+    g_selfModel->getRoleVo()["level"] = 9;  // the fixture opens outfits at level 10
+    ModelRevision::bump();
+    EXPECT_EQ(g_petCalculateManager->getAttr(*ember), bare);
+    g_selfModel->getRoleVo()["level"] = 10;
+    ModelRevision::bump();
+    EXPECT_EQ(g_petCalculateManager->getAttr(*ember), dressed);
+}
+
+}  // namespace

@@ -2384,3 +2384,65 @@ TEST_F(Road, TheLeagueFromTheAdventureHub) {
 }
 
 }  // namespace
+
+#include "app/views/fashions/FashionMainView.h"
+#include "app/views/fashions/FashionStrongView.h"
+#include "app/views/fashions/MachasNode.h"
+
+namespace {
+
+// The outfits as a player finds them: the player's own mine base's hall button opens the
+// outfit screen on the hall once the collection came; the enhance tab shows the owned
+// outfit; the back button returns to the mine base.
+TEST_F(Road, TheOutfitScreenFromTheMineBase) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i77-raised-role", [](RoadFixture& r) { raiseTheRole(r, 40); }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i77-mine-base", [](RoadFixture& r) {
+                         toCity(r);
+                         r.tap("btn_4", 3);
+                         auto hubView = adventureHub(r);
+                         ASSERT_TRUE(hubView) << "the adventure button did not open the hub";
+                         std::shared_ptr<RiskCell> cell;
+                         for (const auto& c : hubView->cells())
+                             if (c->sysID() == 4000) cell = c;
+                         ASSERT_TRUE(cell) << "no mine cell";
+                         hubView->listView()->jumpToBottom();
+                         r.wait(0.5);
+                         r.tapNode(cell->part("imgPic"), 2);
+                         auto base = content<MineBaseView>(r);
+                         ASSERT_TRUE(base) << "the mine cell did not open the mine base";
+                         r.until([&] { return !base->cells().empty(); }, "the mine sites", 10);
+                     }, false});
+    steps.push_back({"i77-outfit-hall", [](RoadFixture& r) {
+                         auto base = content<MineBaseView>(r);
+                         ASSERT_TRUE(base);
+                         r.tapNode(base->part("btnHall"), 2);
+                         auto screen = content<FashionMainView>(r);
+                         ASSERT_TRUE(screen) << "the hall button did not open the outfit screen";
+                         r.until([&] { return screen->currentIndex().has_value(); }, "the outfit collection", 10);
+                         EXPECT_EQ(screen->currentIndex(), FashionMainView::kHall);
+                         EXPECT_FALSE(screen->strip()->cells().empty());
+                         r.wait(0.5);
+                     }});
+    steps.push_back({"i77-outfit-enhance", [](RoadFixture& r) {
+                         auto screen = content<FashionMainView>(r);
+                         ASSERT_TRUE(screen);
+                         r.tapNode(screen->tab(FashionMainView::kEnhance), 1);
+                         ASSERT_EQ(screen->currentIndex(), FashionMainView::kEnhance) << "the enhance tab did not open";
+                         EXPECT_TRUE(std::dynamic_pointer_cast<FashionStrongView>(screen->currentTabView()));
+                     }});
+    steps.push_back({"i77-outfit-back", [](RoadFixture& r) {
+                         auto screen = content<FashionMainView>(r);
+                         ASSERT_TRUE(screen);
+                         r.tapNode(screen->part("btnBack"), 3);
+                         ASSERT_TRUE(content<MineBaseView>(r)) << "the outfit screen's back button did not go to the base";
+                         r.until([&] { return !content<MineBaseView>(r)->cells().empty(); }, "the mine sites", 10);
+                         r.tapNode(content<MineBaseView>(r)->part("btnBack"), 3);
+                         EXPECT_TRUE(adventureHub(r));
+                         toCity(r);
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -271,6 +271,15 @@ class Catalogue:
         for row in self._rows("face"):
             if row.get("face"):
                 self.add(f"#pet/{row['face']}_b.png", "pet_head", src + "face.json", seed=row["face"])
+        # An outfit's card on its screens and its picture in the album (and the album's
+        # picture of the set still to come).
+        for row in self._rows("mecha"):
+            if row.get("icon"):
+                self.add(f"pet/comCard/{row['icon']}_c.png", "pet_card", src + "mecha.json",
+                         quality=row.get("quality", 0), seed=row["icon"])
+            if row.get("iconMechaList"):
+                self.add(f"pet/mecha/{row['iconMechaList']}.png", "pet_body", src + "mecha.json",
+                         quality=row.get("quality", 0), seed=row["iconMechaList"])
         for table, folder, field in (("item", "item", "code"), ("equip", "equip", "code"),
                                      ("holy", "holy", "code"), ("mecha", "mecha", "code"),
                                      ("animal", "animal", "code"), ("animal", "animal", "code1"),

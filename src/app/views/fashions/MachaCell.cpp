@@ -1,0 +1,88 @@
+#include "app/views/fashions/MachaCell.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "config/Texts.h"
+#include "managers/GAudioManager.h"
+#include "managers/UIHelper.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+std::shared_ptr<MachaCell> MachaCell::create() {
+    auto cell = std::make_shared<MachaCell>();
+    cell->init();
+    return cell;
+}
+
+MachaCell::MachaCell() : _entry(std::make_unique<Json>(Json::object())) { setName("MachaCell"); }
+MachaCell::~MachaCell() = default;
+
+void MachaCell::init() {
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    // The list takes the click; the cell only shows the press.
+    setTouchEnabled(true);
+    setSwallowTouches(false);
+    setPropagateTouchEvents(true);
+}
+
+std::shared_ptr<platform::Node> MachaCell::part(const char* name) const {
+    return _root ? _root->findByName(name) : nullptr;
+}
+
+void MachaCell::setData(const Json& entry) {
+    *_entry = entry;
+    const int64_t state = JsonField::wholeOr(entry, "state", 0);
+    const int64_t quality = JsonField::wholeOr(entry, "quality", 1);
+    const bool general = JsonField::wholeOr(entry, "petId", 0) == 0;
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNotOwned"))) {
+        label->setString(texts::get(kTextNotOwned));
+        label->setVisible(state == 0);
+    }
+    if (auto worn = part("imgWorn")) worn->setVisible(state == 2);
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+        name->setVisible(general);
+        name->setString(JsonField::shownTextAt(entry, "name"));
+        name->setTextColor(UIHelper::getLabelColorByQuality(quality));
+    }
+    if (auto plate = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPlate")))
+        plate->loadTexture(UIHelper::getIconBottomRes(quality));
+    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgFrame")))
+        frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
+    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon")))
+        if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 2)) icon->loadTexture(*res);
+    const bool badge = general && state != 0 && JsonField::wholeOr(entry, "level", 1) > 0;
+    if (auto lv = part("imgLvBg")) lv->setVisible(badge);
+    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLevel")))
+        level->setString(std::to_string(JsonField::wholeOr(entry, "level", 1)));
+}
+
+void MachaCell::pressFeedback(const std::shared_ptr<platform::ui::Widget>& widget, std::function<void()> action) {
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    const float base = widget->getScale();
+    platform::ui::Widget* raw = widget.get();
+    widget->addTouchEventListener([raw, base, action](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
+        using Type = platform::ui::Widget::TouchEventType;
+        switch (type) {
+            case Type::BEGAN: raw->setScale(base * kPressedScale); break;
+            case Type::MOVED:
+                raw->setScale(raw->isTouchInside(raw->getTouchMovePosition()) ? base * kPressedScale : base);
+                break;
+            case Type::CANCELED: raw->setScale(base); break;
+            case Type::ENDED:
+                raw->setScale(base);
+                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(raw);
+                if (action) action();
+                break;
+        }
+    });
+}

@@ -1,0 +1,41 @@
+#pragma once
+// One outfit of the outfit strip (layout ccs/fashions/MachaCell.json), 120 by 120: the
+// outfit's small icon on its quality's plate and frame, "not owned" (state 0) or the worn
+// mark (state 2), a general outfit's name in its quality's colour and, when owned, its
+// level badge (none for level 0, the way a set's members are shown). The cell has no action of its own and lets the touch through to the list;
+// it only grows while pressed.
+//
+// pressFeedback is the touch look every touchable picture of the outfit screens shares:
+// pressed it grows to 1.1 times its scale, leaving it shrinks it back (returning grows it
+// again), a cancelled touch or a release after leaving does nothing more, and a release
+// on it shrinks it, plays the click sound and runs the action.
+#include <functional>
+#include <memory>
+
+#include "platform/core/Json.h"
+#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Widget.h"
+
+class MachaCell : public platform::ScopedNode<platform::ui::Widget> {
+public:
+    static constexpr const char* kLayout = "ccs/fashions/MachaCell.json";
+    static constexpr int kTextNotOwned = 113021;
+    static constexpr float kPressedScale = 1.1f;
+
+    static std::shared_ptr<MachaCell> create();
+    MachaCell();
+    ~MachaCell() override;
+    const char* kind() const override { return "MachaCell"; }
+
+    void setData(const platform::Json& entry);
+    const platform::Json& getData() const { return *_entry; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+    // The press look and, when `action` is given, the action on release (see above).
+    static void pressFeedback(const std::shared_ptr<platform::ui::Widget>& widget, std::function<void()> action);
+
+private:
+    void init();
+    std::shared_ptr<platform::Node> _root;
+    std::unique_ptr<platform::Json> _entry;
+};
