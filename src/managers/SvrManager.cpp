@@ -92,6 +92,7 @@ SvrManager::SvrManager() {
     registerSacredHandlers();
     registerMineHandlers();
     registerPirateBossHandlers();
+    registerEnergyHandlers();
 }
 SvrManager::~SvrManager() = default;
 

@@ -185,6 +185,7 @@ private:
     void registerSacredHandlers();
     void registerMineHandlers();
     void registerPirateBossHandlers();
+    void registerEnergyHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();
