@@ -123,11 +123,13 @@ void EnergyAnswers::registerActs(ActTable& table) const {
 Json& EnergyAnswers::block(Json& state, int64_t now) const {
     Json& db = state[BLOCK];
     if (!db.is_object()) db = Json::object();
+    // A world file names the phases from the first look: `openSeconds`, `rewardSeconds`.
     if (!db.contains("endAt")) {
+        const int64_t open = JsonField::wholeOr(db, "openSeconds", kOpenSeconds);
         db["open"] = true;
         db["startTimeStamp"] = now;
-        db["endAt"] = now + kOpenSeconds;
-        db["rewardEndAt"] = now + kOpenSeconds + kRewardSeconds;
+        db["endAt"] = now + open;
+        db["rewardEndAt"] = now + open + JsonField::wholeOr(db, "rewardSeconds", kRewardSeconds);
     }
     if (!db.contains("open")) db["open"] = true;
     if (!db.contains("rewardEndAt")) db["rewardEndAt"] = num(db, "endAt") + kRewardSeconds;

@@ -9,7 +9,8 @@
 // offered ladder robots, seven robbers and two attack reports. Fixed energy and challenges
 // grow by the Control periods from their anchors (`regularAt`, `challengeAt`) up to the end
 // of the open phase; flowing energy only by winning. Tests shape the contest by editing the
-// block (`endAt` in the past closes it).
+// block (`endAt` in the past closes it; a world file may give `openSeconds` and
+// `rewardSeconds` from the first look instead).
 //
 //   "Energy.energyGetOpponentData" -> {isOpen, endTime, rankRewardEndTime, startTimeStamp,
 //       endTimeStamp, myScore, myRank, regularEnergyResetTime, challengeResetTime,
