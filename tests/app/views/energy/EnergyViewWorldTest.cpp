@@ -11,6 +11,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/battleflow/BattleTypes.h"
 #include "app/tips/TipConfirm.h"
+#include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/energy/EnergyView.h"
@@ -95,6 +96,15 @@ TEST_F(EnergyViewWorldTest, TheFirstReplyDrawsRankEnergyRobLossAndOpponents) {
     }
     EXPECT_EQ(textOf(view->opponents()[2]->part("lblRob")), texts::get(118108, lazy::intToString(2500)));
     EXPECT_EQ(view->challengeNumCd(), JsonField::wholeOr(g_energyManager->getRecord(), "challengeResetTime", -1));
+}
+
+TEST_F(EnergyViewWorldTest, ItOpensByItsSystemId) {
+    views.clear();
+    g_sceneManager->changeViewBySysID(3800, Json::object());
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(views[0]["folder"], EnergyView::FOLDER);
+    EXPECT_EQ(views[0]["view"], EnergyView::VIEW);
+    EXPECT_TRUE(CityScene::canShow(EnergyView::FOLDER, EnergyView::VIEW));
 }
 
 class EnergyViewFewOpponentsTest : public EnergyViewWorldTest {
