@@ -42,6 +42,8 @@ EnergyManager::EnergyManager() : _opponentInfo(std::make_unique<Json>(Json::obje
 
 EnergyManager::~EnergyManager() = default;
 
+bool EnergyManager::hasRecord() const { return getRecord().is_object(); }
+
 const Json& EnergyManager::getRoleInfo() const {
     static const Json kNone;
     const Json& record = getRecord();

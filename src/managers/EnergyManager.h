@@ -32,7 +32,7 @@ public:
     // ---- the record ----
     // The record; null before the first login or contest reply.
     const platform::Json& getRecord() const { return getValue(RECORD); }
-    bool hasRecord() const { return getRecord().is_object(); }
+    bool hasRecord() const;
     // The record's `energyRoleInfo`; null without one.
     const platform::Json& getRoleInfo() const;
     // Server time now minus the record's stamp; 0 without a record.

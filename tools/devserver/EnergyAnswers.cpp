@@ -235,9 +235,12 @@ Json EnergyAnswers::record(Json& state, int64_t now) const {
     return data;
 }
 
+bool EnergyAnswers::opensFor(const Json& state) {
+    return JsonField::wholeOr(JsonField::find(state, "roleDB"), "level", 0) >= kOpenLevel;
+}
+
 Reply EnergyAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) const {
-    const Json* role = JsonField::find(state, "roleDB");
-    if (JsonField::wholeOr(role, "level", 0) < kOpenLevel) return Reply::error("common_system_not_open");
+    if (!opensFor(state)) return Reply::error("common_system_not_open");
     const Json& params = paramsOf(rawParams);
     Json& db = block(state, now);
     const bool open = db["open"] == Json(true) && now <= num(db, "endAt");

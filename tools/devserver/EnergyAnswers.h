@@ -53,8 +53,11 @@ public:
     explicit EnergyAnswers(const std::string& configFolder);
     void registerActs(ActTable& table) const;
 
+    // The role has reached the contest's team level.
+    static bool opensFor(const platform::Json& state);
     // The contest record as "energyGetOpponentData" answers it (also the login's
-    // `energyInfo`); brings the stored block up to `now`.
+    // `energyInfo` of a role that has reached the contest); brings the stored block up to
+    // `now`.
     platform::Json record(platform::Json& state, int64_t now) const;
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
 

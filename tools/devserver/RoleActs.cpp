@@ -165,8 +165,8 @@ Reply RoleActs::roleInfoEx(ActCall& call) const {
         if (extended.is_object() && extended.contains(it.key())) it.value() = extended[it.key()];
     // The awake item stock is the role's own, which the awake acts change.
     if (data.contains("awakeItemDB") && call.state.contains("awakeItemDB")) data["awakeItemDB"] = call.state["awakeItemDB"];
-    // The plunder contest's record rides on the login.
-    data["energyInfo"] = _energy.record(call.state, call.context.now);
+    // The plunder contest's record rides on the login once the role has reached it.
+    if (EnergyAnswers::opensFor(call.state)) data["energyInfo"] = _energy.record(call.state, call.context.now);
     reply["data"] = data;
     if (auto answered = Reply::fromJson(reply)) return *answered;
     return Reply::success(data);

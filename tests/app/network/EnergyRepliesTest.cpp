@@ -66,7 +66,7 @@ TEST_F(EnergyRepliesTest, TheLoginAndTheContestReplyStoreTheStampedRecord) {
     login();
     ASSERT_TRUE(g_energyManager->hasRecord());
     EXPECT_NEAR(JsonField::wholeOr(record(), "timestamp", 0), g_svrManager->getNowServerTime(), 1);
-    EXPECT_TRUE(record().contains("energyRoleInfo")) << "the world's login carries the contest";
+    EXPECT_FALSE(record().contains("energyRoleInfo")) << "below team level 40 the login carries no contest";
 
     g_energyManager->setValue(EnergyManager::RECORD, Json());
     Heard early = answer("EnergyRefreshOpponent", "energyRefreshOpponent", {{"opponentInfo", Json::array({{{"roleID", 1}}})}});

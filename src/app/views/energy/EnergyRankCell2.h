@@ -2,6 +2,7 @@
 // One rank bracket of the plunder contest (layout ccs/energy/EnergyRankCell2.json): its
 // places and its first two rewards.
 #include <memory>
+#include <string>
 
 #include "platform/core/Json.h"
 #include "platform/ui/ScopedNode.h"

@@ -3,6 +3,7 @@
 // a crystal whose size follows the energy beating him yields (up to 1000, up to 2500,
 // more), his name, his fight power and the energy he yields. Pressing the widget grows the
 // crystal, releasing it shrinks it back; a click hands the opponent to the callback.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>

@@ -76,6 +76,7 @@ protected:
 };
 
 TEST_F(EnergyViewWorldTest, TheFirstReplyDrawsRankEnergyRobLossAndOpponents) {
+    EXPECT_TRUE(g_energyManager->getRecord().contains("energyRoleInfo")) << "the login carries the contest at level 40";
     const size_t before = asked("energyGetOpponentData");
     auto view = open();
     EXPECT_EQ(asked("energyGetOpponentData"), before + 1);
