@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/tips/TipConfirm.h"
 #include "config/GlobalConstants.h"
 #include "app/views/ViewWorldFixture.h"
@@ -195,6 +196,9 @@ TEST_F(EnergyDialogsWorldTest, ARevengeSavesTheRobberAsARevenge) {
     EXPECT_EQ(asked("queryRoleDetailInfo"), before + 1);
     EXPECT_EQ(g_energyManager->getOpponentInfo()["atkType"], 2);
     EXPECT_EQ(g_energyManager->getOpponentInfo()["opponentID"], 102);
+    const auto request = BattleTypes::of(G_BATTLE_TYPE_TAB::BattleEngergy).resultRequest(*g_battleManager, true);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->params["type"], 2);
 }
 
 class EnergyNoRevengeTest : public EnergyDialogsWorldTest {

@@ -167,6 +167,21 @@ TEST_F(EnergyViewNoChallengeTest, AnAttackNeedsAReceivedChallengeEvenAfterARegai
     EXPECT_EQ(asked("queryRoleDetailInfo"), before);
 }
 
+TEST_F(EnergyViewWorldTest, WithoutRegainPeriodsNothingCountsOrPops) {
+    for (double period : {0.0, -60.0}) {
+        g_energyManager->food_fixed_food_recover_time = period;
+        g_energyManager->food_challenge_recover = period;
+        auto view = open();
+        EXPECT_FALSE(view->part("lblChallengeRegain")->isVisible()) << period;
+        seconds(65);
+        EXPECT_EQ(textOf(view->part("lblEnergy")), "285") << period;
+        EXPECT_EQ(pops(*view, "+0"), 0) << period;
+        EXPECT_EQ(pops(*view, "+5"), 0) << period;
+        EXPECT_EQ(pops(*view, "+1"), 0) << period;
+        EXPECT_EQ(textOf(view->part("lblChallenges")), "3") << period;
+    }
+}
+
 TEST_F(EnergyViewWorldTest, ASecondRefreshDuringTheWaitSendsNothing) {
     auto view = open();
     const size_t before = asked("energyRefreshOpponent");
