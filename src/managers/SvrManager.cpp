@@ -94,6 +94,7 @@ SvrManager::SvrManager() {
     registerPirateBossHandlers();
     registerLeagueHandlers();
     registerMechaHandlers();
+    registerEnergyHandlers();
 }
 SvrManager::~SvrManager() = default;
 

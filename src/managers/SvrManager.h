@@ -187,6 +187,7 @@ private:
     void registerPirateBossHandlers();
     void registerLeagueHandlers();
     void registerMechaHandlers();
+    void registerEnergyHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -81,6 +81,7 @@ constexpr Row kRows[] = {
     {"league", 37, "LeagueView", 3700, "header1", "show", "hide"},
     {"league", 37, "LeaguePointRaceView", 3720, "header1", "show", "hide"},
     {"fashions", 41, "FashionMainView", 4100, "header1", "show", "hide"},
+    {"energy", 38, "EnergyView", 3800, "header1", "show", "hide"},
 };
 
 }  // namespace

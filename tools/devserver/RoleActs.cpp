@@ -55,7 +55,8 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _handUp(configFolder), _awake(configFolder), _miJing(configFolder), _battlePet(configFolder),
       _battlePetGrowth(configFolder), _levelBox(configFolder), _expedition(configFolder), _pirates(configFolder),
       _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder),
-      _mines(configFolder), _pirateBoss(configFolder), _league(configFolder), _mechas(configFolder) {}
+      _mines(configFolder), _pirateBoss(configFolder), _league(configFolder), _mechas(configFolder),
+      _energy(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -113,6 +114,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _pirateBoss.registerActs(table);
     _league.registerActs(table);
     _mechas.registerActs(table);
+    _energy.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
@@ -166,6 +168,8 @@ Reply RoleActs::roleInfoEx(ActCall& call) const {
         if (extended.is_object() && extended.contains(it.key())) it.value() = extended[it.key()];
     // The awake item stock is the role's own, which the awake acts change.
     if (data.contains("awakeItemDB") && call.state.contains("awakeItemDB")) data["awakeItemDB"] = call.state["awakeItemDB"];
+    // The plunder contest's record rides on the login once the role has reached it.
+    if (EnergyAnswers::opensFor(call.state)) data["energyInfo"] = _energy.record(call.state, call.context.now);
     reply["data"] = data;
     if (auto answered = Reply::fromJson(reply)) return *answered;
     return Reply::success(data);

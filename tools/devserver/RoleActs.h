@@ -65,6 +65,7 @@
 #include "devserver/PirateBossAnswers.h"
 #include "devserver/LeagueAnswers.h"
 #include "devserver/MechaAnswers.h"
+#include "devserver/EnergyAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -127,6 +128,7 @@ private:
     PirateBossAnswers _pirateBoss;
     LeagueAnswers _league;
     MechaAnswers _mechas;
+    EnergyAnswers _energy;
 };
 
 }  // namespace devserver
