@@ -92,6 +92,9 @@ SvrManager::SvrManager() {
     registerSacredHandlers();
     registerMineHandlers();
     registerPirateBossHandlers();
+    registerStarHandlers();
+    registerTitleHandlers();
+    registerMailHandlers();
 }
 SvrManager::~SvrManager() = default;
 

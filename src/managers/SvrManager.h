@@ -185,6 +185,9 @@ private:
     void registerSacredHandlers();
     void registerMineHandlers();
     void registerPirateBossHandlers();
+    void registerStarHandlers();
+    void registerTitleHandlers();
+    void registerMailHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

@@ -63,6 +63,9 @@
 #include "devserver/SacredAnswers.h"
 #include "devserver/MineAnswers.h"
 #include "devserver/PirateBossAnswers.h"
+#include "devserver/StarAnswers.h"
+#include "devserver/TitleAnswers.h"
+#include "devserver/MailAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -123,6 +126,8 @@ private:
     SacredAnswers _sacred;
     MineAnswers _mines;
     PirateBossAnswers _pirateBoss;
+    StarAnswers _stars;
+    TitleAnswers _titles;
 };
 
 }  // namespace devserver
