@@ -78,6 +78,8 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildCopy", 2930, "header1", "show", "hide"},
     {"guild", 29, "GuildApplyView", 2960, "header1", "show", "hide"},
     {"guild", 29, "GuildInfoView", 2970, "header1", "show", "hide"},
+    {"constellation", 10, "constellationView", 1000, "header1", "show", "hide"},
+    {"title", 39, "TitleView", 3900, "header1", "show", "hide"},
 };
 
 }  // namespace
