@@ -87,10 +87,8 @@ bool StarNode::hasMarker() const { return _holder && _holder->getChildByTag(kMar
 
 void StarNode::updateState() {
     if (!_holder || !_star) return;
-    if (isLit())
-        whiteSprite(_star, true);
-    else
-        graySprite(_star);
+    // The image draws through its renderer, which takes the look too.
+    _star->setProgram(isLit() ? platform::Program::White : platform::Program::Grey, true);
     const bool next = g_selfModel && g_selfModel->getNextStar() == _starID;
     auto marker = _holder->getChildByTag(kMarkerTag);
     if (next && !marker) {

@@ -15,6 +15,7 @@ using platform::JsonField;
 
 constellationCell::constellationCell(int64_t page) : _page(page) {
     setName("page" + std::to_string(page));
+    setAnchorPoint({0, 0});
     auto root = platform::ui::LayoutReader::load(kLayout);
     if (!root) return;
     setContentSize(root->getContentSize());

@@ -19,6 +19,7 @@ using platform::JsonField;
 
 constellationPageCell::constellationPageCell(int64_t page, float height) : _page(page) {
     setName("page" + std::to_string(page));
+    setAnchorPoint({0, 0});
     _root = platform::ui::LayoutReader::load(kLayout);
     if (!_root) return;
     const float width = _root->getContentSize().width;

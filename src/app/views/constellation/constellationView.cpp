@@ -255,10 +255,8 @@ void constellationView::updatePageList() {
         if (auto name = textAt(cell->getName()))
             name->setTextColor(page == _current ? kCurrentName : page > P ? kLaterName : kOtherName);
         if (auto img = cell->getImg()) {
-            if (page <= P || (page == P + 1 && k == 5))
-                whiteSprite(img, true);
-            else
-                graySprite(img);
+            const bool own = page <= P || (page == P + 1 && k == 5);
+            img->setProgram(own ? platform::Program::White : platform::Program::Grey, true);
         }
         auto marker = cell->getChildByTag(kMarkerTag);
         if (page == _current && !marker) {
@@ -280,10 +278,7 @@ void constellationView::updateArrows() {
         const bool open = i % 2 == 1 ? _current > 1 : _current < _pageCount;
         arrow->setTouchEnabled(open);
         arrow->setBright(open);
-        if (open)
-            whiteSprite(arrow, true);
-        else
-            graySprite(arrow);
+        arrow->setProgram(open ? platform::Program::White : platform::Program::Grey, true);
     }
 }
 
