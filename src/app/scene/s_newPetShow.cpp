@@ -40,7 +40,7 @@ const bool registered = [] {
     TipManager::setOpener(s_newPetShow::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
         auto* view = args.target ? c_Base::viewOf<s_newPetShow>(args.target.get()) : nullptr;
         if (!view) return nullptr;
-        view->setData(args.arg("drop"), static_cast<int>(JsonField::wholeOr(*args.data, "mode", PLAIN_MODE)));
+        view->setData(args.arg("drop"), static_cast<int>(JsonField::wholeOr(*args.data, "mode", s_newPetShow::PLAIN_MODE)));
         return args.target;
     });
     return true;
