@@ -3,6 +3,7 @@
 // that ends inside, moved less than 30 px up or down) calls the screen's handler.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/components/BaseCell.h"
 #include "platform/core/Json.h"
