@@ -498,19 +498,10 @@ double PetCalculateManager::getMasterPropertyValue(int64_t level, int kind, int6
 
 PetAttr PetCalculateManager::getStarPropertyValue() const {
     PetAttr set;
-    int64_t S = g_selfModel ? g_selfModel->getRoleStar() : 10;
-    // The pages the table has stars for, however many the server counts.
-    const int64_t lastStar = largestKey("starlist");
-    for (int64_t page = 1; page <= S / 10 && page * 10 + 1 <= lastStar; ++page) {
-        // The fifth star of each page lights the next page and adds no attributes.
-        for (int64_t j = 1; j <= 4; ++j) {
-            int64_t id = page * 10 + j;
-            if (id > S) continue;
-            if (const Json* star = rowOf("starlist", id))
-                setTypeAttr(set, JsonField::numberOr(*star, "effectValue", 0),
-                            JsonField::wholeOr(*star, "effectType", 0));
-        }
-    }
+    if (!g_selfModel) return set;
+    for (int64_t id : g_selfModel->getLitAttributeStars())
+        if (const Json* star = rowOf("starlist", id))
+            setTypeAttr(set, JsonField::numberOr(*star, "effectValue", 0), JsonField::wholeOr(*star, "effectType", 0));
     return set;
 }
 

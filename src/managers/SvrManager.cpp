@@ -95,6 +95,9 @@ SvrManager::SvrManager() {
     registerLeagueHandlers();
     registerMechaHandlers();
     registerEnergyHandlers();
+    registerStarHandlers();
+    registerTitleHandlers();
+    registerMailHandlers();
 }
 SvrManager::~SvrManager() = default;
 

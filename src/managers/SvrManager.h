@@ -188,6 +188,9 @@ private:
     void registerLeagueHandlers();
     void registerMechaHandlers();
     void registerEnergyHandlers();
+    void registerStarHandlers();
+    void registerTitleHandlers();
+    void registerMailHandlers();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

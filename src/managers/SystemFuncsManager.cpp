@@ -211,6 +211,9 @@ SystemFuncsManager::SystemFuncsManager() : _systemModel(std::make_unique<Json>(b
     // player model's, read live.
     setFeatureQuery("selfModel.awardCenterDB",
                     [](const Json&) { return g_selfModel ? g_selfModel->getAwardCenterDB() : Json::array(); });
+    // The star chart's red point: the bag holds what the next star needs.
+    setFeatureQuery("selfModel.isEnoughStar",
+                    [](const Json&) { return g_selfModel && g_selfModel->isEnoughStar().value_or(false); });
 }
 SystemFuncsManager::~SystemFuncsManager() = default;
 

@@ -192,6 +192,14 @@ std::shared_ptr<platform::Node> TipManager::showTipLayerWithParams(const std::st
     return open(name, withData(std::move(data)));
 }
 
+std::shared_ptr<platform::Node> TipManager::setUpView(const std::string& name, std::shared_ptr<platform::Node> view,
+                                                      Json data) {
+    if (!view) return nullptr;
+    TipArgs args = withData(std::move(data));
+    args.target = std::move(view);
+    return make(name, args);
+}
+
 std::shared_ptr<platform::Sprite> TipManager::flyMsg(const std::string& text, bool clearLayer,
                                                      std::optional<platform::Size> dimensions,
                                                      std::optional<double> hold) {

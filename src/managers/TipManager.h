@@ -104,6 +104,10 @@ public:
     // `params`: up to five values, handed on as the arguments a to e; a table of named
     // values is handed on whole as the argument a.
     std::shared_ptr<platform::Node> showTipLayerWithParams(const std::string& name, const platform::Json& params);
+    // Hands a view already shown (a layout-bound view a reply opened) to the entry of its
+    // name to be set up with `data`; the view, or null without an entry.
+    std::shared_ptr<platform::Node> setUpView(const std::string& name, std::shared_ptr<platform::Node> view,
+                                              platform::Json data);
 
     // The floating message at the screen's centre of the tips layer, held `hold` seconds
     // (1.5 when not given); with `clearLayer` the tips go first (see clearLayer). Plays

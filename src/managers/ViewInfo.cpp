@@ -82,6 +82,8 @@ constexpr Row kRows[] = {
     {"league", 37, "LeaguePointRaceView", 3720, "header1", "show", "hide"},
     {"fashions", 41, "FashionMainView", 4100, "header1", "show", "hide"},
     {"energy", 38, "EnergyView", 3800, "header1", "show", "hide"},
+    {"constellation", 10, "constellationView", 1000, "header1", "show", "hide"},
+    {"title", 39, "TitleView", 3900, "header1", "show", "hide"},
 };
 
 }  // namespace

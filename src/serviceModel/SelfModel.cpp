@@ -478,17 +478,48 @@ Json SelfModel::getGiftList(int64_t level) const {
 
 // ---- star chart -------------------------------------------------------------------------
 
-void SelfModel::setChooseItemList(const Json& list) { *_chooseItems = list.is_array() ? list : Json::array(); }
+void SelfModel::setChooseItemList(const Json& list) {
+    *_chooseItems = list.is_object() || list.is_array() ? list : Json::array();
+}
+
+Json SelfModel::getChooseEntries() const {
+    Json entries = Json::array();
+    auto add = [&](const Json& id, const Json& count) {
+        auto objID = id.is_string() ? platform::JsonField::wholeFromText(id.get<std::string>()) : platform::JsonField::whole(id);
+        auto objCount = platform::JsonField::whole(count);
+        if (objID && objCount) entries.push_back({{"objID", *objID}, {"objCount", *objCount}});
+    };
+    if (_chooseItems->is_object())
+        for (auto it = _chooseItems->begin(); it != _chooseItems->end(); ++it) add(Json(it.key()), it.value());
+    else
+        for (const Json& entry : *_chooseItems)
+            if (entry.is_object()) add(entry.value("objID", Json()), entry.value("objCount", Json()));
+    return entries;
+}
+
+int64_t SelfModel::nextStar(int64_t star) {
+    if (star % 5 == 0) return 10 * ((star + 9) / 10) + 1;
+    return star + 1;
+}
 
 std::optional<bool> SelfModel::isEnoughStar() const {
-    int64_t next = _roleStar + 1;
-    if (_roleStar % 5 == 0) next = 10 * ((_roleStar + 9) / 10) + 1;
     if (!g_clientDB) return std::nullopt;
-    auto row = g_clientDB->getBaseVoById("starlist", next);
+    auto row = g_clientDB->getBaseVoById("starlist", getNextStar());
     if (!row) return std::nullopt;
     auto data = g_clientDB->getDataByID(platform::JsonField::wholeOr(*row, "needObj", 0));
     int64_t owned = data ? data->getCount() : 0;
     return owned >= platform::JsonField::wholeOr(*row, "needNum", 0);
+}
+
+std::vector<int64_t> SelfModel::getLitAttributeStars() const {
+    std::vector<int64_t> stars;
+    if (!g_clientDB || !g_clientDB->hasTable("starlist")) return stars;
+    // The pages the table has stars for, however many the server counts.
+    const int64_t lastStar = g_clientDB->table("starlist").largestWholeKey().value_or(0);
+    for (int64_t page = 1; page <= _roleStar / 10 && page * 10 + 1 <= lastStar; ++page)
+        for (int64_t position = 1; position <= 4; ++position)  // the fifth star adds no attributes
+            if (page * 10 + position <= _roleStar) stars.push_back(page * 10 + position);
+    return stars;
 }
 
 // ---- records ----------------------------------------------------------------------------

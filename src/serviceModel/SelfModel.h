@@ -129,10 +129,22 @@ public:
     void setRoleStar(int64_t star);
     int64_t getRoleStar() const { return _roleStar; }
 
+    // The reward choices the server sent (`starDB.choose`, object id -> count); anything
+    // but an object or a list keeps none.
     void setChooseItemList(const platform::Json& list);
     const platform::Json& getChooseItemList() const { return *_chooseItems; }
+    // The choices as entries {objID, objCount}, both numbers, in the map's order; an entry
+    // whose id or count does not read as a whole number is left out.
+    platform::Json getChooseEntries() const;
     // Whether the bag holds what the next star needs; nothing without its starlist row.
     std::optional<bool> isEnoughStar() const;
+    // The star lit after `star`: the first of the next page after the fifth star of a page
+    // (or after 10, nothing lit), else the one after it.
+    static int64_t nextStar(int64_t star);
+    int64_t getNextStar() const { return nextStar(_roleStar); }
+    // The lit stars that add attributes (positions 1 to 4 of the pages the table has),
+    // in chart order: the stars whose bonuses every pet takes.
+    std::vector<int64_t> getLitAttributeStars() const;
 
     // ---- records ----
     // Mail lists by kind: 1 `sysMailText`, 2 `roleMail`, 3 `sysMailReward`.

@@ -357,6 +357,17 @@ class Catalogue:
                 self.add(f"pic/dungeon/{row['bj']}.png", "picture", "res/config/biographyTentData.json", size=[190, 140])
         # The temple view's backdrop covers the screen.
         self.add("ui/temple/temple_003.png", "background", "src/app/views/temple/TempleView.h", size=[640, 960])
+        # The star chart's stars (also the page list's icons) and its page backgrounds.
+        for row in self._rows("starList"):
+            if row.get("starIcon"):
+                self.add(f"ui/constellation/{row['starIcon']}.png", "icon", src + "starList.json", seed=row["starIcon"])
+            if row.get("code"):
+                self.add(f"ui/constellation/{row['code']}.png", "background", src + "starList.json", seed=row["code"],
+                         size=[624, 790])
+        # The title images of the title screens.
+        for row in self._rows("callname"):
+            if row.get("code"):
+                self.add(f"ui/title/{row['code']}.png", "caption", src + "callname.json", seed=row["code"])
 
     # ------------------------------------------------------------------ reading
 

@@ -66,6 +66,9 @@
 #include "devserver/LeagueAnswers.h"
 #include "devserver/MechaAnswers.h"
 #include "devserver/EnergyAnswers.h"
+#include "devserver/StarAnswers.h"
+#include "devserver/TitleAnswers.h"
+#include "devserver/MailAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -129,6 +132,8 @@ private:
     LeagueAnswers _league;
     MechaAnswers _mechas;
     EnergyAnswers _energy;
+    StarAnswers _stars;
+    TitleAnswers _titles;
 };
 
 }  // namespace devserver

@@ -36,6 +36,13 @@ using platform::JsonField;
 namespace {
 const bool registered = [] {
     c_Base::ccsClass<s_newPetShow>(s_newPetShow::NAME);
+    // A reply that reveals a pet shows the view and hands it the drop and the mode here.
+    TipManager::setOpener(s_newPetShow::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
+        auto* view = args.target ? c_Base::viewOf<s_newPetShow>(args.target.get()) : nullptr;
+        if (!view) return nullptr;
+        view->setData(args.arg("drop"), static_cast<int>(JsonField::wholeOr(*args.data, "mode", s_newPetShow::PLAIN_MODE)));
+        return args.target;
+    });
     return true;
 }();
 

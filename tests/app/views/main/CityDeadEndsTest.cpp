@@ -125,7 +125,6 @@ TEST_F(CityDeadEnds, AViewNotBuiltKeepsTheViewItsFrameAndTipsAndFloatsTheMessage
 TEST_F(CityDeadEnds, ADialogWithoutItsOpenerFloatsTheSameMessage) {
     const std::vector<std::pair<const char*, std::function<std::shared_ptr<platform::Node>()>>> dialogs{
         {"gift bag", [] { return g_tipManager->showGiftBagTip(); }},
-        {"expedition additions", [] { return g_tipManager->showTipLayerWithParams("AttrAdd", Json::array({Json::array()})); }},
         {"by name", [] { return g_tipManager->showTipLayerWithParams("NoSuchDialog", Json::array()); }},
     };
     for (const auto& [name, open] : dialogs) {

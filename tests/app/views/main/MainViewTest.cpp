@@ -76,7 +76,7 @@ TEST_F(MainViewTest, EachButtonOpensItsFeatureBySystemID) {
         {1000, "constellationView", Json()},
         {1100, "RecycleSystemView", {{"selViewIndex", 1}}},
         {1500, "FriendView", Json::object()},
-        {3900, "", {{"index", 1}}},                   // the titles have no view row yet
+        {3900, "TitleView", {{"index", 1}}},
         {2800, "", Json()},
     };
     for (const auto& c : cases) {

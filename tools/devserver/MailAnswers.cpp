@@ -1,0 +1,68 @@
+#include "devserver/MailAnswers.h"
+
+#include <nlohmann/json.hpp>
+
+#include "devserver/RoleLedger.h"
+#include "platform/core/JsonField.h"
+
+namespace devserver {
+
+namespace {
+
+using platform::Json;
+using platform::JsonField;
+
+constexpr const char* kLists[] = {"sysMailText", "roleMail", "sysMailReward"};
+
+const Json& paramsOf(const Json& params) {
+    const Json* inner = JsonField::find(params, "params");
+    return inner && inner->is_object() ? *inner : params;
+}
+
+Json& mailBlock(Json& state) {
+    Json& db = state[MailAnswers::BLOCK];
+    if (!db.is_object()) db = Json::object();
+    for (const char* list : kLists)
+        if (!db[list].is_array()) db[list] = Json::array();
+    return db;
+}
+
+}  // namespace
+
+void MailAnswers::registerActs(ActTable& table) {
+    for (const char* act : {"getMailData", "readMail"})
+        table.add(std::string("AwardCenter.") + act, [act](ActCall& call) { return answer(act, call.params, call.state); });
+    table.add("Chat.postNote", [](ActCall& call) { return answer("postNote", call.params, call.state); });
+}
+
+Reply MailAnswers::answer(const std::string& act, const Json& rawParams, Json& state) {
+    const Json& params = paramsOf(rawParams);
+    if (act == "getMailData") return Reply::success(mailBlock(state));
+    if (act == "readMail") {
+        const auto id = JsonField::wholeAt(params, "mailID");
+        Json* found = nullptr;
+        for (const char* list : kLists)
+            for (Json& mail : mailBlock(state)[list])
+                if (!found && id && JsonField::wholeAt(mail, "mailID") == id) found = &mail;
+        if (!found) return Reply::error("mail_not_exist");
+        (*found)["isRead"] = 1;
+        Json drops = found->value("dropData", Json::array());
+        found->erase("dropData");
+        if (!drops.is_array() || drops.empty()) return Reply::success(Json::object());
+        RoleLedger::creditDrops(state, drops);
+        return Reply::success(Json{{"dropData", drops}});
+    }
+    if (act == "postNote") {
+        const std::string text = JsonField::textOr(params, "text", "");
+        const auto to = JsonField::wholeAt(params, "recipientID");
+        const Json* role = JsonField::find(state, "roleDB");
+        const auto self = role ? JsonField::wholeAt(*role, "roleID") : std::nullopt;
+        if (text.find_first_not_of(' ') == std::string::npos || text.size() > kMaxNoteBytes || !to || *to <= 0 ||
+            to == self)
+            return Reply::error("common_game_praram");
+        return Reply::success(Json::object());
+    }
+    return Reply::error("common_act_unknown");
+}
+
+}  // namespace devserver
