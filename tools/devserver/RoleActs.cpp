@@ -55,7 +55,7 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _handUp(configFolder), _awake(configFolder), _miJing(configFolder), _battlePet(configFolder),
       _battlePetGrowth(configFolder), _levelBox(configFolder), _expedition(configFolder), _pirates(configFolder),
       _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder),
-      _mines(configFolder), _pirateBoss(configFolder) {}
+      _mines(configFolder), _pirateBoss(configFolder), _guildCopy(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -111,6 +111,7 @@ void RoleActs::registerActs(ActTable& table) const {
     TempleAnswers::registerActs(table);
     GuildAnswers::registerActs(table);
     _pirateBoss.registerActs(table);
+    _guildCopy.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

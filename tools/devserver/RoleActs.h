@@ -63,6 +63,7 @@
 #include "devserver/SacredAnswers.h"
 #include "devserver/MineAnswers.h"
 #include "devserver/PirateBossAnswers.h"
+#include "devserver/GuildCopyAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -123,6 +124,7 @@ private:
     SacredAnswers _sacred;
     MineAnswers _mines;
     PirateBossAnswers _pirateBoss;
+    GuildCopyAnswers _guildCopy;
 };
 
 }  // namespace devserver
