@@ -348,6 +348,10 @@ class Catalogue:
                 self.add(f"pic/dungeon/{row['bj']}.png", "picture", "res/config/biographyTentData.json", size=[190, 140])
         # The temple view's backdrop covers the screen.
         self.add("ui/temple/temple_003.png", "background", "src/app/views/temple/TempleView.h", size=[640, 960])
+        # The guild copy's chapter rows show each map's picture.
+        for row in self._rows("guildMapData"):
+            if row.get("bj"):
+                self.add(f"pic/dungeon/{row['bj']}.png", "picture", "res/config/guildMapData.json", size=[380, 150])
 
     # ------------------------------------------------------------------ reading
 
