@@ -187,7 +187,8 @@ Reply GuildCopyAnswers::answer(const std::string& act, const Json& params, Json&
         Json& taken = copy["chapter_award"];
         if (std::any_of(taken.begin(), taken.end(), [&](const Json& v) { return JsonField::whole(v) == *mapID; }))
             return Reply::error("alliance_copy_award_taken");
-        if (whole(mapOf(copy, *mapID), "win") != 1) return Reply::error("alliance_copy_award_not_reach");
+        // A map below the furthest one reached has been passed.
+        if (*mapID >= whole(copy, "maxMap")) return Reply::error("alliance_copy_award_not_reach");
         taken.push_back(*mapID);
         Json drops = Json::array();
         const auto ids = numbers(row, "objID"), counts = numbers(row, "objNum");
