@@ -79,6 +79,7 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildApplyView", 2960, "header1", "show", "hide"},
     {"guild", 29, "GuildInfoView", 2970, "header1", "show", "hide"},
     {"guild", 29, "GuildCopyType", 2932, "header1", "show", "hide"},
+    {"guild", 29, "GuildBaoZangLayer", 2933, "header1", "show", "hide"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The guild copy as a member of "Tide" sees it at noon on the server's clock, with map 1
 // passed, map 2 a third down and 2 challenges left: the chapter list (maps 1 to 3 in view,
-// the fight mark on map 2) and the stage screen of map 2 with group 1 felled by "Ash".
+// the fight mark on map 2), the stage screen of map 2 with group 1 felled by "Ash", and the
+// treasure of map 2's first group with two boxes opened by "Birch" and "Mira" herself.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/CityScreens.h"
 #include "app/views/guild/GuildCopy.h"
+#include "app/views/guild/GuildBaoZangLayer.h"
 #include "app/views/guild/GuildCopyType.h"
 #include "managers/GuildManager.h"
 #include "managers/MonsterManager.h"
@@ -72,6 +74,21 @@ TEST_F(GuildCopyScreens, TheStageOfMapTwoWithItsFirstGroupFallen) {
     view->receive({{"index", 2}});
     harness().advance(1.0);
     EXPECT_TRUE(looksLike("guild_copy_stage"));
+}
+
+TEST_F(GuildCopyScreens, TheTreasureOfMapTwosFirstGroup) {
+    g_guildManager->setTreasureType(0);
+    g_guildManager->updateTreasureInfo(
+        0, {{"1", {{"itemID", 43553},
+                   {"list", Json::array({{{"slot", 2}, {"roleID", 9}, {"name", "Birch"}, {"num", 50}},
+                                         {{"slot", 4}, {"roleID", 77}, {"name", "Mira"}, {"num", 10}}})}}},
+            {"2", {{"itemID", 43001}, {"list", Json::array()}}},
+            {"3", {{"itemID", 43553}, {"list", Json::array()}}}});
+    auto view = show<GuildBaoZangLayer>(GuildBaoZangLayer::FOLDER, GuildBaoZangLayer::VIEW);
+    ASSERT_TRUE(view);
+    view->receive(*g_guildManager->getConfigMapDataById(2));
+    harness().advance(1.0);
+    EXPECT_TRUE(looksLike("guild_copy_treasure"));
 }
 
 }  // namespace
