@@ -12,16 +12,20 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/common/c_GuildAwardIcon.h"
 #include "app/common/c_GuildBox.h"
 #include "app/utility/lazy.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/guild/GuildBaoZangBtn.h"
 #include "app/views/guild/GuildBaoZangCell.h"
 #include "app/views/guild/GuildBaoZangLayer.h"
+#include "app/views/guild/GuildBaoZangOverViewCell.h"
+#include "app/views/guild/GuildBaoZangOverViewTip.h"
 #include "config/Texts.h"
 #include "managers/GuildManager.h"
 #include "managers/MonsterManager.h"
 #include "managers/SceneManager.h"
+#include "managers/TipManager.h"
 
 namespace {
 
@@ -180,6 +184,26 @@ TEST_P(GuildTreasureWorldTest, TheListHoldsExactlyTheConfiguredBoxes) {
     ASSERT_EQ(view->rows().size(), 11u);
     EXPECT_EQ(view->rows().back()->boxes().size(), 1u);
     EXPECT_EQ(view->rows().back()->boxes()[0]->slot(), 31);
+}
+
+TEST_P(GuildTreasureWorldTest, TheOverviewCountsTheClosedBoxesOfEachAmountAndMarksTheRareOnes) {
+    now = kDay + 22 * 3600 + 1;
+    auto view = open();
+    g_tipManager->showTipLayerWithParams("GuildBaoZangOverViewTip", Json::array({*g_guildManager->getConfigMapDataById(1)}));
+    auto tip = tipOf<GuildBaoZangOverViewTip>();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->countdown(), 7199);
+    EXPECT_EQ(textOf(tip->part("lblTime")), "1:59:59");
+    // Group 1: 28 boxes of 10 (one opened by Birch) and 2 of 50.
+    ASSERT_EQ(tip->cell()->icons().size(), 2u);
+    EXPECT_EQ(textOf(tip->cell()->icons()[0]->part("lblLeft")), texts::get(105011) + ":27/28");
+    EXPECT_FALSE(tip->cell()->icons()[0]->effect());
+    EXPECT_TRUE(tip->cell()->icons()[1]->effect()) << "two boxes: rare";
+    tip->selectTab(3);
+    ASSERT_EQ(tip->cell()->icons().size(), 2u);
+    EXPECT_EQ(textOf(tip->cell()->icons()[0]->part("lblAmount")), "x100");
+    EXPECT_TRUE(tip->cell()->icons()[0]->effect()) << "one box: rare";
+    EXPECT_EQ(textOf(tip->cell()->icons()[1]->part("lblLeft")), texts::get(105011) + ":29/29");
 }
 
 INSTANTIATE_TEST_SUITE_P(DeviceZones, GuildTreasureWorldTest, ::testing::Values("UTC0", "XYZ+9"));
