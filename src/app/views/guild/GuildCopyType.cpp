@@ -81,10 +81,10 @@ void GuildCopyType::receive(const Json& data) {
     *_row = row ? *row : Json::object();
     for (const auto& button : _groups)
         if (button) button->setData(*_row);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblMapName")))
         name->setString(row ? texts::name(row->value("name", Json())) : "");
     if (_top) _top->setTopInfo(_mapID);
-    if (auto red = part("imgRed")) red->setVisible(g_guildManager && g_guildManager->getMapRedPoint(_mapID));
+    if (auto red = part("imgTreasureRed")) red->setVisible(g_guildManager && g_guildManager->getMapRedPoint(_mapID));
 }
 
 void GuildCopyType::onTreasure() {

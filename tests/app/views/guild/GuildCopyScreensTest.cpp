@@ -73,6 +73,7 @@ TEST_F(GuildCopyScreens, TheStageOfMapTwoWithItsFirstGroupFallen) {
     ASSERT_TRUE(view);
     view->receive({{"index", 2}});
     harness().advance(1.0);
+    EXPECT_FALSE(view->part("imgTreasureRed")->isVisible()) << g_guildManager->getMapRedPoint(2);
     EXPECT_TRUE(looksLike("guild_copy_stage"));
 }
 

@@ -103,7 +103,7 @@ protected:
 
 TEST_P(GuildCopyStageWorldTest, APassedMapShowsEveryGroupFallenWithItsOwnKiller) {
     auto view = stage(1);
-    EXPECT_EQ(textOf(view->part("lblName")), texts::name(g_guildManager->getConfigMapDataById(1)->at("name")));
+    EXPECT_EQ(textOf(view->part("lblMapName")), texts::name(g_guildManager->getConfigMapDataById(1)->at("name")));
     const char* killers[] = {"Ash", "Birch", "Cedar"};
     for (int g = 1; g <= 3; ++g) {
         SCOPED_TRACE(g);
@@ -121,6 +121,8 @@ TEST_P(GuildCopyStageWorldTest, APassedMapShowsEveryGroupFallenWithItsOwnKiller)
 
 TEST_P(GuildCopyStageWorldTest, AGroupOpensItsDialogBeforeTenAtNightAndAgainAfterMidnight) {
     auto view = stage(2);
+    ASSERT_TRUE(view->part("imgTreasureRed"));
+    EXPECT_FALSE(view->part("imgTreasureRed")->isVisible()) << "no box waits on map 2";
     EXPECT_FALSE(view->group(1)->killed());
     EXPECT_FLOAT_EQ(view->group(1)->part("imgBar")->getContentSize().width, GuildCopyBtn::kBarWidth);
     const struct {
