@@ -10,6 +10,8 @@ int ServerClock::secondsOfDay(int64_t serverTime) {
     return static_cast<int>(((local % 86400) + 86400) % 86400);
 }
 
+int64_t ServerClock::utcOffsetSeconds() { return static_cast<int64_t>(std::llround(Settings::serverUtcOffset() * 3600)); }
+
 int ServerClock::hourOfDay(int64_t serverTime) { return secondsOfDay(serverTime) / 3600; }
 
 int ServerClock::weekday(int64_t serverTime) {

@@ -7,6 +7,8 @@
 
 class ServerClock {
 public:
+    // The server's zone in seconds east of UTC.
+    static int64_t utcOffsetSeconds();
     // Seconds since the server's midnight, 0 to 86399.
     static int secondsOfDay(int64_t serverTime);
     // The hour of the server's day, 0 to 23.

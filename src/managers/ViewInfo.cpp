@@ -84,6 +84,8 @@ constexpr Row kRows[] = {
     {"energy", 38, "EnergyView", 3800, "header1", "show", "hide"},
     {"constellation", 10, "constellationView", 1000, "header1", "show", "hide"},
     {"title", 39, "TitleView", 3900, "header1", "show", "hide"},
+    {"guild", 29, "GuildCopyType", 2932, "header1", "show", "hide"},
+    {"guild", 29, "GuildBaoZangLayer", 2933, "header1", "show", "hide"},
 };
 
 }  // namespace

@@ -2493,3 +2493,57 @@ TEST_F(Road, TheStarChartAndTheTitlesFromTheCity) {
 }
 
 }  // namespace
+
+// ---- the guild copy's chapter list from the guild hall ----
+
+#include "app/views/guild/GuildCopy.h"
+#include "app/views/guild/GuildCopyCell.h"
+#include "app/views/guild/GuildCopyTop.h"
+
+namespace {
+
+// A member of guild "Tide" (level 2, where the copy opens) goes from the city's guild
+// building through the hall's copy building to the chapter list, which the world fills
+// with its three maps; the list's return goes back to the hall and the hall's to the city.
+TEST_F(Road, TheGuildCopyFromTheGuildHall) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i78-guild-copy-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 30, [](Json& role) {
+                             role["guildDB"] = {
+                                 {"allianceDB", {{"alliance_id", "7"}, {"level", 2}, {"exp", 2500}, {"alliance_name", "Tide"}}},
+                                 {"memberDB", {{"rank", 2}, {"honor", 40}}},
+                                 {"applyNum", 0},
+                                 {"signal", Json::object()},
+                                 {"cityDB", Json::object()}};
+                         });
+                     }, false});
+    steps.push_back({"i78-guild-copy-chapters", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the guild building did not open the hall";
+                         r.tapNode(hall->building(GuildMainView::kCopy), 3);
+                         auto copy = content<GuildCopy>(r);
+                         ASSERT_TRUE(copy) << "the hall's copy building did not open the chapter list";
+                         ASSERT_EQ(copy->cells().size(), 5u) << "the first five maps while map 1 is fought";
+                         EXPECT_EQ(copy->cells().back()->mapID(), 1);
+                     }, false});
+    steps.push_back({"i78-guild-copy-back", [](RoadFixture& r) {
+                         auto copy = content<GuildCopy>(r);
+                         ASSERT_TRUE(copy && copy->top());
+                         r.tapNode(copy->top()->part("btnReturn"), 1.5);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the chapter list's return did not go to the hall";
+                         // The hall recorded itself when it was left for the list: its first
+                         // return takes that record, the second goes home.
+                         for (int tap = 0; tap < 2 && !(home(r) && home(r)->isRunning()); ++tap)
+                             if (auto shown = content<GuildMainView>(r)) r.tapNode(shown->part("btnReturn"), 1.5);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the hall's return did not go to the city's home";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -368,6 +368,10 @@ class Catalogue:
         for row in self._rows("callname"):
             if row.get("code"):
                 self.add(f"ui/title/{row['code']}.png", "caption", src + "callname.json", seed=row["code"])
+        # The guild copy's chapter rows show each map's picture.
+        for row in self._rows("guildMapData"):
+            if row.get("bj"):
+                self.add(f"pic/dungeon/{row['bj']}.png", "picture", "res/config/guildMapData.json", size=[380, 150])
 
     # ------------------------------------------------------------------ reading
 

@@ -93,7 +93,7 @@ bool BattleResults::isCheckList(const Json& checkList) {
 }
 
 bool BattleResults::answers(const std::string& act) {
-    return act == "allianceBattle" || act == "qureyGuildCopyData" || resultFields().count(act) > 0;
+    return act == "allianceBattle" || resultFields().count(act) > 0;
 }
 
 std::optional<Reply> BattleResults::answer(const std::string& act, const Json& params) {
@@ -102,7 +102,6 @@ std::optional<Reply> BattleResults::answer(const std::string& act, const Json& p
                                    {"position", 4},
                                    {"enemyDB", {{"monster", Json::object()}}}});
     }
-    if (act == "qureyGuildCopyData") return Reply::success(Json::object());
     auto it = resultFields().find(act);
     if (it == resultFields().end()) return std::nullopt;
     const Json* args = JsonField::find(params, "params");
@@ -133,7 +132,7 @@ Reply BattleResults::answerResult(ActCall& call) {
 }
 
 void BattleResults::registerActs(ActTable& table, Finds finds) {
-    for (const char* act : {"allianceBattle", "qureyGuildCopyData"}) table.add(act, answerResult);
+    table.add("allianceBattle", answerResult);
     for (const auto& [act, fields] : resultFields()) {
         if (act == "robHoly") continue;
         if (act != "challengeBarrier" || !finds) {

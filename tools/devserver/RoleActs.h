@@ -69,6 +69,7 @@
 #include "devserver/StarAnswers.h"
 #include "devserver/TitleAnswers.h"
 #include "devserver/MailAnswers.h"
+#include "devserver/GuildCopyAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -134,6 +135,7 @@ private:
     EnergyAnswers _energy;
     StarAnswers _stars;
     TitleAnswers _titles;
+    GuildCopyAnswers _guildCopy;
 };
 
 }  // namespace devserver

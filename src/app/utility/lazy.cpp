@@ -184,6 +184,27 @@ bool lazy::isInTodayTimeSlot(int64_t t, double fromHour, double toHour) {
     return hours >= fromHour && hours <= toHour;
 }
 
+namespace {
+// Days since 1970 and seconds into the day of a time read `utcOffset` seconds east of UTC.
+std::pair<int64_t, int64_t> dayAndSecond(int64_t t, int64_t utcOffset) {
+    const int64_t local = t + utcOffset;
+    const int64_t day = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    return {day, local - day * 86400};
+}
+}  // namespace
+
+std::pair<int64_t, int64_t> lazy::getGuildShowLeftTime(int64_t utcOffset) {
+    const int64_t passed = dayAndSecond(nowServerTime(), utcOffset).second;
+    return {79200 - passed, 86400 - passed};
+}
+
+bool lazy::isInTodayTimeSlot(int64_t t, double fromHour, double toHour, int64_t utcOffset) {
+    const auto [day, second] = dayAndSecond(t, utcOffset);
+    if (day != dayAndSecond(nowServerTime(), utcOffset).first) return false;
+    const double hours = static_cast<double>(second) / 3600.0;
+    return hours >= fromHour && hours <= toHour;
+}
+
 void lazy::setServerTimeSource(ServerTimeSource source) { serverTimeSource() = std::move(source); }
 
 int64_t lazy::nowServerTime() {

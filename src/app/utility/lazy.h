@@ -99,6 +99,10 @@ public:
     // True when `t` lies on the local date of the server's now and its local time in hours
     // (with minutes and seconds as a fraction) lies in [fromHour, toHour].
     static bool isInTodayTimeSlot(int64_t t, double fromHour, double toHour);
+    // The same two read in a given zone, `utcOffset` seconds east of UTC, in place of the
+    // process's: the guild copy's windows name hours of the server's day.
+    static std::pair<int64_t, int64_t> getGuildShowLeftTime(int64_t utcOffset);
+    static bool isInTodayTimeSlot(int64_t t, double fromHour, double toHour, int64_t utcOffset);
 
     // The server's now, in seconds: an installed source when there is one, else the
     // server link's clock (the last reported server time plus the local seconds since),

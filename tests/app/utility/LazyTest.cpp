@@ -310,4 +310,27 @@ TEST_F(LazyTest, TextsAreEmptyWithoutAStore) {
     EXPECT_EQ(lazy::formatclock(125, 2, 0), "02:05");
 }
 
+// The same windows read in a zone given by its offset: the device's zone plays no part.
+TEST_F(LazyTest, GuildWindowsInAGivenZoneIgnoreTheDevicesZone) {
+    const int64_t plus8 = 8 * 3600;
+    const int64_t midnight = 1767225600 - plus8;  // 2026-01-01 00:00 at UTC+8
+    int64_t now = midnight + 12 * 3600;
+    lazy::setServerTimeSource([&] { return now; });
+    for (const char* device : {"UTC0", "XYZ+9"}) {
+        SCOPED_TRACE(device);
+        PinnedZone zone(device);
+        now = midnight + 12 * 3600;
+        EXPECT_TRUE(lazy::isInTodayTimeSlot(midnight + 22 * 3600, 10, 22, plus8));
+        EXPECT_FALSE(lazy::isInTodayTimeSlot(midnight + 22 * 3600 + 1, 10, 22, plus8));
+        EXPECT_TRUE(lazy::isInTodayTimeSlot(midnight, 0, 24, plus8));
+        EXPECT_FALSE(lazy::isInTodayTimeSlot(midnight - 1, 0, 24, plus8)) << "yesterday at UTC+8";
+        now = midnight + 22 * 3600;
+        EXPECT_EQ(lazy::getGuildShowLeftTime(plus8), (std::pair<int64_t, int64_t>(0, 7200)));
+        now = midnight + 22 * 3600 + 1;
+        EXPECT_EQ(lazy::getGuildShowLeftTime(plus8), (std::pair<int64_t, int64_t>(-1, 7199)));
+        now = midnight - 3600;  // 23:00 of the day before, at UTC+8
+        EXPECT_EQ(lazy::getGuildShowLeftTime(plus8), (std::pair<int64_t, int64_t>(-3600, 3600)));
+    }
+}
+
 }  // namespace

@@ -1,0 +1,171 @@
+#include "app/views/guild/GuildCopyBtm.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/tips/SysTip.h"
+#include "app/utility/lazy.h"
+#include "app/views/guild/GuildPress.h"
+#include "config/ClientDB.h"
+#include "config/Texts.h"
+#include "engine/Context.h"
+#include "launcher/ServerClock.h"
+#include "managers/GuildManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "managers/VipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/Director.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+#include "serviceModel/EventNames.h"
+#include "serviceModel/SelfModel.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
+}
+float widthOf(const std::shared_ptr<platform::Node>& node) {
+    return node ? node->getContentSize().width * node->getScaleX() : 0;
+}
+bool inGrantHours() { return lazy::isInTodayTimeSlot(lazy::nowServerTime(), 10, 22, ServerClock::utcOffsetSeconds()); }
+void flyMsg(const std::string& text) {
+    if (g_tipManager) g_tipManager->flyMsg(text);
+}
+}  // namespace
+
+std::shared_ptr<GuildCopyBtm> GuildCopyBtm::create() { return std::make_shared<GuildCopyBtm>(); }
+
+GuildCopyBtm::GuildCopyBtm() {
+    setName("GuildCopyBtm");
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    setContentSize(_root->getContentSize());
+    addChild(_root);
+    GuildPress::attach(part("btnAward"), kGrow, whileAliveForLife([this] { onAward(); }));
+    GuildPress::attach(part("btnReset"), kGrow, whileAliveForLife([this] { onReset(); }));
+    GuildPress::attach(part("btnScore"), kGrow, whileAliveForLife([this] { onScore(); }));
+    if (auto line = std::dynamic_pointer_cast<platform::ui::Widget>(part("recoverPanel"))) {
+        line->setTouchEnabled(true);
+        line->addTouchEventListener(
+            whileAliveForLife([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
+                auto add = part("imgAdd");
+                using Type = platform::ui::Widget::TouchEventType;
+                if (add) add->setScale(type == Type::BEGAN ? kAddPressed : kAddScale);
+                if (type == Type::MOVED && add && sender && !sender->isTouchInside(sender->getTouchMovePosition()))
+                    add->setScale(kAddScale);
+                if (type == Type::ENDED && sender && sender->isTouchInside(sender->getTouchEndPosition())) onBuy();
+            }));
+    }
+    setText(part("lblRecover1"), texts::get(kTextNext));
+    setText(part("lblRecover2"), texts::get(kTextNextAfter));
+    setText(part("lblClosed"), texts::get(kTextClosed));
+    if (g_guildManager) _count = g_guildManager->getFightLeftTime();
+    refreshChallenges();
+    refreshRedPoint();
+    showLine(inGrantHours());
+}
+
+std::shared_ptr<platform::Node> GuildCopyBtm::part(const char* name) const {
+    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
+}
+
+void GuildCopyBtm::onEnter() {
+    ScopedNode::onEnter();
+    keep(platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1.0f));
+    if (g_gameContext)
+        keep(g_gameContext->addEvt(GUILD_MSG::ALLIANCEDB_LEFTNUM, whileAlive([this](Json&) { refreshChallenges(); })));
+}
+
+void GuildCopyBtm::refreshChallenges() {
+    const int64_t left = g_guildManager ? g_guildManager->getTotalChallegeNum() : 0;
+    auto label = part("lblChallenge");
+    auto add = part("imgAdd");
+    setText(label, texts::get(kTextChallenges) + std::to_string(left));
+    if (!label || !add) return;
+    const float labelWidth = widthOf(label);
+    const float width = labelWidth + add->getContentSize().width * kAddScale + 10;
+    const float left0 = (kWidth - width) / 2;
+    label->setPosition(platform::Vec2(left0, label->getPosition().y));
+    add->setPosition(platform::Vec2(left0 + labelWidth + 10, add->getPosition().y));
+}
+
+void GuildCopyBtm::refreshRedPoint() {
+    if (auto red = part("imgRed"))
+        red->setVisible(g_guildManager && JsonField::wholeOr(g_guildManager->getAllianceSignal(), "chapter_award", 0) == 1);
+}
+
+void GuildCopyBtm::showLine(bool open) {
+    for (const char* name : {"recoverPanel", "lblChallenge", "imgAdd"})
+        if (auto node = part(name)) node->setVisible(open);
+    if (auto closed = part("lblClosed")) closed->setVisible(!open);
+    if (!open) return;
+    const int64_t left = std::max<int64_t>(0, _count);
+    setText(part("lblRecoverTime"), texts::get(kTextClock, left / 3600, left / 60 % 60, left % 60));
+    // The three pieces side by side, centred together.
+    auto a = part("lblRecover1"), b = part("lblRecoverTime"), c = part("lblRecover2");
+    if (!a || !b || !c) return;
+    float x = (kWidth - widthOf(a) - widthOf(b) - widthOf(c)) / 2;
+    for (const auto& piece : {a, b, c}) {
+        piece->setPosition(platform::Vec2(x, piece->getPosition().y));
+        x += widthOf(piece);
+    }
+}
+
+void GuildCopyBtm::tick() {
+    refreshRedPoint();
+    if (!inGrantHours()) return showLine(false);
+    if (_count <= 0) {
+        if (g_guildManager) g_guildManager->setTotalChallegeNum(g_guildManager->getTotalChallegeNum() + 1);
+        _count = kGrantSeconds;
+        refreshChallenges();
+    }
+    --_count;
+    showLine(true);
+}
+
+void GuildCopyBtm::onAward() {
+    if (g_svrManager)
+        g_svrManager->s_httpRequest("GuildCopyGetAwardListing", whileAlive([](const Json&, const std::string&) {
+            if (g_tipManager) g_tipManager->showTipLayer("GuildAward");
+        }), Json::object());
+}
+
+void GuildCopyBtm::onReset() {
+    if (g_tipManager) g_tipManager->showTipLayer("GuildChapterChoose");
+}
+
+void GuildCopyBtm::onScore() {
+    if (g_svrManager)
+        g_svrManager->s_httpRequest("GuildCopyScore", whileAlive([](const Json&, const std::string&) {
+            const Json* list = g_guildManager ? JsonField::find(g_guildManager->getGuildScore(), "list") : nullptr;
+            if (!list || !list->is_array() || list->empty()) return flyMsg(texts::get(kTextEmptyRanking));
+            if (g_tipManager) g_tipManager->showTipLayer("GuildScore");
+        }), Json::object());
+}
+
+void GuildCopyBtm::onBuy() {
+    if (!g_guildManager || !g_tipManager) return;
+    const int64_t bought = g_guildManager->getBuyChallegeNum();
+    if (VipManager::getCountByType("guildMapBuyCount") <= bought) return flyMsg(texts::get(kTextLimit));
+    const int64_t price = g_clientDB ? g_clientDB->getCostCountByTypeAndTime(kBuyCostType, bought + 1) : 0;
+    auto node = g_tipManager->showSysTip(Json::object(), whileAlive([this, price] {
+        if (g_selfModel && price > g_selfModel->getDiamond()) {
+            if (g_tipManager) g_tipManager->showVipTips("CHARGE");
+            return;
+        }
+        if (g_svrManager)
+            g_svrManager->s_httpRequest("GuildCopyBuyChallegeNum", whileAlive([this](const Json&, const std::string&) {
+                refreshChallenges();
+            }), Json::object());
+    }));
+    if (auto* tip = dynamic_cast<SysTip*>(node.get())) {
+        tip->setContent(texts::get(kTextAsk, price));
+        tip->setlblCenterAlign();
+        tip->setTip("");
+    }
+}

@@ -1,0 +1,97 @@
+#include "app/views/guild/GuildCopyType.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/scenes/CityScene.h"
+#include "app/views/guild/GuildCopyBtm.h"
+#include "app/views/guild/GuildCopyBtn.h"
+#include "app/views/guild/GuildCopyTop.h"
+#include "app/views/guild/GuildPress.h"
+#include "config/Texts.h"
+#include "managers/GuildManager.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/scene/Director.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+const bool registered = [] {
+    CityScene::registerView(GuildCopyType::FOLDER, GuildCopyType::VIEW,
+                            {[] { return GuildCopyType::create(); },
+                             [](platform::Node& view, const Json& data) {
+                                 if (auto* stage = dynamic_cast<GuildCopyType*>(&view)) stage->receive(data);
+                             }});
+    return true;
+}();
+}  // namespace
+
+std::shared_ptr<GuildCopyType> GuildCopyType::create() {
+    auto view = std::make_shared<GuildCopyType>();
+    view->init();
+    return view;
+}
+
+GuildCopyType::GuildCopyType() : _row(std::make_unique<Json>(Json::object())) { setName(VIEW); }
+GuildCopyType::~GuildCopyType() = default;
+
+std::shared_ptr<platform::Node> GuildCopyType::part(const char* name) const {
+    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
+}
+
+GuildCopyBtn* GuildCopyType::group(int g) const { return g >= 1 && g <= 3 ? _groups[size_t(g - 1)].get() : nullptr; }
+
+void GuildCopyType::init() {
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
+        if (const auto& bg = city->getBgLayer()) {
+            auto picture = platform::Sprite::create(kBackground);
+            picture->setAnchorPoint(platform::Vec2(0, 0));
+            const platform::Size size = picture->getContentSize();
+            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
+            bg->addChild(picture);
+        }
+    _root = platform::ui::LayoutReader::load(kLayout);
+    if (!_root) return;
+    addChild(_root);
+    _top = GuildCopyTop::create();
+    _top->setFlag(1);
+    if (auto holder = part("topHolder")) holder->addChild(_top);
+    _btm = GuildCopyBtm::create();
+    _btm->setFlag(1);
+    if (auto holder = part("btmHolder")) holder->addChild(_btm);
+    for (int g = 1; g <= 3; ++g) {
+        auto button = GuildCopyBtn::create();
+        button->setUIData(g);
+        if (auto holder = part(("group" + std::to_string(g)).c_str())) holder->addChild(button);
+        _groups[size_t(g - 1)] = button;
+    }
+    GuildPress::attach(part("imgTreasure"), kTreasureGrow, whileAliveForLife([this] { onTreasure(); }));
+}
+
+void GuildCopyType::receive(const Json& data) {
+    _mapID = JsonField::wholeOr(data, "index", 0);
+    const auto row = g_guildManager ? g_guildManager->getConfigMapDataById(_mapID) : std::nullopt;
+    *_row = row ? *row : Json::object();
+    for (const auto& button : _groups)
+        if (button) button->setData(*_row);
+    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblMapName")))
+        name->setString(row ? texts::name(row->value("name", Json())) : "");
+    if (_top) _top->setTopInfo(_mapID);
+    if (auto red = part("imgTreasureRed")) red->setVisible(g_guildManager && g_guildManager->getMapRedPoint(_mapID));
+}
+
+void GuildCopyType::onTreasure() {
+    if (!g_guildManager || !g_svrManager) return;
+    g_guildManager->setTreasureType(0);
+    g_svrManager->s_httpRequest("GuildCopyBaoZangList", whileAlive([this](const Json&, const std::string&) {
+        if (g_sceneManager)
+            g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "GuildBaoZangLayer"}}, *_row);
+    }), Json{{"sceneID", 0}, {"mapID", _mapID}});
+}

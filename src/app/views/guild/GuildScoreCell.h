@@ -1,0 +1,33 @@
+#pragma once
+// One member's line of the guild copy's damage ranking: a medal for places 1 to 3 (the
+// number from place 4 on), the VIP mark when the entry's `vip` reads as a number other
+// than 0, the head of its face (through the face lookup, which bounds it), the name, the
+// attacks and the damage. A tap on the head (less than 10 points of vertical movement)
+// shows the player's card, or says so for the player's own entry.
+#include <cstdint>
+#include <memory>
+
+#include "platform/core/Json.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class GuildScoreCell : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/guild/GuildScoreCell.json";
+    static constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png",
+                                              "ui/public/public_213.png"};
+    static constexpr float kHeadGrow = 1.1f, kDragLimit = 10;
+    static constexpr int kTextAttacks = 116206, kTextDamage = 116207, kTextSelf = 127005;
+
+    GuildScoreCell(int64_t rank, const platform::Json& entry);
+    const char* kind() const override { return "GuildScoreCell"; }
+
+    void onHeadTap();
+    bool isOwn() const { return _own; }
+    std::shared_ptr<platform::Node> part(const char* name) const;
+
+private:
+    std::unique_ptr<platform::Json> _entry;
+    std::shared_ptr<platform::Node> _root;
+    bool _own = false;
+};
