@@ -151,6 +151,9 @@ ICON_WORDS = {
     "ui/guild/Guild_icon_048.png": "Award", "ui/guild/Guild_icon_050.png": "Sign", "ui/guild/Guild_icon_051.png": "Signed",
     "ui/guild/Guild_icon_052.png": "War", "ui/guild/Guild_help.png": "?", "ui/guild/Guild_rank.png": "Ranks",
     "ui/guild/Guild_notice.png": "Notice",
+    # The guild list: its create and close buttons, the full mark, the chosen emblem's check.
+    "ui/guild/Guild_bt_001.png": "Create", "ui/guild/Guild_bt_002.png": "Close", "ui/guild/Guild_icon_007.png": "Full",
+    "ui/guild/Guild_icon_008.png": "\u2713",
 }
 
 # The marks that something waits behind a button.
@@ -158,7 +161,8 @@ RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png"}
 
 # The close buttons of the dialogs, which carry no title of their own.
 CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
-                 "ui/genius/genius_close.png", "ui/arena/arena_close.png"}
+                 "ui/genius/genius_close.png", "ui/arena/arena_close.png",
+                 "ui/guild/Guild_close.png"}
 
 # The return button of the full-screen panels (up and pressed).
 BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
