@@ -116,12 +116,12 @@ TEST(GuildAnswersTest, ApplyingWithdrawingAndFoundingChangeWhatLaterAnswersSay) 
     EXPECT_EQ(dataOf(GuildAnswers::answer("allianceListing", Json::object(), state))["list"][1]["apply_id"], 0);
 
     // The name comes percent-encoded, as the client sends it.
-    auto create = GuildAnswers::answer("allianceCreate", {{"name", "Blue+Sky"}, {"symbol", 2}}, state);
+    auto create = GuildAnswers::answer("allianceCreate", {{"name", "Ice+Ox"}, {"symbol", 2}}, state);
     ASSERT_EQ(create.code, "success");
     EXPECT_EQ(dataOf(create)["diamond"], GuildAnswers::kCreatePrice);
     EXPECT_EQ(state["roleDB"]["diamond"], 50);
     auto info = dataOf(GuildAnswers::answer("allianceInfo", Json::object(), state));
-    EXPECT_EQ(info["allianceDB"]["alliance_name"], "Blue Sky");
+    EXPECT_EQ(info["allianceDB"]["alliance_name"], "Ice Ox");
     EXPECT_EQ(info["allianceDB"]["symbol"], 2);
     EXPECT_EQ(info["allianceDB"]["frame"], 1);
     EXPECT_EQ(info["allianceDB"]["leader_name"], "Mira");

@@ -151,8 +151,8 @@ ICON_WORDS = {
     "ui/guild/Guild_icon_048.png": "Award", "ui/guild/Guild_icon_050.png": "Sign", "ui/guild/Guild_icon_051.png": "Signed",
     "ui/guild/Guild_icon_052.png": "War", "ui/guild/Guild_help.png": "?", "ui/guild/Guild_rank.png": "Ranks",
     "ui/guild/Guild_notice.png": "Notice",
-    # The guild list: its create and close buttons, the full mark, the chosen emblem's check.
-    "ui/guild/Guild_bt_001.png": "Create", "ui/guild/Guild_bt_002.png": "Close", "ui/guild/Guild_icon_007.png": "Full",
+    # The guild list: the full mark and the chosen emblem's check.
+    "ui/guild/Guild_icon_007.png": "Full",
     "ui/guild/Guild_icon_008.png": "\u2713",
 }
 
@@ -182,7 +182,9 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                "ui/corsair/Pirates_bt_012.png": "Wild", "ui/league/Leagues_bt_005.png": "Dawn",
                "ui/league/Leagues_bt_006.png": "Dusk", "ui/league/Leagues_bt_004.png": "Wild",
                "ui/corsair/Pirates_bt_008.png": "1", "ui/corsair/Pirates_bt_009.png": "2",
-               "ui/corsair/Pirates_bt_010.png": "3"}
+               "ui/corsair/Pirates_bt_010.png": "3",
+               # The guild list's create button and the search result's close.
+               "ui/guild/Guild_bt_001.png": "Create", "ui/guild/Guild_bt_002.png": "Close"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {
