@@ -2324,7 +2324,7 @@ namespace {
 
 // The guild list as a player in no guild finds it: a role of team level 30 taps the city's
 // guild building, which finds no guild and opens the list of the world's guilds; the
-// footer's home goes back to the city.
+// list's return goes back to the city's home.
 TEST_F(Road, TheGuildListFromTheCityWithoutAGuild) {
     auto steps = unpictured(firstStart());
     for (auto& s : unpictured(tutorial())) steps.push_back(s);
@@ -2340,7 +2340,10 @@ TEST_F(Road, TheGuildListFromTheCityWithoutAGuild) {
                          r.until([&] { return content<GuildApplyView>(r)->cells().size() == 3; }, "the world's guilds", 10);
                          r.wait(1);  // the rows have flown in
                      }});
-    steps.push_back({"i80-guild-list-back", [](RoadFixture& r) { toCity(r); }, false});
+    steps.push_back({"i80-guild-list-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1.5);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the list's return did not go to the city's home";
+                     }, false});
     walk(steps);
 }
 

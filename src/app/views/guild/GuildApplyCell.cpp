@@ -28,10 +28,15 @@ void setText(const std::shared_ptr<platform::Node>& node, const std::string& tex
 
 }  // namespace
 
-std::shared_ptr<GuildApplyCell> GuildApplyCell::create(const Json& row) {
+std::shared_ptr<GuildApplyCell> GuildApplyCell::create() {
     auto cell = std::make_shared<GuildApplyCell>();
     cell->init();
-    if (row.is_object()) cell->updateView(row);
+    return cell;
+}
+
+std::shared_ptr<GuildApplyCell> GuildApplyCell::create(const Json& row) {
+    auto cell = create();
+    cell->updateView(row);
     return cell;
 }
 

@@ -23,8 +23,9 @@ public:
                          kTextCancelKeep = 116162, kTextCancelSure = 116176, kTextCancelled = 116022;
     using Changed = std::function<void(const platform::Json& row)>;
 
-    // A cell of that row; with a null row an empty cell, filled later by updateView.
-    static std::shared_ptr<GuildApplyCell> create(const platform::Json& row = platform::Json());
+    // A cell of that row, or an empty cell, filled later by updateView.
+    static std::shared_ptr<GuildApplyCell> create(const platform::Json& row);
+    static std::shared_ptr<GuildApplyCell> create();
     GuildApplyCell();
     ~GuildApplyCell() override;
     const char* kind() const override { return "GuildApplyCell"; }

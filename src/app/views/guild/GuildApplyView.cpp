@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/components/UIGroup.h"
+#include "app/components/UISelectButton.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/guild/GuildApplyCell.h"
 #include "config/Texts.h"
+#include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
@@ -39,6 +42,7 @@ std::vector<std::string> tabLabels() {
 }
 
 // The list fills the frame above the bottom bar.
+constexpr float kReturnShift = 96;
 constexpr float kListBottom = 125, kListTop = 835, kFlyDistance = 640, kFlyTime = 0.25f, kFlyStep = 0.05f;
 
 }  // namespace
@@ -69,6 +73,12 @@ void GuildApplyView::init() {
     _list->setContentSize(platform::Size(kRowWidth, kListTop - kListBottom));
     _list->setPosition(platform::Vec2(0, kListBottom - extra));
     addChild(_list, kFrameZ + 1);
+
+    // The return button takes the left end of the tab row; the tab stands right of it.
+    _return = addReturnButton();
+    _return->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onReturn(); }));
+    if (_group)
+        if (auto tab = _group->getButtonByIndex(1)) tab->setPositionX(tab->getPositionX() + kReturnShift);
 
     _create = platform::ui::Button::create(kCreateImage);
     _create->setName("btnCreate");
@@ -189,6 +199,10 @@ void GuildApplyView::closeSearch() {
     _close.reset();
     if (_list) _list->setVisible(true);
     requestListing();
+}
+
+void GuildApplyView::onReturn() {
+    if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "main"}, {"view", "MainView"}});
 }
 
 void GuildApplyView::onCreate() {

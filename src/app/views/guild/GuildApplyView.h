@@ -5,7 +5,8 @@
 // guild by name ("AllianceSearch", only the first guild found shows, with a close button
 // that brings the list back and asks for it again); and the create button, which opens
 // the creation dialog. The rows are the screen's own: an application or a withdrawal
-// changes the row in place. The rows fly in the first time the list shows only.
+// changes the row in place. The rows fly in the first time the list shows only. The
+// return button left of the tab goes back to the city's home.
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ public:
     void onSearchReply(const platform::Json& reply);
     void closeSearch();
     void onCreate();
+    // Back to the city's home.
+    void onReturn();
 
     const std::vector<platform::Json>& rows() const { return _rows; }
     const std::vector<std::shared_ptr<GuildApplyCell>>& cells() const { return _cells; }
@@ -56,6 +59,7 @@ public:
     const std::shared_ptr<platform::ui::Button>& createButton() const { return _create; }
     const std::shared_ptr<platform::ui::Button>& searchButton() const { return _search; }
     const std::shared_ptr<platform::ui::Button>& closeButton() const { return _close; }
+    const std::shared_ptr<platform::ui::Button>& returnButton() const { return _return; }
     bool animatedOnce() const { return _shownOnce; }
 
 private:
@@ -70,7 +74,7 @@ private:
     std::shared_ptr<GuildApplyCell> _searchCell;
     std::shared_ptr<platform::ui::ListView> _list;
     std::shared_ptr<platform::ui::EditBox> _searchBox;
-    std::shared_ptr<platform::ui::Button> _create, _search, _close;
+    std::shared_ptr<platform::ui::Button> _create, _search, _close, _return;
     std::shared_ptr<platform::Node> _bottom;
     bool _shownOnce = false;
 };
