@@ -96,6 +96,11 @@ TEST_F(GuildApplyViewWorldTest, TheListShowsEachGuildWithTheButtonItsPlacesAndAp
     }
     EXPECT_TRUE(shown(cellOf(*view, "Granite"), "imgFull")) << "the world's full guild";
     EXPECT_FALSE(shown(cellOf(*view, "Granite"), "btnApply"));
+
+    // A listing that says 3 in `tips` floats its notice, as text or number.
+    view->onListing({{"list", Json::array()}, {"tips", "3"}});
+    EXPECT_TRUE(view->cells().empty());
+    EXPECT_TRUE(showsText(texts::get(GuildApplyView::kTextTips)));
 }
 
 TEST_F(GuildApplyViewWorldTest, ApplyingAndWithdrawingChangeTheRowAndWhatTheWorldAnswers) {
@@ -132,9 +137,12 @@ TEST_F(GuildApplyViewWorldTest, ASearchShowsTheFirstGuildFoundAndItsCloseBringsT
     press(view->searchButton());
     EXPECT_EQ(received("allianceSearch"), 0u) << "an empty box sends nothing";
 
-    view->searchBox()->setString("Nobody");
+    view->searchBox()->setString("No body");
     press(view->searchButton());
     EXPECT_EQ(received("allianceSearch"), 1u);
+    auto sent = world.server().lastRequest("allianceSearch");
+    ASSERT_TRUE(sent);
+    EXPECT_NE(sent->paramsText.find("\"No+body\""), std::string::npos) << "the typed text goes out encoded";
     EXPECT_FALSE(view->searchCell()) << "nothing found leaves the list as it was";
     EXPECT_TRUE(view->list()->isVisible());
 
