@@ -7,6 +7,7 @@
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/ModelRevision.h"
+#include "engine/Utf8Text.h"
 #include "launcher/ServerClock.h"
 #include "managers/MonsterManager.h"
 #include "managers/SvrManager.h"
@@ -652,3 +653,59 @@ void GuildManager::updateRedPoint(int64_t mapID, int64_t group) {
 void GuildManager::setRoleScore(const Json& score) { *_roleScore = score; }
 
 void GuildManager::saveDataBeforeExitMainView(const Json& position) { *_exitMainData = position; }
+
+namespace {
+
+// Three-byte characters a name may not hold: blanks, punctuation and invisible format
+// characters (general punctuation with the zero-width ones, the ideographic blank and
+// punctuation, the compatibility forms, the byte-order mark, full-width punctuation and
+// the specials).
+bool refusedInName(uint32_t code) {
+    static const std::pair<uint32_t, uint32_t> ranges[] = {
+        {0x2000, 0x206F}, {0x2E00, 0x2E7F}, {0x3000, 0x303F}, {0xFE10, 0xFE1F}, {0xFE30, 0xFE4F},
+        {0xFE50, 0xFE6F}, {0xFEFF, 0xFEFF}, {0xFF01, 0xFF0F}, {0xFF1A, 0xFF20}, {0xFF3B, 0xFF40},
+        {0xFF5B, 0xFF65}, {0xFFF0, 0xFFFF}};
+    for (const auto& [low, high] : ranges)
+        if (code >= low && code <= high) return true;
+    return false;
+}
+
+// The characters of a name that passed isStringAvaliable; nothing for one that did not.
+std::optional<size_t> nameCharacters(const std::string& name) {
+    size_t count = 0;
+    for (size_t at = 0; at < name.size();) {
+        const auto bytes = Utf8Text::utf8charbytes(name, static_cast<int64_t>(at) + 1);
+        if (!bytes.ok()) return std::nullopt;
+        const auto byte = [&](size_t k) { return static_cast<unsigned char>(name[at + k]); };
+        if (bytes.bytes == 1) {
+            const unsigned char c = byte(0);
+            const bool ascii = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+            if (!ascii) return std::nullopt;
+        } else if (bytes.bytes == 3) {
+            const uint32_t code = ((byte(0) & 0x0Fu) << 12) | ((byte(1) & 0x3Fu) << 6) | (byte(2) & 0x3Fu);
+            if (refusedInName(code)) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+        at += bytes.bytes;
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool GuildManager::isStringAvaliable(const std::string& name) { return nameCharacters(name).has_value(); }
+
+int GuildManager::checkGuildName(const std::string& name) {
+    const auto count = nameCharacters(name);
+    if (!count) return kTextNameInvalid;
+    if (*count < kNameMin) return kTextNameShort;
+    if (*count > kNameMax) return kTextNameLong;
+    return 0;
+}
+
+int64_t GuildManager::memberCapOf(const Json& guild) {
+    const Json* row = configRow("guildlevel", JsonField::wholeOr(guild, "level", 0));
+    return row ? JsonField::wholeOr(*row, "memberCount", 0) : 0;
+}

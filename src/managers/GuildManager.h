@@ -236,6 +236,19 @@ public:
     void saveDataBeforeExitMainView(const platform::Json& position);
     const platform::Json& getDataBeforeExitMainView() const { return *_exitMainData; }
 
+    // ---- guild list and creation ----
+    // Whether a new guild's name is made of what a name may hold: ASCII letters and
+    // digits and three-byte characters, read as strict UTF-8 (a stray or malformed byte
+    // fails), none of them a blank, punctuation or an invisible format character.
+    static bool isStringAvaliable(const std::string& name);
+    static constexpr int kTextNameInvalid = 116045, kTextNameShort = 116046, kTextNameLong = 116047;
+    static constexpr size_t kNameMin = 2, kNameMax = 6;
+    // The text a refused name shows (116045 bad characters, 116046 under 2 characters,
+    // 116047 over 6), or 0 for a name that may be sent.
+    static int checkGuildName(const std::string& name);
+    // The member cap of a guild row: `memberCount` of its level's row, 0 without one.
+    static int64_t memberCapOf(const platform::Json& guild);
+
 private:
     static void store(const std::unique_ptr<platform::Json>& slot, const platform::Json& reply);
     platform::Json* findByNumberKey(platform::Json& object, int64_t key) const;

@@ -88,4 +88,98 @@ TEST(GuildAnswersTest, TheHeartbeatTellsMembershipApplicationsAndSignals) {
     EXPECT_EQ(counters["allianceSignal"]["alliance_battle_state"], 5);
 }
 
+// The guilds a player without one sees, applies to, withdraws from and founds: each act
+// changes what the later ones answer, and what the heartbeat tells.
+TEST(GuildAnswersTest, ApplyingWithdrawingAndFoundingChangeWhatLaterAnswersSay) {
+    Json state = role(30, Json());
+    state["roleDB"]["diamond"] = 350;
+    state["roleDB"]["roleName"] = "Mira";
+    auto listing = GuildAnswers::answer("allianceListing", Json::object(), state);
+    ASSERT_EQ(listing.code, "success");
+    Json list = dataOf(listing)["list"];
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[1]["alliance_name"], "Ember");
+    EXPECT_EQ(list[1]["apply_id"], 0);
+
+    auto apply = GuildAnswers::answer("allianceApply", {{"alliance_id", "8"}}, state);
+    ASSERT_EQ(apply.code, "success");
+    const Json applyID = dataOf(apply)["apply_id"];
+    EXPECT_GT(applyID.get<int64_t>(), 0);
+    EXPECT_EQ(dataOf(GuildAnswers::answer("allianceListing", Json::object(), state))["list"][1]["apply_id"], applyID);
+    auto found = GuildAnswers::answer("allianceSearch", {{"name", "Ember"}}, state);
+    ASSERT_EQ(dataOf(found).size(), 1u);
+    EXPECT_EQ(dataOf(found)[0]["apply_id"], applyID) << "the search shows the application too";
+    EXPECT_EQ(dataOf(GuildAnswers::answer("allianceSearch", {{"name", "Nobody"}}, state)), Json::array());
+
+    ASSERT_EQ(GuildAnswers::answer("allianceCancel", {{"applyID", std::to_string(applyID.get<int64_t>())}}, state).code,
+              "success");
+    EXPECT_EQ(dataOf(GuildAnswers::answer("allianceListing", Json::object(), state))["list"][1]["apply_id"], 0);
+
+    // The name comes percent-encoded, as the client sends it.
+    auto create = GuildAnswers::answer("allianceCreate", {{"name", "Ice+Ox"}, {"symbol", 2}}, state);
+    ASSERT_EQ(create.code, "success");
+    EXPECT_EQ(dataOf(create)["diamond"], GuildAnswers::kCreatePrice);
+    EXPECT_EQ(state["roleDB"]["diamond"], 50);
+    auto info = dataOf(GuildAnswers::answer("allianceInfo", Json::object(), state));
+    EXPECT_EQ(info["allianceDB"]["alliance_name"], "Ice Ox");
+    EXPECT_EQ(info["allianceDB"]["symbol"], 2);
+    EXPECT_EQ(info["allianceDB"]["frame"], 1);
+    EXPECT_EQ(info["allianceDB"]["leader_name"], "Mira");
+    EXPECT_EQ(info["memberDB"]["rank"], 2);
+    EXPECT_EQ(GuildAnswers::counters(state)["isMember"], 1);
+    EXPECT_EQ(dataOf(GuildAnswers::answer("allianceListing", Json::object(), state))["list"].size(), 4u);
+}
+
+TEST(GuildAnswersTest, MembershipRequestsRefusedKeepTheRoleAsItWas) {
+    Json outside = role(30, Json());
+    outside["roleDB"]["diamond"] = 1000;
+    GuildAnswers::answer("allianceListing", Json::object(), outside);  // the world is laid out
+    Json applied = outside;
+    GuildAnswers::answer("allianceApply", {{"alliance_id", 8}}, applied);
+    Json poor = outside;
+    poor["roleDB"]["diamond"] = 299;
+    Json inside = role(30, member(0, 1));
+    struct Case {
+        const char* why;
+        const char* act;
+        Json params;
+        Json state;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"below the opening level", "allianceListing", Json::object(), role(19, Json()), "common_system_not_open"},
+        {"an empty search", "allianceSearch", {{"name", ""}}, outside, "common_game_praram"},
+        {"a guild that does not exist", "allianceApply", {{"alliance_id", 99}}, outside, "common_game_praram"},
+        {"a full guild", "allianceApply", {{"alliance_id", 9}}, outside, "common_game_praram"},
+        {"a second application", "allianceApply", {{"alliance_id", 8}}, applied, "common_game_praram"},
+        {"applying from inside a guild", "allianceApply", {{"alliance_id", 8}}, inside, "alliance_joined_alliance"},
+        {"an application never made", "allianceCancel", {{"applyID", 5}}, outside, "alliance_apply_not_exists"},
+        {"founding from inside a guild", "allianceCreate", {{"name", "Blue"}, {"symbol", 1}}, inside,
+         "alliance_joined_alliance"},
+        {"a name of one character", "allianceCreate", {{"name", "B"}, {"symbol", 1}}, outside, "common_game_praram"},
+        {"a name of seven characters", "allianceCreate", {{"name", "Bluesky"}, {"symbol", 1}}, outside,
+         "common_game_praram"},
+        {"a name taken", "allianceCreate", {{"name", "Tide"}, {"symbol", 1}}, outside, "common_game_praram"},
+        {"a symbol out of range", "allianceCreate", {{"name", "Blue"}, {"symbol", 4}}, outside, "common_game_praram"},
+        {"too few diamonds", "allianceCreate", {{"name", "Blue"}, {"symbol", 1}}, poor, "role_diamond_not_enough"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Json state = c.state;
+        EXPECT_EQ(GuildAnswers::answer(c.act, c.params, state).code, c.code);
+        // The world drops every change of a refused answer; what the answer kept for
+        // itself must not have touched the role's money.
+        EXPECT_EQ(state["roleDB"], c.state["roleDB"]);
+    }
+}
+
+TEST(GuildAnswersTest, AnApplicationSoonAfterLeavingTellsTheSecondsToWait) {
+    Json state = role(30, {{"leaveTime", 10000}});
+    auto early = GuildAnswers::answer("allianceApply", {{"alliance_id", 8}}, state, 10000 + 3600);
+    EXPECT_EQ(early.code, "alliance_self_leave_apply_time_not_enough");
+    EXPECT_EQ(early.dataText, std::to_string(GuildAnswers::kRejoinWait - 3600));
+    EXPECT_EQ(GuildAnswers::answer("allianceApply", {{"alliance_id", 8}}, state, 10000 + GuildAnswers::kRejoinWait).code,
+              "success");
+}
+
 }  // namespace

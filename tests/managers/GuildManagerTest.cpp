@@ -271,4 +271,47 @@ TEST_F(GuildManagerTest, GuildRecordsAndTheirLevelRows) {
     EXPECT_EQ(g().getDefendPetIDList(), (std::set<int64_t>{31, 32}));
 }
 
+// A new guild's name: ASCII letters and digits and three-byte characters, two to six of
+// them, read as strict UTF-8; blanks, punctuation and invisible characters of three bytes
+// are refused with the other bad characters.
+TEST(GuildNameTest, ANameIsLettersDigitsAndThreeByteCharactersTwoToSixOfThem) {
+    struct Case {
+        const char* why;
+        std::string name;
+        int text;
+    };
+    const std::string han = "\xe5\xb8\xae";  // a three-byte letter
+    std::string six, seven = "abcdefg";
+    for (int i = 0; i < 6; ++i) six += han;
+    const Case cases[] = {
+        {"two letters", "ab", 0},
+        {"a letter and a digit", "a1", 0},
+        {"six three-byte letters", six, 0},
+        {"letters mixed with three-byte ones", "Ab" + han, 0},
+        {"one letter", "a", GuildManager::kTextNameShort},
+        {"nothing", "", GuildManager::kTextNameShort},
+        {"seven letters", seven, GuildManager::kTextNameLong},
+        {"seven three-byte letters", six + han, GuildManager::kTextNameLong},
+        {"a space", "a b", GuildManager::kTextNameInvalid},
+        {"an underscore", "a_b", GuildManager::kTextNameInvalid},
+        {"a two-byte letter", "a\xc3\xa9", GuildManager::kTextNameInvalid},
+        {"an emoji", "ab\xf0\x9f\x98\x80", GuildManager::kTextNameInvalid},
+        {"a stray continuation byte", "ab\x80", GuildManager::kTextNameInvalid},
+        {"an overlong form of '/'", "ab\xe0\x80\xaf", GuildManager::kTextNameInvalid},
+        {"a three-byte lead cut short", "ab\xe5\xb8", GuildManager::kTextNameInvalid},
+        {"a surrogate", "ab\xed\xa0\x80", GuildManager::kTextNameInvalid},
+        {"the ideographic blank U+3000", "ab\xe3\x80\x80", GuildManager::kTextNameInvalid},
+        {"the ideographic full stop U+3002", "ab\xe3\x80\x82", GuildManager::kTextNameInvalid},
+        {"a zero-width blank U+200B", "ab\xe2\x80\x8b", GuildManager::kTextNameInvalid},
+        {"the byte-order mark U+FEFF", "ab\xef\xbb\xbf", GuildManager::kTextNameInvalid},
+        {"a full-width comma U+FF0C", "ab\xef\xbc\x8c", GuildManager::kTextNameInvalid},
+        {"a NUL byte", std::string("ab\0c", 4), GuildManager::kTextNameInvalid},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(GuildManager::checkGuildName(c.name), c.text);
+        EXPECT_EQ(GuildManager::isStringAvaliable(c.name), c.text != GuildManager::kTextNameInvalid);
+    }
+}
+
 }  // namespace

@@ -2547,3 +2547,37 @@ TEST_F(Road, TheGuildCopyFromTheGuildHall) {
 }
 
 }  // namespace
+
+// ---- The guild list from the city ------------------------------------------------------
+
+#include "app/views/guild/GuildApplyCell.h"
+#include "app/views/guild/GuildApplyView.h"
+
+namespace {
+
+// The guild list as a player in no guild finds it: a role of team level 30 taps the city's
+// guild building, which finds no guild and opens the list of the world's guilds; the
+// list's return goes back to the city's home.
+TEST_F(Road, TheGuildListFromTheCityWithoutAGuild) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i80-guild-list-raised-role", [](RoadFixture& r) { raiseTheRole(r, 30); }, false,
+                     RoadFixture::kBattleTab});
+    steps.push_back({"i80-guild-list", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         auto list = content<GuildApplyView>(r);
+                         ASSERT_TRUE(list) << "the guild building without a guild did not open the guild list";
+                         r.until([&] { return content<GuildApplyView>(r)->cells().size() == 3; }, "the world's guilds", 10);
+                         r.wait(1);  // the rows have flown in
+                     }});
+    steps.push_back({"i80-guild-list-back", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1.5);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the list's return did not go to the city's home";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -159,6 +159,9 @@ ICON_WORDS = {
     "ui/league/Leagues_icon_unreached.png": "Not yet", "ui/league/Leagues_icon_claimed.png": "Claimed",
     "ui/league/Leagues_icon_vip.png": "VIP", "ui/league/Leagues_tab_reward.png": "Rewards",
     "ui/title/callname_1.png": "Champion",
+    # The guild list: the full mark and the chosen emblem's check.
+    "ui/guild/Guild_icon_007.png": "Full",
+    "ui/guild/Guild_icon_008.png": "\u2713",
 }
 
 # The marks that something waits behind a button.
@@ -166,7 +169,8 @@ RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png"}
 
 # The close buttons of the dialogs, which carry no title of their own.
 CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
-                 "ui/genius/genius_close.png", "ui/arena/arena_close.png"}
+                 "ui/genius/genius_close.png", "ui/arena/arena_close.png",
+                 "ui/guild/Guild_close.png"}
 
 # The return button of the full-screen panels (up and pressed).
 BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
@@ -191,7 +195,9 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                "ui/league/Leagues_help_up.png": "?", "ui/league/Leagues_help_down.png": "?",
                "ui/league/Leagues_add_up.png": "+", "ui/league/Leagues_add_down.png": "+",
                "ui/league/Leagues_btn_shop.png": "Shop", "ui/league/Leagues_btn_rank.png": "Ranks",
-               "ui/league/Leagues_btn_reward.png": "Rewards"}
+               "ui/league/Leagues_btn_reward.png": "Rewards",
+               # The guild list's create button and the search result's close.
+               "ui/guild/Guild_bt_001.png": "Create", "ui/guild/Guild_bt_002.png": "Close"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {

@@ -1,7 +1,10 @@
 #include "devserver/GuildAnswers.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/RoleEdits.h"
+#include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -17,24 +20,151 @@ Json objectAt(const Json& block, const char* key) {
 
 bool inGuild(const Json& block) { return JsonField::wholeOr(objectAt(block, "allianceDB"), "alliance_id", 0) > 0; }
 
+Json& worldOf(Json& block) {
+    Json& world = block["worldDB"];
+    if (!world.is_array()) world = GuildAnswers::sampleGuilds();
+    return world;
+}
+
+Json& appliesOf(Json& block) {
+    Json& applies = block["applyDB"];
+    if (!applies.is_object()) applies = Json::object();
+    return applies;
+}
+
+// A world guild as the list shows it to this role: with its pending application's id.
+Json rowFor(const Json& guild, Json& block) {
+    Json row = guild;
+    const std::string id = std::to_string(JsonField::wholeOr(guild, "alliance_id", 0));
+    row["apply_id"] = JsonField::wholeOr(appliesOf(block), id.c_str(), 0);
+    return row;
+}
+
+Json* guildById(Json& world, int64_t id) {
+    for (Json& guild : world)
+        if (id > 0 && JsonField::wholeOr(guild, "alliance_id", 0) == id) return &guild;
+    return nullptr;
+}
+
+int64_t capOf(int64_t level) {
+    // The member caps of the client's guild levels.
+    static const int64_t caps[] = {25, 30, 35, 40, 45};
+    if (level < 1) level = 1;
+    if (level > 5) level = 5;
+    return caps[level - 1];
+}
+
+Reply membership(const std::string& act, const Json& params, Json& state, Json& block, int64_t now) {
+    const bool member = inGuild(block);
+    Json& world = worldOf(block);
+    if (act == "allianceListing") {
+        Json list = Json::array();
+        for (const Json& guild : world) list.push_back(rowFor(guild, block));
+        return Reply::success({{"list", list}});
+    }
+    if (act == "allianceSearch") {
+        const std::string name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
+        if (name.empty()) return Reply::error("common_game_praram");
+        Json found = Json::array();
+        for (const Json& guild : world)
+            if (JsonField::textOr(guild, "alliance_name", "") == name) found.push_back(rowFor(guild, block));
+        return Reply::success(found);
+    }
+    if (act == "allianceCancel") {
+        const int64_t applyID = JsonField::wholeOr(params, "applyID", 0);
+        Json& applies = appliesOf(block);
+        for (auto it = applies.begin(); it != applies.end(); ++it)
+            if (applyID > 0 && JsonField::wholeOr(applies, it.key().c_str(), 0) == applyID) {
+                applies.erase(it);
+                return Reply::success();
+            }
+        return Reply::error("alliance_apply_not_exists");
+    }
+    if (member) return Reply::error("alliance_joined_alliance");
+    if (act == "allianceApply") {
+        const int64_t left = JsonField::wholeOr(block, "leaveTime", 0);
+        if (left > 0 && now < left + GuildAnswers::kRejoinWait) {
+            Reply reply = Reply::error("alliance_self_leave_apply_time_not_enough");
+            reply.dataText = std::to_string(left + GuildAnswers::kRejoinWait - now);
+            return reply;
+        }
+        const int64_t id = JsonField::wholeOr(params, "alliance_id", 0);
+        const Json* guild = guildById(world, id);
+        if (!guild) return Reply::error("common_game_praram");
+        if (JsonField::wholeOr(*guild, "member_num", 0) >= capOf(JsonField::wholeOr(*guild, "level", 1)))
+            return Reply::error("common_game_praram");
+        Json& applies = appliesOf(block);
+        const std::string key = std::to_string(id);
+        if (JsonField::wholeOr(applies, key.c_str(), 0) > 0) return Reply::error("common_game_praram");
+        const int64_t applyID = JsonField::wholeOr(block, "lastApplyID", 0) + 1;
+        block["lastApplyID"] = applyID;
+        applies[key] = applyID;
+        return Reply::success({{"apply_id", applyID}});
+    }
+    // allianceCreate
+    const std::string name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
+    const size_t length = RoleEdits::characters(name);
+    const int64_t symbol = JsonField::wholeOr(params, "symbol", 0);
+    if (length < 2 || length > 6 || symbol < 1 || symbol > 3) return Reply::error("common_game_praram");
+    int64_t top = 0;
+    for (const Json& guild : world) {
+        if (JsonField::textOr(guild, "alliance_name", "") == name) return Reply::error("common_game_praram");
+        top = std::max(top, JsonField::wholeOr(guild, "alliance_id", 0));
+    }
+    if (!RoleLedger::spendFromRole(state, "diamond", GuildAnswers::kCreatePrice))
+        return Reply::error("role_diamond_not_enough");
+    const Json* role = JsonField::find(state, "roleDB");
+    Json guild = {{"alliance_id", top + 1},
+                  {"alliance_name", name},
+                  {"level", 1},
+                  {"exp", 0},
+                  {"symbol", symbol},
+                  {"frame", 1},
+                  {"leader_name", JsonField::textOr(role, "roleName", "")},
+                  {"member_num", 1},
+                  {"external_notice", ""},
+                  {"internal_notice", ""}};
+    world.push_back(guild);
+    block["allianceDB"] = guild;
+    block["memberDB"] = {{"rank", 2}, {"honor", 0}};
+    block["applyNum"] = 0;
+    block["applyDB"] = Json::object();
+    return Reply::success({{"diamond", GuildAnswers::kCreatePrice}});
+}
+
 }  // namespace
 
 void GuildAnswers::registerActs(ActTable& table) {
     for (const char* act :
-         {"allianceInfo", "allianceChargeInfo", "allianceRegisterBattle", "allianceFight", "allianceCity"}) {
+         {"allianceInfo", "allianceChargeInfo", "allianceRegisterBattle", "allianceFight", "allianceCity",
+          "allianceListing", "allianceSearch", "allianceApply", "allianceCancel", "allianceCreate"}) {
         const std::string name = act;
         table.add(std::string("Alliance.") + act,
-                  [name](ActCall& call) { return answer(name, call.params, call.state); });
+                  [name](ActCall& call) { return answer(name, call.params, call.state, call.context.now); });
     }
 }
 
-Reply GuildAnswers::answer(const std::string& act, const Json& params, Json& state) {
-    (void)params;  // none of these acts takes parameters
+Json GuildAnswers::sampleGuilds() {
+    auto guild = [](int64_t id, const char* name, int64_t level, const char* leader, int64_t members,
+                    const char* notice, int64_t symbol, int64_t frame) {
+        return Json{{"alliance_id", id},     {"alliance_name", name},    {"level", level},
+                    {"leader_name", leader}, {"member_num", members},    {"external_notice", notice},
+                    {"symbol", symbol},      {"frame", frame}};
+    };
+    return Json::array({guild(7, "Tide", 2, "Oren", 12, "Friendly guild, daily donations.", 2, 2),
+                        guild(8, "Ember", 1, "Kaia", 3, "New guild, everyone welcome!", 1, 1),
+                        guild(9, "Granite", 1, "Brom", 25, "Full for now.", 3, 3)});
+}
+
+Reply GuildAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < kOpenLevel) return Reply::error("common_system_not_open");
     if (!state[BLOCK].is_object()) state[BLOCK] = Json::object();
     Json& block = state[BLOCK];
     const bool member = inGuild(block);
+    if (act == "allianceListing" || act == "allianceSearch" || act == "allianceApply" || act == "allianceCancel" ||
+        act == "allianceCreate")
+        return membership(act, params, state, block, now);
     if (act == "allianceInfo") {
         if (!member) return Reply::success({{"allianceDB", Json::object()}, {"memberDB", Json::object()}});
         return Reply::success({{"allianceDB", objectAt(block, "allianceDB")}, {"memberDB", objectAt(block, "memberDB")}});

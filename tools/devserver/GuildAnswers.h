@@ -10,12 +10,27 @@
 //   "allianceRegisterBattle" -> {status 3}: the guild is signed for the war
 //   "allianceFight" -> {status, petDB, cityDB}: the war phase, no garrison, the territory
 //   "allianceCity" -> {cityDB, role_score}
+//   "allianceListing" -> {list}: the world's guilds (the block's `worldDB`, the sample
+//       guilds until the role's first request), each with `apply_id` the role's pending
+//       application to it (0 for none; the block's `applyDB`, guild id -> application id)
+//   "allianceSearch" {name (percent-encoded)} -> the guilds of that exact name (an array)
+//   "allianceApply" {alliance_id} -> {apply_id}: a pending application to that guild
+//   "allianceCancel" {applyID} -> nothing: the application withdrawn
+//   "allianceCreate" {name (percent-encoded), symbol 1 to 3} -> {diamond}: the role leads
+//       a new guild of level 1 and frame 1, paying the price in diamonds
 //   counters(state): the heartbeat's `isMember`, `allianceApplyNum` and `allianceSignal`
 //       (the award centre adds them to its answer)
 //
 // Refused, changing nothing: a role below team level 20: "common_system_not_open"; every
 // act but the information without a guild: "alliance_not_member"; a sign-up by a plain
 // member: "alliance_no_power"; outside the sign-up phase: "alliance_battle_not_sign_time".
+// Applying or founding while in a guild: "alliance_joined_alliance"; applying within a day
+// of leaving one (the block's `leaveTime`): "alliance_self_leave_apply_time_not_enough"
+// with the seconds still to wait as its data; applying to a full or unknown guild, or
+// twice, an empty search, a name of other than 2 to 6 characters or already taken, a
+// symbol outside 1 to 3: "common_game_praram"; withdrawing an application the role does
+// not have: "alliance_apply_not_exists"; founding with too few diamonds:
+// "role_diamond_not_enough".
 #include <cstdint>
 #include <string>
 
@@ -33,7 +48,12 @@ public:
 
     static void registerActs(ActTable& table);
     // The answer to `act` for the role `state`.
-    static Reply answer(const std::string& act, const platform::Json& params, platform::Json& state);
+    static Reply answer(const std::string& act, const platform::Json& params, platform::Json& state,
+                        int64_t now = 0);
+    // The guilds of a role's world before it asks: three guilds, the last one full.
+    static platform::Json sampleGuilds();
+    static constexpr int64_t kCreatePrice = 300;  // the client's "guild_create_price_diamond"
+    static constexpr int64_t kRejoinWait = 24 * 3600;
     // What the heartbeat tells of the guild: {isMember, allianceApplyNum, allianceSignal}.
     static platform::Json counters(const platform::Json& state);
 };

@@ -7,6 +7,7 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/views/CityScreens.h"
+#include "app/views/guild/GuildApplyView.h"
 #include "app/views/guild/GuildMainView.h"
 #include "managers/GuildManager.h"
 
@@ -40,6 +41,26 @@ TEST_F(GuildScreens, TheHallWithTwoMarksLit) {
     EXPECT_TRUE(view->markShown(GuildMainView::kWar));
     EXPECT_FALSE(view->markShown(GuildMainView::kCopy));
     EXPECT_TRUE(looksLike("guild_hall_two_marks"));
+}
+
+// The guild list of a player in no guild: three guilds, the first with the player's
+// application pending (withdraw), the second open (apply), the third full (its mark only).
+TEST_F(GuildScreens, TheGuildListWithAnApplicationAnOpenGuildAndAFullOne) {
+    g_guildManager->clearMembership();
+    auto view = show<GuildApplyView>(GuildApplyView::FOLDER, GuildApplyView::VIEW);
+    ASSERT_TRUE(view);
+    view->onListing({{"list",
+                      {{{"alliance_id", 7}, {"alliance_name", "Tide"}, {"level", 2}, {"leader_name", "Oren"},
+                        {"member_num", 12}, {"external_notice", "Friendly guild, daily donations."},
+                        {"apply_id", 4}, {"symbol", 2}, {"frame", 2}},
+                       {{"alliance_id", 8}, {"alliance_name", "Ember"}, {"level", 1}, {"leader_name", "Kaia"},
+                        {"member_num", 3}, {"external_notice", "New guild, everyone welcome!"},
+                        {"apply_id", 0}, {"symbol", 1}, {"frame", 1}},
+                       {{"alliance_id", 9}, {"alliance_name", "Granite"}, {"level", 1}, {"leader_name", "Brom"},
+                        {"member_num", 25}, {"external_notice", "Full for now."},
+                        {"apply_id", 0}, {"symbol", 3}, {"frame", 3}}}}});
+    harness().advance(1.5);  // the rows have flown in
+    EXPECT_TRUE(looksLike("guild_list"));
 }
 
 }  // namespace
