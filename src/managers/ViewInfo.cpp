@@ -78,6 +78,8 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildCopy", 2930, "header1", "show", "hide"},
     {"guild", 29, "GuildApplyView", 2960, "header1", "show", "hide"},
     {"guild", 29, "GuildInfoView", 2970, "header1", "show", "hide"},
+    {"guild", 29, "GuildBattleInfoView", 2940, "header1", "show", "hide"},
+    {"guild", 29, "GuildTerritoryInfoView", 2950, "header1", "show", "hide"},
 };
 
 }  // namespace

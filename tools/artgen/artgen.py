@@ -151,6 +151,11 @@ ICON_WORDS = {
     "ui/guild/Guild_icon_048.png": "Award", "ui/guild/Guild_icon_050.png": "Sign", "ui/guild/Guild_icon_051.png": "Signed",
     "ui/guild/Guild_icon_052.png": "War", "ui/guild/Guild_help.png": "?", "ui/guild/Guild_rank.png": "Ranks",
     "ui/guild/Guild_notice.png": "Notice",
+    # The guild war's map and territory: their help, report, ranking and reward buttons.
+    "ui/guild/guild_war_help.png": "?", "ui/guild/guild_report.png": "Report", "ui/guild/guild_ranks.png": "Ranks",
+    "ui/guild/guild_reward.png": "Rewards",
+    "ui/guild/guild_stage1.png": "Sign-up", "ui/guild/guild_stage2.png": "Prepare", "ui/guild/guild_stage3.png": "Fight",
+    "ui/guild/guild_stage4.png": "Result", "ui/guild/guild_stage_arrow.png": "\u25b2",
 }
 
 # The marks that something waits behind a button.
@@ -178,7 +183,9 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                "ui/corsair/Pirates_bt_012.png": "Wild", "ui/league/Leagues_bt_005.png": "Dawn",
                "ui/league/Leagues_bt_006.png": "Dusk", "ui/league/Leagues_bt_004.png": "Wild",
                "ui/corsair/Pirates_bt_008.png": "1", "ui/corsair/Pirates_bt_009.png": "2",
-               "ui/corsair/Pirates_bt_010.png": "3"}
+               "ui/corsair/Pirates_bt_010.png": "3",
+               # The guild war's help button.
+               "ui/guild/guild_war_help.png": "?"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {
