@@ -214,7 +214,7 @@ TEST_F(GuildManagerTest, ABuildingsShareOfItsNextLevel) {
     }
     EXPECT_EQ(g().getBuildExpPercent(7), 0);  // no such city
     EXPECT_EQ(g().getBuildMaxLevel({{"cityID", 1}}), 10);
-    EXPECT_TRUE(g().isBuildMax({{"cityID", 1}, {"level", 3}}));
+    EXPECT_TRUE(g().isBuildMax({{"cityID", 1}, {"level", 10}}));
 }
 
 TEST_F(GuildManagerTest, APlayerGuardsOnePositionOfACity) {

@@ -38,11 +38,7 @@ void GuildDefendSelectPetCell::init() {
     if (auto node = part("nodeIcon")) c_Base::createNodeFromNode_ccs(node, "c_Icon");
     if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part("btnPlace"))) {
         b->setTitleText(texts::get(kTextPlace));
-        std::weak_ptr<GuildDefendSelectPetCell> self =
-            std::static_pointer_cast<GuildDefendSelectPetCell>(shared_from_this());
-        b->addClickEventListener([self](platform::ui::Widget*) {
-            if (auto cell = self.lock()) cell->onPlace();
-        });
+        b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onPlace(); }));
     }
 }
 

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScopedNode.h"
 
 class Pet;
 
-class GuildDefendSelectPetCell : public platform::ui::Layout {
+class GuildDefendSelectPetCell : public platform::ScopedNode<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildDefendSelectPetCell.json";
     static constexpr int kTextLevel = 104028, kTextPlace = 203621;

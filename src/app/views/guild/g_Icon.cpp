@@ -42,23 +42,20 @@ void g_Icon::init() {
     auto bg = std::dynamic_pointer_cast<Widget>(part("imgBg"));
     if (!bg) return;
     bg->setTouchEnabled(true);
-    // The touch's owner outlives nothing: the icon is held weakly by its handler.
-    std::weak_ptr<g_Icon> self = std::static_pointer_cast<g_Icon>(shared_from_this());
-    bg->addTouchEventListener([self](Widget* sender, Widget::TouchEventType type) {
-        auto icon = self.lock();
-        if (!icon || !sender) return;
+    bg->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
+        if (!sender) return;
         switch (type) {
-            case Widget::TouchEventType::BEGAN: icon->setScale(kPressedScale); return;
+            case Widget::TouchEventType::BEGAN: setScale(kPressedScale); return;
             case Widget::TouchEventType::MOVED:
-                if (!sender->isTouchInside(sender->getTouchMovePosition())) icon->setScale(kScale);
+                if (!sender->isTouchInside(sender->getTouchMovePosition())) setScale(kScale);
                 return;
             case Widget::TouchEventType::ENDED:
             case Widget::TouchEventType::CANCELED:
-                icon->setScale(kScale);
-                if (g_tipManager) g_tipManager->showItemInfoTips(icon->_itemID);
+                setScale(kScale);
+                if (g_tipManager) g_tipManager->showItemInfoTips(_itemID);
                 return;
         }
-    });
+    }));
 }
 
 void g_Icon::setItem(int64_t itemID, double count) {

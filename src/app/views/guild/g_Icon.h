@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/ScopedNode.h"
 
-class g_Icon : public platform::ui::Layout {
+class g_Icon : public platform::ScopedNode<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/guild/g_Icon.json";
     static constexpr float kScale = 0.8f, kPressedScale = 0.9f;
