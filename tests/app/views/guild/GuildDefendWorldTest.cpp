@@ -3,7 +3,8 @@
 // holds position 2 of its city 1 with one pet. In the sign-up the other positions refuse
 // him, his own one takes pets through the chooser up to ten, and a placed pet leaves the
 // chooser; in the fight an enemy city offers the fight button by its strength and the
-// attacks left. The confirmation dialog only closes.
+// attacks left, and the button starts the city battle with the world's answer. The
+// confirmation dialog only closes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "app/views/ViewWorldFixture.h"
+#include "config/GlobalConstants.h"
 #include "app/views/guild/GuildDefend.h"
 #include "app/views/guild/GuildDefendArrange.h"
 #include "app/views/guild/GuildDefendCell.h"
@@ -185,6 +187,21 @@ TEST_F(Fight, AnEnemyCityOffersTheFightByItsStrengthAndTheAttacksLeft) {
     EXPECT_FALSE(dialog->part("lblHp")->isVisible());
     EXPECT_FALSE(dialog->part("barHp")->isVisible());
     EXPECT_FALSE(dialog->part("imgDestroy")->isVisible());
+}
+
+TEST_F(Fight, TheFightButtonHandsTheCityOverAndStartsTheCityBattleWithTheReply) {
+    g_guildManager->writeSelBuildData("enemySID", 22);
+    const Json city = {{"cityID", 2}, {"state", 1}, {"level", 1}, {"sid", 22}, {"hp", 3}, {"map", {{"monsterTotalHP", 2}}}};
+    auto dialog = openCity(city);
+    ASSERT_TRUE(dialog);
+    g_battleManager->setBattleType(0);
+    dialog->onFight();
+    ASSERT_TRUE(world.pumpUntil([&] { return g_battleManager->getBattleType() == G_BATTLE_TYPE_TAB::BattleGuildFight; }));
+    ASSERT_EQ(received("allianceBattle"), 1u);
+    const Json msg = g_guildManager->readSelBuildData("battleMsg");
+    EXPECT_EQ(msg["cityID"], 2) << "the reply is kept with the city's id";
+    EXPECT_EQ(msg["position"], 4);
+    EXPECT_EQ(g_guildManager->getBuildFightData().size(), 20u) << "the city handed over for its guard";
 }
 
 TEST_F(Fight, TheConfirmationOnlyCloses) {
