@@ -208,4 +208,56 @@ TEST(GuildWarAnswersTest, APlacementKeepsThePositionsLimitsAndIsRefusedOtherwise
     EXPECT_EQ(place(3, 2, 12, 1).code, "alliance_battle_not_defend_time");
 }
 
+TEST(GuildWarAnswersTest, AnAttackWalksTheDefendersThenTheGuardAndLowersTheCitysStrength) {
+    Json state = war(5);
+    // Read afresh each time: a refused answer puts the whole guild block back.
+    auto enemyCity = [&]() -> Json& { return state[GuildAnswers::BLOCK]["war"]["enemy"]["cityDB"]["1"]; };
+    enemyCity()["defendInfo"] = {{"1", {{"roleInfo", {{"roleID", 50}, {"name", "Ann"}}}, {"state", 1}}},
+                               {"3", {{"roleInfo", {{"roleID", 51}, {"name", "Cy"}}}, {"state", 1},
+                                      {"defendDB", Json::array({{{"id", 10001}, {"formation_p", 2}}})}}}};
+    enemyCity()["monster"] = {{"3", 500}};
+    const Json check = {{"checkList", Json::array()}, {"checkFP", 1}};
+    auto attack = [&](int64_t position, int win, double damage) {
+        Json params = {{"cityID", 1}, {"position", position}, {"win", win}, {"atkValue", Json::array({damage, 0})}};
+        params.update(check);
+        return GuildWarAnswers::answer("allianceAttackCity", params, state);
+    };
+    const int64_t positions[] = {1, 3, 4};
+    for (int64_t expected : positions) {
+        SCOPED_TRACE(expected);
+        const auto battle = GuildWarAnswers::answer("allianceBattle", {{"cityID", 1}}, state);
+        ASSERT_EQ(battle.code, "success");
+        const Json data = dataOf(battle);
+        EXPECT_EQ(data["position"], expected);
+        if (expected == 3) EXPECT_EQ(data["enemyDB"][0]["formation_p"], 2);
+        if (expected == 4) EXPECT_EQ(data["enemyDB"]["monster"]["3"], 500);
+        EXPECT_EQ(attack(expected == 1 ? 3 : expected + 1, 1, 1).code, "common_game_praram")
+            << "a result of another battle";
+        const auto result = attack(expected, 1, 40);
+        ASSERT_EQ(result.code, "success");
+        EXPECT_EQ(dataOf(result)["battleType"], 1);
+        EXPECT_EQ(dataOf(result)["position"], expected);
+    }
+    EXPECT_EQ(enemyCity()["map"]["monsterTotalHP"], 180) << "300 less three attacks of 40";
+    EXPECT_EQ(state[GuildAnswers::BLOCK]["war"]["battleNum"], 2) << "the chain used one attack";
+
+    // A loss ends the chain at once; a negative damage is refused.
+    ASSERT_EQ(GuildWarAnswers::answer("allianceBattle", {{"cityID", 1}}, state).code, "success");
+    EXPECT_EQ(attack(4, 1, -5).code, "common_game_praram");
+    const auto lost = attack(4, 0, 10);
+    ASSERT_EQ(lost.code, "success");
+    EXPECT_EQ(dataOf(lost)["battleResult"], 0);
+    EXPECT_EQ(state[GuildAnswers::BLOCK]["war"]["battleNum"], 1);
+
+    for (const auto& [phase, code] : {std::pair<int64_t, const char*>{3, "alliance_battle_not_fight_time"}}) {
+        Json other = war(phase);
+        EXPECT_EQ(GuildWarAnswers::answer("allianceBattle", {{"cityID", 1}}, other).code, code);
+    }
+    state[GuildAnswers::BLOCK]["war"]["battleNum"] = 0;
+    EXPECT_EQ(GuildWarAnswers::answer("allianceBattle", {{"cityID", 1}}, state).code, "alliance_battle_no_num");
+    state[GuildAnswers::BLOCK]["war"]["battleNum"] = 1;
+    enemyCity()["map"]["monsterTotalHP"] = 0;
+    EXPECT_EQ(GuildWarAnswers::answer("allianceBattle", {{"cityID", 1}}, state).code, "alliance_city_destroyed");
+}
+
 }  // namespace

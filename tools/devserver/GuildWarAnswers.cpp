@@ -1,5 +1,6 @@
 #include "devserver/GuildWarAnswers.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "devserver/GuildAnswers.h"
@@ -164,6 +165,80 @@ Reply defendCity(const Json& params, Json& state, Json& block) {
     return reply;
 }
 
+// The enemy city with that id, or null.
+Json* enemyCity(Json& war, int64_t cityID) {
+    if (!hasEnemy(war)) return nullptr;
+    return cityOf(objectIn(objectIn(war, "enemy"), "cityDB"), cityID);
+}
+
+double strengthLeft(const Json& city) { return JsonField::numberOr(objectOr(city, "map"), "monsterTotalHP", 0); }
+
+// The next defender of an enemy city: the first standing position 1 to 3, then its guard.
+Reply battle(const Json& params, Json& block) {
+    const auto cityID = JsonField::wholeAt(params, "cityID");
+    if (!cityID) return Reply::error("common_game_praram");
+    if (phaseOf(block) != 5) return Reply::error("alliance_battle_not_fight_time");
+    Json& war = objectIn(block, "war");
+    Json* city = enemyCity(war, *cityID);
+    if (!city) return Reply::error("common_game_praram");
+    if (JsonField::wholeOr(war, "battleNum", 0) < 1) return Reply::error("alliance_battle_no_num");
+    if (!(strengthLeft(*city) > 0)) return Reply::error("alliance_city_destroyed");
+    const Json& garrison = objectOr(*city, "defendInfo");
+    for (int p = 1; p <= 3; ++p) {
+        const Json& record = objectOr(garrison, std::to_string(p).c_str());
+        const Json& role = objectOr(record, "roleInfo");
+        if (!JsonField::find(role, "name") || JsonField::wholeOr(record, "state", 1) == 0) continue;
+        war["attack"] = {{"cityID", *cityID}, {"position", p}};
+        const Json* pets = JsonField::find(record, "defendDB");
+        return Reply::success({{"position", p}, {"roleInfo", role}, {"enemyDB", pets ? *pets : Json::array()}});
+    }
+    war["attack"] = {{"cityID", *cityID}, {"position", 4}};
+    return Reply::success({{"position", 4},
+                           {"roleInfo", {{"roleID", 0}, {"lvl", 1}, {"name", ""}, {"face", ""}, {"fight", 0}}},
+                           {"enemyDB", {{"monster", objectOr(*city, "monster")}}}});
+}
+
+// The result of the battle the last "allianceBattle" began: the damage lowers the city's
+// strength, a win fells the position, and the chain goes on after a won position 1 to 3.
+Reply attackCity(const Json& given, Json& block) {
+    const Json* wrapped = JsonField::find(given, "params");
+    const Json& params = wrapped && wrapped->is_object() ? *wrapped : given;
+    const Json* checkList = JsonField::find(params, "checkList");
+    const Json* damages = JsonField::find(params, "atkValue");
+    const auto cityID = JsonField::wholeAt(params, "cityID");
+    const auto position = JsonField::wholeAt(params, "position");
+    if (!checkList || !checkList->is_array() || !JsonField::wholeAt(params, "checkFP") || !cityID || !position ||
+        !damages || !damages->is_array() || damages->size() > 20)
+        return Reply::error("common_game_praram");
+    double damage = 0;
+    for (const Json& d : *damages) {
+        const auto value = JsonField::number(d);
+        if (!value || *value < 0) return Reply::error("common_game_praram");
+        damage += *value;
+    }
+    Json& war = objectIn(block, "war");
+    const Json& attack = objectOr(war, "attack");
+    if (JsonField::wholeOr(attack, "cityID", 0) != *cityID || JsonField::wholeOr(attack, "position", 0) != *position)
+        return Reply::error("common_game_praram");
+    Json* city = enemyCity(war, *cityID);
+    if (!city) return Reply::error("common_game_praram");
+    const bool win = JsonField::wholeOr(params, "win", 0) == 1;
+    objectIn(*city, "map")["monsterTotalHP"] = std::max(0.0, strengthLeft(*city) - damage);
+    if (win && *position <= 3) objectIn(objectIn(*city, "defendInfo"), std::to_string(*position).c_str())["state"] = 0;
+    const bool goesOn = win && *position < 4;
+    if (!goesOn) {
+        war["battleNum"] = std::max<int64_t>(0, JsonField::wholeOr(war, "battleNum", 0) - 1);
+        war.erase("attack");
+    }
+    const int64_t score = static_cast<int64_t>(damage) / 100;
+    war["role_score"] = JsonField::wholeOr(war, "role_score", 0) + score;
+    return Reply::success({{"battleResult", win ? 1 : 0},
+                           {"battleType", win ? 1 : 0},
+                           {"position", *position},
+                           {"battle_score", score},
+                           {"damage", damage}});
+}
+
 }  // namespace
 
 Json GuildWarAnswers::warInformation(const Json& block) {
@@ -195,7 +270,8 @@ int64_t GuildWarAnswers::itemExperience(int64_t itemID) {
 
 void GuildWarAnswers::registerActs(ActTable& table) {
     for (const char* act : {"allianceBuildCity", "allianceRecce", "allianceDefendInfo", "allianceRecordBattle",
-                            "allianceRoleRankScore", "allianceRankScore", "allianceDefendCity"}) {
+                            "allianceRoleRankScore", "allianceRankScore", "allianceDefendCity", "allianceBattle",
+                            "allianceAttackCity"}) {
         const std::string name = act;
         table.add(std::string("Alliance.") + act,
                   [name](ActCall& call) { return answer(name, call.params, call.state); });
@@ -214,6 +290,14 @@ Reply GuildWarAnswers::answer(const std::string& act, const Json& params, Json& 
     }
     if (act == "allianceDefendInfo") return defendInfo(params, block);
     if (act == "allianceDefendCity") return defendCity(params, state, block);
+    if (act == "allianceBattle") return battle(params, block);
+    if (act == "allianceAttackCity") {
+        // A refused result leaves the war as it was.
+        const Json before = block;
+        Reply reply = attackCity(params, block);
+        if (reply.code != "success") block = before;
+        return reply;
+    }
     if (act == "allianceRecordBattle") {
         const Json* list = JsonField::find(war, "records");
         return Reply::success({{"list", list && list->is_array() ? *list : Json::array()}});

@@ -24,6 +24,14 @@
 //   "allianceDefendCity" {cityID, position, petID, slot} -> the position's record after the
 //       role's pet (of `petDB`) stands on that slot: the position held by the role, the
 //       city's `role_id`N and own flag set, the pet among the war's garrisoned `petDB`
+//   "allianceBattle" {cityID} -> the next defender of that enemy city in the fight: the first
+//       position 1 to 3 held and standing {position, roleInfo, enemyDB: its pets}, then
+//       position 4 with the city's `monster` (the guard's life by station)
+//   "allianceAttackCity" {win, position, cityID, atkValue (up to 20 damages), checkList,
+//       checkFP} of the battle the last "allianceBattle" began -> {battleResult, battleType
+//       (1 on a win), position, battle_score, damage}: the city's strength falls by the
+//       damage, a won position falls (`state` 0); a loss or the guard's battle ends the
+//       attack and uses one of the `battleNum` attacks
 //
 // Refused, changing nothing: a role without a guild: "alliance_not_member"; a count that is
 // no whole number of at least 1, an item that is no building item or a city the guild does
@@ -37,7 +45,10 @@
 // "alliance_defend_position_taken", of a pet placed anywhere already:
 // "alliance_pet_defending", an eleventh pet: "alliance_defend_full", on a taken slot:
 // "alliance_defend_slot_taken"; positions outside 1 to 3 and slots outside 1 to 20:
-// "common_game_praram".
+// "common_game_praram"; a battle outside the fight: "alliance_battle_not_fight_time",
+// without attacks left: "alliance_battle_no_num", on a city at no strength:
+// "alliance_city_destroyed"; a result of another battle than the one begun, or with a
+// damage that is no number of at least 0: "common_game_praram".
 #include <cstdint>
 #include <string>
 

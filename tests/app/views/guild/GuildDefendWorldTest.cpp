@@ -191,7 +191,7 @@ TEST_F(Fight, AnEnemyCityOffersTheFightByItsStrengthAndTheAttacksLeft) {
 
 TEST_F(Fight, TheFightButtonHandsTheCityOverAndStartsTheCityBattleWithTheReply) {
     g_guildManager->writeSelBuildData("enemySID", 22);
-    const Json city = {{"cityID", 2}, {"state", 1}, {"level", 1}, {"sid", 22}, {"hp", 3}, {"map", {{"monsterTotalHP", 2}}}};
+    const Json city = {{"cityID", 1}, {"state", 1}, {"level", 1}, {"sid", 22}, {"hp", 3}, {"map", {{"monsterTotalHP", 2}}}};
     auto dialog = openCity(city);
     ASSERT_TRUE(dialog);
     g_battleManager->setBattleType(0);
@@ -199,8 +199,8 @@ TEST_F(Fight, TheFightButtonHandsTheCityOverAndStartsTheCityBattleWithTheReply) 
     ASSERT_TRUE(world.pumpUntil([&] { return g_battleManager->getBattleType() == G_BATTLE_TYPE_TAB::BattleGuildFight; }));
     ASSERT_EQ(received("allianceBattle"), 1u);
     const Json msg = g_guildManager->readSelBuildData("battleMsg");
-    EXPECT_EQ(msg["cityID"], 2) << "the reply is kept with the city's id";
-    EXPECT_EQ(msg["position"], 4);
+    EXPECT_EQ(msg["cityID"], 1) << "the reply is kept with the city's id";
+    EXPECT_EQ(msg["position"], 4) << "nobody guards the city: its own guard";
     EXPECT_EQ(g_guildManager->getBuildFightData().size(), 20u) << "the city handed over for its guard";
 }
 
