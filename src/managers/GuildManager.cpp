@@ -380,6 +380,24 @@ void GuildManager::setAllianceFight(const Json& reply) {
     if (const Json* cities = JsonField::find(*_allianceFight, "cityDB")) setCityInfo(*cities);
 }
 
+Json GuildManager::getRecceCityInfo() const {
+    Json cities = Json::object();
+    const Json* scouted = JsonField::find(*_recce, "enemyDB");
+    if (scouted && scouted->is_object()) {
+        for (auto it = scouted->begin(); it != scouted->end(); ++it)
+            if (auto key = JsonField::wholeFromText(it.key())) cities[std::to_string(*key)] = it.value();
+    } else if (scouted && scouted->is_array()) {
+        for (size_t i = 0; i < scouted->size(); ++i) cities[std::to_string(i + 1)] = (*scouted)[i];
+    }
+    return cities;
+}
+
+std::optional<Json> GuildManager::getRecceBuildInfo(int64_t cityID) const {
+    for (const Json& city : getRecceCityInfo())
+        if (JsonField::wholeAt(city, "cityID") == cityID) return city;
+    return std::nullopt;
+}
+
 bool GuildManager::isCanDefend(const Json& garrison, int64_t position) const {
     if (!garrison.is_object()) return true;
     const int64_t self = ownRoleID();

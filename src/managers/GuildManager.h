@@ -166,6 +166,11 @@ public:
     // every pet) stay as they were while the opponent's are shown.
     void setRecce(const platform::Json& reply) { store(_recce, reply); }
     platform::Json& getRecce() { return *_recce; }
+    // The scouted cities (the scouting reply's `enemyDB`), keyed by city number written as
+    // text like getCityInfo; empty before any scouting.
+    platform::Json getRecceCityInfo() const;
+    // The scouted city with that `cityID`; nothing without one.
+    std::optional<platform::Json> getRecceBuildInfo(int64_t cityID) const;
     void setRoleScore(const platform::Json& score);
     const platform::Json& getRoleScore() const { return *_roleScore; }
     // The war information: its `status` becomes the war phase signal, its `petDB` the set

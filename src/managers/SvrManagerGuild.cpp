@@ -10,6 +10,7 @@
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/GuildManager.h"
+#include "managers/ItemManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
@@ -228,6 +229,10 @@ void SvrManager::registerGuildHandlers() {
     setHandler("s_allianceBuildCityCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                             const Json&, const Json&) {
         if (g_guildManager) g_guildManager->setCityInfo(fieldOf(data, "cityDB"));
+        // The donated items leave the bag: `itemCnt` of them, one when the reply names no count.
+        const int64_t item = platform::JsonField::wholeOr(data, "itemID", 0);
+        if (item != 0 && g_itemManager)
+            g_itemManager->updateMyItemCountByTypeID(item, -platform::JsonField::wholeOr(data, "itemCnt", 1));
         if (callback) callback(data, code);
     });
     setHandler("s_allianceFightCbk", [](const std::string& code, const Json& data, const Callback& callback,

@@ -86,6 +86,8 @@ constexpr Row kRows[] = {
     {"title", 39, "TitleView", 3900, "header1", "show", "hide"},
     {"guild", 29, "GuildCopyType", 2932, "header1", "show", "hide"},
     {"guild", 29, "GuildBaoZangLayer", 2933, "header1", "show", "hide"},
+    {"guild", 29, "GuildBattleInfoView", 2940, "header1", "show", "hide"},
+    {"guild", 29, "GuildTerritoryInfoView", 2950, "header1", "show", "hide"},
 };
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(GuildManagerTest, ABuildingsShareOfItsNextLevel) {
         {"a quarter", {{"cityID", 1}, {"level", 1}, {"exp", 250}}, 1000, 25},
         {"above the need", {{"cityID", 1}, {"level", 1}, {"exp", 1500}}, 1000, 100},
         {"a next level that asks nothing", {{"cityID", 1}, {"level", 1}, {"exp", 0}}, 0, 100},
-        {"the top level", {{"cityID", 1}, {"level", 3}, {"exp", 10}}, -1, 100},
+        {"the top level", {{"cityID", 1}, {"level", 10}, {"exp", 10}}, -1, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,8 +213,8 @@ TEST_F(GuildManagerTest, ABuildingsShareOfItsNextLevel) {
         EXPECT_EQ(g().getBuildExpPercent(1), c.percent);
     }
     EXPECT_EQ(g().getBuildExpPercent(7), 0);  // no such city
-    EXPECT_EQ(g().getBuildMaxLevel({{"cityID", 1}}), 3);
-    EXPECT_TRUE(g().isBuildMax({{"cityID", 1}, {"level", 3}}));
+    EXPECT_EQ(g().getBuildMaxLevel({{"cityID", 1}}), 10);
+    EXPECT_TRUE(g().isBuildMax({{"cityID", 1}, {"level", 10}}));
 }
 
 TEST_F(GuildManagerTest, APlayerGuardsOnePositionOfACity) {

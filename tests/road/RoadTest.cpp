@@ -2581,3 +2581,79 @@ TEST_F(Road, TheGuildListFromTheCityWithoutAGuild) {
 }
 
 }  // namespace
+
+// ---- The guild's territory and war map from the guild hall -----------------------------
+
+#include "app/views/guild/GuildBattleInfoView.h"
+#include "app/views/guild/GuildBuild.h"
+#include "app/views/guild/GuildTerritoryInfoView.h"
+#include "platform/ui/LayoutReader.h"
+
+namespace {
+
+// The guild's territory and its war as a member finds them: from the city's guild building
+// the hall's sixth building opens the territory with the guild's three cities, its back
+// button returns to the hall, whose war building opens the war map in the fight against
+// "Ebb"; the map's camp button scouts the opponent's cities, and the back button returns
+// to the hall.
+TEST_F(Road, TheGuildTerritoryAndWarMapFromTheHall) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i79-guild-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 30, [](Json& role) {
+                             Json own = Json::object(), enemy = Json::object();
+                             for (int k = 1; k <= 3; ++k) {
+                                 own[std::to_string(k)] = {{"cityID", k}, {"state", k < 3 ? 1 : 0}, {"level", k},
+                                                           {"exp", 500 * k}, {"sid", 11}, {"hp", 300},
+                                                           {"map", {{"monsterTotalHP", 300 - 100 * (k - 1)}}},
+                                                           {"role_id1", k == 1 ? 10001 : 0}, {"dFlag", {{"1", 1}}}};
+                                 enemy[std::to_string(k)] = {{"cityID", k}, {"state", 1}, {"level", 1}, {"sid", 22},
+                                                             {"hp", 300}, {"map", {{"monsterTotalHP", 150 * (k - 1)}}}};
+                             }
+                             role["guildDB"] = {
+                                 {"allianceDB", {{"alliance_id", "7"}, {"level", 2}, {"exp", 2500}, {"alliance_name", "Tide"},
+                                                 {"sid", 11}, {"battle_score", 12}}},
+                                 {"memberDB", {{"rank", 0}, {"honor", 40}, {"total_honor", 90}}},
+                                 {"applyNum", 0},
+                                 {"signal", {{"alliance_battle_state", 5}}},
+                                 {"cityDB", own},
+                                 {"war", {{"battleTime", 5400}, {"battleNum", 3}, {"role_score", 7}, {"battle_score", 40},
+                                          {"enemy", {{"alliance_id", 8}, {"alliance_name", "Ebb"}, {"battle_score", 30},
+                                                     {"sid", 22}, {"frame", 2}, {"symbol", 2}, {"cityDB", enemy}}}}}};
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i79-guild-territory", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the guild building did not open the hall";
+                         r.tapNode(platform::ui::LayoutReader::find(hall->building(GuildMainView::kTerritory), "imgBuild"), 3);
+                         auto territory = content<GuildTerritoryInfoView>(r);
+                         ASSERT_TRUE(territory) << "the hall's sixth building did not open the territory";
+                         EXPECT_EQ(territory->buildings().size(), 3u);
+                     }});
+    steps.push_back({"i79-guild-war-map", [](RoadFixture& r) {
+                         r.tap("btnBack", 2);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the territory's back button did not return to the hall";
+                         r.tapNode(platform::ui::LayoutReader::find(hall->building(GuildMainView::kWar), "imgBuild"), 3);
+                         auto map = content<GuildBattleInfoView>(r);
+                         ASSERT_TRUE(map) << "the hall's war building did not open the war map";
+                         EXPECT_TRUE(map->part("versusPanel")->isVisible());
+                     }});
+    steps.push_back({"i79-guild-war-enemy", [](RoadFixture& r) {
+                         auto map = content<GuildBattleInfoView>(r);
+                         ASSERT_TRUE(map);
+                         r.tap("btnCamp", 2);
+                         r.until([&] { return map->camp() == GuildBattleInfoView::cEnemy; }, "the scouted camp");
+                     }});
+    steps.push_back({"i79-guild-war-back", [](RoadFixture& r) {
+                         r.tap("btnBack", 2);
+                         EXPECT_TRUE(content<GuildMainView>(r)) << "the war map's back button did not return to the hall";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

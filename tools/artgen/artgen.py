@@ -162,6 +162,11 @@ ICON_WORDS = {
     # The guild list: the full mark and the chosen emblem's check.
     "ui/guild/Guild_icon_007.png": "Full",
     "ui/guild/Guild_icon_008.png": "\u2713",
+    # The guild war's map and territory: their help, report, ranking and reward buttons.
+    "ui/guild/guild_war_help.png": "?", "ui/guild/guild_report.png": "Report", "ui/guild/guild_ranks.png": "Ranks",
+    "ui/guild/guild_reward.png": "Rewards",
+    "ui/guild/guild_stage1.png": "Sign-up", "ui/guild/guild_stage2.png": "Prepare", "ui/guild/guild_stage3.png": "Fight",
+    "ui/guild/guild_stage4.png": "Result", "ui/guild/guild_stage_arrow.png": "\u25b2",
 }
 
 # The marks that something waits behind a button.
@@ -197,7 +202,9 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                "ui/league/Leagues_btn_shop.png": "Shop", "ui/league/Leagues_btn_rank.png": "Ranks",
                "ui/league/Leagues_btn_reward.png": "Rewards",
                # The guild list's create button and the search result's close.
-               "ui/guild/Guild_bt_001.png": "Create", "ui/guild/Guild_bt_002.png": "Close"}
+               "ui/guild/Guild_bt_001.png": "Create", "ui/guild/Guild_bt_002.png": "Close",
+               # The guild war's help button.
+               "ui/guild/guild_war_help.png": "?"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {

@@ -26,7 +26,6 @@ const std::map<std::string, Json>& resultFields() {
         {"epicChallenge", {{"dropData", Json::array()}}},
         {"dailyCopyChallenge", {{"hpExpend", 0}, {"dropData", Json::array()}}},
         {"guildCopyFight", {{"alliance_honor", 0}, {"alliance_exp", 0}}},
-        {"allianceAttackCity", {{"battleType", 1}, {"position", 4}, {"battle_score", 0}, {"damage", 0}}},
         {"challengeBarrier",
          {{"hpExpend", 0}, {"allDrop", Json::array({{{"gold", 0}, {"exp", 0}, {"dropData", Json::array()}}})}}},
         {"attackBoss", {{"damage", 0}, {"honor", 0}, {"prestige", 0}, {"prestigeCrit", 0}, {"events", Json::array()}}},
@@ -93,15 +92,10 @@ bool BattleResults::isCheckList(const Json& checkList) {
 }
 
 bool BattleResults::answers(const std::string& act) {
-    return act == "allianceBattle" || resultFields().count(act) > 0;
+    return resultFields().count(act) > 0;
 }
 
 std::optional<Reply> BattleResults::answer(const std::string& act, const Json& params) {
-    if (act == "allianceBattle") {
-        return Reply::success(Json{{"roleInfo", {{"roleID", 0}, {"lvl", 1}, {"name", ""}, {"face", ""}, {"fight", 0}}},
-                                   {"position", 4},
-                                   {"enemyDB", {{"monster", Json::object()}}}});
-    }
     auto it = resultFields().find(act);
     if (it == resultFields().end()) return std::nullopt;
     const Json* args = JsonField::find(params, "params");
@@ -132,7 +126,6 @@ Reply BattleResults::answerResult(ActCall& call) {
 }
 
 void BattleResults::registerActs(ActTable& table, Finds finds) {
-    table.add("allianceBattle", answerResult);
     for (const auto& [act, fields] : resultFields()) {
         if (act == "robHoly") continue;
         if (act != "challengeBarrier" || !finds) {

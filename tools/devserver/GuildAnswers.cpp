@@ -5,6 +5,7 @@
 
 #include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
+#include "devserver/GuildWarAnswers.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -187,10 +188,13 @@ Reply GuildAnswers::answer(const std::string& act, const Json& params, Json& sta
         signal["alliance_battle_state"] = kSigned;
         return Reply::success({{"status", kSigned}});
     }
-    if (act == "allianceFight")
-        return Reply::success({{"status", JsonField::wholeOr(signal, "alliance_battle_state", 1)},
-                               {"petDB", Json::object()},
-                               {"cityDB", objectAt(block, "cityDB")}});
+    if (act == "allianceFight") {
+        Json fight = {{"status", JsonField::wholeOr(signal, "alliance_battle_state", 1)},
+                      {"petDB", Json::object()},
+                      {"cityDB", objectAt(block, "cityDB")}};
+        fight.update(GuildWarAnswers::warInformation(block));
+        return Reply::success(fight);
+    }
     return Reply::success({{"cityDB", objectAt(block, "cityDB")},
                            {"role_score", JsonField::wholeOr(objectAt(block, "memberDB"), "role_score", 0)}});
 }

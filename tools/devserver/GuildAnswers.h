@@ -8,7 +8,8 @@
 //   "allianceChargeInfo" -> the donation state: `allianceLvl` the guild's level, `point`,
 //       `chargeList`, `chargeAward` (0 and empty lists until the role donates)
 //   "allianceRegisterBattle" -> {status 3}: the guild is signed for the war
-//   "allianceFight" -> {status, petDB, cityDB}: the war phase, no garrison, the territory
+//   "allianceFight" -> {status, petDB, cityDB}: the war phase, no garrison, the territory,
+//       and the war world of GuildWarAnswers::warInformation
 //   "allianceCity" -> {cityDB, role_score}
 //   "allianceListing" -> {list}: the world's guilds (the block's `worldDB`, the sample
 //       guilds until the role's first request), each with `apply_id` the role's pending

@@ -8,6 +8,7 @@
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
 #include "devserver/GuildAnswers.h"
+#include "devserver/GuildWarAnswers.h"
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/RobHolyAnswers.h"
@@ -111,6 +112,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _mines.registerActs(table);
     TempleAnswers::registerActs(table);
     GuildAnswers::registerActs(table);
+    GuildWarAnswers::registerActs(table);
     _pirateBoss.registerActs(table);
     _league.registerActs(table);
     _mechas.registerActs(table);

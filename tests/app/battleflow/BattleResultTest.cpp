@@ -140,6 +140,12 @@ TEST_F(BattleResultTest, AGuildWarReplyAtAnOrdinaryPositionStartsTheNextBattle) 
         return devserver::Reply::success({{"battleResult", 1}, {"battleType", 1}, {"position", 3},
                                           {"battle_score", 5}, {"damage", 70}});
     });
+    // This role is at war with nobody in the world: the next defender is answered here.
+    world->server().onAct("allianceBattle", [](const Json&, const devserver::Request&) {
+        return devserver::Reply::success({{"roleInfo", {{"roleID", 0}, {"lvl", 1}, {"name", ""}}},
+                                          {"position", 4},
+                                          {"enemyDB", {{"monster", Json::object()}}}});
+    });
     entered.clear();
     g_battleManager->onWin();
     ASSERT_TRUE(world->pumpUntil([this] { return enteredCount("BattleScene") == 1; }, 10));

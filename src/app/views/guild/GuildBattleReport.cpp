@@ -1,0 +1,46 @@
+#include "app/views/guild/GuildBattleReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/views/guild/GuildBattleReportCell.h"
+#include "config/Texts.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+const bool registered = [] {
+    TipManager::setOpener(GuildBattleReport::NAME, [](const TipManager::TipArgs& args) {
+        return std::make_shared<GuildBattleReport>(args.arg("a"));
+    });
+    return true;
+}();
+}  // namespace
+
+GuildBattleReport::GuildBattleReport(const Json& reply) {
+    setName(NAME);
+    auto root = loadContent(kLayout);
+    if (!root) return;
+    for (const char* name : {"lblPlace", "lblName", "lblLevel", "lblScore", "imgDivider", "lblOwnCaption", "lblOwnPlace"})
+        if (auto node = root->findByName(name)) node->setVisible(false);
+    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblTitle")))
+        l->setString(texts::get(kTextTitle));
+    _list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("listView"));
+    if (_list) {
+        _list->setBounceEnabled(true);
+        // The report's list is taller than the ranking's: it takes the headings' place.
+        _list->setContentSize(platform::Size(530, 590));
+    }
+    const Json* rows = JsonField::find(reply, "list");
+    if (_list && rows && rows->is_array())
+        for (const Json& row : *rows) _list->pushBackCustomItem(GuildBattleReportCell::create(row));
+    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
+        b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+}
+
+GuildBattleReport::~GuildBattleReport() = default;

@@ -1,0 +1,42 @@
+#include "app/views/guild/GuildBattleReward.h"
+
+#include "app/views/guild/GuildBattleRewardCell.h"
+#include "config/Texts.h"
+#include "managers/TipManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Text.h"
+
+namespace {
+const bool registered = [] {
+    TipManager::setOpener(GuildBattleReward::NAME,
+                          [](const TipManager::TipArgs&) { return std::make_shared<GuildBattleReward>(); });
+    return true;
+}();
+}  // namespace
+
+GuildBattleReward::GuildBattleReward() {
+    setName(NAME);
+    auto root = loadContent(kLayout);
+    if (!root) return;
+    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblTitle")))
+        l->setString(texts::get(kTextTitle));
+    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
+        b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    _list = std::dynamic_pointer_cast<platform::ui::ScrollView>(root->findByName("listView"));
+    if (!_list) return;
+    _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    _list->setContentSize({kWidth, kHeight});
+    const float height = kRowStep * kTiers;
+    _list->setInnerContainerSize({kWidth, height});
+    // Row 101 (the first place, titled 203575) on top, down to row 110 (203566).
+    for (int i = 0; i < kTiers; ++i) {
+        auto row = GuildBattleRewardCell::create(kFirstReward + i, kFirstTierTitle - i);
+        row->setPosition(platform::Vec2(0, height - kRowStep * static_cast<float>(i + 1)));
+        _list->getInnerContainer()->addChild(row);
+        _rows.push_back(row);
+    }
+    _list->jumpToTop();
+}
+
+GuildBattleReward::~GuildBattleReward() = default;

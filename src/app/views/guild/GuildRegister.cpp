@@ -1,0 +1,61 @@
+#include "app/views/guild/GuildRegister.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/views/guild/GuildPopCell.h"
+#include "config/Texts.h"
+#include "managers/SceneManager.h"
+#include "managers/SvrManager.h"
+#include "managers/TipManager.h"
+#include "platform/core/JsonField.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Text.h"
+
+using platform::Json;
+using platform::JsonField;
+
+namespace {
+const bool registered = [] {
+    TipManager::setOpener(GuildRegister::NAME, [](const TipManager::TipArgs&) { return std::make_shared<GuildRegister>(); });
+    return true;
+}();
+}  // namespace
+
+GuildRegister::GuildRegister() {
+    setName(NAME);
+    auto root = loadContent(kLayout);
+    if (!root) return;
+    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
+    const std::pair<const char*, int> fixed[] = {{"lblDesc", kTextDesc},   {"lblHeading", kTextHeading},
+                                                 {"lblTitle", kTextTitle}, {"lblPlace", kTextPlace},
+                                                 {"lblName", kTextName},   {"lblLevel", kTextLevel},
+                                                 {"lblScore", kTextScore}};
+    for (const auto& [name, id] : fixed)
+        if (auto l = text(name)) l->setString(texts::get(id));
+    if (auto l = text("lblOwnPlace")) l->setString("");
+    _list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("listView"));
+    if (_list) _list->setBounceEnabled(true);
+    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
+        b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClose(); }));
+    if (g_svrManager)
+        g_svrManager->s_httpRequest("AllianceRankScore",
+                                    whileAlive([this](const Json& reply, const std::string&) { onReply(reply); }),
+                                    Json::object());
+}
+
+GuildRegister::~GuildRegister() = default;
+
+void GuildRegister::onReply(const Json& reply) {
+    if (!_node) return;
+    if (_list) _list->removeAllItems();
+    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lblOwnPlace")))
+        l->setString(texts::get(kTextOwnPlace, JsonField::wholeOr(reply, "rank", 0)));
+    const Json* rows = JsonField::find(reply, "list");
+    if (!_list || !rows || !rows->is_array()) return;
+    for (const Json& row : *rows) _list->pushBackCustomItem(GuildPopCell::create(row, GuildPopCell::kRegister));
+}
+
+void GuildRegister::onClose() {
+    if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", "guild"}, {"view", "GuildTerritoryInfoView"}});
+}
