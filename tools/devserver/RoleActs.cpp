@@ -112,6 +112,7 @@ void RoleActs::registerActs(ActTable& table) const {
     GuildAnswers::registerActs(table);
     _pirateBoss.registerActs(table);
     _league.registerActs(table);
+    _shops.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -64,6 +64,7 @@
 #include "devserver/MineAnswers.h"
 #include "devserver/PirateBossAnswers.h"
 #include "devserver/LeagueAnswers.h"
+#include "devserver/ShopAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -125,6 +126,7 @@ private:
     MineAnswers _mines;
     PirateBossAnswers _pirateBoss;
     LeagueAnswers _league;
+    ShopAnswers _shops;
 };
 
 }  // namespace devserver
