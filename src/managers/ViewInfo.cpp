@@ -80,6 +80,7 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildInfoView", 2970, "header1", "show", "hide"},
     {"league", 37, "LeagueView", 3700, "header1", "show", "hide"},
     {"league", 37, "LeaguePointRaceView", 3720, "header1", "show", "hide"},
+    {"league", 37, "LeagueShopView", 3710, "header1", "show", "hide"},
 };
 
 }  // namespace

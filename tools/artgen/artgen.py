@@ -159,6 +159,8 @@ ICON_WORDS = {
     "ui/league/Leagues_icon_unreached.png": "Not yet", "ui/league/Leagues_icon_claimed.png": "Claimed",
     "ui/league/Leagues_icon_vip.png": "VIP", "ui/league/Leagues_tab_reward.png": "Rewards",
     "ui/title/callname_1.png": "Champion",
+    # The currency shops' header marks: the league shop's medals and the arena's own.
+    "ui/league/Leagues_icon_001.png": "Medals", "ui/arena/Arena_shop_talk.png": "Shop",
 }
 
 # The marks that something waits behind a button.
