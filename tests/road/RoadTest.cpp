@@ -2317,7 +2317,7 @@ TEST_F(Road, ThePirateBossFromThePirateHub) {
 
 // ---- The league from the adventure hub ----------------------------------------------------
 
-#include "app/views/arena/ArenaShopTop.h"
+#include "app/views/ArenaShopTop.h"
 #include "app/views/league/LeaguePointRaceView.h"
 #include "app/views/league/LeagueShopView.h"
 #include "app/views/league/LeagueView.h"

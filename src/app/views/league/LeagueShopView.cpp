@@ -5,8 +5,8 @@
 
 #include "app/scenes/CityScene.h"
 #include "app/utility/lazy.h"
-#include "app/views/arena/ArenaShopCell.h"
-#include "app/views/arena/ArenaShopTop.h"
+#include "app/views/ArenaShopCell.h"
+#include "app/views/ArenaShopTop.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/Item.h"

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/views/ViewWorldFixture.h"
-#include "app/views/arena/ArenaShopCell.h"
-#include "app/views/arena/ArenaShopTop.h"
+#include "app/views/ArenaShopCell.h"
+#include "app/views/ArenaShopTop.h"
 #include "app/views/league/LeaguePointRaceView.h"
 #include "app/views/league/LeagueShopView.h"
 #include "app/views/league/LeagueView.h"

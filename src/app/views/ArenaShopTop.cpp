@@ -1,4 +1,4 @@
-#include "app/views/arena/ArenaShopTop.h"
+#include "app/views/ArenaShopTop.h"
 
 #include <nlohmann/json.hpp>
 

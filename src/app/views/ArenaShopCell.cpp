@@ -1,4 +1,4 @@
-#include "app/views/arena/ArenaShopCell.h"
+#include "app/views/ArenaShopCell.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
