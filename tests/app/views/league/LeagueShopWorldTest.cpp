@@ -145,6 +145,16 @@ TEST_F(LeagueShopWorldTest, APurchaseGoesThroughTheDialogAndRefreshesMedalsCells
     dialog.last.reply(Json{{"item", dialog.last.arg("goods")}, {"count", 0}});
     ASSERT_TRUE(world.settle());
     EXPECT_EQ(received("shopBuyObject"), 1u);
+
+    // A purchase the world refuses (two of a good with one allowed) changes nothing here.
+    view->buy(view->cells()[2]->goods(), 2);
+    ASSERT_TRUE(world.settle());
+    harness().advance(0.5);
+    EXPECT_EQ(received("shopBuyObject"), 2u);
+    EXPECT_EQ(g_selfModel->getMedal(), 40);
+    EXPECT_EQ(view->top()->shown(), 40);
+    EXPECT_EQ(g_shopManager->getShopItemBuyTimes(9003), 0);
+    EXPECT_TRUE(buyButton(*view->cells()[2])->isEnabled());
 }
 
 class LeagueShopPoorWorldTest : public LeagueShopWorldTest {
