@@ -4,6 +4,8 @@
 
 #include "config/ClientDB.h"
 #include "config/Texts.h"
+#include "managers/ArenaManager.h"
+#include "managers/SacredManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -55,4 +57,27 @@ int64_t ShopManager::getShopItemBuyTimes(int64_t shopID) const {
 std::string ShopManager::getShopTypeByType(int64_t shopType) const {
     if (shopType < 1 || size_t(shopType) > _shopTypeNames.size()) return "";
     return _shopTypeNames[size_t(shopType - 1)];
+}
+
+Json ShopManager::getLeagueShopItemList() const {
+    const Json& goods = getValue("9");
+    return goods.is_array() ? goods : Json::array();
+}
+
+int ShopManager::getBuyState(const Json& goods) const {
+    const int64_t limit = platform::JsonField::wholeOr(goods, "limit", 0);
+    if (limit > 0 && getShopItemBuyTimes(platform::JsonField::wholeOr(goods, "ID", 0)) >= limit) return 3;
+    const int64_t cond = platform::JsonField::wholeOr(goods, "condValue", 0);
+    switch (platform::JsonField::wholeOr(goods, "condType", 0)) {
+        case 1: {
+            const int64_t rank = g_arenaManager ? g_arenaManager->getRank() : 0;
+            if (rank > cond) return 2;
+            break;
+        }
+        case 4:
+            if ((g_sacredManager ? g_sacredManager->getHonor() : 0) < cond) return 2;
+            break;
+        default: break;
+    }
+    return 1;
 }

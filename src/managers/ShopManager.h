@@ -47,6 +47,12 @@ public:
     int64_t getShopItemBuyTimes(int64_t shopID) const;
     // The analytics name of currency-shop type `shopType`; empty outside 1 to 12.
     std::string getShopTypeByType(int64_t shopType) const;
+    // The league shop's goods (slot 9) as the server sent them: no filter, no sort.
+    platform::Json getLeagueShopItemList() const;
+    // 3 when the good's limit (above 0) is bought up; else 2 when its condition is unmet
+    // (1: the arena rank above `condValue`, a rank of 0 meeting every condition; 4: the
+    // sacred honour below it); else 1.
+    int getBuyState(const platform::Json& goods) const;
 
 private:
     std::unique_ptr<platform::Json> _shopDB;

@@ -88,6 +88,7 @@ constexpr Row kRows[] = {
     {"guild", 29, "GuildBaoZangLayer", 2933, "header1", "show", "hide"},
     {"guild", 29, "GuildBattleInfoView", 2940, "header1", "show", "hide"},
     {"guild", 29, "GuildTerritoryInfoView", 2950, "header1", "show", "hide"},
+    {"league", 37, "LeagueShopView", 3710, "header1", "show", "hide"},
 };
 
 }  // namespace

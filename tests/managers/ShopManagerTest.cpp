@@ -1,9 +1,11 @@
 // The currency shops' goods by slot and the bought counts: the guild shop's types share
 // its slot, a type outside the table is kept nowhere, the arena's slots stay absent until
-// asked for, and counts sent as text add up as numbers.
+// asked for, and counts sent as text add up as numbers; the buy state puts a bought-up
+// limit before an unmet arena-rank condition, and the league list is its slot as sent.
 #include "managers/ShopManager.h"
 
 #include "config/ConfigFixture.h"
+#include "managers/ArenaManager.h"
 
 namespace {
 
@@ -56,6 +58,39 @@ TEST_F(ShopManagerTest, EachShopTypeHasItsAnalyticsName) {
     EXPECT_EQ(g_shopManager->getShopTypeByType(6), "");
     EXPECT_EQ(g_shopManager->getShopTypeByType(0), "");
     EXPECT_EQ(g_shopManager->getShopTypeByType(13), "");
+}
+
+TEST_F(ShopManagerTest, TheBuyStateWeighsTheLimitBeforeTheCondition) {
+    _singletons->create({&g_arenaManager});
+    g_shopManager->setShopDB({{"1", 5}, {"2", 4}, {"3", 9}});
+    struct Case {
+        const char* name;
+        Json goods;
+        int64_t rank;
+        int state;
+    };
+    const Case cases[] = {
+        {"no limit, however often bought", {{"ID", 3}, {"limit", 0}}, 0, 1},
+        {"limit reached", {{"ID", 1}, {"limit", 5}}, 0, 3},
+        {"limit not yet reached", {{"ID", 2}, {"limit", 5}}, 0, 1},
+        {"never bought", {{"ID", 4}, {"limit", 1}}, 0, 1},
+        {"reached and rank unmet", {{"ID", 1}, {"limit", 5}, {"condType", 1}, {"condValue", 100}}, 101, 3},
+        {"rank at the bound", {{"ID", 4}, {"condType", 1}, {"condValue", 100}}, 100, 1},
+        {"no rank yet", {{"ID", 4}, {"condType", 1}, {"condValue", 100}}, 0, 1},
+        {"rank below the bound", {{"ID", 4}, {"condType", 1}, {"condValue", 100}}, 101, 2},
+        {"no condition kind", {{"ID", 4}, {"condType", 9}, {"condValue", 100}}, 101, 1},
+    };
+    for (const Case& c : cases) {
+        g_arenaManager->setRank(c.rank);
+        EXPECT_EQ(g_shopManager->getBuyState(c.goods), c.state) << c.name;
+    }
+}
+
+TEST_F(ShopManagerTest, TheLeagueListIsItsSlotAsSent) {
+    EXPECT_EQ(g_shopManager->getLeagueShopItemList(), Json::array());
+    const Json goods = {{{"ID", 9002}, {"sort", 2}}, {{"ID", 9001}, {"sort", 1}}};
+    g_shopManager->setShopItemList(9, goods);
+    EXPECT_EQ(g_shopManager->getLeagueShopItemList(), goods) << "unsorted, unfiltered";
 }
 
 }  // namespace

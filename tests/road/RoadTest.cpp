@@ -2317,17 +2317,21 @@ TEST_F(Road, ThePirateBossFromThePirateHub) {
 
 // ---- The league from the adventure hub ----------------------------------------------------
 
+#include "app/views/ArenaShopTop.h"
 #include "app/views/league/LeaguePointRaceView.h"
+#include "app/views/league/LeagueShopView.h"
 #include "app/views/league/LeagueView.h"
 
 namespace {
 
 // The league as a player of team level 40 meets it while the point race runs on his
 // server: the adventure hub's league cell opens the league, whose entry asks for a camp
-// first; the camp confirmed, the point race opens with its three opponents; its back goes
-// to the league and the league's back to the adventure hub.
+// first; the camp confirmed, the point race opens with its three opponents; its shop
+// lists the league's goods and the shop's return comes back to the point race; its back
+// goes to the league and the league's back to the adventure hub.
 std::shared_ptr<LeagueView> leagueScreen(RoadFixture& r) { return content<LeagueView>(r); }
 std::shared_ptr<LeaguePointRaceView> pointRace(RoadFixture& r) { return content<LeaguePointRaceView>(r); }
+std::shared_ptr<LeagueShopView> leagueShop(RoadFixture& r) { return content<LeagueShopView>(r); }
 
 TEST_F(Road, TheLeagueFromTheAdventureHub) {
     auto steps = unpictured(firstStart());
@@ -2372,6 +2376,13 @@ TEST_F(Road, TheLeagueFromTheAdventureHub) {
                          r.until([&] { return pointRace(r) != nullptr; }, "the point race", 10);
                          r.wait(1);
                          EXPECT_TRUE(pointRace(r)->cardPart("pnlCard", 1)->isVisible());
+                     }, false});
+    steps.push_back({"i73b-league-shop", [](RoadFixture& r) {
+                         r.tapNode(pointRace(r)->part("btnShop"), 2);
+                         ASSERT_TRUE(leagueShop(r)) << "the point race's shop button did not open the shop";
+                         r.until([&] { return !leagueShop(r)->cells().empty(); }, "the league's goods", 10);
+                         r.tapNode(leagueShop(r)->top()->part("btnReturn"), 2);
+                         r.until([&] { return pointRace(r) != nullptr; }, "the shop's return to the point race", 10);
                      }, false});
     steps.push_back({"i73-league-back", [](RoadFixture& r) {
                          r.tap("btnBack", 2);

@@ -167,6 +167,8 @@ ICON_WORDS = {
     "ui/guild/guild_reward.png": "Rewards",
     "ui/guild/guild_stage1.png": "Sign-up", "ui/guild/guild_stage2.png": "Prepare", "ui/guild/guild_stage3.png": "Fight",
     "ui/guild/guild_stage4.png": "Result", "ui/guild/guild_stage_arrow.png": "\u25b2",
+    # The currency shops' header marks: the league shop's medals and the arena's own.
+    "ui/league/Leagues_icon_001.png": "Medals", "ui/arena/Arena_shop_talk.png": "Shop",
 }
 
 # The marks that something waits behind a button.

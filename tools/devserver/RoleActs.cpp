@@ -121,6 +121,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _titles.registerActs(table);
     MailAnswers::registerActs(table);
     _guildCopy.registerActs(table);
+    _shops.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -70,6 +70,7 @@
 #include "devserver/TitleAnswers.h"
 #include "devserver/MailAnswers.h"
 #include "devserver/GuildCopyAnswers.h"
+#include "devserver/ShopAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -136,6 +137,7 @@ private:
     StarAnswers _stars;
     TitleAnswers _titles;
     GuildCopyAnswers _guildCopy;
+    ShopAnswers _shops;
 };
 
 }  // namespace devserver

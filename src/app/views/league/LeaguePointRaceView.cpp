@@ -139,11 +139,6 @@ void LeaguePointRaceView::init() {
         if (g_leagueManager) g_leagueManager->showHelp();
     });
     wire("btnShop", [](LeaguePointRaceView&) {
-        // The league's shop comes with the currency shops; until then it is not open.
-        if (!CityScene::canShow(FOLDER, kShopView)) {
-            if (g_tipManager) g_tipManager->showNotOpenYet();
-            return;
-        }
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", kShopView}});
     });
     wire("btnRank", [](LeaguePointRaceView&) {

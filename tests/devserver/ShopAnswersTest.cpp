@@ -1,0 +1,95 @@
+// The local world's league shop over a small role: the goods with the role's bought
+// counts, purchases that take medals, credit the objects and count the units, and the
+// refusals (a foreign shop type, an unknown good, a bad count, a reached limit, too few
+// medals) that change nothing.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "devserver/ShopAnswers.h"
+
+namespace {
+
+using devserver::Reply;
+using devserver::ShopAnswers;
+using platform::Json;
+
+Json role(int64_t medal) { return {{"roleDB", {{"roleID", 7}, {"level", 40}, {"medal", medal}}}}; }
+
+Reply ask(const ShopAnswers& shops, const std::string& act, Json& state, const Json& inner) {
+    return shops.answer(act, Json{{"params", inner}}, state);
+}
+
+TEST(ShopAnswersTest, TheLeagueShopListsItsGoodsWithTheRolesBoughtCounts) {
+    const ShopAnswers shops;
+    Json state = role(0);
+    state[ShopAnswers::BLOCK] = {{"9001", 2}};
+    const Reply reply = ask(shops, "shopQuery", state, {{"shopType", 9}});
+    ASSERT_EQ(reply.code, "success");
+    const Json data = Json::parse(reply.dataText);
+    ASSERT_EQ(data["goods"].size(), 3u);
+    for (const Json& good : data["goods"]) {
+        EXPECT_EQ(good["shopType"], 9);
+        EXPECT_EQ(good["currencyType"], Json::array({ShopAnswers::kMedal})) << "paid in medals";
+    }
+    EXPECT_EQ(data["shopDB"], (Json{{"9001", 2}}));
+}
+
+TEST(ShopAnswersTest, APurchaseTakesTheMedalsCreditsTheObjectsAndCountsTheUnits) {
+    const ShopAnswers shops;
+    Json state = role(100);
+    const Reply reply = ask(shops, "shopBuyObject", state, {{"shopID", 9002}, {"shopNum", 2}});
+    ASSERT_EQ(reply.code, "success") << reply.dataText;
+    const Json data = Json::parse(reply.dataText);
+    EXPECT_EQ(data["shopID"], 9002);
+    EXPECT_EQ(data["shopNum"], 2);
+    EXPECT_EQ(data["objectExpend"], (Json{{"43555", 60}})) << "two units at 30";
+    ASSERT_EQ(data["dropData"].size(), 1u);
+    EXPECT_EQ(data["dropData"][0]["objectID"], 45061);
+    EXPECT_EQ(data["dropData"][0]["objectCount"], 4) << "two units of two";
+    EXPECT_EQ(state["roleDB"]["medal"], 40);
+    EXPECT_EQ(state[ShopAnswers::BLOCK]["9002"], 2);
+
+    // The count adds up; the query then reports it.
+    ASSERT_EQ(ask(shops, "shopBuyObject", state, {{"shopID", 9002}, {"shopNum", 1}}).code, "success");
+    EXPECT_EQ(state[ShopAnswers::BLOCK]["9002"], 3);
+    EXPECT_EQ(state["roleDB"]["medal"], 10);
+    EXPECT_EQ(Json::parse(ask(shops, "shopQuery", state, {{"shopType", 9}}).dataText)["shopDB"]["9002"], 3);
+}
+
+TEST(ShopAnswersTest, RefusalsChangeNothing) {
+    const ShopAnswers shops;
+    struct Case {
+        const char* name;
+        const char* act;
+        Json params;
+        int64_t medal;
+        int64_t boughtBefore;  // of good 9001 (limit 5)
+        const char* code;
+    };
+    const Case cases[] = {
+        {"another shop type", "shopQuery", {{"shopType", 1}}, 100, 0, "common_game_praram"},
+        {"no shop type", "shopQuery", Json::object(), 100, 0, "common_game_praram"},
+        {"an unknown good", "shopBuyObject", {{"shopID", 1}, {"shopNum", 1}}, 100, 0, "common_game_praram"},
+        {"no count", "shopBuyObject", {{"shopID", 9001}}, 100, 0, "common_game_praram"},
+        {"a count of 0", "shopBuyObject", {{"shopID", 9001}, {"shopNum", 0}}, 100, 0, "common_game_praram"},
+        {"a count over 999", "shopBuyObject", {{"shopID", 9002}, {"shopNum", 1000}}, 100000, 0, "common_game_praram"},
+        {"beyond the limit", "shopBuyObject", {{"shopID", 9001}, {"shopNum", 2}}, 100, 4, "shop_limit_not_enough"},
+        {"the limit reached", "shopBuyObject", {{"shopID", 9001}, {"shopNum", 1}}, 100, 5, "shop_limit_not_enough"},
+        {"too few medals", "shopBuyObject", {{"shopID", 9001}, {"shopNum", 2}}, 39, 0, "role_medal_not_enough"},
+    };
+    for (const Case& c : cases) {
+        Json state = role(c.medal);
+        state[ShopAnswers::BLOCK] = {{"9001", c.boughtBefore}};
+        const Json before = state;
+        EXPECT_EQ(ask(shops, c.act, state, c.params).code, c.code) << c.name;
+        EXPECT_EQ(state, before) << c.name;
+    }
+    // Exactly the medals for two units is enough.
+    Json state = role(40);
+    EXPECT_EQ(ask(shops, "shopBuyObject", state, {{"shopID", 9001}, {"shopNum", 2}}).code, "success");
+    EXPECT_EQ(state["roleDB"]["medal"], 0);
+}
+
+}  // namespace
