@@ -144,8 +144,9 @@ TEST_F(ExpeditionWorld, BackFromAWinOnTheSecondBarrierItsStarsFallAndTheThirdDef
     EXPECT_EQ(view->litStars(2), 0) << "the stars of the barrier just passed fall in";
     ASSERT_TRUE(view->defenderButton());
     EXPECT_EQ(view->defenderButton()->getTag(), 103);
-    EXPECT_FLOAT_EQ(view->defenderButton()->getScaleX() * view->defenderButton()->getZoomScale(), 0.5f)
-        << "the head grows from 0.4 to 0.5 while held";
+    auto head = std::dynamic_pointer_cast<platform::ui::Widget>(view->defenderButton());
+    ASSERT_TRUE(head);
+    EXPECT_FLOAT_EQ(head->getScaleX() * head->getZoomScale(), 0.5f) << "the head grows from 0.4 to 0.5 while held";
     EXPECT_FALSE(view->chestFlying());
     harness().advance(0.3);
     EXPECT_EQ(view->litStars(2), 1);
