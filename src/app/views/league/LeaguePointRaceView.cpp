@@ -57,17 +57,7 @@ void show(const std::shared_ptr<platform::Node>& node, bool shown) {
 
 double controlNumber(const char* name, double fallback) {
     const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    if (!row) return fallback;
-    const Json value = row->value("value", Json());
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) {
-        try {
-            return std::stod(value.get<std::string>());
-        } catch (...) {
-            return fallback;
-        }
-    }
-    return fallback;
+    return row ? JsonField::numberOr(*row, "value", fallback) : fallback;
 }
 
 std::string number(double value) { return lazy::intToString(value); }
