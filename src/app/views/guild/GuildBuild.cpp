@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/views/guild/GuildPress.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
-#include "managers/GAudioManager.h"
 #include "managers/GuildManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -203,41 +203,7 @@ void GuildBuild::onTap() {
 }
 
 void GuildBuild::makePressable(const std::shared_ptr<Widget>& widget, std::function<void()> action, bool clickSound) {
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    struct Press {
-        bool counts = false;
-        float scale = 1;
-    };
-    auto press = std::make_shared<Press>();
-    widget->addTouchEventListener([press, action, clickSound](Widget* sender, Widget::TouchEventType type) {
-        if (!sender) return;
-        switch (type) {
-            case Widget::TouchEventType::BEGAN:
-                press->scale = sender->getScale();
-                press->counts = true;
-                sender->setScale(press->scale * kPressScale);
-                return;
-            case Widget::TouchEventType::MOVED: {
-                const bool inside = sender->isTouchInside(sender->getTouchMovePosition());
-                if (press->counts && !inside) sender->setScale(press->scale);
-                if (!press->counts && inside) sender->setScale(press->scale * kPressScale);
-                press->counts = inside;
-                return;
-            }
-            case Widget::TouchEventType::CANCELED:
-                press->counts = false;
-                sender->setScale(press->scale);
-                return;
-            case Widget::TouchEventType::ENDED:
-                if (!press->counts) return;
-                press->counts = false;
-                sender->setScale(press->scale);
-                if (clickSound && g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                if (action) action();
-                return;
-        }
-    });
+    GuildPress::attach(widget, kPressScale, std::move(action), 0, false, clickSound);
 }
 
 float GuildBuild::mapHeight(size_t cities, float screenHeight) {

@@ -6,12 +6,12 @@
 #include "app/scenes/CityScene.h"
 #include "app/tips/SysTip.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "app/views/guild/GuildPress.h"
 #include "app/views/guild/GuildTopPanel.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
-#include "managers/GAudioManager.h"
 #include "managers/GuildManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
@@ -224,42 +224,7 @@ void GuildMainView::drawMark(int i) {
 
 void GuildMainView::makeTouchable(const std::shared_ptr<platform::Node>& node,
                                   std::function<void(GuildMainView&)> action) {
-    auto widget = std::dynamic_pointer_cast<Widget>(node);
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    struct Press {
-        bool counts = false;
-        float scale = 1;
-    };
-    auto press = std::make_shared<Press>();
-    widget->addTouchEventListener(whileAlive([this, press, action](Widget* sender, Widget::TouchEventType type) {
-        if (!sender) return;
-        switch (type) {
-            case Widget::TouchEventType::BEGAN:
-                press->scale = sender->getScale();
-                press->counts = true;
-                sender->setScale(press->scale * kPressScale);
-                return;
-            case Widget::TouchEventType::MOVED: {
-                const bool inside = sender->isTouchInside(sender->getTouchMovePosition());
-                if (press->counts && !inside) sender->setScale(press->scale);
-                if (!press->counts && inside) sender->setScale(press->scale * kPressScale);
-                press->counts = inside;
-                return;
-            }
-            case Widget::TouchEventType::CANCELED:
-                press->counts = false;
-                sender->setScale(press->scale);
-                return;
-            case Widget::TouchEventType::ENDED:
-                if (!press->counts) return;
-                press->counts = false;
-                sender->setScale(press->scale);
-                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                action(*this);
-                return;
-        }
-    }));
+    GuildPress::attach(node, kPressScale, whileAlive([this, action] { action(*this); }));
 }
 
 void GuildMainView::tapBuilding(int i) {

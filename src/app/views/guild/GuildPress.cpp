@@ -8,7 +8,7 @@
 using platform::ui::Widget;
 
 void GuildPress::attach(const std::shared_ptr<platform::Node>& node, float grow, std::function<void()> action,
-                        float dragLimit, bool passThrough) {
+                        float dragLimit, bool passThrough, bool clickSound) {
     auto widget = std::dynamic_pointer_cast<Widget>(node);
     if (!widget) return;
     widget->setTouchEnabled(true);
@@ -19,7 +19,7 @@ void GuildPress::attach(const std::shared_ptr<platform::Node>& node, float grow,
         float scaleX = 1, scaleY = 1;
     };
     auto press = std::make_shared<Press>();
-    widget->addTouchEventListener([press, grow, dragLimit, action](Widget* sender, Widget::TouchEventType type) {
+    widget->addTouchEventListener([press, grow, dragLimit, clickSound, action](Widget* sender, Widget::TouchEventType type) {
         if (!sender) return;
         auto rest = [&] { sender->setScale(press->scaleX, press->scaleY); };
         auto grown = [&] { sender->setScale(press->scaleX * grow, press->scaleY * grow); };
@@ -52,7 +52,7 @@ void GuildPress::attach(const std::shared_ptr<platform::Node>& node, float grow,
                 press->counts = false;
                 rest();
                 if (!counts) return;
-                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
+                if (clickSound && g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
                 if (action) action();
                 return;
             }

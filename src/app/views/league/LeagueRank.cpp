@@ -76,6 +76,29 @@ std::optional<Json> LeagueRank::titleOf(const Json& rewardRow) {
     return g_clientDB->getBaseVoById("callname", item->value("effect", Json()));
 }
 
+void LeagueRank::putGift(platform::Node& holder, int64_t gift, int64_t count, int giftTitle) {
+    holder.removeAllChildren();
+    auto icon = c_Base::createNode_ccs("c_Icon");
+    if (!icon) return;
+    icon->setScale(kIconSize / 152.f);
+    icon->setPosition(platform::Vec2(holder.getContentSize().width / 2, holder.getContentSize().height / 2));
+    holder.addChild(icon);
+    auto* view = c_Base::viewOf<c_Icon>(icon.get());
+    if (!view) return;
+    view->setItemId(gift, c_Icon::ShowNoName);
+    view->setCount(double(count));
+    view->enableIconClick([gift, giftTitle](const std::shared_ptr<BaseData>&) {
+        if (!g_tipManager || !g_clientDB) return;
+        const auto item = g_clientDB->getBaseVoById("item", gift);
+        const Json ids = item ? item->value("previewShowIcon", Json::array()) : Json::array();
+        const Json counts = item ? item->value("previewShowCount", Json::array()) : Json::array();
+        Json list = Json::array();
+        for (size_t i = 0; ids.is_array() && i < ids.size(); ++i)
+            list.push_back({{"id", ids[i]}, {"count", counts.is_array() && i < counts.size() ? counts[i] : Json(1)}});
+        g_tipManager->showGiftRewardPreview(texts::get(giftTitle), list);
+    });
+}
+
 int64_t LeagueRank::titleDays(const Json& titleRow) { return JsonField::wholeOr(titleRow, "timeLength", 0) / 86400; }
 
 std::shared_ptr<platform::ui::ListView> LeagueRank::list() const {
@@ -192,29 +215,7 @@ void LeagueRank::drawRewards() {
     showNode(getUI("lblNoReward"), !own);
     if (!own) return;
     const int64_t gift = entry(*own, "objID", 1), count = entry(*own, "objNum", 1);
-    if (auto holder = getUI("giftHolder")) {
-        holder->removeAllChildren();
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setScale(kIconSize / 152.f);
-            icon->setPosition(platform::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
-            holder->addChild(icon);
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(gift, c_Icon::ShowNoName);
-                view->setCount(double(count));
-                view->enableIconClick([gift](const std::shared_ptr<BaseData>&) {
-                    if (!g_tipManager || !g_clientDB) return;
-                    const auto item = g_clientDB->getBaseVoById("item", gift);
-                    const Json ids = item ? item->value("previewShowIcon", Json::array()) : Json::array();
-                    const Json counts = item ? item->value("previewShowCount", Json::array()) : Json::array();
-                    Json list = Json::array();
-                    for (size_t i = 0; ids.is_array() && i < ids.size(); ++i)
-                        list.push_back(
-                            {{"id", ids[i]}, {"count", counts.is_array() && i < counts.size() ? counts[i] : Json(1)}});
-                    g_tipManager->showGiftRewardPreview(texts::get(kTextGiftTitle), list);
-                });
-            }
-        }
-    }
+    if (auto holder = getUI("giftHolder")) putGift(*holder, gift, count, kTextGiftTitle);
     const auto item = g_clientDB->getBaseVoById("item", entry(*own, "objID", 0));
     if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTitle")); image && item)
         image->loadTexture("ui/title/callname_" + std::to_string(JsonField::wholeOr(*item, "effect", 0)) + ".png");

@@ -33,6 +33,9 @@ public:
     static int64_t titleDays(const platform::Json& titleRow);
     // The title row of a reward's first object (an item whose `effect` is the title).
     static std::optional<platform::Json> titleOf(const platform::Json& rewardRow);
+    // Puts the reward's gift icon (count shown, no name) at the centre of `holder`, in
+    // place of what it held; a tap previews the gift's contents under the title `giftTitle`.
+    static void putGift(platform::Node& holder, int64_t gift, int64_t count, int giftTitle);
 
     void init() override;
     void onNodeExit(platform::Node& node) override;

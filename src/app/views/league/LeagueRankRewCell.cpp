@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/common/c_Icon.h"
 #include "app/views/league/LeagueRank.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -16,8 +15,6 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-
-constexpr float kIconSize = 90;
 
 void setText(const platform::NodePtr& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
@@ -68,29 +65,7 @@ void LeagueRankRewCell::setData(const Json& row) {
     *_row = row;
     setText(getUI("lblRange"), rangeText(row));
     const int64_t gift = entry(row, "objID", 1), count = entry(row, "objNum", 1);
-    if (auto holder = getUI("giftHolder")) {
-        holder->removeAllChildren();
-        if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            icon->setScale(kIconSize / 152.f);
-            icon->setPosition(platform::Vec2(holder->getContentSize().width / 2, holder->getContentSize().height / 2));
-            holder->addChild(icon);
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(gift, c_Icon::ShowNoName);
-                view->setCount(double(count));
-                view->enableIconClick([gift](const std::shared_ptr<BaseData>&) {
-                    if (!g_tipManager || !g_clientDB) return;
-                    const auto item = g_clientDB->getBaseVoById("item", gift);
-                    const Json ids = item ? item->value("previewShowIcon", Json::array()) : Json::array();
-                    const Json counts = item ? item->value("previewShowCount", Json::array()) : Json::array();
-                    Json list = Json::array();
-                    for (size_t i = 0; ids.is_array() && i < ids.size(); ++i)
-                        list.push_back(
-                            {{"id", ids[i]}, {"count", counts.is_array() && i < counts.size() ? counts[i] : Json(1)}});
-                    g_tipManager->showGiftRewardPreview(texts::get(kTextGiftTitle), list);
-                });
-            }
-        }
-    }
+    if (auto holder = getUI("giftHolder")) LeagueRank::putGift(*holder, gift, count, kTextGiftTitle);
     const auto item = g_clientDB ? g_clientDB->getBaseVoById("item", entry(row, "objID", 0)) : std::nullopt;
     if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTitle")); image && item)
         image->loadTexture("ui/title/callname_" + std::to_string(JsonField::wholeOr(*item, "effect", 0)) + ".png");
