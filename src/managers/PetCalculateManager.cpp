@@ -41,11 +41,6 @@ int64_t floorWhole(double value) {
     return static_cast<int64_t>(std::floor(value));
 }
 
-// The largest whole key of a table (0 without one).
-int64_t largestKey(const char* table) {
-    return g_clientDB ? g_clientDB->table(table).largestWholeKey().value_or(0) : 0;
-}
-
 // The highest awakening level the table has a row for, for the pet of `configId`: its
 // rows are keyed by the pet's id followed by three digits of level.
 int64_t largestAwakeLevel(int64_t configId) {

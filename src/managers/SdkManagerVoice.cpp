@@ -29,7 +29,7 @@ enum VoiceCommand : int {
 
 void SdkManager::YY_API(int command, int64_t number1, int64_t number2, const std::string& text1,
                         const std::string& text2, const std::string& text3) {
-    later(VOICE_DELAY, [=] {
+    later(VOICE_DELAY, [=, this] {
         // The switch is read when the command leaves, as the voice SDK would see it.
         if (!android() || !openVoice) return;
         Json args = {command, std::to_string(number1), std::to_string(number2), text1, text2, text3};

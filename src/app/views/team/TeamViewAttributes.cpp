@@ -144,7 +144,7 @@ std::vector<TeamView::ChangeEntry> TeamView::changeEntries(const std::shared_ptr
     if (!snapshot.allFriends) return entries;
     const auto levels = g_petCalculateManager->getMasterLevels(*_currentPet);
     const size_t pieces = g_equipManager ? g_equipManager->getEquipByPetID(_currentPet->getID()).size() : 0;
-    if (teamChanged) entries.push_back({0, 0});
+    if (teamChanged) entries.push_back(ChangeEntry{});
     for (const auto& [key, fate] : ArrangeTeam::getAllFriends(_teamPetList)) {
         if (snapshot.allFriends->count(key)) continue;
         ChangeEntry entry;
