@@ -1,46 +1,18 @@
 #pragma once
-// The outfit album's bonus panel under the set cells (layout ccs/fashions/AlbumNode.json,
-// which the battle pet album shares): the summed bonus of every complete outfit set, by
-// type, two to a line, 50 apart with a divider under each line. Without a complete set it
-// says so, hides its arrow and cannot open; a tap released on it opens it upward in eight
-// steps 0.01 s apart to 595 plus the screen's extra height (the arrow turns, the
-// background shows), the next tap closes it at once; a tap while it opens is ignored.
-// The battle pet album has a panel of its own with the same name; this one lives in the
-// outfit views' namespace.
+// The outfit album's bonus panel under the set cells: the album bonus panel with the summed
+// bonus of every complete outfit set, by type. The battle pet album has a panel of its own
+// with the same name; this one lives in the outfit views' namespace.
 #include <memory>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "app/components/AlbumBonusPanel.h"
 
 namespace fashions {
 
-class AlbumNode : public platform::ScopedNode<platform::Node> {
+class AlbumNode : public AlbumBonusPanel {
 public:
-    static constexpr const char* kLayout = "ccs/fashions/AlbumNode.json";
-    static constexpr const char* kDivider = "ui/public/public_222.png";
     static constexpr int kTextTitle = 113033, kTextNone = 113034;
-    static constexpr float kClosedHeight = 140, kOpenHeight = 595, kLineStep = 50, kValueGap = 80;
-    static constexpr int kSteps = 8;
 
     static std::shared_ptr<AlbumNode> create();
-    const char* kind() const override { return "AlbumNode"; }
-    void showMore();
-    bool isOpen() const { return _open; }
-    bool canOpen() const { return _canOpen; }
-    std::shared_ptr<platform::Node> ui(const std::string& name) const;
-    // The bonus rows: {name, value} texts in the panel's order.
-    std::vector<std::pair<std::string, std::string>> rows() const;
-
-private:
-    void build();
-    void setHeight(float height);
-
-    std::shared_ptr<platform::Node> _root;
-    std::shared_ptr<platform::Node> _rows;
-    bool _open = false, _canOpen = false, _moving = false;
 };
 
 }  // namespace fashions
