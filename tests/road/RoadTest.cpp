@@ -2779,8 +2779,13 @@ TEST_F(Road, AnAttackOnTheGuildCopyPlaysItsBattleAndComesBackToTheStage) {
                          int64_t start = 0;
                          for (const auto& [station, hp] : g_guildManager->getSvrMonsterHp().items()) start += hp.get<int64_t>();
                          EXPECT_EQ(static_cast<int64_t>(g_guildManager->getSvrMonsterHpvalue(1, 1)), start - damage);
-                         if (damage < start)
+                         if (damage < start) {
                              EXPECT_LT(stage->group(1)->part("imgBar")->getContentSize().width, GuildCopyBtn::kBarWidth);
+                         } else {
+                             // The attack felled the group: the stage names the role as its killer.
+                             EXPECT_TRUE(stage->group(1)->killed());
+                             EXPECT_TRUE(r.shows(RoadFixture::kRoleName));
+                         }
                      }, false});
     steps.push_back({"i78c-copy-back-to-the-city", [](RoadFixture& r) {
                          auto stage = content<GuildCopyType>(r);
