@@ -2507,6 +2507,7 @@ TEST_F(Road, TheStarChartAndTheTitlesFromTheCity) {
 
 // ---- the guild copy's chapter list from the guild hall ----
 
+#include "app/components/SourceListView.h"
 #include "app/views/guild/GuildCopy.h"
 #include "app/views/guild/GuildCopyCell.h"
 #include "app/views/guild/GuildCopyTop.h"
@@ -2539,7 +2540,7 @@ TEST_F(Road, TheGuildCopyFromTheGuildHall) {
                          r.tapNode(hall->building(GuildMainView::kCopy), 3);
                          auto copy = content<GuildCopy>(r);
                          ASSERT_TRUE(copy) << "the hall's copy building did not open the chapter list";
-                         ASSERT_EQ(copy->cells().size(), 5u) << "the first five maps while map 1 is fought";
+                         ASSERT_EQ(copy->list()->numberOfRows(), 5) << "the first five maps while map 1 is fought";
                          EXPECT_EQ(copy->cells().back()->mapID(), 1);
                      }, false});
     steps.push_back({"i78-guild-copy-back", [](RoadFixture& r) {
@@ -2548,10 +2549,9 @@ TEST_F(Road, TheGuildCopyFromTheGuildHall) {
                          r.tapNode(copy->top()->part("btnReturn"), 1.5);
                          auto hall = content<GuildMainView>(r);
                          ASSERT_TRUE(hall) << "the chapter list's return did not go to the hall";
-                         // The hall recorded itself when it was left for the list: its first
-                         // return takes that record, the second goes home.
-                         for (int tap = 0; tap < 2 && !(home(r) && home(r)->isRunning()); ++tap)
-                             if (auto shown = content<GuildMainView>(r)) r.tapNode(shown->part("btnReturn"), 1.5);
+                         // The hall recorded itself when it was left for the list; its return
+                         // still goes home at the first tap.
+                         r.tapNode(hall->part("btnReturn"), 1.5);
                          EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the hall's return did not go to the city's home";
                      }, false});
     walk(steps);
@@ -2663,6 +2663,141 @@ TEST_F(Road, TheGuildTerritoryAndWarMapFromTheHall) {
     steps.push_back({"i79-guild-war-back", [](RoadFixture& r) {
                          r.tap("btnBack", 2);
                          EXPECT_TRUE(content<GuildMainView>(r)) << "the war map's back button did not return to the hall";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace
+
+// ---- an attack on the guild copy, played through its battle ----------------------------
+
+#include <ctime>
+
+#include "app/views/guild/GuildCopyBtn.h"
+#include "app/views/guild/GuildCopyType.h"
+#include "app/views/guild/GuildTip.h"
+#include "managers/GuildManager.h"
+
+namespace {
+
+// The world's requests of an act, as the params they carried.
+std::vector<Json> requestsOf(RoadFixture& r, const std::string& act) {
+    std::vector<Json> out;
+    for (const auto& request : r.world.server().requests())
+        if (request.act == act) {
+            Json params = Json::parse(request.paramsText, nullptr, false);
+            if (params.is_object() && params.contains("params") && params["params"].is_object()) params = params["params"];
+            out.push_back(params);
+        }
+    return out;
+}
+
+// A member of guild "Tide" at noon on the server's clock (UTC+8) enters map 1 from the
+// chapter list, taps its first group and fights it from the attack dialog. The copy
+// battle plays to its end, reports the damage of each of its twenty stations, shows the
+// win view whatever the outcome, and the city comes back on the map's stage screen with
+// the group's life lowered by that damage. The stage's return leads to the chapter list,
+// the list's to the hall, and one tap of the hall's return to the city.
+TEST_F(Road, AnAttackOnTheGuildCopyPlaysItsBattleAndComesBackToTheStage) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i78c-copy-attack-role", [](RoadFixture& r) {
+                         const int64_t now = static_cast<int64_t>(std::time(nullptr));
+                         const int64_t day = (now + 8 * 3600) / 86400 * 86400 - 8 * 3600;
+                         r.world.server().setServerTime(day + 12 * 3600);
+                         raiseTheRole(r, 30, [](Json& role) {
+                             role["guildDB"] = {
+                                 {"allianceDB", {{"alliance_id", "7"}, {"level", 2}, {"exp", 2500}, {"alliance_name", "Tide"}}},
+                                 {"memberDB", {{"rank", 0}, {"honor", 40}}},
+                                 {"applyNum", 0},
+                                 {"signal", Json::object()},
+                                 {"cityDB", Json::object()}};
+                         });
+                     }, false});
+    steps.push_back({"i78c-copy-stage", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the guild building did not open the hall";
+                         r.tapNode(hall->building(GuildMainView::kCopy), 3);
+                         auto copy = content<GuildCopy>(r);
+                         ASSERT_TRUE(copy && !copy->cells().empty()) << "the hall's copy building did not open the chapter list";
+                         auto first = copy->cells().back();
+                         ASSERT_EQ(first->mapID(), 1);
+                         r.tapNode(first->part("frame"), 3);
+                         auto stage = content<GuildCopyType>(r);
+                         ASSERT_TRUE(stage) << "the map's row did not open its stage screen";
+                         EXPECT_FALSE(stage->group(1)->killed());
+                     }, false});
+    steps.push_back({"i78c-copy-fight", [](RoadFixture& r) {
+                         auto stage = content<GuildCopyType>(r);
+                         ASSERT_TRUE(stage);
+                         r.tapNode(stage->group(1)->part("imgBoss"), 1);
+                         std::shared_ptr<GuildTip> tip;
+                         for (const auto& child : r.tips()->getChildren())
+                             if (auto found = std::dynamic_pointer_cast<GuildTip>(child)) tip = found;
+                         ASSERT_TRUE(tip) << "the group did not open its attack dialog";
+                         EXPECT_EQ(tip->group(), 1);
+                         r.tapNode(tip->part("btnFight"), 0.5);
+                         r.until([&] { return r.running() == "BattleScene"; }, "the copy battle", 10);
+                         EXPECT_EQ(g_battleManager->getBattleType(), G_BATTLE_TYPE_TAB::BattleGuild);
+                         EXPECT_EQ(g_guildManager->getFightData(), (Json{{"fightId", 1}, {"fighttype", 1}}));
+                     }, false});
+    steps.push_back({"i78c-copy-battle-end", [](RoadFixture& r) {
+                         bool won = false;
+                         for (int i = 0; i < 240 && r.running() != "CityScene"; ++i) {
+                             r.wait(1);
+                             won = won || g_battleManager->getResultViewName() == "s_Battle.WinView";
+                             if (auto go = r.player.find("imgGo"); go && go->isVisible())
+                                 r.tapNode(go, 0.5, go->getParent()->shared_from_this());
+                         }
+                         r.until([&] { return r.running() == "CityScene"; }, "the city after the copy battle", 30);
+                         EXPECT_TRUE(won) << "the copy battle ends on the win view, won or lost";
+                         r.until([&] { return content<GuildCopyType>(r) != nullptr; }, "the stage screen after the battle", 10);
+                         r.wait(1);
+                         const auto fights = requestsOf(r, "guildCopyFight");
+                         ASSERT_EQ(fights.size(), 1u);
+                         const Json& fight = fights[0];
+                         EXPECT_EQ(fight.value("mapID", Json()), 1);
+                         EXPECT_EQ(fight.value("sceneID", Json()), 1);
+                         ASSERT_TRUE(fight.contains("atkValue") && fight["atkValue"].is_array());
+                         ASSERT_EQ(fight["atkValue"].size(), 20u);
+                         int64_t damage = 0;
+                         for (const Json& v : fight["atkValue"]) {
+                             EXPECT_GE(v.get<int64_t>(), 0);
+                             damage += v.get<int64_t>();
+                         }
+                         EXPECT_GT(damage, 0) << "a team of level 30 hurts the group";
+                         EXPECT_GE(requestsOf(r, "guideCopyGetMapInfo").size(), 2u) << "the city asks for the map again";
+                         auto stage = content<GuildCopyType>(r);
+                         ASSERT_TRUE(stage);
+                         EXPECT_EQ(stage->mapID(), 1);
+                         // The group's life when the attack began, less the damage, is what the
+                         // stage reads now.
+                         int64_t start = 0;
+                         for (const auto& [station, hp] : g_guildManager->getSvrMonsterHp().items()) start += hp.get<int64_t>();
+                         EXPECT_EQ(static_cast<int64_t>(g_guildManager->getSvrMonsterHpvalue(1, 1)), start - damage);
+                         if (damage < start) {
+                             EXPECT_LT(stage->group(1)->part("imgBar")->getContentSize().width, GuildCopyBtn::kBarWidth);
+                         } else {
+                             // The attack felled the group: the stage names the role as its killer.
+                             EXPECT_TRUE(stage->group(1)->killed());
+                             EXPECT_TRUE(r.shows(RoadFixture::kRoleName));
+                         }
+                     }, false});
+    steps.push_back({"i78c-copy-back-to-the-city", [](RoadFixture& r) {
+                         auto stage = content<GuildCopyType>(r);
+                         ASSERT_TRUE(stage && stage->top());
+                         r.tapNode(stage->top()->part("btnReturn"), 2);
+                         auto copy = content<GuildCopy>(r);
+                         ASSERT_TRUE(copy) << "the stage's return did not go to the chapter list";
+                         r.tapNode(copy->top()->part("btnReturn"), 1.5);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the chapter list's return did not go to the hall";
+                         r.tapNode(hall->part("btnReturn"), 1.5);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "one tap of the hall's return goes home";
                      }, false});
     walk(steps);
 }

@@ -56,6 +56,8 @@
 #include "app/common/c_GuildIcon.h"
 #include "app/layer/l_Awake/HandBook.h"
 #include "app/layer/l_Awake/HandBookCell.h"
+#include "app/common/c_GuildBox.h"
+#include "app/common/c_GuildAwardIcon.h"
 
 void registerToolkitViews() {
     c_Base::ccsClass<c_Border::Big>("c_Border.Big");
@@ -110,4 +112,6 @@ void registerToolkitViews() {
     c_Base::ccsClass<HandBook>(HandBook::NAME);
     c_Base::ccsClass<HandBookCell>(HandBookCell::NAME);
     c_Base::ccsClass<c_GuildIcon>("c_GuildIcon");
+    c_Base::ccsClass<c_GuildBox>(c_GuildBox::NAME);
+    c_Base::ccsClass<c_GuildAwardIcon>(c_GuildAwardIcon::NAME);
 }

@@ -23,15 +23,19 @@ void setText(const std::shared_ptr<platform::Node>& node, const std::string& tex
 }
 }  // namespace
 
-c_GuildAwardIcon::c_GuildAwardIcon(int64_t item, int64_t amount, int64_t boxes, int64_t group) {
-    setName("c_GuildAwardIcon");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+platform::ui::WidgetPtr c_GuildAwardIcon::make(int64_t item, int64_t amount, int64_t boxes, int64_t group) {
+    auto widget = c_Base::createNode_ccs(NAME);
+    if (auto* icon = c_Base::viewOf<c_GuildAwardIcon>(widget.get())) icon->setData(item, amount, boxes, group);
+    return widget;
+}
+
+void c_GuildAwardIcon::setData(int64_t item, int64_t amount, int64_t boxes, int64_t group) {
     if (auto holder = part("iconHolder"))
         if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(item, c_Icon::ShowNoName);
+            if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
+                view->setItemId(item, c_Icon::ShowNoName);
+                view->enableIconClick();  // the item's information
+            }
             icon->setScale(100.f / 152.f);
             icon->setPosition(platform::Vec2(51.5f, 50));
             holder->addChild(icon);
@@ -48,6 +52,8 @@ c_GuildAwardIcon::c_GuildAwardIcon(int64_t item, int64_t amount, int64_t boxes, 
     }
 }
 
-std::shared_ptr<platform::Node> c_GuildAwardIcon::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
+c_Icon* c_GuildAwardIcon::item() const {
+    auto holder = part("iconHolder");
+    if (!holder || holder->getChildren().empty()) return nullptr;
+    return c_Base::viewOf<c_Icon>(holder->getChildren().front().get());
 }

@@ -7,27 +7,29 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "app/common/c_Base.h"
+
+class c_Icon;
 
 namespace platform {
 class Armature;
 }
 
-class c_GuildAwardIcon : public platform::ScopedNode<platform::Node> {
+class c_GuildAwardIcon : public c_Base {
 public:
-    static constexpr const char* kLayout = "ccs/common/c_GuildAwardIcon.json";
+    static constexpr const char* NAME = "c_GuildAwardIcon";
     static constexpr const char* kRareEffect = "eft_ui_65";
     static constexpr int64_t kMillion = 1000000, kTenThousand = 10000;
     static constexpr int kTextTenThousands = 200088, kTextBoxes = 105011;
 
-    c_GuildAwardIcon(int64_t item, int64_t amount, int64_t boxes, int64_t group);
-    const char* kind() const override { return "c_GuildAwardIcon"; }
+    // The widget of a prize, made by its layout name and shown.
+    static platform::ui::WidgetPtr make(int64_t item, int64_t amount, int64_t boxes, int64_t group);
+    void setData(int64_t item, int64_t amount, int64_t boxes, int64_t group);
 
     const std::shared_ptr<platform::Armature>& effect() const { return _effect; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
+    c_Icon* item() const;
+    std::shared_ptr<platform::Node> part(const char* name) const { return getUI(name); }
 
 private:
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Armature> _effect;
 };

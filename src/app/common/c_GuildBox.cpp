@@ -32,12 +32,16 @@ void setText(const std::shared_ptr<platform::Node>& node, const std::string& tex
 }
 }  // namespace
 
-c_GuildBox::c_GuildBox(int64_t mapID, int64_t group, int64_t slot) : _mapID(mapID), _group(group), _slot(slot) {
-    setName("c_GuildBox");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+platform::ui::WidgetPtr c_GuildBox::make(int64_t mapID, int64_t group, int64_t slot) {
+    auto widget = c_Base::createNode_ccs(NAME);
+    if (auto* box = c_Base::viewOf<c_GuildBox>(widget.get())) box->setData(mapID, group, slot);
+    return widget;
+}
+
+void c_GuildBox::setData(int64_t mapID, int64_t group, int64_t slot) {
+    _mapID = mapID;
+    _group = group;
+    _slot = slot;
     const auto opened = g_guildManager ? g_guildManager->getBaoZangInfoByTypeAndSlot(group, slot) : std::nullopt;
     const auto info = g_guildManager ? g_guildManager->getBaoZangInfoByType(group) : std::nullopt;
     _opened = opened.has_value();
@@ -52,7 +56,10 @@ c_GuildBox::c_GuildBox(int64_t mapID, int64_t group, int64_t slot) : _mapID(mapI
         const int64_t item = info ? JsonField::wholeOr(*info, "itemID", 0) : 0;
         if (auto holder = part("itemHolder"))
             if (auto icon = c_Base::createNode_ccs("c_Icon")) {
-                if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(item, c_Icon::ShowNoName);
+                if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
+                    view->setItemId(item, c_Icon::ShowNoName);
+                    view->enableIconClick();  // the item's information
+                }
                 icon->setScale(90.f / 152.f);
                 icon->setPosition(platform::Vec2(45, 45));
                 holder->addChild(icon);
@@ -63,7 +70,7 @@ c_GuildBox::c_GuildBox(int64_t mapID, int64_t group, int64_t slot) : _mapID(mapI
     if (!image) return;
     image->setTouchEnabled(true);
     image->setSwallowTouches(false);
-    image->addTouchEventListener(whileAliveForLife([this](Widget* sender, Widget::TouchEventType type) {
+    image->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
         if (!sender) return;
         const bool dragged = std::fabs(sender->getTouchMovePosition().y - sender->getTouchBeganPosition().y) >= kDragLimit;
         switch (type) {
@@ -84,8 +91,10 @@ c_GuildBox::c_GuildBox(int64_t mapID, int64_t group, int64_t slot) : _mapID(mapI
     }));
 }
 
-std::shared_ptr<platform::Node> c_GuildBox::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
+c_Icon* c_GuildBox::item() const {
+    auto holder = part("itemHolder");
+    if (!holder || holder->getChildren().empty()) return nullptr;
+    return c_Base::viewOf<c_Icon>(holder->getChildren().front().get());
 }
 
 void c_GuildBox::onTap() {

@@ -10,27 +10,30 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "app/common/c_Base.h"
 
-class c_GuildBox : public platform::ScopedNode<platform::Node> {
+class c_Icon;
+
+class c_GuildBox : public c_Base {
 public:
-    static constexpr const char* kLayout = "ccs/common/c_GuildBox.json";
+    static constexpr const char* NAME = "c_GuildBox";
     static constexpr const char* kOpened = "ui/mission/dungeon_034.png";
     static constexpr const char* kClosed = "ui/mission/dungeon_035.png";
     static constexpr float kGrow = 1.1f, kDragLimit = 10;
     static constexpr int kTextOpenedOne = 116008, kTextStanding = 116009;
 
-    c_GuildBox(int64_t mapID, int64_t group, int64_t slot);
-    const char* kind() const override { return "c_GuildBox"; }
+    // The widget of a box, made by its layout name and shown.
+    static platform::ui::WidgetPtr make(int64_t mapID, int64_t group, int64_t slot);
+    void setData(int64_t mapID, int64_t group, int64_t slot);
 
     void onTap();
     bool isOpened() const { return _opened; }
     int64_t slot() const { return _slot; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
+    // The item shown by an opened box, else null.
+    c_Icon* item() const;
+    std::shared_ptr<platform::Node> part(const char* name) const { return getUI(name); }
 
 private:
-    std::shared_ptr<platform::Node> _root;
-    int64_t _mapID, _group, _slot;
+    int64_t _mapID = 0, _group = 0, _slot = 0;
     bool _opened = false;
 };

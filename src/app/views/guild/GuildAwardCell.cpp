@@ -42,6 +42,7 @@ GuildAwardCell::GuildAwardCell(int64_t mapID, int state) : _mapID(mapID), _state
             if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
                 view->setItemId(JsonField::whole(ids[i]).value_or(0), c_Icon::ShowNoName);
                 if (counts.is_array() && i < counts.size()) view->setCount(JsonField::whole(counts[i]).value_or(0));
+                view->enableIconClick();  // the item's information
             }
             icon->setScale(kIconWidth / 152.f);
             icon->setPosition(platform::Vec2(static_cast<float>(i) * (kIconWidth + 5) + kIconWidth / 2, kIconHeight / 2));

@@ -18,8 +18,9 @@ public:
 
     GuildBaoZangCell(int64_t mapID, int64_t group, int64_t row, int64_t boxes);
     const char* kind() const override { return "GuildBaoZangCell"; }
-    const std::vector<std::shared_ptr<c_GuildBox>>& boxes() const { return _boxes; }
+    // The boxes of the row, left to right (their widgets are the row's children).
+    const std::vector<c_GuildBox*>& boxes() const { return _boxes; }
 
 private:
-    std::vector<std::shared_ptr<c_GuildBox>> _boxes;
+    std::vector<c_GuildBox*> _boxes;
 };

@@ -17,8 +17,9 @@ public:
 
     GuildBaoZangOverViewCell(const platform::Json& row, int64_t group);
     const char* kind() const override { return "GuildBaoZangOverViewCell"; }
-    const std::vector<std::shared_ptr<c_GuildAwardIcon>>& icons() const { return _icons; }
+    // The prizes in order (their widgets are the cell's children).
+    const std::vector<c_GuildAwardIcon*>& icons() const { return _icons; }
 
 private:
-    std::vector<std::shared_ptr<c_GuildAwardIcon>> _icons;
+    std::vector<c_GuildAwardIcon*> _icons;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/components/SourceListView.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/guild/GuildCopyBtm.h"
 #include "app/views/guild/GuildCopyCell.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/LayoutReader.h"
-#include "platform/ui/ScrollView.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -33,7 +33,7 @@ std::shared_ptr<GuildCopy> GuildCopy::create() {
     return view;
 }
 
-GuildCopy::GuildCopy() { setName(VIEW); }
+GuildCopy::GuildCopy() : _shown(std::make_unique<std::vector<Json>>()) { setName(VIEW); }
 GuildCopy::~GuildCopy() = default;
 
 std::shared_ptr<platform::Node> GuildCopy::part(const char* name) const {
@@ -67,51 +67,43 @@ void GuildCopy::buildList() {
     auto panel = part("listPanel");
     if (!panel || !g_guildManager) return;
     if (_list) _list->removeFromParent();
-    _cells.clear();
-    const platform::Size area = panel->getContentSize();
-    _list = platform::ui::ScrollView::create();
-    _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    *_shown = g_guildManager->getShowMapDataList();
+    _list = SourceListView::create(panel->getContentSize(), GuildCopyCell::kHeight);
     _list->setBounceEnabled(true);
-    _list->setContentSize(area);
     _list->setClippingEnabled(true);
     panel->addChild(_list);
-
-    const std::vector<Json> shown = g_guildManager->getShowMapDataList();
-    const size_t count = shown.size();
-    const float inner = std::max(area.height, static_cast<float>(count) * GuildCopyCell::kHeight);
-    _list->setInnerContainerSize(platform::Size(area.width, inner));
-    for (size_t k = 1; k <= count; ++k) {
-        const size_t position = count - k + 1;  // in the shown list, from 1
-        auto cell = std::make_shared<GuildCopyCell>(shown[position - 1]);
+    // Row k from the top (k from 0) shows the (count - k)-th shown map; only the rows in
+    // view are made, each anew as it comes into view.
+    _list->setSource(SourceListView::cells([this] { return _shown->size(); }, [this](size_t k) -> platform::NodePtr {
+        const size_t position = _shown->size() - k;  // in the shown list, from 1
+        auto cell = std::make_shared<GuildCopyCell>((*_shown)[position - 1]);
         cell->setFlag(position % 2 == 0);
         cell->setClickHandler(whileAliveForLife([this](int64_t mapID) { onChoose(mapID); }));
-        cell->setPosition(platform::Vec2(0, inner - static_cast<float>(k) * GuildCopyCell::kHeight));
-        _list->getInnerContainer()->addChild(cell);
-        _cells.push_back(cell);
-    }
-    _list->jumpToTop();
+        return cell;
+    }));
+    _list->reloadData();
     const Json& saved = g_guildManager->getDataBeforeExitMainView();
-    const auto row = JsonField::wholeAt(saved, "row");
-    if (row) {
+    if (const auto row = JsonField::wholeAt(saved, "row")) {
         // The first visible row at its offset, as the last choice left the list.
-        const float fromTop = static_cast<float>(*row - 1) * GuildCopyCell::kHeight +
-                              static_cast<float>(JsonField::numberOr(saved, "offset", 0));
-        _list->setInnerContainerPosition(
-            _list->clampInnerContainerPosition(platform::Vec2(0, area.height - inner + fromTop)));
+        _list->jumpToRow(static_cast<int>(*row - 1), static_cast<float>(JsonField::numberOr(saved, "offset", 0)));
     } else if (g_guildManager->getMaxMap() < 3) {
-        _list->setInnerContainerPosition(_list->clampInnerContainerPosition(
-            platform::Vec2(0, area.height - inner + 2 * GuildCopyCell::kHeight)));
+        _list->jumpToRow(2, 0);
     }
+}
+
+std::vector<std::shared_ptr<GuildCopyCell>> GuildCopy::cells() const {
+    std::vector<std::shared_ptr<GuildCopyCell>> built;
+    if (!_list) return built;
+    for (const auto& [index, holder] : _list->shownRows())
+        if (auto cell = std::dynamic_pointer_cast<GuildCopyCell>(_list->cellIn(index))) built.push_back(cell);
+    return built;
 }
 
 void GuildCopy::onChoose(int64_t mapID) {
     if (!g_guildManager || !g_svrManager) return;
     if (_list) {
-        const float fromTop = _list->getInnerContainerPosition().y -
-                              (_list->getContentSize().height - _list->getInnerContainerSize().height);
-        const int64_t row = static_cast<int64_t>(std::floor(fromTop / GuildCopyCell::kHeight)) + 1;
-        g_guildManager->saveDataBeforeExitMainView(
-            {{"row", row}, {"offset", fromTop - static_cast<float>(row - 1) * GuildCopyCell::kHeight}});
+        const auto [row, offset] = _list->firstVisibleRow();
+        g_guildManager->saveDataBeforeExitMainView({{"row", row + 1}, {"offset", offset}});
     }
     g_svrManager->s_httpRequest("GuideCopyGetMapInfo", whileAlive([mapID](const Json&, const std::string&) {
         if (g_sceneManager)

@@ -17,9 +17,7 @@ class GuildCopyBtm;
 class GuildCopyCell;
 class GuildCopyTop;
 
-namespace platform::ui {
-class ScrollView;
-}
+class SourceListView;
 
 class GuildCopy : public platform::ScopedNode<platform::Node> {
 public:
@@ -39,8 +37,9 @@ public:
     void buildList();
     void onChoose(int64_t mapID);
 
-    const std::vector<std::shared_ptr<GuildCopyCell>>& cells() const { return _cells; }
-    platform::ui::ScrollView* list() const { return _list.get(); }
+    // The rows made now (those in view), top first.
+    std::vector<std::shared_ptr<GuildCopyCell>> cells() const;
+    SourceListView* list() const { return _list.get(); }
     GuildCopyTop* top() const { return _top.get(); }
     GuildCopyBtm* bottom() const { return _btm.get(); }
     std::shared_ptr<platform::Node> part(const char* name) const;
@@ -51,6 +50,6 @@ private:
     std::shared_ptr<platform::Node> _root;
     std::shared_ptr<GuildCopyTop> _top;
     std::shared_ptr<GuildCopyBtm> _btm;
-    std::shared_ptr<platform::ui::ScrollView> _list;
-    std::vector<std::shared_ptr<GuildCopyCell>> _cells;
+    std::shared_ptr<SourceListView> _list;
+    std::unique_ptr<std::vector<platform::Json>> _shown;  // the shown maps, map 1 first
 };

@@ -318,7 +318,13 @@ void GuildMainView::toggleNotice() {
 
 void GuildMainView::onReturn() {
     _returning = true;
-    if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "main"}, {"view", "MainView"}});
+    if (!g_sceneManager) return;
+    // A screen of the hall that came back to it by system id left the hall's own record
+    // standing; returning to it would show the hall again.
+    const Json record = g_sceneManager->getLastLayerInfo();
+    if (record.is_object() && record.value("folder", Json()) == FOLDER && record.value("view", Json()) == VIEW)
+        g_sceneManager->getLastLayerInfo(true);
+    g_sceneManager->returnToView(Json{{"folder", "main"}, {"view", "MainView"}});
 }
 
 void GuildMainView::onExit() {

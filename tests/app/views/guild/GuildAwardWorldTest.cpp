@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/common/c_Icon.h"
+#include "app/tips/ItemInfoTips.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/guild/GuildAward.h"
 #include "app/views/guild/GuildAwardCell.h"
@@ -15,6 +17,7 @@
 #include "managers/GuildManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
+#include "platform/scene/Director.h"
 #include "serviceModel/SelfModel.h"
 
 namespace {
@@ -81,6 +84,22 @@ TEST_F(GuildAwardWorldTest, ReadyMapsComeFirstThenClosedThenTakenAndTakingOneMov
     for (const auto& cell : dialog->cells()) EXPECT_FALSE(cell->part("btnGet")->isVisible()) << cell->mapID();
     EXPECT_EQ(platform::JsonField::wholeOr(g_guildManager->getAllianceSignal(), "chapter_award", 1), 0) << "nothing left to take";
     EXPECT_EQ(received("guildCopyGetAward"), 2u);
+}
+
+// An award's item answers a tap with the item's information; the strip still lets the
+// list scroll.
+TEST_F(GuildAwardWorldTest, AnAwardsItemOpensTheItemsInformation) {
+    auto dialog = std::make_shared<GuildAward>();
+    platform::Director::getInstance().getRunningScene()->addChild(dialog);
+    harness().advance(1);
+    auto strip = dialog->cells()[2]->part("iconStrip");
+    ASSERT_TRUE(strip && !strip->getChildren().empty());
+    auto* icon = c_Base::viewOf<c_Icon>(strip->getChildren().front().get());
+    ASSERT_TRUE(icon);
+    ASSERT_TRUE(harness().tap(*icon->getUI("bg")));
+    harness().advance(0.3);
+    EXPECT_TRUE(tipOf<ItemInfoTips>());
+    dialog->removeFromParent();
 }
 
 }  // namespace

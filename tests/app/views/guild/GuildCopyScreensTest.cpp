@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
+#include "app/components/SourceListView.h"
 #include "app/views/CityScreens.h"
 #include "app/views/guild/GuildCopy.h"
 #include "app/views/guild/GuildBaoZangLayer.h"
@@ -62,7 +63,7 @@ protected:
 TEST_F(GuildCopyScreens, TheChapterListAtMapTwo) {
     auto view = show<GuildCopy>(GuildCopy::FOLDER, GuildCopy::VIEW);
     ASSERT_TRUE(view);
-    ASSERT_EQ(view->cells().size(), 5u);
+    ASSERT_EQ(view->list()->numberOfRows(), 5);
     harness().advance(1.0);
     EXPECT_TRUE(looksLike("guild_copy_chapters"));
 }

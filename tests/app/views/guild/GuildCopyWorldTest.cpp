@@ -12,6 +12,7 @@
 
 #include "app/tips/SysTip.h"
 #include "app/utility/lazy.h"
+#include "app/components/SourceListView.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/guild/GuildChapterChoose.h"
 #include "app/views/guild/GuildCopy.h"
@@ -117,7 +118,29 @@ protected:
 
 TEST_P(GuildCopyWorldTest, EightMapsAtMapTwoListFiveToOneWithMapsOneToThreeInView) {
     auto view = openView<GuildCopy>();
-    ASSERT_EQ(view->cells().size(), 5u);
+    auto* list = view->list();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->numberOfRows(), 5);
+    // The list opens at its third row: maps 1 to 3 lie inside its window, and map 5, above
+    // it, has no row made yet.
+    const auto [first, offset] = list->firstVisibleRow();
+    const float depth = list->rowTop(first) + offset, height = list->getContentSize().height;
+    for (int k = 2; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_GE(list->rowTop(k), depth - 0.5f);
+        EXPECT_LE(list->rowTop(k) + GuildCopyCell::kHeight, depth + height + 0.5f);
+    }
+    for (int64_t id : {1, 2, 3}) EXPECT_TRUE(cellOf(view, id)) << id;
+    EXPECT_FALSE(cellOf(view, 5)) << "rows are made as they come into view";
+
+    EXPECT_EQ(textOf(cellOf(view, 1)->part("lblStatus")), texts::get(GuildCopyCell::kTextPassed));
+    EXPECT_TRUE(cellOf(view, 1)->part("imgPass")->isVisible());
+    EXPECT_TRUE(cellOf(view, 2)->fightEffect()) << "the fight mark plays at 12:00";
+    EXPECT_EQ(textOf(cellOf(view, 3)->part("lblStatus")), texts::get(GuildCopyCell::kTextAfter) + mapName(2));
+    EXPECT_EQ(textOf(view->top()->part("lblName")), mapName(2));
+
+    // Scrolled to the top, the rows read 5 to 1 from the top.
+    list->jumpToRow(0, 0);
     const struct {
         int64_t id;
         GuildCopyCell::Status status;
@@ -127,29 +150,17 @@ TEST_P(GuildCopyWorldTest, EightMapsAtMapTwoListFiveToOneWithMapsOneToThreeInVie
                 {3, GuildCopyCell::CLOSE, false},
                 {2, GuildCopyCell::FIGHT, true},
                 {1, GuildCopyCell::PASSED, false}};
-    for (size_t k = 0; k < 5; ++k) {
+    for (int k = 0; k < 5; ++k) {
         SCOPED_TRACE(rows[k].id);
-        const auto& cell = view->cells()[k];
+        if (!list->rowAt(k)) list->jumpToRow(k, 0);
+        auto cell = std::dynamic_pointer_cast<GuildCopyCell>(list->cellIn(k));
+        ASSERT_TRUE(cell);
         EXPECT_EQ(cell->mapID(), rows[k].id) << "the highest map at the top";
         EXPECT_EQ(cell->status(), rows[k].status);
         EXPECT_EQ(cell->mirrored(), rows[k].mirrored);
     }
-    EXPECT_EQ(textOf(cellOf(view, 1)->part("lblStatus")), texts::get(GuildCopyCell::kTextPassed));
-    EXPECT_TRUE(cellOf(view, 1)->part("imgPass")->isVisible());
-    EXPECT_TRUE(cellOf(view, 2)->fightEffect()) << "the fight mark plays at 12:00";
-    EXPECT_EQ(textOf(cellOf(view, 3)->part("lblStatus")), texts::get(GuildCopyCell::kTextAfter) + mapName(2));
+    list->jumpToRow(0, 0);
     for (int64_t id : {4, 5}) EXPECT_FALSE(cellOf(view, id)->part("statusPanel")->isVisible()) << id;
-    EXPECT_EQ(textOf(view->top()->part("lblName")), mapName(2));
-
-    // Maps 1 to 3 lie inside the list's window, map 5 above it.
-    auto* list = view->list();
-    const float shift = list->getInnerContainerPosition().y, height = list->getContentSize().height;
-    auto inside = [&](int64_t id) {
-        const float y = cellOf(view, id)->getPosition().y + shift;
-        return y >= 0 && y + GuildCopyCell::kHeight <= height;
-    };
-    for (int64_t id : {1, 2, 3}) EXPECT_TRUE(inside(id)) << id;
-    EXPECT_FALSE(inside(5));
 }
 
 TEST_P(GuildCopyWorldTest, TheFoughtMapsShareHoldsBetweenNoneAndAll) {

@@ -14,6 +14,8 @@
 
 #include "app/common/c_GuildAwardIcon.h"
 #include "app/common/c_GuildBox.h"
+#include "app/common/c_Icon.h"
+#include "app/tips/ItemInfoTips.h"
 #include "app/utility/lazy.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/guild/GuildBaoZangBtn.h"
@@ -26,6 +28,7 @@
 #include "managers/MonsterManager.h"
 #include "managers/SceneManager.h"
 #include "managers/TipManager.h"
+#include "serviceModel/SelfModel.h"
 
 namespace {
 
@@ -77,7 +80,7 @@ protected:
     std::shared_ptr<GuildBaoZangLayer> open() {
         return openView<GuildBaoZangLayer>(*g_guildManager->getConfigMapDataById(1));
     }
-    std::shared_ptr<c_GuildBox> box(const std::shared_ptr<GuildBaoZangLayer>& view, int64_t slot) {
+    c_GuildBox* box(const std::shared_ptr<GuildBaoZangLayer>& view, int64_t slot) {
         for (const auto& row : view->rows())
             for (const auto& b : row->boxes())
                 if (b->slot() == slot) return b;
@@ -184,6 +187,79 @@ TEST_P(GuildTreasureWorldTest, TheListHoldsExactlyTheConfiguredBoxes) {
     ASSERT_EQ(view->rows().size(), 11u);
     EXPECT_EQ(view->rows().back()->boxes().size(), 1u);
     EXPECT_EQ(view->rows().back()->boxes()[0]->slot(), 31);
+}
+
+TEST_P(GuildTreasureWorldTest, TheOverviewsCountdownAtTenAtNightAndASecondAfter) {
+    const struct {
+        int64_t at, left;
+        const char* shown;
+    } cases[] = {{kDay + 22 * 3600, 0, "0:0:0"}, {kDay + 22 * 3600 + 1, 7199, "1:59:59"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        now = c.at;
+        if (auto layer = g_sceneManager->getTipsLayer()) layer->removeAllChildren();
+        harness().advance(0.3);
+        g_tipManager->showTipLayerWithParams("GuildBaoZangOverViewTip", Json::array({*g_guildManager->getConfigMapDataById(1)}));
+        auto tip = tipOf<GuildBaoZangOverViewTip>();
+        ASSERT_TRUE(tip);
+        EXPECT_EQ(tip->countdown(), c.left);
+        EXPECT_EQ(textOf(tip->part("lblTime")), c.shown);
+    }
+    // From 0 the overview counts again from the server's clock, to midnight.
+    now = kDay + 22 * 3600;
+    if (auto layer = g_sceneManager->getTipsLayer()) layer->removeAllChildren();
+    harness().advance(0.3);
+    g_tipManager->showTipLayerWithParams("GuildBaoZangOverViewTip", Json::array({*g_guildManager->getConfigMapDataById(1)}));
+    auto tip = tipOf<GuildBaoZangOverViewTip>();
+    ASSERT_TRUE(tip);
+    now += 2;
+    tip->tick();
+    EXPECT_EQ(tip->countdown(), 7198);
+    EXPECT_EQ(textOf(tip->part("lblTime")), "1:59:58");
+}
+
+// A box the member opened in a group that stands again (the copy was reset since) makes a
+// further box of that group a second box: that refusal comes first.
+TEST_P(GuildTreasureWorldTest, ASecondBoxIsRefusedAsSuchEvenInAStandingGroup) {
+    Json info = Json::object();
+    for (int g = 1; g <= 3; ++g) info[std::to_string(g)] = g_guildManager->getBaoZangInfoByType(g).value_or(Json::object());
+    info["2"]["list"].push_back({{"slot", 5}, {"roleID", g_selfModel->getRoleID()}, {"name", "Wanderer"}, {"num", 10}});
+    g_guildManager->updateTreasureInfo(0, info);
+    ASSERT_FALSE(g_guildManager->isBaoZangCanGet(1, 2));
+    auto widget = c_GuildBox::make(1, 2, 1);
+    auto* closed = c_Base::viewOf<c_GuildBox>(widget.get());
+    ASSERT_TRUE(closed && !closed->isOpened());
+    const size_t sent = received("guildCopyGetAwardBox");
+    closed->onTap();
+    world.pumpFor(0.3);
+    EXPECT_TRUE(floats(texts::get(c_GuildBox::kTextOpenedOne)));
+    EXPECT_FALSE(floats(texts::get(c_GuildBox::kTextStanding)));
+    EXPECT_EQ(received("guildCopyGetAwardBox"), sent);
+}
+
+// The item of an opened box and the icon of a prize answer a tap with the item's information.
+TEST_P(GuildTreasureWorldTest, AnOpenedBoxsItemAndAPrizeOpenTheItemsInformation) {
+    auto view = open();
+    ASSERT_TRUE(box(view, 4) && box(view, 4)->isOpened());
+    c_Icon* item = box(view, 4)->item();
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(harness().tap(*item->getUI("bg")));
+    harness().advance(0.3);
+    auto info = tipOf<ItemInfoTips>();
+    ASSERT_TRUE(info) << "the opened box's item shows its information";
+    info->removeFromParent();
+    harness().advance(0.3);
+    EXPECT_FALSE(box(view, 1)->item()) << "a closed box shows no item";
+
+    g_tipManager->showTipLayerWithParams("GuildBaoZangOverViewTip", Json::array({*g_guildManager->getConfigMapDataById(1)}));
+    auto tip = tipOf<GuildBaoZangOverViewTip>();
+    ASSERT_TRUE(tip && !tip->cell()->icons().empty());
+    harness().advance(0.5);
+    c_Icon* prize = tip->cell()->icons()[0]->item();
+    ASSERT_TRUE(prize);
+    ASSERT_TRUE(harness().tap(*prize->getUI("bg")));
+    harness().advance(0.3);
+    EXPECT_TRUE(tipOf<ItemInfoTips>()) << "the prize shows its item's information";
 }
 
 TEST_P(GuildTreasureWorldTest, TheOverviewCountsTheClosedBoxesOfEachAmountAndMarksTheRareOnes) {
