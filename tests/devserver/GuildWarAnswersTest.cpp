@@ -175,6 +175,8 @@ TEST(GuildWarAnswersTest, APlacementKeepsThePositionsLimitsAndIsRefusedOtherwise
     ASSERT_EQ(reply.code, "success");
     EXPECT_EQ(dataOf(reply)["roleInfo"]["roleID"], 9);
     EXPECT_EQ(dataOf(reply)["defendDB"][0]["formation_p"], 5);
+    EXPECT_EQ(dataOf(reply)["defendDB"][0]["uid"], 1) << "the pet's uid, which keys it in a battle";
+    EXPECT_EQ(dataOf(reply)["defendDB"][0]["attr"]["hpValue"], 2000) << "a defender starts at its full life";
     const Json& city = state[GuildAnswers::BLOCK]["cityDB"]["1"];
     EXPECT_EQ(city["role_id2"], 9);
     EXPECT_EQ(city["dFlag"]["2"], 1);
