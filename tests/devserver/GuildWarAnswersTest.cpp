@@ -175,6 +175,8 @@ TEST(GuildWarAnswersTest, APlacementKeepsThePositionsLimitsAndIsRefusedOtherwise
     ASSERT_EQ(reply.code, "success");
     EXPECT_EQ(dataOf(reply)["roleInfo"]["roleID"], 9);
     EXPECT_EQ(dataOf(reply)["defendDB"][0]["formation_p"], 5);
+    EXPECT_EQ(dataOf(reply)["defendDB"][0]["uid"], 1) << "the pet's uid, which keys it in a battle";
+    EXPECT_EQ(dataOf(reply)["defendDB"][0]["attr"]["hpValue"], 2000) << "a defender starts at its full life";
     const Json& city = state[GuildAnswers::BLOCK]["cityDB"]["1"];
     EXPECT_EQ(city["role_id2"], 9);
     EXPECT_EQ(city["dFlag"]["2"], 1);
@@ -216,7 +218,8 @@ TEST(GuildWarAnswersTest, AnAttackWalksTheDefendersThenTheGuardAndLowersTheCitys
                                {"3", {{"roleInfo", {{"roleID", 51}, {"name", "Cy"}}}, {"state", 1},
                                       {"defendDB", Json::array({{{"id", 10001}, {"formation_p", 2}}})}}}};
     enemyCity()["monster"] = {{"3", 500}};
-    const Json check = {{"checkList", Json::array()}, {"checkFP", 1}};
+    // The check list as the battle flow sends it: the records keyed by battle position.
+    const Json check = {{"checkList", {{"3", {0, 0, 0, 0, 0, 0, 0}}}}, {"checkFP", 1}};
     auto attack = [&](int64_t position, int win, double damage) {
         Json params = {{"cityID", 1}, {"position", position}, {"win", win}, {"atkValue", Json::array({damage, 0})}};
         params.update(check);
@@ -229,7 +232,7 @@ TEST(GuildWarAnswersTest, AnAttackWalksTheDefendersThenTheGuardAndLowersTheCitys
         ASSERT_EQ(battle.code, "success");
         const Json data = dataOf(battle);
         EXPECT_EQ(data["position"], expected);
-        if (expected == 3) EXPECT_EQ(data["enemyDB"][0]["formation_p"], 2);
+        if (expected == 3) EXPECT_EQ(data["enemyDB"]["2"]["formation_p"], 2) << "pets keyed as a battle takes them";
         if (expected == 4) EXPECT_EQ(data["enemyDB"]["monster"]["3"], 500);
         EXPECT_EQ(attack(expected == 1 ? 3 : expected + 1, 1, 1).code, "common_game_praram")
             << "a result of another battle";
@@ -241,9 +244,15 @@ TEST(GuildWarAnswersTest, AnAttackWalksTheDefendersThenTheGuardAndLowersTheCitys
     EXPECT_EQ(enemyCity()["map"]["monsterTotalHP"], 180) << "300 less three attacks of 40";
     EXPECT_EQ(state[GuildAnswers::BLOCK]["war"]["battleNum"], 2) << "the chain used one attack";
 
-    // A loss ends the chain at once; a negative damage is refused.
+    // A loss ends the chain at once; a negative damage and a check list that is no battle
+    // positions' are refused.
     ASSERT_EQ(GuildWarAnswers::answer("allianceBattle", {{"cityID", 1}}, state).code, "success");
     EXPECT_EQ(attack(4, 1, -5).code, "common_game_praram");
+    for (const Json& list : {Json::array(), Json({{"21", {0, 0, 0, 0, 0, 0, 0}}})}) {
+        Json params = {{"cityID", 1}, {"position", 4}, {"win", 1}, {"atkValue", Json::array({1})},
+                       {"checkList", list}, {"checkFP", 1}};
+        EXPECT_EQ(GuildWarAnswers::answer("allianceAttackCity", params, state).code, "common_game_praram") << list.dump();
+    }
     const auto lost = attack(4, 0, 10);
     ASSERT_EQ(lost.code, "success");
     EXPECT_EQ(dataOf(lost)["battleResult"], 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/BattleResults.h"
 #include "devserver/GuildAnswers.h"
 #include "platform/core/JsonField.h"
 
@@ -140,10 +141,11 @@ Reply placeDefender(const Json& params, Json& state, Json& block) {
     for (const Json& d : defenders)
         if (JsonField::wholeOr(d, "formation_p", 0) == *slot) return Reply::error("alliance_defend_slot_taken");
     const int64_t hp = 1000 * JsonField::wholeOr(*pet, "level", 1);
-    defenders.push_back({{"id", JsonField::wholeOr(*pet, "id", 0)},
+    defenders.push_back({{"uid", *petID},
+                         {"id", JsonField::wholeOr(*pet, "id", 0)},
                          {"power", JsonField::wholeOr(*pet, "power", 100)},
                          {"hp", hp},
-                         {"attr", {{"sumHp", hp}}},
+                         {"attr", {{"sumHp", hp}, {"hpValue", hp}}},
                          {"formation", 1},
                          {"formation_p", *slot},
                          {"wait_for_battle", 0}});
@@ -173,6 +175,20 @@ Json* enemyCity(Json& war, int64_t cityID) {
 
 double strengthLeft(const Json& city) { return JsonField::numberOr(objectOr(city, "map"), "monsterTotalHP", 0); }
 
+// The pets of a garrison record as a battle takes them: keyed like the role's pets, by their
+// uid (by their slot for a record that has none).
+Json petsByUid(const Json& record) {
+    Json pets = Json::object();
+    const Json* list = JsonField::find(record, "defendDB");
+    if (!list || !list->is_array()) return pets;
+    for (size_t i = 0; i < list->size(); ++i) {
+        const Json& pet = (*list)[i];
+        const int64_t slot = JsonField::wholeOr(pet, "formation_p", static_cast<int64_t>(i) + 1);
+        pets[std::to_string(JsonField::wholeOr(pet, "uid", slot))] = pet;
+    }
+    return pets;
+}
+
 // The next defender of an enemy city: the first standing position 1 to 3, then its guard.
 Reply battle(const Json& params, Json& block) {
     const auto cityID = JsonField::wholeAt(params, "cityID");
@@ -189,8 +205,7 @@ Reply battle(const Json& params, Json& block) {
         const Json& role = objectOr(record, "roleInfo");
         if (!JsonField::find(role, "name") || JsonField::wholeOr(record, "state", 1) == 0) continue;
         war["attack"] = {{"cityID", *cityID}, {"position", p}};
-        const Json* pets = JsonField::find(record, "defendDB");
-        return Reply::success({{"position", p}, {"roleInfo", role}, {"enemyDB", pets ? *pets : Json::array()}});
+        return Reply::success({{"position", p}, {"roleInfo", role}, {"enemyDB", petsByUid(record)}});
     }
     war["attack"] = {{"cityID", *cityID}, {"position", 4}};
     return Reply::success({{"position", 4},
@@ -207,8 +222,8 @@ Reply attackCity(const Json& given, Json& block) {
     const Json* damages = JsonField::find(params, "atkValue");
     const auto cityID = JsonField::wholeAt(params, "cityID");
     const auto position = JsonField::wholeAt(params, "position");
-    if (!checkList || !checkList->is_array() || !JsonField::wholeAt(params, "checkFP") || !cityID || !position ||
-        !damages || !damages->is_array() || damages->size() > 20)
+    if (!checkList || !BattleResults::isCheckList(*checkList) || !JsonField::wholeAt(params, "checkFP") || !cityID ||
+        !position || !damages || !damages->is_array() || damages->size() > 20)
         return Reply::error("common_game_praram");
     double damage = 0;
     for (const Json& d : *damages) {

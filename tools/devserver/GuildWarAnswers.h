@@ -25,10 +25,11 @@
 //       role's pet (of `petDB`) stands on that slot: the position held by the role, the
 //       city's `role_id`N and own flag set, the pet among the war's garrisoned `petDB`
 //   "allianceBattle" {cityID} -> the next defender of that enemy city in the fight: the first
-//       position 1 to 3 held and standing {position, roleInfo, enemyDB: its pets}, then
+//       position 1 to 3 held and standing {position, roleInfo, enemyDB: its pets keyed by uid}, then
 //       position 4 with the city's `monster` (the guard's life by station)
-//   "allianceAttackCity" {win, position, cityID, atkValue (up to 20 damages), checkList,
-//       checkFP} of the battle the last "allianceBattle" began -> {battleResult, battleType
+//   "allianceAttackCity" {win, position, cityID, atkValue (up to 20 damages), checkList (the
+//       battle positions' records, as every battle result carries them), checkFP} of the
+//       battle the last "allianceBattle" began -> {battleResult, battleType
 //       (1 on a win), position, battle_score, damage}: the city's strength falls by the
 //       damage, a won position falls (`state` 0); a loss or the guard's battle ends the
 //       attack and uses one of the `battleNum` attacks
@@ -47,8 +48,9 @@
 // "alliance_defend_slot_taken"; positions outside 1 to 3 and slots outside 1 to 20:
 // "common_game_praram"; a battle outside the fight: "alliance_battle_not_fight_time",
 // without attacks left: "alliance_battle_no_num", on a city at no strength:
-// "alliance_city_destroyed"; a result of another battle than the one begun, or with a
-// damage that is no number of at least 0: "common_game_praram".
+// "alliance_city_destroyed"; a result of another battle than the one begun, with a
+// damage that is no number of at least 0 or a check list that is no battle positions':
+// "common_game_praram".
 #include <cstdint>
 #include <string>
 

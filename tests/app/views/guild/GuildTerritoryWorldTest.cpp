@@ -16,6 +16,8 @@
 #include "app/views/guild/GuildDonateTip.h"
 #include "app/views/guild/GuildInfo.h"
 #include "app/views/guild/GuildInfoCell.h"
+#include "app/views/guild/GuildPopCell.h"
+#include "app/views/guild/GuildRegister.h"
 #include "app/views/guild/GuildTerritoryInfoView.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -25,6 +27,7 @@
 #include "managers/TipManager.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/ScrollView.h"
 
@@ -52,7 +55,14 @@ protected:
                                  {"memberDB", {{"rank", 0}, {"honor", 40}, {"total_honor", 100}, {"role_score", 12}}},
                                  {"applyNum", 0},
                                  {"signal", Json::object()},
-                                 {"cityDB", cities()}};
+                                 {"cityDB", cities()},
+                                 {"war",
+                                  {{"guildRank",
+                                    {{"rank", 2},
+                                     {"list", Json::array({{{"rank", 2}, {"alliance_name", "Tide"}, {"level", 2},
+                                                            {"battleScore", 321}},
+                                                           {{"rank", 1}, {"alliance_name", "Ebb"}, {"level", 3},
+                                                            {"battleScore", 400}}})}}}}}};
           }) {}
 
     // The hall's way in: the guild, then the cities, then the screen.
@@ -312,6 +322,32 @@ TEST_F(GuildTerritoryWorldTest, AnItemNotHeldAndTheTopLevelRefuseTheDonation) {
         EXPECT_FALSE(cell->part("btnDonate")->isVisible());
     }
     EXPECT_FALSE(info->part("lblNext")->isVisible());
+}
+
+// The ranking button opens the guild ranking, filled from the world in its order; its close
+// button asks for the territory again, which takes every tip away.
+TEST_F(GuildTerritoryWorldTest, TheRankingButtonOpensTheGuildRankingWhoseCloseLeavesTheTerritoryBare) {
+    auto view = open();
+    auto rank = view->part("btnRank");
+    ASSERT_TRUE(rank && harness().tap(*rank));
+    ASSERT_TRUE(world.pumpUntil([] {
+        auto reg = tipOf<GuildRegister>();
+        return reg && reg->list() && reg->list()->getItemCount() == 2;
+    }));
+    EXPECT_EQ(received("allianceRankScore"), 1u);
+    auto reg = tipOf<GuildRegister>();
+    auto first = std::dynamic_pointer_cast<GuildPopCell>(reg->list()->getItem(0));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(textOf(first->part("lblName")), "Tide") << "the world's order, not the places'";
+    EXPECT_EQ(textOf(first->part("lblScore")), "321");
+    harness().advance(0.5);
+
+    auto close = reg->contentNode()->findByName("btnClose");
+    ASSERT_TRUE(close && harness().tap(*close));
+    harness().advance(0.5);
+    EXPECT_EQ(g_sceneManager->getTipsLayer()->getChildrenCount(), 0u);
+    ASSERT_FALSE(views.empty());
+    EXPECT_EQ(views.back().value("view", ""), GuildTerritoryInfoView::VIEW);
 }
 
 }  // namespace
