@@ -180,26 +180,89 @@ void constellationView::init() {
             _cells.push_back(cell);
         }
     }
-    // The page view: one slot per page, filled when the page or a neighbour is current.
     const int64_t star = g_selfModel ? g_selfModel->getRoleStar() : 10;
     _current = startPage(star, _lastStar);
-    if (auto holder = part("pageHolder")) {
-        _pageView = platform::ui::PageView::create();
-        _pageView->setName("pageView");
-        _pageView->setContentSize({kPageWidth, screen.height - kFrameHeight});
-        for (int64_t page = 1; page <= _pageCount; ++page) {
-            auto slot = platform::ui::Layout::create();
-            slot->setContentSize({kPageWidth, screen.height - kFrameHeight});
-            _pageView->addPage(slot);
-        }
-        _pageView->addEventListener(whileAlive([this](platform::ui::PageView*, platform::ui::PageView::EventType) {
-            pageListener();
-        }));
-        holder->addChild(_pageView);
-        for (int64_t page : {_current - 1, _current, _current + 1}) buildPage(page);
-        _pageView->setCurrentPageIndex(static_cast<int>(_current - 1));
-    }
+    if (auto panel = part("panelStatus")) _panelHome = panel->getPosition();
     pageListener();
+}
+
+platform::Vec2 constellationView::beyondRightEdge(const platform::Node& node) const {
+    const auto parent = node.getParent();
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    const float edge = parent ? parent->convertToNodeSpace({screen.width, 0}).x : screen.width;
+    const float width = node.getContentSize().width * node.getScaleX();
+    return {edge + node.getAnchorPoint().x * width, node.getPositionY()};
+}
+
+void constellationView::slideIn(const std::shared_ptr<platform::Node>& node, platform::Vec2 home,
+                                std::function<void()> then) {
+    if (!node) {
+        then();
+        return;
+    }
+    node->setPosition(beyondRightEdge(*node));
+    node->runAction(platform::Sequence::create(
+        {platform::MoveTo::create(kSlideSeconds, home), platform::CallFunc::create(std::move(then))}));
+}
+
+void constellationView::onEnter() {
+    ScopedNode::onEnter();
+    if (_opened) {
+        onOpened();
+        return;
+    }
+    if (_opening) return;
+    _opening = true;
+    // The status panel waits beyond the right edge; the page list slides in, then the page
+    // view (built only now), then the status panel.
+    if (auto panel = part("panelStatus")) panel->setPosition(beyondRightEdge(*panel));
+    auto list = part("listHolder");
+    slideIn(list, list ? list->getPosition() : platform::Vec2{}, whileAlive([this] { buildPageView(); }));
+}
+
+void constellationView::onExit() {
+    if (g_guideManager) {
+        g_guideManager->unregister(kGuideView);
+        g_guideManager->unregister(kGuideLight);
+        g_guideManager->unregister(kGuidePage);
+    }
+    ScopedNode::onExit();
+}
+
+void constellationView::buildPageView() {
+    auto holder = part("pageHolder");
+    if (!holder) {
+        onOpened();
+        return;
+    }
+    // One slot per page, filled when the page or a neighbour is current.
+    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    _pageView = platform::ui::PageView::create();
+    _pageView->setName("pageView");
+    _pageView->setContentSize({kPageWidth, screen.height - kFrameHeight});
+    for (int64_t page = 1; page <= _pageCount; ++page) {
+        auto slot = platform::ui::Layout::create();
+        slot->setContentSize({kPageWidth, screen.height - kFrameHeight});
+        _pageView->addPage(slot);
+    }
+    _pageView->addEventListener(whileAlive([this](platform::ui::PageView*, platform::ui::PageView::EventType) {
+        pageListener();
+    }));
+    holder->addChild(_pageView);
+    for (int64_t page : {_current - 1, _current, _current + 1}) buildPage(page);
+    _pageView->setCurrentPageIndex(static_cast<int>(_current - 1));
+    pageListener();
+    slideIn(holder, holder->getPosition(), whileAlive([this] {
+        slideIn(part("panelStatus"), _panelHome, whileAlive([this] { onOpened(); }));
+    }));
+}
+
+void constellationView::onOpened() {
+    _opened = true;
+    if (!g_guideManager) return;
+    g_guideManager->register_(kGuideView, shared_from_this());
+    if (auto light = part("btnLight")) g_guideManager->register_(kGuideLight, light);
+    if (_pageView) g_guideManager->register_(kGuidePage, _pageView);
 }
 
 void constellationView::receive(const Json&) {}

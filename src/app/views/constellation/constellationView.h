@@ -6,8 +6,11 @@
 // only the current page and its neighbours are built, each once. The light button lights
 // the next star; an attribute star floats its word onto the attribute button, and no other
 // attribute star is sent until the button's pulse ends. The attribute button opens the
-// bonus tip with every lit bonus.
+// bonus tip with every lit bonus. On entering, the page list slides in from the right edge,
+// then the page view is built and slides in, then the status panel; only then does the
+// screen name itself, the light button and the page view to the tutorial, until it leaves.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +40,10 @@ public:
     static constexpr int kTextPageLit = 107007, kTextPageLater = 107008;
     static constexpr float kPageWidth = 624, kFrameHeight = 170;
     static constexpr float kCellWidth = 112, kListWidth = 530;
+    static constexpr float kSlideSeconds = 0.2f;
+    static constexpr const char* kGuideView = "views.constellation.constellationView";
+    static constexpr const char* kGuideLight = "views.constellation.constellationView.btnLight";
+    static constexpr const char* kGuidePage = "views.constellation.constellationView.pageView";
 
     static std::shared_ptr<constellationView> create();
     constellationView();
@@ -44,6 +51,8 @@ public:
     const char* kind() const override { return "constellationView"; }
 
     void receive(const platform::Json& data);
+    void onEnter() override;
+    void onExit() override;
 
     // ---- the chart's rules ----
     // The page the chart opens on for the star value `star` of a chart ending at `lastStar`.
@@ -80,6 +89,8 @@ public:
     int64_t currentPage() const { return _current; }
     int64_t pageCount() const { return _pageCount; }
     bool isFloating() const { return _floating; }
+    // True once the opening's three slides have ended (and the tutorial names are made).
+    bool isOpened() const { return _opened; }
     std::shared_ptr<constellationPageCell> pageOf(int64_t page) const;
     std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::vector<std::shared_ptr<constellationCell>>& cells() const { return _cells; }
@@ -88,6 +99,11 @@ public:
 
 private:
     void init();
+    void buildPageView();
+    // Puts the node beyond the screen's right edge and slides it to `home`, then runs `then`.
+    void slideIn(const std::shared_ptr<platform::Node>& node, platform::Vec2 home, std::function<void()> then);
+    platform::Vec2 beyondRightEdge(const platform::Node& node) const;
+    void onOpened();
     void buildPage(int64_t page);
     void setPanelInfo(int64_t star);
     void updateArrows();
@@ -106,4 +122,6 @@ private:
     int64_t _chooseStar = 0;
     std::unique_ptr<platform::Json> _chooseList;
     bool _floating = false;
+    bool _opening = false, _opened = false;
+    platform::Vec2 _panelHome;
 };

@@ -150,6 +150,21 @@ void TitleCell::setInfo() {
             label->enableOutline(wear ? platform::Color4B(129, 53, 0, 255) : platform::Color4B(22, 94, 0, 255), 2);
     }
     if (auto get = part("btnGet")) get->setVisible(_look.get);
+    fitWay();
+}
+
+void TitleCell::fitWay() {
+    auto way = std::dynamic_pointer_cast<platform::ui::Text>(part("lblWay"));
+    if (!way) return;
+    way->setScale(1);
+    // The line runs to the days label on its right, when one is written, else to the edge.
+    float right = getContentSize().width - kEdgeMargin;
+    if (auto time = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTime"));
+        time && time->isVisible() && !time->getString().empty())
+        right = time->getPositionX() - time->getAnchorPoint().x * time->getContentSize().width * time->getScaleX() -
+                kWayGap;
+    const float width = way->getContentSize().width, room = right - way->getPositionX();
+    if (width > room && width > 0 && room > 0) way->setScale(room / width);
 }
 
 void TitleCell::tick() {
@@ -160,6 +175,7 @@ void TitleCell::tick() {
             time->setString(isPermanent(*record, JsonField::wholeOr(*_row, "group", 0))
                                 ? texts::get(kTextPermanent)
                                 : texts::get(kTextDays, remainingDays(*record, now())));
+    fitWay();
     const int64_t end = record ? JsonField::wholeOr(*record, "activation_time", 0) : 0;
     // Near its end, or gone: the title state removes it, and the cell turns to a title not held.
     if (!record || std::llabs(end - now()) < 5) setInfo();

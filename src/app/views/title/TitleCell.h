@@ -22,6 +22,7 @@ public:
     static constexpr int kTextPermanent = 114008, kTextDays = 114009, kTextWear = 114010, kTextActivate = 114011;
     static constexpr int kTextNoSource = 114003;
     static constexpr float kHeight = 110;
+    static constexpr float kEdgeMargin = 12, kWayGap = 8;
 
     enum class Action { None, Activate, Wear };
     enum class Badge { Hidden, Worn, Owned, Shown };
@@ -60,6 +61,8 @@ public:
 
 private:
     void tick();
+    // Shrinks the how-earned line to the room left of the days label.
+    void fitWay();
     void send(const std::string& key);
     std::unique_ptr<platform::Json> _row;
     std::shared_ptr<platform::Node> _root;

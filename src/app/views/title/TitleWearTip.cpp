@@ -19,13 +19,21 @@ using platform::JsonField;
 
 namespace {
 
-// The league's rank rewards open the dialog by the title their item gives: {a: title id}.
+// The league's rank rewards open the dialog with the title their item gives, as
+// {title: its row, mode: 4, zOrder} (or the row or id as the first argument), above the
+// other dialogs.
 const bool registered = [] {
     TipManager::setOpener(TitleWearTip::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
-        const auto id = JsonField::whole(args.arg("a"));
-        const auto row = id && g_titleManager ? g_titleManager->getTitleInfoById(*id) : std::nullopt;
+        const Json& given = args.arg("title").is_object() ? args.arg("title") : args.arg("a");
+        std::optional<Json> row;
+        if (given.is_object() && given.contains("id"))
+            row = given;
+        else if (const auto id = JsonField::whole(given); id && g_titleManager)
+            row = g_titleManager->getTitleInfoById(*id);
         if (!row) return nullptr;
-        return std::make_shared<TitleWearTip>(*row, TitleWearTip::kLeagueStatus, nullptr, false);
+        auto tip = std::make_shared<TitleWearTip>(*row, TitleWearTip::kLeagueStatus, nullptr, false);
+        tip->raiseTo(static_cast<int>(JsonField::whole(args.arg("zOrder")).value_or(TitleWearTip::kLeagueZ)));
+        return tip;
     });
     return true;
 }();
@@ -120,6 +128,12 @@ void TitleWearTip::onGo() {
     const int64_t jump = JsonField::wholeOr(*_row, "jump", 0);
     hide();
     if (g_sceneManager) g_sceneManager->changeViewBySysID(jump);
+}
+
+void TitleWearTip::onEnter() {
+    TipBase::onEnter();
+    // The tips layer puts every dialog at its own depth; a raised one goes above them.
+    if (_raise != 0) setLocalZOrder(_raise);
 }
 
 bool TitleWearTip::onTouch_(TouchType type) {

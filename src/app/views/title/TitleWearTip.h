@@ -16,7 +16,7 @@ public:
     static constexpr const char* kLayout = "ccs/title/TitleWearTip.json";
     static constexpr int kTextTakeOff = 114015, kTextWear = 114016, kTextActivate = 114017, kTextClose = 114018;
     static constexpr int kTextForEver = 114013, kTextDays = 114014, kTextNoSource = 114003;
-    static constexpr int kLeagueStatus = 4;
+    static constexpr int kLeagueStatus = 4, kLeagueZ = 200;
 
     TitleWearTip(const platform::Json& row, std::optional<int> status, std::function<void()> action, bool go);
     ~TitleWearTip() override;
@@ -28,10 +28,14 @@ public:
     void onAction();
     void onGo();
     bool onTouch_(TouchType type) override;
+    void onEnter() override;
+    // The depth among the tips the dialog takes once on the layer (0 keeps the layer's).
+    void raiseTo(int z) { _raise = z; }
     std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::unique_ptr<platform::Json> _row;
     std::function<void()> _action;
     std::shared_ptr<platform::ui::Widget> _root;
+    int _raise = 0;
 };

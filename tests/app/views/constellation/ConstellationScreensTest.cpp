@@ -45,6 +45,8 @@ TEST_F(ConstellationScreens, APageOfTheChartAndItsBonusTip) {
     if (g_itemManager) g_itemManager->setItemDB({{"45051", 4}});
     auto view = show<constellationView>("constellation", "constellationView");
     ASSERT_TRUE(view);
+    harness().advance(0.3);  // past the opening's three slides
+    ASSERT_TRUE(view->isOpened());
     ASSERT_EQ(view->currentPage(), 2);
     EXPECT_TRUE(looksLike("star_chart_page"));
     view->openAttr();

@@ -18,8 +18,11 @@
 #include "app/views/constellation/constellationPageCell.h"
 #include "app/views/constellation/constellationView.h"
 #include "config/Texts.h"
+#include "engine/ConfigTable.h"
+#include "managers/GuideManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/scene/Director.h"
 #include "serviceModel/SelfModel.h"
 
 namespace {
@@ -31,13 +34,14 @@ struct Role {
     int64_t star = 10;
     int64_t stones = 5;
     Json choose = Json::object();
+    int64_t level = 30;
 };
 
 class ConstellationWorldTest : public ViewWorldFixture {
 protected:
     explicit ConstellationWorldTest(Role role = {})
         : ViewWorldFixture([role](Json& data) {
-              data["roleDB"]["level"] = 30;
+              data["roleDB"]["level"] = role.level;
               data["starDB"] = {{"star", role.star}, {"choose", role.choose}};
               data["itemDB"]["45051"] = role.stones;
           }) {}
@@ -98,6 +102,103 @@ TEST_F(ConstellationWorldTest, AnAttributeStarFloatsItsWordAndHoldsBackTheNextUn
     ASSERT_TRUE(world.pumpUntil([&] { return g_selfModel->getRoleStar() == 12; }));
     EXPECT_EQ(lights(), 2u);
 }
+
+// The opening on the virtual clock: the page list slides in from beyond the right edge,
+// then the page view is built and slides in, then the status panel; only after the third
+// slide are the chart, its light button and its page view named to the tutorial, which a
+// press of the light button advances; the names go when the chart leaves.
+TEST_F(ConstellationWorldTest, TheOpeningSlidesInThreeTimesAndThenNamesItsTutorialTargets) {
+    ConfigTable guide = ConfigTable::list();
+    const char* targets[] = {constellationView::kGuideView, constellationView::kGuideLight,
+                             constellationView::kGuidePage};
+    for (int i = 0; i < 3; ++i)
+        guide.append({{"ID", 7001 + i}, {"groupID", 70}, {"condType", 1}, {"condParam", 1}, {"dialogType", 6},
+                      {"name", targets[i]}, {"UIID", 0}});
+    g_clientDB->setTable("guide", std::move(guide));
+    g_guideManager->uninstall();
+    g_guideManager->setEnabled(true);
+    g_guideManager->setNewbie(true);
+    g_guideManager->setUp(Json::array());
+
+    auto view = constellationView::create();
+    const float right = platform::Director::getInstance().getVisibleSize().width;
+    auto list = view->part("listHolder"), pages = view->part("pageHolder"), panel = view->part("panelStatus");
+    ASSERT_TRUE(list && pages && panel);
+    const platform::Vec2 listHome = list->getPosition(), pagesHome = pages->getPosition();
+    platform::Director::getInstance().getRunningScene()->addChild(view);
+    harness().step();
+    EXPECT_GE(panel->getPositionX(), right) << "the status panel waits beyond the right edge";
+    EXPECT_GT(list->getPositionX(), listHome.x + 300);
+    EXPECT_FALSE(view->pageView()) << "the page view is built once the list is in";
+    harness().advance(0.1);
+    EXPECT_GT(list->getPositionX(), listHome.x);
+    EXPECT_LT(list->getPositionX(), right);
+
+    harness().advance(0.2);  // the list is in, the page view slides
+    EXPECT_FLOAT_EQ(list->getPositionX(), listHome.x);
+    ASSERT_TRUE(view->pageView());
+    EXPECT_EQ(view->currentPage(), 1);
+    EXPECT_TRUE(view->pageOf(1) && view->pageOf(2));
+    EXPECT_GT(pages->getPositionX(), pagesHome.x + 100);
+    EXPECT_LT(pages->getPositionX(), right);
+    EXPECT_GE(panel->getPositionX(), right);
+
+    harness().advance(0.2);  // the page view is in, the panel slides
+    EXPECT_FLOAT_EQ(pages->getPositionX(), pagesHome.x);
+    EXPECT_GT(panel->getPositionX(), 120);
+    EXPECT_LT(panel->getPositionX(), right);
+    EXPECT_FALSE(view->isOpened());
+    EXPECT_EQ(g_guideManager->getCurrentStep(), 0) << "no tutorial name before the opening ends";
+
+    harness().advance(0.25);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), 120);
+    EXPECT_TRUE(view->isOpened());
+    EXPECT_EQ(g_guideManager->getCurrentStep(), 1) << "the chart names itself";
+    view->handlerlightClick();
+    EXPECT_EQ(g_guideManager->getCurrentStep(), 2) << "the light button is named and its press advances";
+    g_guideManager->nextStep();
+    EXPECT_EQ(g_guideManager->getCurrentStep(), 3) << "the page view is named";
+
+    view->removeFromParent();
+    g_guideManager->nextStep(2);
+    EXPECT_EQ(g_guideManager->getCurrentStep(), 3) << "the light button's name left with the chart";
+    g_guideManager->setEnabled(false);
+}
+
+// The bag's star item goes in through the system-id route: at the opening level it opens
+// the chart, below it the closed-system message floats and nothing opens.
+struct WayIn {
+    int64_t level;
+    bool opens;
+};
+class ConstellationWayInTest : public ConstellationWorldTest, public testing::WithParamInterface<WayIn> {
+protected:
+    ConstellationWayInTest() : ConstellationWorldTest(Role{10, 5, Json::object(), GetParam().level}) {}
+};
+
+TEST_P(ConstellationWayInTest, TheBagsStarItemOpensTheChartOnlyFromItsLevel) {
+    const int64_t opening = g_clientDB->getCtrlWhole("starlist_level").value_or(0);
+    ASSERT_EQ(opening, 13) << "the sample chart opens at team level 13";
+    g_sceneManager->changeViewBySysID(1000);
+    harness().step();
+    if (GetParam().opens) {
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0].value("view", Json()), constellationView::VIEW);
+        EXPECT_EQ(views[0].value("folder", Json()), constellationView::FOLDER);
+        return;
+    }
+    EXPECT_TRUE(views.empty()) << views.front().dump();
+    const auto shown = platform::test::Harness::labelTexts(*g_sceneManager->getTipsLayer(), true);
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
+        return text.find(std::to_string(opening)) != std::string::npos;
+    })) << "the closed-system message names the opening level";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ConstellationWayInTest,
+                         testing::Values(WayIn{12, false}, WayIn{13, true}, WayIn{30, true}),
+                         [](const testing::TestParamInfo<WayIn>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 class ConstellationLackingTest : public ConstellationWorldTest {
 protected:

@@ -1,5 +1,5 @@
 // The title screen in the city with the ranking tab open: one title worn for three days
-// more, one owned for half a day.
+// more, one owned for half a day; every cell's how-earned line stops short of its days.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -7,14 +7,18 @@
 #include "app/common/ScreenFixture.h"
 #include "app/layer/LayerFixture.h"
 #include "app/scenes/CityScene.h"
+#include "app/views/title/TitleCell.h"
 #include "app/views/title/TitleView.h"
 #include "managers/SvrManager.h"
 #include "managers/TitleManager.h"
+#include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
+#include "support/ScreenGeometry.h"
 
 namespace {
 
 using platform::Json;
+using platform::test::ScreenGeometry;
 
 constexpr int64_t kNow = 1780315200;
 
@@ -49,6 +53,21 @@ TEST_F(TitleScreens, TheTitleScreenWithTheRankingTabOpen) {
     ASSERT_TRUE(view);
     ASSERT_EQ(view->openTab(), 1);
     EXPECT_TRUE(looksLike("title_screen_ranking_tab"));
+
+    // Each how-earned line, written or shrunk, keeps clear of the days label and the cell.
+    ASSERT_EQ(view->cells().size(), 2u);
+    for (const auto& cell : view->cells()) {
+        auto way = std::dynamic_pointer_cast<platform::ui::Text>(cell->part("lblWay"));
+        auto time = std::dynamic_pointer_cast<platform::ui::Text>(cell->part("lblTime"));
+        ASSERT_TRUE(way && time);
+        ASSERT_TRUE(time->isVisible());
+        const auto wayBox = ScreenGeometry::worldRect(*way), timeBox = ScreenGeometry::worldRect(*time);
+        EXPECT_FALSE(ScreenGeometry::overlaps(wayBox, timeBox))
+            << cell->titleId() << ": " << ScreenGeometry::describe(wayBox) << " runs into "
+            << ScreenGeometry::describe(timeBox);
+        EXPECT_TRUE(ScreenGeometry::inside(wayBox, ScreenGeometry::worldRect(*cell))) << cell->titleId();
+        EXPECT_GT(way->getScale(), 0.7f) << "still readable";
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/views/ViewWorldFixture.h"
+#include "app/views/league/LeagueRank.h"
+#include "app/views/league/LeagueRankRewCell.h"
 #include "app/views/title/ActivateTip.h"
 #include "app/views/title/TitleCell.h"
 #include "app/views/title/TitleType.h"
@@ -151,6 +153,10 @@ TEST_F(TitleWorldTest, ActivatingWearingAndTakingOffRedrawTheCells) {
 }
 
 TEST_F(TitleWorldTest, GetAndGoButtonsByGroupAndTheLeaguesDialog) {
+    open({{"index", 4}})->cellOf(2001)->getClick();
+    EXPECT_TRUE(tipsShow(texts::get(TitleCell::kTextNoSource))) << "a permanent title has no place to go";
+    EXPECT_TRUE(views.empty());
+    TipManager::clearLayer(*g_sceneManager->getTipsLayer());
     auto view = open({{"index", 3}});
     view->cellOf(1001)->getClick();
     EXPECT_TRUE(tipsShow(texts::get(TitleCell::kTextNoSource)));
@@ -172,6 +178,36 @@ TEST_F(TitleWorldTest, GetAndGoButtonsByGroupAndTheLeaguesDialog) {
     league->onAction();
     harness().advance(0.3);
     EXPECT_FALSE(g_titleManager->getTitleSvrInfoById(2001).has_value()) << "it only closes";
+}
+
+// A league rank-reward row opens the title its item gives, in the mode that only closes,
+// above a dialog already open at a higher depth than the tips layer's own.
+TEST_F(TitleWorldTest, TheLeaguesRowOpensTheTitleDialogAboveTheOtherDialogs) {
+    auto other = platform::Node::create();
+    g_tipManager->addChild(other, 100);
+    const auto row = g_clientDB->getBaseVoById("leaguerankreward", 1);
+    ASSERT_TRUE(row);
+    ASSERT_TRUE(LeagueRank::titleOf(*row));
+    auto made = c_Base::createNode_ccs(LeagueRankRewCell::NAME);
+    auto* cell = made ? c_Base::viewOf<LeagueRankRewCell>(made.get()) : nullptr;
+    ASSERT_TRUE(cell);
+    cell->setData(*row);
+    cell->onTitle();
+    harness().step();
+    auto tip = tipOf<TitleWearTip>();
+    ASSERT_TRUE(tip) << "the league's row opened no title dialog";
+    EXPECT_EQ(textOf(tip->part("lblDesc")), texts::name(LeagueRank::titleOf(*row)->value("desc", Json())));
+    EXPECT_EQ(buttonText(tip->part("btnAction")), texts::get(TitleWearTip::kTextClose));
+    EXPECT_GT(tip->getLocalZOrder(), other->getLocalZOrder());
+    const auto& shown = g_sceneManager->getTipsLayer()->getChildren();
+    int highest = 0;
+    for (const auto& child : shown)
+        if (child != tip) highest = std::max(highest, child->getLocalZOrder());
+    EXPECT_GT(tip->getLocalZOrder(), highest) << "drawn above every other dialog";
+    tip->onAction();
+    harness().advance(0.3);
+    EXPECT_FALSE(tipOf<TitleWearTip>());
+    EXPECT_FALSE(g_titleManager->getTitleSvrInfoById(1).has_value()) << "it only closes";
 }
 
 TEST_F(TitleWorldTest, LeavingRemembersTheTabAndTheScroll) {
