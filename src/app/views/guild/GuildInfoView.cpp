@@ -127,6 +127,7 @@ void GuildInfoView::init() {
                 button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
             }
         if (auto apply = part("btnApply")) {
+            _applyX = apply->getPositionX();
             _redPoint = lazy::addRedPoint(apply, platform::Vec2(65, 20), 10);
             if (_redPoint) _redPoint->setName("redPoint");
         }
@@ -221,7 +222,7 @@ void GuildInfoView::fillInfo() {
         if (auto button = part(edit)) button->setVisible(officer);
     if (auto apply = part("btnApply")) {
         apply->setVisible(officer);
-        if (rank == 1) apply->setPositionX(kViceApplyX);
+        apply->setPositionX(rank == 1 ? kViceApplyX : _applyX);
     }
     if (auto disband = part("btnDisband")) disband->setVisible(rank == 2);
 }

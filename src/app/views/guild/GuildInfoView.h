@@ -111,4 +111,5 @@ private:
     std::shared_ptr<platform::Node> _logFrame;
     bool _shown[4] = {false, false, false, false};
     std::vector<platform::Registration> _listeners;
+    float _applyX = 0;  // the applicant button's place beside the disband button
 };
