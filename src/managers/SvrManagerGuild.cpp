@@ -266,4 +266,33 @@ void SvrManager::registerGuildHandlers() {
             if (g_guildManager) (g_guildManager.get()->*store)(data);
             if (callback) callback(data, code);
         });
+
+    // ---- members and management ----
+    for (const char* cbk : {"s_AlliancePromoteCbk", "s_allianceRecordEventCbk"})
+        setHandler(cbk, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                           const Json&) {
+            if (callback) callback(data, code);
+        });
+    for (const char* cbk : {"s_AllianceImpeachmentCbk", "s_allianceTransferCbk"})
+        setHandler(cbk, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                           const Json&) {
+            if (g_guildManager) {
+                g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
+                g_guildManager->setSelfInfo(recordOf(data, "memberDB"));
+            }
+            if (callback) callback(data, code);
+        });
+    setHandler("s_AllianceNoticeCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                         const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
+        dispatch(Json{{"name", GUILD_MSG::ALLIANCEDB_CHANGED}});
+        if (callback) callback(data, code);
+    });
+    // The whole reply is the guild record.
+    setHandler("s_allianceSymbolCbk", [](const std::string& code, const Json& data, const Callback& callback,
+                                         const Json&, const Json&) {
+        if (g_guildManager) g_guildManager->setBaseInfo(data.is_object() ? data : Json::object());
+        dispatch(Json{{"name", GUILD_MSG::ALLIANCEDB_CHANGED}});
+        if (callback) callback(data, code);
+    });
 }

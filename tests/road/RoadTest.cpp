@@ -2803,3 +2803,61 @@ TEST_F(Road, AnAttackOnTheGuildCopyPlaysItsBattleAndComesBackToTheStage) {
 }
 
 }  // namespace
+
+// ---- The guild's members screen from the guild hall ----------------------------------
+
+#include "app/components/UIGroup.h"
+#include "app/components/UISelectButton.h"
+#include "app/views/guild/GuildInfoView.h"
+#include "app/views/guild/GuildMemberCell.h"
+
+namespace {
+
+// The members screen as a vice leader of "Tide" finds it: the hall's third building opens
+// it on the guild's information, the members tab shows the world's rows (the leader first),
+// and its return goes back to the hall.
+TEST_F(Road, TheGuildMembersFromTheGuildHall) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"h80m-guild-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 30, [](Json& role) {
+                             role["guildDB"] = {
+                                 {"allianceDB", {{"alliance_id", "7"}, {"level", 2}, {"exp", 2500}, {"alliance_name", "Tide"},
+                                                 {"member_num", 2}, {"leader_name", "Oren"}}},
+                                 {"memberDB", {{"rank", 1}, {"honor", 40}}},
+                                 {"membersDB", {{{"roleID", 9}, {"name", "Oren"}, {"rank", 2}, {"lvl", 40}, {"heartbeat", 0}}}},
+                                 {"applyNum", 0},
+                                 {"signal", Json::object()},
+                                 {"cityDB", Json::object()}};
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"h80m-guild-members-info", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the guild building did not open the hall";
+                         r.tapNode(platform::ui::LayoutReader::find(hall->building(GuildMainView::kMembers), "imgBuild"), 3);
+                         auto members = content<GuildInfoView>(r);
+                         ASSERT_TRUE(members) << "the hall's third building did not open the members screen";
+                         auto name = std::dynamic_pointer_cast<platform::ui::Text>(members->part("lblName"));
+                         EXPECT_EQ(name ? name->getString() : "", "Tide");
+                     }});
+    steps.push_back({"h80m-guild-members-list", [](RoadFixture& r) {
+                         auto members = content<GuildInfoView>(r);
+                         ASSERT_TRUE(members);
+                         ASSERT_TRUE(members->getGroup());
+                         r.tapNode(members->getGroup()->getButtonByIndex(2), 3);
+                         r.until([&] { return content<GuildInfoView>(r)->memberCells().size() == 2; }, "the world's members",
+                                 10);
+                         EXPECT_EQ(content<GuildInfoView>(r)->memberCells().front()->roleID(), 9) << "the leader first";
+                     }});
+    steps.push_back({"h80m-guild-members-back", [](RoadFixture& r) {
+                         r.tapNode(content<GuildInfoView>(r)->returnButton(), 2);
+                         EXPECT_TRUE(content<GuildMainView>(r)) << "the members screen's return did not go to the hall";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -169,6 +169,8 @@ ICON_WORDS = {
     "ui/guild/guild_stage4.png": "Result", "ui/guild/guild_stage_arrow.png": "\u25b2",
     # The currency shops' header marks: the league shop's medals and the arena's own.
     "ui/league/Leagues_icon_001.png": "Medals", "ui/arena/Arena_shop_talk.png": "Shop",
+    # The guild members' title of a plain member.
+    "ui/guild/Guild_icon_009.png": "Member",
 }
 
 # The marks that something waits behind a button.

@@ -8,6 +8,7 @@
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
 #include "devserver/GuildAnswers.h"
+#include "devserver/GuildMemberAnswers.h"
 #include "devserver/GuildWarAnswers.h"
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
@@ -113,6 +114,7 @@ void RoleActs::registerActs(ActTable& table) const {
     TempleAnswers::registerActs(table);
     GuildAnswers::registerActs(table);
     GuildWarAnswers::registerActs(table);
+    GuildMemberAnswers::registerActs(table);
     _pirateBoss.registerActs(table);
     _league.registerActs(table);
     _mechas.registerActs(table);

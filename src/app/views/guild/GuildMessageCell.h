@@ -1,0 +1,36 @@
+#pragma once
+// One entry of the guild's event log, 623 by 120: its time as "[%m%d-%H:%M]" in local
+// time and its text in a rich label (font size 22, 400 wide; the server's markup is kept),
+// centred in the row by its height. A missing text shows as one blank.
+#include <memory>
+#include <string>
+
+#include "platform/core/Json.h"
+#include "platform/scene/Node.h"
+#include "platform/ui/ScopedNode.h"
+
+class RichLabel;
+
+class GuildMessageCell : public platform::ScopedNode<platform::Node> {
+public:
+    static constexpr const char* kLayout = "ccs/guild/GuildMessageCell.json";
+    static constexpr float kWidth = 623, kHeight = 120, kTextWidth = 400, kFontSize = 22;
+
+    static std::shared_ptr<GuildMessageCell> create();
+    GuildMessageCell();
+    ~GuildMessageCell() override;
+    const char* kind() const override { return "GuildMessageCell"; }
+
+    // `record`: {time (server seconds), text}.
+    void updateView(const platform::Json& record);
+    // The time as the row shows it.
+    static std::string timeText(int64_t time);
+    std::shared_ptr<platform::Node> part(const char* name) const;
+    const std::shared_ptr<RichLabel>& label() const { return _label; }
+
+private:
+    void init();
+
+    std::shared_ptr<platform::Node> _root;
+    std::shared_ptr<RichLabel> _label;
+};
