@@ -143,7 +143,7 @@ void GuildShopView::showListByType(int index) {
     if (stock) drawBar();
     TabCache& cache = _caches[size_t(index - 1)];
     if (!cache.goods) return query(index);
-    if (g_shopManager) g_shopManager->setShopDB(cache.shopDB);
+    if (g_shopManager && cache.shopDB) g_shopManager->setShopDB(*cache.shopDB);
     fillList(index);
 }
 
@@ -156,16 +156,16 @@ void GuildShopView::query(int tab) {
 
 void GuildShopView::onQuery(int tab) {
     const Json goods = g_shopManager ? g_shopManager->getGuildShopItemList() : Json::array();
-    const Json shopDB = g_shopManager ? g_shopManager->getShopDB() : Json::object();
+    auto shopDB = std::make_shared<const Json>(g_shopManager ? g_shopManager->getShopDB() : Json::object());
     if (tab == 1 || tab == 2) {
         Json split[2] = {Json::array(), Json::array()};
         for (const Json& good : goods) {
             const int64_t tips = JsonField::wholeOr(good, "showTips", 0);
             if (tips == 1 || tips == 2) split[tips - 1].push_back(good);
         }
-        for (int i = 0; i < 2; ++i) _caches[size_t(i)] = {split[i], shopDB};
+        for (int i = 0; i < 2; ++i) _caches[size_t(i)] = {std::make_shared<const Json>(split[i]), shopDB};
     } else {
-        _caches[size_t(tab - 1)] = {goods, shopDB};
+        _caches[size_t(tab - 1)] = {std::make_shared<const Json>(goods), shopDB};
         if (tab == 3) startCountdown(g_shopManager ? g_shopManager->getGuildDelayTime() : 0);
     }
     // Tabs 1 and 2 come together: either may be the one waiting.
@@ -281,7 +281,7 @@ void GuildShopView::onBought(const Json& params, const std::string& code) {
     // The tab's counts follow the purchase.
     TabCache& cache = _caches[size_t(_index - 1)];
     if (cache.goods && g_shopManager) {
-        cache.shopDB = g_shopManager->getShopDB();
+        cache.shopDB = std::make_shared<const Json>(g_shopManager->getShopDB());
         if (_index <= 2) _caches[size_t(2 - _index)].shopDB = cache.shopDB;
     }
     if (shopType == 8 && _index == 4 && g_guildManager) {
@@ -296,12 +296,12 @@ void GuildShopView::onBought(const Json& params, const std::string& code) {
 
 bool GuildShopView::tab4Buyable() const {
     const TabCache& cache = _caches[3];
-    if (!cache.goods) return false;
+    if (!cache.goods || !cache.shopDB) return false;
     const int64_t level =
         g_guildManager ? JsonField::wholeOr(g_guildManager->getBaseInfo(), "level", 1) : 1;
     for (const Json& good : *cache.goods) {
         const int64_t limit = JsonField::wholeOr(good, "limit", 0);
-        const int64_t bought = JsonField::wholeOr(cache.shopDB, std::to_string(JsonField::wholeOr(good, "ID", 0)), 0);
+        const int64_t bought = JsonField::wholeOr(*cache.shopDB, std::to_string(JsonField::wholeOr(good, "ID", 0)), 0);
         const bool soldOut = limit > 0 && bought >= limit;
         const bool locked = JsonField::wholeOr(good, "condType", 0) == 3 &&
                             level < JsonField::wholeOr(good, "condValue", 0);

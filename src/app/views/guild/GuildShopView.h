@@ -19,7 +19,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,16 +78,17 @@ public:
     const std::shared_ptr<platform::ui::Text>& refreshLabel() const { return _barLabel; }
     const std::shared_ptr<platform::Sprite>& redPoint(int tab) const { return _redPoints[size_t(tab - 1)]; }
     // Whether the tab holds goods (loaded and not dropped).
-    bool cached(int tab) const { return _caches[size_t(tab - 1)].goods.has_value(); }
+    bool cached(int tab) const { return _caches[size_t(tab - 1)].goods != nullptr; }
     // The seconds shown on tab 3's bar.
     int64_t stockSecondsLeft() const { return _stockLeft; }
     // "%02d:%02d:%02d" of the seconds.
     static std::string clockText(int64_t seconds);
 
 private:
+    // A tab's goods (none until loaded, or once dropped) and bought counts.
     struct TabCache {
-        std::optional<platform::Json> goods;
-        platform::Json shopDB;
+        std::shared_ptr<const platform::Json> goods;
+        std::shared_ptr<const platform::Json> shopDB;
     };
     void init();
     void query(int tab);
