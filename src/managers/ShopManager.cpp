@@ -5,11 +5,13 @@
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "managers/ArenaManager.h"
+#include "managers/GuildManager.h"
 #include "managers/SacredManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
 using platform::Json;
+using platform::JsonField;
 
 std::unique_ptr<ShopManager> g_shopManager;
 
@@ -64,6 +66,15 @@ Json ShopManager::getLeagueShopItemList() const {
     return goods.is_array() ? goods : Json::array();
 }
 
+void ShopManager::setGuildShopItemList(const Json& goods) {
+    setValue("6", goods.is_array() ? goods : Json::array());
+}
+
+Json ShopManager::getGuildShopItemList() const {
+    const Json& goods = getValue("6");
+    return goods.is_array() ? goods : Json::array();
+}
+
 int ShopManager::getBuyState(const Json& goods) const {
     const int64_t limit = platform::JsonField::wholeOr(goods, "limit", 0);
     if (limit > 0 && getShopItemBuyTimes(platform::JsonField::wholeOr(goods, "ID", 0)) >= limit) return 3;
@@ -72,6 +83,11 @@ int ShopManager::getBuyState(const Json& goods) const {
         case 1: {
             const int64_t rank = g_arenaManager ? g_arenaManager->getRank() : 0;
             if (rank > cond) return 2;
+            break;
+        }
+        case 3: {
+            const int64_t level = g_guildManager ? JsonField::wholeOr(g_guildManager->getBaseInfo(), "level", 1) : 1;
+            if (level < cond) return 2;
             break;
         }
         case 4:

@@ -50,9 +50,18 @@ public:
     // The league shop's goods (slot 9) as the server sent them: no filter, no sort.
     platform::Json getLeagueShopItemList() const;
     // 3 when the good's limit (above 0) is bought up; else 2 when its condition is unmet
-    // (1: the arena rank above `condValue`, a rank of 0 meeting every condition; 4: the
-    // sacred honour below it); else 1.
+    // (1: the arena rank above `condValue`, a rank of 0 meeting every condition; 3: the
+    // guild's level, 1 without one, below it; 4: the sacred honour below it); else 1.
     int getBuyState(const platform::Json& goods) const;
+
+    // ---- the guild shop ----
+    // The goods of whichever guild shop type was asked for last, in slot 6 as sent.
+    void setGuildShopItemList(const platform::Json& goods);
+    platform::Json getGuildShopItemList() const;
+    void setGuildDelayTime(int64_t seconds) { guildDlyTm = seconds; }
+    int64_t getGuildDelayTime() const { return guildDlyTm; }
+    // The bought counts in use, for a screen that keeps them per tab.
+    const platform::Json& getShopDB() const { return *_shopDB; }
 
 private:
     std::unique_ptr<platform::Json> _shopDB;

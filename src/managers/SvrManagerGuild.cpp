@@ -11,6 +11,7 @@
 #include "engine/Context.h"
 #include "managers/GuildManager.h"
 #include "managers/ItemManager.h"
+#include "managers/ShopManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
@@ -24,6 +25,7 @@ namespace {
 constexpr int64_t kBuyChallengeReason = 201022;
 constexpr int64_t kChargeReason = 201041;
 constexpr int64_t kCreateReason = 201055;
+constexpr int64_t kShopReason = 201005;
 
 Json recordOf(const Json& data, const char* key) {
     const Json* found = JsonField::find(data, key);
@@ -294,5 +296,34 @@ void SvrManager::registerGuildHandlers() {
         if (g_guildManager) g_guildManager->setBaseInfo(data.is_object() ? data : Json::object());
         dispatch(Json{{"name", GUILD_MSG::ALLIANCEDB_CHANGED}});
         if (callback) callback(data, code);
+    // ---- shop ----
+    // A query keeps the goods and the bought counts (and, for the rotating assortment, the
+    // seconds to its renewal); a purchase counts the units, takes each currency it names
+    // (the guild honour off the membership record) and credits the goods without the
+    // reward dialog. Both call the view with the request's parameters.
+    setHandler("s_allianceShop", [](const std::string& code, const Json& data, const Callback& callback,
+                                    const Json& params, const Json&) {
+        if (g_shopManager) {
+            g_shopManager->setGuildShopItemList(fieldOf(data, "goods"));
+            g_shopManager->setShopDB(fieldOf(data, "shopDB"));
+            if (JsonField::wholeAt(params, "shopType") == -1)
+                g_shopManager->setGuildDelayTime(JsonField::wholeOr(data, "refreshTime", 0));
+        }
+        if (callback) callback(params, code);
+    });
+    setHandler("s_allianceShopBuy", [this](const std::string& code, const Json& data, const Callback& callback,
+                                           const Json& params, const Json&) {
+        if (g_shopManager)
+            g_shopManager->updateShopItemBuyTimes(JsonField::wholeOr(data, "shopID", 0),
+                                                  JsonField::wholeOr(data, "shopNum", 0));
+        const Json& expend = fieldOf(data, "objectExpend");
+        if (expend.is_object() && g_clientDB)
+            for (auto it = expend.begin(); it != expend.end(); ++it) {
+                const auto id = JsonField::wholeFromText(it.key());
+                const auto cost = JsonField::whole(it.value());
+                if (id && cost) g_clientDB->updateItem(Json(*id), Json(-*cost), Json(), texts::get(kShopReason));
+            }
+        if (fieldOf(data, "dropData").is_array()) dealWithDropDataList(fieldOf(data, "dropData"), true);
+        if (callback) callback(params, code);
     });
 }

@@ -6,6 +6,7 @@
 
 #include "config/ConfigFixture.h"
 #include "managers/ArenaManager.h"
+#include "managers/GuildManager.h"
 
 namespace {
 
@@ -91,6 +92,41 @@ TEST_F(ShopManagerTest, TheLeagueListIsItsSlotAsSent) {
     const Json goods = {{{"ID", 9002}, {"sort", 2}}, {{"ID", 9001}, {"sort", 1}}};
     g_shopManager->setShopItemList(9, goods);
     EXPECT_EQ(g_shopManager->getLeagueShopItemList(), goods) << "unsorted, unfiltered";
+}
+
+// The guild shop: one list and one delay, and a guild-level condition that a player
+// without a guild meets at level 1 only.
+TEST_F(ShopManagerTest, TheGuildShopKeepsOneListAndJudgesTheGuildLevel) {
+    _singletons->create({&g_guildManager});
+    EXPECT_EQ(g_shopManager->getGuildShopItemList(), Json::array());
+    const Json goods = {{{"ID", 702}, {"shopType", 7}}, {{"ID", 701}, {"shopType", 7}}};
+    g_shopManager->setGuildShopItemList(goods);
+    EXPECT_EQ(g_shopManager->getGuildShopItemList(), goods) << "unsorted, unfiltered";
+    g_shopManager->setGuildShopItemList(Json{{"ID", 1}});
+    EXPECT_EQ(g_shopManager->getGuildShopItemList(), Json::array()) << "a list or nothing";
+    g_shopManager->setGuildDelayTime(125);
+    EXPECT_EQ(g_shopManager->getGuildDelayTime(), 125);
+
+    g_shopManager->setShopDB({{"5", 1}});
+    struct Case {
+        const char* name;
+        Json level;  // the guild record's level, null for none
+        int64_t condValue;
+        int64_t id;
+        int state;
+    };
+    const Case cases[] = {
+        {"no guild meets level 1", Json(), 1, 4, 1},
+        {"no guild fails level 2", Json(), 2, 4, 2},
+        {"a level as text", "3", 3, 4, 1},
+        {"below the level", 2, 3, 4, 2},
+        {"sold out before locked", 1, 3, 5, 3},
+    };
+    for (const Case& c : cases) {
+        g_guildManager->getBaseInfo() = c.level.is_null() ? Json::object() : Json{{"level", c.level}};
+        const Json good = {{"ID", c.id}, {"limit", 1}, {"condType", 3}, {"condValue", c.condValue}};
+        EXPECT_EQ(g_shopManager->getBuyState(good), c.state) << c.name;
+    }
 }
 
 }  // namespace

@@ -2861,3 +2861,54 @@ TEST_F(Road, TheGuildMembersFromTheGuildHall) {
 }
 
 }  // namespace
+
+// ---- The guild shop from the guild hall ------------------------------------------------
+
+#include "app/views/ArenaShopCell.h"
+#include "app/views/ArenaShopTop.h"
+#include "app/views/guild/GuildShopView.h"
+
+namespace {
+
+// The guild shop as a member with honour finds it: from the city's guild building the
+// hall's fifth building opens the shop on its first tab with the world's goods, and the
+// header's return goes back to the hall, whose own return leads home.
+TEST_F(Road, TheGuildShopFromTheGuildHall) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i80s-guild-shop-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 30, [](Json& role) {
+                             role["guildDB"] = {
+                                 {"allianceDB", {{"alliance_id", "7"}, {"level", 2}, {"exp", 2500}, {"alliance_name", "Tide"}}},
+                                 {"memberDB", {{"rank", 0}, {"honor", 500}}},
+                                 {"applyNum", 0},
+                                 {"signal", Json::object()},
+                                 {"cityDB", Json::object()}};
+                         });
+                     }, false});
+    steps.push_back({"i80s-guild-shop", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the guild building did not open the hall";
+                         r.tapNode(platform::ui::LayoutReader::find(hall->building(GuildMainView::kShop), "imgBuild"), 3);
+                         auto shop = content<GuildShopView>(r);
+                         ASSERT_TRUE(shop) << "the hall's fifth building did not open the shop";
+                         r.until([&] { return content<GuildShopView>(r)->cells().size() == 2; }, "the shop's goods", 10);
+                         EXPECT_EQ(shop->getCurrentCheckBox(), 1);
+                     }, false});
+    steps.push_back({"i80s-guild-shop-back", [](RoadFixture& r) {
+                         auto shop = content<GuildShopView>(r);
+                         ASSERT_TRUE(shop && shop->top());
+                         r.tapNode(shop->top()->part("btnReturn"), 1.5);
+                         EXPECT_TRUE(content<GuildMainView>(r)) << "the shop's return did not go to the hall";
+                         for (int tap = 0; tap < 2 && !(home(r) && home(r)->isRunning()); ++tap)
+                             if (auto shown = content<GuildMainView>(r)) r.tapNode(shown->part("btnReturn"), 1.5);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the hall's return did not go to the city's home";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "devserver/FormationAnswers.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/GuildMemberAnswers.h"
+#include "devserver/GuildShopAnswers.h"
 #include "devserver/GuildWarAnswers.h"
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
@@ -124,6 +125,7 @@ void RoleActs::registerActs(ActTable& table) const {
     MailAnswers::registerActs(table);
     _guildCopy.registerActs(table);
     _shops.registerActs(table);
+    GuildShopAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

@@ -9,6 +9,9 @@
 #include "app/views/CityScreens.h"
 #include "app/views/guild/GuildApplyView.h"
 #include "app/views/guild/GuildMainView.h"
+#include "app/views/guild/GuildShopView.h"
+#include "managers/ShopManager.h"
+#include "platform/scene/SpriteFrameCache.h"
 #include "managers/GuildManager.h"
 
 namespace {
@@ -61,6 +64,38 @@ TEST_F(GuildScreens, TheGuildListWithAnApplicationAnOpenGuildAndAFullOne) {
                         {"apply_id", 0}, {"symbol", 3}, {"frame", 3}}}}});
     harness().advance(1.5);  // the rows have flown in
     EXPECT_TRUE(looksLike("guild_list"));
+}
+
+// The guild shop's stock tab with 500 honour: the bar counting down 2 hours, 5 minutes
+// and 9 seconds to the renewal, one good with one of its two units left and its price
+// before the discount, one paid in diamonds bought up; the special tab's red point lit.
+TEST_F(GuildScreens, TheShopStockWithItsCountdown) {
+    struct Sheets {
+        Sheets() {
+            for (const char* sheet : {"icon/icon.plist", "icon/icon1.plist"})
+                platform::SpriteFrameCache::getInstance().addSpriteFramesWithFile(sheet);
+        }
+        ~Sheets() { platform::SpriteFrameCache::getInstance().removeSpriteFrames(); }
+    } sheets;
+    _singletons->create({&g_shopManager});
+    g_guildManager->setSelfInfo({{"rank", 0}, {"honor", 500}});
+    g_guildManager->setAllianceSignal({{"shop_award", 1}});
+    auto view = show<GuildShopView>(GuildShopView::FOLDER, GuildShopView::VIEW);
+    ASSERT_TRUE(view);
+    // No server answers here: the stock goes straight into the manager.
+    auto good = [](int64_t id, int64_t objID, int64_t currency, int64_t price, int64_t limit, int64_t bought) {
+        return Json{{"ID", id},         {"shopType", -1},    {"objID", objID},          {"objNum", 1},
+                    {"currencyType", {currency}}, {"currencyValue", {price}}, {"limit", limit},
+                    {"currencyValueOrig", price * 2}, {"buyTimes", bought}};
+    };
+    g_shopManager->setGuildShopItemList(Json::array({good(9901, 45071, 43553, 30, 2, 1), good(9902, 40531, 43501, 50, 1, 1)}));
+    g_shopManager->setShopDB({{"9901", 1}, {"9902", 1}});
+    g_shopManager->setGuildDelayTime(2 * 3600 + 5 * 60 + 9);
+    view->setCurrentCheckBox(3);
+    view->onQuery(3);
+    harness().advance(1.2);
+    ASSERT_EQ(view->cells().size(), 2u);
+    EXPECT_TRUE(looksLike("guild_shop_stock"));
 }
 
 }  // namespace

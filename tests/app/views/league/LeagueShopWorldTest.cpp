@@ -14,6 +14,7 @@
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/ArenaShopCell.h"
 #include "app/views/ArenaShopTop.h"
+#include "app/views/BuyItemTipNew.h"
 #include "app/views/league/LeaguePointRaceView.h"
 #include "app/views/league/LeagueShopView.h"
 #include "app/views/league/LeagueView.h"
@@ -214,6 +215,26 @@ TEST_F(LeagueShopWorldTest, TheLeagueOpensTheShopAndTheShopReturnsToTheLeague) {
     shop->removeFromParent();
     EXPECT_TRUE(g_sceneManager->getLastLayerInfo().is_null() ||
                 g_sceneManager->getLastLayerInfo().value("view", "") != "LeagueShopView");
+}
+
+// The cell's Buy opens the real count chooser: 3 of the first good's 5 units are left, and
+// its confirmation buys the count chosen.
+TEST_F(LeagueShopWorldTest, TheBuyButtonOpensTheCountChooserWhoseCountIsBought) {
+    BuyItemTipNew::install();  // a test before may have put a stand-in in its place
+    auto view = openShop();
+    ASSERT_EQ(view->cells().size(), 3u);
+    harness().tap(*buyButton(*view->cells()[0]));
+    harness().advance(0.5);
+    auto dialog = tipOf<BuyItemTipNew>();
+    ASSERT_TRUE(dialog) << "the Buy button opened no dialog";
+    EXPECT_EQ(dialog->mode(), 9) << "the good's shop type";
+    EXPECT_EQ(dialog->maxBuyCount(), 3);
+    harness().tap(*dialog->part("btn_j"));
+    harness().tap(*dialog->part("btn_confirm"));
+    ASSERT_TRUE(world.pumpUntil([&] { return received("shopBuyObject") == 1; }));
+    EXPECT_NE(paramsOf("shopBuyObject").find("\"shopNum\":2"), std::string::npos) << paramsOf("shopBuyObject");
+    ASSERT_TRUE(world.settle());
+    EXPECT_EQ(g_shopManager->getShopItemBuyTimes(9001), 4);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/network/Http.h"
 #include "app/scenes/CityScene.h"
 #include "app/tips/TipConfirm.h"
+#include "app/views/BuyItemTipNew.h"
 #include "app/views/sacred/SacredBattleView.h"
 #include "app/views/sacred/SacredMatchChallenger.h"
 #include "app/views/sacred/SacredNoRewardTips.h"
@@ -611,6 +612,28 @@ TEST_F(SacredViewTest, WithoutChallengesReadyAsksTheNoRewardDialogFirst) {
     EXPECT_FALSE(tip<SacredNoRewardTips>());
     ASSERT_TRUE(world.pumpUntil([&] { return received("wonderready") == 2; }, 5));
     g_sacredManager->showRewardNumTips = true;
+}
+
+// The buy button opens the real count chooser in its challenge mode: the attempts held and
+// the purchases left, and a confirmed count goes to the purchase.
+TEST_F(SacredViewTest, TheBuyButtonOpensTheCountChooserForChallenges) {
+    BuyItemTipNew::install();  // a test before may have put a stand-in in its place
+    setStatus({{"wonderDB", db(0, 0, 2, 4)}, {"roomInfo", Json::object()}});
+    auto v = open();
+    ASSERT_TRUE(v);
+    harness().tap(*v->part("btnBuy"));
+    harness().advance(0.5);
+    auto dialog = tip<BuyItemTipNew>();
+    ASSERT_TRUE(dialog) << "the buy button opened no dialog";
+    EXPECT_EQ(dialog->mode(), BuyItemTipNew::kSacredMode);
+    EXPECT_EQ(dialog->maxBuyCount(), 4);
+    EXPECT_EQ(textOf(dialog->part("itemName")), texts::get(BuyItemTipNew::kTextSacredName));
+    world.server().onAct("Wonder.wonderbuyChallengeNum", [](const Json&, const devserver::Request&) {
+        return Reply::success({{"wonderDB", db(0, 0, 3, 3)}, {"diamondExpend", 0}});
+    });
+    harness().tap(*dialog->part("btn_confirm"));
+    ASSERT_TRUE(world.pumpUntil([&] { return received("wonderbuyChallengeNum") == 1; }, 5));
+    EXPECT_NE(paramsOf("wonderbuyChallengeNum").find("\"num\":1"), std::string::npos);
 }
 
 }  // namespace
