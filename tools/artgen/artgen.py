@@ -160,8 +160,11 @@ ICON_WORDS = {
     "ui/league/Leagues_icon_vip.png": "VIP", "ui/league/Leagues_tab_reward.png": "Rewards",
     "ui/title/callname_1.png": "Champion",
     # The guild list: the full mark and the chosen emblem's check.
-    "ui/guild/Guild_icon_007.png": "Full",
-    "ui/guild/Guild_icon_008.png": "\u2713",
+    "ui/guild/Guild_full.png": "Full",
+    "ui/guild/Guild_check.png": "\u2713",
+    # The guild members' titles of the leader and a vice leader.
+    "ui/guild/Guild_icon_007.png": "Leader",
+    "ui/guild/Guild_icon_008.png": "Vice",
     # The guild war's map and territory: their help, report, ranking and reward buttons.
     "ui/guild/guild_war_help.png": "?", "ui/guild/guild_report.png": "Report", "ui/guild/guild_ranks.png": "Ranks",
     "ui/guild/guild_reward.png": "Rewards",

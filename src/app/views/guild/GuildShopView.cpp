@@ -110,7 +110,7 @@ void GuildShopView::init() {
     addChild(_list, kFrameZ + 1);
 
     // Tab 3's countdown, above its shorter list.
-    auto bar = platform::ui::ImageView::create(kBarImage);
+    auto bar = platform::ui::ImageView::create(kStockBarImage);
     bar->setName("refreshBar");
     bar->setScale9Enabled(true);
     bar->setContentSize(platform::Size(kListWidth - 20, kBarHeight - 5));

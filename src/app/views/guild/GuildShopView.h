@@ -43,7 +43,7 @@ public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildShopView";
     static constexpr const char* kBackground = "bg/public_168.png";
-    static constexpr const char* kBarImage = "ui/public/public_077.png";
+    static constexpr const char* kStockBarImage = "ui/public/public_077.png";
     static constexpr int64_t kTopType = 4;
     static constexpr int kTabs = 4;
     static constexpr int64_t kShopTypes[kTabs] = {7, 7, -1, 8};
