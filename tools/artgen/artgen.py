@@ -169,6 +169,9 @@ ICON_WORDS = {
     "ui/guild/guild_stage4.png": "Result", "ui/guild/guild_stage_arrow.png": "\u25b2",
     # The currency shops' header marks: the league shop's medals and the arena's own.
     "ui/league/Leagues_icon_001.png": "Medals", "ui/arena/Arena_shop_talk.png": "Shop",
+    # The guild donation's fourth chest, closed, full and opened, and its donated mark.
+    "ui/mission/dungeon_039.png": "Box 4", "ui/mission/dungeon_043.png": "Box 4", "ui/mission/dungeon_044.png": "Open",
+    "ui/guild/Guild_donate_done.png": "Donated", "ui/guild/Guild_donate_tick.png": "\u2713",
 }
 
 # The marks that something waits behind a button.
