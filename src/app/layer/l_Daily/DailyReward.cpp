@@ -48,6 +48,7 @@ void DailyReward::init() {
     }
     setText(getUI("lblTaken"), texts::get(kTextTaken));
     if (auto note = getUI("lblNote")) note->setVisible(false);
+    centreOnScreen();
 }
 
 std::shared_ptr<platform::ui::Button> DailyReward::getButton() const {
@@ -56,6 +57,7 @@ std::shared_ptr<platform::ui::Button> DailyReward::getButton() const {
 
 void DailyReward::setType(int type) {
     _type = type;
+    centreOnScreen();
     if (type != kGuildMode) return;
     if (auto* border = getUIAs<c_Border::Small>("smallBorder", "c_Border.Small")) border->setTitle(texts::get(kTextGuildTitle));
     if (auto note = getUI("lblNote")) note->setVisible(true);
@@ -79,7 +81,7 @@ void DailyReward::setData(int index, int state) {
             auto icon = c_Base::createNode_ccs("c_Icon");
             if (!icon) continue;
             if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                view->setItemId(ids[i], c_Icon::ShowNameAndCount);
+                view->setItemId(ids[i], c_Icon::ShowNoName);
                 view->setCount(static_cast<double>(counts[i]));
             }
             icon->setScale(kIconScale);

@@ -1,5 +1,6 @@
 #include "app/views/guild/ProgressBox.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/utility/ArmatureHelpers.h"
@@ -21,7 +22,13 @@ void ProgressBox::setState(int state) {
     if (state < kClosed || state > kEmpty) return;
     _state = state;
     auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(image());
-    if (picture) picture->loadTexture(kImages[static_cast<size_t>(_boxID - 1)][static_cast<size_t>(state - 1)]);
+    if (picture) {
+        picture->loadTexture(kImages[static_cast<size_t>(_boxID - 1)][static_cast<size_t>(state - 1)]);
+        // Every chest picture drawn within the same square, whatever its own size.
+        const platform::Size size = picture->getContentSize();
+        const float side = std::max(size.width, size.height);
+        picture->setScale(side > 0 ? kSide / side : 1);
+    }
     if (state != kFull) {
         if (_effect) _effect->removeFromParent();
         _effect.reset();

@@ -16,7 +16,7 @@ class ProgressBox {
 public:
     enum STATE { kClosed = 1, kFull = 2, kEmpty = 3 };
     static constexpr const char* kEffect = "eft_ui_64";
-    static constexpr float kEffectScale = 2, kEffectLeft = 15, kEffectUp = 30;
+    static constexpr float kEffectScale = 2, kEffectLeft = 15, kEffectUp = 30, kSide = 64;
     // The closed, full and empty pictures of chests 1 to 4.
     static constexpr std::array<std::array<const char*, 3>, 4> kImages = {{
         {"ui/mission/dungeon_038.png", "ui/mission/dungeon_036.png", "ui/mission/dungeon_037.png"},
