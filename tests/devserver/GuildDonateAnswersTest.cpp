@@ -25,7 +25,8 @@ Json role(int64_t vip, int64_t gold, int64_t diamond, const Json& charge = Json(
                   {"memberDB", {{"rank", 0}, {"honor", 40}}},
                   {"signal", {{"charge_times", 1}}}};
     if (!charge.is_null()) guild[GuildDonateAnswers::BLOCK] = charge;
-    return {{"roleDB", {{"roleID", 10001}, {"roleName", "Wanderer"}, {"level", 30}, {"gold", gold}, {"diamond", diamond}}},
+    return {{"roleDB",
+             {{"roleID", 10001}, {"roleName", "Wanderer"}, {"level", 30}, {"gold", gold}, {"diamond", diamond}}},
             {"vipDB", {{"vipLevel", vip}}},
             {GuildAnswers::BLOCK, guild}};
 }

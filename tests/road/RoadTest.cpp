@@ -2700,7 +2700,8 @@ TEST_F(Road, TheGuildDonationFromTheHall) {
                          r.tapNode(view->btn(2900), 3);
                          auto hall = content<GuildMainView>(r);
                          ASSERT_TRUE(hall) << "the guild building did not open the hall";
-                         r.tapNode(platform::ui::LayoutReader::find(hall->building(GuildMainView::kDonate), "imgBuild"), 3);
+                         r.tapNode(platform::ui::LayoutReader::find(hall->building(GuildMainView::kDonate), "imgBuild"),
+                                   3);
                          auto donate = content<GuildDonate>(r);
                          ASSERT_TRUE(donate) << "the hall's donation building did not open the donation screen";
                          ASSERT_TRUE(donate->cell(1));
@@ -2712,7 +2713,8 @@ TEST_F(Road, TheGuildDonationFromTheHall) {
                          auto donate = content<GuildDonate>(r);
                          ASSERT_TRUE(donate);
                          r.tapNode(donate->part("btnReturn"), 2);
-                         EXPECT_TRUE(content<GuildMainView>(r)) << "the donation screen's return did not go to the hall";
+                         EXPECT_TRUE(content<GuildMainView>(r))
+                             << "the donation screen's return did not go to the hall";
                      }, false});
     walk(steps);
 }

@@ -171,7 +171,8 @@ Reply GuildDonateAnswers::takeChest(const Json& p, Json& state, Json& guild, int
     if (taken(charge, *box)) return Reply::error("alliance_charge_award_taken");
     charge["chargeAward"].push_back(*box);
     Json drops = Json::array();
-    const auto ids = numbers(row->second, "chargeRewardItem" + n), counts = numbers(row->second, "chargeRewardCount" + n);
+    const auto ids = numbers(row->second, "chargeRewardItem" + n);
+    const auto counts = numbers(row->second, "chargeRewardCount" + n);
     for (size_t i = 0; i < ids.size() && i < counts.size(); ++i)
         drops.push_back({{"objectID", ids[i]}, {"objectCount", counts[i]}, {"dropType", 0}});
     RoleLedger::creditDrops(state, drops);

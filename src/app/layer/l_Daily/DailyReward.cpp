@@ -59,7 +59,8 @@ void DailyReward::setType(int type) {
     _type = type;
     centreOnScreen();
     if (type != kGuildMode) return;
-    if (auto* border = getUIAs<c_Border::Small>("smallBorder", "c_Border.Small")) border->setTitle(texts::get(kTextGuildTitle));
+    if (auto* border = getUIAs<c_Border::Small>("smallBorder", "c_Border.Small"))
+        border->setTitle(texts::get(kTextGuildTitle));
     if (auto note = getUI("lblNote")) note->setVisible(true);
 }
 

@@ -11,7 +11,8 @@ std::unique_ptr<DonateProgressPanle> DonateProgressPanle::create(const platform:
     if (!node) return nullptr;
     auto panel = std::unique_ptr<DonateProgressPanle>(new DonateProgressPanle(node));
     for (int k = 1; k <= 4; ++k)
-        panel->_boxes[static_cast<size_t>(k - 1)] = ProgressBox::create(panel->part(("box" + std::to_string(k)).c_str()), k);
+        panel->_boxes[static_cast<size_t>(k - 1)] =
+            ProgressBox::create(panel->part(("box" + std::to_string(k)).c_str()), k);
     panel->setProgress(0, {1, 1, 1, 1, 1});
     return panel;
 }

@@ -21,20 +21,26 @@ void setText(const platform::NodePtr& node, const std::string& text) {
 }
 }  // namespace
 
+GuildCheckBox::GuildCheckBox(platform::NodePtr node, std::unique_ptr<Json> row)
+    : _node(std::move(node)), _row(std::move(row)) {}
+GuildCheckBox::~GuildCheckBox() = default;
+
 std::unique_ptr<GuildCheckBox> GuildCheckBox::create(const platform::NodePtr& node, const Json& row) {
     if (!node) return nullptr;
-    return std::unique_ptr<GuildCheckBox>(new GuildCheckBox(node, row.is_object() ? row : Json::object()));
+    return std::unique_ptr<GuildCheckBox>(
+        new GuildCheckBox(node, std::make_unique<Json>(row.is_object() ? row : Json::object())));
 }
 
 platform::NodePtr GuildCheckBox::part(const char* name) const { return platform::ui::LayoutReader::find(_node, name); }
 
 void GuildCheckBox::updateUI() {
-    setText(part("lblProgress"), texts::get(kTextProgress, JsonField::wholeOr(_row, "progress", 0)));
-    setText(part("lblExp"), texts::get(kTextExp, JsonField::wholeOr(_row, "rewardExp", 0)));
-    setText(part("lblHonor"), texts::get(kTextHonor) + "+" + std::to_string(JsonField::wholeOr(_row, "rewardContri", 0)));
+    setText(part("lblProgress"), texts::get(kTextProgress, JsonField::wholeOr(*_row, "progress", 0)));
+    setText(part("lblExp"), texts::get(kTextExp, JsonField::wholeOr(*_row, "rewardExp", 0)));
+    setText(part("lblHonor"),
+            texts::get(kTextHonor) + "+" + std::to_string(JsonField::wholeOr(*_row, "rewardContri", 0)));
     setState(kNormal);
 
-    const int64_t needVip = JsonField::wholeOr(_row, "needVip", 0);
+    const int64_t needVip = JsonField::wholeOr(*_row, "needVip", 0);
     const int64_t vip = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
     auto line = part("costLine");
     auto vipLine = part("lblVip");
@@ -50,10 +56,11 @@ void GuildCheckBox::updateUI() {
     line->setVisible(true);
     auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(platform::ui::LayoutReader::find(line, "imgCost"));
     auto count = std::dynamic_pointer_cast<platform::ui::Text>(platform::ui::LayoutReader::find(line, "lblCost"));
-    const auto item = g_clientDB ? g_clientDB->getBaseVoById("item", JsonField::wholeOr(_row, "needId", 0)) : std::nullopt;
+    const auto item =
+        g_clientDB ? g_clientDB->getBaseVoById("item", JsonField::wholeOr(*_row, "needId", 0)) : std::nullopt;
     if (icon && item)
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(*item, "code", ""), 2)) icon->loadTexture(*res);
-    if (count) count->setString(std::to_string(JsonField::wholeOr(_row, "needCount", 0)));
+    if (count) count->setString(std::to_string(JsonField::wholeOr(*_row, "needCount", 0)));
     // The icon and the amount centred together in the cell's width.
     const float iconWidth = icon ? icon->getContentSize().width * icon->getScaleX() : 0;
     const float countWidth = count ? count->getContentSize().width : 0;

@@ -19,20 +19,21 @@ public:
 
     // Nothing without the node.
     static std::unique_ptr<GuildCheckBox> create(const platform::NodePtr& node, const platform::Json& row);
+    ~GuildCheckBox();
 
     // Fills the lines from the row, the cost by the player's VIP, and sets the state to
     // normal or locked.
     void updateUI();
     void setState(int state);
     int state() const { return _state; }
-    const platform::Json& row() const { return _row; }
+    const platform::Json& row() const { return *_row; }
     const platform::NodePtr& node() const { return _node; }
     platform::NodePtr part(const char* name) const;
 
 private:
-    GuildCheckBox(platform::NodePtr node, platform::Json row) : _node(std::move(node)), _row(std::move(row)) {}
+    GuildCheckBox(platform::NodePtr node, std::unique_ptr<platform::Json> row);
 
     platform::NodePtr _node;
-    platform::Json _row;
+    std::unique_ptr<platform::Json> _row;
     int _state = kNormal;
 };

@@ -128,6 +128,8 @@ std::array<int64_t, 5> GuildDonate::marks() const {
     return marks;
 }
 
+void GuildDonate::refresh(Reply reply) { refresh(reply, Json()); }
+
 void GuildDonate::refresh(Reply reply, const Json& data) {
     if (!g_guildManager) return;
     const Json& base = g_guildManager->getBaseInfo();
@@ -283,7 +285,8 @@ void GuildDonate::playGains(const Json& reward) {
     // Lowest first: 116073, 116072, 116071, then the title on top.
     float y = start.y;
     for (int k = 3; k >= 0; --k) {
-        const std::string text = k == 0 ? texts::get(kTextGainTitle) : texts::get(kTextGainFirst + k - 1, value(static_cast<size_t>(k - 1)));
+        const std::string text = k == 0 ? texts::get(kTextGainTitle)
+                                        : texts::get(kTextGainFirst + k - 1, value(static_cast<size_t>(k - 1)));
         auto label = platform::ui::Text::create(text, "", kGainFont);
         label->setName(kGainName);
         label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
@@ -295,7 +298,8 @@ void GuildDonate::playGains(const Json& reward) {
         addChild(label, 10);
         label->runAction(platform::Sequence::create(
             {platform::ScaleTo::create(kGainPop, 1), platform::DelayTime::create(kGainWait),
-             platform::Spawn::create({platform::ScaleTo::create(kGainFly, 0.5f), platform::MoveTo::create(kGainFly, target)}),
+             platform::Spawn::create(
+                 {platform::ScaleTo::create(kGainFly, 0.5f), platform::MoveTo::create(kGainFly, target)}),
              platform::RemoveSelf::create()}));
     }
     if (reward.is_array() && reward.size() >= 4) {

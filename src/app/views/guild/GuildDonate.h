@@ -51,7 +51,8 @@ public:
     void receive(const platform::Json&) {}
 
     // Draws the whole screen from the guild store, then what that reply adds.
-    void refresh(Reply reply, const platform::Json& data = platform::Json());
+    void refresh(Reply reply);
+    void refresh(Reply reply, const platform::Json& data);
     // A tap on level cell `level` (1 to 3), and the donation it confirms.
     void tapLevel(int level);
     void confirm();

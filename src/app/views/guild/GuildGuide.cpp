@@ -45,7 +45,8 @@ void GuildGuide::show() {
     // The walk's end holds the bubble only weakly: it may end after the screen has gone.
     std::weak_ptr<platform::Node> weakBubble = bubble;
     figure->runAction(platform::Sequence::create(
-        {platform::MoveTo::create(kWalkTime, platform::Vec2(kFigureX, kFigureY)), platform::CallFunc::create([weakBubble] {
+        {platform::MoveTo::create(kWalkTime, platform::Vec2(kFigureX, kFigureY)),
+         platform::CallFunc::create([weakBubble] {
              if (auto shown = weakBubble.lock()) pop(shown);
          })}));
 }

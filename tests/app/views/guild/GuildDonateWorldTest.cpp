@@ -100,7 +100,9 @@ constexpr float kToChest2 = 111.37f + 111;
 class GuildDonateAtAThreshold : public GuildDonateWorldTest {
 protected:
     GuildDonateAtAThreshold()
-        : GuildDonateWorldTest({{"point", 100}, {"chargeAward", {"1"}}, {"chargeList", {{{"name", "a"}}, {{"name", "b"}}, {{"name", "c"}}}}}) {}
+        : GuildDonateWorldTest({{"point", 100},
+                                {"chargeAward", {"1"}},
+                                {"chargeList", {{{"name", "a"}}, {{"name", "b"}}, {{"name", "c"}}}}}) {}
 };
 
 TEST_F(GuildDonateAtAThreshold, TheScreenFillsFromTheWorldsDonationStateAndAChestNumberAsTextIsTaken) {
