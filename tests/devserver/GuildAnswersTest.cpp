@@ -65,7 +65,7 @@ TEST(GuildAnswersTest, TheHallsRequestsWithAndWithoutAGuild) {
     EXPECT_EQ(dataOf(info)["memberDB"]["rank"], 1);
 
     auto charge = GuildAnswers::answer("allianceChargeInfo", Json::object(), state);
-    EXPECT_EQ(dataOf(charge), (Json{{"allianceLvl", 2}, {"point", 0}, {"chargeList", Json::array()},
+    EXPECT_EQ(dataOf(charge), (Json{{"allianceLvl", 2}, {"point", 0}, {"chargeLvl", 0}, {"chargeList", Json::array()},
                                     {"chargeAward", Json::array()}}));
     auto city = GuildAnswers::answer("allianceCity", Json::object(), state);
     EXPECT_EQ(dataOf(city)["cityDB"]["1"]["level"], 2);

@@ -2912,3 +2912,55 @@ TEST_F(Road, TheGuildShopFromTheGuildHall) {
 }
 
 }  // namespace
+
+// ---- The guild donation from the guild hall ---------------------------------------------
+
+#include "app/views/guild/GuildCheckBox.h"
+#include "app/views/guild/GuildDonate.h"
+
+namespace {
+
+// A member of guild "Tide" goes from the city's guild building through the hall's donation
+// building to the donation screen, donates at the gold level with a tap on its cell, and
+// the screen's return goes back to the hall.
+TEST_F(Road, TheGuildDonationFromTheHall) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i80d-guild-donate-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 30, [](Json& role) {
+                             role["roleDB"]["gold"] = 5000;
+                             role["guildDB"] = {
+                                 {"allianceDB", {{"alliance_id", "7"}, {"level", 2}, {"exp", 2500}, {"alliance_name", "Tide"}}},
+                                 {"memberDB", {{"rank", 0}, {"honor", 40}}},
+                                 {"applyNum", 0},
+                                 {"signal", {{"charge_times", 1}}},
+                                 {"cityDB", Json::object()}};
+                         });
+                     }, false});
+    steps.push_back({"i80d-guild-donate", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         auto hall = content<GuildMainView>(r);
+                         ASSERT_TRUE(hall) << "the guild building did not open the hall";
+                         r.tapNode(platform::ui::LayoutReader::find(hall->building(GuildMainView::kDonate), "imgBuild"),
+                                   3);
+                         auto donate = content<GuildDonate>(r);
+                         ASSERT_TRUE(donate) << "the hall's donation building did not open the donation screen";
+                         ASSERT_TRUE(donate->cell(1));
+                         r.tapNode(donate->cell(1)->node(), 3);
+                         r.until([&] { return donate->hasCharge(); }, "the gold donation");
+                         EXPECT_EQ(donate->cell(1)->state(), GuildCheckBox::kDonated);
+                     }, false});
+    steps.push_back({"i80d-guild-donate-back", [](RoadFixture& r) {
+                         auto donate = content<GuildDonate>(r);
+                         ASSERT_TRUE(donate);
+                         r.tapNode(donate->part("btnReturn"), 2);
+                         EXPECT_TRUE(content<GuildMainView>(r))
+                             << "the donation screen's return did not go to the hall";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -174,6 +174,9 @@ ICON_WORDS = {
     "ui/league/Leagues_icon_001.png": "Medals", "ui/arena/Arena_shop_talk.png": "Shop",
     # The guild members' title of a plain member.
     "ui/guild/Guild_icon_009.png": "Member",
+    # The guild donation's fourth chest, closed, full and opened, and its donated mark.
+    "ui/mission/dungeon_039.png": "Box 4", "ui/mission/dungeon_043.png": "Box 4", "ui/mission/dungeon_044.png": "Open",
+    "ui/guild/Guild_donate_done.png": "Donated", "ui/guild/Guild_donate_tick.png": "\u2713",
 }
 
 # The marks that something waits behind a button.

@@ -6,6 +6,7 @@
 #include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/GuildWarAnswers.h"
+#include "devserver/GuildDonateAnswers.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -173,14 +174,7 @@ Reply GuildAnswers::answer(const std::string& act, const Json& params, Json& sta
     if (!member) return Reply::error("alliance_not_member");
     Json& signal = block["signal"];
     if (!signal.is_object()) signal = Json::object();
-    if (act == "allianceChargeInfo") {
-        Json charge = objectAt(block, "chargeDB");
-        charge["allianceLvl"] = JsonField::wholeOr(objectAt(block, "allianceDB"), "level", 1);
-        for (const char* list : {"chargeList", "chargeAward"})
-            if (!charge.contains(list)) charge[list] = Json::array();
-        if (!charge.contains("point")) charge["point"] = 0;
-        return Reply::success(charge);
-    }
+    if (act == "allianceChargeInfo") return Reply::success(GuildDonateAnswers::info(block, now));
     if (act == "allianceRegisterBattle") {
         if (JsonField::wholeOr(objectAt(block, "memberDB"), "rank", 0) <= 0) return Reply::error("alliance_no_power");
         if (JsonField::wholeOr(signal, "alliance_battle_state", 0) != kCanSign)

@@ -5,8 +5,9 @@
 // without the block, or whose `allianceDB` has no `alliance_id` above 0, is in no guild.
 //
 //   "allianceInfo" -> {allianceDB, memberDB}: both empty without a guild
-//   "allianceChargeInfo" -> the donation state: `allianceLvl` the guild's level, `point`,
-//       `chargeList`, `chargeAward` (0 and empty lists until the role donates)
+//   "allianceChargeInfo" -> the day's donation state: `allianceLvl` the guild's level, `point`,
+//       `chargeList`, `chargeAward`, `chargeLvl` (0 and empty lists until the role donates;
+//       GuildDonateAnswers keeps it and answers the donation and its chests)
 //   "allianceRegisterBattle" -> {status 3}: the guild is signed for the war
 //   "allianceFight" -> {status, petDB, cityDB}: the war phase, no garrison, the territory,
 //       and the war world of GuildWarAnswers::warInformation

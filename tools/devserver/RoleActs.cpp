@@ -59,7 +59,8 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _battlePetGrowth(configFolder), _levelBox(configFolder), _expedition(configFolder), _pirates(configFolder),
       _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder),
       _mines(configFolder), _pirateBoss(configFolder), _league(configFolder), _mechas(configFolder),
-      _energy(configFolder), _stars(configFolder), _titles(configFolder), _guildCopy(configFolder) {}
+      _energy(configFolder), _stars(configFolder), _titles(configFolder), _guildCopy(configFolder),
+      _guildDonate(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -126,6 +127,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _guildCopy.registerActs(table);
     _shops.registerActs(table);
     GuildShopAnswers::registerActs(table);
+    _guildDonate.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 

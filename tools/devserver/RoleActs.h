@@ -71,6 +71,7 @@
 #include "devserver/MailAnswers.h"
 #include "devserver/GuildCopyAnswers.h"
 #include "devserver/ShopAnswers.h"
+#include "devserver/GuildDonateAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -138,6 +139,7 @@ private:
     TitleAnswers _titles;
     GuildCopyAnswers _guildCopy;
     ShopAnswers _shops;
+    GuildDonateAnswers _guildDonate;
 };
 
 }  // namespace devserver
