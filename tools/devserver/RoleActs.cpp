@@ -8,6 +8,7 @@
 #include "devserver/BattleResults.h"
 #include "devserver/FormationAnswers.h"
 #include "devserver/GuildAnswers.h"
+#include "devserver/GuildReviewAnswers.h"
 #include "devserver/GuildWarAnswers.h"
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
@@ -122,6 +123,7 @@ void RoleActs::registerActs(ActTable& table) const {
     MailAnswers::registerActs(table);
     _guildCopy.registerActs(table);
     _shops.registerActs(table);
+    GuildReviewAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
