@@ -266,4 +266,10 @@ void SvrManager::registerGuildHandlers() {
             if (g_guildManager) (g_guildManager.get()->*store)(data);
             if (callback) callback(data, code);
         });
+
+    // The guild ranking keeps its replies itself: the layer hears the reply as it came.
+    setHandler("s_allianceRankCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                                       const Json&) {
+        if (callback) callback(data, code);
+    });
 }

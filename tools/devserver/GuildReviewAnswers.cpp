@@ -59,14 +59,20 @@ Reply ranking(const Json& params, const Json& block) {
     const Json* world = JsonField::find(block, "worldDB");
     const Json guilds = world && world->is_array() ? *world : GuildAnswers::sampleGuilds();
     std::vector<Json> rows;
+    // The role's own guild as its block has it (the member count and the copy move there
+    // first), with what the block leaves out from the world's entry.
+    Json ownRecord = Json::object();
     for (const Json& guild : guilds) {
         const int64_t id = JsonField::wholeOr(guild, "alliance_id", 0);
         if (id <= 0) continue;
-        if (id == ownID) continue;
+        if (id == ownID) {
+            if (guild.is_object()) ownRecord = guild;
+            continue;
+        }
         rows.push_back(rankRow(guild, JsonField::wholeOr(guild, "chapter_max", 1)));
     }
-    // The role's own guild as its block has it: the member count and copy move there first.
-    rows.push_back(rankRow(own, JsonField::wholeOr(objectAt(block, "copyDB"), "maxMap", 1)));
+    ownRecord.update(own);
+    rows.push_back(rankRow(ownRecord, JsonField::wholeOr(objectAt(block, "copyDB"), "maxMap", 1)));
     std::stable_sort(rows.begin(), rows.end(), [type](const Json& a, const Json& b) {
         auto key = [type](const Json& row) {
             const int64_t first = type == 1 ? row["level"].get<int64_t>() : row["chapter_max"].get<int64_t>();

@@ -30,7 +30,8 @@ const platform::Color3B kTabOff(167, 130, 77), kTabOn(255, 229, 151);
 const platform::Color4B kRankOutline(97, 71, 34, 255);
 // The tab buttons stand where the layout's own tabs do; the table fills the top of the
 // list area, the own-rank line lies under it.
-constexpr float kTabX[] = {110, 300}, kTabY = 750, kTableX = 2, kTableY = 200;
+constexpr float kTabX[] = {110, 300}, kTabY = 712, kTableX = 2, kTableY = 170;
+constexpr float kFrameWidth = 600, kFrameHeight = 790;
 // What the reward window of the same layout shows and this layer does not.
 constexpr const char* kForeign[] = {"imgBg", "lblTitle", "btnTab1", "btnTab2", "btnTab3", "pnlGuild", "lblNote"};
 
@@ -55,15 +56,28 @@ const Json& GuildRank::rows() const {
     return list && list->is_array() ? *list : empty;
 }
 
+void GuildRank::onNodeEnter(platform::Node&) { centreOnScreen(); }
+
 void GuildRank::init() {
-    for (const char* name : kForeign)
-        if (auto node = getUI(name)) node->setVisible(false);
+    // The layout is placed for a window of the screen's size; in this layer's own holder its
+    // root fills the holder.
+    if (auto root = node()) {
+        const platform::Size size = root->getContentSize();
+        root->setPosition(size.width * root->getAnchorPoint().x, size.height * root->getAnchorPoint().y);
+    }
+    // The window's own parts bear some of the same names: only the layout's top ones go.
+    if (auto root = node())
+        for (const char* name : kForeign)
+            if (auto part = root->getChildByName(name)) part->setVisible(false);
     if (auto frameNode = getUI("bigBorder")) {
         frameNode->setVisible(true);
         if (auto* frame = getUIAs<c_Border::Big>("bigBorder", "c_Border.Big")) {
             frame->runInit();
-            const platform::Size size = node() ? node()->getContentSize() : frameNode->getContentSize();
-            frame->setCustomContentSize(size.width, size.height);
+            // The window stops short of the layout's top, so that its title stays on the screen.
+            const float width = node() ? node()->getContentSize().width : kFrameWidth;
+            frameNode->setContentSize(platform::Size(width, kFrameHeight));
+            frameNode->setPosition(width / 2, kFrameHeight / 2);
+            frame->setCustomContentSize(width, kFrameHeight);
             frame->setTitle(texts::get(kTextTitle));
             frame->setCloseListener(whileAlive([this] { hide(); }));
         }

@@ -40,6 +40,8 @@ public:
     GuildRank();
     ~GuildRank() override;
     void init() override;
+    // The layer stands in the middle of the screen, as its layout does in the window.
+    void onNodeEnter(platform::Node& node) override;
     // The group's select-changed listener: tab 1 or 2.
     void onSelectedChanged(int tab);
     // Shows the tab's rows: from a new reply (kept for the tab), else from the kept one.
