@@ -31,7 +31,7 @@ const platform::Color4B kRankOutline(97, 71, 34, 255);
 // The tab buttons stand where the layout's own tabs do; the table fills the top of the
 // list area, the own-rank line lies under it.
 constexpr float kTabX[] = {110, 300}, kTabY = 712, kTableX = 2, kTableY = 170;
-constexpr float kFrameWidth = 600, kFrameHeight = 790;
+constexpr float kFrameHeight = 790;
 // What the reward window of the same layout shows and this layer does not.
 constexpr const char* kForeign[] = {"imgBg", "lblTitle", "btnTab1", "btnTab2", "btnTab3", "pnlGuild", "lblNote"};
 
@@ -65,23 +65,27 @@ void GuildRank::init() {
         const platform::Size size = root->getContentSize();
         root->setPosition(size.width * root->getAnchorPoint().x, size.height * root->getAnchorPoint().y);
     }
-    // The window's own parts bear some of the same names: only the layout's top ones go.
+    // The reward window's frame, tabs and panels go.
     if (auto root = node())
         for (const char* name : kForeign)
             if (auto part = root->getChildByName(name)) part->setVisible(false);
-    if (auto frameNode = getUI("bigBorder")) {
-        frameNode->setVisible(true);
-        if (auto* frame = getUIAs<c_Border::Big>("bigBorder", "c_Border.Big")) {
-            frame->runInit();
-            // The window stops short of the layout's top, so that its title stays on the screen.
-            const float width = node() ? node()->getContentSize().width : kFrameWidth;
+    // The window is this layer's own, made here: in the layout its parts' names would shadow
+    // those the reward window looks up.
+    if (auto root = node())
+        if (auto frameNode = c_Base::createNode_ccs("c_Border.Big")) {
+            const float width = root->getContentSize().width;
+            frameNode->setName("bigBorder");
+            frameNode->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+            // It stops short of the layout's top, so that its title stays on the screen.
             frameNode->setContentSize(platform::Size(width, kFrameHeight));
             frameNode->setPosition(width / 2, kFrameHeight / 2);
-            frame->setCustomContentSize(width, kFrameHeight);
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseListener(whileAlive([this] { hide(); }));
+            root->addChild(frameNode, -1);
+            if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
+                frame->setCustomContentSize(width, kFrameHeight);
+                frame->setTitle(texts::get(kTextTitle));
+                frame->setCloseListener(whileAlive([this] { hide(); }));
+            }
         }
-    }
     if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnBottom"))) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
