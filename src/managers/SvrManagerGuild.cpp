@@ -326,4 +326,9 @@ void SvrManager::registerGuildHandlers() {
         if (fieldOf(data, "dropData").is_array()) dealWithDropDataList(fieldOf(data, "dropData"), true);
         if (callback) callback(params, code);
     });
+    // The guild ranking keeps its replies itself: the layer hears the reply as it came.
+    setHandler("s_allianceRankCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
+                                       const Json&) {
+        if (callback) callback(data, code);
+    });
 }

@@ -2964,3 +2964,45 @@ TEST_F(Road, TheGuildDonationFromTheHall) {
 }
 
 }  // namespace
+
+#include "app/views/guild/GuildRank.h"
+
+namespace {
+
+// The guild ranking as a member finds it: the city's guild building opens the hall, whose
+// ranking sign opens the ranking on its level tab with the world's guilds; the ranking's
+// close button closes it over the hall, and the hall's return button brings the player back
+// to the city.
+TEST_F(Road, TheGuildRankingFromTheHallAndBack) {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"i80a-guild-raised-role", [](RoadFixture& r) {
+                         raiseTheRole(r, 30, [](Json& role) {
+                             role["guildDB"] = {
+                                 {"allianceDB", {{"alliance_id", "7"}, {"level", 2}, {"exp", 2500},
+                                                 {"alliance_name", "Tide"}, {"member_num", 12}}},
+                                 {"memberDB", {{"rank", 0}, {"honor", 40}}},
+                                 {"applyNum", 0},
+                                 {"signal", Json::object()}};
+                         });
+                     }, false, RoadFixture::kBattleTab});
+    steps.push_back({"i80a-guild-ranking", [](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         ASSERT_TRUE(content<GuildMainView>(r)) << "the guild building did not open the hall";
+                         r.openAndClose("RANK", "", "btnBottom");
+                         auto layer = g_sceneManager->getTipsLayer();
+                         for (const auto& child : layer ? layer->getChildren() : std::vector<platform::NodePtr>{})
+                             EXPECT_FALSE(c_Base::viewOf<GuildRank>(child.get())) << "the ranking is still open";
+                         ASSERT_TRUE(content<GuildMainView>(r)) << "closing the ranking left the hall";
+                     }, false});
+    steps.push_back({"i80a-guild-back-to-city", [](RoadFixture& r) {
+                         r.tap("btnReturn", 1);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the hall's return did not reach the city";
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

@@ -201,4 +201,6 @@ Json GuildAnswers::counters(const Json& state) {
             {"allianceSignal", member ? objectAt(block, "signal") : Json::object()}};
 }
 
+int64_t GuildAnswers::memberCap(int64_t level) { return capOf(level); }
+
 }  // namespace devserver

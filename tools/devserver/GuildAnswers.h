@@ -58,6 +58,9 @@ public:
     static constexpr int64_t kRejoinWait = 24 * 3600;
     // What the heartbeat tells of the guild: {isMember, allianceApplyNum, allianceSignal}.
     static platform::Json counters(const platform::Json& state);
+    // The member cap of a guild level, as the client's level table has it (levels outside
+    // the table take the nearest one).
+    static int64_t memberCap(int64_t level);
 };
 
 }  // namespace devserver

@@ -10,6 +10,7 @@
 #include "devserver/GuildAnswers.h"
 #include "devserver/GuildMemberAnswers.h"
 #include "devserver/GuildShopAnswers.h"
+#include "devserver/GuildReviewAnswers.h"
 #include "devserver/GuildWarAnswers.h"
 #include "devserver/LevelAnswers.h"
 #include "devserver/RoleLedger.h"
@@ -128,6 +129,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _shops.registerActs(table);
     GuildShopAnswers::registerActs(table);
     _guildDonate.registerActs(table);
+    GuildReviewAnswers::registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
