@@ -296,6 +296,7 @@ void SvrManager::registerGuildHandlers() {
         if (g_guildManager) g_guildManager->setBaseInfo(data.is_object() ? data : Json::object());
         dispatch(Json{{"name", GUILD_MSG::ALLIANCEDB_CHANGED}});
         if (callback) callback(data, code);
+    });
     // ---- shop ----
     // A query keeps the goods and the bought counts (and, for the rotating assortment, the
     // seconds to its renewal); a purchase counts the units, takes each currency it names

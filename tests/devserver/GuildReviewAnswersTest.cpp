@@ -87,6 +87,10 @@ TEST(GuildReviewAnswersTest, AnApprovalMakesTheApplicantAMemberAndTheHeartbeatCo
     EXPECT_EQ(block["worldDB"][0]["member_num"], 25) << "the world's guild list knows the new member";
     EXPECT_EQ(block[GuildReviewAnswers::APPLICANTS].size(), 1u);
     EXPECT_EQ(GuildAnswers::counters(state)["allianceApplyNum"], 1);
+    ASSERT_EQ(block["membersDB"].size(), 1u) << "the newcomer is in the member list";
+    EXPECT_EQ(block["membersDB"][0]["roleID"], 511);
+    EXPECT_EQ(block["membersDB"][0]["name"], "Wren");
+    EXPECT_EQ(block["membersDB"][0]["rank"], 0);
 
     // The same application twice is gone; the guild is now at its cap for anyone else.
     EXPECT_EQ(GuildReviewAnswers::answer("allianceJoin", {{"applyID", 11}}, state).code, "alliance_apply_not_exists");

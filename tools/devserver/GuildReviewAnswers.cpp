@@ -96,11 +96,11 @@ void GuildReviewAnswers::registerActs(ActTable& table) {
     for (const char* act : {"allianceApplyList", "allianceJoin", "allianceReject", "allianceRank"}) {
         const std::string name = act;
         table.add(std::string("Alliance.") + act,
-                  [name](ActCall& call) { return answer(name, call.params, call.state); });
+                  [name](ActCall& call) { return answer(name, call.params, call.state, call.context.now); });
     }
 }
 
-Reply GuildReviewAnswers::answer(const std::string& act, const Json& params, Json& state) {
+Reply GuildReviewAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < GuildAnswers::kOpenLevel) return Reply::error("common_system_not_open");
     if (!state[GuildAnswers::BLOCK].is_object()) state[GuildAnswers::BLOCK] = Json::object();
@@ -130,6 +130,21 @@ Reply GuildReviewAnswers::answer(const std::string& act, const Json& params, Jso
     if (Json* world = block.contains("worldDB") ? &block["worldDB"] : nullptr; world && world->is_array())
         for (Json& entry : *world)
             if (JsonField::wholeOr(entry, "alliance_id", 0) == id) entry["member_num"] = members + 1;
+    // The newcomer is a plain member of the member list from now on.
+    const Json& newcomer = applicants[index];
+    Json& rows = block["membersDB"];
+    if (!rows.is_array()) rows = Json::array();
+    rows.push_back({{"roleID", JsonField::wholeOr(newcomer, "roleID", 0)},
+                    {"name", JsonField::textOr(newcomer, "name", "")},
+                    {"face", JsonField::wholeOr(newcomer, "face", 1)},
+                    {"lvl", JsonField::wholeOr(newcomer, "lvl", 1)},
+                    {"vip", JsonField::wholeOr(newcomer, "vip", 0)},
+                    {"power", JsonField::wholeOr(newcomer, "power", 0)},
+                    {"rank", 0},
+                    {"join_time", now},
+                    {"heartbeat", now},
+                    {"honor", 0},
+                    {"charge", 0}});
     dropApplicant(block, index);
     return Reply::success({{"allianceDB", guild}});
 }

@@ -35,7 +35,9 @@ public:
 
     static void registerActs(ActTable& table);
     // The answer to `act` for the role `state`.
-    static Reply answer(const std::string& act, const platform::Json& params, platform::Json& state);
+    // An accepted applicant joins the member list as a plain member at `now`.
+    static Reply answer(const std::string& act, const platform::Json& params, platform::Json& state,
+                        int64_t now = 0);
 };
 
 }  // namespace devserver

@@ -15,6 +15,8 @@
 #include "app/components/SourceListView.h"
 #include "app/tips/TipConfirm.h"
 #include "app/utility/lazy.h"
+#include "app/views/guild/GuildApplyCheckCell.h"
+#include "app/views/guild/GuildApplyCheckView.h"
 #include "app/views/ViewWorldFixture.h"
 #include "app/views/guild/GuildInfoView.h"
 #include "app/views/guild/GuildInputView.h"
@@ -194,6 +196,37 @@ TEST_F(GuildInfoViewWorldTest, TheInformationTabShowsTheGuildAndTheOfficersButto
     g_guildManager->setAllianceApplyNum(2);
     g_gameContext->dispatchEvt(Json{{"name", AWARD_CENTER::GET_DATA}, {"data", Json::object()}});
     EXPECT_TRUE(view->redPoint()->isVisible());
+}
+
+// The applicant button opens the review; an accepted applicant is a member the members tab
+// then lists.
+class GuildInfoViewApplicantTest : public GuildInfoViewWorldTest {
+protected:
+    static Json withApplicant() {
+        Json guild = guildOf(1, 0, 2, 1);
+        guild["applicantDB"] = Json::array({Json{{"apply_id", 41}, {"roleID", 41}, {"name", "Wren"}, {"face", 1},
+                                                 {"lvl", 28}, {"vip", 0}, {"power", 9000}}});
+        return guild;
+    }
+    GuildInfoViewApplicantTest() : GuildInfoViewWorldTest(withApplicant()) {}
+};
+
+TEST_F(GuildInfoViewApplicantTest, TheApplicantButtonOpensTheReviewAndTheAcceptedApplicantIsListed) {
+    auto view = open();
+    press(view->part("btnApply"));
+    auto review = tipOf<GuildApplyCheckView>();
+    ASSERT_TRUE(review) << "the applicant button opens the review";
+    settle();
+    ASSERT_EQ(review->cells().size(), 1u);
+    press(review->cells().front()->part("btnAccept"));
+    EXPECT_TRUE(review->cells().empty());
+    if (auto close = tipOf<GuildApplyCheckView>()) close->hide();
+    settle();
+
+    showTab(*view, 2, "allianceMembers");
+    const auto ids = idsOf(*view);
+    EXPECT_NE(std::find(ids.begin(), ids.end(), 41), ids.end()) << "the newcomer is among the members";
+    EXPECT_EQ(ids.size(), 7u);
 }
 
 TEST_F(GuildInfoViewWorldTest, TheMembersTabSortsTheWorldsRowsAndEachCellShowsItsButtons) {
