@@ -62,6 +62,9 @@ def glyph_of(name):
 
 # Pictures the code places by their own size, drawn at the size their screen wants.
 NAMED = {
+    # The guild members' rank titles take the place of the plain member's in the cell.
+    "ui/guild/Guild_icon_007.png": ("badge", (80, 32)),
+    "ui/guild/Guild_icon_008.png": ("badge", (80, 32)),
     "launcher/loading_01.png": ("strip", (520, 60)),    # the loader's trough
     "launcher/loading_02.png": ("bar", (500, 28)),      # its fill, over the trough
     "launcher/loading_03.png": ("caption", (240, 40)),
