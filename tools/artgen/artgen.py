@@ -32,7 +32,10 @@ DEFAULT_SIZES = {
 }
 
 BUTTON_WORDS = ("btn", "bt_", "_bt", "button", "_up", "_over", "_down", "_dis")
-CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!", "launcher/loading_03.png": "Loading\u2026"}
+CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!", "launcher/loading_03.png": "Loading\u2026",
+            # The guild members' rank titles.
+            "ui/guild/Guild_icon_007.png": "Leader", "ui/guild/Guild_icon_008.png": "Vice",
+            "ui/guild/Guild_icon_009.png": "Member"}
 
 
 def base_name(name):
@@ -62,9 +65,10 @@ def glyph_of(name):
 
 # Pictures the code places by their own size, drawn at the size their screen wants.
 NAMED = {
-    # The guild members' rank titles take the place of the plain member's in the cell.
-    "ui/guild/Guild_icon_007.png": ("badge", (80, 32)),
-    "ui/guild/Guild_icon_008.png": ("badge", (80, 32)),
+    # The guild members' rank titles, one plate of the cell's title size each.
+    "ui/guild/Guild_icon_007.png": ("caption", (80, 32)),
+    "ui/guild/Guild_icon_008.png": ("caption", (80, 32)),
+    "ui/guild/Guild_icon_009.png": ("caption", (80, 32)),
     "launcher/loading_01.png": ("strip", (520, 60)),    # the loader's trough
     "launcher/loading_02.png": ("bar", (500, 28)),      # its fill, over the trough
     "launcher/loading_03.png": ("caption", (240, 40)),
@@ -165,9 +169,6 @@ ICON_WORDS = {
     # The guild list: the full mark and the chosen emblem's check.
     "ui/guild/Guild_full.png": "Full",
     "ui/guild/Guild_check.png": "\u2713",
-    # The guild members' titles of the leader and a vice leader.
-    "ui/guild/Guild_icon_007.png": "Leader",
-    "ui/guild/Guild_icon_008.png": "Vice",
     # The guild war's map and territory: their help, report, ranking and reward buttons.
     "ui/guild/guild_war_help.png": "?", "ui/guild/guild_report.png": "Report", "ui/guild/guild_ranks.png": "Ranks",
     "ui/guild/guild_reward.png": "Rewards",
@@ -175,8 +176,6 @@ ICON_WORDS = {
     "ui/guild/guild_stage4.png": "Result", "ui/guild/guild_stage_arrow.png": "\u25b2",
     # The currency shops' header marks: the league shop's medals and the arena's own.
     "ui/league/Leagues_icon_001.png": "Medals", "ui/arena/Arena_shop_talk.png": "Shop",
-    # The guild members' title of a plain member.
-    "ui/guild/Guild_icon_009.png": "Member",
     # The guild donation's fourth chest, closed, full and opened, and its donated mark.
     "ui/mission/dungeon_039.png": "Box 4", "ui/mission/dungeon_043.png": "Box 4", "ui/mission/dungeon_044.png": "Open",
     "ui/guild/Guild_donate_done.png": "Donated", "ui/guild/Guild_donate_tick.png": "\u2713",
