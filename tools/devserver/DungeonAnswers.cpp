@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/BattleResults.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -18,11 +19,6 @@ using platform::JsonField;
 constexpr const char* kExtras = "roleInfoEx";
 constexpr int64_t kFirstLevel = 101;
 constexpr int64_t kDaySeconds = 86400;
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
 
 Json& extraRecord(Json& state, const char* name, std::initializer_list<const char*> lists) {
     if (!state[kExtras].is_object()) state[kExtras] = Json::object();
@@ -98,7 +94,7 @@ void DungeonAnswers::registerActs(ActTable& table) const {
 }
 
 Reply DungeonAnswers::bioChallenge(Json& state, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto bioID = JsonField::wholeAt(p, "bioID");
     auto level = bioID ? _levels.find(*bioID) : _levels.end();
     if (level == _levels.end() || !checked(p)) return Reply::error("common_game_praram");
@@ -133,7 +129,7 @@ Reply DungeonAnswers::bioChallenge(Json& state, const Json& params) const {
 }
 
 Reply DungeonAnswers::epicChallenge(Json& state, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto epicID = JsonField::wholeAt(p, "epicID");
     auto epic = epicID ? _epics.find(*epicID) : _epics.end();
     if (epic == _epics.end() || !checked(p)) return Reply::error("common_game_praram");
@@ -169,14 +165,14 @@ std::string DungeonAnswers::dailyRefusal(Json& state, int64_t mapID, int64_t now
 }
 
 Reply DungeonAnswers::dailyCopyBegin(Json& state, const Json& params, int64_t now) const {
-    const auto mapID = JsonField::wholeAt(paramsOf(params), "mapID");
+    const auto mapID = JsonField::wholeAt(ActParams::of(params), "mapID");
     if (!mapID) return Reply::error("common_game_praram");
     if (std::string refusal = dailyRefusal(state, *mapID, now); !refusal.empty()) return Reply::error(refusal);
     return Reply::success(Json::object());
 }
 
 Reply DungeonAnswers::dailyCopyChallenge(Json& state, const Json& params, int64_t now) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto mapID = JsonField::wholeAt(p, "mapID");
     if (!mapID || !checked(p)) return Reply::error("common_game_praram");
     if (std::string refusal = dailyRefusal(state, *mapID, now); !refusal.empty()) return Reply::error(refusal);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -15,11 +16,6 @@ using platform::Json;
 using platform::JsonField;
 
 constexpr const char* kExtras = "roleInfoEx";
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
 
 void readRows(const std::string& path, const char* key, std::map<int64_t, Json>& rows) {
     for (const Json& row : WorldFolder::readTable(path)) rows[JsonField::wholeOr(row, key, 0)] = row;
@@ -38,7 +34,7 @@ void EliteAnswers::registerActs(ActTable& table) const {
 }
 
 Reply EliteAnswers::mopupBarrier(Json& state, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto mapID = JsonField::wholeAt(p, "mapID");
     const auto sceneID = JsonField::wholeAt(p, "sceneID");
     const auto num = JsonField::wholeAt(p, "num");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/ArenaAnswers.h"
 #include "devserver/BattleResults.h"
 #include "devserver/RoleLedger.h"
@@ -19,11 +20,6 @@ using platform::JsonField;
 constexpr int64_t kWinHonor = 10;
 constexpr int64_t kFirstOpponent = 11, kOpponents = 4, kOpponentSpan = 40;
 const int64_t kRobEnergy[kOpponents] = {1000, 1001, 2500, 2501};
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
 
 std::optional<int64_t> within(const Json& params, const char* name, int64_t low, int64_t high) {
     const Json* value = JsonField::find(params, name);
@@ -241,7 +237,7 @@ bool EnergyAnswers::opensFor(const Json& state) {
 
 Reply EnergyAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) const {
     if (!opensFor(state)) return Reply::error("common_system_not_open");
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     Json& db = block(state, now);
     const bool open = db["open"] == Json(true) && now <= num(db, "endAt");
     if (act == "energyGetOpponentData") return Reply::success(record(state, now));
@@ -308,7 +304,7 @@ Reply EnergyAnswers::attack(const Json& rawParams, Json& db, Json& state, int64_
     // The check fields are those of every battle result.
     auto checked = BattleResults::answer("energyAttackOpponent", rawParams);
     if (!checked || checked->code != "success") return checked ? *checked : Reply::error("common_game_praram");
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     const auto type = within(params, "type", 1, 2);
     const auto target = within(params, "opponentID", 1, INT64_MAX);
     if (!type || !target) return Reply::error("common_game_praram");

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "devserver/ActParams.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/ShopAnswers.h"
@@ -16,18 +17,6 @@ using platform::Json;
 using platform::JsonField;
 
 constexpr int64_t kDay = 24 * 3600;
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
-
-std::optional<int64_t> within(const Json& params, const char* name, int64_t low, int64_t high) {
-    const Json* value = JsonField::find(params, name);
-    const auto whole = value ? JsonField::whole(*value) : std::nullopt;
-    if (!whole || *whole < low || *whole > high) return std::nullopt;
-    return whole;
-}
 
 struct Price {
     int64_t honor = 0;
@@ -90,7 +79,7 @@ bool buyable(const Json& state, const Json& row, const Json& guild) {
 }
 
 Reply query(const Json& params, Json& state, Json& guild, int64_t now) {
-    const auto type = within(params, "shopType", -1, 8);
+    const auto type = ActParams::within(params, "shopType", -1, 8);
     if (!type || (*type != 7 && *type != 8 && *type != GuildShopAnswers::kStock)) return Reply::error("common_game_praram");
     Json data = {{"goods", GuildShopAnswers::goodsOf(*type)}};
     if (*type == GuildShopAnswers::kStock) {
@@ -102,9 +91,9 @@ Reply query(const Json& params, Json& state, Json& guild, int64_t now) {
 }
 
 Reply buy(const Json& params, Json& state, Json& guild, int64_t now) {
-    const auto id = within(params, "shopID", 1, INT32_MAX);
-    const auto type = within(params, "shopType", -1, 8);
-    const auto num = within(params, "shopNum", 1, 999);
+    const auto id = ActParams::within(params, "shopID", 1, INT32_MAX);
+    const auto type = ActParams::within(params, "shopType", -1, 8);
+    const auto num = ActParams::within(params, "shopNum", 1, 999);
     if (!id || !type || !num) return Reply::error("common_game_praram");
     std::optional<Json> row;
     for (const Json& candidate : GuildShopAnswers::goodsOf(*type))
@@ -176,7 +165,7 @@ void GuildShopAnswers::registerActs(ActTable& table) {
 }
 
 Reply GuildShopAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) {
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < GuildAnswers::kOpenLevel) return Reply::error("common_system_not_open");
     Json& guild = blockOf(state, GuildAnswers::BLOCK);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -39,11 +40,6 @@ int64_t speedToday(Json& block, int64_t now) {
         block["speedNum"] = 0;
     }
     return JsonField::wholeOr(block, "speedNum", 0);
-}
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
 }
 
 }  // namespace
@@ -157,7 +153,7 @@ Reply HandUpAnswers::onlineSpeedAward(Json& state, int64_t now) const {
 }
 
 Reply HandUpAnswers::resetBarrier(Json& state, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto mapID = JsonField::wholeAt(p, "mapID");
     const auto sceneID = JsonField::wholeAt(p, "sceneID");
     if (!mapID || !sceneID || *sceneID <= 0 || *sceneID > 99) return Reply::error("common_game_praram");

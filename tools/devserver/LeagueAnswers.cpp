@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/ArenaAnswers.h"
 #include "devserver/BattleResults.h"
 #include "devserver/RoleLedger.h"
@@ -15,18 +16,6 @@ namespace {
 
 using platform::Json;
 using platform::JsonField;
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
-
-std::optional<int64_t> within(const Json& params, const char* name, int64_t low, int64_t high) {
-    const Json* value = JsonField::find(params, name);
-    const auto whole = value ? JsonField::whole(*value) : std::nullopt;
-    if (!whole || *whole < low || *whole > high) return std::nullopt;
-    return whole;
-}
 
 int64_t controlValue(const std::string& folder, const char* name) {
     for (const Json& row : WorldFolder::readTable(folder + "Control.json"))
@@ -102,13 +91,13 @@ Json LeagueAnswers::info(Json& db) {
 Reply LeagueAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) const {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     if (act == "leagueGetData") return data(state, now);
     Json& db = block(state, now);
     if (act == "leagueGetRank") return rank(params, state, db);
     if (act == "leagueTakeAward") return takeAward(params, state, db);
-    if (act == "leagueChoiceCamp" && !within(params, "CampID", 1, 3)) return Reply::error("common_game_praram");
-    if (act == "leagueBuychallengeNum" && !within(params, "num", 1, 999)) return Reply::error("common_game_praram");
+    if (act == "leagueChoiceCamp" && !ActParams::within(params, "CampID", 1, 3)) return Reply::error("common_game_praram");
+    if (act == "leagueBuychallengeNum" && !ActParams::within(params, "num", 1, 999)) return Reply::error("common_game_praram");
     if (JsonField::wholeOr(db, "state", 0) != 1 || JsonField::wholeOr(db, "end", 0) <= now)
         return Reply::error("league_not_open");
     if (act == "leagueChoiceCamp") return choiceCamp(params, db);
@@ -129,7 +118,7 @@ Reply LeagueAnswers::data(Json& state, int64_t now) const {
 
 Reply LeagueAnswers::choiceCamp(const Json& params, Json& db) const {
     if (JsonField::wholeOr(db["record"], "CampID", 0) != 0) return Reply::error("league_camp_chosen");
-    db["record"]["CampID"] = *within(params, "CampID", 1, 3);
+    db["record"]["CampID"] = *ActParams::within(params, "CampID", 1, 3);
     return Reply::success(Json{{"ScoreMatchInfo", info(db)}});
 }
 
@@ -147,7 +136,7 @@ Reply LeagueAnswers::refresh(Json& state, Json& db) const {
 }
 
 Reply LeagueAnswers::buy(const Json& params, Json& state, Json& db) const {
-    const int64_t num = *within(params, "num", 1, 999);
+    const int64_t num = *ActParams::within(params, "num", 1, 999);
     Json& record = db["record"];
     const auto vip = _buysByVip.find(JsonField::wholeOr(JsonField::find(state, "vipDB"), "vipLevel", 0));
     const int64_t allowed = vip == _buysByVip.end() ? 0 : vip->second;
@@ -165,7 +154,7 @@ Reply LeagueAnswers::buy(const Json& params, Json& state, Json& db) const {
 }
 
 Reply LeagueAnswers::rank(const Json& params, Json& state, Json& db) const {
-    const auto camp = within(params, "campID", 1, 3);
+    const auto camp = ActParams::within(params, "campID", 1, 3);
     if (!camp) return Reply::error("common_game_praram");
     const Json& record = db["record"];
     Json list = Json::array();
@@ -190,7 +179,7 @@ Reply LeagueAnswers::rank(const Json& params, Json& state, Json& db) const {
 }
 
 Reply LeagueAnswers::takeAward(const Json& params, Json& state, Json& db) const {
-    const auto id = within(params, "awardID", 1, INT32_MAX);
+    const auto id = ActParams::within(params, "awardID", 1, INT32_MAX);
     if (!id) return Reply::error("common_game_praram");
     const auto row = _awards.find(*id);
     if (row == _awards.end()) return Reply::error("common_game_praram");
@@ -213,7 +202,7 @@ Reply LeagueAnswers::takeAward(const Json& params, Json& state, Json& db) const 
 
 Reply LeagueAnswers::challenge(const Json& params, Json& state, Json& db) const {
     const Json* checkList = JsonField::find(params, "checkList");
-    const auto opponent = within(params, "OpponetID", 1, INT32_MAX);
+    const auto opponent = ActParams::within(params, "OpponetID", 1, INT32_MAX);
     if (!checkList || !BattleResults::isCheckList(*checkList) || !JsonField::wholeAt(params, "checkFP") || !opponent)
         return Reply::error("common_game_praram");
     Json& record = db["record"];

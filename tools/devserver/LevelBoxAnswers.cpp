@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -17,11 +18,6 @@ using platform::JsonField;
 
 constexpr const char* kExtras = "roleInfoEx";
 constexpr size_t kBoxFlag = 4;  // the barrier array's box flag
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
 
 bool isElite(const Json& p) { return JsonField::wholeOr(p, "mapType", 1) == 2; }
 
@@ -116,7 +112,7 @@ void LevelBoxAnswers::registerActs(ActTable& table) const {
 }
 
 Reply LevelBoxAnswers::takeSceneBox(Json& state, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto mapID = JsonField::wholeAt(p, "mapID");
     const auto sceneID = JsonField::wholeAt(p, "sceneID");
     if (!mapID || !sceneID || *sceneID <= 0 || *sceneID > 99) return Reply::error("common_game_praram");
@@ -140,7 +136,7 @@ Reply LevelBoxAnswers::takeSceneBox(Json& state, const Json& params) const {
 }
 
 Reply LevelBoxAnswers::takeMapBox(Json& state, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto mapID = JsonField::wholeAt(p, "mapID");
     const auto quality = JsonField::wholeAt(p, "quality");
     if (!mapID || !quality || *quality < 1 || *quality > 3) return Reply::error("common_game_praram");
@@ -181,7 +177,7 @@ int64_t LevelBoxAnswers::completedChapters(const Json& state) const {
 }
 
 Reply LevelBoxAnswers::takeStarBox(Json& state, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const Json* pet = JsonField::find(p, "petID");
     std::string chosen;
     if (pet && pet->is_string()) chosen = pet->get<std::string>();
@@ -200,7 +196,7 @@ Reply LevelBoxAnswers::takeStarBox(Json& state, const Json& params) const {
 }
 
 Reply LevelBoxAnswers::takeMapReward(Json& state, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto mapID = JsonField::wholeAt(p, "mapID");
     if (!mapID) return Reply::error("common_game_praram");
     auto chapter = _campaign.chapters.find(*mapID);
@@ -221,7 +217,7 @@ Reply LevelBoxAnswers::takeMapReward(Json& state, const Json& params) const {
 }
 
 Reply LevelBoxAnswers::randDropReward(const Json&, const Json& params) const {
-    const Json& p = paramsOf(params);
+    const Json& p = ActParams::of(params);
     const auto mapID = JsonField::wholeAt(p, "mapID");
     const auto sceneID = JsonField::wholeAt(p, "sceneID");
     if (!mapID || !sceneID || *sceneID <= 0 || *sceneID > 99) return Reply::error("common_game_praram");
@@ -255,7 +251,7 @@ Reply LevelBoxAnswers::queryBioData(Json& state, const Json&) const {
 }
 
 Reply LevelBoxAnswers::bioGetReward(Json& state, const Json& params) const {
-    const auto bioID = JsonField::wholeAt(paramsOf(params), "bioID");
+    const auto bioID = JsonField::wholeAt(ActParams::of(params), "bioID");
     if (!bioID) return Reply::error("common_game_praram");
     auto row = _bioLevels.find(*bioID);
     if (row == _bioLevels.end()) return Reply::error("common_game_praram");

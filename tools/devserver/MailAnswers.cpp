@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 
@@ -13,11 +14,6 @@ using platform::Json;
 using platform::JsonField;
 
 constexpr const char* kLists[] = {"sysMailText", "roleMail", "sysMailReward"};
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
 
 Json& mailBlock(Json& state) {
     Json& db = state[MailAnswers::BLOCK];
@@ -36,7 +32,7 @@ void MailAnswers::registerActs(ActTable& table) {
 }
 
 Reply MailAnswers::answer(const std::string& act, const Json& rawParams, Json& state) {
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     if (act == "getMailData") return Reply::success(mailBlock(state));
     if (act == "readMail") {
         const auto id = JsonField::wholeAt(params, "mailID");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -13,19 +14,6 @@ namespace {
 
 using platform::Json;
 using platform::JsonField;
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
-
-// A whole number parameter within [low, high]; nothing otherwise.
-std::optional<int64_t> within(const Json& params, const char* name, int64_t low, int64_t high) {
-    const Json* value = JsonField::find(params, name);
-    const auto whole = value ? JsonField::whole(*value) : std::nullopt;
-    if (!whole || *whole < low || *whole > high) return std::nullopt;
-    return whole;
-}
 
 const char* const kNames[] = {"Brisk", "Coral", "Dune"};
 const char* const kGuilds[] = {"Anchors", "Gulls", "Reefs"};
@@ -78,7 +66,7 @@ Json& PirateBossAnswers::block(Json& state) const {
 Reply PirateBossAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     if (act == "bossLeaderBoards") return board(params, state);
     if (act == "bossSelectCamp") return selectCamp(params, state);
     if (act == "bossTakeAward") return takeAward(params, state);
@@ -113,8 +101,8 @@ Reply PirateBossAnswers::data(Json& state) const {
 }
 
 Reply PirateBossAnswers::board(const Json& params, Json& state) const {
-    const auto type = within(params, "type", 1, 3);
-    const auto camp = within(params, "campID", 1, 3);
+    const auto type = ActParams::within(params, "type", 1, 3);
+    const auto camp = ActParams::within(params, "campID", 1, 3);
     if (!type || !camp) return Reply::error("common_game_praram");
     Json& db = block(state);
     Json list = Json::array();
@@ -137,7 +125,7 @@ Reply PirateBossAnswers::board(const Json& params, Json& state) const {
 }
 
 Reply PirateBossAnswers::selectCamp(const Json& params, Json& state) const {
-    const auto camp = within(params, "campID", 1, 3);
+    const auto camp = ActParams::within(params, "campID", 1, 3);
     if (!camp) return Reply::error("common_game_praram");
     Json& db = block(state);
     if (db["open"] != Json(true)) return Reply::error("pirateboss_not_open");
@@ -147,8 +135,8 @@ Reply PirateBossAnswers::selectCamp(const Json& params, Json& state) const {
 }
 
 Reply PirateBossAnswers::takeAward(const Json& params, Json& state) const {
-    const auto type = within(params, "type", 1, 2);
-    const auto id = within(params, "awardID", 1, INT32_MAX);
+    const auto type = ActParams::within(params, "type", 1, 2);
+    const auto id = ActParams::within(params, "awardID", 1, INT32_MAX);
     if (!type || !id) return Reply::error("common_game_praram");
     const auto& rows = *type == 1 ? _honorAwards : _killAwards;
     const auto row = rows.find(*id);
@@ -176,7 +164,7 @@ Reply PirateBossAnswers::takeAward(const Json& params, Json& state) const {
 }
 
 Reply PirateBossAnswers::buy(const Json& params, Json& state) const {
-    const auto num = within(params, "buyNum", 1, 999);
+    const auto num = ActParams::within(params, "buyNum", 1, 999);
     if (!num) return Reply::error("common_game_praram");
     Json& db = block(state);
     Json& record = db["record"];

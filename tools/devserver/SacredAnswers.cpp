@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -15,11 +16,6 @@ namespace {
 
 using platform::Json;
 using platform::JsonField;
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
 
 Json dataOf(const Json& canned) {
     const Json* data = JsonField::find(canned, "data");
@@ -176,7 +172,7 @@ Reply SacredAnswers::answer(const std::string& act, const Json& rawParams, Json&
                             int64_t now) const {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     Json& db = record(state);
     const Json* rank = JsonField::find(state, RANK);
     const int64_t myRank = JsonField::wholeOr(rank, "myRank", 0);

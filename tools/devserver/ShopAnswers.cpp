@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 
@@ -12,18 +13,6 @@ namespace {
 
 using platform::Json;
 using platform::JsonField;
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
-
-std::optional<int64_t> within(const Json& params, const char* name, int64_t low, int64_t high) {
-    const Json* value = JsonField::find(params, name);
-    const auto whole = value ? JsonField::whole(*value) : std::nullopt;
-    if (!whole || *whole < low || *whole > high) return std::nullopt;
-    return whole;
-}
 
 // One league good: `objNum` of `objID` for `price` medals, `limit` purchases (0 none).
 Json leagueGood(int64_t id, int64_t objID, int64_t objNum, int64_t price, int64_t limit, int64_t sort) {
@@ -57,22 +46,22 @@ void ShopAnswers::registerActs(ActTable& table) const {
 }
 
 Reply ShopAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     if (act == "shopQuery") return query(params, state);
     if (act == "shopBuyObject") return buy(params, state);
     return Reply::error("common_act_unknown");
 }
 
 Reply ShopAnswers::query(const Json& params, Json& state) const {
-    const auto type = within(params, "shopType", kLeagueShop, kLeagueShop);
+    const auto type = ActParams::within(params, "shopType", kLeagueShop, kLeagueShop);
     if (!type) return Reply::error("common_game_praram");
     const Json* db = JsonField::find(state, BLOCK);
     return Reply::success(Json{{"goods", goodsOf(*type)}, {"shopDB", db && db->is_object() ? *db : Json::object()}});
 }
 
 Reply ShopAnswers::buy(const Json& params, Json& state) const {
-    const auto id = within(params, "shopID", 1, INT32_MAX);
-    const auto num = within(params, "shopNum", 1, 999);
+    const auto id = ActParams::within(params, "shopID", 1, INT32_MAX);
+    const auto num = ActParams::within(params, "shopNum", 1, 999);
     if (!id || !num) return Reply::error("common_game_praram");
     std::optional<Json> good;
     for (const Json& row : goodsOf(kLeagueShop))

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -15,11 +16,6 @@ using platform::Json;
 using platform::JsonField;
 
 constexpr int64_t kItemDropType = 0;
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
 
 Json& starBlock(Json& state) {
     Json& db = state[StarAnswers::BLOCK];
@@ -51,7 +47,7 @@ void StarAnswers::registerActs(ActTable& table) const {
 }
 
 Reply StarAnswers::answer(const std::string& act, const Json& params, Json& state) const {
-    if (act == "active") return active(paramsOf(params), state);
+    if (act == "active") return active(ActParams::of(params), state);
     if (act == "query") return Reply::success(Json{{BLOCK, starBlock(state)}});
     return Reply::error("common_act_unknown");
 }

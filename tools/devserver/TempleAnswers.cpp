@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 
@@ -12,11 +13,6 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
-
 }  // namespace
 
 void TempleAnswers::registerActs(ActTable& table) {
@@ -24,7 +20,7 @@ void TempleAnswers::registerActs(ActTable& table) {
 }
 
 Reply TempleAnswers::submitMission(Json& state, const Json& params) {
-    const auto mission = JsonField::wholeAt(paramsOf(params), "mission");
+    const auto mission = JsonField::wholeAt(ActParams::of(params), "mission");
     if (!mission || *mission < 1) return Reply::error("common_game_praram");
     Json& record = state["templeDB"];
     if (!record.is_object()) record = Json{{"believer", 0}, {"mission", 1}};

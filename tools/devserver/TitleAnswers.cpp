@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -17,11 +18,6 @@ using platform::JsonField;
 constexpr int64_t kTitleItemType = 16;
 constexpr int64_t kPermanentGroup = 20;
 constexpr int64_t kPermanentType = 3;
-
-const Json& paramsOf(const Json& params) {
-    const Json* inner = JsonField::find(params, "params");
-    return inner && inner->is_object() ? *inner : params;
-}
 
 int64_t held(const Json& state, int64_t item) {
     const Json* bag = JsonField::find(state, "itemDB");
@@ -62,7 +58,7 @@ Json& TitleAnswers::titles(Json& state, int64_t now) const {
 }
 
 Reply TitleAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) const {
-    const Json& params = paramsOf(rawParams);
+    const Json& params = ActParams::of(rawParams);
     const auto id = JsonField::wholeAt(params, "titleID");
     const auto title = id ? _titles.find(*id) : _titles.end();
     if (title == _titles.end()) return Reply::error("title_not_exist");
