@@ -37,13 +37,7 @@ c_Icon* iconIn(const std::shared_ptr<platform::Node>& holder) {
 BattlePetAllyTip::BattlePetAllyTip() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->getChildByName("ProjectNode_1")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseListener(whileAlive([this] { hide(); }));
-        }
-    }
+    c_Border::Big::dress(root->getChildByName("ProjectNode_1"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
     if (auto heading = asText(ui("Text_76"))) heading->setString(texts::get(kTextHeading));
     const char* captions[] = {"Text_1_1", "Text_2_2", "Text_3_3", "Text_4_4"};
     for (size_t i = 0; i < 4; ++i)

@@ -26,13 +26,7 @@ GiftRewardPreview::GiftRewardPreview(const std::string& title, const Json& giftO
         desc->setString(texts::get(gift ? 145009 : 145010));
         desc->enableOutline({0, 0, 0, 255}, 1);
     }
-    if (auto frameNode = root->findByName("nodeBorder")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(title);
-            frame->setCloseListener([this] { hide(); });
-        }
-    }
+    c_Border::Big::dress(root->findByName("nodeBorder"), title, [this] { hide(); });
     auto lv = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("lv"));
     if (!lv) return;
     for (const Json& entry : list) {

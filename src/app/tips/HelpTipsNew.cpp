@@ -9,13 +9,7 @@
 HelpTipsNew::HelpTipsNew(const std::string& title, const std::string& content) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->findByName("ProjectNode_1")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(200003));
-            frame->setCloseListener([this] { hide(); });
-        }
-    }
+    c_Border::Big::dress(root->findByName("ProjectNode_1"), texts::get(200003), [this] { hide(); });
     auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
     if (auto l = text("lblTitle")) {
         l->setString(title);

@@ -13,13 +13,7 @@
 NewHelpTips::NewHelpTips(const std::vector<std::string>& titles, const std::vector<std::string>& contents) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->findByName("bigBorder")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(200003));
-            frame->setCloseListener([this] { hide(); });
-        }
-    }
+    c_Border::Big::dress(root->findByName("bigBorder"), texts::get(200003), [this] { hide(); });
     auto list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("listview"));
     if (!list) return;
     const float width = list->getContentSize().width;

@@ -57,13 +57,7 @@ PlayerInfo::PlayerInfo() {
     auto set = [&](const char* name, const std::string& value) {
         if (auto l = label(name)) l->setString(value);
     };
-    if (auto frameNode = LayoutReader::find(root, "ProjectNode_1")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(200005));
-            frame->setCloseListener([this] { hide(); });
-        }
-    }
+    c_Border::Big::dress(LayoutReader::find(root, "ProjectNode_1"), texts::get(200005), [this] { hide(); });
     showFace();
     const Json& role = g_selfModel ? g_selfModel->getRoleVo() : Json::object();
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;

@@ -82,13 +82,8 @@ StrengthenMasters::StrengthenMasters() {
     _bAni = false;
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->findByName("nodeBorder")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseListener(whileAlive([this] { onCloseBtnClick(); }));
-        }
-    }
+    c_Border::Big::dress(root->findByName("nodeBorder"), texts::get(kTextTitle),
+                         whileAlive([this] { onCloseBtnClick(); }));
     for (int n = 1; n <= 4; ++n) {
         const std::string slot = std::to_string(n);
         if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_equip_" + slot))) {

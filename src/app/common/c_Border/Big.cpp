@@ -21,4 +21,15 @@ void Big::setCustomContentSize(float width, float height) {
     if (auto close = getUI("btnClose")) close->setPosition(width - 36, height - 10);
 }
 
+Big* Big::dress(const std::shared_ptr<platform::Node>& node, const std::optional<std::string>& title,
+                std::function<void()> onClose) {
+    if (!node) return nullptr;
+    c_Base::createNodeFromNode_ccs(node, "c_Border.Big");
+    auto* frame = c_Base::viewOf<Big>(node.get());
+    if (!frame) return nullptr;
+    frame->setTitle(title);
+    frame->setCloseListener(std::move(onClose));
+    return frame;
+}
+
 }  // namespace c_Border

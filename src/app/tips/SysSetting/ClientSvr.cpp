@@ -29,11 +29,6 @@ ClientSvr::ClientSvr() {
         rich->setPosition(content->getPosition());
         if (auto parent = content->getParentPtr()) parent->addChild(rich, content->getLocalZOrder());
     }
-    if (auto frameNode = LayoutReader::find(root, "ProjectNode_1")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTitleText));
-            frame->setCloseListener([this] { BroadCast::backToSettings(*this); });
-        }
-    }
+    c_Border::Big::dress(LayoutReader::find(root, "ProjectNode_1"), texts::get(kTitleText),
+                         [this] { BroadCast::backToSettings(*this); });
 }

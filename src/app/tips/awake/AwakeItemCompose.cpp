@@ -92,13 +92,7 @@ void openObtainWay(int64_t id) {
 AwakeItemCompose::AwakeItemCompose(std::shared_ptr<AwakeItem> item) {
     auto root = loadContent(kLayout);
     if (!root || !item) return;
-    if (auto frameNode = root->findByName("frame")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTitleText));
-            frame->setCloseListener([this] { hide(); });
-        }
-    }
+    c_Border::Big::dress(root->findByName("frame"), texts::get(kTitleText), [this] { hide(); });
     _strip = find<platform::ui::ListView>(root, "lv");
     if (_strip) _strip->setBounceEnabled(false);
     if (auto node = root->findByName("mark")) c_Base::createNodeFromNode_ccs(node, "c_AwakeMark");

@@ -18,13 +18,7 @@ AwakeItemPreview::AwakeItemPreview(const Json& rows)
     : _rows(std::make_unique<Json>(rows.is_array() ? rows : Json::array())) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->findByName("frame")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTitleText));
-            frame->setCloseListener([this] { hide(); });
-        }
-    }
+    c_Border::Big::dress(root->findByName("frame"), texts::get(kTitleText), [this] { hide(); });
     if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose"))) {
         close->setTitleText(texts::get(kCloseText));
         close->addClickEventListener([this](platform::ui::Widget*) { hide(); });

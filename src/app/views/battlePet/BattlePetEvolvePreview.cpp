@@ -28,13 +28,7 @@ const Json* refineRow(int64_t level) {
 BattlePetEvolvePreview::BattlePetEvolvePreview(std::shared_ptr<BattlePet> battlePet) : _battlePet(std::move(battlePet)) {
     auto root = loadContent(kLayout);
     if (!root || !_battlePet) return;
-    if (auto frameNode = root->getChildByName("frame")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseListener(whileAlive([this] { hide(); }));
-        }
-    }
+    c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
     if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(ui("btnClose"))) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));

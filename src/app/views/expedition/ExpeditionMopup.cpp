@@ -42,13 +42,7 @@ ExpeditionMopup::ExpeditionMopup(Closed closed, int64_t group)
     : _closed(std::move(closed)), _reply(std::make_unique<Json>(Json::object())) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = part("ProjectNode_1")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseListener(whileAlive([this] { close(); }));
-        }
-    }
+    c_Border::Big::dress(part("ProjectNode_1"), texts::get(kTextTitle), whileAlive([this] { close(); }));
     if (auto done = std::dynamic_pointer_cast<platform::ui::Button>(part("btnChallenge"))) {
         done->setTitleText(texts::get(kTextDone));
         done->setVisible(false);

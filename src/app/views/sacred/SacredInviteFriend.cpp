@@ -29,13 +29,7 @@ const bool registered = [] {
 SacredInviteFriend::SacredInviteFriend() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->getChildByName("frame")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseListener(whileAlive([this] { hide(); }));
-        }
-    }
+    c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
     if (auto empty = std::dynamic_pointer_cast<platform::ui::Text>(part("lblEmpty"))) {
         empty->setString(texts::get(kTextEmpty));
         empty->setVisible(false);

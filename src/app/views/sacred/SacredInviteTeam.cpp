@@ -48,13 +48,7 @@ SacredInviteTeam::SacredInviteTeam() {
     _tabs = _inRoom && !_captain ? 1 : 2;
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->getChildByName("frame")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseListener(whileAlive([this] { hide(); }));
-        }
-    }
+    c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
     const int second = _captain ? kTextApplies : kTextRooms;
     for (int t = 1; t <= 2; ++t) {
         auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(("btnTab" + std::to_string(t)).c_str()));

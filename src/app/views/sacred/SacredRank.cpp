@@ -84,13 +84,7 @@ std::string SacredRank::effectsOf(const Json& row, const std::string& between, b
 SacredRank::SacredRank() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->getChildByName("frame")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
-        if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseListener(whileAlive([this] { hide(); }));
-        }
-    }
+    c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
     if (auto ok = std::dynamic_pointer_cast<platform::ui::Button>(part("btnOk"))) {
         ok->setTitleText(texts::get(kTextClose));
         ok->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
