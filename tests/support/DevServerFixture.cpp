@@ -52,9 +52,22 @@ void DevServerFixture::awaitAnswers() {
     // A request the server is answering ends on its answer, never on the clock: however
     // long a loaded machine keeps the server's threads waiting, no frame runs meanwhile,
     // so neither a test's virtual deadline nor the client's own time-out passes first.
-    // Requests the script holds or delays let the clock run, as their tests want.
+    // Only the requests open when the wait begins are awaited: one that their answers
+    // start waits for the next frame, as it would on an idle machine, so a test still
+    // sees each step of a chain. Requests the script holds or delays, and those to other
+    // peers, let the clock run, as their tests want.
     HttpClient& http = HttpClient::getInstance();
-    auto answering = [&] { return _server->isRunning() && http.getActiveCount() > _server->waitingOnPurpose(); };
+    const std::string origin = _server->baseUrl() + "/";
+    std::vector<std::weak_ptr<HttpRequest>> awaited;
+    for (const auto& open : http.getActiveRequests())
+        if (auto request = open.lock(); request && request->getUrl().compare(0, origin.size(), origin) == 0)
+            awaited.push_back(open);
+    auto answering = [&] {
+        size_t open = 0;
+        for (const auto& request : awaited)
+            if (auto r = request.lock(); r && r->getState() == HttpRequest::State::running) ++open;
+        return _server->isRunning() && open > _server->waitingOnPurpose();
+    };
     if (!answering()) {
         _hung = false;
         return;

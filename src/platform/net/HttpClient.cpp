@@ -345,6 +345,12 @@ void HttpClient::cancelAll() {
 
 size_t HttpClient::getActiveCount() const { return _impl->transfers.size(); }
 
+std::vector<std::weak_ptr<HttpRequest>> HttpClient::getActiveRequests() const {
+    std::vector<std::weak_ptr<HttpRequest>> active;
+    for (const auto& t : _impl->transfers) active.push_back(t->request);
+    return active;
+}
+
 void HttpClient::waitForActivity(double maxSeconds) {
     if (_impl->transfers.empty() || !_impl->multi || !(maxSeconds > 0)) return;
     int ms = static_cast<int>(std::clamp(maxSeconds * 1000.0, 0.0, 1000.0));

@@ -8,6 +8,7 @@
 // poll() must be called by hand.
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -41,6 +42,8 @@ public:
 
     // Requests started and not yet ended.
     size_t getActiveCount() const;
+    // The same requests, for loops that wait on one server's answers (tests).
+    std::vector<std::weak_ptr<HttpRequest>> getActiveRequests() const;
 
 private:
     struct Impl;

@@ -110,13 +110,20 @@ TEST_F(CorsairFightWorldTest, OneOrderTooFewAsksTheQuickBuyForOrdersAndSendsNoth
 TEST_F(CorsairFightWorldTest, ARefusedFightFloatsItsCodesTextAndAsksForThePiratesAgain) {
     auto fight = panel("7003");
     ASSERT_TRUE(fight);
+    world.server().clearRequests();
     fight->onFight(0);
-    // The refusal floats its text, and only then is the list asked for again (other
-    // screens may ask for it meanwhile).
+    // The refusal floats its text, and the list is asked for again after the refused
+    // fight (other screens may ask for it meanwhile).
     const std::string refused = g_svrManager->getErrorText("corsair_pirate_not_shared");
     ASSERT_TRUE(world.pumpUntil([&] { return tipsShow(refused); })) << "the refusal's text did not float";
-    const size_t lists = world.server().requestCount("corsairQueryPirate");
-    ASSERT_TRUE(world.pumpUntil([&] { return world.server().requestCount("corsairQueryPirate") > lists; }));
+    ASSERT_TRUE(world.pumpUntil([&] {
+        bool fought = false;
+        for (const auto& request : world.server().requests()) {
+            fought = fought || request.act == "corsairQueryFight";
+            if (fought && request.act == "corsairQueryPirate") return true;
+        }
+        return false;
+    }));
     EXPECT_TRUE(g_pirateManager->getFightPirateID().is_null());
 }
 

@@ -70,8 +70,15 @@ protected:
         _nodes.push_back(view);
         return view;
     }
-    Json sent(const std::string& act) {
-        auto request = world.server().lastRequest(act);
+    Json sent(const std::string& act) { return paramsOf(world.server().lastRequest(act)); }
+    // The first request of the act since the test began (the one-key robbing sends its
+    // next batch as soon as the first is answered).
+    Json sentFirst(const std::string& act) {
+        for (const auto& request : world.server().requests())
+            if (request.act == act) return paramsOf(request);
+        return nullptr;
+    }
+    static Json paramsOf(const std::optional<devserver::Request>& request) {
         if (!request) return nullptr;
         Json params = Json::parse(request->paramsText);
         params.erase("mod");
@@ -343,9 +350,9 @@ TEST_F(RobHolyWorldTest, OneKeyRobbingShortOfMpUsesAnItemFirstOrSendsNothing) {
     });
     auto tip = std::make_shared<OneKeyHoly>(*g_holyManager->getHolyItem(60001), true);
     g_tipManager->addChild(tip);
-    ASSERT_TRUE(world.pumpUntil([&] { return received("robHoly") == 1; }));
+    ASSERT_TRUE(world.pumpUntil([&] { return received("robHoly") >= 1; }));
     EXPECT_EQ(sent("useMP"), (Json{{"itemID", 42505}}));
-    const Json batch = sent("robHoly");
+    const Json batch = sentFirst("robHoly");
     EXPECT_FALSE(batch.contains("num")) << "the batch after an MP item";
     EXPECT_EQ(batch.value("mopup", Json()), Json(1));
     EXPECT_EQ(batch.value("fragmentID", Json()), (Json{70011, 70012}));
