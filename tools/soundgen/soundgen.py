@@ -22,6 +22,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import synth  # noqa: E402
 from sound_catalogue import SoundCatalogue  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artgen"))
+from artgen import ArtWriter  # noqa: E402
+
 MANIFEST = "generated-sound.txt"
 ENCODER = "lame"
 # Raw 16-bit mono samples in, constant bit rate out; no ID3 tag, so nothing but the
@@ -85,29 +88,10 @@ class SoundWriter:
         self.outputs[MANIFEST] = ("\n".join(sorted(n for n in self.outputs)) + "\n").encode()
         return self
 
-    def changes(self):
-        """("new" | "changed" | "stale", name): stale ones it wrote before and names no more."""
-        out = [("stale", name) for name in sorted(self.generated - set(self.outputs))
-               if os.path.exists(os.path.join(self.res, name))]
-        for name, data in sorted(self.outputs.items()):
-            path = os.path.join(self.res, name)
-            if not os.path.exists(path):
-                out.append(("new", name))
-            else:
-                with open(path, "rb") as f:
-                    if f.read() != data:
-                        out.append(("changed", name))
-        return out
-
-    def write(self):
-        for kind, name in self.changes():
-            path = os.path.join(self.res, name)
-            if kind == "stale":
-                os.remove(path)
-                continue
-            os.makedirs(os.path.dirname(path), exist_ok=True)
-            with open(path, "wb") as f:
-                f.write(self.outputs[name])
+    # New, changed and stale files are told and written as the art generator does, against
+    # this generator's own list.
+    changes = ArtWriter.changes
+    write = ArtWriter.write
 
 
 def main():
