@@ -79,6 +79,8 @@ def tone(seconds, f0, f1=None, amp=1.0, attack=0.005, decay=None, partials=((1, 
     if n <= 0:
         return []
     f1 = f0 if f1 is None else f1
+    # A partial above what the rate can carry would fold back as a false, harsh tone.
+    partials = [p for p in partials if max(f0, f1) * p[0] < RATE * 0.45] or partials[:1]
     glide = (f1 / f0) ** (1 / n)
     fall = math.exp(-1 / (decay * RATE)) if decay else 1.0
     att = max(1, int(attack * RATE))
