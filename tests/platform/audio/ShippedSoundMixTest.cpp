@@ -46,7 +46,11 @@ public:
         const long wanted = static_cast<long>(seconds * _rate) * _channels;
         return _more.wait_for(lock, std::chrono::seconds(5), [&] { return _samples >= wanted; });
     }
-    void setFormat(int rate, int channels) { _rate = rate, _channels = channels; }
+    void setFormat(int rate, int channels) {
+        std::lock_guard lock(_m);
+        _rate = rate;
+        _channels = channels;
+    }
     int peak() {
         std::lock_guard lock(_m);
         return _peak;
