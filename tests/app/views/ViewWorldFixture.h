@@ -83,6 +83,9 @@ protected:
         Heard login;
         send("RoleInfo", login, {{"device_id", "d"}});
         EXPECT_TRUE(world.pumpUntil([&] { return login.replies == 1; }));
+        // What the login's answer asks for next (the guild, the award centre) is answered
+        // before a test scripts the world, so that no answer of the old script lands late.
+        EXPECT_TRUE(world.settle());
     }
     ~ViewWorldFixture() override {
         if (_view) _view->removeFromParent();
