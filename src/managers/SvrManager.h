@@ -89,8 +89,12 @@ public:
 
     // {"svr": "gameSvr", "param": {uuid, token, tm, ver}} for game requests.
     platform::Json getOtherParams() const;
-    // The login token last issued; "" before the first.
+    // The login token last issued; "" before the first. Every game request carries it:
+    // the game server takes a request of the account only with its current session's.
     const std::string& getToken() const { return _token; }
+    // A session opened outside the login chain (an account the world logged in for a
+    // test) hands its token here, as a login reply would.
+    void setToken(std::string token) { _token = std::move(token); }
 
     // ---- login chain and heartbeat ----
     using Done = std::function<void()>;
