@@ -184,7 +184,13 @@ struct ChatServer::Impl {
         if (!session.speaker) return session.send(refusal("common_offline_outtime"));
         for (auto field = session.speaker->begin(); field != session.speaker->end(); ++field)
             (*frame)[field.key()] = field.value();
-        outer->broadcast(nlohmann::json{{"code", "success"}, {"data", *frame}}.dump());
+        sendAll(nlohmann::json{{"code", "success"}, {"data", *frame}}.dump());
+    }
+
+    // On the server's thread: in order with what the thread sends next.
+    void sendAll(const std::string& text) {
+        auto all = sessions;  // a client that fell behind is forgotten while sending
+        for (auto& [id, session] : all) session->send(text);
     }
 
     void logIn(Session& session, const nlohmann::json& frame) {
@@ -258,10 +264,7 @@ void ChatServer::setLogin(Login login) {
 }
 
 void ChatServer::broadcast(const std::string& text) {
-    asio::post(_impl->io, [impl = _impl.get(), text] {
-        auto sessions = impl->sessions;  // a client that fell behind is forgotten while sending
-        for (auto& [id, session] : sessions) session->send(text);
-    });
+    asio::post(_impl->io, [impl = _impl.get(), text] { impl->sendAll(text); });
 }
 
 void ChatServer::sendTo(int client, const std::string& text) {
