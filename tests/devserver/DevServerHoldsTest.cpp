@@ -14,7 +14,6 @@
 #include "devserver/ActTable.h"
 #include "devserver/DevServer.h"
 #include "devserver/SignatureLedger.h"
-#include "platform/net/HttpRequest.h"
 #include "platform/net/WebSocketClient.h"
 #include "support/DevServerFixture.h"
 #include "support/SourceTree.h"
@@ -28,20 +27,6 @@ using devserver::SignatureLedger;
 using platform::test::DevServerFixture;
 
 namespace {
-
-// One address, pumped until it is answered: the reply's JSON (discarded when none).
-Json fetch(DevServerFixture& world, const std::string& url) {
-    auto request = HttpRequest::create(url);
-    auto body = std::make_shared<std::string>();
-    auto ended = std::make_shared<bool>(false);
-    request->setListener([body, ended](HttpEvent, const HttpResponse& response) {
-        *body = response.body;
-        *ended = true;
-    });
-    EXPECT_TRUE(request->start());
-    EXPECT_TRUE(world.pumpUntil([&] { return *ended; })) << url;
-    return Json::parse(*body, nullptr, false);
-}
 
 Json params(const std::string& mod, const std::string& act, Json more = Json::object()) {
     more["mod"] = mod;
@@ -142,7 +127,7 @@ TEST(DevServerHolds, AGameRequestNeedsItsAccountsCurrentSessionToken) {
     };
     for (const Case& c : {Case{"no token", ""}, Case{"his own token", bobToken}, Case{"a guess", std::string(32, '0')},
                           Case{"her token cut short", annToken.substr(0, 31)}})
-        EXPECT_EQ(code(fetch(world, world.signedGameUrl(rename, ann, "", c.token))), "common_offline_outtime") << c.what;
+        EXPECT_EQ(code(world.fetch(world.signedGameUrl(rename, ann, "", c.token))), "common_offline_outtime") << c.what;
     const Json kept = role(world, ann);
     EXPECT_EQ(kept["roleDB"]["roleName"], "Wanderer");
     EXPECT_EQ(kept["roleDB"]["diamond"], diamonds) << "nobody paid for a rename";
@@ -152,8 +137,8 @@ TEST(DevServerHolds, AGameRequestNeedsItsAccountsCurrentSessionToken) {
     ASSERT_EQ(code(again), "success");
     EXPECT_NE(again.value("token", ""), annToken);
     const std::string roleInfo = params("Player", "roleInfo").dump();
-    EXPECT_EQ(code(fetch(world, world.signedGameUrl(roleInfo, ann, "", annToken))), "common_offline_outtime");
-    EXPECT_EQ(code(fetch(world, world.signedGameUrl(roleInfo, ann, "", again.value("token", "")))), "success");
+    EXPECT_EQ(code(world.fetch(world.signedGameUrl(roleInfo, ann, "", annToken))), "common_offline_outtime");
+    EXPECT_EQ(code(world.fetch(world.signedGameUrl(roleInfo, ann, "", again.value("token", "")))), "success");
 }
 
 TEST(DevServerHolds, AChannelLoginIsRefusedUnlessTheWorldTrustsChannels) {
@@ -201,17 +186,17 @@ TEST(DevServerHolds, ASignedAddressIsAnsweredOnceAndAStaleOneNotAtAll) {
     const std::string ann = world.server().logIn("ann");
     const int64_t diamonds = role(world, ann)["roleDB"]["diamond"];
     const std::string url = world.signedGameUrl(params("Player", "modifyRoleName", {{"name", "Once"}}).dump(), ann);
-    EXPECT_EQ(code(fetch(world, url)), "success");
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(code(fetch(world, url)), "common_sign_error") << "copy " << i;
+    EXPECT_EQ(code(world.fetch(url)), "success");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(code(world.fetch(url)), "common_sign_error") << "copy " << i;
     EXPECT_EQ(role(world, ann)["roleDB"]["diamond"], diamonds - 100) << "one rename paid for";
 
     // Dated 2001, or more than the window before the account's newest request.
     const std::string roleInfo = params("Player", "roleInfo").dump();
-    EXPECT_EQ(code(fetch(world, world.signedGameUrl(roleInfo, ann, "978307200"))), "common_sign_error");
+    EXPECT_EQ(code(world.fetch(world.signedGameUrl(roleInfo, ann, "978307200"))), "common_sign_error");
     const std::string old = std::to_string(static_cast<int64_t>(world.clock().epochSeconds()) -
                                            SignatureLedger::kWindowSeconds - 5);
-    EXPECT_EQ(code(fetch(world, world.signedGameUrl(roleInfo, ann, old))), "common_sign_error");
-    EXPECT_EQ(code(fetch(world, world.signedGameUrl(roleInfo, ann))), "success") << "a new one is answered";
+    EXPECT_EQ(code(world.fetch(world.signedGameUrl(roleInfo, ann, old))), "common_sign_error");
+    EXPECT_EQ(code(world.fetch(world.signedGameUrl(roleInfo, ann))), "success") << "a new one is answered";
 }
 
 // The client sends a request that failed on the way again, unchanged.
@@ -227,9 +212,9 @@ TEST(DevServerHolds, TheClientsRetryAfterATransportFaultIsAnswered) {
         return dropped;
     });
     const std::string url = world.signedGameUrl(params("Player", "modifyRoleName", {{"name", "Again"}}).dump(), ann);
-    EXPECT_TRUE(fetch(world, url).is_discarded()) << "no answer came";
-    EXPECT_EQ(code(fetch(world, url)), "success") << "the retry is answered";
-    EXPECT_EQ(code(fetch(world, url)), "common_sign_error") << "and answered once";
+    EXPECT_TRUE(world.fetch(url).is_discarded()) << "no answer came";
+    EXPECT_EQ(code(world.fetch(url)), "success") << "the retry is answered";
+    EXPECT_EQ(code(world.fetch(url)), "common_sign_error") << "and answered once";
     EXPECT_EQ(role(world, ann)["roleDB"]["roleName"], "Again");
 }
 
@@ -342,9 +327,9 @@ TEST(DevServerHolds, TheTutorialListKeepsEachStepOfTheTableOnce) {
     const std::string ann = world.server().logIn("ann");
     const std::string roleInfo = params("Player", "roleInfo").dump();
     for (const char* guide : {"1001", "1001", "999999", "abc", "-1", "1002", "1001.5", "%00"})
-        ASSERT_EQ(code(fetch(world, world.signedGameUrl(roleInfo, ann) + "&guide=" + guide)), "success") << guide;
+        ASSERT_EQ(code(world.fetch(world.signedGameUrl(roleInfo, ann) + "&guide=" + guide)), "success") << guide;
     for (int i = 0; i < 200; ++i)
-        fetch(world, world.signedGameUrl(roleInfo, ann) + "&guide=" + std::to_string(1000 + i % 40));
+        world.fetch(world.signedGameUrl(roleInfo, ann) + "&guide=" + std::to_string(1000 + i % 40));
     EXPECT_EQ(code(world.sendSigned(params("Guide", "finishStep", {{"guide", 1002}}), ann)), "success");
     EXPECT_EQ(code(world.sendSigned(params("Guide", "finishStep", {{"guide", "x"}}), ann)), "success");
     const Json guide = role(world, ann)["guide"];

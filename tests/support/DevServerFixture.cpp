@@ -101,7 +101,11 @@ std::string DevServerFixture::signedGameUrl(const std::string& paramsText, const
 }
 
 platform::Json DevServerFixture::sendSigned(const platform::Json& params, const std::string& uuid) {
-    auto request = HttpRequest::create(signedGameUrl(params.dump(), uuid));
+    return fetch(signedGameUrl(params.dump(), uuid));
+}
+
+platform::Json DevServerFixture::fetch(const std::string& url) {
+    auto request = HttpRequest::create(url);
     auto body = std::make_shared<std::string>();
     auto ended = std::make_shared<bool>(false);
     request->setListener([body, ended](HttpEvent, const HttpResponse& response) {
@@ -109,7 +113,7 @@ platform::Json DevServerFixture::sendSigned(const platform::Json& params, const 
         *ended = true;
     });
     EXPECT_TRUE(request->start());
-    EXPECT_TRUE(pumpUntil([&] { return *ended; })) << params.dump();
+    EXPECT_TRUE(pumpUntil([&] { return *ended; })) << url.substr(0, url.find('?'));  // the query holds secrets
     return platform::Json::parse(*body, nullptr, false);
 }
 

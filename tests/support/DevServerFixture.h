@@ -74,6 +74,9 @@ public:
     // One signed game request of the account (`params` carries its mod and act), pumped
     // until it is answered: the reply's body as JSON (discarded when it is none).
     platform::Json sendSigned(const platform::Json& params, const std::string& uuid);
+    // One request of the address, pumped until it is answered: the reply's body as JSON
+    // (discarded when it is none).
+    platform::Json fetch(const std::string& url);
     // The sample world of the source tree, as the README's main command serves it.
     static devserver::DevServer::Options sampleWorld();
 

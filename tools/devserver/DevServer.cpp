@@ -559,9 +559,9 @@ struct DevServer::Impl {
         std::optional<std::string> claimed;  // the ledger's account of a claimed signature
         Reply reply = answer(request, claimed);
         const std::string sign = request.value("sign");
-        // Only a reply that is sent as one can be a client's answer; any other end makes
-        // the client's retry a new request.
-        const bool answers = reply.status == 200 && !reply.dropConnection && !reply.rawBody;
+        // Only a reply that is sent as one can be a client's answer; any other end (a
+        // test's broken exchange among them) makes the client's retry a new request.
+        const bool answers = reply.status == 200 && !reply.dropConnection && !reply.rawBody && !reply.tamperSignature;
         if (claimed && answers) signatures.answered(*claimed, sign, reply);
         if (claimed && !answers) signatures.forget(*claimed, sign);
         double wait = 0;
