@@ -41,6 +41,7 @@ function(petclient_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
+  set_property(GLOBAL APPEND PROPERTY PETCLIENT_TEST_PROGRAMS ${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   petclient_use_pch(${name})
   gtest_discover_tests(${name}

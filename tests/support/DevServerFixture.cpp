@@ -40,6 +40,7 @@ DevServerFixture::~DevServerFixture() {
 }
 
 void DevServerFixture::pump() {
+    awaitAnswers();
     _harness.step();
     HttpClient& http = HttpClient::getInstance();
     bool httpWork = http.getActiveCount() > 0;
@@ -47,6 +48,30 @@ void DevServerFixture::pump() {
     if (httpWork) http.waitForActivity(0.005);
     if (socketWork) WebSocketClient::waitForActivity(httpWork ? 0.001 : 0.005);
     if (!httpWork && !socketWork) std::this_thread::yield();
+}
+
+void DevServerFixture::awaitAnswers() {
+    // A request the server is answering ends on its answer, never on the clock: however
+    // long a loaded machine keeps the server's threads waiting, no frame runs meanwhile,
+    // so neither a test's virtual deadline nor the client's own time-out passes first.
+    // Requests the script holds or delays let the clock run, as their tests want.
+    HttpClient& http = HttpClient::getInstance();
+    auto answering = [&] { return _server->isRunning() && http.getActiveCount() > _server->waitingOnPurpose(); };
+    if (!answering()) {
+        _hung = false;
+        return;
+    }
+    if (_hung) return;
+    const auto cap = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealTimeCapSeconds);
+    while (answering()) {
+        if (std::chrono::steady_clock::now() > cap) {
+            // A hang, not a slow answer: frames run again so that the test can fail.
+            _hung = true;
+            return;
+        }
+        http.waitForActivity(0.05);
+        http.poll();
+    }
 }
 
 bool DevServerFixture::settle(double virtualSeconds) {

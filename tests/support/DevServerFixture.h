@@ -3,10 +3,12 @@
 // a headless director on the virtual clock (the Harness), and a pump that runs frames
 // until a condition holds or a virtual deadline passes.
 //
-// Each frame advances the virtual clock by 1/60 s and runs the main loop (which polls
-// HTTP and WebSocket), then waits briefly on the network's sockets so the server threads
-// can answer. No test sleeps: virtual time only moves frame by frame, and a real-time
-// cap ends a loop that would otherwise hang, as a failure.
+// Before each frame the answers of the requests the server is working on are awaited in
+// real time, so that a loaded machine delays a test but never runs its clock out; each
+// frame then advances the virtual clock by 1/60 s and runs the main loop (which polls
+// HTTP and WebSocket), and waits briefly on the network's sockets. No test sleeps:
+// virtual time only moves frame by frame, and a real-time cap ends a loop that would
+// otherwise hang, as a failure.
 #include <functional>
 #include <cstdint>
 #include <memory>
@@ -47,8 +49,13 @@ public:
     // the program run again would: it has then only what its database file kept.
     bool restart();
 
-    // One frame, then a short wait for network activity.
+    // The answers of the requests the server is working on, then one frame, then a short
+    // wait for network activity.
     void pump();
+    // Waits in real time, without running frames, until every open request is answered
+    // or held on purpose by the script (see DevServer::waitingOnPurpose); a request still
+    // open after kRealTimeCapSeconds is taken for a hang, and frames run on past it.
+    void awaitAnswers();
     // Frames until `condition` holds (true) or `virtualSeconds` have passed (false).
     bool pumpUntil(const std::function<bool()>& condition, double virtualSeconds = 30.0);
     // Frames for `virtualSeconds`.
@@ -85,6 +92,7 @@ private:
     std::string _gameKey;
     devserver::DevServer::Options _options;
     std::unique_ptr<devserver::DevServer> _server;
+    bool _hung = false;
     bool _started = false;
     int64_t _lastTm = 0;
 };

@@ -164,6 +164,9 @@ struct DevServer::Impl {
     // connection last finished an answer (its next request head is due from then).
     std::map<int, int> answering;
     std::map<int, std::chrono::steady_clock::time_point> answeredAt;
+    // Requests whose answer waits on purpose (a scripted delay, `neverAnswer`): a test's
+    // pump lets its clock run past those, and waits out every other open request.
+    std::atomic<size_t> waitingOnPurpose{0};
 
     std::thread watchdog;
 
@@ -571,8 +574,12 @@ struct DevServer::Impl {
             wait = delay;
         }
         wait += reply.delaySeconds;
-        waitReal(wait);
-        if (reply.neverAnswer) hold();
+        if (wait > 0 || reply.neverAnswer) {
+            ++waitingOnPurpose;
+            waitReal(wait);
+            if (reply.neverAnswer) hold();
+            --waitingOnPurpose;
+        }
         if (reply.dropConnection) {
             shutdownConnections(boundPort, h.remote_port);
             response.status = 500;
@@ -789,6 +796,8 @@ void DevServer::setServerTime(std::optional<int64_t> seconds) {
     std::lock_guard lock(_impl->mutex);
     _impl->serverTime = seconds;
 }
+
+size_t DevServer::waitingOnPurpose() const { return _impl->waitingOnPurpose.load(); }
 
 void DevServer::releaseHeld() {
     {

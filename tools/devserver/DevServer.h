@@ -154,6 +154,9 @@ public:
     void setServerTime(std::optional<int64_t> seconds);
     // Lets go of requests held by a reply with `neverAnswer` (they answer as scripted).
     void releaseHeld();
+    // Requests being held or delayed by the script (`neverAnswer`, setDelay, a reply's
+    // delaySeconds): every other request the server has is one it is answering now.
+    size_t waitingOnPurpose() const;
     // Registers the account `name` when it is new and opens its session unless one is
     // open, as a client's login would; returns its aUUID (the uuid of its game requests).
     std::string logIn(const std::string& name);
