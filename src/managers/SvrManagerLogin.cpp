@@ -74,7 +74,7 @@ void SvrManager::accountRequest(const std::string& act, Done onSuccess, const Js
     Json sent = params.is_object() ? params : Json::object();
     Json common = {{"svr", "accountSvr"},
                    {"param", {{"uuid", ""}, {"token", ""},
-                              {"tm", static_cast<int64_t>(std::floor(localSeconds()))},
+                              {"tm", nextRequestTime()},
                               {"ver", g_launcherConfig.GAME_VERSION}}}};
     std::weak_ptr<Life> life = _life;
     // The account server's replies leave the server clock alone: it is the game
