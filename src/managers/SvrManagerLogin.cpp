@@ -91,6 +91,9 @@ void SvrManager::accountRequest(const std::string& act, Done onSuccess, const Js
                     if (auto account = data->find("accountDB"); account != data->end() && account->is_object())
                         uuid = account->value("aUUID", Json());
                 if (g_localShare && !uuid.is_object()) g_localShare->update("auuid", uuid);
+                // The session the login opened: every game request carries its token.
+                if (auto token = reply.find("token"); token != reply.end() && token->is_string())
+                    self._token = token->get<std::string>();
                 if (g_selfModel) g_selfModel->setLoginData(reply);
                 if (onSuccess) onSuccess();
                 return;

@@ -403,6 +403,12 @@ struct DevServer::Impl {
         }
         // A test's scripted answer runs outside any transaction: it may take its time.
         if (handler) {
+            // A script decides each of its answers, faults among them: its requests are
+            // not remembered, so that the client's retry meets the script again.
+            if (claimed) {
+                signatures.forget(*claimed, request.value("sign"));
+                claimed.reset();
+            }
             Reply reply = handler(params, request);
             noteRequest(request, params, reply);
             return reply;
@@ -564,7 +570,8 @@ struct DevServer::Impl {
         const std::string sign = request.value("sign");
         // Only a reply that is sent as one can be a client's answer; any other end (a
         // test's broken exchange among them) makes the client's retry a new request.
-        const bool answers = reply.status == 200 && !reply.dropConnection && !reply.rawBody && !reply.tamperSignature;
+        const bool answers = reply.status == 200 && !reply.dropConnection && !reply.rawBody && !reply.tamperSignature &&
+                             !reply.neverAnswer;
         if (claimed && answers) signatures.answered(*claimed, sign, reply);
         if (claimed && !answers) signatures.forget(*claimed, sign);
         double wait = 0;

@@ -35,7 +35,8 @@
 //   "common_offline_outtime";
 // - a signed request is answered once: a copy of one already answered, or one dated too
 //   long before its account's newest, gets "common_sign_error" (see SignatureLedger); the
-//   client's own retry of an answer that did not arrive gets that answer again.
+//   client's own retry of an answer that did not arrive gets that answer again. A test's
+//   scripted answers are not remembered.
 // Options::strict false turns these checks off, for tests of the transport alone.
 //
 // The server runs on threads of its own: handlers are called there, so they must only
