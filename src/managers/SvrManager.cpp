@@ -1,5 +1,6 @@
 #include "managers/SvrManager.h"
 
+#include <algorithm>
 #include <any>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -157,8 +158,13 @@ void SvrManager::setHandler(const std::string& cbk, Handler handler) {
 Json SvrManager::getOtherParams() const {
     std::string uuid = g_selfModel ? g_selfModel->getAccountUUID() : std::string();
     return {{"svr", "gameSvr"},
-            {"param", {{"uuid", uuid}, {"token", _token}, {"tm", wholeLocalSeconds()},
+            {"param", {{"uuid", uuid}, {"token", _token}, {"tm", nextRequestTime()},
                        {"ver", g_launcherConfig.GAME_VERSION}}}};
+}
+
+int64_t SvrManager::nextRequestTime() const {
+    _lastRequestTime = std::max(_lastRequestTime + 1, wholeLocalSeconds());
+    return _lastRequestTime;
 }
 
 // ---- sending ----------------------------------------------------------------------------
@@ -173,7 +179,7 @@ void SvrManager::s_httpRequest(const std::string& key, Callback callback, const 
 
 void SvrManager::s_AccountSvrRequest(const std::string& key, Callback callback, const Json& params) {
     Json common = {{"svr", "accountSvr"},
-                   {"param", {{"uuid", ""}, {"token", ""}, {"tm", wholeLocalSeconds()},
+                   {"param", {{"uuid", ""}, {"token", ""}, {"tm", nextRequestTime()},
                               {"ver", g_launcherConfig.GAME_VERSION}}}};
     SendOptions options;
     options.common = &common;

@@ -89,8 +89,16 @@ public:
 
     // {"svr": "gameSvr", "param": {uuid, token, tm, ver}} for game requests.
     platform::Json getOtherParams() const;
-    // The login token last issued; "" before the first.
+    // The `tm` a new request is dated with: the local clock in whole seconds, and later
+    // than the one before, so that two requests alike made in one second are two
+    // requests to the game server, which answers a signed request once.
+    int64_t nextRequestTime() const;
+    // The login token last issued; "" before the first. Every game request carries it:
+    // the game server takes a request of the account only with its current session's.
     const std::string& getToken() const { return _token; }
+    // A session opened outside the login chain (an account the world logged in for a
+    // test) hands its token here, as a login reply would.
+    void setToken(std::string token) { _token = std::move(token); }
 
     // ---- login chain and heartbeat ----
     using Done = std::function<void()>;
@@ -217,6 +225,7 @@ private:
     bool _hasServerTime = false;
     double _localTimestamp = 0;
     std::string _token;
+    mutable int64_t _lastRequestTime = 0;
     std::function<void()> _reloader;
     std::string _lastFailureCode;
     GuideLink _guide;

@@ -74,7 +74,7 @@ void SvrManager::accountRequest(const std::string& act, Done onSuccess, const Js
     Json sent = params.is_object() ? params : Json::object();
     Json common = {{"svr", "accountSvr"},
                    {"param", {{"uuid", ""}, {"token", ""},
-                              {"tm", static_cast<int64_t>(std::floor(localSeconds()))},
+                              {"tm", nextRequestTime()},
                               {"ver", g_launcherConfig.GAME_VERSION}}}};
     std::weak_ptr<Life> life = _life;
     // The account server's replies leave the server clock alone: it is the game
@@ -91,6 +91,9 @@ void SvrManager::accountRequest(const std::string& act, Done onSuccess, const Js
                     if (auto account = data->find("accountDB"); account != data->end() && account->is_object())
                         uuid = account->value("aUUID", Json());
                 if (g_localShare && !uuid.is_object()) g_localShare->update("auuid", uuid);
+                // The session the login opened: every game request carries its token.
+                if (auto token = reply.find("token"); token != reply.end() && token->is_string())
+                    self._token = token->get<std::string>();
                 if (g_selfModel) g_selfModel->setLoginData(reply);
                 if (onSuccess) onSuccess();
                 return;

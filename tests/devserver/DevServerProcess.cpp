@@ -7,7 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <httplib.h>
 
 #include "devserver/RequestSigning.h"
@@ -106,15 +108,31 @@ int DevServerProcess::stop(int signal) {
 
 Json DevServerProcess::call(const std::string& path, const Json& params, const std::string& uuid) const {
     const std::string text = params.dump();
-    const std::string tm = "1767225600";
+    std::string tm, token;
+    {
+        std::lock_guard lock(_mutex);
+        _lastTm = std::max<int64_t>(_lastTm + 1, std::time(nullptr));
+        tm = std::to_string(_lastTm);
+        if (auto it = _tokens.find(uuid); it != _tokens.end()) token = it->second;
+    }
     const std::string sign = RequestSigning::requestSign(RequestSigning::DEFAULT_KEY, uuid, tm, text);
     httplib::Client client("127.0.0.1", _port);
     client.set_read_timeout(30, 0);
-    auto result = client.Get(path + "?params=" + platform::UriCodec::encode(text) + "&uuid=" + uuid + "&tm=" + tm +
-                             "&sign=" + sign);
+    auto result = client.Get(path + "?params=" + platform::UriCodec::encode(text) + "&uuid=" + uuid + "&token=" +
+                             token + "&tm=" + tm + "&sign=" + sign);
     if (!result) return Json();
     Json reply = Json::parse(result->body, nullptr, false);
-    return reply.is_discarded() ? Json() : reply;
+    if (reply.is_discarded()) return Json();
+    // A login or registration opens the account's session.
+    if (reply.contains("token") && reply["token"].is_string() && reply.contains("data") && reply["data"].is_object() &&
+        reply["data"].contains("accountDB") && reply["data"]["accountDB"].is_object()) {
+        const Json& account = reply["data"]["accountDB"];
+        if (account.contains("aUUID") && account["aUUID"].is_string()) {
+            std::lock_guard lock(_mutex);
+            _tokens[account["aUUID"].get<std::string>()] = reply["token"].get<std::string>();
+        }
+    }
+    return reply;
 }
 
 Json DevServerProcess::act(const std::string& mod, const std::string& act, Json params, const std::string& uuid) const {

@@ -5,6 +5,9 @@
 #include <sys/types.h>
 
 #include <nlohmann/json.hpp>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -34,8 +37,9 @@ public:
     const std::string& errorText() const { return _errors; }
     int port() const { return _port; }
 
-    // One request as the client sends it, signed with the default key; the reply's
-    // object (null when there was none).
+    // One request as the client sends it, signed with the default key, dated a second
+    // after the one before and carrying the session token the account's last login or
+    // registration handed out; the reply's object (null when there was none).
     platform::Json call(const std::string& path, const platform::Json& params, const std::string& uuid = "") const;
     // A game request of the module and action.
     platform::Json act(const std::string& mod, const std::string& act, platform::Json params,
@@ -53,6 +57,9 @@ private:
     int _port = 0;
     int _exit = 0;
     std::string _errors;
+    mutable std::mutex _mutex;  // guards what the calls of several threads share
+    mutable std::map<std::string, std::string> _tokens;  // by aUUID
+    mutable int64_t _lastTm = 0;
 };
 
 }  // namespace devserver::test

@@ -2,6 +2,8 @@
 // caught in the tests instead of being answered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "devserver/AccountBook.h"
@@ -18,14 +20,17 @@ using platform::test::DevServerFixture;
 
 namespace {
 
-// One signed request to `path` of the world, pumped until it ends; the reply's JSON.
+// One signed request to `path` of the world, pumped until it ends; the reply's JSON. It
+// carries the account's session token and is dated a second after the one before.
 Json ask(DevServerFixture& world, const std::string& path, const std::string& params, const std::string& uuid) {
-    const std::string tm = "1767225600";
+    static int64_t last = 0;
+    last = std::max<int64_t>(last + 1, 1767225600);
+    const std::string tm = std::to_string(last);
     auto request = HttpRequest::create(
         world.server().baseUrl() + path,
         {{"params", params},
          {"uuid", uuid},
-         {"token", ""},
+         {"token", world.server().sessionToken(uuid)},
          {"tm", tm},
          {"ver", "10000000"},
          {"sign", RequestSigning::requestSign(RequestSigning::DEFAULT_KEY, uuid, tm, params)}});
@@ -87,9 +92,14 @@ TEST(DevServerStrict, AnAccountThatLoggedInHerePlaysAndReceivesItsToken) {
     ASSERT_EQ(registered.value("code", ""), "success");
     const std::string uuid = registered["data"]["accountDB"]["aUUID"];
 
+    const std::string token = registered.value("token", "");
+    EXPECT_EQ(token.size(), 32u) << "a session token of 16 random bytes";
+    EXPECT_EQ(world.server().sessionToken(uuid), token);
+
+    // The role information hands out the session's token, not the world folder's.
     Json role = ask(world, "/game.php", R"({"act":"roleInfo","mod":"Player"})", uuid);
     EXPECT_EQ(role.value("code", ""), "success");
-    EXPECT_EQ(role.value("token", ""), "world-token-1");
+    EXPECT_EQ(role.value("token", ""), token);
 }
 
 // The sample world's canned role has every account playing; with new players on (the

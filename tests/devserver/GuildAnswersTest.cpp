@@ -162,6 +162,8 @@ TEST(GuildAnswersTest, MembershipRequestsRefusedKeepTheRoleAsItWas) {
         {"a name taken", "allianceCreate", {{"name", "Tide"}, {"symbol", 1}}, outside, "common_game_praram"},
         {"a symbol out of range", "allianceCreate", {{"name", "Blue"}, {"symbol", 4}}, outside, "common_game_praram"},
         {"too few diamonds", "allianceCreate", {{"name", "Blue"}, {"symbol", 1}}, poor, "role_diamond_not_enough"},
+        {"a name that is not UTF-8", "allianceCreate", {{"name", "ab%FF"}, {"symbol", 1}}, outside, "common_text_invalid"},
+        {"a search that is not UTF-8", "allianceSearch", {{"name", "%C3"}}, outside, "common_text_invalid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);

@@ -96,6 +96,7 @@ TEST(GuildMemberAnswersTest, EachRefusalHasItsCodeAndLeavesTheBlockAsItWas) {
         {"a plain member edits a notice", "allianceNotice", role(0), {{"internal_notice", "hi"}}, "alliance_no_power"},
         {"an internal notice of 41", "allianceNotice", role(1), {{"internal_notice", long41}}, "common_game_praram"},
         {"an external notice of 21", "allianceNotice", role(1), {{"external_notice", long21}}, "common_game_praram"},
+        {"a notice that is not UTF-8", "allianceNotice", role(1), {{"internal_notice", "hi%C3"}}, "common_text_invalid"},
         {"a notice of neither kind", "allianceNotice", role(1), {{"notice", "x"}}, "common_game_praram"},
         {"a plain member's emblem", "allianceSymbol", role(0), {{"symbol", 2}, {"frame", 1}}, "alliance_no_power"},
         {"symbol 4", "allianceSymbol", role(2), {{"symbol", 4}, {"frame", 1}}, "common_game_praram"},

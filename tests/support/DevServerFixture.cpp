@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -123,15 +125,25 @@ bool DevServerFixture::writeVersionFile(const std::string& folder, const std::st
 }
 
 std::string DevServerFixture::signedGameUrl(const std::string& paramsText, const std::string& uuid,
-                                            const std::string& tm, const std::string& token,
-                                            const std::string& ver) const {
+                                            const std::string& givenTm, const std::optional<std::string>& givenToken,
+                                            const std::string& ver) {
+    std::string tm = givenTm;
+    if (tm.empty()) {
+        _lastTm = std::max(_lastTm + 1, static_cast<int64_t>(std::floor(clock().epochSeconds())));
+        tm = std::to_string(_lastTm);
+    }
+    const std::string token = givenToken ? *givenToken : _server->sessionToken(uuid);
     std::string sign = devserver::RequestSigning::requestSign(_gameKey, uuid, tm, paramsText);
     return _server->gameServerUrl() + "?params=" + paramsText + "&uuid=" + uuid + "&token=" + token + "&tm=" + tm +
            "&ver=" + ver + "&sign=" + sign;
 }
 
 platform::Json DevServerFixture::sendSigned(const platform::Json& params, const std::string& uuid) {
-    auto request = HttpRequest::create(signedGameUrl(params.dump(), uuid));
+    return fetch(signedGameUrl(params.dump(), uuid));
+}
+
+platform::Json DevServerFixture::fetch(const std::string& url) {
+    auto request = HttpRequest::create(url);
     auto body = std::make_shared<std::string>();
     auto ended = std::make_shared<bool>(false);
     request->setListener([body, ended](HttpEvent, const HttpResponse& response) {
@@ -139,7 +151,7 @@ platform::Json DevServerFixture::sendSigned(const platform::Json& params, const 
         *ended = true;
     });
     EXPECT_TRUE(request->start());
-    EXPECT_TRUE(pumpUntil([&] { return *ended; })) << params.dump();
+    EXPECT_TRUE(pumpUntil([&] { return *ended; })) << url.substr(0, url.find('?'));  // the query holds secrets
     return platform::Json::parse(*body, nullptr, false);
 }
 

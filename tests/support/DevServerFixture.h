@@ -10,7 +10,9 @@
 // virtual time only moves frame by frame, and a real-time cap ends a loop that would
 // otherwise hang, as a failure.
 #include <functional>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "devserver/DevServer.h"
@@ -71,12 +73,17 @@ public:
     bool writeVersionFile(const std::string& folder, const std::string& version = "v_1_0_0") const;
     // A game request address as the client builds it (nothing encoded), signed with the
     // server's key: <game server>?params=<paramsText>&uuid=..&token=..&tm=..&ver=..&sign=..
+    // An empty `tm` is a new time for each address, one second above the last, so that no
+    // two of them are the same request; no `token` is the account's session token.
     std::string signedGameUrl(const std::string& paramsText, const std::string& uuid = "",
-                              const std::string& tm = "1767225600", const std::string& token = "",
-                              const std::string& ver = "10000000") const;
+                              const std::string& tm = "", const std::optional<std::string>& token = std::nullopt,
+                              const std::string& ver = "10000000");
     // One signed game request of the account (`params` carries its mod and act), pumped
     // until it is answered: the reply's body as JSON (discarded when it is none).
     platform::Json sendSigned(const platform::Json& params, const std::string& uuid);
+    // One request of the address, pumped until it is answered: the reply's body as JSON
+    // (discarded when it is none).
+    platform::Json fetch(const std::string& url);
     // The sample world of the source tree, as the README's main command serves it.
     static devserver::DevServer::Options sampleWorld();
 
@@ -87,6 +94,7 @@ private:
     std::unique_ptr<devserver::DevServer> _server;
     bool _hung = false;
     bool _started = false;
+    int64_t _lastTm = 0;
 };
 
 }  // namespace platform::test

@@ -5,8 +5,14 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <tuple>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
+#include "platform/core/Log.h"
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/Md5.h"
 
@@ -36,7 +42,32 @@ std::string stretched(const std::string& digest, const std::string& salt) {
     return platform::Hex::encode(out, sizeof out, platform::Hex::Case::Lower);
 }
 
+// The step ids of the client's tutorial table.
+std::set<int64_t> guideSteps(const std::string& configFolder) {
+    std::set<int64_t> steps;
+    const std::string path = configFolder + "guide.json";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const Json rows = platform::JsonReader::parse(text.str(), "devserver: " + path).value_or(Json());
+    if (rows.is_array())
+        for (const Json& row : rows)
+            if (auto id = platform::JsonField::wholeAt(row, "ID")) steps.insert(*id);
+    if (steps.empty()) platform::Log::warning("devserver: no tutorial steps in {}; finished steps are not kept", path);
+    return steps;
+}
+
+// The pause a name or address waits after `count` failures running (0: none yet).
+int64_t pauseAfter(int count, int free) {
+    if (count < free) return 0;
+    const int doublings = std::min(count - free, 16);
+    return std::min<int64_t>(int64_t{1} << doublings, AccountBook::kLongestPause);
+}
+
 }  // namespace
+
+AccountBook::AccountBook(WorldStore& store, const std::string& configFolder, bool trustChannels)
+    : _store(store), _trustChannels(trustChannels), _guideSteps(guideSteps(configFolder)) {}
 
 std::string AccountBook::accountIdFor(const std::string& name) { return platform::Md5::hex("devserver/" + name); }
 
@@ -63,9 +94,44 @@ Reply AccountBook::accountReply(WorldStore::Session& session, const WorldStore::
                              {"loginTrack", account.loginTrack}, {"role_list", roles}}}});
 }
 
-void AccountBook::markLoggedIn(const std::string& aUUID) {
+std::string AccountBook::openSession(const std::string& aUUID) {
+    unsigned char bytes[kTokenBytes];
+    if (RAND_bytes(bytes, sizeof bytes) != 1) return {};
+    std::string token = platform::Hex::encode(bytes, sizeof bytes, platform::Hex::Case::Lower);
     std::lock_guard lock(_mutex);
-    _loggedIn.insert(aUUID);
+    _sessions[aUUID] = token;
+    return token;
+}
+
+Reply AccountBook::withSession(Reply reply, const std::string& aUUID) {
+    const std::string token = openSession(aUUID);
+    if (token.empty()) return Reply::error("common_server_error").withMessage("devserver: no session token could be made");
+    return reply.withToken(token);
+}
+
+bool AccountBook::pausing(const std::string& name, const Caller& caller) {
+    std::lock_guard lock(_mutex);
+    for (const auto& [book, key, free] : {std::tuple{&_failedNames, &name, kFreeFailures},
+                                          std::tuple{&_failedAddresses, &caller.address, kFreeAddressFailures}}) {
+        auto it = book->find(*key);
+        if (it == book->end()) continue;
+        const int64_t pause = pauseAfter(it->second.count, free);
+        if (pause > 0 && caller.now < it->second.last + pause) return true;
+    }
+    return false;
+}
+
+void AccountBook::noteFailure(const std::string& name, const Caller& caller) {
+    std::lock_guard lock(_mutex);
+    for (auto [book, key] : {std::pair{&_failedNames, &name}, std::pair{&_failedAddresses, &caller.address}}) {
+        // A name nobody owns counts too: a guesser must not learn which names exist by
+        // which ones pause. The books stay small: an entry quiet for the longest pause goes.
+        for (auto it = book->begin(); it != book->end();)
+            it = caller.now - it->second.last > 2 * kLongestPause ? book->erase(it) : std::next(it);
+        Failures& failures = (*book)[*key];
+        ++failures.count;
+        failures.last = caller.now;
+    }
 }
 
 void AccountBook::enterServer(WorldStore::Account& account, int64_t gameID) {
@@ -76,21 +142,30 @@ void AccountBook::enterServer(WorldStore::Account& account, int64_t gameID) {
     account.loginTrack = std::move(track);
 }
 
-void AccountBook::recordGuide(WorldStore::Account& account, const Json& id) {
-    if (id.is_null() || (id.is_string() && id.get<std::string>().empty())) return;
+void AccountBook::recordGuide(WorldStore::Account& account, const Json& id) const {
+    std::optional<int64_t> step = platform::JsonField::whole(id);
+    if (!step && id.is_string()) step = platform::JsonField::wholeFromText(id.get<std::string>());
+    if (!step || !_guideSteps.count(*step)) return;
     if (!account.guide.is_array()) account.guide = Json::array();
-    account.guide.push_back(id);
+    for (const Json& kept : account.guide)
+        if (platform::JsonField::whole(kept) == step) return;
+    account.guide.push_back(*step);
 }
 
 void AccountBook::registerActs(ActTable& table) {
     table.add("register", [this](ActCall& call) { return registerAccount(call.params); }, ActTable::Storage::none);
-    table.add("login", [this](ActCall& call) { return login(call.params); }, ActTable::Storage::none);
+    table.add(
+        "login",
+        [this](ActCall& call) { return login(call.params, Caller{call.request.remoteAddress, call.context.now}); },
+        ActTable::Storage::none);
 }
 
 Reply AccountBook::registerAccount(const Json& params) {
     const std::string name = textOf(params, "aname");
     const std::string passwd = textOf(params, "passwd");
     if (name.empty() || passwd.empty()) return Reply::error("common_game_praram");
+    // The channel accounts' names are the channel's to give.
+    if (name.rfind(CHANNEL_PREFIX, 0) == 0) return Reply::error("account_name_exist");
     Reply reply = Reply::error("common_server_error");
     _store.transact([&](WorldStore::Session& session) {
         if (session.accountByName(name)) {
@@ -106,7 +181,7 @@ Reply AccountBook::registerAccount(const Json& params) {
         reply = accountReply(session, account);
         return true;
     });
-    if (reply.code == "success") markLoggedIn(accountIdFor(name));
+    if (reply.code == "success") return withSession(reply, accountIdFor(name));
     return reply;
 }
 
@@ -119,20 +194,31 @@ std::string AccountBook::signIn(const std::string& name) {
         account.aUUID = aUUID;
         return session.addAccount(account);
     });
-    markLoggedIn(aUUID);
+    if (sessionToken(aUUID).empty()) openSession(aUUID);
     return aUUID;
 }
 
-bool AccountBook::isLoggedIn(const std::string& aUUID) const {
-    std::lock_guard lock(_mutex);
-    return _loggedIn.count(aUUID) != 0;
+bool AccountBook::holdsSession(const std::string& aUUID, const std::string& token) const {
+    const std::string current = sessionToken(aUUID);
+    return !current.empty() && current.size() == token.size() &&
+           CRYPTO_memcmp(current.data(), token.data(), token.size()) == 0;
 }
 
-Reply AccountBook::login(const Json& params) {
+std::string AccountBook::sessionToken(const std::string& aUUID) const {
+    std::lock_guard lock(_mutex);
+    auto it = _sessions.find(aUUID);
+    return it == _sessions.end() ? std::string() : it->second;
+}
+
+Reply AccountBook::login(const Json& params, const Caller& caller) {
     const std::string userId = textOf(params, "userId");
     Reply reply = Reply::error("common_server_error");
     std::string aUUID;
     if (!userId.empty()) {
+        // Nothing here can ask the channel whether the session it names is real.
+        if (!_trustChannels)
+            return Reply::error("common_sign_error")
+                .withMessage("devserver: channel logins cannot be checked here (the option to trust them is off)");
         // A channel has checked the player; its accounts are made on first use.
         const std::string name = "channel/" + textOf(params, "channel") + "/" + userId;
         _store.transact([&](WorldStore::Session& session) {
@@ -151,6 +237,7 @@ Reply AccountBook::login(const Json& params) {
         const std::string name = textOf(params, "aname");
         const std::string passwd = textOf(params, "passwd");
         if (name.empty() || passwd.empty()) return Reply::error("common_game_praram");
+        if (pausing(name, caller)) return Reply::error("account_login_wait");
         _store.transact([&](WorldStore::Session& session) {
             auto account = session.accountByName(name);
             if (!account) {
@@ -163,8 +250,13 @@ Reply AccountBook::login(const Json& params) {
             }
             return false;  // a login reads only
         });
+        if (reply.code == "account_not_exist" || reply.code == "account_passwd_error") noteFailure(name, caller);
+        if (reply.code == "success") {
+            std::lock_guard lock(_mutex);
+            _failedNames.erase(name);
+        }
     }
-    if (reply.code == "success") markLoggedIn(aUUID);
+    if (reply.code == "success") return withSession(reply, aUUID);
     return reply;
 }
 

@@ -11,6 +11,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "platform/core/JsonField.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace devserver {
@@ -22,10 +24,10 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-void relay(ChatServer& server, int, const std::string& text) {
-    auto frame = nlohmann::json::parse(text, nullptr, false);
-    if (!frame.is_object()) return;
-    server.broadcast(nlohmann::json{{"code", "success"}, {"data", frame}}.dump());
+std::string refusal(const char* code, const char* act = nullptr) {
+    nlohmann::json reply = {{"code", code}};
+    if (act) reply["act"] = act;
+    return reply.dump();
 }
 
 }  // namespace
@@ -47,6 +49,8 @@ struct ChatServer::Impl {
         beast::flat_buffer buffer;
         std::deque<std::string> outbox;
         size_t queuedBytes = 0;
+        // The logged-in speaker's fields; nothing before the login.
+        std::optional<nlohmann::json> speaker;
         bool open = false;
         bool closing = false;
 
@@ -121,6 +125,7 @@ struct ChatServer::Impl {
 
     mutable std::mutex mutex;  // guards what other threads read or set
     Handler handler;
+    Login login;
     std::deque<std::string> frames;
     size_t framesReceived = 0;
     size_t connected = 0;
@@ -161,7 +166,47 @@ struct ChatServer::Impl {
         if (h)
             h(*outer, id, text);
         else
-            relay(*outer, id, text);
+            relay(id, text);
+    }
+
+    // The relay, on the server's thread.
+    void relay(int id, const std::string& text) {
+        auto it = sessions.find(id);
+        if (it == sessions.end()) return;
+        Session& session = *it->second;
+        std::string why;
+        // The client's own reader takes no deeper frame; refused while it is read, a deep
+        // frame is never copied or written out, whose recursion would overflow the stack.
+        std::optional<nlohmann::json> frame =
+            platform::JsonReader::parse(text, "devserver: chat", platform::JsonReader::kDefaultDepth, &why);
+        if (!frame || !frame->is_object()) return session.send(refusal("common_game_praram"));
+        if (platform::JsonField::textOr(*frame, "act", "") == "login") return logIn(session, *frame);
+        if (!session.speaker) return session.send(refusal("common_offline_outtime"));
+        for (auto field = session.speaker->begin(); field != session.speaker->end(); ++field)
+            (*frame)[field.key()] = field.value();
+        sendAll(nlohmann::json{{"code", "success"}, {"data", *frame}}.dump());
+    }
+
+    // On the server's thread: in order with what the thread sends next.
+    void sendAll(const std::string& text) {
+        auto all = sessions;  // a client that fell behind is forgotten while sending
+        for (auto& [id, session] : all) session->send(text);
+    }
+
+    void logIn(Session& session, const nlohmann::json& frame) {
+        Login check;
+        {
+            std::lock_guard lock(mutex);
+            check = login;
+        }
+        std::optional<std::string> speaker;
+        if (check)
+            speaker = check(platform::JsonField::textOr(frame, "uuid", ""), platform::JsonField::textOr(frame, "token", ""));
+        if (!speaker) return session.send(refusal("common_offline_outtime", "login"));
+        auto fields = nlohmann::json::parse(*speaker, nullptr, false);
+        if (!fields.is_object()) return session.send(refusal("role_not_exist", "login"));
+        session.speaker = std::move(fields);
+        session.send(nlohmann::json{{"code", "success"}, {"act", "login"}}.dump());
     }
 };
 
@@ -213,11 +258,13 @@ void ChatServer::setHandler(Handler handler) {
     _impl->handler = std::move(handler);
 }
 
+void ChatServer::setLogin(Login login) {
+    std::lock_guard lock(_impl->mutex);
+    _impl->login = std::move(login);
+}
+
 void ChatServer::broadcast(const std::string& text) {
-    asio::post(_impl->io, [impl = _impl.get(), text] {
-        auto sessions = impl->sessions;  // a client that fell behind is forgotten while sending
-        for (auto& [id, session] : sessions) session->send(text);
-    });
+    asio::post(_impl->io, [impl = _impl.get(), text] { impl->sendAll(text); });
 }
 
 void ChatServer::sendTo(int client, const std::string& text) {

@@ -1,9 +1,17 @@
 #pragma once
 // The chat endpoint of the local world: a WebSocket server on 127.0.0.1 that relays
-// text frames. By default every frame that is a JSON object goes to every connected
-// client (the sender too) as {"code":"success","data":<frame>}; other frames are only
-// recorded. A test replaces that with a handler of its own and may push frames, or
-// close every connection, at any time.
+// text frames. A connection first logs in with its account's session:
+//   {"act":"login","uuid":<aUUID>,"token":<session token>}
+// answered {"code":"success","act":"login"}, or "common_offline_outtime" when the token
+// is not the account's current one (or "role_not_exist" when the account has no role to
+// speak as). After that, every frame it sends that is a JSON object goes to every
+// connected client (the sender too) as {"code":"success","data":<frame>}, the frame's
+// sender fields (`senderID`, `senderNick`, ...) being those of the session's role, whatever
+// the frame said. A frame before the login is answered "common_offline_outtime" and not
+// relayed; one that is not JSON, or nests deeper than the client's reader takes, is
+// answered "common_game_praram" (refused while it is read, before any copy). Every frame
+// is recorded. A test replaces all this with a handler of its own and may push frames,
+// or close every connection, at any time.
 //
 // The server runs on its own thread; its public calls may come from any thread. A
 // handler runs on the server's thread.
@@ -13,6 +21,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +31,11 @@ class ChatServer {
 public:
     // Called for each text frame received; `client` identifies the connection for sendTo.
     using Handler = std::function<void(ChatServer& server, int client, const std::string& text)>;
+    // Checks a login: the speaker's fields ({senderID, senderNick, senderLevel,
+    // senderImage, senderVip} as a JSON object text) when `token` is the session of the
+    // account `uuid`, an empty text when it is but the account has no role, nothing when
+    // it is not. Called on the server's thread.
+    using Login = std::function<std::optional<std::string>(const std::string& uuid, const std::string& token)>;
 
     ChatServer();
     ~ChatServer();
@@ -35,6 +49,8 @@ public:
 
     // An empty handler restores the relay.
     void setHandler(Handler handler);
+    // Without one, every login is refused.
+    void setLogin(Login login);
     void broadcast(const std::string& text);
     void sendTo(int client, const std::string& text);
     // Closes every connection with a normal close.

@@ -29,6 +29,7 @@
 #include "devserver/ProtocolTable.h"
 #include "devserver/RequestHeadServer.h"
 #include "devserver/RoleActs.h"
+#include "devserver/SignatureLedger.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "platform/core/JsonField.h"
@@ -135,6 +136,7 @@ struct DevServer::Impl {
     std::unique_ptr<WorldStore> store;
     std::string storeFailure;
     std::unique_ptr<AccountBook> accounts;
+    SignatureLedger signatures;
     std::unique_ptr<DrawGenerator> draws;
     std::unique_ptr<RoleActs> roles;
     ActTable table;  // every act the world answers; registered once, before serving
@@ -186,6 +188,7 @@ struct DevServer::Impl {
         r.target = h.target;
         size_t question = h.target.find('?');
         if (question != std::string::npos) r.rawQuery = h.target.substr(question + 1);
+        r.remoteAddress = h.remote_addr;
         for (const auto& [name, value] : h.params) r.query.emplace(name, value);  // keeps the first
         return r;
     }
@@ -238,7 +241,9 @@ struct DevServer::Impl {
         if (!protocol || !protocol->routes(request.mod, request.act))
             return Reply::error("common_act_unknown")
                 .withMessage("devserver: " + request.act + " is not an action of " + request.mod);
-        if (!accounts->isLoggedIn(request.value("uuid"))) return Reply::error("common_offline_outtime");
+        // The uuid names the account; only its session's token shows that the account sent it.
+        if (!accounts->holdsSession(request.value("uuid"), request.value("token")))
+            return Reply::error("common_offline_outtime");
         return std::nullopt;
     }
 
@@ -268,8 +273,8 @@ struct DevServer::Impl {
         store->transact([&](WorldStore::Session& session) {
             auto account = session.accountById(request.value("uuid"));
             if (!account) return false;
-            AccountBook::recordGuide(*account, carried);
-            AccountBook::recordGuide(*account, named);
+            accounts->recordGuide(*account, carried);
+            accounts->recordGuide(*account, named);
             if (entered) AccountBook::enterServer(*account, gameID);
             return session.saveAccountTrack(*account);
         });
@@ -290,7 +295,7 @@ struct DevServer::Impl {
             context.newPlayers = options.newPlayers;
             context.addresses = addresses();
             context.now = now();
-            if (account) AccountBook::recordGuide(*account, carried);
+            if (account) accounts->recordGuide(*account, carried);
             reply = roles->answer(act, table, request, params, context);
             if (reply.code != "success") return false;
             return !account || session.saveAccountTrack(*account);
@@ -311,7 +316,69 @@ struct DevServer::Impl {
         return act.answer(call);
     }
 
-    Reply answerGame(Request& request) {
+    // Where a signed request stands in the ledger: refused as a copy or as stale, sent
+    // its earlier answer again, or nothing when it is new (it is then claimed in
+    // `claimed`, the ledger's account, until handle() settles it).
+    std::optional<Reply> replayed(const Request& request, std::optional<std::string>& claimed) {
+        const bool account = ProtocolTable::isAccountAct(request.act);
+        const std::string key = account ? std::string() : request.value("uuid");
+        const auto tm = platform::JsonField::wholeFromText(request.value("tm"));
+        if (!tm) return Reply::error("common_sign_error").withMessage("devserver: the request has no time");
+        auto claim = signatures.claim(key, *tm, request.value("sign"), now());
+        switch (claim.verdict) {
+            case SignatureLedger::Verdict::Fresh:
+                claimed = key;
+                return std::nullopt;
+            case SignatureLedger::Verdict::Again:
+                claimed = key;
+                return claim.answer;
+            case SignatureLedger::Verdict::Stale:
+                return Reply::error("common_sign_error").withMessage("devserver: the request is dated too long ago");
+            case SignatureLedger::Verdict::Copy:
+                break;
+        }
+        return Reply::error("common_sign_error").withMessage("devserver: the request was answered already");
+    }
+
+    // Who a chat connection that logs in with the account's session speaks as: the role
+    // of the server the account entered last (else its first), as the chat shows a sender.
+    std::optional<std::string> chatSpeaker(const std::string& aUUID, const std::string& token) {
+        if (!accounts->holdsSession(aUUID, token)) return std::nullopt;
+        std::string speaker;
+        store->transact([&](WorldStore::Session& session) {
+            auto account = session.accountById(aUUID);
+            if (!account) return false;
+            std::optional<int64_t> gameID;
+            if (account->loginTrack.is_array() && !account->loginTrack.empty())
+                gameID = platform::JsonField::whole(account->loginTrack.front());
+            const auto roles = session.rolesOf(account->id);
+            if (!gameID && !roles.empty()) gameID = roles.front().gameID;
+            std::optional<Json> state = gameID ? session.loadRole(account->id, *gameID) : std::nullopt;
+            if (!state) return false;
+            const Json* role = platform::JsonField::find(*state, "roleDB");
+            const Json* vip = platform::JsonField::find(*state, "vipDB");
+            speaker = Json{{"senderID", platform::JsonField::wholeOr(role, "roleID", 0)},
+                           {"senderNick", platform::JsonField::textOr(role, "roleName", "")},
+                           {"senderLevel", platform::JsonField::wholeOr(role, "level", 1)},
+                           {"senderImage", platform::JsonField::wholeOr(*state, "face", 0)},
+                           {"senderVip", platform::JsonField::wholeOr(vip, "vipLevel", 0)}}
+                          .dump();
+            return false;  // reads only
+        });
+        return speaker;
+    }
+
+    // A login or registration that succeeded opened a session dated by its request.
+    void noteSession(const Request& request, const Reply& reply) {
+        if (!ProtocolTable::isAccountAct(request.act) || reply.code != "success" || !reply.token) return;
+        const Json data = Json::parse(reply.dataText.empty() ? "{}" : reply.dataText, nullptr, false);
+        const Json* account = platform::JsonField::find(data, "accountDB");
+        const std::string aUUID = account ? platform::JsonField::textOr(*account, "aUUID", "") : "";
+        if (!aUUID.empty())
+            signatures.beginSession(aUUID, platform::JsonField::wholeFromText(request.value("tm")));
+    }
+
+    Reply answerGame(Request& request, std::optional<std::string>& claimed) {
         if (!request.has("params")) return Reply::error("common_game_praram");
         request.paramsText = request.value("params");
         Json params = Json::parse(request.paramsText, nullptr, false);
@@ -321,8 +388,11 @@ struct DevServer::Impl {
             options.gameKey, request.value("uuid"), request.value("tm"), request.paramsText, request.value("sign"));
         if (options.requireSignature && !request.signatureValid) return Reply::error("common_sign_error");
         if (!params.is_object() || request.act.empty()) return Reply::error("common_game_praram");
-        if (options.strict)
+        if (options.strict) {
             if (auto refused = refusal(request)) return *refused;
+            if (request.signatureValid)
+                if (auto again = replayed(request, claimed)) return *again;
+        }
 
         ActHandler handler;
         {
@@ -333,6 +403,12 @@ struct DevServer::Impl {
         }
         // A test's scripted answer runs outside any transaction: it may take its time.
         if (handler) {
+            // A script decides each of its answers, faults among them: its requests are
+            // not remembered, so that the client's retry meets the script again.
+            if (claimed) {
+                signatures.forget(*claimed, request.value("sign"));
+                claimed.reset();
+            }
             Reply reply = handler(params, request);
             noteRequest(request, params, reply);
             return reply;
@@ -353,7 +429,26 @@ struct DevServer::Impl {
         return reply;
     }
 
-    Reply answer(Request& request) {
+    // A request whose answer throws (a value of a shape no act expected) is a server
+    // error to its client; its transaction rolled back, so nothing of it is kept.
+    Reply answerGuarded(Request& request, std::optional<std::string>& claimed) {
+        try {
+            Reply reply = answerGame(request, claimed);
+            noteSession(request, reply);
+            // A game reply that hands out a token (the role information does) hands out the
+            // session's own: the client sends whatever it was given last.
+            if (options.strict && reply.token && !ProtocolTable::isAccountAct(request.act))
+                reply.token = accounts->sessionToken(request.value("uuid"));
+            return reply;
+        } catch (const std::exception& error) {
+            platform::Log::warning("devserver: {} failed: {}", request.act, error.what());
+        } catch (...) {
+            platform::Log::warning("devserver: {} failed", request.act);
+        }
+        return Reply::error("common_server_error");
+    }
+
+    Reply answer(Request& request, std::optional<std::string>& claimed) {
         RouteHandler route;
         {
             std::lock_guard lock(mutex);
@@ -389,7 +484,7 @@ struct DevServer::Impl {
         }
         const std::string_view suffix = DevServerRoutes::SCRIPT_SUFFIX;
         if (path.size() > suffix.size() + 1 && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0)
-            return answerGame(request);
+            return answerGuarded(request, claimed);
         return Reply::raw("", 404);
     }
 
@@ -470,7 +565,15 @@ struct DevServer::Impl {
     void handle(const httplib::Request& h, httplib::Response& response) {
         Answering answeringNow(*this, h.remote_port);
         Request request = toRequest(h);
-        Reply reply = answer(request);
+        std::optional<std::string> claimed;  // the ledger's account of a claimed signature
+        Reply reply = answer(request, claimed);
+        const std::string sign = request.value("sign");
+        // Only a reply that is sent as one can be a client's answer; any other end (a
+        // test's broken exchange among them) makes the client's retry a new request.
+        const bool answers = reply.status == 200 && !reply.dropConnection && !reply.rawBody && !reply.tamperSignature &&
+                             !reply.neverAnswer;
+        if (claimed && answers) signatures.answered(*claimed, sign, reply);
+        if (claimed && !answers) signatures.forget(*claimed, sign);
         double wait = 0;
         {
             std::lock_guard lock(mutex);
@@ -504,7 +607,19 @@ struct DevServer::Impl {
         }
         if (reply.tamperSignature) tamper(body);
         response.status = reply.status;
-        response.set_content(body, reply.contentType.c_str());
+        if (!claimed || !answers) {
+            response.set_content(body, reply.contentType.c_str());
+            return;
+        }
+        // The ledger learns whether the answer was written whole: one that was not is the
+        // answer of the client's retry.
+        auto text = std::make_shared<std::string>(std::move(body));
+        response.set_content_provider(
+            text->size(), reply.contentType.c_str(),
+            [text](size_t offset, size_t length, httplib::DataSink& sink) {
+                return sink.write(text->data() + offset, length);
+            },
+            [this, account = *claimed, sign](bool written) { signatures.delivered(account, sign, written); });
     }
 };
 
@@ -528,9 +643,12 @@ DevServer::DevServer(Options options) : _impl(std::make_unique<Impl>()) {
         opened = WorldStore::open(WorldStore::IN_MEMORY);
     }
     _impl->store = std::move(opened.store);
-    _impl->accounts = std::make_unique<AccountBook>(*_impl->store);
+    _impl->accounts = std::make_unique<AccountBook>(*_impl->store, configFolder, _impl->options.trustChannels);
     _impl->accounts->registerActs(_impl->table);
     _impl->roles->registerActs(_impl->table);
+    _impl->chat.setLogin([impl = _impl.get()](const std::string& aUUID, const std::string& token) {
+        return impl->chatSpeaker(aUUID, token);
+    });
 }
 
 DevServer::~DevServer() { stop(); }
@@ -697,6 +815,8 @@ void DevServer::releaseHeld() {
 }
 
 std::string DevServer::logIn(const std::string& name) { return _impl->accounts->signIn(name); }
+
+std::string DevServer::sessionToken(const std::string& aUUID) const { return _impl->accounts->sessionToken(aUUID); }
 
 const std::string& DevServer::storeFailure() const { return _impl->storeFailure; }
 

@@ -17,7 +17,8 @@
 // that name in the world's ActTable: the built-in account server (login, register, see
 // AccountBook), the battle results, formation, team and gear, award centre and role edits
 // (see RoleActs for the list), all but the account server's on the role's stored state,
-// each request in one transaction that keeps it whole or not at all; the world folder's
+// each request in one transaction that keeps it whole or not at all (an answer that
+// throws is a "common_server_error" and keeps nothing); the world folder's
 // acts/ (its draws with generated drops, see DrawGenerator), the same way; otherwise the
 // code "common_act_unknown" with a message.
 //
@@ -29,8 +30,13 @@
 // - the account actions are answered only on the path of the server list's last game
 //   server, and game actions only on the path of one of its game servers; otherwise
 //   "common_act_unknown";
-// - a game action whose `uuid` names no account that registered or logged in here gets
-//   "common_offline_outtime".
+// - a game action must carry the current session `token` of the account its `uuid`
+//   names (handed out by its login or registration, see AccountBook); otherwise
+//   "common_offline_outtime";
+// - a signed request is answered once: a copy of one already answered, or one dated too
+//   long before its account's newest, gets "common_sign_error" (see SignatureLedger); the
+//   client's own retry of an answer that did not arrive gets that answer again. A test's
+//   scripted answers are not remembered.
 // Options::strict false turns these checks off, for tests of the transport alone.
 //
 // The server runs on threads of its own: handlers are called there, so they must only
@@ -74,6 +80,9 @@ public:
         std::string gameKey = std::string(RequestSigning::DEFAULT_KEY);
         std::string worldDir;  // a sample world folder; empty: the built-in world
         bool requireSignature = true;
+        // Lets channel logins in on the channel's word: the local world cannot check a
+        // channel's session, so without this it refuses them. For tests.
+        bool trustChannels = false;
         bool strict = true;
         // A world folder's canned role is every account's from its first request; with
         // this set, an account registered here that made no role yet is answered as a new
@@ -149,9 +158,12 @@ public:
     // Requests being held or delayed by the script (`neverAnswer`, setDelay, a reply's
     // delaySeconds): every other request the server has is one it is answering now.
     size_t waitingOnPurpose() const;
-    // Registers the account `name` when it is new and counts it as logged in, as a
-    // client's login would; returns its aUUID (the uuid of its game requests).
+    // Registers the account `name` when it is new and opens its session unless one is
+    // open, as a client's login would; returns its aUUID (the uuid of its game requests).
     std::string logIn(const std::string& name);
+    // The account's current session token (the `token` its game requests carry); empty
+    // when it has no session. Never logged.
+    std::string sessionToken(const std::string& aUUID) const;
 
     // The most recent requests (at most a few hundred are kept), in order of arrival.
     std::vector<Request> requests() const;

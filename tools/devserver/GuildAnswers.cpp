@@ -65,11 +65,12 @@ Reply membership(const std::string& act, const Json& params, Json& state, Json& 
         return Reply::success({{"list", list}});
     }
     if (act == "allianceSearch") {
-        const std::string name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
-        if (name.empty()) return Reply::error("common_game_praram");
+        const std::optional<std::string> name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
+        if (!name) return Reply::error("common_text_invalid");
+        if (name->empty()) return Reply::error("common_game_praram");
         Json found = Json::array();
         for (const Json& guild : world)
-            if (JsonField::textOr(guild, "alliance_name", "") == name) found.push_back(rowFor(guild, block));
+            if (JsonField::textOr(guild, "alliance_name", "") == *name) found.push_back(rowFor(guild, block));
         return Reply::success(found);
     }
     if (act == "allianceCancel") {
@@ -104,7 +105,9 @@ Reply membership(const std::string& act, const Json& params, Json& state, Json& 
         return Reply::success({{"apply_id", applyID}});
     }
     // allianceCreate
-    const std::string name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
+    const std::optional<std::string> decoded = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
+    if (!decoded) return Reply::error("common_text_invalid");
+    const std::string& name = *decoded;
     const size_t length = RoleEdits::characters(name);
     const int64_t symbol = JsonField::wholeOr(params, "symbol", 0);
     if (length < 2 || length > 6 || symbol < 1 || symbol > 3) return Reply::error("common_game_praram");

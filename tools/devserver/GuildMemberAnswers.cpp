@@ -180,7 +180,9 @@ Reply GuildMemberAnswers::answer(const std::string& act, const Json& params, Jso
                           : params.contains("external_notice") ? "external_notice"
                                                                : nullptr;
         if (!key) return Reply::error("common_game_praram");
-        const std::string text = RoleEdits::decodeName(JsonField::textOr(params, key, ""));
+        const std::optional<std::string> decoded = RoleEdits::decodeName(JsonField::textOr(params, key, ""));
+        if (!decoded) return Reply::error("common_text_invalid");
+        const std::string& text = *decoded;
         const size_t most = std::string(key) == "internal_notice" ? kInternalMost : kExternalMost;
         if (RoleEdits::characters(text) > most) return Reply::error("common_game_praram");
         guild[key] = text;

@@ -11,6 +11,7 @@ struct Request {
     std::string target;                        // as received: the path and the still-encoded query
     std::string rawQuery;                      // the query text as received (encoded), without the "?"
     std::map<std::string, std::string> query;  // decoded values by name (the first of a repeated name)
+    std::string remoteAddress;                 // the client's address
     // Game and account requests: the decoded `params` text and the fields read from it.
     std::string paramsText;
     std::string mod;

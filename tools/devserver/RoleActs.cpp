@@ -36,13 +36,45 @@ Json& block(Json& state, const char* name) {
     return state[name];
 }
 
-// The asked pet's key: the request's `field`, else the canned reply's.
+// The asked pet's key: the request's `field` (a whole number or its text), else the
+// canned reply's. Empty when the request names it in any other shape.
 std::string askedPet(const Json& params, const char* field, const Json& cannedID) {
-    if (auto id = JsonField::whole(params.value(field, Json()))) return std::to_string(*id);
-    if (auto id = JsonField::wholeFromText(params.value(field, std::string()))) return std::to_string(*id);
+    if (const Json* asked = JsonField::find(params, field)) {
+        std::optional<int64_t> id = JsonField::whole(*asked);
+        if (!id && asked->is_string()) id = JsonField::wholeFromText(asked->get<std::string>());
+        return id ? std::to_string(*id) : std::string();
+    }
     if (cannedID.is_string()) return cannedID.get<std::string>();
     if (auto id = JsonField::whole(cannedID)) return std::to_string(*id);
     return {};
+}
+
+// A canned act that opens what the role holds: the bag item it names (the request's
+// `idField`, else the canned reply's) is taken, as many as the request's `countField`
+// asks (1 when it asks nothing), and its drops are paid that many times.
+struct Opened {
+    const char* act;
+    const char* idField;
+    const char* countField;
+};
+constexpr Opened kOpened[] = {{"openBox", "boxID", "useNum"}, {"openPkg", "packageID", "useNum"}};
+
+// Takes what the act opens; the refusal when the request or the role does not allow it.
+std::optional<Reply> takeOpened(const Opened& opened, const Json& params, Json& state, Json& data) {
+    const Json* askedID = JsonField::find(params, opened.idField);
+    const Json* askedCount = JsonField::find(params, opened.countField);
+    const std::optional<int64_t> id = JsonField::whole(askedID ? *askedID : data.value(opened.idField, Json()));
+    const std::optional<int64_t> count = askedCount ? JsonField::whole(*askedCount) : std::optional<int64_t>(1);
+    if (!id || !count || *count < 1) return Reply::error("common_game_praram");
+    if (!RoleLedger::take(state, *id, *count)) return Reply::error("item_not_enough");
+    data[opened.idField] = *id;
+    data[opened.countField] = *count;
+    for (const char* list : {"dropData", "dropDataArr"})
+        if (data.contains(list) && data[list].is_array())
+            for (Json& drop : data[list])
+                if (drop.is_object() && JsonField::whole(drop.value("objectCount", Json())))
+                    drop["objectCount"] = JsonField::whole(drop["objectCount"]).value_or(0) * *count;
+    return std::nullopt;
 }
 
 bool blank(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
@@ -217,7 +249,9 @@ Reply RoleActs::roleInfo(ActCall& call) const {
 Reply RoleActs::roleCreate(ActCall& call) const {
     const Json& params = call.params;
     ActContext& context = call.context;
-    const std::string name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
+    const std::optional<std::string> decoded = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
+    if (!decoded) return Reply::error("common_text_invalid");
+    const std::string& name = *decoded;
     if (blank(name)) return Reply::error("role_name_empty");
     if (name.size() > kMaxNameBytes) return Reply::error("role_name_too_long");
     if (call.hasRole) return Reply::error("role_exist");
@@ -264,6 +298,9 @@ Reply RoleActs::cannedAct(ActCall& call) const {
     if (!data.is_object()) return *reply;
 
     if (!isRead(act)) {
+        for (const Opened& opened : kOpened)
+            if (act == opened.act)
+                if (auto refused = takeOpened(opened, params, state, data)) return *refused;
         for (const char* cost : {"diamondExpend", "drawDiamond"})
             if (auto amount = JsonField::wholeAt(data, cost); amount && *amount > 0 && !RoleLedger::spendFromRole(state, "diamond", *amount))
                 return Reply::error("role_diamond_not_enough");

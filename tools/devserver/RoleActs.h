@@ -27,6 +27,10 @@
 //                role must own, and the stored pet answered.
 //   offline award, battle results: what they grant (gold, experience, currencies, drops)
 //                is credited.
+//   openBox {boxID, useNum}, openPkg {packageID, useNum}: the box or package is taken from
+//                the bag, `useNum` of them (1 when not asked), and their drops paid that many
+//                times; refused with "common_game_praram" (a count below 1, an id or count
+//                that is no whole number) or "item_not_enough" (the role holds fewer).
 // Every act is looked up in the world's ActTable: roleInfo, roleInfoEx and roleCreate are
 // registered here, each module's acts from its own file through registerActs, which holds
 // the one list of modules. Any other act of the world folder is answered from its canned

@@ -22,7 +22,31 @@ int hexDigit(char c) {
 
 }  // namespace
 
-std::string RoleEdits::decodeName(const std::string& text) {
+namespace {
+
+// Whether the bytes are UTF-8 the way a JSON text can carry them: no stray continuation
+// byte, no overlong form, no surrogate, nothing above U+10FFFF.
+bool isUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        uint32_t point = length == 1 ? c : c & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            point = (point << 6) | (next & 0x3F);
+        }
+        static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < kLeast[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> RoleEdits::decodeName(const std::string& text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 2 < text.size()) {
@@ -35,6 +59,7 @@ std::string RoleEdits::decodeName(const std::string& text) {
         }
         out += text[i] == '+' ? ' ' : text[i];
     }
+    if (!isUtf8(out)) return std::nullopt;
     return out;
 }
 
@@ -79,7 +104,9 @@ Reply RoleEdits::answer(const std::string& act, const Json& params, Json& state,
 }
 
 Reply RoleEdits::rename(const Json& params, Json& state, const std::function<bool(const std::string&)>& taken) const {
-    const std::string name = decodeName(JsonField::textOr(params, "name", ""));
+    const std::optional<std::string> decoded = decodeName(JsonField::textOr(params, "name", ""));
+    if (!decoded) return Reply::error("common_text_invalid");
+    const std::string& name = *decoded;
     if (name.empty() || characters(name) > kMaxNameCharacters) return Reply::error("common_game_praram");
     if (taken(name)) return Reply::error("role_name_exist");
     if (!state["roleDB"].is_object()) state["roleDB"] = Json::object();

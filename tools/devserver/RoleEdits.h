@@ -10,6 +10,7 @@
 // ("role_face_locked").
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -41,8 +42,9 @@ public:
     int64_t renameCost() const { return _cost; }
 
     // A name as the client sends it: percent-encoded, blanks as '+'; a '%' without two
-    // digits stays as it is.
-    static std::string decodeName(const std::string& text);
+    // digits stays as it is. Nothing when the decoded bytes are not UTF-8 (a stored name
+    // or notice is JSON text, which holds only that): refused as "common_text_invalid".
+    static std::optional<std::string> decodeName(const std::string& text);
     // The characters of UTF-8 text.
     static size_t characters(const std::string& text);
 

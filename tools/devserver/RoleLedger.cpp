@@ -98,6 +98,19 @@ bool RoleLedger::credit(Json& state, int64_t typeID, int64_t count) {
     return false;
 }
 
+bool RoleLedger::take(Json& state, int64_t typeID, int64_t count) {
+    if (count < 1) return false;
+    for (const Collection& collection : kCollections)
+        if (collection.kind == kindOf(typeID)) {
+            const std::string key = std::to_string(typeID);
+            const int64_t held = JsonField::wholeOr(JsonField::find(state, collection.block), key.c_str(), 0);
+            if (held < count) return false;
+            block(state, collection.block)[key] = held - count;
+            return true;
+        }
+    return false;
+}
+
 void RoleLedger::creditDrops(Json& state, Json& drops) {
     if (!drops.is_array()) return;
     for (Json& drop : drops) {

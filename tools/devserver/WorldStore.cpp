@@ -208,19 +208,33 @@ void WorldStore::giveBack(Database database) {
     _returned.notify_one();
 }
 
-bool WorldStore::transact(const std::function<bool(Session&)>& work) {
-    std::optional<Database> database = take();
-    if (!database) return false;
-    bool kept = false;
-    {
-        Database::Transaction transaction(*database);
-        if (transaction.began()) {
-            Session session(*database);
-            kept = work(session) && transaction.commit();
-        }
+// Holds a connection taken from the pool and gives it back however the work ends: a
+// request that throws must not keep it, or the pool runs dry and every request waits.
+class WorldStore::Lease {
+public:
+    Lease(WorldStore& store, std::optional<Database> database) : _store(store), _database(std::move(database)) {}
+    ~Lease() {
+        if (_database) _store.giveBack(std::move(*_database));
     }
-    giveBack(std::move(*database));
-    return kept;
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    Database* get() { return _database ? &*_database : nullptr; }
+
+private:
+    WorldStore& _store;
+    std::optional<Database> _database;
+};
+
+bool WorldStore::transact(const std::function<bool(Session&)>& work) {
+    Lease lease(*this, take());
+    Database* database = lease.get();
+    if (!database) return false;
+    // The transaction rolls back as it goes out of scope unless it was committed, also
+    // when the work throws; the connection then goes back to the pool with no change.
+    Database::Transaction transaction(*database);
+    if (!transaction.began()) return false;
+    Session session(*database);
+    return work(session) && transaction.commit();
 }
 
 // ---- the session's statements ----

@@ -96,8 +96,10 @@ public:
     WorldStore(const WorldStore&) = delete;
     WorldStore& operator=(const WorldStore&) = delete;
 
-    // Runs `work` in one transaction: kept when it returns true, rolled back otherwise.
-    // False when the transaction could not begin or commit (logged) or work refused.
+    // Runs `work` in one transaction: kept when it returns true, rolled back otherwise
+    // (also when it throws, the exception going on to the caller). False when the
+    // transaction could not begin or commit (logged) or work refused. The connection goes
+    // back to the pool on every path.
     bool transact(const std::function<bool(Session&)>& work);
     const std::string& path() const { return _path; }
     bool inMemory() const { return _memory; }
@@ -106,6 +108,7 @@ private:
     WorldStore() = default;
     static std::optional<std::string> prepare(Database& database, bool fresh);
     static bool migrate(Database& database, int64_t from);
+    class Lease;
     std::optional<Database> take();
     void giveBack(Database database);
 

@@ -2,7 +2,7 @@
 // 127.0.0.1 until it is interrupted.
 //
 //   devserver [--port 18080] [--chat-port 18081] [--world tools/devserver/world] [--unsigned] [--lenient]
-//             [--every-account-plays] [--draw-seed N] [--data FILE] [--fresh]
+//             [--every-account-plays] [--draw-seed N] [--data FILE] [--fresh] [--trust-channels]
 //
 // The world is kept in a database file, world.sqlite in $XDG_DATA_HOME/petclient/ (else
 // ~/.local/share/petclient/), made on first use, or the FILE of --data; --fresh empties it
@@ -12,7 +12,8 @@
 // Run by hand, an account must be registered (or come through a channel's login) before it
 // logs in, and an account registered here meets role creation before it has a role;
 // --every-account-plays gives every account the sample world's role on its first request,
-// as the tests' worlds do.
+// as the tests' worlds do. A channel's login cannot be checked here, so it is refused;
+// --trust-channels, meant for tests, lets it in on the channel's word.
 //
 // The world folder's draws drop pets picked by a seeded generator; the same seed (a fixed
 // one by default, or --draw-seed) gives the same pets to the same play.
@@ -63,7 +64,7 @@ bool readSeed(const char* text, uint64_t& seed) {
 int usage() {
     std::fprintf(stderr,
                  "usage: devserver [--port N] [--chat-port N] [--world DIR] [--unsigned] [--lenient] "
-                 "[--every-account-plays] [--draw-seed N] [--data FILE] [--fresh]\n");
+                 "[--every-account-plays] [--draw-seed N] [--data FILE] [--fresh] [--trust-channels]\n");
     return 2;
 }
 
@@ -97,6 +98,8 @@ int main(int argc, char** argv) {
             if (options.dataFile.empty()) return usage();
         } else if (arg == "--fresh") {
             options.fresh = true;
+        } else if (arg == "--trust-channels") {
+            options.trustChannels = true;
         } else {
             return usage();
         }

@@ -28,6 +28,7 @@ protected:
         g_sceneManager->changeScene("CityScene");
         entered.clear();
         const std::string uuid = world->server().logIn("ann");
+        g_svrManager->setToken(world->server().sessionToken(uuid));
         g_selfModel->setLoginData({{"code", "success"}, {"data", {{"accountDB", {{"aUUID", uuid}}}}}});
         g_http->setGameSvr(world->server().gameServerUrl());
     }

@@ -19,7 +19,7 @@ protected:
         singletons.create({&g_localShare, &g_equipManager, &g_petManager, &g_holyManager, &g_chatManager,
                            &g_guideManager});
         ConfigTable table = ConfigTable::list();
-        for (const Json& row : {step(11, 1, 1, "a", 0), step(12, 1, 1, "b", 1), step(21, 2, 6, "c", 0)})
+        for (const Json& row : {step(1001, 1, 1, "a", 0), step(1002, 1, 1, "b", 1), step(1102, 2, 6, "c", 0)})
             table.append(row);
         g_clientDB->setTable("guide", std::move(table));
         passData("s_GetAwardCenterCbk");
@@ -45,7 +45,7 @@ TEST_F(GuideServer, AFinishedStepRidesTheNextMaskedRequestAndTheWorldGivesItBack
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
     g_guideManager->register_("a", onStage());
-    g_guideManager->nextStep();  // step 11 done; step 12 waits for its target
+    g_guideManager->nextStep();  // step 1001 done; step 1002 waits for its target
 
     // The heartbeat shows no mask and leaves the id waiting; the next masked request carries it.
     Heard beat, award;
@@ -54,22 +54,22 @@ TEST_F(GuideServer, AFinishedStepRidesTheNextMaskedRequestAndTheWorldGivesItBack
     EXPECT_FALSE(last("awardCenter")->has("guide"));
     send("AwardCenter", award);
     ASSERT_TRUE(world.pumpUntil([&] { return award.replies == 1; }));
-    EXPECT_EQ(last("awardCenter")->value("guide"), "11");
+    EXPECT_EQ(last("awardCenter")->value("guide"), "1001");
 
     // The key step is saved by name.
     g_guideManager->register_("b", onStage());
     ASSERT_EQ(g_guideManager->getCurrentStep(), 2);
     g_guideManager->checkSaveKeyStep();
     ASSERT_TRUE(world.pumpUntil([&] { return received("finishStep") == 1; }));
-    EXPECT_EQ(Json::parse(last("finishStep")->paramsText).value("guide", Json()), 12);
+    EXPECT_EQ(Json::parse(last("finishStep")->paramsText).value("guide", Json()), 1002);
 
-    // At the next login the role information lists both, the first as text, and the
-    // rebuilt queue leaves their group out.
+    // At the next login the role information lists both (the world keeps the steps of
+    // the tutorial table, as numbers), and the rebuilt queue leaves their group out.
     g_guideManager->uninstall();
     Heard login;
     send("RoleInfo", login, {{"device_id", "d"}, {"idfa", ""}, {"idfv", ""}});
     ASSERT_TRUE(world.pumpUntil([&] { return login.replies + login.failures > 0; }));
-    EXPECT_EQ(g_selfModel->getGuideDB(), Json::array({"11", 12}));
+    EXPECT_EQ(g_selfModel->getGuideDB(), Json::array({1001, 1002}));
     ASSERT_TRUE(g_guideManager->isSetUp());
     EXPECT_TRUE(g_guideManager->isFinished());
     EXPECT_FALSE(g_guideManager->getStepData(1));
@@ -82,14 +82,14 @@ TEST_F(GuideServer, TheLastStepIsSavedAtOnceSoARestartDoesNotPlayTheTutorialAgai
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
     g_guideManager->register_("a", onStage());
-    g_guideManager->nextStep();  // 11 done: it waits for a masked request
+    g_guideManager->nextStep();  // 1001 done: it waits for a masked request
     world.pumpFor(0.5);
     EXPECT_EQ(received("finishStep"), 0);
     g_guideManager->register_("b", onStage());
-    g_guideManager->nextStep();  // 12, the last, done
+    g_guideManager->nextStep();  // 1002, the last, done
     ASSERT_TRUE(g_guideManager->isFinished());
     ASSERT_TRUE(world.pumpUntil([&] { return received("finishStep") == 1; }));
-    EXPECT_EQ(Json::parse(last("finishStep")->paramsText).value("guide", Json()), 12);
+    EXPECT_EQ(Json::parse(last("finishStep")->paramsText).value("guide", Json()), 1002);
     g_guideManager->nextStep();  // a late tap after the end reports nothing more
     world.pumpFor(0.5);
     EXPECT_EQ(received("finishStep"), 1);
@@ -111,7 +111,7 @@ TEST_F(GuideServer, AReplysLevelEventQueuesTheStepsOfTheNewLevel) {
     send("AwardCenter", heard);
     ASSERT_TRUE(world.pumpUntil([&] { return heard.replies == 1; }));
     ASSERT_TRUE(g_guideManager->getStepData(1));
-    EXPECT_EQ(g_guideManager->getStepData(1)->value("ID", 0), 21);
+    EXPECT_EQ(g_guideManager->getStepData(1)->value("ID", 0), 1102);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(HttpTest, TheUrlAndItsSignatureAreByteExactWithAndWithoutGuideAndSign) {
         const std::string params = R"({"act":"modifyRoleName","mod":"Player","name":"Tom & \"Jerry\" &uuid=x 100%"})";
         const std::string tm = got->value("tm");
         std::string expected = world.server().gameServerUrl() + "?params=" + params + "&tm=" + tm +
-                               "&token=&uuid=" + uuid + "&ver=" + got->value("ver");
+                               "&token=" + g_svrManager->getToken() + "&uuid=" + uuid + "&ver=" + got->value("ver");
         if (c.guideSent) expected += "&guide=" + std::to_string(c.guide.get<int64_t>());
         const std::string sign = platform::Md5::hex(kKey + uuid + tm + params);
         if (c.verifySign) expected += "&sign=" + sign;
@@ -385,6 +385,7 @@ TEST_F(HttpTest, LateWorkAfterItsOwnerIsGoneDoesNothing) {
         EXPECT_EQ(heard.replies + heard.failures, 0);
     }
     singletons.create({&g_svrManager});
+    g_svrManager->setToken(world.server().sessionToken(uuid));  // a new link of the same session
     passData("s_RoleInfoExCbk");
     {
         Heard heard;

@@ -121,7 +121,8 @@ TEST_F(LoginChainTest, LoginThenRoleInfoThenTheFollowUpsInOrderThenTheCallback) 
     // The role information filled the model; the follow-ups carry the login token.
     EXPECT_EQ(g_selfModel->getGold(), 5000);
     EXPECT_EQ(g_selfModel->getLevel(), 5);
-    EXPECT_EQ(world.server().lastRequest("awardCenter")->value("token"), "world-token-1");
+    EXPECT_EQ(world.server().sessionToken(account).size(), 32u) << "the login opened a session";
+    EXPECT_EQ(world.server().lastRequest("awardCenter")->value("token"), world.server().sessionToken(account));
     EXPECT_EQ(world.server().lastRequest("awardCenter")->value("uuid"), account);
     EXPECT_EQ(g_leagueManager->getValue("scorematchisopen"), 0);
     EXPECT_TRUE(g_energyManager->getValue("getOpponentData").contains("timestamp"));

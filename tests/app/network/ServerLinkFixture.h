@@ -69,6 +69,7 @@ protected:
         g_sceneManager->changeScene("CityScene");
         world.pump();
         uuid = world.server().logIn("ann");
+        g_svrManager->setToken(world.server().sessionToken(uuid));
         g_selfModel->setLoginData({{"code", "success"}, {"data", {{"accountDB", {{"aUUID", uuid}}}}}});
         g_http->setGameSvr(world.server().gameServerUrl());
     }

@@ -119,15 +119,18 @@ TEST_F(SvrManagerTest, TheTokenOfRoleInfoTravelsWithLaterRequests) {
     Heard role;
     send("RoleInfo", role);
     ASSERT_TRUE(world.pumpUntil([&] { return role.replies == 1; }));
-    EXPECT_EQ(world.server().lastRequest("roleInfo")->value("token"), "");
-    EXPECT_EQ(g_svrManager->getToken(), "world-token-1");
+    // The world hands out the account's session token (the fixture's login opened it).
+    const std::string session = world.server().sessionToken(uuid);
+    ASSERT_FALSE(session.empty());
+    EXPECT_EQ(world.server().lastRequest("roleInfo")->value("token"), session);
+    EXPECT_EQ(g_svrManager->getToken(), session);
 
     world.server().setCannedReply("Player.roleInfoEx", Reply::success());
     Heard later;
     send("RoleInfoEx", later);
     ASSERT_TRUE(world.pumpUntil([&] { return later.replies == 1; }));
     auto got = world.server().lastRequest("roleInfoEx");
-    EXPECT_EQ(got->value("token"), "world-token-1");
+    EXPECT_EQ(got->value("token"), session);
     EXPECT_TRUE(got->signatureValid);
 
     // A failing reply's token is not taken.
@@ -135,7 +138,7 @@ TEST_F(SvrManagerTest, TheTokenOfRoleInfoTravelsWithLaterRequests) {
     Heard failing;
     send("RoleInfoEx", failing);
     ASSERT_TRUE(world.pumpUntil([&] { return failing.failures == 1; }));
-    EXPECT_EQ(g_svrManager->getToken(), "world-token-1");
+    EXPECT_EQ(g_svrManager->getToken(), session);
 }
 
 TEST_F(SvrManagerTest, TheServerClockFollowsEveryReplyFailuresToo) {

@@ -36,7 +36,7 @@ struct Transcript {
 class WebSocketClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(world.started()); }
-    DevServerFixture world;
+    DevServerFixture world{DevServerFixture::sampleWorld()};
 };
 
 }  // namespace
@@ -49,24 +49,34 @@ TEST_F(WebSocketClientTest, ExchangesTextMessagesAndSeesTheServerClose) {
     ASSERT_TRUE(world.pumpUntil([&] { return heard.has("open"); }));
     EXPECT_EQ(socket.getReadyState(), WebSocketClient::State::open);
 
-    const std::string frame = R"({"senderID":7,"recvID":0,"msgType":1,"message":"hi [1] \u4f60","time":5,"sign":""})";
+    // The chat takes posts of a logged-in account's role only.
+    const std::string ann = world.server().logIn("ann");
+    ASSERT_EQ(world.sendSigned({{"act", "roleInfo"}, {"mod", "Player"}}, ann)["code"], "success");
+    const std::string login = Json{{"act", "login"}, {"uuid", ann}, {"token", world.server().sessionToken(ann)}}.dump();
+    ASSERT_TRUE(socket.send(login));
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.messages.size() == 1; }));
+    EXPECT_EQ(Json::parse(heard.messages[0])["code"], "success");
+
+    const std::string frame = R"({"senderID":10001,"recvID":0,"msgType":1,"message":"hi [1] \u4f60","time":5,"sign":""})";
     ASSERT_TRUE(socket.send(frame));
-    ASSERT_TRUE(socket.send("not json"));  // recorded, not relayed
+    ASSERT_TRUE(socket.send("not json"));  // recorded, refused
     ASSERT_TRUE(
-        world.pumpUntil([&] { return heard.messages.size() == 1 && world.server().chat().received().size() == 2; }));
-    EXPECT_EQ(world.server().chat().received(), (std::vector<std::string>{frame, "not json"}));
-    auto relayed = Json::parse(heard.messages[0]);
+        world.pumpUntil([&] { return heard.messages.size() == 3 && world.server().chat().received().size() == 3; }));
+    EXPECT_EQ(world.server().chat().received(), (std::vector<std::string>{login, frame, "not json"}));
+    auto relayed = Json::parse(heard.messages[1]);
     EXPECT_EQ(relayed["code"], "success");
-    EXPECT_EQ(relayed["data"], Json::parse(frame));
+    EXPECT_EQ(relayed["data"]["message"], Json::parse(frame)["message"]);
+    EXPECT_EQ(relayed["data"]["senderID"], 10001);
+    EXPECT_EQ(Json::parse(heard.messages[2])["code"], "common_game_praram");
 
     world.server().chat().broadcast("system notice");
-    ASSERT_TRUE(world.pumpUntil([&] { return heard.messages.size() == 2; }));
-    EXPECT_EQ(heard.messages[1], "system notice");
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.messages.size() == 4; }));
+    EXPECT_EQ(heard.messages[3], "system notice");
 
     world.server().chat().closeAll();
     ASSERT_TRUE(world.pumpUntil([&] { return heard.has("close"); }));
     world.pumpFor(0.2);
-    EXPECT_EQ(heard.lines, (std::vector<std::string>{"open", "message", "message", "close"}));
+    EXPECT_EQ(heard.lines, (std::vector<std::string>{"open", "message", "message", "message", "message", "close"}));
     EXPECT_EQ(socket.getReadyState(), WebSocketClient::State::closed);
     EXPECT_FALSE(socket.send("too late"));
 }

@@ -44,6 +44,8 @@ protected:
     static devserver::DevServer::Options sampleWorld() {
         devserver::DevServer::Options options;
         options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
+        // The phone road logs in through a channel, which the local world cannot check.
+        options.trustChannels = true;
         return options;
     }
 

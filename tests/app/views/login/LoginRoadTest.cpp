@@ -283,6 +283,7 @@ class RoleCreationTest : public LoginRoadTest {
 protected:
     std::shared_ptr<RoleScene> enterRoleScene() {
         std::string uuid = world.server().logIn("newbie");
+        g_svrManager->setToken(world.server().sessionToken(uuid));
         g_selfModel->setLoginData({{"code", "success"}, {"data", {{"accountDB", {{"aUUID", uuid}}}}}});
         g_http->setGameSvr(world.server().gameServerUrl());
         g_sceneManager->changeScene(RoleScene::NAME);

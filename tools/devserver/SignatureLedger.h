@@ -1,0 +1,80 @@
+#pragma once
+// What keeps a signed request from being answered twice. A game request's signature
+// covers its account, its time `tm` and its parameters, so a copy of the address is a
+// valid request for as long as nothing remembers it: the ledger remembers each signature
+// it answered, per account, for kWindowSeconds of the account's own request times.
+//
+// The client dates its requests with its own clock, uncorrected, so `tm` is held to the
+// account's clock as its requests show it rather than to the world's: a request dated
+// more than kWindowSeconds before the newest its account sent (or before the login that
+// opened the session) is stale, and a signature already answered within the window is a
+// copy. Both are refused.
+//
+// A request whose answer was made but did not reach its client (the connection failed
+// while it was written) is the one the client sends again, unchanged, once the player
+// asks to retry: that copy gets the same answer again, without the act being done twice.
+// A request that was not answered (the connection closed first, or the answer was not a
+// reply) is forgotten, so its retry is answered as new. The requests of the account
+// server (no account yet) are remembered by the world's clock instead, as no session
+// dates them.
+//
+// Bounded: at most kMostRemembered signatures per account, and as many for the account
+// server; the oldest go first and the window's floor rises past them.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "devserver/Reply.h"
+
+namespace devserver {
+
+class SignatureLedger {
+public:
+    static constexpr int64_t kWindowSeconds = 600;
+    static constexpr size_t kMostRemembered = 4096;
+
+    enum class Verdict {
+        Fresh,   // answer it, then settle()
+        Again,   // a retry of an answer that did not arrive: send `answer` again
+        Stale,   // dated before the window
+        Copy,    // answered already (or being answered)
+    };
+    struct Claim {
+        Verdict verdict = Verdict::Fresh;
+        std::optional<Reply> answer;
+    };
+
+    // A new session of the account, opened by a login dated `tm` (nothing: a session
+    // opened without a request): what the session before it sent is forgotten.
+    void beginSession(const std::string& account, std::optional<int64_t> tm);
+    // Looks the request up, and remembers a fresh one as being answered. `account` is
+    // empty for the account server's requests, which `now` dates.
+    Claim claim(const std::string& account, int64_t tm, const std::string& sign, int64_t now);
+    // The answer of a claimed request: kept for a retry until it was delivered.
+    void answered(const std::string& account, const std::string& sign, const Reply& reply);
+    // Whether the answer reached its client.
+    void delivered(const std::string& account, const std::string& sign, bool arrived);
+    // The request ended without an answer: its retry is a new request.
+    void forget(const std::string& account, const std::string& sign);
+
+private:
+    struct Entry {
+        int64_t tm = 0;
+        std::optional<Reply> answer;
+        bool arrived = false;
+    };
+    struct Account {
+        std::optional<int64_t> floor;  // the oldest time still taken
+        std::optional<int64_t> newest;
+        std::map<std::string, Entry> entries;  // by signature
+    };
+    static void prune(Account& account);
+
+    std::mutex _mutex;
+    std::map<std::string, Account> _accounts;
+};
+
+}  // namespace devserver
