@@ -209,6 +209,12 @@ ICON_WORDS = {
     # The guild donation's fourth chest, closed, full and opened, and its donated mark.
     "ui/mission/dungeon_039.png": "Box 4", "ui/mission/dungeon_043.png": "Box 4", "ui/mission/dungeon_044.png": "Open",
     "ui/guild/Guild_donate_done.png": "Donated", "ui/guild/Guild_donate_tick.png": "\u2713",
+    # A pet standing as an ally on the development list; the sacred room's places 1 to 5;
+    # the stamp over an award not yet within reach.
+    "ui/public/public_155.png": "Ally",
+    "ui/battlePet/Pet_icon_005.png": "1", "ui/battlePet/Pet_icon_006.png": "2", "ui/battlePet/Pet_icon_007.png": "3",
+    "ui/battlePet/Pet_icon_008.png": "4", "ui/battlePet/Pet_icon_009.png": "5",
+    "ui/guild/Guild_icon_024.png": "Not yet",
 }
 
 # Pictures named by the code or a layout that show an object of a kind (the table rows'
@@ -221,6 +227,17 @@ FILE_KINDS = {
     "#item/item_gonghuigongxian_b.png": "heart", "#item/item_liansaixunzhang_b.png": "medal",
     "#item/item_zhaohuan_3_b.png": "ticket", "#item/item_zhaohuan_4_b.png": "ticket",
     "#item/item_animal_soul_b.png": "flame",
+    # The expedition's buffs, by the attribute each raises (hit points, hit, dodge, critical,
+    # critical resistance, damage reduction and increase).
+    "ui/expedition/expedition_003.png": "heart", "ui/expedition/expedition_006.png": "target",
+    "ui/expedition/expedition_005.png": "wing", "ui/expedition/expedition_008.png": "burst",
+    "ui/expedition/expedition_007.png": "shield", "ui/expedition/expedition_002.png": "armour",
+    "ui/expedition/expedition_004.png": "blade",
+    # The marks of a pet's skill lines: its skill, its power skill and its union skill.
+    "ui/team/mypet_012.png": "swords", "ui/team/mypet_013.png": "flame", "ui/team/mypet_014.png": "people",
+    # The cost marks of the summons (diamonds) and of the level-up counters (gold, and the
+    # battle pet's experience).
+    "ui/public/public_005.png": "gem", "ui/public/public_006.png": "coins", "ui/public/public_061.png": "book",
     "#item/item001_b.png": "coins", "#item/item003_b.png": "trophy",
     "ui/hp.png": None,  # the fill of a life bar, not a mark of life
 }

@@ -25,6 +25,8 @@ NATURAL = {
     "megaphone": (255, 190, 90), "headset": (140, 230, 170), "forbid": (230, 50, 50), "bubble": (235, 240, 250),
     "shop": (230, 120, 70), "people": (120, 190, 255), "castle": (190, 180, 160), "chest": (214, 150, 60),
     "tower": (150, 160, 230), "forge": (230, 110, 50), "hall": (214, 170, 84), "flag": (220, 70, 60),
+    "target": (220, 60, 60), "wing": (200, 230, 255), "burst": (255, 150, 40), "shield": (120, 170, 230),
+    "armour": (170, 180, 200), "blade": (200, 210, 226), "people": (120, 190, 255),
 }
 DEFAULT = (190, 190, 200)
 S = 4  # drawn this many times larger, then scaled down
@@ -664,6 +666,25 @@ def forge(p):
     p.poly([(0.38, 0.92), (0.44, 0.66), (0.5, 0.76), (0.56, 0.6), (0.62, 0.92)], fill=p.fill, outline=False)
     p.rect(0.62, 0.12, 0.76, 0.4, fill=(90, 76, 70, 255))
     p.poly([(0.06, 0.42), (0.5, 0.24), (0.94, 0.42)], fill=(130, 110, 100, 255))
+
+
+def target(p):
+    for r, fill in ((0.42, p.fill), (0.3, (250, 246, 235, 255)), (0.18, p.fill), (0.07, (250, 246, 235, 255))):
+        p.circle(0.5, 0.5, r, fill=fill)
+    p.stroke([(0.5, 0.5), (0.9, 0.1)], colour=(120, 80, 40, 255), width=1.6)
+    p.poly([(0.9, 0.1), (0.78, 0.12), (0.88, 0.22)], fill=(220, 60, 60, 255), outline=False)
+
+
+def wing(p):
+    p.poly([(0.14, 0.84), (0.2, 0.44), (0.44, 0.16), (0.9, 0.08), (0.78, 0.3), (0.86, 0.34), (0.7, 0.5),
+            (0.76, 0.56), (0.56, 0.7), (0.6, 0.76), (0.36, 0.84)])
+    for k in range(3):
+        p.stroke([(0.22, 0.8), (0.7 - k * 0.08, 0.26 + k * 0.18)], colour=p.light, width=1.2)
+
+
+def burst(p):
+    p.poly(star_points(0.5, 0.5, 0.46, 0.22, 8, turn=-90))
+    p.poly(star_points(0.5, 0.5, 0.26, 0.12, 8, turn=-67.5), fill=p.light, outline=False)
 
 
 # The kinds, by name; a kind with a count (a star of six points) is written "star:6".
