@@ -129,6 +129,9 @@ NAMED = {
     "ui/corsair/Pirates_bt_008.png": ("button", (56, 90)),
     "ui/corsair/Pirates_bt_009.png": ("button", (56, 90)),
     "ui/corsair/Pirates_bt_010.png": ("button", (56, 90)),
+    # The caption images laid over the gear's and the relic's replace buttons.
+    "ui/public/repEqp.png": ("clear", (110, 40)),
+    "ui/public/repHoly.png": ("clear", (110, 40)),
     # The settings rows: the switch (and the mark over it while off) and the caption beside it.
     "ui/setting/set_icon_02.png": ("icon", (100, 100)),
     "ui/setting/set_icon_03.png": ("icon", (100, 100)),
@@ -238,6 +241,10 @@ FILE_KINDS = {
     # The cost marks of the summons (diamonds) and of the level-up counters (gold, and the
     # battle pet's experience).
     "ui/public/public_005.png": "gem", "ui/public/public_006.png": "coins", "ui/public/public_061.png": "book",
+    # The ways to the shops, training and gear that only the code names.
+    "#obtainWay/obtainWay_15_b.png": "shop", "#obtainWay/obtainWay_18_b.png": "orb",
+    "#obtainWay/obtainWay_21_b.png": "leaf", "#obtainWay/obtainWay_22_b.png": "blade",
+    "#obtainWay/obtainWay_30_b.png": "idol",
     "#item/item001_b.png": "coins", "#item/item003_b.png": "trophy",
     "ui/hp.png": None,  # the fill of a life bar, not a mark of life
 }

@@ -58,6 +58,10 @@ KIND_WORDS = (
 # Gear shows its slot, but for the few rings and charms among them.
 EQUIP_WORDS = (("band", "ring"), ("ring", "ring"), ("charm", "amulet"), ("amulet", "amulet"))
 EQUIP_SLOTS = {1: "blade", 2: "helm", 3: "armour", 4: "boots"}
+# The ways to obtain something, by the system they lead to.
+OBTAIN_WORDS = (("equipment summoning", "anvil"), ("summon", "ticket"), ("battle-pet shop", "coin_paw"),
+                ("guild shop", "banner"), ("shop", "shop"), ("arena", "trophy"), ("vip gift", "gift"),
+                ("elite", "star"), ("campaign", "swords"), ("expedition", "compass"), ("relic", "idol"))
 FALLBACK_KINDS = {"holy": "idol", "mecha": "mantle", "wakeItem": "orb"}
 CURRENCY = 9  # the item type of the currencies, which wear their own colours
 
@@ -261,6 +265,8 @@ class Catalogue:
         if table == "equip":
             word = next((k for w, k in EQUIP_WORDS if w in name), None)
             return word or EQUIP_SLOTS.get(row.get("type"))
+        if table == "obtainWay":
+            return next((k for w, k in OBTAIN_WORDS if w in name), None)
         if table not in ("item", "wakeItem", "holy", "mecha"):
             return None
         return next((k for w, k in KIND_WORDS if w in name), FALLBACK_KINDS.get(table))
@@ -340,7 +346,7 @@ class Catalogue:
         for row in self._rows("obtainWay"):
             if row.get("code"):
                 self.add(f"#{row.get('folder') or 'obtainWay'}/{row['code']}_b.png", "icon",
-                         src + "obtainWay.json", seed=row["code"])
+                         src + "obtainWay.json", seed=row["code"], kind=self.kind_of("obtainWay", row))
         for row in self._rows("exp"):
             for code in str(row.get("jumpIcon") or "").split(";"):
                 if code:
