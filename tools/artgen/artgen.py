@@ -257,11 +257,12 @@ BUILDINGS = {"eft_ui_banghui/guild_hall.png": ("hall", "Guild"), "eft_ui_guanxin
              "eft_ui_ronglian/recycle_forge.png": ("forge", "Recycle"), "eft_ui_shangdian/shop.png": ("shop", "Shop")}
 # Buttons and plates that carry a picture of what they do instead of a word: the guild
 # hall's six buildings (their names are written under them), the battle tab's private
-# chat, the pet details' voice button.
+# chat and its speed rewards, the pet details' voice button.
 PLATE_PICTURES = {"ui/guild/Guild_bt_013.png": "chest", "ui/guild/Guild_bt_014.png": "swords",
                   "ui/guild/Guild_bt_015.png": "people", "ui/guild/Guild_bt_016.png": "flag",
                   "ui/guild/Guild_bt_017.png": "shop", "ui/guild/Guild_bt_018.png": "castle",
-                  "ui/battle/battle_032.png": "bubble", "ui/public/public_sound.png": "speaker"}
+                  "ui/battle/battle_032.png": "bubble", "ui/public/public_sound.png": "speaker",
+                  "ui/battle/battle_038.png": "hourglass"}
 
 
 def kind_of(pic):
@@ -283,7 +284,7 @@ RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png"}
 
 # The close buttons of the dialogs, which carry no title of their own.
 CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
-                 "ui/public/public_115_up.png", "ui/public/public_114_over.png",
+                 "ui/public/public_115_up.png", "ui/public/public_114_over.png", "ui/holy/holy_cancel.png",
                  "ui/genius/genius_close.png", "ui/arena/arena_close.png",
                  "ui/guild/Guild_close.png"}
 
@@ -317,7 +318,9 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                # The guild list's create button and the search result's close.
                "ui/guild/Guild_bt_001.png": "Create", "ui/guild/Guild_bt_002.png": "Close",
                # The guild war's help button.
-               "ui/guild/guild_war_help.png": "?"}
+               "ui/guild/guild_war_help.png": "?",
+               # The relic enhance screen's empty material places.
+               "ui/holy/holy_add.png": "+"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {
