@@ -38,18 +38,21 @@ QUALITIES = range(0, 7)  # a quality is clamped to 0..6; 0 is the unrated one
 # What an object's icon shows, by the words of its English name: the first word found
 # names the picture. More particular words stand before the general ones.
 KIND_WORDS = (
+    # currencies
     ("battle-pet coin", "coin_paw"), ("star coin", "coin_star"), ("gold", "coins"), ("diamond", "gem"),
     ("honour", "laurel"), ("titan", "hammer"), ("war feat", "swords"), ("spirit essence", "drop"),
     ("equipment essence", "anvil"), ("spirit", "flame"), ("order value", "hourglass"), ("vip", "crown"),
     ("guild donation", "heart"), ("guild experience", "banner"), ("experience", "book"), ("medal", "medal"),
     ("frost crystal", "snowflake"), ("crystal", "crystal"), ("sacred score", "trophy"), ("stamina", "flask"),
-    ("star energy", "sparkle"), ("energy", "bolt"), ("herb", "leaf"), ("pill", "pill"), ("ticket", "ticket"),
-    ("refresh", "refresh"), ("beast refining", "stone_paw"), ("cut stone", "brick"), ("ember stone", "flame"),
-    ("refining", "stone"), ("fragment", "shard"), ("shard", "shard"), ("feed", "bone"), ("timber", "log"),
-    ("beam", "beam"), ("explorer", "bag"), ("pack", "gift"), ("crate", "crate"), ("battle order", "horn"), ("champion", "trophy"),
-    ("knight", "shield"), ("keeper of the stars", "star"), ("voyager", "compass"), ("thunder", "bolt"), ("star heart", "star"),
-    ("core", "orb"),
-    ("pearl", "pearl"), ("heart", "heart"), ("mote", "sparkle"), ("seed", "seed"),
+    ("star energy", "sparkle"), ("energy", "bolt"),
+    # materials, boxes and titles
+    ("herb", "leaf"), ("pill", "pill"), ("ticket", "ticket"), ("refresh", "refresh"),
+    ("beast refining", "stone_paw"), ("cut stone", "brick"), ("ember stone", "flame"), ("refining", "stone"),
+    ("fragment", "shard"), ("shard", "shard"), ("feed", "bone"), ("timber", "log"), ("beam", "beam"),
+    ("explorer", "bag"), ("pack", "gift"), ("crate", "crate"), ("battle order", "horn"), ("champion", "trophy"),
+    ("knight", "shield"), ("keeper of the stars", "star"), ("voyager", "compass"), ("thunder", "bolt"),
+    ("star heart", "star"), ("core", "orb"), ("pearl", "pearl"), ("heart", "heart"), ("mote", "sparkle"),
+    ("seed", "seed"),
     # relics and outfits
     ("idol", "idol"), ("chalice", "chalice"), ("sun relic", "sun"), ("moon relic", "moon"), ("crown", "crown"),
     ("sceptre", "sceptre"), ("mantle", "mantle"), ("cloak", "mantle"), ("vest", "vest"), ("ward", "shield"),
