@@ -155,10 +155,10 @@ NAMED = {
     "ui/battle/battle_033.png": ("frame", (90, 90)),
     "ui/battle/battle_034.png": ("highlight", (90, 90)),
     # The city's four buildings, each with its name, inside the touch area the city gives it.
-    "eft_ui_banghui/guild_hall.png": ("building", (150, 150)),
-    "eft_ui_guanxing/star_tower.png": ("building", (150, 150)),
-    "eft_ui_ronglian/recycle_forge.png": ("building", (150, 150)),
-    "eft_ui_shangdian/shop.png": ("building", (150, 150)),
+    "eft_ui_banghui/guild_hall.png": ("building", (130, 130)),
+    "eft_ui_guanxing/star_tower.png": ("building", (130, 130)),
+    "eft_ui_ronglian/recycle_forge.png": ("building", (130, 130)),
+    "eft_ui_shangdian/shop.png": ("building", (130, 130)),
     # The league entry's flags while no race runs and after it, at the flag's place.
     "ui/league/Leagues_bg_004.png": ("panel", (200, 180)),
     "ui/league/Leagues_bg_005.png": ("panel", (200, 180)),
