@@ -35,7 +35,10 @@ BUTTON_WORDS = ("btn", "bt_", "_bt", "button", "_up", "_over", "_down", "_dis")
 CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!", "launcher/loading_03.png": "Loading\u2026",
             # The guild members' rank titles.
             "ui/guild/Guild_icon_007.png": "Leader", "ui/guild/Guild_icon_008.png": "Vice",
-            "ui/guild/Guild_icon_009.png": "Member"}
+            "ui/guild/Guild_icon_009.png": "Member",
+            # The settings rows' captions, beside their switches.
+            "ui/setting/set_icon_09.png": "Music", "ui/setting/set_icon_010.png": "Sound effects",
+            "ui/setting/set_icon_011.png": "Notice", "ui/setting/set_icon_012.png": "Customer service"}
 
 
 def base_name(name):
@@ -126,6 +129,36 @@ NAMED = {
     "ui/corsair/Pirates_bt_008.png": ("button", (56, 90)),
     "ui/corsair/Pirates_bt_009.png": ("button", (56, 90)),
     "ui/corsair/Pirates_bt_010.png": ("button", (56, 90)),
+    # The caption images laid over the gear's and the relic's replace buttons.
+    "ui/public/repEqp.png": ("clear", (110, 40)),
+    "ui/public/repHoly.png": ("clear", (110, 40)),
+    # The settings rows: the switch (and the mark over it while off) and the caption beside it.
+    "ui/setting/set_icon_02.png": ("icon", (100, 100)),
+    "ui/setting/set_icon_03.png": ("icon", (100, 100)),
+    "ui/setting/set_icon_06.png": ("icon", (100, 100)),
+    "ui/setting/set_icon_07.png": ("icon", (100, 100)),
+    "ui/setting/set_icon_08.png": ("icon", (100, 100)),
+    "ui/setting/set_icon_09.png": ("caption", (260, 60)),
+    "ui/setting/set_icon_010.png": ("caption", (260, 60)),
+    "ui/setting/set_icon_011.png": ("caption", (260, 60)),
+    "ui/setting/set_icon_012.png": ("caption", (260, 60)),
+    # A fighter's life strip on the battle cards (own and enemy) and the stencil that cuts
+    # off its spent part, at the strip's size.
+    "ui/battle/battle_010.png": ("bar", (51, 8)),
+    "ui/battle/battle_011.png": ("bar", (51, 8)),
+    "ui/battle/battle_027.png": ("stencil", (51, 8)),
+    # The stencil that cuts a pet's face round on the campaign and dungeon cells, and the
+    # elite chapter cell's back (the plain one is a panel of the same size).
+    "ui/mission/dungeon_059.png": ("stencil", (64, 64)),
+    "ui/mission/dungeon_054.png": ("panel", (190, 160)),
+    # The fight button's face, off and on, under its crossed swords.
+    "ui/battle/battle_033.png": ("frame", (90, 90)),
+    "ui/battle/battle_034.png": ("highlight", (90, 90)),
+    # The city's four buildings, each with its name, inside the touch area the city gives it.
+    "eft_ui_banghui/guild_hall.png": ("building", (130, 130)),
+    "eft_ui_guanxing/star_tower.png": ("building", (130, 130)),
+    "eft_ui_ronglian/recycle_forge.png": ("building", (130, 130)),
+    "eft_ui_shangdian/shop.png": ("building", (130, 130)),
     # The league entry's flags while no race runs and after it, at the flag's place.
     "ui/league/Leagues_bg_004.png": ("panel", (200, 180)),
     "ui/league/Leagues_bg_005.png": ("panel", (200, 180)),
@@ -179,13 +212,79 @@ ICON_WORDS = {
     # The guild donation's fourth chest, closed, full and opened, and its donated mark.
     "ui/mission/dungeon_039.png": "Box 4", "ui/mission/dungeon_043.png": "Box 4", "ui/mission/dungeon_044.png": "Open",
     "ui/guild/Guild_donate_done.png": "Donated", "ui/guild/Guild_donate_tick.png": "\u2713",
+    # A pet standing as an ally on the development list; the sacred room's places 1 to 5;
+    # the stamp over an award not yet within reach.
+    "ui/public/public_155.png": "Ally",
+    "ui/battlePet/Pet_icon_005.png": "1", "ui/battlePet/Pet_icon_006.png": "2", "ui/battlePet/Pet_icon_007.png": "3",
+    "ui/battlePet/Pet_icon_008.png": "4", "ui/battlePet/Pet_icon_009.png": "5",
+    "ui/guild/Guild_icon_024.png": "Not yet",
 }
+
+# Pictures named by the code or a layout that show an object of a kind (the table rows'
+# icons get theirs from the catalogue).
+FILE_KINDS = {
+    "ui/setting/set_icon_02.png": "note", "ui/setting/set_icon_03.png": "speaker",
+    "ui/setting/set_icon_06.png": "megaphone", "ui/setting/set_icon_07.png": "headset",
+    "ui/setting/set_icon_08.png": "forbid",
+    "ui/battle/battle_037.png": "swords",
+    "#item/item_gonghuigongxian_b.png": "heart", "#item/item_liansaixunzhang_b.png": "medal",
+    "#item/item_zhaohuan_3_b.png": "ticket", "#item/item_zhaohuan_4_b.png": "ticket",
+    "#item/item_animal_soul_b.png": "flame",
+    # The expedition's buffs, by the attribute each raises (hit points, hit, dodge, critical,
+    # critical resistance, damage reduction and increase).
+    "ui/expedition/expedition_003.png": "heart", "ui/expedition/expedition_006.png": "target",
+    "ui/expedition/expedition_005.png": "wing", "ui/expedition/expedition_008.png": "burst",
+    "ui/expedition/expedition_007.png": "shield", "ui/expedition/expedition_002.png": "armour",
+    "ui/expedition/expedition_004.png": "blade",
+    # The marks of a pet's skill lines: its skill, its power skill and its union skill.
+    "ui/team/mypet_012.png": "swords", "ui/team/mypet_013.png": "flame", "ui/team/mypet_014.png": "people",
+    # The cost marks of the summons (diamonds) and of the level-up counters (gold, and the
+    # battle pet's experience).
+    "ui/public/public_005.png": "gem", "ui/public/public_006.png": "coins", "ui/public/public_061.png": "book",
+    # The ways to the shops, training and gear that only the code names.
+    "#obtainWay/obtainWay_15_b.png": "shop", "#obtainWay/obtainWay_18_b.png": "orb",
+    "#obtainWay/obtainWay_21_b.png": "leaf", "#obtainWay/obtainWay_22_b.png": "blade",
+    "#obtainWay/obtainWay_30_b.png": "idol",
+    "#item/item001_b.png": "coins", "#item/item003_b.png": "trophy",
+    "ui/hp.png": None,  # the fill of a life bar, not a mark of life
+}
+# The last word of a picture's name that says what it shows ("icon_gold", "mine_diamond").
+NAME_KINDS = {"gold": "coins", "diamond": "gem", "coin": "coin", "hp": "flask", "mp": "bolt", "exp": "book",
+              "herb": "leaf", "medal": "medal", "titan": "hammer", "star": "star", "check": "check",
+              "lock": "lock", "fight": "swords", "fragment": "shard", "score": "trophy"}
+# The city's buildings: what each is drawn as and its name.
+BUILDINGS = {"eft_ui_banghui/guild_hall.png": ("hall", "Guild"), "eft_ui_guanxing/star_tower.png": ("tower", "Star chart"),
+             "eft_ui_ronglian/recycle_forge.png": ("forge", "Recycle"), "eft_ui_shangdian/shop.png": ("shop", "Shop")}
+# Buttons and plates that carry a picture of what they do instead of a word: the guild
+# hall's six buildings (their names are written under them), the battle tab's private
+# chat and its speed rewards, the pet details' voice button.
+PLATE_PICTURES = {"ui/guild/Guild_bt_013.png": "chest", "ui/guild/Guild_bt_014.png": "swords",
+                  "ui/guild/Guild_bt_015.png": "people", "ui/guild/Guild_bt_016.png": "flag",
+                  "ui/guild/Guild_bt_017.png": "shop", "ui/guild/Guild_bt_018.png": "castle",
+                  "ui/battle/battle_032.png": "bubble", "ui/public/public_sound.png": "speaker",
+                  "ui/battle/battle_038.png": "hourglass"}
+
+
+def kind_of(pic):
+    """The object a picture shows, or None where a glyph stands for it."""
+    if pic.kind:
+        return pic.kind
+    for key in (pic.name, pic.file):
+        if key in FILE_KINDS:
+            return FILE_KINDS[key]
+    words = [w for w in re.split(r"[_\d]+", base_name(pic.file).lower()) if w and w != "b"]
+    return NAME_KINDS.get(words[-1]) if words else None
+
+
+# Bars whose colour tells whose they are: the own side's life is green, the enemy's red.
+BAR_COLOURS = {"ui/battle/battle_010.png": (70, 210, 90), "ui/battle/battle_011.png": (230, 60, 50)}
 
 # The marks that something waits behind a button.
 RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png"}
 
 # The close buttons of the dialogs, which carry no title of their own.
 CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
+                 "ui/public/public_115_up.png", "ui/public/public_114_over.png", "ui/holy/holy_cancel.png",
                  "ui/genius/genius_close.png", "ui/arena/arena_close.png",
                  "ui/guild/Guild_close.png"}
 
@@ -196,8 +295,11 @@ BACK_BUTTONS = {"ui/public/public_010_up.png", "ui/public/public_011_over.png",
                 "ui/corsair/corsair_back_up.png", "ui/corsair/corsair_back_down.png"}
 
 # Buttons whose plate carries no word of the layout: the way they scroll, or what they do.
-ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right"}
+ARROW_BUTTONS = {"ui/public/public_536.png": "left", "ui/public/public_537.png": "right",
+                 "ui/public/public_204.png": "left", "ui/public/public_205.png": "right"}
 PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continue.png": "Tap to continue",
+               # The caption plates of the pet's and the gear's replace buttons.
+               "ui/public/repPet.png": "Replace", "ui/public/repEqp.png": "Replace", "ui/public/repHoly.png": "Replace",
                "ui/expedition/expedition_chest.png": "Chest",
                "ui/sacred/sacred_help_up.png": "?", "ui/sacred/sacred_help_down.png": "?",
                "ui/corsair/corsair_help_up.png": "?", "ui/corsair/corsair_help_down.png": "?",
@@ -216,7 +318,9 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
                # The guild list's create button and the search result's close.
                "ui/guild/Guild_bt_001.png": "Create", "ui/guild/Guild_bt_002.png": "Close",
                # The guild war's help button.
-               "ui/guild/guild_war_help.png": "?"}
+               "ui/guild/guild_war_help.png": "?",
+               # The relic enhance screen's empty material places.
+               "ui/holy/holy_add.png": "+"}
 
 # Looks of pictures whose names do not tell them.
 LOOKS = {
@@ -304,6 +408,12 @@ class ArtWriter:
         img = self.draw_role(pic, size)
         if pic.file in PLATE_WORDS:
             painter.word(img, PLATE_WORDS[pic.file])
+        if pic.file in PLATE_PICTURES:
+            import pictures
+            w, h = img.size
+            side = int(min(w, h) * 0.72)
+            mark = pictures.draw(side, side, PLATE_PICTURES[pic.file])
+            img.alpha_composite(mark, ((w - side) // 2, (h - side) // 2))
         return img
 
     def draw_role(self, pic, size=None):
@@ -333,7 +443,7 @@ class ArtWriter:
                 img.alpha_composite(mark, ((w - mark.width) // 2, (h - mark.height) // 2))
             return img
         if role == "bar":
-            return painter.bar(w, h, pic.file)
+            return painter.bar(w, h, pic.file, BAR_COLOURS.get(pic.file))
         if role == "clear":
             from PIL import Image
             return Image.new("RGBA", (w, h), (0, 0, 0, 0))
@@ -363,13 +473,31 @@ class ArtWriter:
             return painter.caption(w, h, word)
         if role == "effect":
             return painter.effect(w, h, pic.file)
+        if role == "stencil":
+            from PIL import Image, ImageDraw
+            img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+            ImageDraw.Draw(img).rounded_rectangle([0, 0, w - 1, h - 1], radius=min(w, h) // 4, fill=(255, 255, 255, 255))
+            return img
+        if role == "building":
+            # The building's picture with its name on a plate across its foot.
+            import pictures
+            from PIL import Image
+            kind, word = BUILDINGS[pic.file]
+            img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+            img.alpha_composite(pictures.draw(w, h * 3 // 4, kind), (0, 0))
+            img.alpha_composite(painter.caption(w, h * 3 // 10, word), (0, h * 7 // 10))
+            return img
         if role == "arrow":
             base = base_name(pic.file.lower())
             way = next((k for k in ("left", "up", "down") if k in base), "right")
             return painter.arrow(w, h, way)
-        colour = painter.QUALITY.get(pic.quality) if pic.quality is not None else painter.colour_by_word(pic.file)
         if pic.file in RED_POINTS:
             return painter.red_point(w, h)
+        kind = kind_of(pic)
+        if kind and pic.file not in ICON_WORDS:
+            import pictures
+            return pictures.draw(w, h, kind, painter.QUALITY.get(pic.quality), str(seed))
+        colour = painter.QUALITY.get(pic.quality) if pic.quality is not None else painter.colour_by_word(pic.file)
         return painter.badge(w, h, str(seed), ICON_WORDS.get(pic.file) or glyph_of(str(seed)), colour)
 
     @staticmethod
@@ -390,6 +518,8 @@ class ArtWriter:
         role, _ = decide(pic)
         if role not in ("panel", "strip", "button") or not pic.text_colours:
             return
+        if pic.file in PLATE_PICTURES:
+            return  # a plate that shows a picture has its words beside it (the guild hall's names stand under it)
         rgba = img.convert("RGBA")
         x = rgba.width // 2
         column = [rgba.getpixel((x, y)) for y in range(rgba.height // 4, max(rgba.height // 4 + 1, rgba.height * 3 // 4))]

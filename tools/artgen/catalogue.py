@@ -35,6 +35,39 @@ DIGIT_ATLASES = {
 
 QUALITIES = range(0, 7)  # a quality is clamped to 0..6; 0 is the unrated one
 
+# What an object's icon shows, by the words of its English name: the first word found
+# names the picture. More particular words stand before the general ones.
+KIND_WORDS = (
+    # currencies
+    ("battle-pet coin", "coin_paw"), ("star coin", "coin_star"), ("gold", "coins"), ("diamond", "gem"),
+    ("honour", "laurel"), ("titan", "hammer"), ("war feat", "swords"), ("spirit essence", "drop"),
+    ("equipment essence", "anvil"), ("spirit", "flame"), ("order value", "hourglass"), ("vip", "crown"),
+    ("guild donation", "heart"), ("guild experience", "banner"), ("experience", "book"), ("medal", "medal"),
+    ("frost crystal", "snowflake"), ("crystal", "crystal"), ("sacred score", "trophy"), ("stamina", "flask"),
+    ("star energy", "sparkle"), ("energy", "bolt"),
+    # materials, boxes and titles
+    ("herb", "leaf"), ("pill", "pill"), ("ticket", "ticket"), ("refresh", "refresh"),
+    ("beast refining", "stone_paw"), ("cut stone", "brick"), ("ember stone", "flame"), ("refining", "stone"),
+    ("fragment", "shard"), ("shard", "shard"), ("feed", "bone"), ("timber", "log"), ("beam", "beam"),
+    ("explorer", "bag"), ("pack", "gift"), ("crate", "crate"), ("battle order", "horn"), ("champion", "trophy"),
+    ("knight", "shield"), ("keeper of the stars", "star"), ("voyager", "compass"), ("thunder", "bolt"),
+    ("star heart", "star"), ("core", "orb"), ("pearl", "pearl"), ("heart", "heart"), ("mote", "sparkle"),
+    ("seed", "seed"),
+    # relics and outfits
+    ("idol", "idol"), ("chalice", "chalice"), ("sun relic", "sun"), ("moon relic", "moon"), ("crown", "crown"),
+    ("sceptre", "sceptre"), ("mantle", "mantle"), ("cloak", "mantle"), ("vest", "vest"), ("ward", "shield"),
+    ("guardian", "shield"), ("walker", "walker"),
+)
+# Gear shows its slot, but for the few rings and charms among them.
+EQUIP_WORDS = (("band", "ring"), ("ring", "ring"), ("charm", "amulet"), ("amulet", "amulet"))
+EQUIP_SLOTS = {1: "blade", 2: "helm", 3: "armour", 4: "boots"}
+# The ways to obtain something, by the system they lead to.
+OBTAIN_WORDS = (("equipment summoning", "anvil"), ("summon", "ticket"), ("battle-pet shop", "coin_paw"),
+                ("guild shop", "banner"), ("shop", "shop"), ("arena", "trophy"), ("vip gift", "gift"),
+                ("elite", "star"), ("campaign", "swords"), ("expedition", "compass"), ("relic", "idol"))
+FALLBACK_KINDS = {"holy": "idol", "mecha": "mantle", "wakeItem": "orb"}
+CURRENCY = 9  # the item type of the currencies, which wear their own colours
+
 PICTURE_LITERAL = re.compile(r'"#?([A-Za-z0-9_][A-Za-z0-9_./-]*\.(?:png|jpg))"')
 PICTURE_IN_TEXT = re.compile(r'\[image=([A-Za-z0-9_][A-Za-z0-9_./-]*\.(?:png|jpg))\]')
 
@@ -49,6 +82,7 @@ class Picture:
         self.quality = None
         self.seed = None          # what a drawn creature or icon is seeded by
         self.glyph = None
+        self.kind = None          # the object its icon shows ("coins", "blade", "star:6")
         self.sources = set()
         self.text_colours = set()  # colours of the text the layouts write over it
 
@@ -219,6 +253,27 @@ class Catalogue:
             for match in PICTURE_IN_TEXT.finditer(text):
                 self.add(match.group(1), "picture", source)
 
+    def texts(self):
+        """{text id: English text} of the text tables."""
+        if not hasattr(self, "_texts"):
+            self._texts = {}
+            for table in ("TextNode", "ConfigTextNode"):
+                for row in self._rows(table):
+                    self._texts[str(row.get("id"))] = str(row.get("value", ""))
+        return self._texts
+
+    def kind_of(self, table, row):
+        """The object a row's icon shows, from its name and type; None where no picture fits."""
+        name = self.texts().get(str(row.get("name")), str(row.get("name", ""))).lower()
+        if table == "equip":
+            word = next((k for w, k in EQUIP_WORDS if w in name), None)
+            return word or EQUIP_SLOTS.get(row.get("type"))
+        if table == "obtainWay":
+            return next((k for w, k in OBTAIN_WORDS if w in name), None)
+        if table not in ("item", "wakeItem", "holy", "mecha"):
+            return None
+        return next((k for w, k in KIND_WORDS if w in name), FALLBACK_KINDS.get(table))
+
     def _rows(self, table):
         path = os.path.join(self.res, "config", table + ".json")
         with open(path, encoding="utf-8") as f:
@@ -267,7 +322,7 @@ class Catalogue:
         # The battle pet refine stones in the one-key dialog, 4 to 2 for stones 1 to 3.
         for i in (2, 3, 4):
             self.add(f"#item/item_animal_refine{i}_b.png", "icon", "src/app/tips/OneKeyTip.cpp",
-                     quality=6 - i, seed=f"item_animal_refine{i}")
+                     quality=6 - i, seed=f"item_animal_refine{i}", kind="stone_paw")
         for row in self._rows("face"):
             if row.get("face"):
                 self.add(f"#pet/{row['face']}_b.png", "pet_head", src + "face.json", seed=row["face"])
@@ -288,12 +343,13 @@ class Catalogue:
             role = "pet_head" if table == "animal" else "icon"
             for row in self._rows(table):
                 if row.get(field):
+                    quality = None if table == "item" and row.get("itemType") == CURRENCY else row.get("quality")
                     self.add(f"#{folder}/{row[field]}_b.png", role, src + table + ".json",
-                             quality=row.get("quality"), seed=row[field])
+                             quality=quality, seed=row[field], kind=self.kind_of(table, row))
         for row in self._rows("obtainWay"):
             if row.get("code"):
                 self.add(f"#{row.get('folder') or 'obtainWay'}/{row['code']}_b.png", "icon",
-                         src + "obtainWay.json", seed=row["code"])
+                         src + "obtainWay.json", seed=row["code"], kind=self.kind_of("obtainWay", row))
         for row in self._rows("exp"):
             for code in str(row.get("jumpIcon") or "").split(";"):
                 if code:
@@ -358,9 +414,13 @@ class Catalogue:
         # The temple view's backdrop covers the screen.
         self.add("ui/temple/temple_003.png", "background", "src/app/views/temple/TempleView.h", size=[640, 960])
         # The star chart's stars (also the page list's icons) and its page backgrounds.
+        # A page's stars share their number of points and differ in colour, one quality
+        # colour per place on the page.
         for row in self._rows("starList"):
             if row.get("starIcon"):
-                self.add(f"ui/constellation/{row['starIcon']}.png", "icon", src + "starList.json", seed=row["starIcon"])
+                page, place = int(row.get("starList", 1)), int(str(row["starIcon"])[-1])
+                self.add(f"ui/constellation/{row['starIcon']}.png", "icon", src + "starList.json", seed=row["starIcon"],
+                         kind=f"star:{(5, 6, 8)[(page - 1) % 3]}", quality=(place - 1) % 5 + 1)
             if row.get("code"):
                 self.add(f"ui/constellation/{row['code']}.png", "background", src + "starList.json", seed=row["code"],
                          size=[624, 790])

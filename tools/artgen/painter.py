@@ -340,11 +340,11 @@ def creature(w, h, seed, quality, card=False):
     return img
 
 
-def bar(w, h, name):
+def bar(w, h, name, colour=None):
     """A loading bar's fill: a bright rounded band."""
     img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
-    colour = (232, 180, 40) if "exp" not in name.lower() else (70, 190, 255)
+    colour = colour or ((232, 180, 40) if "exp" not in name.lower() else (70, 190, 255))
     band = _gradient(w, h, mix(colour, (255, 255, 255), 0.35), mix(colour, (0, 0, 0), 0.25))
     mask = Image.new("L", (w, h), 0)
     ImageDraw.Draw(mask).rounded_rectangle([0, 0, w - 1, h - 1], radius=max(1, h // 2), fill=255)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "app/battleflow/BattleManager.h"
 #include "config/ClientDB.h"
@@ -20,6 +21,10 @@
 
 namespace {
 constexpr int kTextGrowStronger = 127108;
+// The shortcuts' captions: the shop summons pets, the development view trains them, the
+// equipment view gears them up; after a campaign defeat the shop, the team and the bag.
+constexpr std::array<std::pair<int, int>, 6> kCaptions{
+    {{700, 127130}, {200, 127128}, {300, 127129}, {5600, 112001}, {500, 104001}, {803, 127142}}};
 }  // namespace
 
 namespace BT = G_BATTLE_TYPE_TAB;
@@ -41,9 +46,20 @@ int l_FightUp::systemOf(int i, int battleType) {
     return battleType == BT::BattleLevel ? kCampaign[static_cast<size_t>(i - 1)] : kOthers[static_cast<size_t>(i - 1)];
 }
 
+int l_FightUp::captionOf(int systemID) {
+    for (const auto& [id, text] : kCaptions)
+        if (id == systemID) return text;
+    return 0;
+}
+
 void l_FightUp::init() {
     if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc")))
         desc->setString(texts::get(kTextGrowStronger));
+    const int type = g_battleManager ? g_battleManager->getBattleType() : 0;
+    for (int i = 1; i <= 3; ++i) {
+        if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblSys" + std::to_string(i))))
+            if (const int text = captionOf(systemOf(i, type))) caption->setString(texts::get(text));
+    }
     for (int i = 1; i <= 3; ++i) {
         auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("imgSys" + std::to_string(i)));
         if (!icon) continue;

@@ -11,6 +11,8 @@ public:
     void init() override;
     // The system id of shortcut i (1 to 3) after a battle of `battleType`; 0 for another i.
     static int systemOf(int i, int battleType);
+    // The text id of the caption under the shortcut that opens `systemID`; 0 for another system.
+    static int captionOf(int systemID);
     // Changes to the city with the view of shortcut i.
     void onSystemIcon(int i);
 };

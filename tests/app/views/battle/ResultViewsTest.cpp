@@ -217,6 +217,26 @@ TEST_F(ResultViewsTest, TheGrowthShortcutsChangeToTheCityWithTheirSystemsView) {
     EXPECT_EQ(l_FightUp::systemOf(3, BT::BattleLevel), 803);
 }
 
+TEST_F(ResultViewsTest, EachGrowthShortcutIsCaptionedWithWhatItOpens) {
+    struct Case {
+        int type;
+        std::vector<std::string> captions;
+    };
+    const std::vector<Case> cases{
+        {BT::BattleArena, {"Summon pets", "Train pets", "Gear up"}},
+        {BT::BattleLevel, {"Shop", "Team", "Bag"}},
+    };
+    for (const auto& c : cases) {
+        auto* view = open<FailedView>(c.type, {{"changeAttr", {{"gold", 0}}}});
+        ASSERT_TRUE(view);
+        auto* panel = c_Base::viewOf<l_FightUp>(ui(view, "nodeUpFight").get());
+        ASSERT_TRUE(panel);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(textOf(panel, "lblSys" + std::to_string(i)), c.captions[static_cast<size_t>(i - 1)])
+                << "type " << c.type << " shortcut " << i;
+    }
+}
+
 TEST_F(ResultViewsTest, TheRewardRowsFollowTheBattleType) {
     struct Case {
         int type;
