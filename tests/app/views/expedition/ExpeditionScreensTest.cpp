@@ -97,7 +97,8 @@ TEST_F(ExpeditionScreens, TheSweepButtonShowsFromLevel52AndMoreListsEveryOwnedBu
     }
     auto view = drawn(Json{{"barrier", Json::object()}, {"buff", {1, 2, 3, 8}}, {"completed", 0}});
     EXPECT_TRUE(view->part("imgMore")->isVisible()) << "three types, two lines";
-    harness().tap(*view->part("btnMore"));
+    harness().advance(1);  // the panels have slid in
+    ASSERT_TRUE(harness().tap(*view->part("btnMore")));
     harness().advance(0.3);
     bool listed = false;
     for (const auto& tip : g_sceneManager->getTipsLayer()->getChildren())
