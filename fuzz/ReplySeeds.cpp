@@ -1,7 +1,8 @@
 // The seeds of fuzz_reply: the local world's answer to every request of the game's
 // request table, in that target's input form (the key, a zero byte, then an even byte
 // and the reply's `data`, or an odd byte and the whole body of a refusal). The sample
-// world is started with a fresh database in memory, one account logs in, and each key is
+// world is started with a fresh database in memory and its role raised to a level where
+// every feature is open, with currencies to spend; one account logs in, and each key is
 // sent once, signed, in the table's order, with no parameters beyond its `mod` and
 // `act`: the answers are the world's own, refusals included.
 //
@@ -63,8 +64,33 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // A copy of the sample world whose role has every feature open.
+    const std::filesystem::path world = std::filesystem::temp_directory_path() / "petclient-reply-seeds";
+    std::filesystem::remove_all(world, ec);
+    std::filesystem::copy("tools/devserver/world", world, std::filesystem::copy_options::recursive, ec);
+    if (ec) {
+        std::fprintf(stderr, "fuzz_reply_seeds: the sample world cannot be copied: %s\n", ec.message().c_str());
+        return 1;
+    }
+    {
+        const std::filesystem::path roleFile = world / "acts" / "roleInfo.json";
+        std::ifstream in(roleFile);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        auto reply = platform::JsonReader::parse(text, "seeds: role");
+        if (!reply || !reply->is_object()) {
+            std::fprintf(stderr, "fuzz_reply_seeds: the sample role cannot be read\n");
+            return 1;
+        }
+        platform::Json& role = (*reply)["data"]["roleDB"];
+        role["level"] = 80;
+        for (const char* currency : {"gold", "diamond", "honor", "titan", "prestige", "spirit", "medal"})
+            role[currency] = 1000000;
+        for (const char* energy : {"hp", "mp", "wp"}) role[energy] = 100;
+        std::ofstream(roleFile, std::ios::trunc) << reply->dump();
+    }
+
     devserver::DevServer::Options options;
-    options.worldDir = "tools/devserver/world";
+    options.worldDir = world.string();
     devserver::DevServer server(options);
     if (!server.start()) {
         std::fprintf(stderr, "fuzz_reply_seeds: the local world did not start\n");
@@ -97,6 +123,7 @@ int main(int argc, char** argv) {
         ++answered;
     }
     server.stop();
+    std::filesystem::remove_all(world, ec);
     std::printf("fuzz_reply_seeds: %d requests answered, %d of them successes\n", answered, successes);
     return answered > 0 ? 0 : 1;
 }
