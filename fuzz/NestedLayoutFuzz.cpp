@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeFile(fuzz::scratch() + "ccs/deep.json", text);
     static const bool searched = (platform::FileUtils::getInstance().addSearchPath(fuzz::scratch(), true), true);
     (void)searched;
+    // Every input writes the same name beside the file layer: its lookups and the parsed
+    // layouts kept on them must be forgotten, or this input is checked against the last.
+    platform::FileUtils::getInstance().purgeCachedEntries();
     auto root = platform::ui::LayoutReader::load("ccs/deep.json");
     if (root) (void)platform::ui::LayoutReader::find(root, "x");
     // Nothing nested deeper than the reader allows can have come back.

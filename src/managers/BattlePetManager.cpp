@@ -8,6 +8,7 @@
 #include "data/BattlePetFragment.h"
 #include "data/Item.h"
 #include "data/ModelRevision.h"
+#include "engine/ProtectedNumber.h"
 #include "managers/ItemManager.h"
 #include "managers/SystemFuncsManager.h"
 #include "managers/UIHelper.h"
@@ -380,12 +381,16 @@ std::string BattlePetManager::getSkillDesc(const Json& skillRow) {
     };
     // The fraction is shown in whole per cent; the small allowance keeps 0.29 at 29 where
     // the binary fraction falls just short of it.
+    // The store keeps the fraction of a skill row masked; either form reads as its number.
+    auto plain = [](const Json& value) {
+        return ProtectedNumber::isProtected(value) ? GN(value) : JsonField::number(value).value_or(0);
+    };
     auto force = [&](const char* column) {
         const Json* pair = JsonField::find(skillRow, column);
         double fraction = 0, flat = 0;
         if (pair && pair->is_array()) {
-            if (pair->size() > 0) fraction = JsonField::number((*pair)[0]).value_or(0);
-            if (pair->size() > 1) flat = JsonField::number((*pair)[1]).value_or(0);
+            if (pair->size() > 0) fraction = plain((*pair)[0]);
+            if (pair->size() > 1) flat = plain((*pair)[1]);
         }
         const auto percent = static_cast<int64_t>(std::floor(fraction * 100 + 1e-9));
         const auto amount = static_cast<int64_t>(std::floor(flat + 1e-9));

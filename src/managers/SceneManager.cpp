@@ -315,6 +315,10 @@ void SceneManager::changeViewBySysID(int64_t sysID, const Json& data) {
 }
 
 void SceneManager::recordLastLayerInfo(const Json& info) {
+    // A view leaving because its scene goes (the city replaced by a battle) is no place to
+    // come back to: the next scene's way back opens it again, and its record would send
+    // the first tap on its return button to itself. The record before the change stands.
+    if (auto* director = platform::Director::current(); director && director->isRunningSceneLeaving()) return;
     if (!info.is_object()) {
         _lastLayer = std::make_unique<Json>(Json::object());
         return;

@@ -149,7 +149,9 @@ public:
     void changeViewBySysID(int64_t sysID);
     void changeViewBySysID(int64_t sysID, const platform::Json& data);
     // The return record for back buttons: {folder, view, data}, every other key of `info`
-    // copied into data. A non-object gives an empty record.
+    // copied into data. A non-object gives an empty record. Ignored while the running
+    // scene is leaving the stage: a view that exits with its scene keeps the record as it
+    // stood, so the way back from the next scene's return still leads where it led.
     void recordLastLayerInfo(const platform::Json& info);
     // The record (null before the first); with `take`, a copy, and the record is emptied.
     platform::Json getLastLayerInfo(bool take = false);

@@ -7,11 +7,13 @@
 #include <fstream>
 #include <map>
 
+#include "config/ClientDB.h"
 #include "config/ConfigFixture.h"
 #include "data/BattlePet.h"
 #include "data/Pet.h"
 #include "data/BattlePetFragment.h"
 #include "data/Item.h"
+#include "engine/ProtectedNumber.h"
 #include "managers/ItemManager.h"
 #include "managers/PetManager.h"
 #include "managers/SystemFuncsManager.h"
@@ -250,6 +252,13 @@ TEST_F(BattlePetManagerTest, SkillTextsAndLevelUpCosts) {
         EXPECT_EQ(g_battlePetManager->createBattlePet(110001)->getSkillDesc(row), BattlePetManager::getSkillDesc(row))
             << "the record forwards to the manager";
     }
+    // The store masks the fraction of every row it reads: the masked form reads as its number.
+    const Json masked = {{"descr", "Hits <descEnemy1Force>."}, {"enemy1Force", {SN(0.15).toJson(), 200}}};
+    EXPECT_EQ(BattlePetManager::getSkillDesc(masked), "Hits (15%+200).");
+    const Json* shipped = g_clientDB->table("animalactiveskill").findById(2001);
+    ASSERT_TRUE(shipped);
+    ASSERT_TRUE(ProtectedNumber::isProtected((*shipped)["enemy1Force"][0])) << "read as the store holds it";
+    EXPECT_EQ(BattlePetManager::getSkillDesc(*shipped), "Deals 80% damage.");
     EXPECT_DOUBLE_EQ(g_battlePetManager->getAddExpCostGold(25), 7.5);
     EXPECT_EQ(BattlePetManager::getMaxLevel("nosuchtable", "level"), 0);
 

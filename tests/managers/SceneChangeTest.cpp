@@ -30,6 +30,15 @@ public:
     Json data, remembered;
 };
 
+// A screen that writes the return record when it leaves the stage, as the feature views do.
+class RecordingView : public platform::Node {
+public:
+    void onExit() override {
+        g_sceneManager->recordLastLayerInfo(Json{{"folder", "mine"}, {"view", "Left"}});
+        platform::Node::onExit();
+    }
+};
+
 class SceneChangeTest : public ::testing::Test {
 protected:
     SceneChangeTest() {
@@ -107,6 +116,26 @@ TEST_F(SceneChangeTest, TheNewSceneGetsItsLayersAndDataAndTheLeftSceneItsTable) 
     EXPECT_EQ(g_sceneManager->from(), "PlainScene");
     EXPECT_EQ(g_sceneManager->to(), "CityScene");
     EXPECT_EQ(g_sceneManager->trackedPage(), "CityScene");
+}
+
+TEST_F(SceneChangeTest, AViewLeavingWithItsSceneLeavesTheReturnRecordAsItStood) {
+    ASSERT_TRUE(g_sceneManager->changeScene("CityScene"));
+    harness.step();
+    auto view = std::make_shared<RecordingView>();
+    platform::Director::getInstance().getRunningScene()->addChild(view);
+    // Leaving within the city, the view records itself.
+    view->removeFromParent();
+    EXPECT_EQ(g_sceneManager->getLastLayerInfo().value("view", ""), "Left");
+
+    platform::Director::getInstance().getRunningScene()->addChild(view);
+    g_sceneManager->recordLastLayerInfo(Json{{"folder", "risk"}, {"view", "RiskView"}});
+    // Leaving with the city for a battle, it does not: the battle's way back opens it again,
+    // and its return button leads where it led before.
+    ASSERT_TRUE(g_sceneManager->changeScene("BattleScene"));
+    harness.step();
+    ASSERT_FALSE(view->isRunning());
+    EXPECT_EQ(g_sceneManager->getLastLayerInfo(), (Json{{"folder", "risk"}, {"view", "RiskView"}, {"data", Json::object()}}));
+    EXPECT_FALSE(platform::Director::getInstance().isRunningSceneLeaving());
 }
 
 TEST_F(SceneChangeTest, LeavingTheBattleSceneAloneCollectsAndRestoresTheTimeScale) {

@@ -136,7 +136,7 @@ void GradeSuccess::updInfo(const std::shared_ptr<Pet>& pet) {
         if (_name) _name->setString(texts::get(kTextNoTalent));
         if (_hname1) _hname1->setVisible(false);
     }
-    if (_hname2) _hname2->setString((row ? JsonField::textOr(*row, "name", "") : std::string()) + " +" + std::to_string(grade));
+    if (_hname2) _hname2->setString((row ? JsonField::textOr(*row, "name", "") : std::string()) + "+" + std::to_string(grade));
     const PetAttr was = g_petCalculateManager ? g_petCalculateManager->getBaseAttr(*pet, std::nullopt, std::max<int64_t>(0, grade - 1))
                                               : pet->getBaseAttr();
     const PetAttr& now = pet->getBaseAttr();

@@ -258,8 +258,10 @@ void Director::setNextScene() {
     // stays on the stack below (a push).
     const bool kept = std::find(_sceneStack.begin(), _sceneStack.end(), old) != _sceneStack.end();
     if (old && old->isRunning()) {
+        _runningSceneLeaving = true;
         old->onExitTransitionDidStart();
         old->onExit();
+        _runningSceneLeaving = false;
     }
     if (old && !kept && old != next) old->cleanup();
     _runningScene = next;

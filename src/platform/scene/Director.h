@@ -63,6 +63,9 @@ public:
     void pushScene(const std::shared_ptr<Scene>& scene);
     void popScene();
     std::shared_ptr<Scene> getRunningScene() const;
+    // Whether the running scene is leaving the stage for the next one: true while its
+    // exit runs (the onExit of each of its nodes), which is still the running scene then.
+    bool isRunningSceneLeaving() const { return _runningSceneLeaving; }
 
     // ---- time ----
     // Pausing stops schedules and actions (input and polling go on).
@@ -126,6 +129,7 @@ private:
     std::shared_ptr<Scene> _runningScene;
     std::shared_ptr<Scene> _nextScene;
     bool _sendCleanupToScene = false;
+    bool _runningSceneLeaving = false;
     bool _paused = false;
     uint64_t _totalFrames = 0;
     float _deltaTime = 0;

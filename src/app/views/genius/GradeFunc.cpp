@@ -195,7 +195,11 @@ const Json* GradeFunc::nextRow() const {
 
 bool GradeFunc::atCap() const {
     const Json* row = nextRow();
-    return !row || JsonField::wholeOr(*row, "isAllow", 1) == 0;
+    if (!row) return true;
+    // A closed step is written either as false or as 0; a row without the field is open.
+    const Json* allow = JsonField::find(*row, "isAllow");
+    if (allow && allow->is_boolean()) return !allow->get<bool>();
+    return JsonField::wholeOr(*row, "isAllow", 1) == 0;
 }
 
 void GradeFunc::keepQualifyingCopies() {

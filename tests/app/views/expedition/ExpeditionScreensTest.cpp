@@ -7,6 +7,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "app/tips/constellationAttrAdd/AttrAdd.h"
 #include "app/views/CityScreens.h"
 #include "app/scenes/CityScene.h"
 #include "app/views/expedition/ExpeditionBuyEquip.h"
@@ -96,7 +97,13 @@ TEST_F(ExpeditionScreens, TheSweepButtonShowsFromLevel52AndMoreListsEveryOwnedBu
     }
     auto view = drawn(Json{{"barrier", Json::object()}, {"buff", {1, 2, 3, 8}}, {"completed", 0}});
     EXPECT_TRUE(view->part("imgMore")->isVisible()) << "three types, two lines";
-    view->onMore();
+    harness().advance(1);  // the panels have slid in
+    ASSERT_TRUE(harness().tap(*view->part("btnMore")));
+    harness().advance(0.3);
+    bool listed = false;
+    for (const auto& tip : g_sceneManager->getTipsLayer()->getChildren())
+        listed = listed || std::dynamic_pointer_cast<AttrAdd>(tip) != nullptr;
+    EXPECT_TRUE(listed) << "the more button opens the list of every owned buff";
     const Json& lines = view->moreLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], (Json{{"effectType", 101}, {"effectValue", 500}, {"isPercent", true}})) << "types summed";

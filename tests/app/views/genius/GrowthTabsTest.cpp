@@ -13,8 +13,10 @@
 #include "app/views/genius/FuncsView.h"
 #include "app/views/genius/GradeFunc.h"
 #include "app/views/genius/UpGradeFunc.h"
+#include "config/ClientDB.h"
 #include "data/Pet.h"
 #include "managers/PetManager.h"
+#include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/ui/Button.h"
@@ -311,6 +313,10 @@ TEST_F(GrowthTabsTest, AnAdvanceSendsTheCopiesInOrderAndOpensTheResult) {
     EXPECT_EQ(g_petManager->getPetByID(111), nullptr) << "the copy was consumed";
     auto dialog = resultDialog();
     ASSERT_TRUE(dialog);
+    auto petLine = std::dynamic_pointer_cast<platform::ui::Text>(dialog->part("lblName"));
+    ASSERT_TRUE(petLine);
+    EXPECT_EQ(petLine->getString(), g_petManager->getPetByID(101)->getBase()->value("name", "") + "+2")
+        << "the grade follows the name as the tab writes it";
     EXPECT_TRUE(tab->getSelUsePetList().empty());
     EXPECT_EQ(tab->text("lblItemNeed_2")->getString(), "0/1");
     EXPECT_TRUE(tab->widget("Panel_22")->isVisible()) << "a further row is open";
@@ -374,6 +380,23 @@ TEST_F(GrowthTabsTest, TheLastRowShowsTheCapPanelAndClosingTheResultOpensThePetL
     harness().advance(0.5);
     ASSERT_FALSE(views.empty());
     EXPECT_EQ(views.back().value("view", ""), "GeniusView");
+}
+
+TEST_F(GrowthTabsTest, AClosedNextStepShowsTheCapPanelWrittenEitherWay) {
+    struct Case {
+        Json allow;
+        bool cap;
+    };
+    for (const Case& c : std::vector<Case>{{false, true}, {0, true}, {true, false}, {1, false}}) {
+        // Pet 102 stands at grade 2 of kind 10001: row 3 is its next step.
+        g_clientDB->findTable("petadvance")->forEachRow([&](Json& row) {
+            if (platform::JsonField::wholeOr(row, "id", 0) == 3) row["isAllow"] = c.allow;
+        });
+        auto tab = openTab<GradeFunc>(2, 102, 2);
+        ASSERT_TRUE(tab);
+        EXPECT_EQ(tab->widget("Panel_max")->isVisible(), c.cap) << c.allow.dump();
+        EXPECT_EQ(tab->widget("Panel_22")->isVisible(), !c.cap) << c.allow.dump();
+    }
 }
 
 TEST_F(GrowthTabsTest, TheResultGivesTheScenesTouchesBackWhenItLeavesEarly) {

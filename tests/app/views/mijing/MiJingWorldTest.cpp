@@ -15,13 +15,18 @@
 #include "app/views/mijing/MiJingTreasure.h"
 #include "app/views/mijing/MijingRankCell.h"
 #include "app/views/mijing/c_MiJingIcon.h"
+#include "app/scenes/CityScene.h"
 #include "app/tips/SysTip.h"
+#include "app/views/risk/RiskCell.h"
+#include "app/views/risk/RiskView.h"
 #include "app/views/ViewWorldFixture.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "managers/LeagueManager.h"
 #include "managers/MiJingManager.h"
 #include "managers/RiskManager.h"
+#include "managers/SceneManager.h"
+#include "platform/scene/Director.h"
 #include "managers/ShopManager.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
@@ -174,6 +179,69 @@ TEST_F(MiJingWorldTest, BackFromAFightTheMapKeepsItsOffsetAndLightsOnlyTheNewNod
     EXPECT_TRUE(center->node(8)->part("nodeEffect")->isVisible());
     EXPECT_FALSE(center->node(4)->part("nodeEffect")->isVisible()) << "open before the fight";
     EXPECT_FALSE(center->node(3)->part("nodeEffect")->isVisible());
+}
+
+// The realm as a player reaches it in the program's own city: the adventure hub's cell,
+// node 3's fight played out in the battle scene, and the way back to the realm; there the
+// first tap on the return button goes back to the hub.
+TEST_F(MiJingWorldTest, BackFromAFightTheFirstTapOnReturnGoesBackToTheHub) {
+    g_sceneManager->registerScene(CityScene::NAME, SceneManager::SceneMaker());
+    ASSERT_TRUE(g_sceneManager->changeScene(CityScene::NAME));
+    harness().advance(0.5);
+    auto shown = [](const char* name) -> std::shared_ptr<platform::Node> {
+        auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+        return city && city->getContentLayer() ? city->getContentLayer()->getChildByName(name) : nullptr;
+    };
+    auto tapPart = [&](const std::shared_ptr<platform::Node>& node) {
+        ASSERT_TRUE(node);
+        ASSERT_TRUE(harness().tap(*node));
+        harness().advance(0.5);
+    };
+    std::shared_ptr<RiskView> hub;
+    g_sceneManager->NewChangeView(Json{{"folder", "risk"}, {"view", RiskView::VIEW}});
+    ASSERT_TRUE(world.pumpUntil([&] { return (hub = std::dynamic_pointer_cast<RiskView>(shown(RiskView::VIEW))) != nullptr; }));
+    harness().advance(1);
+    std::shared_ptr<RiskCell> cell;
+    for (const auto& c : hub->cells())
+        if (c->sysID() == 5300) cell = c;
+    ASSERT_TRUE(cell);
+    hub->listView()->jumpToBottom();
+    harness().advance(0.5);
+    tapPart(cell->part("imgPic"));
+    std::shared_ptr<MiJingMainView> realm;
+    ASSERT_TRUE(world.pumpUntil([&] {
+        realm = std::dynamic_pointer_cast<MiJingMainView>(shown(MiJingMainView::VIEW));
+        return realm && realm->isBuilt();
+    }));
+    harness().advance(1);
+
+    // Node 3 is under way: its tip's fight starts without a question.
+    tapPart(realm->mainContent()->node(3)->part("imgNode"));
+    auto tip = tipOf<MiJingTip>();
+    ASSERT_TRUE(tip);
+    tapPart(tip->part("btnFight"));
+    auto running = [] {
+        auto scene = platform::Director::getInstance().getRunningScene();
+        return scene ? scene->getName() : std::string();
+    };
+    ASSERT_TRUE(world.pumpUntil([&] { return running() == "BattleScene"; }));
+    ASSERT_TRUE(world.pumpUntil([] { return !g_battleManager->getResultViewName().empty(); }, 180));
+    // The result view takes a tap anywhere once its continue mark shows.
+    for (int i = 0; i < 30 && running() == "BattleScene"; ++i) {
+        world.pumpFor(1);
+        harness().tap(platform::Vec2(320, 480));
+    }
+    realm = nullptr;
+    ASSERT_TRUE(world.pumpUntil([&] {
+        realm = std::dynamic_pointer_cast<MiJingMainView>(shown(MiJingMainView::VIEW));
+        return realm && realm->isBuilt();
+    })) << "the fight did not come back to the realm";
+    harness().advance(1);
+
+    tapPart(realm->part("btnReturn"));
+    EXPECT_TRUE(world.pumpUntil([&] { return shown(RiskView::VIEW) != nullptr; }, 2))
+        << "the first tap on the return button did not reach the hub";
+    g_battleManager->setBattleType(0);
 }
 
 TEST_F(MiJingWorldTest, TheTreasureDrawsFreeThenPaidAndTellsWhenAllAreTaken) {
