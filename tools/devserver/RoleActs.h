@@ -42,6 +42,7 @@
 #include "devserver/BattlePetGrowthAnswers.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
+#include "devserver/BattleResults.h"
 #include "devserver/HandUpAnswers.h"
 #include "devserver/GrowthAnswers.h"
 #include "devserver/Reply.h"
@@ -140,6 +141,7 @@ private:
     GuildCopyAnswers _guildCopy;
     ShopAnswers _shops;
     GuildDonateAnswers _guildDonate;
+    BattleResults _results;
 };
 
 }  // namespace devserver
