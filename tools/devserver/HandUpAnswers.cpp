@@ -142,6 +142,8 @@ Json HandUpAnswers::payIdle(Json& state, int64_t now) const {
 
 void HandUpAnswers::settleIdle(Json& state, const std::string& act, int64_t now) const {
     // A login ends the last one's idle battle; this login's offline award starts it again.
+    // The level the ticks raise goes without a level-up record: the client counts the same
+    // ticks and shows that level-up itself.
     if (act == "roleInfo") endIdle(state);
     else payIdle(state, now);
 }
