@@ -130,6 +130,7 @@ void RoleActs::registerActs(ActTable& table) const {
     GuildShopAnswers::registerActs(table);
     _guildDonate.registerActs(table);
     GuildReviewAnswers::registerActs(table);
+    if (_draws) _draws->registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
