@@ -51,6 +51,23 @@ Numbers moved(const Numbers& before, const Numbers& after) {
     return d;
 }
 
+// A reply's role record with the currency drops the client credits on top of it (the
+// booty's and the first win's): what the client's header then shows.
+Json withDrops(Json role, const Json& data) {
+    auto add = [&](const Json& drops) {
+        if (!drops.is_array()) return;
+        for (const Json& drop : drops) {
+            const int64_t id = drop.value("objectID", int64_t{0});
+            const char* field = id == 43001 ? "gold" : id == 43501 ? "diamond" : nullptr;
+            if (field) role[field] = role.value(field, int64_t{0}) + drop.value("objectCount", int64_t{0});
+        }
+    };
+    add(data.value("dropData", Json()));
+    add(data.value("firstReward", Json()));
+    for (const Json& part : data.value("allDrop", Json::array())) add(part.value("dropData", Json()));
+    return role;
+}
+
 class RoleEarningsTest : public ::testing::Test {
 protected:
     RoleEarningsTest() : world(options()) { ann = world.server().logIn("ann"); }
@@ -116,26 +133,27 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
         {"the offline award starts the idle battle (the sample award is empty)", 0, "HandUp", "offlineAward",
          Json::object(), "success", [](const Json&) { return Numbers{}; }},
         // Five idle minutes, then the win: 180 gold and 42 exp, the first-win objects (5
-        // stamina, 2 gold, 1 diamond), for 1 stamina.
+        // stamina items for the bag, 2 gold, 1 diamond), for 1 stamina.
         {"the first win of barrier 104 after five idle minutes", 300, "Level", "challengeBarrier", barrier(1, 4),
          "success", [](const Json& data) {
              EXPECT_EQ(data.value("firstReward", Json()).size(), 3u) << data.dump();
              EXPECT_EQ(data.value("allDrop", Json()).at(0).value("gold", 0), 180);
-             return Numbers{{"gold", 5 * 480 + 180 + 2}, {"exp", 5 * 210 + 42}, {"hp", 5 - 1}, {"diamond", 1}};
+             return Numbers{{"gold", 5 * 480 + 180 + 2}, {"exp", 5 * 210 + 42}, {"hp", -1}, {"diamond", 1},
+                            {"itemDB/42005", 5}};
          }},
         {"barrier 104 again pays no first win", 300, "Level", "challengeBarrier", barrier(1, 4), "success",
          [](const Json& data) {
              EXPECT_EQ(data.value("firstReward", Json()), Json::array());
              return Numbers{{"gold", 180}, {"exp", 42}, {"hp", -1}};
          }},
-        // Ten idle minutes and barrier 104's circle reward (2000 gold, one 40531, 5 stamina);
+        // Ten idle minutes and barrier 104's circle reward (2000 gold, one 40531, 5 stamina items);
         // 1254 + 2400 exp leave level 5 (1800), which grants 11 stamina and 5 energy. The
         // idle battle's level-up is the client's own to show (it counts the same ticks).
         {"the booty after ten idle minutes raises the level", 900, "HandUp", "onlineBootyAward", Json::object(),
          "success", [](const Json& data) {
              EXPECT_FALSE(data.contains("levelEvent"));
              return Numbers{{"gold", 10 * 540 + 2000}, {"exp", 2400 - 1800}, {"level", 1}, {"itemDB/40531", 1},
-                            {"hp", 5 + 11}, {"mp", 5}};
+                            {"itemDB/42005", 5}, {"hp", 11}, {"mp", 5}};
          }},
         {"the booty does not come twice in ten minutes", 960, "HandUp", "onlineBootyAward", Json::object(),
          "handup_booty_early", [](const Json&) { return Numbers{}; }},
@@ -187,7 +205,8 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
         const Numbers after = numbersOf(state);
         EXPECT_EQ(moved(before, after), act.expected(data));
         if (data.contains("roleDB") && std::string(act.code) == "success")
-            EXPECT_EQ(data["roleDB"], state["roleDB"]) << "the reply's role record is the stored one";
+            EXPECT_EQ(withDrops(data["roleDB"], data), state["roleDB"])
+                << "the reply's role record and the drops the client credits on top of it make the stored one";
         before = after;
     }
 }

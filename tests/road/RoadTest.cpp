@@ -3020,6 +3020,7 @@ TEST_F(Road, TheGuildRankingFromTheHallAndBack) {
 #include "data/Item.h"
 #include "platform/core/JsonField.h"
 #include "managers/ItemManager.h"
+#include "config/ClientDB.h"
 #include "managers/LevelManager.h"
 
 namespace {
@@ -3038,6 +3039,7 @@ struct Progress {
     int battles = 0;
     int won = 0;
     int idleMinutes = 0;
+    std::string fights;  // each barrier fought, with its outcome and the team level then
 };
 
 // The world's clock follows the program's: the idle battle is paid by the time the world sees.
@@ -3087,6 +3089,8 @@ bool fightNextBarrier(RoadFixture& r, Progress& progress) {
     r.closeDialogs();
     const bool won = g_levelManager->getCurBarrierID() >= next;
     progress.won += won;
+    progress.fights += " " + std::to_string(next) + (won ? " won" : " lost") + " at level " +
+                       std::to_string(g_selfModel->getLevel()) + ";";
     return won;
 }
 
@@ -3108,9 +3112,15 @@ TEST_F(Road, ANewRoleRisesByPlayingToTeamLevelTwentyAndTheGuildList) {
                          EXPECT_TRUE(fightNextBarrier(r, progress)) << "barrier 104 was lost";
                      }, false});
     steps.push_back({"p2-idle-and-barriers-to-twenty", [&](RoadFixture& r) {
+                         int lost = 0;
                          while (g_selfModel->getLevel() < 20 && progress.idleMinutes < 48 * 60) {
                              idle(r, 3600, progress);
                              if (::testing::Test::HasFatalFailure()) return;
+                             // The next barrier once the team has its level; one the team
+                             // lost twice waits for a stronger team.
+                             const auto row = g_clientDB->getBaseVoById("mapdata", g_levelManager->getLastSceneID());
+                             if (row && lost < 2 && row->value("needLevel", int64_t{99}) <= g_selfModel->getLevel())
+                                 lost = fightNextBarrier(r, progress) ? 0 : lost + 1;
                          }
                          EXPECT_GE(g_selfModel->getLevel(), 20);
                      }, false});
@@ -3120,7 +3130,8 @@ TEST_F(Road, ANewRoleRisesByPlayingToTeamLevelTwentyAndTheGuildList) {
                          ASSERT_TRUE(view) << "not on the city's home";
                          r.tapNode(view->btn(2900), 3);
                          EXPECT_TRUE(content<GuildApplyView>(r)) << "the guild building did not open the guild list";
-                         toCity(r);
+                         r.tap("btnReturn", 1);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the guild list's return did not reach the city";
                      }, false});
     steps.push_back({"p4-restart", [&](RoadFixture& r) {
                          seen.level = g_selfModel->getLevel();
@@ -3136,7 +3147,7 @@ TEST_F(Road, ANewRoleRisesByPlayingToTeamLevelTwentyAndTheGuildList) {
                      }, false});
     walk(steps);
     std::cout << "progression: " << progress.battles << " battles (" << progress.won << " won), "
-              << progress.idleMinutes << " idle minutes to team level " << seen.level << "\n";
+              << progress.idleMinutes << " idle minutes to team level " << seen.level << ":" << progress.fights << "\n";
 }
 
 }  // namespace

@@ -195,11 +195,16 @@ Reply BattleResults::answerResult(ActCall& call) const {
     const Json& p = ActParams::of(call.params);
     if (!fightBarrier(call.state, p, data)) return Reply::error("common_game_praram");
     if (auto refused = data.find("refused"); refused != data.end()) return Reply::error(refused->get<std::string>());
-    // The first-win objects are the role's as the win's own drops are.
-    RoleLedger::creditResult(call.state, data);
-    if (data.contains("firstReward")) RoleLedger::creditDrops(call.state, data["firstReward"]);
+    // The win's experience and gold are in the role record the reply carries; its drops and
+    // first-win objects are credited after it, as the client credits them on top of it.
+    Json gains{{"allDrop", data.contains("allDrop") ? data["allDrop"] : Json::array()}};
+    for (Json& part : gains["allDrop"]) part.erase("dropData");
+    RoleLedger::creditResult(call.state, gains);
     RoleLevels::report(data, _levels.settle(call.state));
     data["roleDB"] = call.state.contains("roleDB") ? call.state["roleDB"] : Json::object();
+    for (Json& part : data["allDrop"])
+        if (part.contains("dropData")) RoleLedger::creditDrops(call.state, part["dropData"]);
+    if (data.contains("firstReward")) RoleLedger::creditDrops(call.state, data["firstReward"]);
     result.dataText = data.dump();
     return result;
 }

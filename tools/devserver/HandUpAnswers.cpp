@@ -94,12 +94,12 @@ Reply HandUpAnswers::offlineAward(Json& state, const Json& canned, int64_t now) 
     const int64_t exp = std::max<int64_t>(0, JsonField::wholeOr(canned, "rewardExp", 0));
     Json drops = canned.contains("dropData") && canned["dropData"].is_array() ? canned["dropData"] : Json::array();
     RoleLedger::addToRole(state, "gold", gold);
-    RoleLedger::creditDrops(state, drops);
     const Json levelUps = _levels.gainExp(state, exp);
     Json& block = handUp(state);
     startIdle(state, now);
     block["bootySyncTime"] = now;
     const int64_t speed = speedToday(block, now);
+    // The role record before the drops, which the client credits on top of it.
     Json data{{"rewardGold", gold},
               {"rewardExp", exp},
               {"offlineTime", std::max<int64_t>(0, JsonField::wholeOr(canned, "offlineTime", 0))},
@@ -108,6 +108,8 @@ Reply HandUpAnswers::offlineAward(Json& state, const Json& canned, int64_t now) 
               {"bootySyncTime", now},
               {"speedNum", speed},
               {"roleDB", roleOf(state)}};
+    RoleLedger::creditDrops(state, drops);
+    data["dropData"] = drops;
     RoleLevels::report(data, levelUps);
     return Reply::success(data);
 }
@@ -166,8 +168,10 @@ Reply HandUpAnswers::onlineBootyAward(Json& state, int64_t now) const {
             if (object > 0 && count > 0) drops.push_back({{"objectID", object}, {"objectCount", count}});
         }
     }
-    RoleLedger::creditDrops(state, drops);
+    // The client credits the drops on top of the role record it is sent: the record is the
+    // one before them.
     Json data{{"dropData", drops}, {"bootySyncTime", now}, {"serverTime", now}, {"roleDB", roleOf(state)}};
+    RoleLedger::creditDrops(state, drops);
     RoleLevels::report(data, levelUps);
     return Reply::success(data);
 }
