@@ -190,6 +190,18 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
          [](const Json&) { return Numbers{{"diamond", -100}}; }},
         {"a second rename the role cannot pay is refused", 960, "Player", "modifyRoleName", {{"name", "Brisker"}},
          "role_diamond_not_enough", [](const Json&) { return Numbers{}; }},
+        {"a star rise paid in gold takes its price", 960, "Equip", "equipStar", {{"equipID", 202}, {"type", 1}},
+         "success", [](const Json& data) {
+             EXPECT_EQ(data.value("itemID", int64_t{0}), 43001);
+             return Numbers{{"gold", -data.value("itemCnt", int64_t{0})}};
+         }},
+        {"the fifth fight of barrier 104 uses its fights up", 960, "Level", "challengeBarrier", barrier(1, 4),
+         "success", [](const Json&) { return Numbers{{"gold", 180}, {"exp", 42}, {"hp", -1}}; }},
+        {"its reset takes its diamonds", 960, "Level", "resetBarrier", {{"mapID", 1}, {"sceneID", 4}}, "success",
+         [](const Json& data) {
+             EXPECT_GT(data.value("diamondExpend", int64_t{0}), 0);
+             return Numbers{{"diamond", -data.value("diamondExpend", int64_t{0})}};
+         }},
     };
 
     at(0);
