@@ -130,6 +130,26 @@ TEST(DevServerDraws, TheSameSeedDrawsTheSamePetsAndAnotherMayNot) {
     EXPECT_NE(first, other);
 }
 
+// How far an account has drawn is kept with its role: the world run again on its data file
+// goes on with the pets that come next, as one run drawing on would.
+TEST(DevServerDraws, AWorldRunAgainGoesOnWhereTheAccountsDrawsStopped) {
+    std::vector<int64_t> straight;
+    {
+        DevServerFixture world(sampleWorld());
+        const std::string ann = world.server().logIn("ann");
+        straight = kinds(play(world, ann));
+        for (int64_t kind : kinds(play(world, ann))) straight.push_back(kind);
+    }
+    platform::test::TempDir folder;
+    DevServer::Options options = sampleWorld();
+    options.dataFile = folder.path() + "world.sqlite";
+    DevServerFixture world(options);
+    std::vector<int64_t> kept = kinds(play(world, world.server().logIn("ann")));
+    ASSERT_TRUE(world.restart());
+    for (int64_t kind : kinds(play(world, world.server().logIn("ann")))) kept.push_back(kind);
+    EXPECT_EQ(kept, straight);
+}
+
 TEST(DevServerDraws, AScriptedAnswerWins) {
     DevServerFixture world(sampleWorld());
     ASSERT_TRUE(world.started());

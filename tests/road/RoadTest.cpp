@@ -67,6 +67,7 @@
 #include "app/views/battlePet/BattlePetStarUpResult.h"
 #include "data/BattlePet.h"
 #include "data/Item.h"
+#include "platform/core/JsonField.h"
 #include "managers/ItemManager.h"
 #include "app/views/team/BattlePetDeployPage.h"
 #include "app/views/team/TeamView.h"
@@ -613,6 +614,22 @@ TEST_F(Road, TheEquipmentListTheEnhanceTabAndTheTip) {
 // fights of many days had raised it, and every tutorial step behind it, as such a player
 // has taken them all. The program is stopped first and started again after, logging in as
 // a returning player does, so that it reads the role anew.
+// The program started again: the remembered account logs in on the server it chose and
+// reaches the city.
+void logInAgain(RoadFixture& r) {
+    r.startProgram();
+    r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
+    r.wait(1);
+    r.tap("cp_btn_old_start", 1.5);
+    r.tap("cs_btn", 0.5);
+    r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
+    r.wait(2);
+    // What the city offers a returning player (the rewards of the time away) is closed by
+    // its own control.
+    r.dumpNow();
+    r.closeDialogs();
+}
+
 void raiseTheRole(RoadFixture& r, int64_t level, std::function<void(Json& role)> alsoChange = {}) {
     r.stopProgram();
     auto opened = devserver::WorldStore::open(r.worldFolder.path() + "world.sqlite");
@@ -639,17 +656,7 @@ void raiseTheRole(RoadFixture& r, int64_t level, std::function<void(Json& role)>
         return s.saveRole(account->id, roles[0].gameID, *before, after);
     })) << "the role was not raised";
     opened.store.reset();
-    r.startProgram();
-    r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
-    r.wait(1);
-    r.tap("cp_btn_old_start", 1.5);
-    r.tap("cs_btn", 0.5);
-    r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
-    r.wait(2);
-    // What the city offers a returning player (the rewards of the time away) is closed by
-    // its own control.
-    r.dumpNow();
-    r.closeDialogs();
+    logInAgain(r);
     EXPECT_EQ(g_selfModel->getLevel(), level);
 }
 
@@ -3003,6 +3010,144 @@ TEST_F(Road, TheGuildRankingFromTheHallAndBack) {
                          EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the hall's return did not reach the city";
                      }, false});
     walk(steps);
+}
+
+}  // namespace
+
+// ---- a new role rises by playing ----
+
+#include "app/views/guild/GuildApplyView.h"
+#include "data/Item.h"
+#include "platform/core/JsonField.h"
+#include "managers/ItemManager.h"
+#include "config/ClientDB.h"
+#include "managers/LevelManager.h"
+
+namespace {
+
+// The bag's counts by item type id.
+std::map<int64_t, int64_t> bagCounts() {
+    std::map<int64_t, int64_t> counts;
+    if (!g_itemManager) return counts;
+    for (const auto& item : g_itemManager->getItemList())
+        if (item && item->getBase()) counts[platform::JsonField::wholeOr(*item->getBase(), "ID", 0)] = item->getCount();
+    return counts;
+}
+
+// What the progression took, for the closing note.
+struct Progress {
+    int battles = 0;
+    int won = 0;
+    int idleMinutes = 0;
+    std::string fights;  // each barrier fought, with its outcome and the team level then
+};
+
+// The world's clock follows the program's: the idle battle is paid by the time the world sees.
+void worldClockFollows(RoadFixture& r) {
+    r.world.server().setServerTime(static_cast<int64_t>(r.world.clock().epochSeconds()));
+}
+
+// Idle time on the battle tab in one large step of the clock: the program's timers see it
+// at once (its idle clocks fire on the next frames and ask the world), then the replies land.
+void idle(RoadFixture& r, double seconds, Progress& progress) {
+    r.world.clock().advance(seconds);
+    worldClockFollows(r);
+    platform::Director::getInstance().mainLoop(static_cast<float>(seconds));
+    r.wait(2);
+    progress.idleMinutes += static_cast<int>(seconds / 60);
+    // A level-up screen the idle battle opened goes by its continue (a tap on it).
+    for (int i = 0; i < 5; ++i) {
+        auto layer = platform::Director::getInstance().getRunningScene()->getChildByName("LevelUpLayer");
+        if (!layer) break;
+        r.wait(2.5);
+        r.tapNode(layer, 1);
+    }
+    r.closeDialogs();
+}
+
+// The next campaign barrier from the battle tab's fight button, fought to its end; true
+// when it was won.
+bool fightNextBarrier(RoadFixture& r, Progress& progress) {
+    const int64_t next = g_levelManager->getLastSceneID();
+    worldClockFollows(r);
+    r.tap("Bt_Fight", 0.6);
+    if (!g_sceneManager->getTipsLayer()->getChildByName("LevelTip")) {
+        ADD_FAILURE() << "the barrier dialog of " << next << " did not open";
+        return false;
+    }
+    r.tap("Button_18", 0.5);
+    if (!r.until([&] { return r.running() == "BattleScene"; }, "the battle scene", 10)) return false;
+    ++progress.battles;
+    for (int i = 0; i < 240 && r.running() != "CityScene"; ++i) {
+        r.wait(1);
+        for (const char* talk : {"imgGo"})
+            if (auto go = r.player.find(talk); go && go->isVisible()) r.tapNode(go, 0.5, go->getParent()->shared_from_this());
+        if (g_guideManager->getTalkLayer()) r.tapTalk(0.3);
+    }
+    r.until([&] { return r.running() == "CityScene"; }, "the city after the fight", 30);
+    r.wait(1.5);
+    r.closeDialogs();
+    const bool won = g_levelManager->getCurBarrierID() >= next;
+    progress.won += won;
+    progress.fights += " " + std::to_string(next) + (won ? " won" : " lost") + " at level " +
+                       std::to_string(g_selfModel->getLevel()) + ";";
+    return won;
+}
+
+// A new role plays the tutorial, the campaign's next barriers from the battle tab and the
+// idle battle (taken in large steps of the clock) until its team reaches level 20; the
+// guild building then opens the guild list; the program and the world run again and the
+// role is where it was left: its level, gold and items. Nothing writes the world's file
+// but the world itself.
+TEST_F(Road, ANewRoleRisesByPlayingToTeamLevelTwentyAndTheGuildList) {
+    Progress progress;
+    struct Seen {
+        int64_t level = 0, gold = 0;
+        std::map<int64_t, int64_t> items;
+    } seen;
+    worldClockFollows(*this);
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"p1-first-barriers", [&](RoadFixture& r) {
+                         EXPECT_TRUE(fightNextBarrier(r, progress)) << "barrier 104 was lost";
+                     }, false});
+    steps.push_back({"p2-idle-and-barriers-to-twenty", [&](RoadFixture& r) {
+                         int lost = 0;
+                         while (g_selfModel->getLevel() < 20 && progress.idleMinutes < 48 * 60) {
+                             idle(r, 3600, progress);
+                             if (::testing::Test::HasFatalFailure()) return;
+                             // The next barrier once the team has its level; one the team
+                             // lost twice waits for a stronger team.
+                             const auto row = g_clientDB->getBaseVoById("mapdata", g_levelManager->getLastSceneID());
+                             if (row && lost < 2 && row->value("needLevel", int64_t{99}) <= g_selfModel->getLevel())
+                                 lost = fightNextBarrier(r, progress) ? 0 : lost + 1;
+                         }
+                         EXPECT_GE(g_selfModel->getLevel(), 20);
+                     }, false});
+    steps.push_back({"p3-guild-list", [&](RoadFixture& r) {
+                         toCity(r);
+                         auto view = home(r);
+                         ASSERT_TRUE(view) << "not on the city's home";
+                         r.tapNode(view->btn(2900), 3);
+                         EXPECT_TRUE(content<GuildApplyView>(r)) << "the guild building did not open the guild list";
+                         r.tap("btnReturn", 1);
+                         EXPECT_TRUE(home(r) && home(r)->isRunning()) << "the guild list's return did not reach the city";
+                     }, false});
+    steps.push_back({"p4-restart", [&](RoadFixture& r) {
+                         seen.level = g_selfModel->getLevel();
+                         seen.gold = g_selfModel->getGold();
+                         seen.items = bagCounts();
+                         r.stopProgram();
+                         r.restartWorld();
+                         worldClockFollows(r);
+                         logInAgain(r);
+                         EXPECT_EQ(g_selfModel->getLevel(), seen.level);
+                         EXPECT_EQ(g_selfModel->getGold(), seen.gold);
+                         EXPECT_EQ(bagCounts(), seen.items);
+                     }, false});
+    walk(steps);
+    std::cout << "progression: " << progress.battles << " battles (" << progress.won << " won), "
+              << progress.idleMinutes << " idle minutes to team level " << seen.level << ":" << progress.fights << "\n";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "devserver/ArenaAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "devserver/RoleLedger.h"
@@ -20,6 +21,26 @@ Json robotDetail(int64_t rank) {
             {"face", 1 + rank % 2},
             {"power", std::max<int64_t>(1000, 200000 - rank * 90)},
             {"ytdRank", rank}};
+}
+
+// A robot pet's fighting attributes at `level`: its kind's base values grown by the level,
+// as a fight snapshot carries them.
+Json robotPetAttr(int64_t kind, int64_t level) {
+    static const std::map<int64_t, Json> rows = [] {
+        std::map<int64_t, Json> byKind;
+        for (const Json& row : WorldFolder::readTable(DEVSERVER_PET_TABLE_FILE))
+            byKind[JsonField::wholeOr(row, "ID", 0)] = row;
+        return byKind;
+    }();
+    auto it = rows.find(kind);
+    const Json row = it == rows.end() ? Json::object() : it->second;
+    const int64_t grown = std::max<int64_t>(0, level - 1);
+    auto value = [&](const char* base, const char* grow) {
+        return JsonField::wholeOr(row, base, 0) + JsonField::wholeOr(row, grow, 0) * grown;
+    };
+    return {{"atkValue", value("attack", "attGrow")},     {"hpValue", value("hp", "hpGrow")},
+            {"phyDefValue", value("defence", "defGrow")}, {"speDefValue", value("speDefence", "speDefGrow")},
+            {"speedValue", value("speed", "speedGrow")},  {"energyValue", 0}};
 }
 
 Json selfDetail(const Json& role, int64_t rank) {
@@ -114,16 +135,26 @@ std::optional<Json> ArenaAnswers::ladderDetail(int64_t target) {
     // Record ids of the robot's own, unique to its place.
     const int64_t pet = target * 10;
     Json pets = Json::object(), equip = Json::object(), holy = Json::object();
+    // A fighting pet stands on a battle cell (the cells a joining pet is given first); the
+    // fourth waits on the bench.
+    const int64_t cells[] = {3, 7, 9};
     for (int64_t i = 1; i <= 4; ++i)
-        pets[std::to_string(pet + i)] = {{"id", 10000 + i}, {"formation", i <= 3 ? i : 0}, {"level", lvl}};
+        pets[std::to_string(pet + i)] = {{"id", 10000 + i},
+                                         {"formation", i <= 3 ? i : 0},
+                                         {"formation_p", i <= 3 ? cells[i - 1] : 0},
+                                         {"wait_for_battle", i <= 3 ? 0 : 1},
+                                         {"level", lvl},
+                                         {"attr", robotPetAttr(10000 + i, lvl)}};
     const int64_t pieces[] = {30001, 30002, 30003, 30004};
     for (int64_t i = 0; i < 4; ++i)
         equip[std::to_string(pet * 10 + i)] = {{"id", pieces[i]}, {"owner", pet + 1}, {"enhance", 1 + lvl / 10},
                                                {"refine", 0}, {"exp", 0}, {"star", Json::object()}};
     holy[std::to_string(pet * 10 + 5)] = {{"id", 60001}, {"owner", pet + 1}, {"enhance", 1}, {"refine", 0}, {"exp", 0}};
     holy[std::to_string(pet * 10 + 6)] = {{"id", 60002}, {"owner", pet + 1}, {"enhance", 1}, {"refine", 0}, {"exp", 0}};
-    const Json battlePet = Json::array({{{"battle_pet_id", pet * 10 + 8}, {"base_id", 110001}, {"formation", 100},
-                                         {"ally", pet + 2}, {"level", lvl}, {"power", 1000 + lvl * 20}}});
+    // The battle pets by their record id, as a fight snapshot keys them.
+    Json battlePet = Json::object();
+    battlePet[std::to_string(pet * 10 + 8)] = {{"battle_pet_id", pet * 10 + 8}, {"base_id", 110001}, {"formation", 100},
+                                               {"ally", pet + 2},           {"level", lvl},       {"power", 1000 + lvl * 20}};
     return Json{{"baseInfo", {{"roleID", target}, {"lvl", lvl}, {"name", detail["name"]}, {"face", detail["face"]},
                               {"title", 0}, {"power", detail["power"]}}},
                 {"pet", pets},

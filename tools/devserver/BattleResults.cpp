@@ -4,7 +4,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActParams.h"
+#include "devserver/DrawGenerator.h"
 #include "devserver/RoleLedger.h"
+#include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -39,11 +42,32 @@ const std::map<std::string, Json>& resultFields() {
 // The role's extra blocks (the role-information extras), where the map records live.
 constexpr const char* kExtras = "roleInfoEx";
 
+int64_t fieldOf(const Json& row, const char* name) { return JsonField::wholeOr(row, name, 0); }
+
+void readRows(const std::string& path, const char* key, std::map<int64_t, Json>& rows) {
+    for (const Json& row : WorldFolder::readTable(path)) rows[JsonField::wholeOr(row, key, 0)] = row;
+}
+
+bool isBattlePos(int64_t pos) {
+    return (pos >= 1 && pos <= 20) || pos == 51 || (pos >= 101 && pos <= 120) || pos == 151;
+}
+
+}  // namespace
+
+BattleResults::BattleResults(const std::string& configFolder) : _levels(configFolder) {
+    readRows(configFolder + "mapData.json", "id", _barriers);
+    readRows(configFolder + "mapEliteData.json", "id", _eliteBarriers);
+    readRows(configFolder + "exp.json", "LV", _levelRows);
+    for (const Json& row : WorldFolder::readTable(configFolder + "pet.json"))
+        if (auto id = JsonField::wholeAt(row, "ID")) _pets.insert(*id);
+}
+
 // A barrier fight: the stored array of the barrier (mapID x 100 + sceneID) in the campaign
 // or elite record takes a win's stars (the best so far) and one more fight; a loss changes
-// nothing. The reply names the barrier, its array (none for a barrier never won), the
-// role record and the first-win reward and pirate lists the client reads (empty here).
-bool fightBarrier(Json& state, const Json& params, Json& data) {
+// nothing. A win pays the barrier's experience and gold (in `allDrop`, which the role's
+// credit reads) and, the first time, its first-win objects; it costs the row's stamina.
+// The reply names the barrier, its array (none for a barrier never won) and the role record.
+bool BattleResults::fightBarrier(Json& state, const Json& params, Json& data) const {
     const auto mapID = JsonField::wholeAt(params, "mapID");
     const auto sceneID = JsonField::wholeAt(params, "sceneID");
     if (!mapID || !sceneID || *mapID <= 0 || *sceneID <= 0 || *sceneID > 99) return false;
@@ -54,29 +78,68 @@ bool fightBarrier(Json& state, const Json& params, Json& data) {
     Json& record = state[kExtras][elite ? "eliteMapDB" : "mapDB"];
     if (!record.is_object()) record = Json::object();
     if (!record["map"].is_object()) record["map"] = Json::object();
-    const std::string key = std::to_string(*mapID * 100 + *sceneID);
+    const int64_t id = *mapID * 100 + *sceneID;
+    const std::string key = std::to_string(id);
     Json& map = record["map"];
+    const auto& rows = elite ? _eliteBarriers : _barriers;
+    auto row = rows.find(id);
+    Json firstReward = Json::array();
     if (win) {
+        // A barrier the world has no row for is no fight it can pay for.
+        if (row == rows.end()) return false;
+        const bool firstWin = !map.contains(key) || !map[key].is_array() || map[key].empty() ||
+                              JsonField::whole(map[key][0]).value_or(0) <= 0;
         Json entry = map.contains(key) && map[key].is_array() ? map[key] : Json::array();
         while (entry.size() < 7) entry.push_back(0);
         entry[0] = std::max(JsonField::whole(entry[0]).value_or(0), star);
         entry[1] = JsonField::whole(entry[1]).value_or(0) + 1;
         map[key] = entry;
+
+        const int64_t hpCost = std::max<int64_t>(0, fieldOf(row->second, "hpExpend"));
+        if (!RoleLedger::spendFromRole(state, "hp", hpCost)) {
+            data["refused"] = "role_hp_not_enough";
+            return true;
+        }
+        data["hpExpend"] = hpCost;
+        int64_t exp = fieldOf(row->second, "winRewardExp");
+        int64_t gold = fieldOf(row->second, "winRewardGold");
+        if (elite) {
+            // The role's level, capped at the highest row of the table.
+            const int64_t level = JsonField::wholeOr(state["roleDB"], "level", 1);
+            auto lv = _levelRows.upper_bound(level);
+            exp = gold = 0;
+            if (lv != _levelRows.begin()) {
+                --lv;
+                exp = fieldOf(lv->second, "mapEliteRewardExp") * hpCost / 5;
+                gold = fieldOf(lv->second, "mapEliteRewardGold") * hpCost / 5;
+            }
+        }
+        data["allDrop"] = Json::array({{{"gold", gold}, {"exp", exp}, {"dropData", Json::array()}}});
+        if (firstWin && !elite) {
+            const Json icons = row->second.value("firstRewardShowIcon", Json::array());
+            const Json counts = row->second.value("firstRewardShowCount", Json::array());
+            for (size_t i = 0; icons.is_array() && i < icons.size(); ++i) {
+                const int64_t object = JsonField::whole(icons[i]).value_or(0);
+                const int64_t count = counts.is_array() && i < counts.size() ? JsonField::whole(counts[i]).value_or(0) : 0;
+                if (object <= 0 || count <= 0) continue;
+                if (_pets.count(object)) {
+                    // A pet joins as one new pet a count, each under its own id.
+                    for (int64_t n = 0; n < count; ++n)
+                        firstReward.push_back(
+                            {{"objectID", object}, {"objectCount", 1}, {"dropType", DrawGenerator::PET_DROP_TYPE}});
+                } else {
+                    firstReward.push_back({{"objectID", object}, {"objectCount", count}});
+                }
+            }
+        }
     }
     data["mapID"] = *mapID;
     data["sceneID"] = *sceneID;
     if (map.contains(key)) data["sceneData"] = map[key];
-    data["roleDB"] = state.contains("roleDB") ? state["roleDB"] : Json::object();
-    data["firstReward"] = Json::array();
+    data["firstReward"] = firstReward;
     data["pirateEvent"] = Json::array();
     return true;
 }
-
-bool isBattlePos(int64_t pos) {
-    return (pos >= 1 && pos <= 20) || pos == 51 || (pos >= 101 && pos <= 120) || pos == 151;
-}
-
-}  // namespace
 
 bool BattleResults::isCheckList(const Json& checkList) {
     if (!checkList.is_object()) return false;
@@ -107,7 +170,7 @@ std::optional<Reply> BattleResults::answer(const std::string& act, const Json& p
     return Reply::success(data);
 }
 
-Reply BattleResults::answerResult(ActCall& call) {
+Reply BattleResults::answerResult(ActCall& call, const RoleLevels& levels) {
     auto answered = answer(call.request.act, call.params);
     if (!answered) return call.answerCanned();
     Reply result = *answered;
@@ -115,30 +178,50 @@ Reply BattleResults::answerResult(ActCall& call) {
     Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
     if (data.is_object()) {
         RoleLedger::creditResult(call.state, data);
-        if (call.request.act == "challengeBarrier") {
-            const Json* args = JsonField::find(call.params, "params");
-            if (!fightBarrier(call.state, args && args->is_object() ? *args : call.params, data))
-                return Reply::error("common_game_praram");
-        }
+        RoleLevels::report(data, levels.settle(call.state));
         result.dataText = data.dump();
     }
     return result;
 }
 
-void BattleResults::registerActs(ActTable& table, Finds finds) {
+Reply BattleResults::answerResult(ActCall& call) const {
+    if (call.request.act != "challengeBarrier") return answerResult(call, _levels);
+    auto answered = answer(call.request.act, call.params);
+    if (!answered) return call.answerCanned();
+    Reply result = *answered;
+    if (result.code != "success") return result;
+    Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
+    if (!data.is_object()) return result;
+    const Json& p = ActParams::of(call.params);
+    if (!fightBarrier(call.state, p, data)) return Reply::error("common_game_praram");
+    if (auto refused = data.find("refused"); refused != data.end()) return Reply::error(refused->get<std::string>());
+    // The win's experience and gold are in the role record the reply carries; its drops and
+    // first-win objects are credited after it, as the client credits them on top of it.
+    Json gains{{"allDrop", data.contains("allDrop") ? data["allDrop"] : Json::array()}};
+    for (Json& part : gains["allDrop"]) part.erase("dropData");
+    RoleLedger::creditResult(call.state, gains);
+    RoleLevels::report(data, _levels.settle(call.state));
+    data["roleDB"] = call.state.contains("roleDB") ? call.state["roleDB"] : Json::object();
+    for (Json& part : data["allDrop"])
+        if (part.contains("dropData")) RoleLedger::creditDrops(call.state, part["dropData"]);
+    if (data.contains("firstReward")) RoleLedger::creditDrops(call.state, data["firstReward"]);
+    result.dataText = data.dump();
+    return result;
+}
+
+void BattleResults::registerActs(ActTable& table, Finds finds) const {
     for (const auto& [act, fields] : resultFields()) {
         if (act == "robHoly") continue;
         if (act != "challengeBarrier" || !finds) {
-            table.add(act, answerResult);
+            table.add(act, [this](ActCall& call) { return answerResult(call); });
             continue;
         }
-        table.add(act, [finds](ActCall& call) {
+        table.add(act, [this, finds](ActCall& call) {
             Reply result = answerResult(call);
             if (result.code != "success") return result;
             Json data = Json::parse(result.dataText, nullptr, false);
             if (!data.is_object()) return result;
-            const Json* args = JsonField::find(call.params, "params");
-            data["pirateEvent"] = finds(call.state, args && args->is_object() ? *args : call.params, call.context.now);
+            data["pirateEvent"] = finds(call.state, ActParams::of(call.params), call.context.now);
             result.dataText = data.dump();
             return result;
         });

@@ -3,24 +3,33 @@
 // and copy-data requests. A result request must carry `checkList` (battle positions 1-20,
 // 51, 101-120, 151, each seven whole numbers) and `checkFP`; otherwise it is refused with
 // "common_game_praram". The answer's `battleResult` follows the request's `win` (1 where
-// the request has none), with the reply fields the client reads, at zero; what it grants
-// is credited to the role (see RoleLedger::creditResult). A barrier fight
-// ("challengeBarrier", `mapID`, `sceneID`, `star`, `mapType` 2 for the elite map) also
-// stores the barrier's new array in the role's map record and answers with it and the
-// role record.
+// the request has none), with the reply fields the client reads; what it grants is
+// credited to the role (see RoleLedger::creditResult) and its experience raises the
+// role's level (RoleLevels, the reply's `levelEvent`). A barrier fight
+// ("challengeBarrier", `mapID`, `sceneID`, `star`, `mapType` 2 for the elite map) pays
+// from the barrier's row: a campaign win its `winRewardExp` and `winRewardGold`, an elite
+// win the level table's `mapEliteRewardExp` and `mapEliteRewardGold` of the role's level
+// x `hpExpend` / 5 (as the sweep does), the first win of a campaign barrier also its
+// `firstRewardShowIcon` / `firstRewardShowCount` objects (`firstReward`); it costs the
+// row's `hpExpend` of stamina ("role_hp_not_enough" when the role has less), stores the
+// barrier's new array in the role's map record and answers with it and the role record.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "devserver/ActTable.h"
 #include "devserver/Reply.h"
+#include "devserver/RoleLevels.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
 
 class BattleResults {
 public:
+    explicit BattleResults(const std::string& configFolder);
     static bool answers(const std::string& act);
     // The answer to `act`, or nothing when `act` is none of these requests.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params);
@@ -30,9 +39,20 @@ public:
     // `finds`: what a won barrier fight turns up for the role (its `pirateEvent` list),
     // given the role's state, the fight's parameters and the world's clock.
     using Finds = std::function<platform::Json(platform::Json& state, const platform::Json& params, int64_t now)>;
-    static void registerActs(ActTable& table, Finds finds = {});
-    // The answer to a result act, its gains credited to the role.
-    static Reply answerResult(ActCall& call);
+    void registerActs(ActTable& table, Finds finds = {}) const;
+    // The answer to a result act, its gains credited to the role (a barrier fight's from
+    // the tables above); `levels` settles the role's level after them.
+    static Reply answerResult(ActCall& call, const RoleLevels& levels);
+    Reply answerResult(ActCall& call) const;
+
+private:
+    bool fightBarrier(platform::Json& state, const platform::Json& params, platform::Json& data) const;
+
+    RoleLevels _levels;
+    std::map<int64_t, platform::Json> _barriers;       // mapData rows by id
+    std::map<int64_t, platform::Json> _eliteBarriers;  // mapEliteData rows by id
+    std::map<int64_t, platform::Json> _levelRows;      // exp rows by LV
+    std::set<int64_t> _pets;                           // the pet kinds a reward may name
 };
 
 }  // namespace devserver

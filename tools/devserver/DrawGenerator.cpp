@@ -1,5 +1,6 @@
 #include "devserver/DrawGenerator.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -68,6 +69,34 @@ DrawGenerator::Stream& DrawGenerator::streamOf(const std::string& account) {
     return it->second;
 }
 
+void DrawGenerator::resume(const std::string& account, uint64_t picks) {
+    std::lock_guard lock(_mutex);
+    Stream& stream = streamOf(account);
+    if (stream.picks == picks) return;
+    stream.random.seed(_seed ^ hashOf(account));
+    stream.random.discard(picks);
+    stream.picks = picks;
+    stream.nextPetId = FIRST_PET_ID + static_cast<int64_t>(picks);
+}
+
+uint64_t DrawGenerator::picksOf(const std::string& account) {
+    std::lock_guard lock(_mutex);
+    return streamOf(account).picks;
+}
+
+void DrawGenerator::registerActs(ActTable& table) {
+    for (const char* act : {"drawJunior", "drawMedium", "drawSenior"})
+        table.add(act, {[this](ActCall& call) {
+                            const std::string account = call.request.value("uuid");
+                            const int64_t stored = JsonField::wholeOr(call.state, STATE_FIELD, 0);
+                            resume(account, static_cast<uint64_t>(std::max<int64_t>(0, stored)));
+                            Reply reply = call.answerCanned();
+                            if (reply.code == "success") call.state[STATE_FIELD] = picksOf(account);
+                            return reply;
+                        },
+                        ActTable::Storage::role, true});
+}
+
 std::optional<Reply> DrawGenerator::answer(const std::string& act, const Json& params, const std::string& account,
                                            const Reply& canned) {
     if (!isDraw(act) || canned.code != "success") return std::nullopt;
@@ -103,6 +132,7 @@ std::optional<Reply> DrawGenerator::answer(const std::string& act, const Json& p
             // A plain remainder, not a distribution: its results are the same on every
             // standard library, so hand play repeats wherever the world runs.
             const Preview& picked = pool[stream.random() % pool.size()];
+            ++stream.picks;
             drops.push_back({{"dropType", PET_DROP_TYPE},
                              {"objectID", picked.id},
                              {"objectCount", 1},

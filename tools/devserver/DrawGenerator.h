@@ -13,6 +13,10 @@
 // draws from a stream of its own (the seed mixed with its uuid), so one player's draws do
 // not depend on another's.
 //
+// How far an account has drawn is stored with its role (the state's `drawStream`, the
+// picks made so far): each draw act resumes the account's stream there, so a world run
+// again goes on with the pets that come next instead of drawing the same ones again.
+//
 // Tests that need exact drops script the action (DevServer::onAct), which comes first.
 #include <cstdint>
 #include <map>
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "devserver/ActTable.h"
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
 
@@ -40,7 +45,13 @@ public:
     // them); a file that cannot be read leaves the canned drops as they are (logged).
     DrawGenerator(uint64_t seed, const std::string& petTableFile);
 
+    static constexpr const char* STATE_FIELD = "drawStream";
+
     static bool isDraw(const std::string& act);
+    // Registers the draw acts: each resumes the account's stream where its role's state
+    // says, answers as the world's canned reply does (drawn through `answer`) and stores
+    // the picks made in the state.
+    void registerActs(ActTable& table);
     // The canned reply of the draw `act` with its drop list replaced; nothing when `act`
     // is no draw, the reply is no success with an object `data`, or the kind has no
     // preview pet.
@@ -55,8 +66,12 @@ private:
     struct Stream {
         std::mt19937_64 random;
         int64_t nextPetId = FIRST_PET_ID;
+        uint64_t picks = 0;
     };
     Stream& streamOf(const std::string& account);
+    // Puts the account's stream at `picks` picks from its start.
+    void resume(const std::string& account, uint64_t picks);
+    uint64_t picksOf(const std::string& account);
 
     uint64_t _seed = DEFAULT_SEED;
     std::vector<Preview> _junior, _medium, _senior;

@@ -23,7 +23,7 @@ void readRows(const std::string& path, const char* key, std::map<int64_t, Json>&
 
 }  // namespace
 
-EliteAnswers::EliteAnswers(const std::string& configFolder) {
+EliteAnswers::EliteAnswers(const std::string& configFolder) : _levels(configFolder) {
     readRows(configFolder + "mapData.json", "id", _campaign);
     readRows(configFolder + "mapEliteData.json", "id", _elite);
     readRows(configFolder + "exp.json", "LV", _exp);
@@ -86,20 +86,22 @@ Reply EliteAnswers::mopupBarrier(Json& state, const Json& params) const {
     }
 
     RoleLedger::spendFromRole(state, "hp", hpCost * fights);
-    RoleLedger::addToRole(state, "exp", exp * fights);
     RoleLedger::addToRole(state, "gold", gold * fights);
+    const Json levelUps = _levels.gainExp(state, exp * fights);
     entry[1] = made + fights;
     map[key] = entry;
 
     Json allDrop = Json::array();
     for (int64_t i = 0; i < fights; ++i)
         allDrop.push_back({{"exp", exp}, {"gold", gold}, {"dropData", Json::array()}});
-    return Reply::success({{"mapID", *mapID},
-                           {"sceneID", *sceneID},
-                           {"sceneData", entry},
-                           {"roleDB", state["roleDB"]},
-                           {"allDrop", allDrop},
-                           {"pirateEvent", Json::array()}});
+    Json data{{"mapID", *mapID},
+              {"sceneID", *sceneID},
+              {"sceneData", entry},
+              {"roleDB", state["roleDB"]},
+              {"allDrop", allDrop},
+              {"pirateEvent", Json::array()}};
+    RoleLevels::report(data, levelUps);
+    return Reply::success(data);
 }
 
 }  // namespace devserver

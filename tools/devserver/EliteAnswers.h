@@ -8,8 +8,9 @@
 //       row's timeLimit, none for 0) allow; each fight pays the barrier's experience and gold
 //       (a campaign row's winRewardExp and winRewardGold; an elite barrier's the exp table's
 //       mapEliteRewardExp and mapEliteRewardGold of the role's level x hpExpend / 5) and
-//       counts in the stored record
-//       -> {mapID, sceneID, roleDB, allDrop [{exp, gold, dropData []} a fight], pirateEvent []}
+//       counts in the stored record; the experience raises the role's level (RoleLevels)
+//       -> {mapID, sceneID, roleDB, allDrop [{exp, gold, dropData []} a fight], pirateEvent [],
+//           levelEvent when the role rose}
 //
 // Refused: a missing or unknown barrier, or `num` outside 1 to 10, with "common_game_praram";
 // a barrier not won with three stars with "level_mopup_not_perfect"; its fights used up
@@ -21,6 +22,7 @@
 
 #include "devserver/ActTable.h"
 #include "devserver/Reply.h"
+#include "devserver/RoleLevels.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -38,6 +40,7 @@ private:
     std::map<int64_t, platform::Json> _campaign;  // mapData rows by id
     std::map<int64_t, platform::Json> _elite;     // mapEliteData rows by id
     std::map<int64_t, platform::Json> _exp;       // exp rows by level
+    RoleLevels _levels;
 };
 
 }  // namespace devserver

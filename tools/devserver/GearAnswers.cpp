@@ -103,7 +103,7 @@ int64_t qualityOf(const std::map<int64_t, Json>& rows, int64_t id) {
 
 }  // namespace
 
-GearAnswers::GearAnswers(const std::string& configFolder) {
+GearAnswers::GearAnswers(const std::string& configFolder) : _levels(configFolder) {
     for (const Json& row : WorldFolder::readTable(configFolder + "equip.json")) _equips[rowID(row)] = row;
     for (const Json& row : WorldFolder::readTable(configFolder + "holy.json")) _holies[rowID(row)] = row;
     for (const Json& row : WorldFolder::readTable(configFolder + "holyFragment.json")) _holyFragments[rowID(row)] = row;
@@ -133,7 +133,7 @@ void GearAnswers::registerActs(ActTable& table) const {
                             "holySummon", "robHolyOppo", "robHoly"})
         table.add(act, [this](ActCall& call) {
             if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
-            if (call.request.act == "robHoly") return BattleResults::answerResult(call);
+            if (call.request.act == "robHoly") return BattleResults::answerResult(call, _levels);
             return call.answerCanned();
         });
 }

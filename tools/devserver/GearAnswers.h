@@ -56,6 +56,7 @@
 
 #include "devserver/ActTable.h"
 #include "devserver/Reply.h"
+#include "devserver/RoleLevels.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -95,6 +96,7 @@ private:
     std::map<int64_t, platform::Json> _holyFragments;
     std::map<int64_t, platform::Json> _items;
     std::map<int64_t, platform::Json> _enhancePrices;  // `equipLevel` rows by level
+    RoleLevels _levels;
     std::map<int64_t, platform::Json> _refineLevels;   // `equipRefineLevel` rows by level
     std::map<int64_t, platform::Json> _holyLevels;     // `holyLevel` rows by level
     std::vector<platform::Json> _holyRefines;

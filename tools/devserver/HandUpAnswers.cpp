@@ -44,7 +44,7 @@ int64_t speedToday(Json& block, int64_t now) {
 
 }  // namespace
 
-HandUpAnswers::HandUpAnswers(const std::string& configFolder) {
+HandUpAnswers::HandUpAnswers(const std::string& configFolder) : _levels(configFolder) {
     for (const Json& row : WorldFolder::readTable(configFolder + "mapData.json"))
         _barriers[JsonField::wholeOr(row, "id", 0)] = row;
     for (const Json& row : WorldFolder::readTable(configFolder + "mapEliteData.json"))
@@ -94,20 +94,60 @@ Reply HandUpAnswers::offlineAward(Json& state, const Json& canned, int64_t now) 
     const int64_t exp = std::max<int64_t>(0, JsonField::wholeOr(canned, "rewardExp", 0));
     Json drops = canned.contains("dropData") && canned["dropData"].is_array() ? canned["dropData"] : Json::array();
     RoleLedger::addToRole(state, "gold", gold);
-    RoleLedger::addToRole(state, "exp", exp);
-    RoleLedger::creditDrops(state, drops);
+    const Json levelUps = _levels.gainExp(state, exp);
     Json& block = handUp(state);
-    block["syncTime"] = now;
+    startIdle(state, now);
     block["bootySyncTime"] = now;
     const int64_t speed = speedToday(block, now);
-    return Reply::success({{"rewardGold", gold},
-                           {"rewardExp", exp},
-                           {"offlineTime", std::max<int64_t>(0, JsonField::wholeOr(canned, "offlineTime", 0))},
-                           {"dropData", drops},
-                           {"syncTime", now},
-                           {"bootySyncTime", now},
-                           {"speedNum", speed},
-                           {"roleDB", roleOf(state)}});
+    // The role record before the drops, which the client credits on top of it.
+    Json data{{"rewardGold", gold},
+              {"rewardExp", exp},
+              {"offlineTime", std::max<int64_t>(0, JsonField::wholeOr(canned, "offlineTime", 0))},
+              {"dropData", drops},
+              {"syncTime", now},
+              {"bootySyncTime", now},
+              {"speedNum", speed},
+              {"roleDB", roleOf(state)}};
+    RoleLedger::creditDrops(state, drops);
+    data["dropData"] = drops;
+    RoleLevels::report(data, levelUps);
+    return Reply::success(data);
+}
+
+void HandUpAnswers::startIdle(Json& state, int64_t now) const {
+    Json& block = handUp(state);
+    auto row = _barriers.find(currentBarrier(state));
+    block["syncTime"] = now;
+    block["paidTime"] = now;
+    block["tickTime"] = row == _barriers.end() ? 60 : std::max<int64_t>(1, JsonField::wholeOr(row->second, "mapdataRewardTime", 60));
+}
+
+void HandUpAnswers::endIdle(Json& state) const {
+    Json& block = handUp(state);
+    block.erase("syncTime");
+    block.erase("paidTime");
+}
+
+Json HandUpAnswers::payIdle(Json& state, int64_t now) const {
+    Json& block = handUp(state);
+    const auto paid = JsonField::whole(block.value("paidTime", Json()));
+    if (!paid || !JsonField::whole(block.value("syncTime", Json()))) return Json::array();
+    const int64_t tick = std::max<int64_t>(1, JsonField::wholeOr(block, "tickTime", 60));
+    const int64_t ticks = (now - *paid) / tick;
+    if (ticks <= 0) return Json::array();
+    block["paidTime"] = *paid + ticks * tick;
+    auto row = _barriers.find(currentBarrier(state));
+    if (row == _barriers.end()) return Json::array();
+    RoleLedger::addToRole(state, "gold", JsonField::wholeOr(row->second, "goldRewardPerMin", 0) * ticks);
+    return _levels.gainExp(state, JsonField::wholeOr(row->second, "expRewardPerMin", 0) * ticks);
+}
+
+void HandUpAnswers::settleIdle(Json& state, const std::string& act, int64_t now) const {
+    // A login ends the last one's idle battle; this login's offline award starts it again.
+    // The level the ticks raise goes without a level-up record: the client counts the same
+    // ticks and shows that level-up itself.
+    if (act == "roleInfo") endIdle(state);
+    else payIdle(state, now);
 }
 
 Reply HandUpAnswers::onlineBootyAward(Json& state, int64_t now) const {
@@ -116,15 +156,34 @@ Reply HandUpAnswers::onlineBootyAward(Json& state, int64_t now) const {
     if (!last) return Reply::error("handup_not_started");
     if (now + kClockSlack < *last + kBootyInterval) return Reply::error("handup_booty_early");
     block["bootySyncTime"] = now;
-    return Reply::success(
-        {{"dropData", Json::array()}, {"bootySyncTime", now}, {"serverTime", now}, {"roleDB", roleOf(state)}});
+    const Json levelUps = payIdle(state, now);
+    // The booty of a period is the current barrier's circle reward.
+    Json drops = Json::array();
+    if (auto row = _barriers.find(currentBarrier(state)); row != _barriers.end()) {
+        const Json icons = row->second.value("circleRewardShowIcon", Json::array());
+        const Json counts = row->second.value("circleRewardShowCount", Json::array());
+        for (size_t i = 0; icons.is_array() && counts.is_array() && i < icons.size() && i < counts.size(); ++i) {
+            const int64_t object = JsonField::whole(icons[i]).value_or(0);
+            const int64_t count = JsonField::whole(counts[i]).value_or(0);
+            if (object > 0 && count > 0) drops.push_back({{"objectID", object}, {"objectCount", count}});
+        }
+    }
+    // The client credits the drops on top of the role record it is sent: the record is the
+    // one before them.
+    Json data{{"dropData", drops}, {"bootySyncTime", now}, {"serverTime", now}, {"roleDB", roleOf(state)}};
+    RoleLedger::creditDrops(state, drops);
+    RoleLevels::report(data, levelUps);
+    return Reply::success(data);
 }
 
 Reply HandUpAnswers::onlineSyncAward(Json& state, int64_t now) const {
     Json& block = handUp(state);
     if (!block.contains("syncTime")) return Reply::error("handup_not_started");
-    block["syncTime"] = now;
-    return Reply::success({{"syncTime", now}, {"roleDB", roleOf(state)}});
+    const Json levelUps = payIdle(state, now);
+    startIdle(state, now);
+    Json data{{"syncTime", now}, {"roleDB", roleOf(state)}};
+    RoleLevels::report(data, levelUps);
+    return Reply::success(data);
 }
 
 Reply HandUpAnswers::onlineSpeedAward(Json& state, int64_t now) const {
@@ -143,13 +202,15 @@ Reply HandUpAnswers::onlineSpeedAward(Json& state, int64_t now) const {
         exp = JsonField::wholeOr(row->second, "expRewardPerMin", 0) * (kSpeedSeconds / tick);
     }
     RoleLedger::addToRole(state, "gold", gold);
-    RoleLedger::addToRole(state, "exp", exp);
+    const Json levelUps = _levels.gainExp(state, exp);
     block["speedNum"] = bought + 1;
-    return Reply::success({{"rewardGold", gold},
-                           {"rewardExp", exp},
-                           {"dropData", Json::array()},
-                           {"speedNum", bought + 1},
-                           {"roleDB", roleOf(state)}});
+    Json data{{"rewardGold", gold},
+              {"rewardExp", exp},
+              {"dropData", Json::array()},
+              {"speedNum", bought + 1},
+              {"roleDB", roleOf(state)}};
+    RoleLevels::report(data, levelUps);
+    return Reply::success(data);
 }
 
 Reply HandUpAnswers::resetBarrier(Json& state, const Json& params) const {

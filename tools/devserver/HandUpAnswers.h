@@ -1,14 +1,22 @@
 #pragma once
 // The local world's answers to the idle battle and to the campaign barrier's reset, on the
 // role's stored state. The idle bookkeeping lives in the role's "handUp" block
-// ({syncTime, bootySyncTime, speedNum, speedDay}); the world's own rules, kept simple:
+// ({syncTime, paidTime, tickTime, bootySyncTime, speedNum, speedDay}); the world's own
+// rules, kept simple:
 //
+//   The idle income: from this login's offline award on, every whole tick (the current
+//       barrier's mapdataRewardTime, taken when the idle clock is set) pays the current
+//       barrier's goldRewardPerMin and expRewardPerMin, as the client's idle battle counts
+//       them. Every act of the role settles the ticks due before it answers (settleIdle),
+//       so any reply that carries the role record carries the income the client showed;
+//       a login (roleInfo) ends the idle battle until its offline award.
 //   "offlineAward": the world folder's amounts (rewardGold, rewardExp, offlineTime,
 //       dropData; none without its file) credited to the role; the idle clocks start now
 //       -> {rewardGold, rewardExp, offlineTime, dropData, syncTime, bootySyncTime, speedNum, roleDB}
-//   "onlineBootyAward": no more often than every 600 s after the last booty time; the
-//       world has no booty of its own -> {dropData [], bootySyncTime, serverTime, roleDB}
-//   "onlineSyncAward": the idle clock set again now -> {syncTime, roleDB}
+//   "onlineBootyAward": no more often than every 600 s after the last booty time; pays
+//       the current barrier's circle reward (circleRewardShowIcon / circleRewardShowCount)
+//       -> {dropData, bootySyncTime, serverTime, roleDB}
+//   "onlineSyncAward": the ticks due paid, the idle clock set again now -> {syncTime, roleDB}
 //   "onlineSpeedAward": the day's n-th purchase (n up to the VIP row's mapdataBuyTimes),
 //       priced by costCount type 901 count n (free without a row), pays two hours of the
 //       current barrier's idle rates (ticks of its mapdataRewardTime)
@@ -21,13 +29,16 @@
 // Refused: "handup_not_started" (a booty, sync or speed-up before this login's offline
 // award), "handup_booty_early", "handup_speed_max", "level_reset_not_needed",
 // "level_reset_max", "role_diamond_not_enough", and a missing or unknown barrier with
-// "common_game_praram". The tables are read once; the answers keep nothing of their own.
+// "common_game_praram". Experience raises the role's level (RoleLevels), and a reply
+// that raised it carries `levelEvent`. The tables are read once; the answers keep nothing
+// of their own.
 #include <cstdint>
 #include <map>
 #include <string>
 
 #include "devserver/ActTable.h"
 #include "devserver/Reply.h"
+#include "devserver/RoleLevels.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -46,11 +57,20 @@ public:
     Reply onlineSyncAward(platform::Json& state, int64_t now) const;
     Reply onlineSpeedAward(platform::Json& state, int64_t now) const;
     Reply resetBarrier(platform::Json& state, const platform::Json& params) const;
+    // Before any act of the role: pays the idle ticks due by `now`, or ends the idle
+    // battle when `act` is a login.
+    void settleIdle(platform::Json& state, const std::string& act, int64_t now) const;
+    // Pays the ticks due by `now`; the level-up records of the experience.
+    platform::Json payIdle(platform::Json& state, int64_t now) const;
 
 private:
     int64_t cost(int64_t type, int64_t count) const;
     const platform::Json* vipRow(const platform::Json& state, int64_t offset) const;
     int64_t currentBarrier(const platform::Json& state) const;
+    void startIdle(platform::Json& state, int64_t now) const;
+    void endIdle(platform::Json& state) const;
+
+    RoleLevels _levels;
 
     std::map<int64_t, platform::Json> _barriers;  // mapData rows by id
     std::map<int64_t, platform::Json> _eliteBarriers;  // mapEliteData rows by id

@@ -114,7 +114,15 @@ Json MiJingAnswers::counters(const Json& state) {
 Reply MiJingAnswers::answer(const std::string& act, const Json& params, Json& state, const Json& start,
                             const Json& canned) const {
     const Json* role = JsonField::find(state, "roleDB");
-    if ((role ? number(*role, "level") : 0) < _openLevel) return Reply::error("common_system_not_open");
+    if ((role ? number(*role, "level") : 0) < _openLevel) {
+        // Another player's detail is no part of the realm: below its level a role still
+        // asks it of the arena's robots (and the realm holds no defender of its own yet).
+        if (act != "queryRoleDetailInfo") return Reply::error("common_system_not_open");
+        auto target = JsonField::whole(params.value("targetID", Json()));
+        if (!target || *target <= 0) return Reply::error("common_game_praram");
+        if (auto ladder = ArenaAnswers::ladderDetail(*target)) return Reply::success(*ladder);
+        return Reply::error("role_not_exist");
+    }
     Json& db = recordOf(state, start);
 
     if (act == "queryTheFameInfo") return Reply::success({{BLOCK, db}});

@@ -15,12 +15,13 @@
 //       with `treasureCost`(d + 1) diamonds of its `mysteryData` row; the first shown
 //       object at its least count is paid
 //   "theFameRank" -> {myrank, myscore, thisscore, rankinfo} of the world folder's reply
-//   "queryRoleDetailInfo" {targetID} -> the `detail` of the realm node that player holds
+//   "queryRoleDetailInfo" {targetID} -> the `detail` of the realm node that player holds,
+//       else the arena ladder's robot of that place (below the realm's level, only that)
 //   "AwardCenter.awardCenter": the award centre's answer with the realm's counters
 //       (`mijingLeftTime`, `mijingReset`, `mijingBaoZang`) worked out from the record
 //
-// Refused, changing nothing: a role below the control value `mystery_level`:
-// "common_system_not_open"; a malformed floor, slot, list or target: "common_game_praram";
+// Refused, changing nothing: a role below the control value `mystery_level`, but for
+// another player's detail: "common_system_not_open"; a malformed floor, slot, list or target: "common_game_praram";
 // a fight on a node that is not open: "TheFame_node_locked"; without challenges:
 // "TheFame_no_challenge"; a reset without resets: "TheFame_no_reset"; the next scene or a
 // draw with the treasure closed: "TheFame_box_closed"; the next scene before a draw:

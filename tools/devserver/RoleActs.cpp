@@ -93,7 +93,7 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder),
       _mines(configFolder), _pirateBoss(configFolder), _league(configFolder), _mechas(configFolder),
       _energy(configFolder), _stars(configFolder), _titles(configFolder), _guildCopy(configFolder),
-      _guildDonate(configFolder) {}
+      _guildDonate(configFolder), _results(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -121,7 +121,7 @@ void RoleActs::registerActs(ActTable& table) const {
     table.add("roleCreate", {[this](ActCall& call) { return roleCreate(call); }, ActTable::Storage::byAnswer, true});
     // The modules, each registering its acts from its own file.
     _gear.registerActs(table);
-    BattleResults::registerActs(
+    _results.registerActs(
         table, [this](Json& state, const Json& params, int64_t now) { return _pirates.findOnBarrier(state, params, now); });
     _edits.registerActs(table);
     FormationAnswers::registerActs(table);
@@ -162,6 +162,7 @@ void RoleActs::registerActs(ActTable& table) const {
     GuildShopAnswers::registerActs(table);
     _guildDonate.registerActs(table);
     GuildReviewAnswers::registerActs(table);
+    if (_draws) _draws->registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
@@ -193,6 +194,8 @@ Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Re
     const bool make = !stored && !newbie && session && account;
     Json state = stored ? *stored : newRole(context.addresses, "", std::nullopt, std::nullopt, context.now);
     const Json before = state;
+    // The idle battle's income is the world's: each act of the role sees it paid first.
+    if (stored) _handUp.settleIdle(state, request.act, context.now);
     ActCall call{request, params, state, context, cannedReply, stored.has_value(), newbie, &_world, &table};
     Reply reply = act.answer(call);
     if (reply.code != "success") return reply;

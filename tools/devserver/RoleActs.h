@@ -46,6 +46,7 @@
 #include "devserver/BattlePetGrowthAnswers.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/GearAnswers.h"
+#include "devserver/BattleResults.h"
 #include "devserver/HandUpAnswers.h"
 #include "devserver/GrowthAnswers.h"
 #include "devserver/Reply.h"
@@ -144,6 +145,7 @@ private:
     GuildCopyAnswers _guildCopy;
     ShopAnswers _shops;
     GuildDonateAnswers _guildDonate;
+    BattleResults _results;
 };
 
 }  // namespace devserver

@@ -15,14 +15,16 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-// The currencies a drop or an award pays into the role record, by object type id.
+// The currencies a drop or an award pays into the role record, by object type id. The
+// stamina and energy items (42005, 42505) are bag items the player uses, as the client
+// keeps a drop of them.
 struct Currency {
     int64_t typeID;
     const char* field;
 };
 constexpr Currency kCurrencies[] = {{43001, "gold"},   {43501, "diamond"},      {44001, "starCoin"}, {44501, "honor"},
                                     {46001, "titan"},  {47001, "prestige"},     {47501, "spirit"},   {43555, "medal"},
-                                    {43557, "battlepet_coin"}, {42005, "hp"},   {42505, "mp"}};
+                                    {43557, "battlepet_coin"}};
 // What a battle result's own fields grant, as role record fields.
 constexpr const char* kResultGains[] = {"gold", "exp", "diamond", "honor", "titan", "prestige", "medal"};
 // The object kinds (type id / 10000) that are counted in a role's collection.

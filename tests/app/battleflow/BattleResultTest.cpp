@@ -54,6 +54,34 @@ TEST_F(BattleResultTest, ArenaWinSendsTheCheckRecordAndOpensTheWinView) {
     EXPECT_EQ(g_battleManager->getBattleShowResult()["star"], 2);
 }
 
+// A ladder robot of the world's arena fights on its own battle cells: every fighter the
+// battle flow makes of its team stands on a cell of the enemy side (its bench pet waits),
+// so the check record of the fight names only battle positions and the world takes the
+// result.
+TEST_F(BattleResultTest, AnArenaFightAgainstALadderRobotEndsWithTheWorldsResult) {
+    const std::string uuid = world->server().logIn("ann");
+    const Json detail = world->sendSigned({{"mod", "Player"}, {"act", "queryRoleDetailInfo"}, {"targetID", 10}}, uuid);
+    ASSERT_EQ(detail.value("code", ""), "success") << detail.dump();
+    g_battleManager->battleStart(BT::BattleArena, detail["data"]);
+
+    const Json fighters = g_battleManager->getFightList(-1, 1);
+    ASSERT_EQ(fighters.size(), 3u) << fighters.dump();
+    for (const Json& f : fighters) {
+        const int64_t cell = f.value("battlePos", int64_t{0});
+        EXPECT_GE(cell, 1) << f.dump();
+        EXPECT_LE(cell, 20) << f.dump();
+        EXPECT_GT(f["otherAttr"].value("_hp", 0.0), 0) << f.dump();
+        g_battleManager->setCheckInfo(static_cast<int>(100 + cell), 1);
+    }
+    EXPECT_EQ(g_battleManager->getStandbyList(-1).size(), 1u) << "the bench pet waits";
+    g_battleManager->setCheckInfo(3, 1);
+    g_battleManager->onWin();
+    ASSERT_TRUE(waitForView());
+    EXPECT_TRUE(devserver::BattleResults::isCheckList(sent("arenaChallenge")["checkList"]))
+        << sent("arenaChallenge").dump();
+    EXPECT_EQ(g_battleManager->getResultViewName(), "s_Battle.WinView");
+}
+
 TEST_F(BattleResultTest, ALeagueBattleStoresTheRecordAndAsksForTheRewardCheck) {
     for (int isNew : {1, 0}) {
         g_leagueManager->setCardsNeedRefresh(!isNew);

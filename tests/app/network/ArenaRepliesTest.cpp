@@ -286,8 +286,9 @@ TEST_F(ArenaWorldTest, ASweepOfFivePaysEachFightAndSpendsTheEnergy) {
 }
 
 // The world tells another player's team for any place of its ladder: a robot near the top
-// with three fighting pets, gear and relics on the first and a battle pet allied to the
-// second; one deep in the ladder below the battle pets' level; nothing off the ladder.
+// with three fighting pets on battle cells and one on the bench, gear and relics on the
+// first and a battle pet allied to the second; one deep in the ladder below the battle
+// pets' level; nothing off the ladder.
 TEST_F(ArenaWorldTest, TheLaddersRobotsShowTheirTeams) {
     auto detail = [this](const Json& target) {
         Heard heard;
@@ -300,14 +301,29 @@ TEST_F(ArenaWorldTest, TheLaddersRobotsShowTheirTeams) {
     const Json& data = top.result;
     EXPECT_EQ(data["baseInfo"]["roleID"], 3);
     EXPECT_EQ(data["baseInfo"]["name"], "Robot 3");
+    // A fighting pet stands on a battle cell with its attributes; the bench pet waits.
     int fighting = 0;
-    for (const auto& [key, pet] : data["pet"].items()) fighting += pet.value("formation", 0) != 0;
+    for (const auto& [key, pet] : data["pet"].items()) {
+        if (pet.value("formation", 0) == 0) {
+            EXPECT_GT(pet.value("wait_for_battle", 0), 0) << key;
+            continue;
+        }
+        ++fighting;
+        EXPECT_GE(pet.value("formation_p", 0), 1) << key;
+        EXPECT_LE(pet.value("formation_p", 0), 20) << key;
+        EXPECT_EQ(pet.value("wait_for_battle", -1), 0) << key;
+        EXPECT_GT(pet["attr"].value("hpValue", 0), 0) << key;
+        EXPECT_GT(pet["attr"].value("atkValue", 0), 0) << key;
+    }
     EXPECT_EQ(fighting, 3);
     EXPECT_EQ(data["equip"].size(), 4u);
     EXPECT_EQ(data["holy"].size(), 2u);
+    ASSERT_TRUE(data["battlePet"].is_object()) << "battle pets keyed by their record id";
     ASSERT_EQ(data["battlePet"].size(), 1u);
-    EXPECT_EQ(data["battlePet"][0]["formation"], 100);
-    EXPECT_TRUE(data["pet"].contains(std::to_string(data["battlePet"][0]["ally"].get<int64_t>())))
+    const Json& battlePet = data["battlePet"].begin().value();
+    EXPECT_EQ(battlePet["formation"], 100);
+    EXPECT_EQ(data["battlePet"].begin().key(), std::to_string(battlePet["battle_pet_id"].get<int64_t>()));
+    EXPECT_TRUE(data["pet"].contains(std::to_string(battlePet["ally"].get<int64_t>())))
         << "the ally is a pet's record id";
 
     const Heard deep = detail("1900");

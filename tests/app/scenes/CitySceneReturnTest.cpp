@@ -85,24 +85,33 @@ protected:
 };
 
 TEST_F(CitySceneReturn, DungeonEpicAndEliteFightsReturnToTheirViews) {
+    // The elite chapters' rows, which say which barrier is a chapter's last (1-03).
+    platform::FileUtils::getInstance().setResourceRoot(platform::test::sourceFolder());
+    g_clientDB->loadTable("mapelitedata", "mapEliteData.json");
     struct Case {
         const char* name;
         int type;
-        Json elite;  // the elite barrier saved before the fight
+        Json elite;     // the elite barrier saved before the fight
+        bool attacked;  // the elite model's flag: the barrier had been passed before
         const char* view;
         Json data;
     };
     const Json map = {{"id", 2003}, {"name", "Sunken road"}};
     const std::vector<Case> cases = {
-        {"dungeon", BT::BattleDungeon, Json(), "DungeonGuanKaView", {{"id", 2003}, {"name", "Sunken road"}, {"bAni", false}}},
-        {"epic", BT::BattleEpic, Json(), "LevelMainView", {{"tag", "dungeon"}, {"selViewIndex", "dungeon"}}},
-        {"elite attacked", BT::BattleElite,
-         {{"_isattack", true}, {"remPosX", 120}, {"remPosY", -40}, {"currentScene", 3}, {"isLastLevel", false}},
-         "EliteView", {{"flag", true}, {"pos", {120, -40}}, {"chapterID", 3}}},
-        {"elite not last", BT::BattleElite, {{"currentScene", 4}, {"isLastLevel", false}}, "EliteView",
-         {{"flag", true}, {"chapterID", 4}}},
-        {"elite last", BT::BattleElite, {{"currentScene", 4}, {"isLastLevel", true}}, "LevelMainView",
-         {{"bAni", false}, {"tag", "level"}, {"selViewIndex", "elite"}}},
+        {"dungeon", BT::BattleDungeon, Json(), false, "DungeonGuanKaView",
+         {{"id", 2003}, {"name", "Sunken road"}, {"bAni", false}}},
+        {"epic", BT::BattleEpic, Json(), false, "LevelMainView", {{"tag", "dungeon"}, {"selViewIndex", "dungeon"}}},
+        {"elite passed before", BT::BattleElite,
+         {{"remPosX", 120}, {"remPosY", -40}, {"currentScene", 1}, {"mapid", 1}, {"levelid", 2}}, true, "EliteView",
+         {{"flag", true}, {"pos", {120, -40}}, {"chapterID", 1}}},
+        {"elite not last", BT::BattleElite, {{"currentScene", 1}, {"mapid", 1}, {"levelid", 2}}, false, "EliteView",
+         {{"flag", true}, {"chapterID", 1}}},
+        // Fields of those names in the record are no flags of the model.
+        {"elite not last, the record's own fields ignored", BT::BattleElite,
+         {{"currentScene", 1}, {"mapid", 1}, {"levelid", 2}, {"_isattack", true}, {"isLastLevel", true}}, false,
+         "EliteView", {{"flag", true}, {"chapterID", 1}}},
+        {"elite last of its chapter", BT::BattleElite, {{"currentScene", 1}, {"mapid", 1}, {"levelid", 3}}, false,
+         "LevelMainView", {{"bAni", false}, {"tag", "level"}, {"selViewIndex", "elite"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +119,7 @@ TEST_F(CitySceneReturn, DungeonEpicAndEliteFightsReturnToTheirViews) {
         _reported = 0;
         g_battleManager->setBattleType(c.type);
         g_eliteManager->setLevelDataBeforeFight(c.elite);
+        g_eliteManager->setIsAttackedBefEnter(c.attacked);
         g_dungeonManager->setOpenMapData(map);
         auto city = enterFrom("BattleScene", {{"folder", "elite"}, {"view", "EliteView"}});
         ASSERT_TRUE(city);
@@ -198,6 +208,18 @@ TEST_F(CitySceneReturn, AStepThatOpensAViewAfterItsFightTakesThePlayerThere) {
     g_guideManager->uninstall();
     g_guideManager->queueSteps(Json::array({{{"ID", 1}, {"targetID", 700}, {"dialogType", 3}}}));
     EXPECT_EQ(enterFrom("BattleScene", {{"folder", "team"}, {"view", "TeamView"}})->curContent(), "TeamView");
+}
+
+// A campaign fight started from a chapter's map (whose way back names the chapter view of
+// the level folder) comes back to the idle battle, as every campaign fight does: the city
+// opens no view of the level folder after a fight.
+TEST_F(CitySceneReturn, ACampaignFightFromAChapterMapReturnsToTheBattleTab) {
+    g_battleManager->setBattleType(BT::BattleLevel);
+    auto city = enterFrom("BattleScene",
+                          {{"folder", "level"}, {"view", "LevelView"}, {"data", {{"flag", true}, {"pos", {0, -200}}}}});
+    ASSERT_TRUE(city);
+    EXPECT_EQ(city->curContent(), CityScene::BATTLE_VIEW);
+    EXPECT_EQ(_reported, 1);
 }
 
 TEST_F(CitySceneReturn, AfterTheLoginTheTutorialsFirstViewOpensWhenItsConditionHolds) {

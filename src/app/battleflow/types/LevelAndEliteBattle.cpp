@@ -97,23 +97,19 @@ void battle_rows::addElite() {
     row.loss = BattleTypes::Loss::PlainFailedView;
     row.look.hurt = BattleTypes::Look::Hurt::Stars;
     row.look.boxes = true;
-    // Back to the elite chapter at the barrier fought, or to the level map after the
-    // chapter's last one.
+    // Back to the elite chapter: at the scroll position it was left at when the barrier had
+    // been passed before, else at the chapter; to the level map after the chapter's last
+    // barrier. The flag and the last-barrier test are the elite model's, not fields of the
+    // before-fight record.
     row.cityReturn.open = [](BattleCity& city) {
         const Json before = g_eliteManager ? g_eliteManager->getLevelDataBeforeFight() : Json();
-        auto flag = [&](const char* key) {
-            const Json* value = JsonField::find(before, key);
-            if (!value || value->is_null()) return false;
-            if (value->is_boolean()) return value->get<bool>();
-            return JsonField::whole(*value).value_or(0) != 0;
-        };
         const Json chapter = before.is_object() ? before.value("currentScene", Json()) : Json();
-        if (flag("_isattack")) {
+        if (g_eliteManager && g_eliteManager->isAttackedBefEnter()) {
             city.openView("elite", "EliteView",
                           {{"flag", true},
                            {"pos", Json::array({before.value("remPosX", Json()), before.value("remPosY", Json())})},
                            {"chapterID", chapter}});
-        } else if (!flag("isLastLevel")) {
+        } else if (!g_eliteManager || !g_eliteManager->isLastLevel()) {
             city.openView("elite", "EliteView", {{"flag", true}, {"chapterID", chapter}});
         } else {
             city.openView("level", "LevelMainView",

@@ -109,7 +109,7 @@ TEST_F(BattleSceneTalk, TutorialBattlesTwoAndThreeRunTheirScriptAndEndOnTheirOwn
          {{"mapid", 1}, {"levelid", 5}},
          {"The bandits took the old bridge.", "Our leader will clear the way.", "Everyone, follow me in!",
           "The bridge is ours again.", "Well fought, all of you.", "Take these for the road."},
-         2},  // barrier 105's first-clear rewards
+         3},  // barrier 105's first-clear rewards: a pet, gold and diamonds
         // The third tutorial battle plays the second one's script with its own talks; its
         // barrier has no first-clear list, so the closing talk shows the row's own rewards.
         {3,

@@ -312,12 +312,13 @@ TEST_F(BattleTalkTest, TutorialBattleTwoRunsItsGroupsAndTalksAndClosesWithBarrie
     EXPECT_EQ(host->talks[2], 1309);
     EXPECT_FALSE(flow.outcome);
     readTalk(2);
-    // The last line carries barrier 105's first-clear rewards; taps wait 2 s.
+    // The last line carries barrier 105's first-clear rewards (a pet, gold and diamonds);
+    // taps wait 2 s.
     auto box = std::dynamic_pointer_cast<GuideTalk>(host->overlay->talker());
     play(0.25);
     harness().tap({320, 480});
     ASSERT_TRUE(host->overlay->isShowingItem());
-    EXPECT_EQ(box->rewardItems().size(), 2u);
+    EXPECT_EQ(box->rewardItems().size(), 3u);
     play(1);
     harness().tap({320, 480});
     EXPECT_TRUE(host->overlay->isShowingItem());

@@ -1,0 +1,269 @@
+// What the sample world pays and takes, act by act, as the stored role shows it: one new
+// role walks the acts that grant (battle wins, the idle battle, its booty and speed-up,
+// sweeps) and the acts that cost (growth, gear, renames, purchases), on the world's clock
+// stepped by the test; after each act the stored role's currencies, items, pets and level
+// have moved by exactly what the tables and the reply say, and a refused act moved nothing.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "devserver/WorldStore.h"
+#include "support/DevServerFixture.h"
+#include "support/TempDir.h"
+
+using platform::Json;
+using platform::test::DevServerFixture;
+
+namespace {
+
+constexpr int64_t kStart = 1'900'000'000;
+
+// The stored role's numbers a test follows: role record fields, bag counts ("itemDB/40531")
+// and the number of pets ("pets").
+using Numbers = std::map<std::string, int64_t>;
+
+Numbers numbersOf(const Json& state) {
+    Numbers n;
+    const Json role = state.value("roleDB", Json::object());
+    for (const char* field : {"level", "exp", "gold", "diamond", "hp", "mp"}) n[field] = role.value(field, int64_t{0});
+    for (const char* block : {"itemDB", "stoneDB"}) {
+        const Json held = state.value(block, Json::object());
+        for (const auto& [key, count] : held.items()) n[std::string(block) + "/" + key] = count.get<int64_t>();
+    }
+    n["pets"] = static_cast<int64_t>(state.value("petDB", Json::object()).size());
+    return n;
+}
+
+// What moved between two snapshots (zero moves left out).
+Numbers moved(const Numbers& before, const Numbers& after) {
+    Numbers d;
+    for (const auto& [key, value] : after) {
+        auto it = before.find(key);
+        const int64_t was = it == before.end() ? 0 : it->second;
+        if (value != was) d[key] = value - was;
+    }
+    for (const auto& [key, value] : before)
+        if (!after.count(key) && value != 0) d[key] = -value;
+    return d;
+}
+
+// A reply's role record with the currency drops the client credits on top of it (the
+// booty's and the first win's): what the client's header then shows.
+Json withDrops(Json role, const Json& data) {
+    auto add = [&](const Json& drops) {
+        if (!drops.is_array()) return;
+        for (const Json& drop : drops) {
+            const int64_t id = drop.value("objectID", int64_t{0});
+            const char* field = id == 43001 ? "gold" : id == 43501 ? "diamond" : nullptr;
+            if (field) role[field] = role.value(field, int64_t{0}) + drop.value("objectCount", int64_t{0});
+        }
+    };
+    add(data.value("dropData", Json()));
+    add(data.value("firstReward", Json()));
+    for (const Json& part : data.value("allDrop", Json::array())) add(part.value("dropData", Json()));
+    return role;
+}
+
+class RoleEarningsTest : public ::testing::Test {
+protected:
+    RoleEarningsTest() : world(options()) { ann = world.server().logIn("ann"); }
+
+    devserver::DevServer::Options options() {
+        auto o = DevServerFixture::sampleWorld();
+        o.dataFile = folder.path() + "world.sqlite";
+        o.fresh = true;
+        return o;
+    }
+
+    Json send(const std::string& mod, const std::string& act, Json params = Json::object()) {
+        params["mod"] = mod;
+        params["act"] = act;
+        return world.sendSigned(params, ann);
+    }
+
+    // The role as the world stored it, read beside the running server.
+    Json stored() {
+        auto opened = devserver::WorldStore::open(options().dataFile);
+        EXPECT_TRUE(opened.store) << opened.error;
+        Json state;
+        if (!opened.store) return state;
+        opened.store->transact([&](devserver::WorldStore::Session& s) {
+            auto account = s.accountByName("ann");
+            if (!account) return true;
+            const auto roles = s.rolesOf(account->id);
+            if (roles.empty()) return true;
+            state = s.loadRole(account->id, roles[0].gameID).value_or(Json());
+            return true;
+        });
+        return state;
+    }
+
+    void at(int64_t seconds) { world.server().setServerTime(kStart + seconds); }
+
+    platform::test::TempDir folder;
+    DevServerFixture world;
+    std::string ann;
+};
+
+// A barrier win as the client reports it: the fight's check record and fight point.
+Json barrier(int64_t map, int64_t scene, int64_t star = 3) {
+    return {{"battleReport", "battle"}, {"mapID", map}, {"sceneID", scene}, {"star", star},
+            {"checkList", {{"3", {1, 0, 0, 0, 0, 0, 0}}}}, {"checkFP", 1200}};
+}
+
+TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
+    struct Act {
+        const char* what;
+        int64_t time;  // the world's clock, seconds after the start
+        const char* mod;
+        const char* act;
+        Json params;
+        const char* code;
+        // What the stored role must have moved by, given the reply's data.
+        std::function<Numbers(const Json& data)> expected;
+    };
+    // The sample role: level 5 (120 exp), 5000 gold, 200 diamonds, 60 stamina, 10 energy,
+    // barriers 101 to 103 won, so the idle battle pays barrier 103's 480 gold and 210 exp a
+    // minute until 104 is won (540 and 240).
+    const std::vector<Act> acts = {
+        {"the offline award starts the idle battle (the sample award is empty)", 0, "HandUp", "offlineAward",
+         Json::object(), "success", [](const Json&) { return Numbers{}; }},
+        // Five idle minutes, then the win: 180 gold and 42 exp, the first-win objects (5
+        // stamina items for the bag, 2 gold, 1 diamond), for 1 stamina.
+        {"the first win of barrier 104 after five idle minutes", 300, "Level", "challengeBarrier", barrier(1, 4),
+         "success", [](const Json& data) {
+             EXPECT_EQ(data.value("firstReward", Json()).size(), 3u) << data.dump();
+             EXPECT_EQ(data.value("allDrop", Json()).at(0).value("gold", 0), 180);
+             return Numbers{{"gold", 5 * 480 + 180 + 2}, {"exp", 5 * 210 + 42}, {"hp", -1}, {"diamond", 1},
+                            {"itemDB/42005", 5}};
+         }},
+        {"barrier 104 again pays no first win", 300, "Level", "challengeBarrier", barrier(1, 4), "success",
+         [](const Json& data) {
+             EXPECT_EQ(data.value("firstReward", Json()), Json::array());
+             return Numbers{{"gold", 180}, {"exp", 42}, {"hp", -1}};
+         }},
+        // Ten idle minutes and barrier 104's circle reward (2000 gold, one 40531, 5 stamina items);
+        // 1254 + 2400 exp leave level 5 (1800), which grants 11 stamina and 5 energy. The
+        // idle battle's level-up is the client's own to show (it counts the same ticks).
+        {"the booty after ten idle minutes raises the level", 900, "HandUp", "onlineBootyAward", Json::object(),
+         "success", [](const Json& data) {
+             EXPECT_FALSE(data.contains("levelEvent"));
+             return Numbers{{"gold", 10 * 540 + 2000}, {"exp", 2400 - 1800}, {"level", 1}, {"itemDB/40531", 1},
+                            {"itemDB/42005", 5}, {"hp", 11}, {"mp", 5}};
+         }},
+        {"the booty does not come twice in ten minutes", 960, "HandUp", "onlineBootyAward", Json::object(),
+         "handup_booty_early", [](const Json&) { return Numbers{}; }},
+        {"the idle minute is paid with the next act", 960, "HandUp", "onlineSyncAward", Json::object(), "success",
+         [](const Json&) { return Numbers{{"gold", 540}, {"exp", 240}}; }},
+        {"a sweep of two fights pays twice for two stamina", 960, "Level", "mopupBarrier",
+         {{"mapID", 1}, {"sceneID", 4}, {"num", 2}}, "success",
+         [](const Json&) { return Numbers{{"gold", 360}, {"exp", 84}, {"hp", -2}}; }},
+        // Two hours of barrier 104 for 10 diamonds: 2178 + 28800 exp cross levels 7 to 12
+        // (2450, 3200, 4050, 5000, 6050, 7200), each granting its stamina and energy.
+        {"a speed-up pays two idle hours for its price", 960, "HandUp", "onlineSpeedAward", Json::object(),
+         "success", [](const Json& data) {
+             EXPECT_EQ(data.value("rewardGold", Json()), 120 * 540);
+             EXPECT_EQ(data.value("levelEvent", Json()).size(), 6u) << data.dump();
+             return Numbers{{"gold", 120 * 540},
+                            {"diamond", -10},
+                            {"level", 6},
+                            {"exp", 28800 - 2450 - 3200 - 4050 - 5000 - 6050 - 7200},
+                            {"hp", 3 * 11 + 3 * 12},
+                            {"mp", 3 * 5 + 3 * 6}};
+         }},
+        {"a pet's level-up takes its gold", 960, "PetManager", "petUpgrade", {{"targetID", 104}}, "success",
+         [](const Json& data) { return Numbers{{"gold", -data.value("goldExpend", int64_t{0})}}; }},
+        {"an enhance takes each level's gold", 960, "Equip", "equipEnhance",
+         {{"equipID", 202}, {"enhanceNum", 5}}, "success", [](const Json& data) {
+             int64_t gold = 0;
+             for (const Json& step : data.value("goldArr", Json())) gold += step.get<int64_t>();
+             EXPECT_GT(gold, 0);
+             return Numbers{{"gold", -gold}};
+         }},
+        {"a VIP package takes its diamonds", 960, "Mall", "buyVipPackage", {{"vipLevel", 1}}, "success",
+         [](const Json&) { return Numbers{{"diamond", -30}}; }},
+        {"a rename takes its diamonds", 960, "Player", "modifyRoleName", {{"name", "Brisk"}}, "success",
+         [](const Json&) { return Numbers{{"diamond", -100}}; }},
+        {"a second rename the role cannot pay is refused", 960, "Player", "modifyRoleName", {{"name", "Brisker"}},
+         "role_diamond_not_enough", [](const Json&) { return Numbers{}; }},
+        {"a star rise paid in gold takes its price", 960, "Equip", "equipStar", {{"equipID", 202}, {"type", 1}},
+         "success", [](const Json& data) {
+             EXPECT_EQ(data.value("itemID", int64_t{0}), 43001);
+             return Numbers{{"gold", -data.value("itemCnt", int64_t{0})}};
+         }},
+        {"the fifth fight of barrier 104 uses its fights up", 960, "Level", "challengeBarrier", barrier(1, 4),
+         "success", [](const Json&) { return Numbers{{"gold", 180}, {"exp", 42}, {"hp", -1}}; }},
+        {"its reset takes its diamonds", 960, "Level", "resetBarrier", {{"mapID", 1}, {"sceneID", 4}}, "success",
+         [](const Json& data) {
+             EXPECT_GT(data.value("diamondExpend", int64_t{0}), 0);
+             return Numbers{{"diamond", -data.value("diamondExpend", int64_t{0})}};
+         }},
+    };
+
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    Numbers before = numbersOf(stored());
+    for (const Act& act : acts) {
+        SCOPED_TRACE(act.what);
+        at(act.time);
+        const Json reply = send(act.mod, act.act, act.params);
+        ASSERT_EQ(reply.value("code", ""), act.code) << reply.dump();
+        const Json data = reply.value("data", Json::object());
+        const Json state = stored();
+        const Numbers after = numbersOf(state);
+        EXPECT_EQ(moved(before, after), act.expected(data));
+        if (data.contains("roleDB") && std::string(act.code) == "success")
+            EXPECT_EQ(withDrops(data["roleDB"], data), state["roleDB"])
+                << "the reply's role record and the drops the client credits on top of it make the stored one";
+        before = after;
+    }
+}
+
+// A win pays from its barrier's row: a barrier the world has no row for, or one the role
+// has too little stamina for, is refused and changes nothing.
+TEST_F(RoleEarningsTest, ABarrierWithoutARowOrWithoutStaminaIsRefused) {
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    const Json start = stored();
+    EXPECT_EQ(send("Level", "challengeBarrier", barrier(9, 9))["code"], "common_game_praram");
+    EXPECT_EQ(stored(), start);
+
+    // Every win costs its stamina until the role has too little for the next one.
+    Json reply;
+    for (int i = 0; i < 500; ++i) {
+        reply = send("Level", "challengeBarrier", barrier(1, 1));
+        if (reply.value("code", "") != "success") break;
+    }
+    EXPECT_EQ(reply.value("code", ""), "role_hp_not_enough");
+    const Json spent = stored();
+    EXPECT_EQ(spent["roleDB"]["hp"], 0);
+    EXPECT_EQ(send("Level", "challengeBarrier", barrier(1, 1))["code"], "role_hp_not_enough");
+    EXPECT_EQ(stored(), spent);
+}
+
+// The idle battle pays only from this login's offline award on: the time between a
+// login and its award, and the time before the last login's end, earn nothing.
+TEST_F(RoleEarningsTest, TheIdleBattlePaysFromTheLoginsOfflineAwardOn) {
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    ASSERT_EQ(send("HandUp", "offlineAward")["code"], "success");
+    at(185);
+    ASSERT_EQ(send("HandUp", "onlineSyncAward")["code"], "success");
+    EXPECT_EQ(stored()["roleDB"]["gold"], 5000 + 3 * 480) << "three whole ticks of barrier 103";
+
+    at(3600);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    EXPECT_EQ(stored()["roleDB"]["gold"], 5000 + 3 * 480) << "a new login ends the idle battle";
+    at(4000);
+    EXPECT_EQ(send("HandUp", "onlineSyncAward")["code"], "handup_not_started");
+    ASSERT_EQ(send("HandUp", "offlineAward")["code"], "success");
+    at(4120);
+    ASSERT_EQ(send("HandUp", "onlineSyncAward")["code"], "success");
+    EXPECT_EQ(stored()["roleDB"]["gold"], 5000 + 5 * 480);
+}
+
+}  // namespace
