@@ -324,7 +324,12 @@ struct DevServer::Impl {
         const std::string key = account ? std::string() : request.value("uuid");
         const auto tm = platform::JsonField::wholeFromText(request.value("tm"));
         if (!tm) return Reply::error("common_sign_error").withMessage("devserver: the request has no time");
-        auto claim = signatures.claim(key, *tm, request.value("sign"), now());
+        // The account server's requests are dated by a clock that only goes forward: the
+        // world's own time can be set back by a script (setServerTime).
+        const auto steady = std::chrono::duration_cast<std::chrono::seconds>(
+                                std::chrono::steady_clock::now().time_since_epoch())
+                                .count();
+        auto claim = signatures.claim(key, *tm, request.value("sign"), static_cast<int64_t>(steady));
         switch (claim.verdict) {
             case SignatureLedger::Verdict::Fresh:
                 claimed = key;

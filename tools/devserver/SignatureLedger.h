@@ -51,7 +51,7 @@ public:
     // opened without a request): what the session before it sent is forgotten.
     void beginSession(const std::string& account, std::optional<int64_t> tm);
     // Looks the request up, and remembers a fresh one as being answered. `account` is
-    // empty for the account server's requests, which `now` dates.
+    // empty for the account server's requests, which `now` dates (a clock that only goes forward).
     Claim claim(const std::string& account, int64_t tm, const std::string& sign, int64_t now);
     // The answer of a claimed request: kept for a retry until it was delivered.
     void answered(const std::string& account, const std::string& sign, const Reply& reply);
