@@ -242,13 +242,19 @@ TEST_F(HandUpDialogsTest, TheBarrierDialogShowsItsBarrier) {
     EXPECT_FALSE(open("LevelTip", Json::array({Json::object(), "Level", true})));
     EXPECT_FALSE(open("LevelTip", Json::array({{{"id", 999}}, "Level", true})));
 
-    // Barriers 204 and 205 stand at 100000 and 250000.
+    // A power up to 100000 stands whole; above it, in ten thousands.
     struct Power {
         int64_t barrier;
+        int64_t power;
         int64_t text;
         std::string shown;
     };
-    for (const Power& p : std::vector<Power>{{204, 104046, "100000"}, {205, 104045, "25"}}) {
+    for (const Power& p : std::vector<Power>{{204, 100000, 104046, "100000"}, {205, 250000, 104045, "25"}}) {
+        ConfigTable barriers = g_clientDB->table("mapdata");
+        Json* row = barriers.findById(p.barrier);
+        ASSERT_TRUE(row) << p.barrier;
+        (*row)["stagePower"] = p.power;
+        g_clientDB->setTable("mapdata", std::move(barriers));
         std::string expected = text(p.text);
         expected.replace(expected.find('%'), 2, p.shown);
         auto shown = std::make_shared<LevelTip>(std::make_shared<LevelData>(p.barrier), "Level", false);
