@@ -40,9 +40,7 @@ DevServerFixture::~DevServerFixture() {
 }
 
 void DevServerFixture::pump() {
-    // Answers delivered here are the frame's news: the test looks before the next frame
-    // runs, as it would have seen them between two frames of an idle machine.
-    if (awaitAnswers()) return;
+    awaitAnswers();
     _harness.step();
     HttpClient& http = HttpClient::getInstance();
     bool httpWork = http.getActiveCount() > 0;
@@ -52,7 +50,7 @@ void DevServerFixture::pump() {
     if (!httpWork && !socketWork) std::this_thread::yield();
 }
 
-bool DevServerFixture::awaitAnswers() {
+void DevServerFixture::awaitAnswers() {
     // A request the server is answering ends on its answer, never on the clock: however
     // long a loaded machine keeps the server's threads waiting, no frame runs meanwhile,
     // so neither a test's virtual deadline nor the client's own time-out passes first.
@@ -74,20 +72,19 @@ bool DevServerFixture::awaitAnswers() {
     };
     if (!answering()) {
         _hung = false;
-        return false;
+        return;
     }
-    if (_hung) return false;
+    if (_hung) return;
     const auto cap = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealTimeCapSeconds);
     while (answering()) {
         if (std::chrono::steady_clock::now() > cap) {
             // A hang, not a slow answer: frames run again so that the test can fail.
             _hung = true;
-            return false;
+            return;
         }
         http.waitForActivity(0.05);
         http.poll();
     }
-    return true;
 }
 
 bool DevServerFixture::settle(double virtualSeconds) {

@@ -49,14 +49,13 @@ public:
     // the program run again would: it has then only what its database file kept.
     bool restart();
 
-    // The answers of the requests the server is working on; when there were none, one
-    // frame, then a short wait for network activity.
+    // The answers of the requests the server is working on, then one frame, then a short
+    // wait for network activity.
     void pump();
-    // Waits in real time, without running frames, until every request open to the server
-    // is answered or held on purpose by the script (see DevServer::waitingOnPurpose);
-    // true when it waited on one. A request still open after kRealTimeCapSeconds is taken
-    // for a hang, and frames run on past it.
-    bool awaitAnswers();
+    // Waits in real time, without running frames, until every open request is answered
+    // or held on purpose by the script (see DevServer::waitingOnPurpose); a request still
+    // open after kRealTimeCapSeconds is taken for a hang, and frames run on past it.
+    void awaitAnswers();
     // Frames until `condition` holds (true) or `virtualSeconds` have passed (false).
     bool pumpUntil(const std::function<bool()>& condition, double virtualSeconds = 30.0);
     // Frames for `virtualSeconds`.
