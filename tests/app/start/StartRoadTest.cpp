@@ -235,14 +235,20 @@ TEST_F(HotUpdate, TwoPatchesAreAppliedOneAtATimeAndTheLauncherRestartsIntoTheLog
     std::vector<std::string> counters{first->updateLable()->getString()};
     EXPECT_TRUE(counters.front() == "(1/2)" || counters.front() == "(2/2)") << counters.front();
     std::weak_ptr<LauncherScene> firstRun = first;
+    // The counter is read from its label, held past its scene: the second archive can
+    // arrive and the launcher restart between two looks, and the label still says where
+    // the counter ended.
+    const std::shared_ptr<platform::Label> counter = first->updateLable();
+    ASSERT_TRUE(counter);
     first.reset();
+    auto look = [&] {
+        if (counters.empty() || counters.back() != counter->getString()) counters.push_back(counter->getString());
+    };
     ASSERT_TRUE(world.pumpUntil([&] {
-        if (auto scene = firstRun.lock(); scene && scene->updateLable()) {
-            if (counters.empty() || counters.back() != scene->updateLable()->getString())
-                counters.push_back(scene->updateLable()->getString());
-        }
+        look();
         return launcherScene() && launcherScene() != firstRun.lock();
     }, 30));
+    look();
     EXPECT_EQ(counters.back(), "(2/2)");
     EXPECT_LE(counters.size(), 2u) << "the counter only goes forward";
 
