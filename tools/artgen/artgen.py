@@ -648,6 +648,18 @@ class ArtWriter:
                 f.write(self.outputs[name])
 
 
+def report_check(writer, changes):
+    """What --check prints of a writer (what it writes, changes and keeps): 1 when anything
+    would change, 0 otherwise. The sound generator reports the same way."""
+    for name in sorted(writer.outputs):
+        print(f"writes {name}")
+    for kind, name in changes:
+        print(f"{kind} {name}")
+    for name in sorted(writer.kept):
+        print(f"keeps {name} (made by hand)")
+    return 1 if changes else 0
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--root", default=os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..")))
@@ -666,13 +678,7 @@ def main():
         return 2
     changes = writer.changes()
     if args.check:
-        for name in sorted(writer.outputs):
-            print(f"writes {name}")
-        for kind, name in changes:
-            print(f"{kind} {name}")
-        for name in sorted(writer.kept):
-            print(f"keeps {name} (made by hand)")
-        return 1 if changes else 0
+        return report_check(writer, changes)
     writer.write()
     total = sum(len(d) for n, d in writer.outputs.items())
     print(f"artgen: {len(writer.outputs)} files ({total / 1e6:.1f} MB), {len(changes)} written, "

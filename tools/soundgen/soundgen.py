@@ -23,7 +23,7 @@ import synth  # noqa: E402
 from sound_catalogue import SoundCatalogue  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artgen"))
-from artgen import ArtWriter  # noqa: E402
+from artgen import ArtWriter, report_check  # noqa: E402
 
 MANIFEST = "generated-sound.txt"
 ENCODER = "lame"
@@ -114,13 +114,7 @@ def main():
         return 2
     changes = writer.changes()
     if args.check:
-        for name in sorted(writer.outputs):
-            print(f"writes {name}")
-        for kind, name in changes:
-            print(f"{kind} {name}")
-        for name in sorted(writer.kept):
-            print(f"keeps {name} (made by hand)")
-        return 1 if changes else 0
+        return report_check(writer, changes)
     writer.write()
     total = sum(len(d) for d in writer.outputs.values())
     print(f"soundgen: {len(writer.outputs) - 1} sounds ({total / 1e6:.2f} MB), {len(changes)} written, "
