@@ -31,6 +31,10 @@ DIGIT_ATLASES = {
     "ui/numbers/num_y.png": (31, 40, "0123456789:", (255, 214, 90)),
     "ui/public/num_01.png": (16, 24, "0123456789", (255, 255, 255)),
     "pet/comCard/number.png": (24, 28, "0123456789", (255, 230, 160)),
+    "ui/numbers/fc_number_0_9.png": (32, 32, "0123456789", (255, 214, 90)),
+    # The pirate multipliers' sign and point, beside the yellow digits.
+    "pic/battle/num_y_multiple.png": (31, 40, "\u00d7", (255, 214, 90)),
+    "pic/battle/pirate_mul.png": (16, 40, ".", (255, 214, 90)),
 }
 
 QUALITIES = range(0, 7)  # a quality is clamped to 0..6; 0 is the unrated one
