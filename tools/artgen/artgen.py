@@ -303,6 +303,9 @@ SYSTEM_ICONS = {
     "ui/guild/Guild_rank.png": ("trophy", "Ranks"), "ui/guild/Guild_notice.png": ("scroll", "Notice"),
     "ui/guild/guild_report.png": ("scroll", "Report"), "ui/guild/guild_ranks.png": ("trophy", "Ranks"),
     "ui/guild/guild_reward.png": ("box:3", "Rewards"),
+    # The handbook's camp tabs.
+    "ui/handbook/camp_1.png": ("sun", "Dawn"), "ui/handbook/camp_2.png": ("moon", "Dusk"),
+    "ui/handbook/camp_3.png": ("leaf", "Wild"),
     # The league ranking's reward tab, the guild copy's award and reset buttons.
     "ui/league/Leagues_tab_reward.png": ("box:3", "Rewards"),
     "ui/guild/Guild_copy_award.png": ("box:2", "Award"), "ui/guild/Guild_copy_reset.png": ("refresh", "Reset"),
@@ -419,7 +422,6 @@ FILE_KINDS = {
     "ui/team/tc1.png": "sun", "ui/team/tc2.png": "moon", "ui/team/tc3.png": "leaf",
     "ui/public/public_240.png": "sun", "ui/public/public_241.png": "moon", "ui/public/public_242.png": "leaf",
     "ui/guild/Guild_icon_026.png": "sun", "ui/guild/Guild_icon_027.png": "moon", "ui/guild/Guild_icon_025.png": "leaf",
-    "ui/handbook/camp_1.png": "sun", "ui/handbook/camp_2.png": "moon", "ui/handbook/camp_3.png": "leaf",
     # The guild war's city: built, not built, destroyed, and the own and other flags over it;
     # the guild's contribution; the lines of the own side and the other in the battle messages.
     "ui/guild/guild_build.png": "castle", "ui/guild/guild_notBuild.png": "castle", "ui/guild/guild_destroy.png": "burst",

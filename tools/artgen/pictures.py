@@ -38,6 +38,8 @@ NATURAL.update({
     "plus": (110, 220, 110), "bell": (240, 196, 60), "firework": (240, 90, 160), "crest": (60, 110, 200),
     "wolf": (150, 156, 170), "box": (204, 134, 62), "box_ready": (204, 134, 62),
     "box_open": (204, 134, 62), "sun": (250, 190, 50), "moon": (200, 210, 240),
+    "bag": (176, 120, 70), "orb": (170, 110, 240), "refresh": (80, 160, 235), "idol": (214, 170, 84),
+    "chalice": (120, 190, 230),
 })
 DEFAULT = (190, 190, 200)
 S = 4  # drawn this many times larger, then scaled down
