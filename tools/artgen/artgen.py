@@ -509,6 +509,20 @@ def kind_of(pic):
     return NAME_KINDS.get(words[-1]) if words else None
 
 
+# The roles drawn as something of their own; a picture of any other role is an icon.
+DRAWN_ROLES = {"background", "panel", "strip", "button", "bar", "clear", "mask", "highlight", "frame",
+               "quality_ring", "quality_frame", "quality_plate", "quality_badge", "pet_card", "pet_body",
+               "pet_head", "caption", "effect", "stencil", "building", "arrow", "sheet", "digits"}
+
+
+def shows_code(pic):
+    """Whether a picture is drawn as a short code made from its name: an icon with no
+    picture of its kind and no word or sign of its own."""
+    role, _ = decide(pic)
+    return (role not in DRAWN_ROLES and pic.file not in DIGIT_ATLASES and pic.file not in RED_POINTS
+            and pic.file not in ICON_WORDS and not kind_of(pic))
+
+
 # Bars whose colour tells whose they are: the own side's life is green, the enemy's red.
 BAR_COLOURS = {"ui/battle/battle_010.png": (70, 210, 90), "ui/battle/battle_011.png": (230, 60, 50)}
 
