@@ -27,9 +27,7 @@ NATURAL = {
     "tower": (150, 160, 230), "forge": (230, 110, 50), "hall": (214, 170, 84), "flag": (220, 70, 60),
     "target": (220, 60, 60), "wing": (200, 230, 255), "burst": (255, 150, 40), "shield": (120, 170, 230),
     "armour": (170, 180, 200), "blade": (200, 210, 226), "people": (120, 190, 255),
-}
-# The system icons and marks wear theirs too.
-NATURAL.update({
+    # the system icons and marks
     "calendar": (220, 70, 70), "checklist": (150, 110, 70), "scroll": (170, 110, 60), "wheel": (150, 100, 60),
     "podium": (236, 190, 60), "piggy": (245, 150, 170), "purse": (150, 110, 60), "lantern": (230, 60, 50),
     "tag": (240, 120, 60), "dice": (220, 50, 60), "rosette": (236, 184, 44), "cog": (160, 170, 186),
@@ -40,7 +38,7 @@ NATURAL.update({
     "box_open": (204, 134, 62), "sun": (250, 190, 50), "moon": (200, 210, 240),
     "bag": (176, 120, 70), "orb": (170, 110, 240), "refresh": (80, 160, 235), "idol": (214, 170, 84),
     "chalice": (120, 190, 230),
-})
+}
 DEFAULT = (190, 190, 200)
 S = 4  # drawn this many times larger, then scaled down
 
