@@ -13,6 +13,8 @@
 - The city's system icons and the hubs' function buttons (the system table's icons and the
   adventure hub's notices) each show a picture of what they open, and two of them that
   open different systems are not drawn alike.
+- Pictures the code lists together take turns in one place (a box shut, ready and open):
+  one that no layout sizes is drawn at the size of one of its list that a layout does.
 
 Runs with Debian's Python and Pillow, as the generator does.
 """
@@ -62,6 +64,34 @@ def system_icons(root, texts):
             if icon:
                 out.append((icon, texts.get(name, name)))
     return out
+
+
+def check_places(root, catalogue, cat, res):
+    """The faults of pictures that share a place and are drawn at other sizes."""
+    import glob
+    from PIL import Image
+
+    def size_of(pic):
+        path = os.path.join(res, pic.file)
+        if pic.is_frame or not os.path.exists(path):
+            return None
+        with Image.open(path) as img:
+            return img.size
+    faults = []
+    for path in sorted(glob.glob(os.path.join(root, "src", "**", "*.*"), recursive=True)):
+        if not path.endswith((".cpp", ".h")):
+            continue
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        for match in catalogue.PICTURE_LIST.finditer(text):
+            group = [cat.pictures.get(n) for n in re.findall(r'"([^"]+)"', match.group(1))]
+            group = [p for p in group if p is not None and size_of(p)]
+            sized = {size_of(p) for p in group if p.sizes}
+            for pic in group:
+                if sized and not pic.sizes and size_of(pic) not in sized:
+                    faults.append(f"{pic.name} is drawn at {size_of(pic)}, but the place it shares in "
+                                  f"{os.path.relpath(path, root)} is {sorted(sized)}")
+    return faults
 
 
 def check_marks(root, artgen, cat, res):
@@ -157,8 +187,9 @@ def check(root):
                               f"({seen[digest][1]})")
             seen.setdefault(digest, (frame, names_of_frame[frame]))
 
-    marks, systems = check_marks(root, artgen, catalogue.Catalogue(root).gather(), res)
-    faults += marks
+    gathered = catalogue.Catalogue(root).gather()
+    marks, systems = check_marks(root, artgen, gathered, res)
+    faults += marks + check_places(root, catalogue, gathered, res)
 
     for line in faults:
         print(line)

@@ -585,7 +585,7 @@ def decide(pic):
     role, sizes = pic.role, pic.sizes
     name = pic.file.lower()
     base = base_name(name)
-    biggest = max(sizes, key=lambda s: s[0] * s[1]) if sizes else None
+    biggest = max(sizes, key=lambda s: s[0] * s[1]) if sizes else pic.place
     if role == "picture" and "mask" in base:
         return "mask", (16, 16)
     if pic.file in ARROWS:
