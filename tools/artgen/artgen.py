@@ -417,9 +417,11 @@ FILE_KINDS = {
     # A guild's emblem: its plate (three colours) and the sign on it (three signs).
     "ui/guild/Guild_icon_001.png": "crest", "ui/guild/Guild_icon_002.png": "crest", "ui/guild/Guild_icon_003.png": "crest",
     "ui/guild/Guild_icon_004.png": "wolf", "ui/guild/Guild_icon_005.png": "crown", "ui/guild/Guild_icon_006.png": "swords",
+    # A pet's type (attacker, defender, supporter) on its cards and icons.
+    "pet/petRelated/petType_1.png": "blade", "pet/petRelated/petType_2.png": "shield",
+    "pet/petRelated/petType_3.png": "heart",
+    "ui/team/tc1.png": "blade", "ui/team/tc2.png": "shield", "ui/team/tc3.png": "heart",
     # The three camps (Dawn, Dusk and Wild) wherever a pet's or a copy's camp shows.
-    "pet/petRelated/petType_1.png": "sun", "pet/petRelated/petType_2.png": "moon", "pet/petRelated/petType_3.png": "leaf",
-    "ui/team/tc1.png": "sun", "ui/team/tc2.png": "moon", "ui/team/tc3.png": "leaf",
     "ui/public/public_240.png": "sun", "ui/public/public_241.png": "moon", "ui/public/public_242.png": "leaf",
     "ui/guild/Guild_icon_026.png": "sun", "ui/guild/Guild_icon_027.png": "moon", "ui/guild/Guild_icon_025.png": "leaf",
     # The guild war's city: built, not built, destroyed, and the own and other flags over it;
@@ -440,9 +442,10 @@ FILE_KINDS = {
     "ui/public/public_245.png": "star", "ui/public/public_531.png": "refresh", "ui/public/public_208.png": "star",
     # The plus marks of an empty place (an awakening item to add, green and yellow; a battle pet).
     "ui/awake/Awaken_plus_green.png": "plus", "ui/awake/Awaken_plus_yellow.png": "plus", "ui/public/public_541.png": "plus",
-    # The pet's training attributes, in the order of its lines: hit points, attack, defence, speed.
+    # The pet's training attributes, in the order of its lines: hit points, attack, defence
+    # and magic defence (a shield of the magic's colour).
     "ui/genius/genius_train_icon_1.png": "heart", "ui/genius/genius_train_icon_2.png": "blade",
-    "ui/genius/genius_train_icon_3.png": "shield", "ui/genius/genius_train_icon_4.png": "wing",
+    "ui/genius/genius_train_icon_3.png": "shield", "ui/genius/genius_train_icon_4.png": "shield",
     # The dots of the maps' paths, the star chart's, the temple's and the title's.
     "ui/constellation/constellation_dot.png": "dot", "ui/mijing/Uncharted_dot.png": "dot",
     "ui/temple/temple_dot.png": "dot", "ui/title/Title_dot.png": "dot",
@@ -454,7 +457,7 @@ FILE_KINDS = {
     "pet/mecha/mechaList.png": "mantle",
     # A relic's type: fragments, and the two kinds of relics.
     "ui/public/public_276.png": "shard", "ui/public/public_534.png": "idol", "ui/public/public_533.png": "chalice",
-    # A pet of no camp; the secret realm's centre; the stars of a battle's boxes.
+    # A pet of no type; the secret realm's centre; the stars of a battle's boxes.
     "ui/team/tc0.png": "dot", "ui/mijing/Uncharted_icon_005.png": "compass", "ui/mission/dungeon_094.png": "star",
 }
 
@@ -468,6 +471,7 @@ FILE_COLOURS = {
     "ui/guild/guild_notBuild.png": (110, 112, 120), "ui/team/tc0.png": (150, 154, 166),
     "ui/guild/guild_flag1.png": (60, 120, 230), "ui/battle/battle_025.png": (60, 120, 230),   # own side
     "ui/awake/Awaken_plus_yellow.png": (250, 210, 70),
+    "ui/genius/genius_train_icon_4.png": (180, 110, 250),
 }
 
 # Pictures that are an arrow, and the way each points.
