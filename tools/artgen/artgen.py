@@ -253,6 +253,10 @@ NAMED = {
     "ui/public/public_546.png": ("highlight", (90, 90)),
     # The formation view's toggle (up and pressed) and a button's disabled face.
     "ui/public/public_116.png": ("panel", (360, 90)),
+    # The energy battle's crystals, at their place on an opponent's card.
+    "ui/energy/Energy_bt_006.png": ("icon", (110, 110)),
+    "ui/energy/Energy_bt_007.png": ("icon", (110, 110)),
+    "ui/energy/Energy_bt_008.png": ("icon", (110, 110)),
     "ui/main/main_011.png": ("button", (120, 64)),
     "ui/main/main_012.png": ("button", (120, 64)),
     "ui/public/public_239.png": ("button", (160, 64)),
@@ -270,10 +274,10 @@ SYSTEM_ICONS = {
     "ui/main/main_033.png": ("podium", "Ranks"),           # the rank races, and the first top-up gift
     "ui/main/main_034.png": ("piggy", "Rebate"), "ui/main/main_036.png": ("orb", "Awake"),
     "ui/main/main_037.png": ("lantern", "Festival"), "ui/main/main_038.png": ("calendar:15", "Events"),
-    "ui/main/main_039.png": ("firework", "Event"),         # the event of type 107
+    "ui/main/main_039.png": ("firework", "Login"),         # the level login gift
     "ui/main/main_040.png": ("calendar", "Sign-in"),       # the daily sign-in
     "ui/main/main_041.png": ("tag", "Sale"), "ui/main/main_042.png": ("flag", "Event"),
-    "ui/main/main_043.png": ("star", "Event"),             # the event of type 108
+    "ui/main/main_043.png": ("star", "Days"),              # the register-day top-up reward
     "ui/main/main_045.png": ("dice", "Fortune"),
     # The rank races: by top-up, by power and by level.
     "ui/main/main_046.png": ("podium:gem", "Top-up"), "ui/main/main_047.png": ("podium:power", "Power"),
@@ -457,8 +461,11 @@ FILE_KINDS = {
     "pet/mecha/mechaList.png": "mantle",
     # A relic's type: fragments, and the two kinds of relics.
     "ui/public/public_276.png": "shard", "ui/public/public_534.png": "idol", "ui/public/public_533.png": "chalice",
-    # A pet of no type; the secret realm's centre; the stars of a battle's boxes.
-    "ui/team/tc0.png": "dot", "ui/mijing/Uncharted_icon_005.png": "compass", "ui/mission/dungeon_094.png": "star",
+    # A pet of no type; the secret realm map's box; the stars of a battle's boxes.
+    "ui/team/tc0.png": "dot", "ui/mijing/Uncharted_icon_005.png": "box:3", "ui/mission/dungeon_094.png": "star",
+    # The energy battle's crystals, by the energy an opponent holds: small, more, most.
+    "ui/energy/Energy_bt_006.png": "crystal", "ui/energy/Energy_bt_007.png": "crystal",
+    "ui/energy/Energy_bt_008.png": "crystal",
 }
 
 # Marks whose colour tells them apart where they share a kind.
@@ -472,6 +479,8 @@ FILE_COLOURS = {
     "ui/guild/guild_flag1.png": (60, 120, 230), "ui/battle/battle_025.png": (60, 120, 230),   # own side
     "ui/awake/Awaken_plus_yellow.png": (250, 210, 70),
     "ui/genius/genius_train_icon_4.png": (180, 110, 250),
+    "ui/energy/Energy_bt_006.png": (90, 170, 250), "ui/energy/Energy_bt_007.png": (180, 110, 250),
+    "ui/energy/Energy_bt_008.png": (250, 190, 60),
 }
 
 # Pictures that are an arrow, and the way each points.
