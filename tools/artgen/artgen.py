@@ -764,9 +764,14 @@ class ArtWriter:
             word = SYSTEM_ICONS.get(pic.file, (None, None))[1]
             if not word:
                 return pictures.draw(w, h, kind, colour, str(seed))
-            # The picture above, the system's word on a plate across its foot.
             from PIL import Image
             img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+            if w >= 2 * h:
+                # A wide tab: the picture at its left, the word on a plate beside it.
+                img.alpha_composite(painter.caption(w - h * 3 // 4, h * 3 // 5, word), (h * 3 // 4, h // 5))
+                img.alpha_composite(pictures.draw(h, h, kind, colour, str(seed)), (0, 0))
+                return img
+            # The picture above, the system's word on a plate across its foot.
             plate = max(12, h * 3 // 10)
             side = h - plate + plate // 3
             img.alpha_composite(pictures.draw(w, side, kind, colour, str(seed)), (0, 0))
