@@ -330,3 +330,51 @@ TEST_F(CannedGift, AGiftsRecordIsTheOneBeforeItsDrops) {
     EXPECT_EQ(data["roleDB"]["gold"], 5000);
     EXPECT_EQ(data["roleDB"]["diamond"], 200) << "the stored record, not the canned one";
 }
+
+namespace {
+
+// A mall of two goods: gold for diamonds in two tiers (purchases 1 and 2 at 10, 3 on at 30)
+// and at most four purchases, and a junior ticket at 20 without a cap.
+class CannedMall : public CannedGrants {
+protected:
+    CannedMall()
+        : CannedGrants({{"40531", 6}}, 200,
+                       {{"getMallData",
+                         {{"code", "success"},
+                          {"data",
+                           {{"goods",
+                             {{{"index", 1}, {"itemId", 43001}, {"itemNum", 100}, {"maxTime", 4}},
+                              {{"index", 2}, {"itemId", 45001}, {"itemNum", 1}, {"maxTime", 0}}}},
+                            {"prices",
+                             {{{"jdIndex", 1}, {"timeMin", 1}, {"timeMax", 2}, {"diamond", 10}},
+                              {{"jdIndex", 1}, {"timeMin", 3}, {"timeMax", 0}, {"diamond", 30}},
+                              {{"jdIndex", 2}, {"timeMin", 1}, {"timeMax", 0}, {"diamond", 20}}}},
+                            {"mallDB", {{"data", Json::object()}}}}}}}}) {}
+
+    static Json buy(int64_t index, Json count) {
+        Json asked = params("Mall", "buyObject", {{"mallID", index}});
+        if (!count.is_null()) asked["mallNum"] = std::move(count);
+        return asked;
+    }
+};
+
+}  // namespace
+
+// A purchase pays each of its purchases at the tier that covers it, up to the goods' cap.
+TEST_F(CannedMall, APurchasePaysEachTierAndStopsAtTheCap) {
+    Json data = walk({{"three at once cross the tiers", 0, buy(1, 3), "success", {{"diamond", -50}, {"gold", 300}}}});
+    EXPECT_EQ(data["diamondExpend"], 50);
+    EXPECT_EQ(data["mallDB"]["data"]["1"], 3);
+    walk({
+        {"two more than the cap leaves", 0, buy(1, 2), "shop_limit_not_enough", {}},
+        {"the last one, one by default", 0, buy(1, nullptr), "success", {{"diamond", -30}, {"gold", 100}}},
+        {"the cap reached", 0, buy(1, 1), "shop_limit_not_enough", {}},
+        {"goods without a cap", 0, buy(2, 5), "success", {{"diamond", -100}, {"itemDB/45001", 5}}},
+        {"goods the mall lacks", 0, buy(9, 1), "common_game_praram", {}},
+        {"a count of 0", 0, buy(2, 0), "common_game_praram", {}},
+        {"a count that is no number", 0, buy(2, "x"), "common_game_praram", {}},
+        {"the diamonds do not cover it", 0, buy(2, 2), "role_diamond_not_enough", {}},
+    });
+    const Json mall = world.sendSigned(params("Mall", "getMallData"), ann)["data"];
+    EXPECT_EQ(mall["mallDB"], (Json{{"data", {{"1", 4}, {"2", 5}}}})) << "the mall list tells the times bought";
+}

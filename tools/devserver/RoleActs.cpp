@@ -95,7 +95,8 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder),
       _mines(configFolder), _pirateBoss(configFolder), _league(configFolder), _mechas(configFolder),
       _energy(configFolder), _stars(configFolder), _titles(configFolder), _guildCopy(configFolder),
-      _guildDonate(configFolder), _results(configFolder), _drawPrices(configFolder) {}
+      _guildDonate(configFolder), _results(configFolder), _drawPrices(configFolder),
+      _mall(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -165,6 +166,7 @@ void RoleActs::registerActs(ActTable& table) const {
     _guildDonate.registerActs(table);
     GuildReviewAnswers::registerActs(table);
     PotionAnswers::registerActs(table);
+    _mall.registerActs(table);
     if (_draws) _draws->registerActs(table, _drawPrices);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }

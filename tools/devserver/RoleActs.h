@@ -24,7 +24,7 @@
 //                "common_game_praram" when the role lacks it; drawn and summoned pets
 //                join the role under new ids; the records they carry are kept. What a
 //                draw costs is DrawPrices'.
-//   potions: useHP, useMP and useWP, see PotionAnswers.
+//   potions: useHP, useMP and useWP, see PotionAnswers; the mall's purchases: MallAnswers.
 //   pet growth (a reply with petID/petData or targetID/targetData): the canned change is
 //                made to the asked pet (`petID` or `targetID` of the request), which the
 //                role must own, and the stored pet answered.
@@ -69,6 +69,7 @@
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "devserver/LevelBoxAnswers.h"
+#include "devserver/MallAnswers.h"
 #include "devserver/EliteAnswers.h"
 #include "devserver/DungeonAnswers.h"
 #include "devserver/SacredAnswers.h"
@@ -153,6 +154,7 @@ private:
     GuildDonateAnswers _guildDonate;
     BattleResults _results;
     DrawPrices _drawPrices;
+    MallAnswers _mall;
 };
 
 }  // namespace devserver
