@@ -15,11 +15,6 @@ namespace {
 using platform::Json;
 using platform::JsonField;
 
-Json dataOf(const Json& reply) {
-    const Json* data = JsonField::find(reply, "data");
-    return data && data->is_object() ? *data : Json::object();
-}
-
 // The price of purchase `k` of goods `index`: the covering tier with the greatest timeMin.
 int64_t priceOf(const Json& prices, int64_t index, int64_t k) {
     int64_t price = 0, from = -1;
@@ -69,7 +64,9 @@ int64_t MallAnswers::vipExtra(const Json& state, int64_t index) const {
 
 Reply MallAnswers::buyObject(ActCall& call) const {
     const Json& params = ActParams::of(call.params);
-    const Json mall = dataOf(call.cannedOf("Mall", "getMallData"));
+    const Json list = call.cannedOf("Mall", "getMallData");
+    const Json* listed = JsonField::find(list, "data");
+    const Json mall = listed && listed->is_object() ? *listed : Json::object();
     const std::optional<int64_t> index = JsonField::wholeAt(params, "mallID");
     const Json* asked = JsonField::find(params, "mallNum");
     const std::optional<int64_t> count = asked ? ActParams::within(params, "mallNum", 1, kMostAtOnce) : 1;
