@@ -77,6 +77,8 @@ Numbers booked(const Numbers& had, const Json& data) {
     };
     for (const char* cost : {"diamondExpend", "drawDiamond"})
         if (data.contains(cost)) n["diamond"] -= data[cost].get<int64_t>();
+    // A VIP gift names the one gift item the bag gains.
+    if (data.contains("itemID") && data.contains("vipDB") && !data.contains("itemCount")) add(data["itemID"], Json(1));
     for (auto [id, count] : {std::pair{"drawItemID", "drawItemNum"}, std::pair{"boxID", "useNum"},
                              std::pair{"packageID", "useNum"}, std::pair{"itemID", "itemCount"}})
         if (data.contains(id) && data.contains(count)) add(data[id], -data[count].get<int64_t>());
@@ -94,13 +96,15 @@ Numbers booked(const Numbers& had, const Json& data) {
 // replies of its own beside the sample's.
 class GrantsWorld {
 protected:
-    GrantsWorld(const Json& items, int64_t diamonds, const std::map<std::string, Json>& acts = {}) {
+    GrantsWorld(const Json& items, int64_t diamonds, const std::map<std::string, Json>& acts = {},
+                const Json& vip = nullptr) {
         namespace fs = std::filesystem;
         fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
         const std::string file = _folder.path() + "acts/roleInfo.json";
         Json reply = Json::parse(std::ifstream(file));
         reply["data"]["itemDB"] = items;
         reply["data"]["roleDB"]["diamond"] = diamonds;
+        if (!vip.is_null()) reply["data"]["vipDB"] = vip;
         std::ofstream(file) << reply.dump();
         for (const auto& [act, canned] : acts) std::ofstream(_folder.path() + "acts/" + act + ".json") << canned.dump();
     }
@@ -125,8 +129,8 @@ struct Step {
 class CannedGrants : protected GrantsWorld, public ::testing::Test {
 protected:
     explicit CannedGrants(const Json& items = {{"40001", 3}, {"40002", 1}, {"40531", 6}}, int64_t diamonds = 200,
-                          const std::map<std::string, Json>& acts = {})
-        : GrantsWorld(items, diamonds, acts), world(options()) {
+                          const std::map<std::string, Json>& acts = {}, const Json& vip = nullptr)
+        : GrantsWorld(items, diamonds, acts, vip), world(options()) {
         world.server().setServerTime(kStart);
         ann = world.server().logIn("ann");
     }
@@ -378,3 +382,32 @@ TEST_F(CannedMall, APurchasePaysEachTierAndStopsAtTheCap) {
     const Json mall = world.sendSigned(params("Mall", "getMallData"), ann)["data"];
     EXPECT_EQ(mall["mallDB"], (Json{{"data", {{"1", 4}, {"2", 5}}}})) << "the mall list tells the times bought";
 }
+
+namespace {
+
+// A role at VIP level 2 (300 experience in the sample's VIP table) with 250 diamonds: the
+// sample's gifts are 40101 (level 1, 100), 40102 (level 2, 200) and 40103 (level 3, 300).
+class CannedVipGifts : public CannedGrants {
+protected:
+    CannedVipGifts() : CannedGrants({{"40531", 6}}, 250, {}, Json{{"vipLevel", 2}, {"vipExp", 300}, {"package", {40001}}}) {}
+    static Json gift(Json item) { return params("Mall", "buyVipPackage", {{"itemID", std::move(item)}}); }
+};
+
+}  // namespace
+
+// A VIP gift is bought once, at its level, for its price: the gift joins the bag and the
+// VIP record's list, and the rest of the record stays as it was.
+TEST_F(CannedVipGifts, AGiftIsBoughtOnceAtItsLevelForItsPrice) {
+    walk({
+        {"a gift of level 1", 0, gift(40101), "success", {{"diamond", -100}, {"itemDB/40101", 1}}},
+        {"the same gift again", 0, gift(40101), "shop_limit_not_enough", {}},
+        {"a gift above the role's level", 0, gift(40103), "common_game_praram", {}},
+        {"no gift of that item", 0, gift(40999), "common_game_praram", {}},
+        {"no item named", 0, params("Mall", "buyVipPackage", {{"vipLevel", 1}}), "common_game_praram", {}},
+        {"a gift the diamonds left do not cover", 0, gift(40102), "role_diamond_not_enough", {}},
+    });
+    const Json vip = role()["vipDB"];
+    EXPECT_EQ(vip["vipExp"], 300) << "the experience the role had";
+    EXPECT_EQ(vip["package"], Json::array({40001, 40101}));
+}
+

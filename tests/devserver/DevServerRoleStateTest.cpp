@@ -87,13 +87,14 @@ TEST(DevServerRoleState, GrowthChangesTheAskedPetAndPurchasesAndTheOfflineAwardA
     EXPECT_EQ(role(world, ann)["petDB"]["104"]["level"], upgraded["data"]["targetData"]["level"]);
     EXPECT_EQ(role(world, ann)["petDB"]["101"], start["petDB"]["101"]);
 
-    Json vip = send(world, ann, "Mall", "buyVipPackage", {{"vipLevel", 1}});
-    ASSERT_EQ(vip["code"], "success");
+    // A new role is below every VIP gift's level; a rename is paid instead.
+    EXPECT_EQ(send(world, ann, "Mall", "buyVipPackage", {{"itemID", 40101}})["code"], "common_game_praram");
+    Json renamed = send(world, ann, "Player", "modifyRoleName", {{"name", "Ann"}});
+    ASSERT_EQ(renamed["code"], "success");
     Json after = role(world, ann);
-    EXPECT_EQ(after["vipDB"], vip["data"]["vipDB"]);
-    EXPECT_EQ(after["roleDB"]["diamond"], 170);
+    EXPECT_EQ(after["roleDB"]["diamond"], 100);
 
-    // The offline award's role record is the stored one, paid for the VIP package.
+    // The offline award's role record is the stored one, paid for the rename.
     Json offline = send(world, ann, "HandUp", "offlineAward");
     ASSERT_EQ(offline["code"], "success");
     EXPECT_EQ(offline["data"]["roleDB"], after["roleDB"]);

@@ -184,8 +184,8 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
              EXPECT_GT(gold, 0);
              return Numbers{{"gold", -gold}};
          }},
-        {"a VIP package takes its diamonds", 960, "Mall", "buyVipPackage", {{"vipLevel", 1}}, "success",
-         [](const Json&) { return Numbers{{"diamond", -30}}; }},
+        {"a VIP gift above the role's VIP level is refused", 960, "Mall", "buyVipPackage", {{"itemID", 40101}},
+         "common_game_praram", [](const Json&) { return Numbers{}; }},
         {"a rename takes its diamonds", 960, "Player", "modifyRoleName", {{"name", "Brisk"}}, "success",
          [](const Json&) { return Numbers{{"diamond", -100}}; }},
         {"a second rename the role cannot pay is refused", 960, "Player", "modifyRoleName", {{"name", "Brisker"}},

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "devserver/ActParams.h"
+#include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 
@@ -44,19 +45,33 @@ MallAnswers::MallAnswers(const std::string& configFolder) {
         _vip.push_back(std::move(vip));
     }
     std::stable_sort(_vip.begin(), _vip.end(), [](const VipRow& a, const VipRow& b) { return a.exp < b.exp; });
+    for (const Json& row : WorldFolder::readTable(configFolder + "jdVipPackage.json")) {
+        auto either = [&](const char* name, const char* other) {
+            return JsonField::wholeAt(row, name).value_or(JsonField::wholeOr(row, other, 0));
+        };
+        if (auto item = JsonField::wholeAt(row, "itemId"))
+            _gifts.push_back({either("ID", "id"), *item, either("needVip", "vipLevel"), either("diamond", "price")});
+    }
 }
 
 void MallAnswers::registerActs(ActTable& table) const {
     table.add("Mall.buyObject", {[this](ActCall& call) { return buyObject(call); }, ActTable::Storage::role, true});
+    table.add("Mall.buyVipPackage",
+              {[this](ActCall& call) { return buyVipPackage(call); }, ActTable::Storage::role, true});
 }
 
 // The VIP level is the last row whose experience the role's VIP experience reaches, as the
 // client reckons it.
-int64_t MallAnswers::vipExtra(const Json& state, int64_t index) const {
+const MallAnswers::VipRow* MallAnswers::vipRowOf(const Json& state) const {
     const int64_t exp = JsonField::wholeOr(JsonField::find(state, "vipDB"), "vipExp", 0);
     const VipRow* level = nullptr;
     for (const VipRow& row : _vip)
         if (row.exp <= exp) level = &row;
+    return level;
+}
+
+int64_t MallAnswers::vipExtra(const Json& state, int64_t index) const {
+    const VipRow* level = vipRowOf(state);
     if (!level) return 0;
     auto it = level->extra.find(index);
     return it == level->extra.end() ? 0 : it->second;
@@ -92,6 +107,30 @@ Reply MallAnswers::buyObject(ActCall& call) const {
                     {"objectCount", JsonField::wholeOr(*goods, "itemNum", 1) * *count}};
     call.canned = Json{{"code", "success"},
                        {"data", {{"dropDataArr", Json::array({drop})}, {"diamondExpend", diamonds}, {BLOCK, record}}}};
+    return call.answerCanned();
+}
+
+Reply MallAnswers::buyVipPackage(ActCall& call) const {
+    const Json& params = ActParams::of(call.params);
+    const std::optional<int64_t> item = JsonField::wholeAt(params, "itemID");
+    const GiftRow* gift = nullptr;
+    for (const GiftRow& row : _gifts)
+        if (item && row.item == *item) gift = &row;
+    const VipRow* vip = vipRowOf(call.state);
+    if (!gift || (vip ? vip->level : 0) < gift->level) return Reply::error("common_game_praram");
+
+    Json record = call.state.contains("vipDB") && call.state["vipDB"].is_object() ? call.state["vipDB"] : Json::object();
+    if (!record["package"].is_array()) record["package"] = Json::array();
+    for (const Json& bought : record["package"]) {
+        const std::optional<int64_t> id = bought.is_string() ? JsonField::whole(Json::parse(bought.get<std::string>(), nullptr, false))
+                                                             : JsonField::whole(bought);
+        if (id && (*id == gift->item || *id == gift->id)) return Reply::error("shop_limit_not_enough");
+    }
+    record["package"].push_back(gift->item);
+    // The client puts the gift in the bag itself, from the reply's item id.
+    RoleLedger::credit(call.state, gift->item, 1);
+    call.canned = Json{{"code", "success"},
+                       {"data", {{"itemID", gift->item}, {"vipDB", record}, {"diamondExpend", gift->price}}}};
     return call.answerCanned();
 }
 
