@@ -157,8 +157,13 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
          }},
         {"the booty does not come twice in ten minutes", 960, "HandUp", "onlineBootyAward", Json::object(),
          "handup_booty_early", [](const Json&) { return Numbers{}; }},
+        // The client syncs when its own count of the ticks raised the level: the sync's
+        // reply names the level the world's settling raised (the tutorial hears it).
         {"the idle minute is paid with the next act", 960, "HandUp", "onlineSyncAward", Json::object(), "success",
-         [](const Json&) { return Numbers{{"gold", 540}, {"exp", 240}}; }},
+         [](const Json& data) {
+             EXPECT_EQ(data.value("levelEvent", Json()), Json::array({{{"level", 6}, {"hp", 11}, {"mp", 5}}}));
+             return Numbers{{"gold", 540}, {"exp", 240}};
+         }},
         {"a sweep of two fights pays twice for two stamina", 960, "Level", "mopupBarrier",
          {{"mapID", 1}, {"sceneID", 4}, {"num", 2}}, "success",
          [](const Json&) { return Numbers{{"gold", 360}, {"exp", 84}, {"hp", -2}}; }},
@@ -219,6 +224,48 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
         if (data.contains("roleDB") && std::string(act.code) == "success")
             EXPECT_EQ(withDrops(data["roleDB"], data), state["roleDB"])
                 << "the reply's role record and the drops the client credits on top of it make the stored one";
+        before = after;
+    }
+}
+
+// A tutorial step that ends on a gift (a dialogue with reward) gives its object once, when
+// the world first hears the step: from "finishStep" or from the `guide` a request carries.
+// The reply names the gift as its `guideEvent`; a step without a gift, or one heard again,
+// gives nothing.
+TEST_F(RoleEarningsTest, ATutorialGiftIsGivenOnceWhenTheWorldFirstHearsItsStep) {
+    struct Case {
+        const char* what;
+        int64_t step;
+        bool carried;  // the step rides on another act's `guide`, else "finishStep" names it
+        Numbers gift;
+    };
+    const std::vector<Case> cases = {
+        {"the level-6 gift, reported by finishStep", 1106, false, {{"itemDB/40531", 1}}},
+        {"the same step again", 1106, false, {}},
+        {"the same step carried by another act", 1106, true, {}},
+        {"the new pet's gift, carried by another act", 1701, true, {{"itemDB/40531", 1}}},
+        {"a step without a gift", 1007, false, {}},
+    };
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    Numbers before = numbersOf(stored());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json reply;
+        if (c.carried) {
+            const Json params = {{"mod", "HandUp"}, {"act", "offlineAward"}};
+            reply = world.fetch(world.signedGameUrl(params.dump(), ann) + "&guide=" + std::to_string(c.step));
+        } else {
+            reply = send("Guide", "finishStep", {{"guide", c.step}});
+        }
+        ASSERT_EQ(reply.value("code", ""), "success") << reply.dump();
+        const Json data = reply.value("data", Json::object());
+        const Numbers after = numbersOf(stored());
+        EXPECT_EQ(moved(before, after), c.gift);
+        if (c.gift.empty())
+            EXPECT_FALSE(data.contains("guideEvent")) << data.dump();
+        else
+            EXPECT_EQ(data.value("guideEvent", Json()), Json::array({{{"objectID", 40531}, {"objectCount", 1}}}));
         before = after;
     }
 }

@@ -126,6 +126,7 @@ void HandUpAnswers::endIdle(Json& state) const {
     Json& block = handUp(state);
     block.erase("syncTime");
     block.erase("paidTime");
+    block.erase(kUntoldLevels);
 }
 
 Json HandUpAnswers::payIdle(Json& state, int64_t now) const {
@@ -144,10 +145,18 @@ Json HandUpAnswers::payIdle(Json& state, int64_t now) const {
 
 void HandUpAnswers::settleIdle(Json& state, const std::string& act, int64_t now) const {
     // A login ends the last one's idle battle; this login's offline award starts it again.
-    // The level the ticks raise goes without a level-up record: the client counts the same
-    // ticks and shows that level-up itself.
-    if (act == "roleInfo") endIdle(state);
-    else payIdle(state, now);
+    // The client counts the same ticks and shows their level-up itself, then syncs: the
+    // levels they raised are kept for that sync's reply, whose `levelEvent` the tutorial
+    // hears (the sync's own handler shows no second level-up).
+    if (act == "roleInfo") {
+        endIdle(state);
+        return;
+    }
+    const Json levelUps = payIdle(state, now);
+    if (!levelUps.is_array() || levelUps.empty()) return;
+    Json& untold = handUp(state)[kUntoldLevels];
+    if (!untold.is_array()) untold = Json::array();
+    for (const Json& record : levelUps) untold.push_back(record);
 }
 
 Reply HandUpAnswers::onlineBootyAward(Json& state, int64_t now) const {
@@ -179,7 +188,10 @@ Reply HandUpAnswers::onlineBootyAward(Json& state, int64_t now) const {
 Reply HandUpAnswers::onlineSyncAward(Json& state, int64_t now) const {
     Json& block = handUp(state);
     if (!block.contains("syncTime")) return Reply::error("handup_not_started");
-    const Json levelUps = payIdle(state, now);
+    Json levelUps = block.value(kUntoldLevels, Json::array());
+    block.erase(kUntoldLevels);
+    if (!levelUps.is_array()) levelUps = Json::array();
+    for (const Json& record : payIdle(state, now)) levelUps.push_back(record);
     startIdle(state, now);
     Json data{{"syncTime", now}, {"roleDB", roleOf(state)}};
     RoleLevels::report(data, levelUps);

@@ -1,7 +1,7 @@
 #pragma once
 // The local world's answers to the idle battle and to the campaign barrier's reset, on the
 // role's stored state. The idle bookkeeping lives in the role's "handUp" block
-// ({syncTime, paidTime, tickTime, bootySyncTime, speedNum, speedDay}); the world's own
+// ({syncTime, paidTime, tickTime, bootySyncTime, speedNum, speedDay, untoldLevels}); the world's own
 // rules, kept simple:
 //
 //   The idle income: from this login's offline award on, every whole tick (the current
@@ -16,7 +16,8 @@
 //   "onlineBootyAward": no more often than every 600 s after the last booty time; pays
 //       the current barrier's circle reward (circleRewardShowIcon / circleRewardShowCount)
 //       -> {dropData, bootySyncTime, serverTime, roleDB}
-//   "onlineSyncAward": the ticks due paid, the idle clock set again now -> {syncTime, roleDB}
+//   "onlineSyncAward": the ticks due paid, the idle clock set again now -> {syncTime, roleDB,
+//       levelEvent when the idle ticks raised the level since the last sync}
 //   "onlineSpeedAward": the day's n-th purchase (n up to the VIP row's mapdataBuyTimes),
 //       priced by costCount type 901 count n (free without a row), pays two hours of the
 //       current barrier's idle rates (ticks of its mapdataRewardTime)
@@ -48,6 +49,8 @@ public:
     static constexpr int64_t kBootyInterval = 600;
     static constexpr int64_t kSpeedSeconds = 7200;
     static constexpr const char* BLOCK = "handUp";
+    // The level-up records of idle ticks paid before the client's sync asked for them.
+    static constexpr const char* kUntoldLevels = "untoldLevels";
 
     explicit HandUpAnswers(const std::string& configFolder);
     void registerActs(ActTable& table) const;

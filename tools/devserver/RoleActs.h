@@ -49,6 +49,7 @@
 #include "devserver/BattleResults.h"
 #include "devserver/HandUpAnswers.h"
 #include "devserver/GrowthAnswers.h"
+#include "devserver/GuideGifts.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RoleEdits.h"
@@ -146,6 +147,7 @@ private:
     ShopAnswers _shops;
     GuildDonateAnswers _guildDonate;
     BattleResults _results;
+    GuideGifts _guideGifts;
 };
 
 }  // namespace devserver
