@@ -202,20 +202,19 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
          }},
         // Ten idle minutes and barrier 104's circle reward (2000 gold, one 40531, 5 stamina items);
         // 1254 + 2400 exp leave level 5 (1800), which grants 11 stamina and 5 energy. The
-        // idle battle's level-up is the client's own to show (it counts the same ticks).
+        // booty's role record is the first to show the level: it names the level-up.
         {"the booty after ten idle minutes raises the level", 900, "HandUp", "onlineBootyAward", Json::object(),
          "success", [](const Json& data) {
-             EXPECT_FALSE(data.contains("levelEvent"));
+             EXPECT_EQ(data.value("levelEvent", Json()), Json::array({{{"level", 6}, {"hp", 11}, {"mp", 5}}}));
              return Numbers{{"gold", 10 * 540 + 2000}, {"exp", 2400 - 1800}, {"level", 1}, {"itemDB/40531", 1},
                             {"itemDB/42005", 5}, {"hp", 11}, {"mp", 5}};
          }},
         {"the booty does not come twice in ten minutes", 960, "HandUp", "onlineBootyAward", Json::object(),
          "handup_booty_early", [](const Json&) { return Numbers{}; }},
-        // The client syncs when its own count of the ticks raised the level: the sync's
-        // reply names the level the world's settling raised (the tutorial hears it).
+        // A level-up is named once: the sync after the booty names none.
         {"the idle minute is paid with the next act", 960, "HandUp", "onlineSyncAward", Json::object(), "success",
          [](const Json& data) {
-             EXPECT_EQ(data.value("levelEvent", Json()), Json::array({{{"level", 6}, {"hp", 11}, {"mp", 5}}}));
+             EXPECT_FALSE(data.contains("levelEvent"));
              return Numbers{{"gold", 540}, {"exp", 240}};
          }},
         {"a sweep of two fights pays twice for two stamina", 960, "Level", "mopupBarrier",
@@ -486,6 +485,23 @@ TEST_F(RoleEarningsTest, ABarrierWithoutARowOrWithoutStaminaIsRefused) {
 
 // The idle battle pays only from this login's offline award on: the time between a
 // login and its award, and the time before the last login's end, earn nothing.
+// The level the idle ticks raise is named by the next idle reply, whichever act settled
+// the ticks: here the heartbeat's award centre pays them, and the client's sync, sent when
+// its own count reached the level, names it for the tutorial.
+TEST_F(RoleEarningsTest, TheLevelTheIdleTicksRaiseIsNamedByTheNextIdleReply) {
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    ASSERT_EQ(send("HandUp", "offlineAward")["code"], "success");
+    at(480);  // eight ticks of 210 exp: 120 + 1680 = 1800, level 6
+    ASSERT_EQ(send("AwardCenter", "awardCenter")["code"], "success");
+    EXPECT_EQ(stored()["roleDB"]["level"], 6);
+    const Json sync = send("HandUp", "onlineSyncAward");
+    ASSERT_EQ(sync["code"], "success");
+    EXPECT_EQ(sync["data"].value("levelEvent", Json()), Json::array({{{"level", 6}, {"hp", 11}, {"mp", 5}}}));
+    at(540);
+    EXPECT_FALSE(send("HandUp", "onlineSyncAward")["data"].contains("levelEvent")) << "named twice";
+}
+
 TEST_F(RoleEarningsTest, TheIdleBattlePaysFromTheLoginsOfflineAwardOn) {
     at(0);
     ASSERT_EQ(send("Player", "roleInfo")["code"], "success");

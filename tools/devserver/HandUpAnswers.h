@@ -16,8 +16,9 @@
 //   "onlineBootyAward": no more often than every 600 s after the last booty time; pays
 //       the current barrier's circle reward (circleRewardShowIcon / circleRewardShowCount)
 //       -> {dropData, bootySyncTime, serverTime, roleDB}
-//   "onlineSyncAward": the ticks due paid, the idle clock set again now -> {syncTime, roleDB,
-//       levelEvent when the idle ticks raised the level since the last sync}
+//   "onlineSyncAward": the ticks due paid, the idle clock set again now -> {syncTime, roleDB}
+//   The booty, the sync and the speed-up also name, under `levelEvent`, the levels the
+//       idle ticks raised since the last of them did (the first of them to answer)
 //   "onlineSpeedAward": the day's n-th purchase (n up to the VIP row's mapdataBuyTimes),
 //       priced by costCount type 901 count n (free without a row), pays two hours of the
 //       current barrier's idle rates (ticks of its mapdataRewardTime)
@@ -49,7 +50,7 @@ public:
     static constexpr int64_t kBootyInterval = 600;
     static constexpr int64_t kSpeedSeconds = 7200;
     static constexpr const char* BLOCK = "handUp";
-    // The level-up records of idle ticks paid before the client's sync asked for them.
+    // The level-up records of idle ticks paid before an idle reply could name them.
     static constexpr const char* kUntoldLevels = "untoldLevels";
 
     explicit HandUpAnswers(const std::string& configFolder);
@@ -72,6 +73,8 @@ private:
     int64_t currentBarrier(const platform::Json& state) const;
     void startIdle(platform::Json& state, int64_t now) const;
     void endIdle(platform::Json& state) const;
+    // The kept level-up records followed by `own`; the kept ones are told from now on.
+    static platform::Json untoldWith(platform::Json& state, const platform::Json& own);
 
     RoleLevels _levels;
 
