@@ -419,6 +419,35 @@ TEST_F(RoleEarningsTest, EachGrowthAndPurchaseTakesItsPriceAndRefusesWhatTheRole
     }
 }
 
+// An arena fight's result costs its energy (the control value `arena_challenge_mp`, 2),
+// won or lost, and pays nothing: no table names an arena fight's gains. With less energy
+// than that the result is refused and nothing moves.
+TEST_F(RoleEarningsTest, AnArenaFightCostsItsEnergyWonOrLost) {
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    Json fight = barrier(0, 0);
+    fight = {{"battleReport", "ArenaChallenge"}, {"opponentID", 1999}, {"checkList", fight["checkList"]},
+             {"checkFP", 1200}};
+    Numbers before = numbersOf(stored());
+    for (int win : {1, 0}) {
+        SCOPED_TRACE(win ? "a win" : "a loss");
+        fight["battleResult"] = win;
+        fight["win"] = win;
+        const Json reply = send("Arena", "arenaChallenge", fight);
+        ASSERT_EQ(reply.value("code", ""), "success") << reply.dump();
+        const Numbers after = numbersOf(stored());
+        EXPECT_EQ(moved(before, after), (Numbers{{"mp", -2}}));
+        EXPECT_EQ(reply["data"]["roleDB"], stored()["roleDB"]);
+        before = after;
+    }
+    // The sample role's ten energy: three more fights, then none.
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(send("Arena", "arenaChallenge", fight).value("code", ""), "success");
+    const Json spent = stored();
+    EXPECT_EQ(spent["roleDB"]["mp"], 0);
+    EXPECT_EQ(send("Arena", "arenaChallenge", fight).value("code", ""), "role_mp_not_enough");
+    EXPECT_EQ(stored(), spent);
+}
+
 // A tutorial step that ends on a gift (a dialogue with reward) gives its object once, when
 // the world first hears the step: from "finishStep" or from the `guide` a request carries.
 // The reply names the gift as its `guideEvent`; a step without a gift, or one heard again,
