@@ -1,24 +1,30 @@
-// One frame of a busy screen (2,000 sprites, 200 labels, 20 clipped panels) drawn by the
-// desktop backend in software on SDL's offscreen driver, against three others measured in
-// the same run: the headless frame step of the same tree; a plain blend of the same
-// pixels (each picture already at its size on the canvas, blended row by row with a
-// simple loop: the least any software drawing of the scene can cost); and SDL2's own
-// software renderer drawing the same pictures at the same places with the same clips.
-// The drawn frame's counters give the ratios ("per_plain_blend", "sdl_per_drawn", which
-// should be at least 2, and "per_headless_frame") and its share of the 16.7 ms a frame
-// has at 60 Hz.
+// One frame of a busy screen drawn by the desktop backend in software on SDL's offscreen
+// driver: 1,500 sprites of the sample art (see-through 64 x 64 pictures shown at half
+// size), 500 sprites whose pictures are missing (drawn as opaque boxes), 200 labels and
+// 20 clipped panels. Beside it, measured in the same run and doing the same work: the
+// headless frame step of the same tree; a plain blend of the same texels at the same
+// scale (each picture read through a column table, nearest texel, as the canvas reads
+// it; each box filled; each label's text blended at its size: the least any software
+// drawing of the scene can cost); and SDL2's own software renderer drawing the same
+// textures at the same places with the same clips, once with nearest scaling and once
+// with the linear scaling the window asks for, each set on the textures explicitly.
+// The drawn frame's counters give the ratios: "per_plain_blend" (goal: at most 1.5),
+// "sdl_nearest_per_drawn" and "sdl_linear_per_drawn" (goal: at least 2),
+// "per_headless_frame", and its share of the 16.7 ms a frame has at 60 Hz.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/fs/FileUtils.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Scene.h"
@@ -32,10 +38,40 @@ using namespace platform;
 
 namespace {
 
+std::filesystem::path resRoot() { return std::filesystem::path(PETCLIENT_BENCH_SOURCE_DIR) / "res"; }
+
+// The sample art's see-through 64 x 64 pictures, by name, as the sprites name them.
+const std::vector<std::string>& samplePictures() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> found;
+        const auto root = resRoot();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "ui")) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".png") continue;
+            auto img = sdl::Image::readPng(entry.path().string());
+            if (!img || img->width() != 64 || img->height() != 64) continue;
+            bool seeThrough = false;
+            for (int y = 0; y < 64 && !seeThrough; ++y)
+                for (int x = 0; x < 64 && !seeThrough; ++x) seeThrough = img->at(x, y).a < 255;
+            if (seeThrough) found.push_back(std::filesystem::relative(entry.path(), root).string());
+        }
+        std::sort(found.begin(), found.end());
+        if (found.size() > 50) found.resize(50);
+        return found;
+    }();
+    return names;
+}
+
+void useSampleArt() { FileUtils::getInstance().setResourceRoot(resRoot().string()); }
+
+constexpr int kSprites = 2000, kMissingEvery = 4;
+
 std::shared_ptr<Scene> busyScene() {
+    const auto& pictures = samplePictures();
     auto scene = Scene::create("BenchScene");
-    for (int i = 0; i < 2000; ++i) {
-        auto s = Sprite::create("bench/missing_" + std::to_string(i % 50) + ".png");
+    for (int i = 0; i < kSprites; ++i) {
+        const bool missing = i % kMissingEvery == kMissingEvery - 1 || pictures.empty();
+        auto s = Sprite::create(missing ? "bench/missing_" + std::to_string(i % 50) + ".png"
+                                        : pictures[static_cast<size_t>(i) % pictures.size()]);
         s->setPosition(static_cast<float>((i * 37) % 640), static_cast<float>((i * 53) % 960));
         s->setScale(0.5f);
         scene->addChild(s);
@@ -61,18 +97,19 @@ std::shared_ptr<Scene> busyScene() {
 
 constexpr double kBudgetSeconds = 1.0 / 60;
 
-// The scene as flat pictures on the canvas (pixels from the top-left), for the two
-// drawings that stand beside the backend's.
-struct Picture {
-    int source;                 // index in Flat::sources
-    SDL_Rect to;                // where it lands, at its size there
+// The scene as flat drawings on the canvas (pixels from the top-left), in the order the
+// scene draws them, for the drawings that stand beside the backend's.
+struct Op {
+    SDL_Rect to;                   // where it lands, at its size there
     std::optional<SDL_Rect> clip;
-    bool sprite = false;        // a missing sprite's look, one picture for all in SDL
+    int source = -1;               // index in Flat::sources (the picture at its own size); -1: a fill
+    Color4B colour;                // a fill's colour (opaque)
+    std::vector<int> columns;      // a picture's texel column for each column it lands on (nearest)
+    std::vector<int> rows;         // and its texel row for each row
 };
 struct Flat {
-    std::vector<sdl::Image> sources;  // at the size they land
-    std::vector<Picture> pictures;
-    std::vector<std::pair<SDL_Rect, Color4B>> fills;  // the panels' backgrounds, drawn first
+    std::vector<sdl::Image> sources;
+    std::vector<Op> ops;
     size_t pixels = 0;
 };
 
@@ -86,21 +123,39 @@ SDL_Rect canvasRect(const Node& n, float height) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// A missing picture's look: a see-through tinted field in an opaque frame.
-sdl::Image placeholderLike(int w, int h) {
-    sdl::Image img(w, h, Color4B(110, 170, 220, 110));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            if (x < 1 || y < 1 || x >= w - 1 || y >= h - 1) img.set(x, y, Color4B(110, 170, 220, 255));
-    return img;
+// The nearest texel of each of `n` canvas pixels across a picture `size` texels long.
+std::vector<int> nearest(int n, int size) {
+    std::vector<int> out(static_cast<size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i)
+        out[static_cast<size_t>(i)] =
+            std::min(size - 1, static_cast<int>((static_cast<float>(i) + 0.5f) * static_cast<float>(size) / static_cast<float>(n)));
+    return out;
 }
+
+const Color4B kBoxColour(110, 170, 220, 255), kPanelColour(40, 60, 90, 255);
 
 Flat flatten(Scene& scene, sdl::FontCache& fonts) {
     Flat flat;
     const float h = 960;
-    auto add = [&](sdl::Image img, SDL_Rect to, std::optional<SDL_Rect> clip, bool sprite) {
-        flat.sources.push_back(std::move(img));
-        flat.pictures.push_back({static_cast<int>(flat.sources.size()) - 1, to, clip, sprite});
+    std::vector<std::pair<std::string, int>> loaded;  // a file's picture is read once
+    auto sourceOf = [&](const std::string& file) {
+        for (const auto& [name, index] : loaded)
+            if (name == file) return index;
+        auto img = sdl::Image::readPng((resRoot() / file).string());
+        int index = -1;
+        if (img) {
+            flat.sources.push_back(std::move(*img));
+            index = static_cast<int>(flat.sources.size()) - 1;
+        }
+        loaded.emplace_back(file, index);
+        return index;
+    };
+    auto addPicture = [&](int source, SDL_Rect to, std::optional<SDL_Rect> clip) {
+        const sdl::Image& img = flat.sources[static_cast<size_t>(source)];
+        flat.ops.push_back({to, clip, source, {}, nearest(to.w, img.width()), nearest(to.h, img.height())});
+    };
+    auto addFill = [&](SDL_Rect to, std::optional<SDL_Rect> clip, Color4B colour) {
+        flat.ops.push_back({to, clip, -1, colour, {}, {}});
     };
     for (auto& child : scene.getChildren()) {
         if (auto label = std::dynamic_pointer_cast<Label>(child)) {
@@ -112,24 +167,28 @@ Flat flatten(Scene& scene, sdl::FontCache& fonts) {
             SDL_Rect to = canvasRect(*label, h);
             to.w = text->width();
             to.h = text->height();
-            add(std::move(*text), to, std::nullopt, false);
+            flat.sources.push_back(std::move(*text));
+            addPicture(static_cast<int>(flat.sources.size()) - 1, to, std::nullopt);
         } else if (auto panel = std::dynamic_pointer_cast<ui::Layout>(child)) {
             const SDL_Rect box = canvasRect(*panel, h);
-            flat.fills.push_back({box, Color4B(40, 60, 90, 255)});
-            for (auto& inner : panel->getChildren()) {
-                if (!std::dynamic_pointer_cast<Sprite>(inner)) continue;  // the background is the fill
-                const SDL_Rect to = canvasRect(*inner, h);
-                add(placeholderLike(to.w, to.h), to, box, true);
+            addFill(box, std::nullopt, kPanelColour);
+            for (auto& inner : panel->getChildren())
+                if (std::dynamic_pointer_cast<Sprite>(inner)) addFill(canvasRect(*inner, h), box, kBoxColour);
+        } else if (auto sprite = std::dynamic_pointer_cast<Sprite>(child)) {
+            // A missing picture is an opaque box on the canvas (its frame and field).
+            const SDL_Rect to = canvasRect(*sprite, h);
+            const int source = sourceOf(sprite->getResourceName());
+            if (source < 0) {
+                addFill(to, std::nullopt, kBoxColour);
+            } else {
+                addPicture(source, to, std::nullopt);
             }
-        } else if (std::dynamic_pointer_cast<Sprite>(child)) {
-            const SDL_Rect to = canvasRect(*child, h);
-            add(placeholderLike(to.w, to.h), to, std::nullopt, true);
         }
     }
     return flat;
 }
 
-// The visible part of a picture on a 640 x 960 canvas.
+// The visible part of a drawing on a 640 x 960 canvas.
 bool visiblePart(const SDL_Rect& to, const std::optional<SDL_Rect>& clip, SDL_Rect& out) {
     SDL_Rect canvas{0, 0, 640, 960};
     if (!SDL_IntersectRect(&to, &canvas, &out)) return false;
@@ -137,12 +196,13 @@ bool visiblePart(const SDL_Rect& to, const std::optional<SDL_Rect>& clip, SDL_Re
     return true;
 }
 
-// Source-over, one row: the plain loop the compiler vectorises (two channels per 32-bit
-// lane, the usual shift in place of the division), built for AVX2 where the processor has
-// it, as the canvas's own blend is.
-[[gnu::always_inline]] inline void plainBlendLoop(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+// Source-over, one row, each texel read through the column table: the plain loop the
+// compiler vectorises (two channels per 32-bit lane, the usual shift in place of the
+// division), built for AVX2 where the processor has it, as the canvas's own blend is.
+[[gnu::always_inline]] inline void plainBlendLoop(uint32_t* __restrict d, const uint32_t* __restrict s,
+                                                  const int* __restrict columns, int n) {
     for (int i = 0; i < n; ++i) {
-        const uint32_t p = s[i], q = d[i], a = p >> 24, inv = 255 - a;
+        const uint32_t p = s[columns[i]], q = d[i], a = p >> 24, inv = 255 - a;
         uint32_t rb = (p & 0x00ff00ffu) * a + (q & 0x00ff00ffu) * inv + 0x00800080u;
         rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
         uint32_t ag = ((p >> 8) & 0x00ff00ffu) * a + ((q >> 8) & 0x00ff00ffu) * inv + 0x00800080u;
@@ -150,42 +210,40 @@ bool visiblePart(const SDL_Rect& to, const std::optional<SDL_Rect>& clip, SDL_Re
         d[i] = rb | ag;
     }
 }
-__attribute__((target("avx2"))) void plainBlendRowAvx2(uint32_t* d, const uint32_t* s, int n) { plainBlendLoop(d, s, n); }
-void plainBlendRowBase(uint32_t* d, const uint32_t* s, int n) { plainBlendLoop(d, s, n); }
+__attribute__((target("avx2"))) void plainBlendRowAvx2(uint32_t* d, const uint32_t* s, const int* c, int n) {
+    plainBlendLoop(d, s, c, n);
+}
+void plainBlendRowBase(uint32_t* d, const uint32_t* s, const int* c, int n) { plainBlendLoop(d, s, c, n); }
 const auto plainBlendRow = __builtin_cpu_supports("avx2") ? &plainBlendRowAvx2 : &plainBlendRowBase;
 
 void plainBlend(const Flat& flat, sdl::Image& canvas) {
     std::fill_n(canvas.row(0), static_cast<size_t>(canvas.width()) * canvas.height(), Color4B(0, 0, 0, 255));
-    for (const auto& [box, colour] : flat.fills) {
+    for (const auto& op : flat.ops) {
         SDL_Rect part;
-        if (!visiblePart(box, std::nullopt, part)) continue;
-        for (int y = part.y; y < part.y + part.h; ++y) std::fill_n(canvas.row(y) + part.x, part.w, colour);
-    }
-    for (const auto& p : flat.pictures) {
-        SDL_Rect part;
-        if (!visiblePart(p.to, p.clip, part)) continue;
-        const sdl::Image& src = flat.sources[static_cast<size_t>(p.source)];
+        if (!visiblePart(op.to, op.clip, part)) continue;
+        if (op.source < 0) {
+            for (int y = part.y; y < part.y + part.h; ++y) std::fill_n(canvas.row(y) + part.x, part.w, op.colour);
+            continue;
+        }
+        const sdl::Image& src = flat.sources[static_cast<size_t>(op.source)];
+        const int* columns = op.columns.data() + (part.x - op.to.x);
         for (int y = part.y; y < part.y + part.h; ++y)
             plainBlendRow(reinterpret_cast<uint32_t*>(canvas.row(y) + part.x),
-                          reinterpret_cast<const uint32_t*>(src.row(y - p.to.y) + (part.x - p.to.x)), part.w);
+                          reinterpret_cast<const uint32_t*>(src.row(op.rows[static_cast<size_t>(y - op.to.y)])), columns,
+                          part.w);
     }
 }
 
 size_t pixelsOf(const Flat& flat) {
     size_t n = 0;
-    for (const auto& [box, colour] : flat.fills) {
+    for (const auto& op : flat.ops) {
         SDL_Rect part;
-        if (visiblePart(box, std::nullopt, part)) n += static_cast<size_t>(part.w) * part.h;
-    }
-    for (const auto& p : flat.pictures) {
-        SDL_Rect part;
-        if (visiblePart(p.to, p.clip, part)) n += static_cast<size_t>(part.w) * part.h;
+        if (visiblePart(op.to, op.clip, part)) n += static_cast<size_t>(part.w) * part.h;
     }
     return n;
 }
 
-double g_headlessSeconds = 0, g_plainSeconds = 0, g_sdlSeconds = 0;
-
+double g_headlessSeconds = 0, g_plainSeconds = 0, g_sdlNearestSeconds = 0, g_sdlLinearSeconds = 0;
 
 double runFrames(benchmark::State& state) {
     auto& d = Director::getInstance();
@@ -199,11 +257,17 @@ double runFrames(benchmark::State& state) {
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++n;
     }
+    // What the frame drew: the sprites whose pictures were found.
+    size_t shown = 0;
+    for (auto& child : d.getRunningScene()->getChildren())
+        if (auto sprite = std::dynamic_pointer_cast<Sprite>(child); sprite && !sprite->isPlaceholder()) ++shown;
+    state.counters["pictures_found"] = static_cast<double>(shown);
     return n ? total / static_cast<double>(n) : 0;
 }
 
 void BM_HeadlessFrame(benchmark::State& state) {
     Director::reset();
+    useSampleArt();
     g_headlessSeconds = runFrames(state);
     Director::reset();
 }
@@ -213,6 +277,7 @@ BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond);
 struct FlatScene {
     FlatScene() {
         SDL_Init(SDL_INIT_VIDEO);
+        useSampleArt();
         fonts = std::make_unique<sdl::FontCache>();
         auto scene = busyScene();
         flat = flatten(*scene, *fonts);
@@ -241,35 +306,37 @@ void BM_PlainBlendOfTheSamePixels(benchmark::State& state) {
     }
     g_plainSeconds = n ? total / static_cast<double>(n) : 0;
     state.counters["pixels"] = static_cast<double>(scene.flat.pixels);
-    state.counters["pictures"] = static_cast<double>(scene.flat.pictures.size());
+    state.counters["drawings"] = static_cast<double>(scene.flat.ops.size());
 }
 BENCHMARK(BM_PlainBlendOfTheSamePixels)->Unit(benchmark::kMillisecond);
 
-// SDL2's software renderer on a surface: the sprites' pictures at their own size (64 x 64,
-// shrunk by the renderer), the labels' text, the panels' backgrounds and clip rectangles.
-void BM_SdlSoftwareRendererSameScene(benchmark::State& state) {
+// SDL2's software renderer on a surface in its own pixel format: each picture a texture
+// at its own size (the sprites' 64 x 64, shrunk by the renderer with the scaling given),
+// the labels' text as textures made once, the boxes and the panels' backgrounds as opaque
+// fills, the same clip rectangles.
+double sdlFrames(benchmark::State& state, SDL_ScaleMode scaling) {
     Director::reset();
     FlatScene scene;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, SDL_PIXELFORMAT_RGBA32);
+    constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 640, 960, 32, kFormat);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     if (!renderer) {
         state.SkipWithError("SDL's software renderer did not open");
         if (surface) SDL_FreeSurface(surface);
-        return;
+        return 0;
     }
-    auto texture = [&](const sdl::Image& img) {
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
-        SDL_UpdateTexture(t, nullptr, img.pixels().data(), img.width() * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
-    };
-    // Sprites share their file's picture at its own size, as the backend's do.
-    const sdl::Image sprite = placeholderLike(64, 64);
-    SDL_Texture* spriteTexture = texture(sprite);
     std::vector<SDL_Texture*> textures;
-    for (const auto& p : scene.flat.pictures) {
-        textures.push_back(p.sprite ? nullptr : texture(scene.flat.sources[static_cast<size_t>(p.source)]));
+    for (const auto& img : scene.flat.sources) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, kFormat, SDL_TEXTUREACCESS_STATIC, img.width(), img.height());
+        std::vector<uint32_t> pixels(static_cast<size_t>(img.width()) * img.height());
+        SDL_ConvertPixels(img.width(), img.height(), SDL_PIXELFORMAT_RGBA32, img.pixels().data(), img.width() * 4, kFormat,
+                          pixels.data(), img.width() * 4);
+        SDL_UpdateTexture(t, nullptr, pixels.data(), img.width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, scaling);
+        textures.push_back(t);
     }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     double total = 0;
     int64_t n = 0;
     for (auto _ : state) {
@@ -277,31 +344,35 @@ void BM_SdlSoftwareRendererSameScene(benchmark::State& state) {
         SDL_RenderSetClipRect(renderer, nullptr);
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (const auto& [box, c] : scene.flat.fills) {
-            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(renderer, &box);
-        }
-        for (size_t i = 0; i < scene.flat.pictures.size(); ++i) {
-            const auto& p = scene.flat.pictures[i];
-            SDL_RenderSetClipRect(renderer, p.clip ? &*p.clip : nullptr);
-            SDL_RenderCopy(renderer, textures[i] ? textures[i] : spriteTexture, nullptr, &p.to);
+        for (const auto& op : scene.flat.ops) {
+            SDL_RenderSetClipRect(renderer, op.clip ? &*op.clip : nullptr);
+            if (op.source < 0) {
+                SDL_SetRenderDrawColor(renderer, op.colour.r, op.colour.g, op.colour.b, op.colour.a);
+                SDL_RenderFillRect(renderer, &op.to);
+            } else {
+                SDL_RenderCopy(renderer, textures[static_cast<size_t>(op.source)], nullptr, &op.to);
+            }
         }
         SDL_RenderPresent(renderer);
         benchmark::DoNotOptimize(surface->pixels);
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         ++n;
     }
-    g_sdlSeconds = n ? total / static_cast<double>(n) : 0;
-    for (auto* t : textures)
-        if (t) SDL_DestroyTexture(t);
-    SDL_DestroyTexture(spriteTexture);
+    for (auto* t : textures) SDL_DestroyTexture(t);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
+    return n ? total / static_cast<double>(n) : 0;
 }
-BENCHMARK(BM_SdlSoftwareRendererSameScene)->Unit(benchmark::kMillisecond);
+
+void BM_SdlSoftwareRendererNearest(benchmark::State& state) { g_sdlNearestSeconds = sdlFrames(state, SDL_ScaleModeNearest); }
+BENCHMARK(BM_SdlSoftwareRendererNearest)->Unit(benchmark::kMillisecond);
+
+void BM_SdlSoftwareRendererLinear(benchmark::State& state) { g_sdlLinearSeconds = sdlFrames(state, SDL_ScaleModeLinear); }
+BENCHMARK(BM_SdlSoftwareRendererLinear)->Unit(benchmark::kMillisecond);
 
 void BM_DrawnFrame(benchmark::State& state) {
     Director::reset();
+    useSampleArt();
     auto backend = sdl::SdlBackend::open({sdl::SdlBackend::Mode::Offscreen, "bench", false});
     if (!backend) {
         state.SkipWithError("the offscreen backend did not open");
@@ -310,7 +381,8 @@ void BM_DrawnFrame(benchmark::State& state) {
     double drawn = runFrames(state);
     if (g_headlessSeconds > 0) state.counters["per_headless_frame"] = drawn / g_headlessSeconds;
     if (g_plainSeconds > 0) state.counters["per_plain_blend"] = drawn / g_plainSeconds;
-    if (drawn > 0 && g_sdlSeconds > 0) state.counters["sdl_per_drawn"] = g_sdlSeconds / drawn;
+    if (drawn > 0 && g_sdlNearestSeconds > 0) state.counters["sdl_nearest_per_drawn"] = g_sdlNearestSeconds / drawn;
+    if (drawn > 0 && g_sdlLinearSeconds > 0) state.counters["sdl_linear_per_drawn"] = g_sdlLinearSeconds / drawn;
     state.counters["of_16.7ms_budget"] = drawn / kBudgetSeconds;
     backend.reset();
     Director::reset();

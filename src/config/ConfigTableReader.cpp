@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <utility>
@@ -458,9 +459,60 @@ private:
                 case 'n': _text += '\n'; break;
                 case 'r': _text += '\r'; break;
                 case 't': _text += '\t'; break;
-                default: return false;  // "\u" and anything else: left to the parser
+                case 'u':
+                    if (!escapedCodePoint()) return false;
+                    break;
+                default: return false;  // anything else: left to the parser
             }
         }
+    }
+
+    // Four hex digits after "\u", at `_p`; -1 when they are not.
+    int hex4() {
+        if (_end - _p < 4) return -1;
+        int value = 0;
+        for (int i = 0; i < 4; ++i) {
+            char c = *_p++;
+            int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
+            if (digit < 0) return -1;
+            value = value * 16 + digit;
+        }
+        return value;
+    }
+
+    // The code point of a "\u" escape (its "u" read) appended to _text as UTF-8. A high
+    // surrogate takes the low one of the escape after it; a lone surrogate is left to the
+    // parser, which refuses it.
+    bool escapedCodePoint() {
+        int unit = hex4();
+        if (unit < 0 || (unit >= 0xDC00 && unit <= 0xDFFF)) return false;
+        uint32_t code = static_cast<uint32_t>(unit);
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            if (_end - _p < 2 || _p[0] != '\\' || _p[1] != 'u') return false;
+            _p += 2;
+            int low = hex4();
+            if (low < 0xDC00 || low > 0xDFFF) return false;
+            code = 0x10000 + ((code - 0xD800) << 10) + static_cast<uint32_t>(low - 0xDC00);
+        }
+        if (code < 0x80) {
+            _text += static_cast<char>(code);
+        } else if (code < 0x800) {
+            _text += static_cast<char>(0xC0 | (code >> 6));
+            _text += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            _text += static_cast<char>(0xE0 | (code >> 12));
+            _text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            _text += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            _text += static_cast<char>(0xF0 | (code >> 18));
+            _text += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            _text += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            _text += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        return true;
     }
 
     bool digit() const { return _p != _end && *_p >= '0' && *_p <= '9'; }

@@ -146,6 +146,8 @@ TEST_F(ConfigTableReaderTest, TextsReadAsTheParserReadsThem) {
     std::string deep = std::string(125, '[') + "1" + std::string(125, ']');
     const std::vector<std::string> values = {
         R"("plain")", R"("")", R"("esc \" \\ \/ \b \f \n \r \t end")", R"("\u00e9\ud83d\ude00")", R"("bad \x")",
+        R"("\u0041\u00C9\u25b2\uFFFF\u0000")", R"("\udc00")", R"("\ud83d")", R"("\ud83d x")", R"("\ud83d\u0041")",
+        R"("\ud83d\udbff")", R"("\u00g1")", R"("\u12")", R"("\u")",
         "\"\xC3\xA9 \xE4\xB8\xAD \xF0\x9F\x98\x80 \x7F\"", "\"\xC3\x28\"", "\"\xED\xA0\x80\"",
         "\"\xF4\x90\x80\x80\"", "\"\xE0\x80\xAF\"", "\"\xC0\xAF\"", "\"\xE4\xB8\"", "\"tab\there\"", R"("open)",
         "0", "-0", "01", "1.5", "-2.25e3", "1E+2", "2e-3", "1e-400", "1e400", "18446744073709551615",
@@ -206,9 +208,9 @@ TEST_F(ConfigTableReaderTest, ATableNestedPastTheReadersLimitIsNotLoaded) {
             EXPECT_TRUE(log.contains("config/deep.json: refused, nested deeper than 128 levels")) << log.lines()[0];
         }
     }
-    // The parser's path for text the scanner leaves to it (an escape) keeps the limit too.
+    // The parser's path for text the scanner leaves to it (a byte-order mark) keeps the limit too.
     platform::LogCapture log;
-    const std::string escaped = R"([{"id":1,"t":"\u0041","deep":)" + std::string(10'000, '[') + std::string(10'000, ']') + "}]";
+    const std::string escaped = "\xEF\xBB\xBF" + table(10'000);
     EXPECT_FALSE(ConfigTableReader::read(escaped, "config/escaped.json", std::nullopt, false));
     EXPECT_TRUE(log.contains("config/escaped.json: refused"));
 }

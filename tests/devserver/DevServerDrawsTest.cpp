@@ -2,6 +2,7 @@
 // seeded generator: the same seed draws the same pets, and a scripted answer still wins.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -22,9 +23,27 @@ using platform::test::DevServerFixture;
 
 namespace {
 
+// The sample world with a role that can pay for the plays below: 30 tickets of each
+// kind and 1000 diamonds.
+const std::string& paidWorld() {
+    static const platform::test::TempDir folder;
+    static const std::string path = [] {
+        namespace fs = std::filesystem;
+        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", folder.path(), fs::copy_options::recursive);
+        const std::string file = folder.path() + "acts/roleInfo.json";
+        Json reply = Json::parse(std::ifstream(file));
+        reply["data"]["itemDB"]["45001"] = 30;
+        reply["data"]["itemDB"]["45002"] = 30;
+        reply["data"]["roleDB"]["diamond"] = 1000;
+        std::ofstream(file) << reply.dump();
+        return folder.path();
+    }();
+    return path;
+}
+
 DevServer::Options sampleWorld(uint64_t seed = DrawGenerator::DEFAULT_SEED) {
     DevServer::Options options;
-    options.worldDir = platform::test::sourceFolder() + "tools/devserver/world";
+    options.worldDir = paidWorld();
     options.drawSeed = seed;
     return options;
 }

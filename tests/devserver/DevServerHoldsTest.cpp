@@ -1,13 +1,12 @@
 // The local world holds as a game server against a client that is not the game: requests
 // that make an answer throw, sessions that are not the sender's, signed addresses sent
-// again, currency asked for without its price, tutorial steps without end and a chat that
-// is told who speaks.
+// again, tutorial steps without end and a chat that is told who speaks. Currency asked
+// for without its price is CannedGrantsTest's.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "devserver/AccountBook.h"
@@ -16,7 +15,6 @@
 #include "devserver/SignatureLedger.h"
 #include "platform/net/WebSocketClient.h"
 #include "support/DevServerFixture.h"
-#include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 using namespace platform;
@@ -244,81 +242,6 @@ TEST(DevServerHolds, TheLedgerSendsAnAnswerThatDidNotArriveAgain) {
         ASSERT_EQ(ledger.claim("cat", 100 + i / 100, "f" + std::to_string(i), 0).verdict,
                   SignatureLedger::Verdict::Fresh) << i;
     EXPECT_EQ(ledger.claim("cat", 100, "late", 0).verdict, SignatureLedger::Verdict::Stale);
-}
-
-namespace {
-
-// The sample world with boxes and packages in the role's bag.
-class WorldWithBoxes {
-protected:
-    WorldWithBoxes() {
-        namespace fs = std::filesystem;
-        fs::copy(platform::test::sourceFolder() + "tools/devserver/world", _folder.path(), fs::copy_options::recursive);
-        const std::string file = _folder.path() + "acts/roleInfo.json";
-        Json reply = Json::parse(std::ifstream(file));
-        reply["data"]["itemDB"] = {{"40001", 3}, {"40002", 1}, {"40531", 6}};
-        std::ofstream(file) << reply.dump();
-    }
-    DevServer::Options options() const {
-        DevServer::Options made;
-        made.worldDir = _folder.path();
-        return made;
-    }
-    platform::test::TempDir _folder;
-};
-
-class DevServerGrants : protected WorldWithBoxes, public ::testing::Test {
-protected:
-    DevServerGrants() : world(options()) { ann = world.server().logIn("ann"); }
-    DevServerFixture world;
-    std::string ann;
-};
-
-}  // namespace
-
-// Each canned act that grants takes what it consumes, and the stored role shows both.
-TEST_F(DevServerGrants, EachCannedGrantTakesWhatItConsumes) {
-    const Json start = role(world, ann);
-    ASSERT_EQ(start["roleDB"]["gold"], 5000);
-    ASSERT_EQ(start["roleDB"]["diamond"], 200);
-    struct Step {
-        const char* what;
-        Json params;
-        const char* code;
-        int64_t boxes, packages, gold, diamonds, tickets;  // the stored role after it
-    };
-    const Step steps[] = {
-        {"two boxes opened", params("Item", "openBox", {{"boxID", 40001}, {"useNum", 2}}), "success", 1, 1, 6000, 200, 0},
-        {"more boxes than held", params("Item", "openBox", {{"boxID", 40001}, {"useNum", 2}}), "item_not_enough", 1, 1,
-         6000, 200, 0},
-        {"a count below one", params("Item", "openBox", {{"boxID", 40001}, {"useNum", -5}}), "common_game_praram", 1, 1,
-         6000, 200, 0},
-        {"no count at all", params("Item", "openBox", {{"boxID", 40001}, {"useNum", "two"}}), "common_game_praram", 1,
-         1, 6000, 200, 0},
-        {"a box the role lacks", params("Item", "openBox", {{"boxID", 40009}}), "item_not_enough", 1, 1, 6000, 200, 0},
-        {"the last box, one by default", params("Item", "openBox"), "success", 0, 1, 6500, 200, 0},
-        {"no box left", params("Item", "openBox"), "item_not_enough", 0, 1, 6500, 200, 0},
-        {"the package", params("Item", "openPkg", {{"packageID", 40002}, {"useNum", 1}}), "success", 0, 0, 6500, 220, 0},
-        {"no package left", params("Item", "openPkg", {{"packageID", 40002}}), "item_not_enough", 0, 0, 6500, 220, 0},
-        {"a ticket bought", params("Mall", "buyObject", {{"objectID", 45001}, {"objectCount", 1}}), "success", 0, 0,
-         6500, 200, 1},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        const Json reply = world.sendSigned(step.params, ann);
-        EXPECT_EQ(code(reply), step.code) << reply.dump().substr(0, 300);
-        const Json now = role(world, ann);
-        EXPECT_EQ(now["itemDB"].value("40001", 0), step.boxes);
-        EXPECT_EQ(now["itemDB"].value("40002", 0), step.packages);
-        EXPECT_EQ(now["roleDB"]["gold"], step.gold);
-        EXPECT_EQ(now["roleDB"]["diamond"], step.diamonds);
-        EXPECT_EQ(now["itemDB"].value("45001", 0), step.tickets);
-    }
-    // A senior draw pays its diamonds for its pet.
-    EXPECT_EQ(code(world.sendSigned(params("DrawManager", "drawSenior", {{"campID", 1}}), ann)), "success");
-    const Json drawn = role(world, ann);
-    EXPECT_EQ(drawn["roleDB"]["diamond"], 100);
-    EXPECT_EQ(drawn["petDB"].size(), start["petDB"].size() + 1);
 }
 
 // The finished tutorial steps come back in every role reply: only the table's, once each.

@@ -35,21 +35,20 @@ TEST(DevServerRoleState, DrawsAndSummoningSpendWhatTheyCostAndAddThePets) {
     ASSERT_EQ(start["roleDB"]["diamond"], 200);
     ASSERT_EQ(start["petDB"].size(), 8u);
 
-    // A senior draw costs 100 diamonds: two are paid for, the third is refused.
-    for (int i = 0; i < 2; ++i) {
-        Json drawn = send(world, ann, "DrawManager", "drawSenior", {{"campID", 1}});
-        ASSERT_EQ(drawn["code"], "success") << i;
-        const Json& drop = drawn["data"]["dropData"][0];
-        const Json pets = role(world, ann)["petDB"];
-        const std::string id = std::to_string(drop["petID"].get<int64_t>());
-        ASSERT_TRUE(pets.contains(id)) << id;
-        EXPECT_EQ(pets[id]["id"], drop["objectID"]);
-        EXPECT_EQ(pets[id]["level"], 1);
-    }
+    // A senior draw costs the price of its place in the cycle: the first 100 diamonds is
+    // paid, the second's 110 are more than the 100 left.
+    Json drawn = send(world, ann, "DrawManager", "drawSenior", {{"campID", 1}});
+    ASSERT_EQ(drawn["code"], "success");
+    const Json& drop = drawn["data"]["dropData"][0];
+    const Json pets = role(world, ann)["petDB"];
+    const std::string id = std::to_string(drop["petID"].get<int64_t>());
+    ASSERT_TRUE(pets.contains(id)) << id;
+    EXPECT_EQ(pets[id]["id"], drop["objectID"]);
+    EXPECT_EQ(pets[id]["level"], 1);
     EXPECT_EQ(send(world, ann, "DrawManager", "drawSenior", {{"campID", 1}})["code"], "role_diamond_not_enough");
     Json after = role(world, ann);
-    EXPECT_EQ(after["roleDB"]["diamond"], 0);
-    EXPECT_EQ(after["petDB"].size(), 10u) << "the refused draw added nothing";
+    EXPECT_EQ(after["roleDB"]["diamond"], 100);
+    EXPECT_EQ(after["petDB"].size(), 9u) << "the refused draw added nothing";
     EXPECT_EQ(send(world, ann, "DrawManager", "getDrawData")["data"]["drawDB"]["seniorCount"], 1)
         << "the draws record kept";
 

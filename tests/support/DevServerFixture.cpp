@@ -92,11 +92,12 @@ bool DevServerFixture::settle(double virtualSeconds) {
 }
 
 bool DevServerFixture::pumpUntil(const std::function<bool()>& condition, double virtualSeconds) {
+    // Only the virtual deadline ends the wait: every frame moves the clock (a hung answer
+    // ends its own wait), so a loaded machine that draws frames slowly still runs all the
+    // virtual time a test asked for, where a cap in real time would end a long wait early.
     const double deadline = clock().now() + virtualSeconds;
-    const auto realCap = std::chrono::steady_clock::now() + std::chrono::duration<double>(kRealTimeCapSeconds);
     while (!condition()) {
         if (clock().now() + 1e-9 >= deadline) return false;
-        if (std::chrono::steady_clock::now() > realCap) return false;
         pump();
     }
     return true;

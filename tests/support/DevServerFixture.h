@@ -7,8 +7,8 @@
 // real time, so that a loaded machine delays a test but never runs its clock out; each
 // frame then advances the virtual clock by 1/60 s and runs the main loop (which polls
 // HTTP and WebSocket), and waits briefly on the network's sockets. No test sleeps:
-// virtual time only moves frame by frame, and a real-time cap ends a loop that would
-// otherwise hang, as a failure.
+// virtual time only moves frame by frame; a wait ends on its condition or its virtual
+// deadline, and a real-time cap ends only a wait for an answer that would otherwise hang.
 #include <functional>
 #include <cstdint>
 #include <memory>

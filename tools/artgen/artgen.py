@@ -38,7 +38,17 @@ CAPTIONS = {"dodge": "Dodge", "crit": "Crit!", "crit2": "Crit!!", "launcher/load
             "ui/guild/Guild_icon_009.png": "Member",
             # The settings rows' captions, beside their switches.
             "ui/setting/set_icon_09.png": "Music", "ui/setting/set_icon_010.png": "Sound effects",
-            "ui/setting/set_icon_011.png": "Notice", "ui/setting/set_icon_012.png": "Customer service"}
+            "ui/setting/set_icon_011.png": "Notice", "ui/setting/set_icon_012.png": "Customer service",
+            # The pirate fights' banners: the damage a fight brings, the boss's camp bonus and
+            # the buffs of the two sides; the title of a won pirate or guild fight.
+            "pic/battle/advance_damage_multiple.png": "Damage", "pic/battle/pirate_damage_multiple_1.png": "Damage",
+            "pic/battle/pirate_damage_multiple_2.png": "Full damage", "pic/battle/pirate_damage_multiple_3.png": "Camp bonus",
+            "pic/battle/pirate_damage_multiple_4.png": "Buffs", "ui/public/public_667.png": "Victory",
+            # The mark over a pet its training raised; the demo's title.
+            "ui/genius/genius_001.png": "Trained!", "ui/demo/demo_title.png": "Demo",
+            # The title plates of a guild copy's and a guild treasure's groups, by their camps.
+            "ui/guild/Guild_icon_036.png": "Dawn", "ui/guild/Guild_icon_035.png": "Dusk", "ui/guild/Guild_icon_037.png": "Wild",
+            "ui/guild/Guild_icon_042.png": "Dawn", "ui/guild/Guild_icon_041.png": "Dusk", "ui/guild/Guild_icon_043.png": "Wild"}
 
 
 def base_name(name):
@@ -162,62 +172,205 @@ NAMED = {
     # The league entry's flags while no race runs and after it, at the flag's place.
     "ui/league/Leagues_bg_004.png": ("panel", (200, 180)),
     "ui/league/Leagues_bg_005.png": ("panel", (200, 180)),
+    # The battle cards' stand-ins while a fighter's own picture is missing (own and enemy).
+    "pet/battleHead/pet10001_ad1_c.png": ("pet_head", (70, 84)),
+    "pet/battleHead/pet10002_ad1_c.png": ("pet_head", (70, 84)),
+    # The bars at the screen's sides where it is wider than the game, and the life bar's fill.
+    "pic/line.png": ("panel", (20, 960)),
+    "pic/line2.png": ("panel", (20, 960)),
+    "ui/hp.png": ("bar", (300, 24)),
+    "ui/public/public_134.png": ("bar", (6, 8)),
+    # The pirate fights' banners, written as they read.
+    "pic/battle/advance_damage_multiple.png": ("caption", (300, 60)),
+    "pic/battle/pirate_damage_multiple_1.png": ("caption", (300, 60)),
+    "pic/battle/pirate_damage_multiple_2.png": ("caption", (300, 60)),
+    "pic/battle/pirate_damage_multiple_3.png": ("caption", (300, 60)),
+    "pic/battle/pirate_damage_multiple_4.png": ("caption", (300, 60)),
+    "ui/public/public_667.png": ("caption", (300, 60)),
+    "ui/genius/genius_001.png": ("caption", (160, 48)),
+    "ui/demo/demo_title.png": ("caption", (300, 80)),
+    # A guild copy's and a guild treasure's three groups (one camp each): the same place
+    # takes the picture of whichever group it shows, so the three are drawn alike in size.
+    "ui/guild/Guild_icon_026.png": ("icon", (150, 150)),
+    "ui/guild/Guild_icon_027.png": ("icon", (150, 150)),
+    "ui/guild/Guild_icon_025.png": ("icon", (150, 150)),
+    "ui/guild/Guild_icon_036.png": ("caption", (150, 36)),
+    "ui/guild/Guild_icon_035.png": ("caption", (150, 36)),
+    "ui/guild/Guild_icon_037.png": ("caption", (150, 36)),
+    "ui/guild/Guild_icon_029.png": ("pet_body", (150, 170)),
+    "ui/guild/Guild_icon_030.png": ("pet_body", (150, 170)),
+    "ui/guild/Guild_icon_028.png": ("pet_body", (150, 170)),
+    "ui/guild/Guild_icon_032.png": ("pet_body", (60, 80)),
+    "ui/guild/Guild_icon_033.png": ("pet_body", (60, 80)),
+    "ui/guild/Guild_icon_031.png": ("pet_body", (60, 80)),
+    "ui/guild/Guild_icon_042.png": ("caption", (120, 34)),
+    "ui/guild/Guild_icon_041.png": ("caption", (120, 34)),
+    "ui/guild/Guild_icon_043.png": ("caption", (120, 34)),
+    "ui/guild/Guild_icon_034.png": ("arrow", (28, 28)),
+    # Figures: the donation's guide, the guide's card, the temple's walker, a welfare cell's face.
+    "ui/guild/Guild_donate_guide.png": ("pet_body", (110, 130)),
+    "ui/guide/guide_gtn_ydjs004.png": ("pet_body", (240, 300)),
+    "ui/public/public_499.png": ("pet_body", (120, 150)),
+    "ui/welfare/welfare_200.png": ("pet_head", (100, 100)),
+    # Speech bubbles, name plates and backs.
+    "ui/guide/Dialogue_name.png": ("strip", (200, 44)),
+    "ui/guide/Dialogue_x1.png": ("panel", (300, 150)),
+    "ui/guide/Dialogue_x2.png": ("panel", (300, 150)),
+    "ui/guide/guide_004.png": ("panel", (300, 150)),
+    "ui/public/public_039.png": ("panel", (240, 80)),
+    "ui/battle/battle_007.png": ("panel", (640, 142)),
+    "ui/main/main_gtn_txk002.png": ("panel", (240, 160)),
+    "ui/public/public_060.png": ("panel", (48, 48)),
+    "ui/public/public_665.png": ("panel", (240, 160)),
+    "ui/public/public_709.png": ("panel", (96, 96)),
+    "ui/shop/shop_017.png": ("panel", (240, 160)),
+    "ui/sacred/sacred_ornament_side.png": ("panel", (30, 200)),
+    "ui/welfare/welfare_001.png": ("panel", (48, 96)),
+    "ui/welfare/welfare_002.png": ("panel", (48, 96)),
+    "ui/public/public_059.png": ("strip", (300, 44)),
+    "ui/public/public_126.png": ("strip", (160, 40)),
+    "ui/fashions/fashion_badge.png": ("strip", (40, 26)),
+    # Empty places and frames: a slot of the team, of the guild's defence, of a relic's
+    # material, of an item; a card turned face down.
+    "ui/battlePet/Pet_icon_010.png": ("frame", (100, 100)),
+    "ui/guild/guild_slot.png": ("frame", (96, 96)),
+    "ui/holy/holy_place.png": ("frame", (96, 96)),
+    "ui/genius/genius_potential_item.png": ("frame", (72, 72)),
+    "ui/mission/dungeon_091.png": ("frame", (130, 130)),
+    "ui/mission/dungeon_100.png": ("frame", (100, 100)),
+    "ui/transform/Transform_awake_item.png": ("frame", (52, 52)),
+    "ui/public/public_500_6.png": ("frame", (100, 100)),
+    "ui/public/public_508.png": ("frame", (100, 100)),
+    "ui/public/public_509.png": ("frame", (100, 100)),
+    "ui/public/public_510.png": ("frame", (100, 100)),
+    "ui/public/public_511.png": ("frame", (100, 100)),
+    "ui/public/public_512.png": ("frame", (100, 100)),
+    "ui/public/public_190.png": ("frame", (120, 160)),
+    # The dimming over an icon that cannot be chosen, the glow over a picked reward and the
+    # guide's mark on what to tap.
+    "ui/public/public_icon_dark.png": ("mask", (100, 100)),
+    "ui/public/public_179.png": ("highlight", (116, 116)),
+    "ui/public/public_546.png": ("highlight", (90, 90)),
+    # The formation view's toggle (up and pressed) and a button's disabled face.
+    "ui/public/public_116.png": ("panel", (360, 90)),
+    # The energy battle's crystals, at their place on an opponent's card.
+    "ui/energy/Energy_bt_006.png": ("icon", (110, 110)),
+    "ui/energy/Energy_bt_007.png": ("icon", (110, 110)),
+    "ui/energy/Energy_bt_008.png": ("icon", (110, 110)),
+    "ui/main/main_011.png": ("button", (120, 64)),
+    "ui/main/main_012.png": ("button", (120, 64)),
+    "ui/public/public_239.png": ("button", (160, 64)),
 }
 
-# The city's system icons (its row of icons, the two fold-out menus, the top-up column)
-# carry the word of the system they open, which a code glyph would not tell a player.
+# The city's system icons (its row of icons, the two fold-out menus, the top-up column) and
+# the hubs' function buttons show what they open, with the system's word on a plate at their
+# foot where nothing beside them names it: (kind, word), word None where a label does.
+SYSTEM_ICONS = {
+    "ui/main/main_020.png": ("bell", "Events"),            # the welfare hub
+    "ui/main/main_021.png": ("checklist", "Tasks"), "ui/main/main_022.png": ("calendar:7", "7 Days"),
+    "ui/main/main_023.png": ("shop", "Shop"), "ui/main/main_024.png": ("gift", "Gifts"),
+    "ui/main/main_025.png": ("box:3", "Awards"), "ui/main/main_031.png": ("wheel", "Wheel"),
+    "ui/main/main_032.png": ("purse", "Fund"),             # the fund's rebate
+    "ui/main/main_033.png": ("podium", "Ranks"),           # the rank races, and the first top-up gift
+    "ui/main/main_034.png": ("piggy", "Rebate"), "ui/main/main_036.png": ("orb", "Awake"),
+    "ui/main/main_037.png": ("lantern", "Festival"), "ui/main/main_038.png": ("calendar:15", "Events"),
+    "ui/main/main_039.png": ("firework", "Login"),         # the level login gift
+    "ui/main/main_040.png": ("calendar", "Sign-in"),       # the daily sign-in
+    "ui/main/main_041.png": ("tag", "Sale"), "ui/main/main_042.png": ("flag", "Event"),
+    "ui/main/main_043.png": ("star", "Days"),              # the register-day top-up reward
+    "ui/main/main_045.png": ("dice", "Fortune"),
+    # The rank races: by top-up, by power and by level.
+    "ui/main/main_046.png": ("podium:gem", "Top-up"), "ui/main/main_047.png": ("podium:power", "Power"),
+    "ui/main/main_048.png": ("podium:level", "Level"),
+    "ui/main/main_052.png": ("rosette", "Titles"), "ui/main/main_053.png": ("crown", "VIP"),
+    "ui/main/main_054.png": ("cog", "Settings"), "ui/main/main_055.png": ("paw", "B.Pets"),
+    "ui/main/main_giftBag.png": ("gift", "Gifts"), "ui/main/yingxiong.png": ("pet", "Pets"),
+    "ui/main/zhuangbei.png": ("helm", "Gear"), "ui/main/shengqi.png": ("chalice", "Relics"),
+    "ui/main/haoyou.png": ("people", "Friends"), "ui/main/paihangbang.png": ("trophy", "Ranks"),
+    "ui/main/tujian.png": ("album", "Album"), "ui/main/xingzuo.png": ("constellation", "Stars"),
+    "ui/main/huishou.png": ("forge", "Recycle"), "ui/main/juntuan.png": ("hall", "Guild"),
+    "ui/funcs/zhuanhuanqi.png": ("swap", "Change"),
+    # The top-up button beside the diamonds.
+    "ui/shop/shop_001.png": ("gem", "Top up"),
+    # The hubs' own icons, named under them by their cell.
+    "ui/funcs/funcs_haoyou.png": ("people", None), "ui/funcs/funcs_tujian.png": ("album", None),
+    "ui/funcs/jinglingpeiyang.png": ("pet", None), "ui/funcs/jinglingzhaohuan.png": ("ticket", None),
+    "ui/funcs/zhuangbeiqianghua.png": ("anvil", None), "ui/funcs/liaotian.png": ("bubble", None),
+    "ui/funcs/luntan.png": ("scroll", None),
+    # The adventure hub's notices, each over its line.
+    "ui/funcs/jizhanshengyu.png": ("swords", None), "ui/funcs/minebase.png": ("pickaxe", None),
+    "ui/funcs/minebasereward.png": ("crystal", None), "ui/funcs/nengyuanzhan.png": ("bolt", None),
+    "ui/funcs/winreward.png": ("trophy", None), "ui/mijing/baozang.png": ("box_ready:3", None),
+    "ui/mijing/reset.png": ("refresh", None), "ui/corsair/bossEnter.png": ("skull", None),
+    "ui/mission/dungeon_040.png": ("bag", None),
+    # The guild hall's ranking and notice, and the guild war's report, ranking and rewards.
+    "ui/guild/Guild_rank.png": ("trophy", "Ranks"), "ui/guild/Guild_notice.png": ("scroll", "Notice"),
+    "ui/guild/guild_report.png": ("scroll", "Report"), "ui/guild/guild_ranks.png": ("trophy", "Ranks"),
+    "ui/guild/guild_reward.png": ("box:3", "Rewards"),
+    # The handbook's camp tabs.
+    "ui/handbook/camp_1.png": ("sun", "Dawn"), "ui/handbook/camp_2.png": ("moon", "Dusk"),
+    "ui/handbook/camp_3.png": ("leaf", "Wild"),
+    # The league ranking's reward tab, the guild copy's award and reset buttons.
+    "ui/league/Leagues_tab_reward.png": ("box:3", "Rewards"),
+    "ui/guild/Guild_copy_award.png": ("box:2", "Award"), "ui/guild/Guild_copy_reset.png": ("refresh", "Reset"),
+}
+
+# Marks and stamps that are a word or a sign of their own: the glyph is the picture.
 ICON_WORDS = {
-    "ui/main/main_020.png": "Sign-in", "ui/main/main_021.png": "Tasks", "ui/main/main_022.png": "7 Days",
-    "ui/main/main_023.png": "Shop", "ui/main/main_024.png": "Gifts", "ui/main/main_025.png": "Awards",
-    "ui/main/main_031.png": "Wheel", "ui/main/main_033.png": "Ranks", "ui/main/main_034.png": "Rebate",
-    "ui/main/main_036.png": "Awake", "ui/main/main_037.png": "Festival", "ui/main/main_038.png": "Events",
-    "ui/main/main_041.png": "Sale", "ui/main/main_042.png": "Event", "ui/main/main_045.png": "Fortune",
-    "ui/main/main_052.png": "Titles", "ui/main/main_053.png": "VIP", "ui/main/main_054.png": "Settings",
-    "ui/main/main_055.png": "B.Pets", "ui/main/main_giftBag.png": "Gifts", "ui/main/yingxiong.png": "Pets",
-    "ui/main/zhuangbei.png": "Gear", "ui/main/shengqi.png": "Relics", "ui/main/haoyou.png": "Friends",
-    "ui/main/paihangbang.png": "Ranks", "ui/main/tujian.png": "Album", "ui/funcs/zhuanhuanqi.png": "Change",
-    # The lists' sale button, and the lock over a gear slot the role is not yet high enough for.
+    # The lists' sale button.
     "ui/public/public_621.png": "Sell",
-    "ui/public/public_555.png": "Lock",
-    # The campaign's stars, boxes and marks.
-    "ui/mission/dungeon_055.png": "\u2606", "ui/mission/dungeon_056.png": "\u2605",
-    "ui/mission/mission_05.png": "Open", "ui/mission/mission_06.png": "Box", "ui/mission/mission_03.png": "Done",
-    "ui/mission/mission_04.png": "Now", "ui/mission/dungeon_030.png": "Box 2", "ui/mission/dungeon_031.png": "Open",
-    "ui/mission/dungeon_032.png": "Box 2", "ui/mission/dungeon_033.png": "Box 3", "ui/mission/dungeon_034.png": "Open",
-    "ui/mission/dungeon_035.png": "Box 3", "ui/mission/dungeon_036.png": "Box 1", "ui/mission/dungeon_037.png": "Open",
-    "ui/mission/dungeon_038.png": "Box 1", "ui/mission/dungeon_081.png": "\u25c6", "ui/mission/dungeon_082.png": "\u25c6",
-    "ui/mission/dungeon_083.png": "Award", "ui/mission/dungeon_092.png": "\u2713", "ui/mission/dungeon_096.png": "Passed",
-    # The medals of the first three places on the boards.
-    "ui/public/public_211.png": "1", "ui/public/public_212.png": "2", "ui/public/public_213.png": "3",
-    # The guild hall: the marks over its buildings, its help, ranking and notice.
+    # The campaign's marks: the title's ornaments, and the stamps of a stage passed, the one
+    # being played and a chapter passed.
+    "ui/mission/dungeon_081.png": "\u25c6", "ui/mission/dungeon_082.png": "\u25c6",
+    "ui/mission/mission_03.png": "Done", "ui/mission/mission_04.png": "Now", "ui/mission/dungeon_096.png": "Passed",
+    # The guild hall: the marks over its buildings and its help.
     "ui/guild/Guild_icon_045.png": "New", "ui/guild/Guild_icon_046.png": "New", "ui/guild/Guild_icon_047.png": "Apply",
     "ui/guild/Guild_icon_048.png": "Award", "ui/guild/Guild_icon_050.png": "Sign", "ui/guild/Guild_icon_051.png": "Signed",
-    "ui/guild/Guild_icon_052.png": "War", "ui/guild/Guild_help.png": "?", "ui/guild/Guild_rank.png": "Ranks",
-    "ui/guild/Guild_notice.png": "Notice",
-    # The league: the mark over a beaten opponent and the points a win brings.
-    "ui/league/Leagues_icon_beaten.png": "Beaten", "ui/league/Leagues_icon_score.png": "P",
+    "ui/guild/Guild_icon_052.png": "War", "ui/guild/Guild_help.png": "?",
+    # The league: the mark over a beaten opponent and the award stamps.
+    "ui/league/Leagues_icon_beaten.png": "Beaten",
     "ui/league/Leagues_icon_unreached.png": "Not yet", "ui/league/Leagues_icon_claimed.png": "Claimed",
-    "ui/league/Leagues_icon_vip.png": "VIP", "ui/league/Leagues_tab_reward.png": "Rewards",
     "ui/title/callname_1.png": "Champion",
-    # The guild list: the full mark and the chosen emblem's check.
+    # The guild list's full mark.
     "ui/guild/Guild_full.png": "Full",
-    "ui/guild/Guild_check.png": "\u2713",
-    # The guild war's map and territory: their help, report, ranking and reward buttons.
-    "ui/guild/guild_war_help.png": "?", "ui/guild/guild_report.png": "Report", "ui/guild/guild_ranks.png": "Ranks",
-    "ui/guild/guild_reward.png": "Rewards",
+    # The guild war's map and territory: their help, and the stages of a war.
+    "ui/guild/guild_war_help.png": "?",
     "ui/guild/guild_stage1.png": "Sign-up", "ui/guild/guild_stage2.png": "Prepare", "ui/guild/guild_stage3.png": "Fight",
     "ui/guild/guild_stage4.png": "Result", "ui/guild/guild_stage_arrow.png": "\u25b2",
-    # The currency shops' header marks: the league shop's medals and the arena's own.
-    "ui/league/Leagues_icon_001.png": "Medals", "ui/arena/Arena_shop_talk.png": "Shop",
-    # The guild donation's fourth chest, closed, full and opened, and its donated mark.
-    "ui/mission/dungeon_039.png": "Box 4", "ui/mission/dungeon_043.png": "Box 4", "ui/mission/dungeon_044.png": "Open",
-    "ui/guild/Guild_donate_done.png": "Donated", "ui/guild/Guild_donate_tick.png": "\u2713",
+    # The guild donation's donated mark.
+    "ui/guild/Guild_donate_done.png": "Donated",
     # A pet standing as an ally on the development list; the sacred room's places 1 to 5;
-    # the stamp over an award not yet within reach.
+    # the stamps over an award taken and one not yet within reach.
     "ui/public/public_155.png": "Ally",
     "ui/battlePet/Pet_icon_005.png": "1", "ui/battlePet/Pet_icon_006.png": "2", "ui/battlePet/Pet_icon_007.png": "3",
     "ui/battlePet/Pet_icon_008.png": "4", "ui/battlePet/Pet_icon_009.png": "5",
-    "ui/guild/Guild_icon_024.png": "Not yet",
+    "ui/guild/Guild_icon_024.png": "Not yet", "ui/guild/Guild_icon_023.png": "Taken",
+    "ui/guild/Guild_icon_taken.png": "Taken", "ui/guild/Guild_icon_pass.png": "Passed",
+    "ui/energy/Energy_claimed.png": "Claimed", "ui/energy/Energy_not_reached.png": "Not yet",
+    # The plates beside a player's VIP level.
+    "ui/corsair/corsair_vip.png": "VIP", "ui/energy/Energy_vip.png": "VIP", "ui/mijing/Uncharted_vip.png": "VIP",
+    "ui/mineBase/mine_vip.png": "VIP", "ui/sacred/sacred_vip.png": "VIP", "ui/top/vip.png": "VIP",
+    "ui/league/Leagues_icon_vip.png": "VIP",
+    # Stamps: a sweep that dropped nothing, a fallen boss or fighter, a mine at its top level,
+    # a battle pet in the team or standing as an ally, an outfit or title worn, a title owned,
+    # a pet's combo, three wins in a row, the versus of a fight, a sacred battle won or lost.
+    "ui/arena/arena_no_drop.png": "No drop", "ui/corsair/Pirates_icon_dead.png": "Defeated",
+    "ui/sacred/sacred_dead.png": "Fallen", "ui/mineBase/mine_max.png": "Max",
+    "ui/battlePet/Pet_icon_016.png": "In team", "ui/battlePet/Pet_icon_017.png": "Ally",
+    "ui/fashions/fashion_worn.png": "Worn", "ui/title/Title_icon_010.png": "Worn",
+    "ui/title/Title_icon_010_b.png": "Owned", "ui/team/combo.png": "Combo", "ui/sacred/sacred_win3.png": "3 wins",
+    "ui/public/public_081.png": "VS", "ui/public/public_116_a.png": "Win", "ui/public/public_116_b.png": "Loss",
+    # The adventure hub's tags over a notice: a new chance, and an award waiting.
+    "ui/public/public_261.png": "Hot", "ui/public/public_260.png": "Award",
+    # The help of the star rise, the battle guide's skip, the "more" of the expedition's
+    # list, the guild copy's extra challenges and the side tab of the city's icon row.
+    "ui/equip/star_help.png": "?", "ui/public/public_669.png": "Skip", "ui/expedition/expedition_dots.png": "\u2026",
+    "ui/guild/Guild_copy_add.png": "+", "ui/main/main_more.png": "More",
+    # The stamp over a guild copy's fallen boss.
+    "ui/guild/Guild_icon_039.png": "Defeated",
+    # The places of a team's effects in an item's details, first to fifth.
+    "ui/team/team_1006.png": "1", "ui/team/team_1007.png": "2", "ui/team/team_1008.png": "3",
+    "ui/team/team_1009.png": "4", "ui/team/team_1010.png": "5",
 }
 
 # Pictures named by the code or a layout that show an object of a kind (the table rows'
@@ -246,7 +399,98 @@ FILE_KINDS = {
     "#obtainWay/obtainWay_21_b.png": "leaf", "#obtainWay/obtainWay_22_b.png": "blade",
     "#obtainWay/obtainWay_30_b.png": "idol",
     "#item/item001_b.png": "coins", "#item/item003_b.png": "trophy",
-    "ui/hp.png": None,  # the fill of a life bar, not a mark of life
+    # The marks of the screens: a lock, ticks, stars lit and not, medals of the first three
+    # places, a fate's bond, points, the headers' medals, a speech.
+    "ui/public/public_555.png": "lock", "ui/guild/Guild_check.png": "check", "ui/guild/Guild_donate_tick.png": "check",
+    "ui/mission/dungeon_092.png": "check", "ui/equip/star_cost_tick.png": "check", "ui/public/public_532.png": "check",
+    "ui/genius/genius_mode_mark.png": "check", "ui/guild/Guild_choose_mark.png": "check",
+    "ui/sacred/Sanctuary_icon_001.png": "check", "ui/battlePet/Pet_icon_018.png": "check",
+    "ui/awake/Awaken_icon_001.png": "check",
+    "ui/mission/dungeon_055.png": "star", "ui/mission/dungeon_056.png": "star", "ui/awake/Awaken_icon_005.png": "star",
+    "ui/public/public_211.png": "medal", "ui/public/public_212.png": "medal", "ui/public/public_213.png": "medal",
+    "pet/petRelated/petYuanfen.png": "heart", "ui/league/Leagues_icon_score.png": "trophy",
+    "ui/league/Leagues_icon_001.png": "medal", "ui/arena/Arena_shop_talk.png": "bubble",
+    # The treasure boxes of a row (the first to the fourth): shut, ready to open, opened.
+    "ui/mission/dungeon_038.png": "box:1", "ui/mission/dungeon_036.png": "box_ready:1", "ui/mission/dungeon_037.png": "box_open:1",
+    "ui/mission/dungeon_032.png": "box:2", "ui/mission/dungeon_030.png": "box_ready:2", "ui/mission/dungeon_031.png": "box_open:2",
+    "ui/mission/dungeon_035.png": "box:3", "ui/mission/dungeon_033.png": "box_ready:3", "ui/mission/dungeon_034.png": "box_open:3",
+    "ui/mission/dungeon_039.png": "box:4", "ui/mission/dungeon_043.png": "box_ready:4", "ui/mission/dungeon_044.png": "box_open:4",
+    "ui/mission/mission_06.png": "box:1", "ui/mission/mission_05.png": "box_open:1", "ui/mission/dungeon_083.png": "box:4",
+    "ui/battle/battle_021.png": "box:1", "ui/public/public_255.png": "box:1", "ui/guild/Guild_icon_treasure.png": "box:3",
+    "pic/box1.png": "box:3", "pic/box2.png": "box_open:3",
+    # A guild's emblem: its plate (three colours) and the sign on it (three signs).
+    "ui/guild/Guild_icon_001.png": "crest", "ui/guild/Guild_icon_002.png": "crest", "ui/guild/Guild_icon_003.png": "crest",
+    "ui/guild/Guild_icon_004.png": "wolf", "ui/guild/Guild_icon_005.png": "crown", "ui/guild/Guild_icon_006.png": "swords",
+    # A pet's type (attacker, defender, supporter) on its cards and icons.
+    "pet/petRelated/petType_1.png": "blade", "pet/petRelated/petType_2.png": "shield",
+    "pet/petRelated/petType_3.png": "heart",
+    "ui/team/tc1.png": "blade", "ui/team/tc2.png": "shield", "ui/team/tc3.png": "heart",
+    # The three camps (Dawn, Dusk and Wild) wherever a pet's or a copy's camp shows.
+    "ui/public/public_240.png": "sun", "ui/public/public_241.png": "moon", "ui/public/public_242.png": "leaf",
+    "ui/guild/Guild_icon_026.png": "sun", "ui/guild/Guild_icon_027.png": "moon", "ui/guild/Guild_icon_025.png": "leaf",
+    # The guild war's city: built, not built, destroyed, and the own and other flags over it;
+    # the guild's contribution; the lines of the own side and the other in the battle messages.
+    "ui/guild/guild_build.png": "castle", "ui/guild/guild_notBuild.png": "castle", "ui/guild/guild_destroy.png": "burst",
+    "ui/guild/guild_flag1.png": "flag", "ui/guild/guild_flag2.png": "flag", "ui/guild/Guild_icon_contri.png": "heart",
+    "ui/battle/battle_025.png": "flag", "ui/battle/battle_026.png": "flag",
+    # The mines: open to all, the own one, and the mark of a pet digging.
+    "ui/mineBase/Mining_icon_001.png": "people", "ui/mineBase/Mining_icon_002.png": "flag",
+    "ui/mineBase/Mining_icon_003.png": "pickaxe",
+    # The sacred room's captain and power; a skill's mark (the outfit's skills, the
+    # transform's, a battle pet's active and passive skills); the enhance masters; a pet that
+    # can be advanced; the refine mark; the picked reward.
+    "ui/sacred/Sanctuary_icon_002.png": "crown", "ui/sacred/sacred_power.png": "bolt",
+    "ui/guild/guild_icon_015.png": "bolt", "ui/transform/Transform_skill.png": "bolt",
+    "ui/public/public_181.png": "bolt", "ui/public/public_182.png": "shield",
+    "ui/public/public_201.png": "anvil", "ui/team/img_tip01.png": "star", "ui/public/public_052.png": "sparkle",
+    "ui/public/public_245.png": "star", "ui/public/public_531.png": "refresh", "ui/public/public_208.png": "star",
+    # The plus marks of an empty place (an awakening item to add, green and yellow; a battle pet).
+    "ui/awake/Awaken_plus_green.png": "plus", "ui/awake/Awaken_plus_yellow.png": "plus", "ui/public/public_541.png": "plus",
+    # The pet's training attributes, in the order of its lines: hit points, attack, defence
+    # and magic defence (a shield of the magic's colour).
+    "ui/genius/genius_train_icon_1.png": "heart", "ui/genius/genius_train_icon_2.png": "blade",
+    "ui/genius/genius_train_icon_3.png": "shield", "ui/genius/genius_train_icon_4.png": "shield",
+    # The dots of the maps' paths, the star chart's, the temple's and the title's.
+    "ui/constellation/constellation_dot.png": "dot", "ui/mijing/Uncharted_dot.png": "dot",
+    "ui/temple/temple_dot.png": "dot", "ui/title/Title_dot.png": "dot",
+    # The secret realm's four scenes, and the empty bag.
+    "ui/mijing/Uncharted_scene_1.png": "leaf", "ui/mijing/Uncharted_scene_2.png": "snowflake",
+    "ui/mijing/Uncharted_scene_3.png": "flame", "ui/mijing/Uncharted_scene_4.png": "moon",
+    "ui/public/public_718.png": "bag",
+    # The album's picture of an outfit still to come.
+    "pet/mecha/mechaList.png": "mantle",
+    # A relic's type: fragments, and the two kinds of relics.
+    "ui/public/public_276.png": "shard", "ui/public/public_534.png": "idol", "ui/public/public_533.png": "chalice",
+    # A pet of no type; the secret realm map's box; the stars of a battle's boxes.
+    "ui/team/tc0.png": "dot", "ui/mijing/Uncharted_icon_005.png": "box:3", "ui/mission/dungeon_094.png": "star",
+    # The energy battle's crystals, by the energy an opponent holds: small, more, most.
+    "ui/energy/Energy_bt_006.png": "crystal", "ui/energy/Energy_bt_007.png": "crystal",
+    "ui/energy/Energy_bt_008.png": "crystal",
+}
+
+# Marks whose colour tells them apart where they share a kind.
+FILE_COLOURS = {
+    "ui/mission/dungeon_055.png": (110, 116, 130),                      # a star not won
+    "ui/public/public_211.png": (236, 184, 44), "ui/public/public_212.png": (190, 198, 212),
+    "ui/public/public_213.png": (196, 120, 60),
+    "ui/guild/Guild_icon_001.png": (60, 110, 200), "ui/guild/Guild_icon_002.png": (200, 60, 60),
+    "ui/guild/Guild_icon_003.png": (60, 160, 90),
+    "ui/guild/guild_notBuild.png": (110, 112, 120), "ui/team/tc0.png": (150, 154, 166),
+    "ui/guild/guild_flag1.png": (60, 120, 230), "ui/battle/battle_025.png": (60, 120, 230),   # own side
+    "ui/awake/Awaken_plus_yellow.png": (250, 210, 70),
+    "ui/genius/genius_train_icon_4.png": (180, 110, 250),
+    "ui/energy/Energy_bt_006.png": (90, 170, 250), "ui/energy/Energy_bt_007.png": (180, 110, 250),
+    "ui/energy/Energy_bt_008.png": (250, 190, 60),
+}
+
+# Pictures that are an arrow, and the way each points.
+ARROWS = {
+    "ui/awake/Awaken_icon_002.png": "right", "ui/battlePet/Pet_icon_004.png": "up", "ui/main/main_013.png": "down",
+    "ui/arena/arena_continue.png": "right", "ui/equip/equip_cap.png": "right", "ui/equip/equip_next.png": "right",
+    "ui/equip/equip_side_left.png": "left", "ui/equip/equip_side_right.png": "right",
+    "ui/equipInfo/equipInfo_side_left.png": "left", "ui/equipInfo/equipInfo_side_right.png": "right",
+    "ui/public/public_080.png": "right", "ui/guide/guide_gtn_jt002.png": "down", "ui/public/public_85.png": "down",
+    "ui/Genius/growup_045.png": "down", "ui/team/img_tip.png": "up", "ui/guild/Guild_icon_034.png": "down",
 }
 # The last word of a picture's name that says what it shows ("icon_gold", "mine_diamond").
 NAME_KINDS = {"gold": "coins", "diamond": "gem", "coin": "coin", "hp": "flask", "mp": "bolt", "exp": "book",
@@ -269,6 +513,8 @@ def kind_of(pic):
     """The object a picture shows, or None where a glyph stands for it."""
     if pic.kind:
         return pic.kind
+    if pic.file in SYSTEM_ICONS:
+        return SYSTEM_ICONS[pic.file][0]
     for key in (pic.name, pic.file):
         if key in FILE_KINDS:
             return FILE_KINDS[key]
@@ -276,11 +522,26 @@ def kind_of(pic):
     return NAME_KINDS.get(words[-1]) if words else None
 
 
+# The roles drawn as something of their own; a picture of any other role is an icon.
+DRAWN_ROLES = {"background", "panel", "strip", "button", "bar", "clear", "mask", "highlight", "frame",
+               "quality_ring", "quality_frame", "quality_plate", "quality_badge", "pet_card", "pet_body",
+               "pet_head", "caption", "effect", "stencil", "building", "arrow", "sheet", "digits"}
+
+
+def shows_code(pic):
+    """Whether a picture is drawn as a short code made from its name: an icon with no
+    picture of its kind and no word or sign of its own."""
+    role, _ = decide(pic)
+    return (role not in DRAWN_ROLES and pic.file not in DIGIT_ATLASES and pic.file not in RED_POINTS
+            and pic.file not in ICON_WORDS and not kind_of(pic))
+
+
 # Bars whose colour tells whose they are: the own side's life is green, the enemy's red.
 BAR_COLOURS = {"ui/battle/battle_010.png": (70, 210, 90), "ui/battle/battle_011.png": (230, 60, 50)}
 
 # The marks that something waits behind a button.
-RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png"}
+RED_POINTS = {"ui/public/public_551.png", "ui/public/public_red_point.png", "ui/corsair/corsair_red_point.png",
+              "ui/energy/Energy_red.png", "ui/guild/Guild_copy_red.png"}
 
 # The close buttons of the dialogs, which carry no title of their own.
 CLOSE_BUTTONS = {"ui/public/btn_close.png", "ui/mijing/Uncharted_close.png",
@@ -325,6 +586,7 @@ PLATE_WORDS = {"ui/battlePet/Pet_bt_002.png": "Change", "ui/public/click_continu
 # Looks of pictures whose names do not tell them.
 LOOKS = {
     "ui/battle/battle_016.png": "down",  # the tab not chosen
+    "ui/main/main_012.png": "down", "ui/public/public_239.png": "off",
     "ui/transform/Transform_tab_no.png": "down",
 }
 
@@ -336,9 +598,11 @@ def decide(pic):
     role, sizes = pic.role, pic.sizes
     name = pic.file.lower()
     base = base_name(name)
-    biggest = max(sizes, key=lambda s: s[0] * s[1]) if sizes else None
+    biggest = max(sizes, key=lambda s: s[0] * s[1]) if sizes else pic.place
     if role == "picture" and "mask" in base:
         return "mask", (16, 16)
+    if pic.file in ARROWS:
+        return "arrow", tuple(biggest) if biggest else (40, 30)
     if role in ("picture", "button") and "arrow" in base:
         # An arrow is drawn as one, pointing the way its name says (right when it says none).
         return "arrow", tuple(biggest) if biggest else (40, 30)
@@ -489,14 +753,30 @@ class ArtWriter:
             return img
         if role == "arrow":
             base = base_name(pic.file.lower())
-            way = next((k for k in ("left", "up", "down") if k in base), "right")
+            way = ARROWS.get(pic.file) or next((k for k in ("left", "up", "down") if k in base), "right")
             return painter.arrow(w, h, way)
         if pic.file in RED_POINTS:
             return painter.red_point(w, h)
         kind = kind_of(pic)
         if kind and pic.file not in ICON_WORDS:
             import pictures
-            return pictures.draw(w, h, kind, painter.QUALITY.get(pic.quality), str(seed))
+            colour = FILE_COLOURS.get(pic.file) or painter.QUALITY.get(pic.quality)
+            word = SYSTEM_ICONS.get(pic.file, (None, None))[1]
+            if not word:
+                return pictures.draw(w, h, kind, colour, str(seed))
+            from PIL import Image
+            img = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+            if w >= 2 * h:
+                # A wide tab: the picture at its left, the word on a plate beside it.
+                img.alpha_composite(painter.caption(w - h * 3 // 4, h * 3 // 5, word), (h * 3 // 4, h // 5))
+                img.alpha_composite(pictures.draw(h, h, kind, colour, str(seed)), (0, 0))
+                return img
+            # The picture above, the system's word on a plate across its foot.
+            plate = max(12, h * 3 // 10)
+            side = h - plate + plate // 3
+            img.alpha_composite(pictures.draw(w, side, kind, colour, str(seed)), (0, 0))
+            img.alpha_composite(painter.caption(w, plate, word), (0, h - plate))
+            return img
         colour = painter.QUALITY.get(pic.quality) if pic.quality is not None else painter.colour_by_word(pic.file)
         return painter.badge(w, h, str(seed), ICON_WORDS.get(pic.file) or glyph_of(str(seed)), colour)
 

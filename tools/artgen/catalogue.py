@@ -31,6 +31,10 @@ DIGIT_ATLASES = {
     "ui/numbers/num_y.png": (31, 40, "0123456789:", (255, 214, 90)),
     "ui/public/num_01.png": (16, 24, "0123456789", (255, 255, 255)),
     "pet/comCard/number.png": (24, 28, "0123456789", (255, 230, 160)),
+    "ui/numbers/fc_number_0_9.png": (32, 32, "0123456789", (255, 214, 90)),
+    # The pirate multipliers' sign and point, beside the yellow digits.
+    "pic/battle/num_y_multiple.png": (31, 40, "\u00d7", (255, 214, 90)),
+    "pic/battle/pirate_mul.png": (16, 40, ".", (255, 214, 90)),
 }
 
 QUALITIES = range(0, 7)  # a quality is clamped to 0..6; 0 is the unrated one
@@ -69,6 +73,8 @@ FALLBACK_KINDS = {"holy": "idol", "mecha": "mantle", "wakeItem": "orb"}
 CURRENCY = 9  # the item type of the currencies, which wear their own colours
 
 PICTURE_LITERAL = re.compile(r'"#?([A-Za-z0-9_][A-Za-z0-9_./-]*\.(?:png|jpg))"')
+# A brace list of two or more picture names and nothing else.
+PICTURE_LIST = re.compile(r'\{((?:\s*"[A-Za-z0-9_./-]+\.(?:png|jpg)"\s*,){1,}\s*"[A-Za-z0-9_./-]+\.(?:png|jpg)"\s*,?\s*)\}')
 PICTURE_IN_TEXT = re.compile(r'\[image=([A-Za-z0-9_][A-Za-z0-9_./-]*\.(?:png|jpg))\]')
 
 
@@ -85,6 +91,7 @@ class Picture:
         self.kind = None          # the object its icon shows ("coins", "blade", "star:6")
         self.sources = set()
         self.text_colours = set()  # colours of the text the layouts write over it
+        self.place = None         # [w, h] of the place it shares with the pictures named beside it
 
     @property
     def is_frame(self):
@@ -128,6 +135,7 @@ class Catalogue:
         self._armatures()
         self._code_literals()
         self._tables()
+        self._places()
         return self
 
     def _rel(self, path):
@@ -252,6 +260,33 @@ class Catalogue:
                 self.add(("#" if frame else "") + match.group(1), "picture", source)
             for match in PICTURE_IN_TEXT.finditer(text):
                 self.add(match.group(1), "picture", source)
+
+    def _places(self):
+        """Pictures the code lists together ({"box_shut.png", "box_ready.png", "box_open.png"})
+        take turns in one place: one that no layout sizes takes the size of the first of its
+        list that a layout does, so a mark keeps its size when it changes."""
+        groups = []
+        for path in sorted(glob.glob(os.path.join(self.root, "src", "**", "*.*"), recursive=True)):
+            if not path.endswith((".cpp", ".h")) or os.sep + "platform" + os.sep in path:
+                continue
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            for match in PICTURE_LIST.finditer(text):
+                group = [self.pictures.get(n) for n in re.findall(r'"([^"]+)"', match.group(1))]
+                groups.append([p for p in group if p is not None])
+        # A place found through one list passes on to the lists that share a picture with it.
+        changed = True
+        while changed:
+            changed = False
+            for group in groups:
+                sized = [p for p in group if p.sizes] or [p for p in group if p.place]
+                if not sized:
+                    continue
+                size = list(max(sized[0].sizes, key=lambda s: s[0] * s[1])) if sized[0].sizes else sized[0].place
+                for pic in group:
+                    if not pic.sizes and pic.place is None:
+                        pic.place = size
+                        changed = True
 
     def texts(self):
         """{text id: English text} of the text tables."""

@@ -27,6 +27,17 @@ NATURAL = {
     "tower": (150, 160, 230), "forge": (230, 110, 50), "hall": (214, 170, 84), "flag": (220, 70, 60),
     "target": (220, 60, 60), "wing": (200, 230, 255), "burst": (255, 150, 40), "shield": (120, 170, 230),
     "armour": (170, 180, 200), "blade": (200, 210, 226), "people": (120, 190, 255),
+    # the system icons and marks
+    "calendar": (220, 70, 70), "checklist": (150, 110, 70), "scroll": (170, 110, 60), "wheel": (150, 100, 60),
+    "podium": (236, 190, 60), "piggy": (245, 150, 170), "purse": (150, 110, 60), "lantern": (230, 60, 50),
+    "tag": (240, 120, 60), "dice": (220, 50, 60), "rosette": (236, 184, 44), "cog": (160, 170, 186),
+    "paw": (196, 128, 70), "pet": (240, 170, 90), "album": (90, 150, 230), "constellation": (255, 226, 120),
+    "swap": (110, 200, 240), "pickaxe": (170, 176, 190), "skull": (120, 110, 100), "dot": (255, 214, 90),
+    "plus": (110, 220, 110), "bell": (240, 196, 60), "firework": (240, 90, 160), "crest": (60, 110, 200),
+    "wolf": (150, 156, 170), "box": (204, 134, 62), "box_ready": (204, 134, 62),
+    "box_open": (204, 134, 62), "sun": (250, 190, 50), "moon": (200, 210, 240),
+    "bag": (176, 120, 70), "orb": (170, 110, 240), "refresh": (80, 160, 235), "idol": (214, 170, 84),
+    "chalice": (120, 190, 230),
 }
 DEFAULT = (190, 190, 200)
 S = 4  # drawn this many times larger, then scaled down
@@ -687,6 +698,253 @@ def burst(p):
     p.poly(star_points(0.5, 0.5, 0.26, 0.12, 8, turn=-67.5), fill=p.light, outline=False)
 
 
+# The system icons and marks: what a function opens, and the marks over a screen's parts.
+
+# A treasure box by its tier (the first, second, third and fourth box of a row), shut, ready
+# to open (a glow behind it) or opened.
+CHEST_TIERS = {1: (196, 126, 70), 2: (176, 186, 204), 3: (236, 190, 60), 4: (176, 110, 240)}
+
+
+def _chest_body(p, tier):
+    """The box shut: its lid wears the tier's colour."""
+    lid = CHEST_TIERS.get(tier, CHEST_TIERS[1]) + (255,)
+    p.rect(0.12, 0.46, 0.88, 0.88, fill=CHEST)
+    p.d.chord(p.box(0.12, 0.2, 0.88, 0.72), 180, 360, fill=lid, outline=p.dark, width=p.line)
+    p.rect(0.12, 0.44, 0.88, 0.52, fill=(90, 70, 50, 255))
+    p.rect(0.43, 0.4, 0.57, 0.62, fill=(250, 220, 110, 255))
+    p.rect(0.48, 0.48, 0.52, 0.56, fill=p.dark, outline=False)
+
+
+def box(p, tier=1):
+    _chest_body(p, tier)
+
+
+def box_ready(p, tier=1):
+    for r, a in ((0.48, 110), (0.4, 170), (0.32, 230)):
+        p.circle(0.5, 0.5, r, fill=(255, 236, 140, a), outline=False)
+    _chest_body(p, tier)
+    p.poly(star_points(0.8, 0.2, 0.1, 0.035, 4), fill=(255, 250, 210, 255), outline=False)
+
+
+def box_open(p, tier=1):
+    band = CHEST_TIERS.get(tier, CHEST_TIERS[1]) + (255,)
+    p.poly([(0.14, 0.42), (0.24, 0.1), (0.86, 0.1), (0.86, 0.22), (0.3, 0.22)], fill=band)
+    p.rect(0.12, 0.46, 0.88, 0.88, fill=CHEST)
+    p.rect(0.16, 0.46, 0.84, 0.56, fill=(40, 26, 16, 255), outline=False)
+    p.rect(0.12, 0.56, 0.88, 0.62, fill=band)
+
+
+def calendar(p, days=0):
+    p.rect(0.12, 0.18, 0.88, 0.9, fill=(250, 246, 235, 255), radius=0.05)
+    p.rect(0.12, 0.18, 0.88, 0.36, fill=p.fill, radius=0.05)
+    for x in (0.3, 0.7):
+        p.rect(x - 0.04, 0.08, x + 0.04, 0.26, fill=p.dark, outline=False)
+    if days:
+        from painter import font
+        f = font(p.m * 0.42)
+        p.d.text(p.p(0.5, 0.64), str(days), font=f, fill=p.dark, anchor="mm")
+    else:
+        p.stroke([(0.3, 0.62), (0.45, 0.76), (0.72, 0.46)], colour=(60, 170, 80, 255), width=2.4)
+
+
+def checklist(p):
+    p.rect(0.18, 0.12, 0.82, 0.92, fill=(250, 246, 235, 255), radius=0.04)
+    p.rect(0.36, 0.06, 0.64, 0.18, fill=p.fill, radius=0.03)
+    for y in (0.36, 0.56, 0.76):
+        p.stroke([(0.26, y), (0.32, y + 0.05), (0.4, y - 0.05)], colour=(60, 170, 80, 255), width=1.6)
+        p.stroke([(0.48, y), (0.74, y)], colour=(150, 150, 160, 255), width=1.4)
+
+
+def scroll(p):
+    p.rect(0.2, 0.16, 0.8, 0.84, fill=(246, 232, 196, 255))
+    p.ellipse(0.12, 0.08, 0.88, 0.22, fill=p.fill)
+    p.ellipse(0.12, 0.78, 0.88, 0.92, fill=p.fill)
+    for y in (0.36, 0.48, 0.6):
+        p.stroke([(0.32, y), (0.68, y)], colour=(150, 120, 90, 255), width=1.2)
+
+
+def wheel(p):
+    colours = ((230, 70, 70), (250, 210, 70), (70, 170, 240), (110, 210, 110))
+    for k in range(8):
+        p.d.pieslice(p.box(0.1, 0.12, 0.9, 0.92), k * 45, k * 45 + 45, fill=colours[k % 4] + (255,),
+                     outline=p.dark, width=p.line)
+    p.circle(0.5, 0.52, 0.1, fill=p.fill)
+    p.poly([(0.42, 0.02), (0.58, 0.02), (0.5, 0.2)], fill=(240, 240, 245, 255))
+
+
+def podium(p, mark=""):
+    for x0, y0, colour in ((0.06, 0.58, (176, 186, 204)), (0.36, 0.4, (236, 190, 60)), (0.66, 0.68, (196, 126, 70))):
+        p.rect(x0, y0, x0 + 0.28, 0.92, fill=colour + (255,))
+    if mark == "gem":
+        p.poly([(0.4, 0.14), (0.6, 0.14), (0.66, 0.22), (0.5, 0.36), (0.34, 0.22)], fill=(70, 206, 240, 255))
+    elif mark == "power":
+        p.poly([(0.53, 0.04), (0.4, 0.22), (0.5, 0.22), (0.45, 0.36), (0.62, 0.16), (0.52, 0.16), (0.58, 0.04)],
+               fill=(255, 214, 60, 255))
+    elif mark == "level":
+        p.poly([(0.5, 0.04), (0.66, 0.22), (0.56, 0.22), (0.56, 0.36), (0.44, 0.36), (0.44, 0.22), (0.34, 0.22)],
+               fill=(110, 220, 110, 255))
+    else:
+        p.poly(star_points(0.5, 0.24, 0.14, 0.06), fill=(255, 236, 140, 255))
+
+
+def piggy(p):
+    p.ellipse(0.12, 0.3, 0.82, 0.82)
+    p.circle(0.82, 0.54, 0.08, fill=p.light)
+    p.poly([(0.3, 0.34), (0.36, 0.18), (0.46, 0.32)])
+    for x in (0.24, 0.6):
+        p.rect(x, 0.74, x + 0.1, 0.9)
+    p.circle(0.66, 0.46, 0.03, fill=p.dark, outline=False)
+    p.rect(0.4, 0.28, 0.56, 0.32, fill=p.dark, outline=False)
+    _coin(p, None, 0.48, 0.14, 0.11)
+
+
+def purse(p):
+    p.poly([(0.36, 0.32), (0.64, 0.32), (0.86, 0.6), (0.8, 0.9), (0.2, 0.9), (0.14, 0.6)])
+    p.poly([(0.3, 0.12), (0.42, 0.26), (0.58, 0.26), (0.7, 0.12), (0.6, 0.32), (0.4, 0.32)])
+    p.stroke([(0.36, 0.32), (0.64, 0.32)], colour=(120, 80, 40, 255), width=2)
+    from painter import font
+    p.d.text(p.p(0.5, 0.64), "$", font=font(p.m * 0.36), fill=p.light, anchor="mm")
+
+
+def lantern(p):
+    p.stroke([(0.5, 0.02), (0.5, 0.14)], width=1.4)
+    p.rect(0.34, 0.12, 0.66, 0.2, fill=(220, 180, 60, 255))
+    p.ellipse(0.18, 0.18, 0.82, 0.8)
+    for x in (0.36, 0.5, 0.64):
+        p.stroke([(x, 0.22), (x, 0.76)], colour=p.dark)
+    p.rect(0.34, 0.78, 0.66, 0.86, fill=(220, 180, 60, 255))
+    p.stroke([(0.5, 0.86), (0.5, 0.98)], colour=(220, 180, 60, 255), width=1.6)
+
+
+def tag(p):
+    p.poly([(0.1, 0.5), (0.4, 0.16), (0.9, 0.16), (0.9, 0.84), (0.4, 0.84)])
+    p.circle(0.36, 0.5, 0.06, fill=(250, 246, 235, 255))
+    from painter import font
+    p.d.text(p.p(0.66, 0.5), "%", font=font(p.m * 0.4), fill=p.light, anchor="mm")
+
+
+def dice(p):
+    p.rect(0.14, 0.14, 0.86, 0.86, fill=(250, 246, 240, 255), radius=0.12)
+    for x, y in ((0.32, 0.32), (0.68, 0.32), (0.5, 0.5), (0.32, 0.68), (0.68, 0.68)):
+        p.circle(x, y, 0.07, fill=p.fill, outline=False)
+
+
+def rosette(p):
+    p.poly([(0.34, 0.56), (0.22, 0.94), (0.38, 0.86), (0.46, 0.98), (0.5, 0.62)], fill=(60, 110, 220, 255))
+    p.poly([(0.66, 0.56), (0.78, 0.94), (0.62, 0.86), (0.54, 0.98), (0.5, 0.62)], fill=(60, 110, 220, 255))
+    p.poly(star_points(0.5, 0.42, 0.38, 0.3, 12))
+    p.circle(0.5, 0.42, 0.22, fill=p.light)
+    p.poly(star_points(0.5, 0.43, 0.12, 0.05), fill=p.fill, outline=False)
+
+
+def cog(p):
+    teeth = []
+    for k in range(16):
+        a = math.radians(k * 22.5)
+        r = 0.44 if k % 2 == 0 else 0.34
+        for da in (-0.14, 0.14):
+            teeth.append((0.5 + r * math.cos(a + da), 0.5 + r * math.sin(a + da)))
+    p.poly(teeth)
+    p.circle(0.5, 0.5, 0.14, fill=(40, 44, 56, 255))
+
+
+def paw(p):
+    _paw(p, 0.5, 0.5, 0.42, p.fill)
+
+
+def pet(p):
+    for side in (-1, 1):
+        p.poly([(0.5 + side * 0.36, 0.1), (0.5 + side * 0.1, 0.3), (0.5 + side * 0.38, 0.42)])
+    p.ellipse(0.12, 0.2, 0.88, 0.9)
+    p.ellipse(0.3, 0.56, 0.7, 0.86, fill=p.light, outline=False)
+    for x in (0.36, 0.64):
+        p.circle(x, 0.5, 0.07, fill=(255, 255, 255, 255), outline=False)
+        p.circle(x, 0.52, 0.04, fill=(20, 20, 30, 255), outline=False)
+    p.circle(0.5, 0.64, 0.04, fill=p.dark, outline=False)
+
+
+def album(p):
+    p.poly([(0.06, 0.2), (0.5, 0.28), (0.5, 0.9), (0.06, 0.82)], fill=(250, 246, 235, 255))
+    p.poly([(0.94, 0.2), (0.5, 0.28), (0.5, 0.9), (0.94, 0.82)], fill=(250, 246, 235, 255))
+    p.rect(0.14, 0.36, 0.42, 0.62, fill=p.fill)
+    p.rect(0.58, 0.36, 0.86, 0.62, fill=p.light)
+    p.stroke([(0.5, 0.28), (0.5, 0.9)])
+
+
+def constellation(p):
+    stars = ((0.16, 0.7), (0.36, 0.44), (0.6, 0.54), (0.82, 0.22), (0.7, 0.84))
+    p.stroke(list(stars[:4]), colour=p.light, width=1.2)
+    p.stroke([stars[2], stars[4]], colour=p.light, width=1.2)
+    for x, y in stars:
+        p.poly(star_points(x, y, 0.1, 0.04))
+
+
+def swap(p):
+    p.poly([(0.1, 0.34), (0.62, 0.34), (0.62, 0.18), (0.9, 0.4), (0.62, 0.62), (0.62, 0.46), (0.1, 0.46)])
+    p.poly([(0.9, 0.66), (0.38, 0.66), (0.38, 0.5), (0.1, 0.72), (0.38, 0.94), (0.38, 0.78), (0.9, 0.78)],
+           fill=p.light)
+
+
+def pickaxe(p):
+    p.stroke([(0.24, 0.9), (0.66, 0.34)], colour=(150, 100, 60, 255), width=2.6)
+    p.poly([(0.2, 0.3), (0.5, 0.12), (0.84, 0.12), (0.96, 0.3), (0.86, 0.3), (0.76, 0.22), (0.5, 0.24), (0.28, 0.36)])
+
+
+def skull(p):
+    p.ellipse(0.16, 0.1, 0.84, 0.72, fill=(240, 236, 226, 255))
+    p.rect(0.3, 0.6, 0.7, 0.86, fill=(240, 236, 226, 255), radius=0.05)
+    for x in (0.36, 0.64):
+        p.circle(x, 0.44, 0.1, fill=(30, 30, 40, 255), outline=False)
+    p.poly([(0.5, 0.54), (0.45, 0.64), (0.55, 0.64)], fill=(30, 30, 40, 255), outline=False)
+    for x in (0.4, 0.5, 0.6):
+        p.stroke([(x, 0.74), (x, 0.86)])
+
+
+def dot(p):
+    p.circle(0.5, 0.5, 0.42, fill=p.c + (110,), outline=False)
+    p.circle(0.5, 0.5, 0.28, outline=False)
+    p.circle(0.44, 0.44, 0.08, fill=(255, 255, 255, 230), outline=False)
+
+
+def plus(p):
+    p.rect(0.38, 0.1, 0.62, 0.9, radius=0.04)
+    p.rect(0.1, 0.38, 0.9, 0.62, radius=0.04)
+    p.rect(0.4, 0.4, 0.6, 0.6, outline=False)
+
+
+def bell(p):
+    p.poly([(0.5, 0.1), (0.7, 0.2), (0.76, 0.5), (0.9, 0.76), (0.1, 0.76), (0.24, 0.5), (0.3, 0.2)])
+    p.circle(0.5, 0.84, 0.09)
+    p.circle(0.5, 0.08, 0.05)
+    p.poly([(0.34, 0.3), (0.42, 0.24), (0.38, 0.56), (0.3, 0.6)], fill=p.light, outline=False)
+
+
+def firework(p):
+    for k in range(12):
+        a = math.radians(30 * k)
+        p.stroke([(0.5 + 0.12 * math.cos(a), 0.44 + 0.12 * math.sin(a)),
+                  (0.5 + 0.4 * math.cos(a), 0.44 + 0.4 * math.sin(a))], colour=p.fill if k % 2 else p.light, width=1.8)
+    p.circle(0.5, 0.44, 0.08, fill=p.light)
+    p.stroke([(0.5, 0.6), (0.5, 0.98)], colour=(150, 100, 60, 255), width=1.6)
+
+
+def crest(p):
+    """A guild emblem's plate: a shield, the emblem's colour, with a gold rim."""
+    p.poly([(0.5, 0.04), (0.92, 0.16), (0.88, 0.56), (0.5, 0.96), (0.12, 0.56), (0.08, 0.16)],
+           fill=(236, 190, 60, 255))
+    p.poly([(0.5, 0.12), (0.84, 0.22), (0.8, 0.54), (0.5, 0.86), (0.2, 0.54), (0.16, 0.22)], outline=False)
+    p.poly([(0.5, 0.12), (0.84, 0.22), (0.8, 0.54), (0.5, 0.86)], fill=p.light[:3] + (70,), outline=False)
+
+
+def wolf(p):
+    p.poly([(0.2, 0.1), (0.4, 0.32), (0.6, 0.32), (0.8, 0.1), (0.82, 0.5), (0.5, 0.92), (0.18, 0.5)])
+    p.poly([(0.36, 0.62), (0.5, 0.92), (0.64, 0.62)], fill=p.light, outline=False)
+    for x in (0.36, 0.64):
+        p.poly([(x - 0.08, 0.46), (x + 0.08, 0.46), (x, 0.52)], fill=(250, 230, 90, 255), outline=False)
+    p.circle(0.5, 0.84, 0.04, fill=p.dark, outline=False)
+
+
+
 # The kinds, by name; a kind with a count (a star of six points) is written "star:6".
 KINDS = {name: fn for name, fn in globals().items() if callable(fn) and not name.startswith("_")
          and name not in ("star_points", "mix", "rng", "Pen", "Image", "ImageDraw")}
@@ -700,7 +958,7 @@ def draw(w, h, kind, colour=None, seed=None):
     if name == "pill":
         fn(pen, seed or kind)
     elif count:
-        fn(pen, int(count))
+        fn(pen, int(count) if count.isdigit() else count)
     else:
         fn(pen)
     return pen.done(w, h)

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "devserver/ActParams.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -18,14 +19,6 @@ namespace {
 bool flagged(const Json& row, const char* flag) {
     const Json* value = JsonField::find(row, flag);
     return value && JsonField::number(*value).value_or(0) > 0;
-}
-
-// The `ten` of a junior or medium draw, as the client sends it (a truth value or 0/1).
-bool isTen(const Json& params) {
-    const Json* value = JsonField::find(params, "ten");
-    if (!value) return false;
-    if (value->is_boolean()) return value->get<bool>();
-    return JsonField::whole(*value).value_or(0) != 0;
 }
 
 // FNV-1a: a hash that is the same on every build, so an account's stream is too.
@@ -59,6 +52,13 @@ DrawGenerator::DrawGenerator(uint64_t seed, const std::string& petTableFile) : _
     }
 }
 
+bool DrawGenerator::isTen(const Json& args) {
+    const Json* value = JsonField::find(args, "ten");
+    if (!value) return false;
+    if (value->is_boolean()) return value->get<bool>();
+    return JsonField::whole(*value).value_or(0) != 0;
+}
+
 bool DrawGenerator::isDraw(const std::string& act) {
     return act == "drawJunior" || act == "drawMedium" || act == "drawSenior";
 }
@@ -84,12 +84,21 @@ uint64_t DrawGenerator::picksOf(const std::string& account) {
     return streamOf(account).picks;
 }
 
-void DrawGenerator::registerActs(ActTable& table) {
+void DrawGenerator::registerActs(ActTable& table, const DrawPrices& prices) {
     for (const char* act : {"drawJunior", "drawMedium", "drawSenior"})
-        table.add(act, {[this](ActCall& call) {
+        table.add(act, {[this, &prices](ActCall& call) {
                             const std::string account = call.request.value("uuid");
                             const int64_t stored = JsonField::wholeOr(call.state, STATE_FIELD, 0);
                             resume(account, static_cast<uint64_t>(std::max<int64_t>(0, stored)));
+                            const std::optional<Reply> canned = Reply::fromJson(call.canned);
+                            if (!canned || canned->code != "success") return call.answerCanned();
+                            const Reply drawn = answer(call.request.act, call.params, account, *canned).value_or(*canned);
+                            Json data = Json::parse(drawn.dataText.empty() ? "{}" : drawn.dataText, nullptr, false);
+                            if (!data.is_object()) return call.answerCanned();
+                            const bool ten = isTen(ActParams::of(call.params));
+                            if (auto refused = prices.price(call.request.act, ten, call.state, data, call.context.now))
+                                return *refused;
+                            call.canned["data"] = data;
                             Reply reply = call.answerCanned();
                             if (reply.code == "success") call.state[STATE_FIELD] = picksOf(account);
                             return reply;
@@ -103,8 +112,7 @@ std::optional<Reply> DrawGenerator::answer(const std::string& act, const Json& p
     Json data = Json::parse(canned.dataText.empty() ? "{}" : canned.dataText, nullptr, false);
     if (!data.is_object()) return std::nullopt;
     // The client's arguments may stand beside `act` or inside `params`.
-    const Json* inner = JsonField::find(params, "params");
-    const Json& args = inner && inner->is_object() ? *inner : params;
+    const Json& args = ActParams::of(params);
 
     std::vector<Preview> pool;
     size_t count = 1;

@@ -17,6 +17,10 @@
 // picks made so far): each draw act resumes the account's stream there, so a world run
 // again goes on with the pets that come next instead of drawing the same ones again.
 //
+// What a draw costs and the draw record it steps are DrawPrices'; the drawn pets join the
+// role and the price is taken through the world's canned answer (RoleActs), so a draw the
+// role cannot pay is refused and changes nothing, its picks included.
+//
 // Tests that need exact drops script the action (DevServer::onAct), which comes first.
 #include <cstdint>
 #include <map>
@@ -27,6 +31,7 @@
 #include <vector>
 
 #include "devserver/ActTable.h"
+#include "devserver/DrawPrices.h"
 #include "devserver/Reply.h"
 #include "platform/core/Json.h"
 
@@ -48,10 +53,13 @@ public:
     static constexpr const char* STATE_FIELD = "drawStream";
 
     static bool isDraw(const std::string& act);
+    // The `ten` of a junior or medium draw, as the client sends it (a truth value or 0/1).
+    static bool isTen(const platform::Json& args);
     // Registers the draw acts: each resumes the account's stream where its role's state
-    // says, answers as the world's canned reply does (drawn through `answer`) and stores
-    // the picks made in the state.
-    void registerActs(ActTable& table);
+    // says, picks the drops (`answer`), names the price (`prices`, which must outlive the
+    // table), answers as the world's canned reply does with those, and stores the picks
+    // made in the state.
+    void registerActs(ActTable& table, const DrawPrices& prices);
     // The canned reply of the draw `act` with its drop list replaced; nothing when `act`
     // is no draw, the reply is no success with an object `data`, or the kind has no
     // preview pet.

@@ -1,15 +1,12 @@
 #pragma once
-// The local world's answers around fragment robbing that no other module takes, on the
+// The local world's answer around fragment robbing that no other module takes, on the
 // role's stored state:
 //
 //   "getHolyDB" {}: the relics and the held fragments as they stand
 //       -> {holyDB {server id: relic}, fragmentDB {fragment id: count}}
-//   "useMP" {itemID 42505, itemCount n (1 without it)}: takes n energy items from the bag,
-//       each worth kMpPerItem energy
-//       -> {roleDB (with the energy risen), itemID, itemCount}
 //
-// Refused: another item, a count below 1 or a malformed field with "common_game_praram";
-// fewer items than asked with "item_not_enough". The answers keep nothing of their own.
+// The energy items the robbing asks for are PotionAnswers'. The answer keeps nothing of
+// its own.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,9 +19,6 @@ namespace devserver {
 
 class RobHolyAnswers {
 public:
-    static constexpr int64_t kMpItem = 42505;
-    static constexpr int64_t kMpPerItem = 10;
-
     static bool answers(const std::string& act);
     // The answer to `act` for the role `state`; nothing for another act or a state
     // without a role record.
@@ -33,7 +27,6 @@ public:
 
 private:
     static Reply getHolyDB(const platform::Json& state);
-    static Reply useMP(const platform::Json& params, platform::Json& state);
 };
 
 }  // namespace devserver

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "devserver/AccountBook.h"
 #include "devserver/AwardAnswers.h"
@@ -13,6 +14,7 @@
 #include "devserver/GuildReviewAnswers.h"
 #include "devserver/GuildWarAnswers.h"
 #include "devserver/LevelAnswers.h"
+#include "devserver/PotionAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/RobHolyAnswers.h"
 #include "devserver/TempleAnswers.h"
@@ -93,7 +95,8 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder),
       _mines(configFolder), _pirateBoss(configFolder), _league(configFolder), _mechas(configFolder),
       _energy(configFolder), _stars(configFolder), _titles(configFolder), _guildCopy(configFolder),
-      _guildDonate(configFolder), _results(configFolder), _guideGifts(configFolder) {}
+      _guildDonate(configFolder), _results(configFolder), _drawPrices(configFolder),
+      _mall(configFolder), _guideGifts(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -162,8 +165,10 @@ void RoleActs::registerActs(ActTable& table) const {
     GuildShopAnswers::registerActs(table);
     _guildDonate.registerActs(table);
     GuildReviewAnswers::registerActs(table);
+    PotionAnswers::registerActs(table);
+    _mall.registerActs(table);
     _guideGifts.registerActs(table);
-    if (_draws) _draws->registerActs(table);
+    if (_draws) _draws->registerActs(table, _drawPrices);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
@@ -196,7 +201,11 @@ Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Re
     Json state = stored ? *stored : newRole(context.addresses, "", std::nullopt, std::nullopt, context.now);
     const Json before = state;
     // The idle battle's income is the world's: each act of the role sees it paid first.
-    if (stored) _handUp.settleIdle(state, request.act, context.now);
+    // So are the waits of the free draws and the day's free draws.
+    if (stored) {
+        _handUp.settleIdle(state, request.act, context.now);
+        DrawPrices::settle(state, context.now);
+    }
     ActCall call{request, params, state, context, cannedReply, stored.has_value(), newbie, &_world, &table};
     Reply reply = act.answer(call);
     if (reply.code != "success") return reply;
@@ -292,17 +301,20 @@ Reply RoleActs::cannedAct(ActCall& call) const {
     ActContext& context = call.context;
     Json& state = call.state;
     const std::string& act = request.act;
-    auto text = _world.actFile(request.mod, act, context.addresses);
-    if (!text) return Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + act);
-    auto reply = Reply::fromJson(Json::parse(*text, nullptr, false));
+    if (!_world.actFile(request.mod, act, context.addresses) && !call.canned.is_object())
+        return Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + act);
+    auto reply = Reply::fromJson(call.canned);
     if (!reply)
         return Reply::error("common_act_unknown").withMessage("devserver: the canned reply of " + act + " is not a reply object");
-    if (_draws)
-        if (auto drawn = _draws->answer(act, params, request.value("uuid"), *reply)) reply = *drawn;
     if (reply->code != "success") return *reply;
     Json data = Json::parse(reply->dataText.empty() ? "{}" : reply->dataText, nullptr, false);
     if (!data.is_object()) return *reply;
 
+    // The client books what the reply names as taken and given (the costs, the items used,
+    // the drops) on top of the blocks the reply carries: those are the role as it stood
+    // before the act, so that after the booking the client holds what is stored.
+    const Json before = state;
+    std::set<std::string> records;
     if (!isRead(act)) {
         for (const Opened& opened : kOpened)
             if (act == opened.act)
@@ -310,6 +322,11 @@ Reply RoleActs::cannedAct(ActCall& call) const {
         for (const char* cost : {"diamondExpend", "drawDiamond"})
             if (auto amount = JsonField::wholeAt(data, cost); amount && *amount > 0 && !RoleLedger::spendFromRole(state, "diamond", *amount))
                 return Reply::error("role_diamond_not_enough");
+        // The ticket a draw names as used.
+        if (auto item = JsonField::wholeAt(data, "drawItemID")) {
+            const int64_t used = JsonField::wholeOr(data, "drawItemNum", 0);
+            if (used < 0 || (used > 0 && !RoleLedger::take(state, *item, used))) return Reply::error("item_not_enough");
+        }
         if (auto stone = JsonField::wholeAt(data, "stoneID")) {
             Json& stones = block(state, "stoneDB");
             const std::string key = std::to_string(*stone);
@@ -325,8 +342,10 @@ Reply RoleActs::cannedAct(ActCall& call) const {
         for (auto it = data.begin(); it != data.end(); ++it) {
             const std::string& key = it.key();
             if (key != "roleDB" && key != "petDB" && key.size() > 2 && key.compare(key.size() - 2, 2, "DB") == 0 &&
-                it.value().is_object())
+                it.value().is_object()) {
                 state[key] = it.value();
+                records.insert(key);
+            }
         }
         // A pet the reply changes: the asked one, which the role must own, takes the change
         // the world's reply makes to its own pet; a pet the world's roster lacks is a new one.
@@ -353,7 +372,8 @@ Reply RoleActs::cannedAct(ActCall& call) const {
         }
     }
     for (auto it = data.begin(); it != data.end(); ++it)
-        if (it.key() != EXTENDED_BLOCK && state.contains(it.key())) it.value() = state[it.key()];
+        if (it.key() != EXTENDED_BLOCK && !records.count(it.key()) && before.contains(it.key()))
+            it.value() = before[it.key()];
     reply->dataText = data.dump();
     return *reply;
 }

@@ -18,15 +18,20 @@
 //                (the relic robbery's sweep forms among them): GearAnswers; selling,
 //                decomposing and rebirth: SaleAnswers; level-up and advance: GrowthAnswers;
 //                culture and potential: TrainAnswers; battle pets: BattlePetAnswers.
-//   draws, summoning, purchases: the currencies they name are spent ("diamondExpend",
-//                "drawDiamond", stones), refused with "role_diamond_not_enough" or
-//                "common_game_praram" when the role lacks them; drawn and summoned pets
-//                join the role under new ids; the records they carry are kept.
+//   draws, summoning, purchases: what they name as spent is taken ("diamondExpend",
+//                "drawDiamond", the draw's ticket "drawItemID" x "drawItemNum", stones),
+//                refused with "role_diamond_not_enough", "item_not_enough" or
+//                "common_game_praram" when the role lacks it; drawn and summoned pets
+//                join the role under new ids; the records they carry are kept. What a
+//                draw costs is DrawPrices'.
+//   potions: useHP, useMP and useWP, see PotionAnswers; the mall's purchases: MallAnswers.
 //   pet growth (a reply with petID/petData or targetID/targetData): the canned change is
 //                made to the asked pet (`petID` or `targetID` of the request), which the
 //                role must own, and the stored pet answered.
 //   offline award, battle results: what they grant (gold, experience, currencies, drops)
 //                is credited.
+//   Every canned answer that takes or gives carries the role's blocks as they stood
+//   before the act: the client books the costs and drops the reply names on top of them.
 //   openBox {boxID, useNum}, openPkg {packageID, useNum}: the box or package is taken from
 //                the bag, `useNum` of them (1 when not asked), and their drops paid that many
 //                times; refused with "common_game_praram" (a count below 1, an id or count
@@ -45,6 +50,7 @@
 #include "devserver/BattlePetAnswers.h"
 #include "devserver/BattlePetGrowthAnswers.h"
 #include "devserver/DrawGenerator.h"
+#include "devserver/DrawPrices.h"
 #include "devserver/GearAnswers.h"
 #include "devserver/BattleResults.h"
 #include "devserver/HandUpAnswers.h"
@@ -64,6 +70,7 @@
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
 #include "devserver/LevelBoxAnswers.h"
+#include "devserver/MallAnswers.h"
 #include "devserver/EliteAnswers.h"
 #include "devserver/DungeonAnswers.h"
 #include "devserver/SacredAnswers.h"
@@ -147,6 +154,8 @@ private:
     ShopAnswers _shops;
     GuildDonateAnswers _guildDonate;
     BattleResults _results;
+    DrawPrices _drawPrices;
+    MallAnswers _mall;
     GuideGifts _guideGifts;
 };
 

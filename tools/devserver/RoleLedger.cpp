@@ -107,7 +107,12 @@ bool RoleLedger::take(Json& state, int64_t typeID, int64_t count) {
             const std::string key = std::to_string(typeID);
             const int64_t held = JsonField::wholeOr(JsonField::find(state, collection.block), key.c_str(), 0);
             if (held < count) return false;
-            block(state, collection.block)[key] = held - count;
+            // What is used up leaves the collection, as it leaves the client's bag.
+            Json& kept = block(state, collection.block);
+            if (held == count)
+                kept.erase(key);
+            else
+                kept[key] = held - count;
             return true;
         }
     return false;

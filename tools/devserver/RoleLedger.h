@@ -25,7 +25,7 @@ public:
     // or awakening item into its collection. False for an object the world does not keep.
     static bool credit(platform::Json& state, int64_t typeID, int64_t count);
     // Takes `count` (at least 1) of a stone, item or awakening item from its collection;
-    // false, changing nothing, when the role holds fewer.
+    // false, changing nothing, when the role holds fewer. One used up leaves the collection.
     static bool take(platform::Json& state, int64_t typeID, int64_t count);
     // Credits a drop list ({objectID, objectCount, dropType} each); a pet drop joins the
     // role as a new pet, and the drop names its id (`petID`).

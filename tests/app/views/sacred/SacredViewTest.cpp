@@ -275,9 +275,12 @@ TEST_F(SacredViewTest, ThePollRunsEveryThreeSecondsWithoutTheMaskOneAtATimeAndSt
     ASSERT_TRUE(v);
     EXPECT_EQ(received("wonderqueryInfo"), 1u) << "the first status";
     // Each poll goes 3 s after the one before (the lobby's own send, on the
-    // virtual clock).
+    // virtual clock). A send is seen where the world takes it: the pump holds
+    // the clock until then, while a status the world answers at once can come
+    // back within the frame that sent it, too soon for a look at the client.
     auto untilSent = [&] {
-        for (int i = 0; i < 600 && !v->flow().statusOut(); ++i) harness().step();
+        const size_t before = received("wonderqueryInfo");
+        EXPECT_TRUE(world.pumpUntil([&] { return received("wonderqueryInfo") > before; }, 5));
         return harness().clock().now();
     };
     const double first = untilSent();
