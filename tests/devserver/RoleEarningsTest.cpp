@@ -29,12 +29,66 @@ using Numbers = std::map<std::string, int64_t>;
 Numbers numbersOf(const Json& state) {
     Numbers n;
     const Json role = state.value("roleDB", Json::object());
-    for (const char* field : {"level", "exp", "gold", "diamond", "hp", "mp"}) n[field] = role.value(field, int64_t{0});
-    for (const char* block : {"itemDB", "stoneDB"}) {
+    for (const char* field : {"level", "exp", "gold", "diamond", "hp", "mp", "spirit", "medal"})
+        n[field] = role.value(field, int64_t{0});
+    for (const char* block : {"itemDB", "stoneDB", "awakeItemDB", "battlePetfragmentDB"}) {
         const Json held = state.value(block, Json::object());
         for (const auto& [key, count] : held.items()) n[std::string(block) + "/" + key] = count.get<int64_t>();
     }
     n["pets"] = static_cast<int64_t>(state.value("petDB", Json::object()).size());
+    n["relics"] = static_cast<int64_t>(state.value("holyDB", Json::object()).size());
+    const Json guild = state.value("guildDB", Json::object());
+    if (guild.is_object() && guild.value("memberDB", Json()).is_object())
+        n["guildHonor"] = guild["memberDB"].value("honor", int64_t{0});
+    return n;
+}
+
+// Where a snapshot counts an object: a currency's role field, else the collection that
+// holds it.
+std::string keyOf(int64_t id) {
+    switch (id) {
+        case 43001: return "gold";
+        case 43501: return "diamond";
+        case 47501: return "spirit";
+        case 43555: return "medal";
+        case 43553: return "guildHonor";
+        default: break;
+    }
+    const int64_t kind = id / 10000;
+    if (kind == 2) return "stoneDB/" + std::to_string(id);
+    if (kind == 8) return "awakeItemDB/" + std::to_string(id);
+    if (kind == 12) return "battlePetfragmentDB/" + std::to_string(id);
+    return "itemDB/" + std::to_string(id);
+}
+
+// What a growth or purchase reply says it took and gave, as the moves of a snapshot: its
+// gold and diamonds spent, its items spent (as an object of id to count, or as a list of
+// drops), the pets and relics it consumed, and the drops it granted.
+Numbers namedIn(const Json& data) {
+    Numbers n;
+    auto add = [&n](const std::string& key, int64_t amount) {
+        if (amount == 0) return;
+        n[key] += amount;
+        if (n[key] == 0) n.erase(key);
+    };
+    auto spend = [&](const Json& list) {
+        if (list.is_object())
+            for (const auto& [id, count] : list.items()) add(keyOf(std::stoll(id)), -count.get<int64_t>());
+        if (list.is_array())
+            for (const Json& drop : list) add(keyOf(drop.value("objectID", int64_t{0})), -drop.value("objectCount", int64_t{0}));
+    };
+    add("gold", -data.value("goldExpend", int64_t{0}));
+    add("diamond", -data.value("diamondExpend", int64_t{0}));
+    if (data.contains("itemNum")) add(keyOf(data.value("itemID", int64_t{0})), -data.value("itemNum", int64_t{0}));
+    for (const char* list : {"itemExpend", "extends", "objectExpend", "dropdataExtends", "others"})
+        if (data.contains(list)) spend(data[list]);
+    if (data.contains("petExpend")) add("pets", -static_cast<int64_t>(data["petExpend"].size()));
+    if (data.contains("holyExpend")) add("relics", -static_cast<int64_t>(data["holyExpend"].size()));
+    for (const Json& drop : data.value("dropData", Json::array()))
+        add(keyOf(drop.value("objectID", int64_t{0})), drop.value("objectCount", int64_t{0}));
+    // A donation's honour: the third of its rewards.
+    if (const Json reward = data.value("chargeReward", Json()); reward.is_array() && reward.size() == 3)
+        add("guildHonor", reward[2].get<int64_t>());
     return n;
 }
 
@@ -148,17 +202,21 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
          }},
         // Ten idle minutes and barrier 104's circle reward (2000 gold, one 40531, 5 stamina items);
         // 1254 + 2400 exp leave level 5 (1800), which grants 11 stamina and 5 energy. The
-        // idle battle's level-up is the client's own to show (it counts the same ticks).
+        // booty's role record is the first to show the level: it names the level-up.
         {"the booty after ten idle minutes raises the level", 900, "HandUp", "onlineBootyAward", Json::object(),
          "success", [](const Json& data) {
-             EXPECT_FALSE(data.contains("levelEvent"));
+             EXPECT_EQ(data.value("levelEvent", Json()), Json::array({{{"level", 6}, {"hp", 11}, {"mp", 5}}}));
              return Numbers{{"gold", 10 * 540 + 2000}, {"exp", 2400 - 1800}, {"level", 1}, {"itemDB/40531", 1},
                             {"itemDB/42005", 5}, {"hp", 11}, {"mp", 5}};
          }},
         {"the booty does not come twice in ten minutes", 960, "HandUp", "onlineBootyAward", Json::object(),
          "handup_booty_early", [](const Json&) { return Numbers{}; }},
+        // A level-up is named once: the sync after the booty names none.
         {"the idle minute is paid with the next act", 960, "HandUp", "onlineSyncAward", Json::object(), "success",
-         [](const Json&) { return Numbers{{"gold", 540}, {"exp", 240}}; }},
+         [](const Json& data) {
+             EXPECT_FALSE(data.contains("levelEvent"));
+             return Numbers{{"gold", 540}, {"exp", 240}};
+         }},
         {"a sweep of two fights pays twice for two stamina", 960, "Level", "mopupBarrier",
          {{"mapID", 1}, {"sceneID", 4}, {"num", 2}}, "success",
          [](const Json&) { return Numbers{{"gold", 360}, {"exp", 84}, {"hp", -2}}; }},
@@ -223,6 +281,215 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
     }
 }
 
+// The growth and purchase acts of a role that has played on (level 60, every pet at 60):
+// stripped of its gold, diamonds and materials, each act is refused and nothing moves;
+// rich in all of them, each takes exactly what its reply names from the stored role and
+// gives what it names.
+TEST_F(RoleEarningsTest, EachGrowthAndPurchaseTakesItsPriceAndRefusesWhatTheRoleCannotPay) {
+    struct Act {
+        const char* what;
+        const char* mod;
+        const char* act;
+        Json params;
+        const char* refusal;  // the code for the stripped role
+    };
+    const std::vector<Act> acts = {
+        {"an advance", "PetManager", "advanceGrade", {{"petID", 101}, {"others", Json::array()}}, "pet_grade_item"},
+        {"a normal culture", "PetManager", "cultureRand", {{"petID", 101}, {"senior", 0}, {"accu", 0}},
+         "pet_culture_item"},
+        {"a diamond culture", "PetManager", "cultureRand", {{"petID", 101}, {"senior", 1}, {"accu", 0}},
+         "pet_culture_item"},
+        {"a potential try", "PetManager", "petPotential", {{"petID", 101}}, "item_not_enough"},
+        {"an awake item worn", "AwakeItem", "wearAwakeEquip", {{"petID", 102}, {"equipID", 80001}}, "awake_item_not_enough"},
+        // The stripped role's lead already wears the item the awakening asks for.
+        {"an awakening", "PetManager", "petAwake", {{"petID", 101}}, "role_gold_not_enough"},
+        {"a relic refine", "Holy", "holyRefine", {{"holyID", 301}}, "item_not_enough"},
+        {"a battle pet's level-up", "BattlePet", "battlePetupgrade", {{"targetID", 401}, {"oneKey", 1}, {"addlevel", 1}},
+         "item_not_enough"},
+        {"a battle pet's refine", "BattlePet", "battlePetrefine", {{"targetID", 401}, {"item", {{"45134", 2}}}},
+         "item_not_enough"},
+        {"a battle pet's star", "BattlePet", "battlePetstar", {{"targetID", 401}}, "item_not_enough"},
+        // The pet of the new kind takes the old one's place: the count stays.
+        {"a transform", "PetSwitch", "petSwitchSwitchPet", {{"PetID", 106}, {"OpponetID", 10011}},
+         "role_diamond_not_enough"},
+        {"a league shop purchase", "Shop", "shopBuyObject", {{"shopID", 9001}, {"shopNum", 2}}, "role_medal_not_enough"},
+    };
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    // The role as it has played on, written into the world's store beside it.
+    auto rewrite = [&](const std::function<void(Json& state)>& change) {
+        auto opened = devserver::WorldStore::open(options().dataFile);
+        ASSERT_TRUE(opened.store) << opened.error;
+        opened.store->transact([&](devserver::WorldStore::Session& s) {
+            auto account = s.accountByName("ann");
+            const auto roles = s.rolesOf(account->id);
+            const Json before = s.loadRole(account->id, roles[0].gameID).value();
+            Json after = before;
+            after["roleDB"]["level"] = 60;
+            for (auto& [id, pet] : after["petDB"].items()) pet["level"] = 60;
+            change(after);
+            return s.saveRole(account->id, roles[0].gameID, before, after);
+        });
+    };
+    rewrite([](Json& state) {
+        for (const char* field : {"gold", "diamond", "spirit", "medal"}) state["roleDB"][field] = 0;
+        for (const char* block : {"itemDB", "awakeItemDB", "battlePetfragmentDB"}) state[block] = Json::object();
+        state["petDB"]["101"]["awake"]["wear"] = {80001, 0, 0, 0};
+    });
+    const Json stripped = stored();
+    for (const Act& act : acts) {
+        SCOPED_TRACE(act.what);
+        EXPECT_EQ(send(act.mod, act.act, act.params).value("code", ""), act.refusal);
+        EXPECT_EQ(stored(), stripped);
+    }
+
+    rewrite([](Json& state) {
+        for (const char* field : {"gold", "diamond", "spirit", "medal"}) state["roleDB"][field] = 10'000'000;
+        for (int64_t item : {40531, 40541, 40551, 45071, 45120, 45115, 45116, 45117, 45134})
+            state["itemDB"][std::to_string(item)] = 1000;
+        state["awakeItemDB"]["80001"] = 10;
+        state["battlePetfragmentDB"]["120001"] = 100;
+        // An unworn copy of the first relic for its refine.
+        state["holyDB"]["399"] = {{"id", 60001}, {"enhance", 1}, {"refine", 0}, {"owner", 0}, {"exp", 0}};
+    });
+    Numbers before = numbersOf(stored());
+    for (const Act& act : acts) {
+        SCOPED_TRACE(act.what);
+        const Json reply = send(act.mod, act.act, act.params);
+        ASSERT_EQ(reply.value("code", ""), "success") << reply.dump();
+        const Json data = reply.value("data", Json::object());
+        const Numbers after = numbersOf(stored());
+        const Numbers expected = namedIn(data);
+        EXPECT_EQ(moved(before, after), expected) << data.dump();
+        EXPECT_FALSE(expected.empty()) << "the reply names no price";
+        before = after;
+    }
+
+    // The guild: founding it and a donation are paid in the currency the reply names (its
+    // `diamond` or `gold`), a purchase in its shop in the member's guild honour. The next
+    // day, stripped again, the donation and the purchase are refused.
+    struct GuildAct {
+        const char* what;
+        const char* act;
+        Json params;
+        const char* currency;  // the reply's field of the currency spent, if any
+        const char* refusal;
+    };
+    Json good;
+    const std::vector<GuildAct> guildActs = {
+        {"a guild founded", "allianceCreate", {{"name", "Hearth"}, {"symbol", 1}}, "diamond", nullptr},
+        {"a donation", "allianceCharge", {{"level", 1}}, "gold", "role_gold_not_enough"},
+        {"a guild shop purchase", "allianceShopBuy", Json(), nullptr, "alliance_honor_not_enough"},
+    };
+    for (const GuildAct& act : guildActs) {
+        SCOPED_TRACE(act.what);
+        Json params = act.params;
+        if (params.is_null()) {
+            // The first good of the guild's own shop, for a member who has given much.
+            const Json goods = send("Alliance", "allianceShop", {{"shopType", 7}}).value("data", Json()).value("goods", Json());
+            ASSERT_TRUE(goods.is_array() && !goods.empty()) << goods.dump();
+            good = goods[0];
+            params = {{"shopID", good.value("ID", int64_t{0})}, {"shopType", 7}, {"shopNum", 1}};
+            rewrite([](Json& state) { state["guildDB"]["memberDB"]["honor"] = 100'000; });
+            before = numbersOf(stored());
+        }
+        const Json reply = send("Alliance", act.act, params);
+        ASSERT_EQ(reply.value("code", ""), "success") << reply.dump();
+        const Json data = reply.value("data", Json::object());
+        const Numbers after = numbersOf(stored());
+        Numbers expected = namedIn(data);
+        if (act.currency) expected[act.currency] -= data.value(act.currency, int64_t{0});
+        EXPECT_EQ(moved(before, after), expected) << data.dump();
+        before = after;
+    }
+    at(86400);
+    rewrite([](Json& state) {
+        for (const char* field : {"gold", "diamond"}) state["roleDB"][field] = 0;
+        state["guildDB"]["memberDB"]["honor"] = 0;
+    });
+    const Json poor = stored();
+    for (const GuildAct& act : guildActs) {
+        if (!act.refusal) continue;
+        SCOPED_TRACE(act.what);
+        const Json params = act.params.is_null()
+                                ? Json{{"shopID", good.value("ID", int64_t{0})}, {"shopType", 7}, {"shopNum", 1}}
+                                : act.params;
+        EXPECT_EQ(send("Alliance", act.act, params).value("code", ""), act.refusal);
+        EXPECT_EQ(stored(), poor);
+    }
+}
+
+// An arena fight's result costs its energy (the control value `arena_challenge_mp`, 2),
+// won or lost, and pays nothing: no table names an arena fight's gains. With less energy
+// than that the result is refused and nothing moves.
+TEST_F(RoleEarningsTest, AnArenaFightCostsItsEnergyWonOrLost) {
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    Json fight = barrier(0, 0);
+    fight = {{"battleReport", "ArenaChallenge"}, {"opponentID", 1999}, {"checkList", fight["checkList"]},
+             {"checkFP", 1200}};
+    Numbers before = numbersOf(stored());
+    for (int win : {1, 0}) {
+        SCOPED_TRACE(win ? "a win" : "a loss");
+        fight["battleResult"] = win;
+        fight["win"] = win;
+        const Json reply = send("Arena", "arenaChallenge", fight);
+        ASSERT_EQ(reply.value("code", ""), "success") << reply.dump();
+        const Numbers after = numbersOf(stored());
+        EXPECT_EQ(moved(before, after), (Numbers{{"mp", -2}}));
+        EXPECT_EQ(reply["data"]["roleDB"], stored()["roleDB"]);
+        before = after;
+    }
+    // The sample role's ten energy: three more fights, then none.
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(send("Arena", "arenaChallenge", fight).value("code", ""), "success");
+    const Json spent = stored();
+    EXPECT_EQ(spent["roleDB"]["mp"], 0);
+    EXPECT_EQ(send("Arena", "arenaChallenge", fight).value("code", ""), "role_mp_not_enough");
+    EXPECT_EQ(stored(), spent);
+}
+
+// A tutorial step that ends on a gift (a dialogue with reward) gives its object once, when
+// the world first hears the step: from "finishStep" or from the `guide` a request carries.
+// The reply names the gift as its `guideEvent`; a step without a gift, or one heard again,
+// gives nothing.
+TEST_F(RoleEarningsTest, ATutorialGiftIsGivenOnceWhenTheWorldFirstHearsItsStep) {
+    struct Case {
+        const char* what;
+        int64_t step;
+        bool carried;  // the step rides on another act's `guide`, else "finishStep" names it
+        Numbers gift;
+    };
+    const std::vector<Case> cases = {
+        {"the level-6 gift, reported by finishStep", 1106, false, {{"itemDB/40531", 1}}},
+        {"the same step again", 1106, false, {}},
+        {"the same step carried by another act", 1106, true, {}},
+        {"the new pet's gift, carried by another act", 1701, true, {{"itemDB/40531", 1}}},
+        {"a step without a gift", 1007, false, {}},
+    };
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    Numbers before = numbersOf(stored());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json reply;
+        if (c.carried) {
+            const Json params = {{"mod", "HandUp"}, {"act", "offlineAward"}};
+            reply = world.fetch(world.signedGameUrl(params.dump(), ann) + "&guide=" + std::to_string(c.step));
+        } else {
+            reply = send("Guide", "finishStep", {{"guide", c.step}});
+        }
+        ASSERT_EQ(reply.value("code", ""), "success") << reply.dump();
+        const Json data = reply.value("data", Json::object());
+        const Numbers after = numbersOf(stored());
+        EXPECT_EQ(moved(before, after), c.gift);
+        if (c.gift.empty())
+            EXPECT_FALSE(data.contains("guideEvent")) << data.dump();
+        else
+            EXPECT_EQ(data.value("guideEvent", Json()), Json::array({{{"objectID", 40531}, {"objectCount", 1}}}));
+        before = after;
+    }
+}
+
 // A win pays from its barrier's row: a barrier the world has no row for, or one the role
 // has too little stamina for, is refused and changes nothing.
 TEST_F(RoleEarningsTest, ABarrierWithoutARowOrWithoutStaminaIsRefused) {
@@ -247,6 +514,23 @@ TEST_F(RoleEarningsTest, ABarrierWithoutARowOrWithoutStaminaIsRefused) {
 
 // The idle battle pays only from this login's offline award on: the time between a
 // login and its award, and the time before the last login's end, earn nothing.
+// The level the idle ticks raise is named by the next idle reply, whichever act settled
+// the ticks: here the heartbeat's award centre pays them, and the client's sync, sent when
+// its own count reached the level, names it for the tutorial.
+TEST_F(RoleEarningsTest, TheLevelTheIdleTicksRaiseIsNamedByTheNextIdleReply) {
+    at(0);
+    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
+    ASSERT_EQ(send("HandUp", "offlineAward")["code"], "success");
+    at(480);  // eight ticks of 210 exp: 120 + 1680 = 1800, level 6
+    ASSERT_EQ(send("AwardCenter", "awardCenter")["code"], "success");
+    EXPECT_EQ(stored()["roleDB"]["level"], 6);
+    const Json sync = send("HandUp", "onlineSyncAward");
+    ASSERT_EQ(sync["code"], "success");
+    EXPECT_EQ(sync["data"].value("levelEvent", Json()), Json::array({{{"level", 6}, {"hp", 11}, {"mp", 5}}}));
+    at(540);
+    EXPECT_FALSE(send("HandUp", "onlineSyncAward")["data"].contains("levelEvent")) << "named twice";
+}
+
 TEST_F(RoleEarningsTest, TheIdleBattlePaysFromTheLoginsOfflineAwardOn) {
     at(0);
     ASSERT_EQ(send("Player", "roleInfo")["code"], "success");

@@ -14,20 +14,25 @@ protected:
     static void shippedTable() { g_clientDB->loadTable("guide", "guide.json"); }
 };
 
-TEST_F(GuideQueue, TheShippedTableGivesANewRoleItsFirstStepsAndAReturningOneItsLastTenLevels) {
+TEST_F(GuideQueue, TheShippedTableGivesANewRoleItsFirstSteps) {
     shippedTable();
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
-    ASSERT_EQ(queuedIds(), (std::vector<int64_t>{1001, 1002, 1006}));
+    ASSERT_EQ(queuedIds(), (std::vector<int64_t>{1001, 1002, 1006, 1007}));
     // The lines come as texts, one per ";".
     const Json first = *g_guideManager->getStepData(1);
     EXPECT_EQ(first["UIID"], 100);  // the city opens its home for the first talk
     EXPECT_NE(first["dialogContent"].get<std::string>().find(';'), std::string::npos);
     EXPECT_EQ(g_guideManager->getSequence()[1], "views.BtmView.btn3");
+}
 
-    // Level 23: the rows of levels 14 to 23, not 13; finished ids may come as text, and
-    // one that names no row is ignored.
-    g_guideManager->uninstall();
+// A returning player of level 23 gets the unfinished level rows of levels 14 to 23, not
+// 13; finished ids may come as text, and one that names no row is ignored.
+TEST_F(GuideQueue, AReturningRoleGetsTheUnfinishedRowsOfItsLastTenLevels) {
+    std::vector<Json> rows;
+    for (int64_t level = 13; level <= 23; ++level)
+        rows.push_back(row(1100 + level, 100 + level, 1, level, 0, "views.BtmView.btn3", 5500));
+    table(rows);
     role(23);
     g_guideManager->setUp(Json::array({"1114", 1115, "99999"}));
     std::vector<int64_t> expected;
@@ -73,7 +78,7 @@ TEST_F(GuideQueue, TheCampVariantAppliesToTheQueuedCopyOnly) {
     role(1, 2);
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
-    ASSERT_EQ(g_guideManager->getSequence().size(), 3u);
+    ASSERT_EQ(g_guideManager->getSequence().size(), 4u);
     EXPECT_EQ(g_guideManager->getSequence()[2], "views.BtmView.btn3");
     EXPECT_EQ(g_guideManager->getStepData(3)->value("petID", Json()), Json::array({10003}));
     const Json* base = nullptr;
@@ -87,7 +92,7 @@ TEST_F(GuideQueue, TheCampVariantAppliesToTheQueuedCopyOnly) {
     g_guideManager->uninstall();
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
-    ASSERT_EQ(g_guideManager->getSequence().size(), 3u);
+    ASSERT_EQ(g_guideManager->getSequence().size(), 4u);
     EXPECT_EQ(g_guideManager->getSequence()[2], "views.BtmView.btn4");
     EXPECT_EQ(g_guideManager->modifyVo(*g_guideManager->getStepData(2)), *g_guideManager->getStepData(2));
 }

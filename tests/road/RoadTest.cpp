@@ -137,7 +137,8 @@ std::vector<Step> firstStart() {
 }
 
 // The new role's tutorial, to its last step: the welcome talk on the city's home, the
-// finger on the battle button, the talk on the battle tab.
+// finger on the battle button, the talk on the battle tab and the finger on the team
+// button; then back to the battle tab, where the later roads start.
 std::vector<Step> tutorial() {
     return {
         {"08-tutorial-welcome", [](RoadFixture& r) {
@@ -155,12 +156,18 @@ std::vector<Step> tutorial() {
              r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the battle tab's talk", 3);
              r.wait(0.1);
          }, true, RoadFixture::kBattleTab},
-        {"12-tutorial-done", [](RoadFixture& r) {
+        {"12-tutorial-finger-on-team", [](RoadFixture& r) {
              r.tapTalk(0.3);
+             r.until([] { return !g_guideManager->getFingerNodes().empty(); }, "the finger on the team button", 3);
+             r.wait(0.5);
+         }, true, RoadFixture::kBattleTab},
+        {"12-tutorial-done", [](RoadFixture& r) {
+             r.tap("btn_2", 0.8);
              EXPECT_TRUE(g_guideManager->isFinished()) << "the tutorial did not reach its end";
              EXPECT_FALSE(g_guideManager->getTalkLayer());
              EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
-         }, true, RoadFixture::kBattleTab},
+         }},
+        {"12-tutorial-back-to-battle", [](RoadFixture& r) { r.tap("btn_3", 0.6); }, false},
     };
 }
 
@@ -3047,6 +3054,36 @@ void worldClockFollows(RoadFixture& r) {
     r.world.server().setServerTime(static_cast<int64_t>(r.world.clock().epochSeconds()));
 }
 
+// What the tutorial shows, played as a player plays it: a dialogue tapped to its end, a
+// finger on a footer button followed there and back to the battle tab. True when it
+// showed something.
+bool followTutorial(RoadFixture& r) {
+    bool shown = false;
+    for (int i = 0; i < 12; ++i) {
+        r.wait(0.6);  // a step's delay before it shows
+        // A gift shown keeps the screen from taps for a moment after its talk.
+        r.until([] { return !g_sceneManager->getTipsLayer()->getChildByName("guideRewardGuard"); }, "the gift's guard", 3);
+        if (g_guideManager->getTalkLayer()) {
+            r.tapTalk(0.3);
+            shown = true;
+            continue;
+        }
+        if (g_guideManager->getFingerNodes().empty()) break;
+        const auto row = g_guideManager->getCurData();
+        const std::string target = row ? row->value("name", std::string()) : std::string();
+        const std::string footer = "views.BtmView.btn";
+        if (target.rfind(footer, 0) != 0) {
+            ADD_FAILURE() << "a finger on " << target << " the road does not follow";
+            break;
+        }
+        shown = true;
+        const std::string place = target.substr(footer.size());
+        r.tap("btn_" + place, place == "4" ? 2.2 : 0.8);
+        if (place != "3") r.tap("btn_3", 0.8);
+    }
+    return shown;
+}
+
 // Idle time on the battle tab in one large step of the clock: the program's timers see it
 // at once (its idle clocks fire on the next frames and ask the world), then the replies land.
 void idle(RoadFixture& r, double seconds, Progress& progress) {
@@ -3062,6 +3099,7 @@ void idle(RoadFixture& r, double seconds, Progress& progress) {
         r.wait(2.5);
         r.tapNode(layer, 1);
     }
+    followTutorial(r);
     r.closeDialogs();
 }
 
@@ -3070,7 +3108,10 @@ void idle(RoadFixture& r, double seconds, Progress& progress) {
 bool fightNextBarrier(RoadFixture& r, Progress& progress) {
     const int64_t next = g_levelManager->getLastSceneID();
     worldClockFollows(r);
+    followTutorial(r);
     r.tap("Bt_Fight", 0.6);
+    // The fight button is a guided action too: a step it brought in is played first.
+    for (int i = 0; i < 3 && followTutorial(r); ++i) r.tap("Bt_Fight", 0.6);
     if (!g_sceneManager->getTipsLayer()->getChildByName("LevelTip")) {
         ADD_FAILURE() << "the barrier dialog of " << next << " did not open";
         return false;
@@ -3080,12 +3121,17 @@ bool fightNextBarrier(RoadFixture& r, Progress& progress) {
     ++progress.battles;
     for (int i = 0; i < 240 && r.running() != "CityScene"; ++i) {
         r.wait(1);
+        // A tutorial talk over the result is read first: it takes every touch.
+        if (g_guideManager->getTalkLayer()) {
+            r.tapTalk(0.3);
+            continue;
+        }
         for (const char* talk : {"imgGo"})
             if (auto go = r.player.find(talk); go && go->isVisible()) r.tapNode(go, 0.5, go->getParent()->shared_from_this());
-        if (g_guideManager->getTalkLayer()) r.tapTalk(0.3);
     }
     r.until([&] { return r.running() == "CityScene"; }, "the city after the fight", 30);
     r.wait(1.5);
+    followTutorial(r);
     r.closeDialogs();
     const bool won = g_levelManager->getCurBarrierID() >= next;
     progress.won += won;
@@ -3099,6 +3145,40 @@ bool fightNextBarrier(RoadFixture& r, Progress& progress) {
 // guild building then opens the guild list; the program and the world run again and the
 // role is where it was left: its level, gold and items. Nothing writes the world's file
 // but the world itself.
+// The tutorial's later groups come in the session that reaches their level: the idle
+// battle raises the new role to level 6, whose gift talk shows once a fight has been won
+// (the idle battle's, or the barrier's the player starts); its gift lands in the bag, and
+// the world keeps it: after a restart the bag holds it and the group is not queued again.
+TEST_F(Road, TheTutorialsLevelGroupAndItsGiftComeInTheSameSession) {
+    Progress progress;
+    int64_t herbs = 0;
+    worldClockFollows(*this);
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    steps.push_back({"g1-idle-to-level-six", [&](RoadFixture& r) {
+                         idle(r, 600, progress);
+                         ASSERT_GE(g_selfModel->getLevel(), 6);
+                         EXPECT_FALSE(g_guideManager->isFinished()) << "level 6 brought no tutorial step";
+                     }, false});
+    steps.push_back({"g2-gift-over-the-win", [&](RoadFixture& r) {
+                         herbs = bagCounts()[40531];
+                         // The talk shows on the result; the fight's loop reads it to its end.
+                         EXPECT_TRUE(fightNextBarrier(r, progress));
+                         EXPECT_TRUE(g_guideManager->isFinished()) << "the level group did not reach its end";
+                         EXPECT_EQ(bagCounts()[40531], herbs + 1) << "the gift is not in the bag";
+                     }, false});
+    steps.push_back({"g3-restart", [&](RoadFixture& r) {
+                         r.stopProgram();
+                         r.restartWorld();
+                         worldClockFollows(r);
+                         logInAgain(r);
+                         EXPECT_EQ(bagCounts()[40531], herbs + 1) << "the world did not keep the gift";
+                         for (int i = 1; auto row = g_guideManager->getStepData(i); ++i)
+                             EXPECT_NE(row->value("groupID", Json()), 106) << "the gift's group is queued again";
+                     }, false});
+    walk(steps);
+}
+
 TEST_F(Road, ANewRoleRisesByPlayingToTeamLevelTwentyAndTheGuildList) {
     Progress progress;
     struct Seen {
@@ -3126,6 +3206,9 @@ TEST_F(Road, ANewRoleRisesByPlayingToTeamLevelTwentyAndTheGuildList) {
                      }, false});
     steps.push_back({"p3-guild-list", [&](RoadFixture& r) {
                          toCity(r);
+                         // The city's home may bring the tutorial's step of a level reached
+                         // on the way; it is followed, and the home opened again.
+                         if (followTutorial(r) && !(home(r) && home(r)->isRunning())) toCity(r);
                          auto view = home(r);
                          ASSERT_TRUE(view) << "not on the city's home";
                          r.tapNode(view->btn(2900), 3);

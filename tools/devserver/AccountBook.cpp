@@ -142,14 +142,15 @@ void AccountBook::enterServer(WorldStore::Account& account, int64_t gameID) {
     account.loginTrack = std::move(track);
 }
 
-void AccountBook::recordGuide(WorldStore::Account& account, const Json& id) const {
+std::optional<int64_t> AccountBook::recordGuide(WorldStore::Account& account, const Json& id) const {
     std::optional<int64_t> step = platform::JsonField::whole(id);
     if (!step && id.is_string()) step = platform::JsonField::wholeFromText(id.get<std::string>());
-    if (!step || !_guideSteps.count(*step)) return;
+    if (!step || !_guideSteps.count(*step)) return std::nullopt;
     if (!account.guide.is_array()) account.guide = Json::array();
     for (const Json& kept : account.guide)
-        if (platform::JsonField::whole(kept) == step) return;
+        if (platform::JsonField::whole(kept) == step) return std::nullopt;
     account.guide.push_back(*step);
+    return step;
 }
 
 void AccountBook::registerActs(ActTable& table) {

@@ -22,6 +22,7 @@
 // Tutorial steps an account finished are kept once each, and only steps of the client's
 // tutorial table (`newbie_guide`).
 #include <cstdint>
+#include <optional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -76,8 +77,8 @@ public:
     static void enterServer(WorldStore::Account& account, int64_t gameID);
     // A tutorial step the account finished, as it came: from a request's `guide`
     // parameter (a text) or from "finishStep" (a number). Kept once, as a number, and only
-    // when the tutorial table has the step.
-    void recordGuide(WorldStore::Account& account, const platform::Json& id) const;
+    // when the tutorial table has the step; the step when it was not kept before.
+    std::optional<int64_t> recordGuide(WorldStore::Account& account, const platform::Json& id) const;
 
     // The account id the world gives a name: the same name always gets the same id.
     static std::string accountIdFor(const std::string& name);

@@ -36,6 +36,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <string>
+#include <vector>
 
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
@@ -55,6 +56,8 @@ struct ActContext {
     bool newPlayers = false;                 // the world meets a registered account with role creation
     WorldFolder::Addresses addresses;
     int64_t now = 0;  // the world's clock
+    // The tutorial steps this request told the account of for the first time.
+    std::vector<int64_t> guideSteps;
 };
 
 // One request as an act's answer sees it.

@@ -60,6 +60,9 @@ BattleResults::BattleResults(const std::string& configFolder) : _levels(configFo
     readRows(configFolder + "exp.json", "LV", _levelRows);
     for (const Json& row : WorldFolder::readTable(configFolder + "pet.json"))
         if (auto id = JsonField::wholeAt(row, "ID")) _pets.insert(*id);
+    for (const Json& row : WorldFolder::readTable(configFolder + "Control.json"))
+        if (row.value("name", std::string()) == "arena_challenge_mp")
+            _arenaEnergy = JsonField::wholeFromText(JsonField::textOr(row, "value", "0")).value_or(0);
 }
 
 // A barrier fight: the stored array of the barrier (mapID x 100 + sceneID) in the campaign
@@ -185,6 +188,18 @@ Reply BattleResults::answerResult(ActCall& call, const RoleLevels& levels) {
 }
 
 Reply BattleResults::answerResult(ActCall& call) const {
+    if (call.request.act == "arenaChallenge") {
+        // An arena fight, won or lost, costs the energy its result shows; the reply's role
+        // record is the one after it.
+        if (!RoleLedger::spendFromRole(call.state, "mp", _arenaEnergy)) return Reply::error("role_mp_not_enough");
+        Reply result = answerResult(call, _levels);
+        if (result.code != "success") return result;
+        Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
+        if (!data.is_object()) return result;
+        data["roleDB"] = call.state.contains("roleDB") ? call.state["roleDB"] : Json::object();
+        result.dataText = data.dump();
+        return result;
+    }
     if (call.request.act != "challengeBarrier") return answerResult(call, _levels);
     auto answered = answer(call.request.act, call.params);
     if (!answered) return call.answerCanned();

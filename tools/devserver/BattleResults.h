@@ -13,6 +13,9 @@
 // `firstRewardShowIcon` / `firstRewardShowCount` objects (`firstReward`); it costs the
 // row's `hpExpend` of stamina ("role_hp_not_enough" when the role has less), stores the
 // barrier's new array in the role's map record and answers with it and the role record.
+// An arena fight ("arenaChallenge") costs the control value `arena_challenge_mp` of energy,
+// won or lost ("role_mp_not_enough" when the role has less), and answers with the role
+// record; no table names what it pays, so its gains stay 0.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -53,6 +56,7 @@ private:
     std::map<int64_t, platform::Json> _eliteBarriers;  // mapEliteData rows by id
     std::map<int64_t, platform::Json> _levelRows;      // exp rows by LV
     std::set<int64_t> _pets;                           // the pet kinds a reward may name
+    int64_t _arenaEnergy = 0;                          // the control value `arena_challenge_mp`
 };
 
 }  // namespace devserver

@@ -284,6 +284,7 @@ struct DevServer::Impl {
     // succeeds, not at all otherwise.
     Reply answerWorldAct(const Request& request, const Json& params, const ActTable::Act& act) {
         const Json carried = request.has("guide") ? Json(request.value("guide")) : Json();
+        const Json named = request.act == "finishStep" ? params.value("guide", Json()) : Json();
         Reply reply = Reply::error("common_server_error");
         const int64_t gameID = serverIdFor(request.path).value_or(0);
         const bool kept = store->transact([&](WorldStore::Session& session) {
@@ -295,7 +296,9 @@ struct DevServer::Impl {
             context.newPlayers = options.newPlayers;
             context.addresses = addresses();
             context.now = now();
-            if (account) accounts->recordGuide(*account, carried);
+            if (account)
+                for (const Json* step : {&carried, &named})
+                    if (auto heard = accounts->recordGuide(*account, *step)) context.guideSteps.push_back(*heard);
             reply = roles->answer(act, table, request, params, context);
             if (reply.code != "success") return false;
             return !account || session.saveAccountTrack(*account);

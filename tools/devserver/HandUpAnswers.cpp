@@ -126,6 +126,7 @@ void HandUpAnswers::endIdle(Json& state) const {
     Json& block = handUp(state);
     block.erase("syncTime");
     block.erase("paidTime");
+    block.erase(kUntoldLevels);
 }
 
 Json HandUpAnswers::payIdle(Json& state, int64_t now) const {
@@ -142,12 +143,31 @@ Json HandUpAnswers::payIdle(Json& state, int64_t now) const {
     return _levels.gainExp(state, JsonField::wholeOr(row->second, "expRewardPerMin", 0) * ticks);
 }
 
+Json HandUpAnswers::untoldWith(Json& state, const Json& own) {
+    Json& block = handUp(state);
+    Json levelUps = block.value(kUntoldLevels, Json::array());
+    block.erase(kUntoldLevels);
+    if (!levelUps.is_array()) levelUps = Json::array();
+    if (own.is_array())
+        for (const Json& record : own) levelUps.push_back(record);
+    return levelUps;
+}
+
 void HandUpAnswers::settleIdle(Json& state, const std::string& act, int64_t now) const {
     // A login ends the last one's idle battle; this login's offline award starts it again.
-    // The level the ticks raise goes without a level-up record: the client counts the same
-    // ticks and shows that level-up itself.
-    if (act == "roleInfo") endIdle(state);
-    else payIdle(state, now);
+    // The levels the ticks raise are kept for the next idle reply that carries the role
+    // record: the client counts the same ticks, shows their level-up itself and syncs,
+    // and the sync's `levelEvent` reaches only the tutorial; when the record comes first
+    // (a booty), its `levelEvent` is the level-up the client has not counted.
+    if (act == "roleInfo") {
+        endIdle(state);
+        return;
+    }
+    const Json levelUps = payIdle(state, now);
+    if (!levelUps.is_array() || levelUps.empty()) return;
+    Json& untold = handUp(state)[kUntoldLevels];
+    if (!untold.is_array()) untold = Json::array();
+    for (const Json& record : levelUps) untold.push_back(record);
 }
 
 Reply HandUpAnswers::onlineBootyAward(Json& state, int64_t now) const {
@@ -156,7 +176,7 @@ Reply HandUpAnswers::onlineBootyAward(Json& state, int64_t now) const {
     if (!last) return Reply::error("handup_not_started");
     if (now + kClockSlack < *last + kBootyInterval) return Reply::error("handup_booty_early");
     block["bootySyncTime"] = now;
-    const Json levelUps = payIdle(state, now);
+    const Json levelUps = untoldWith(state, payIdle(state, now));
     // The booty of a period is the current barrier's circle reward.
     Json drops = Json::array();
     if (auto row = _barriers.find(currentBarrier(state)); row != _barriers.end()) {
@@ -179,7 +199,7 @@ Reply HandUpAnswers::onlineBootyAward(Json& state, int64_t now) const {
 Reply HandUpAnswers::onlineSyncAward(Json& state, int64_t now) const {
     Json& block = handUp(state);
     if (!block.contains("syncTime")) return Reply::error("handup_not_started");
-    const Json levelUps = payIdle(state, now);
+    const Json levelUps = untoldWith(state, payIdle(state, now));
     startIdle(state, now);
     Json data{{"syncTime", now}, {"roleDB", roleOf(state)}};
     RoleLevels::report(data, levelUps);
@@ -202,7 +222,7 @@ Reply HandUpAnswers::onlineSpeedAward(Json& state, int64_t now) const {
         exp = JsonField::wholeOr(row->second, "expRewardPerMin", 0) * (kSpeedSeconds / tick);
     }
     RoleLedger::addToRole(state, "gold", gold);
-    const Json levelUps = _levels.gainExp(state, exp);
+    const Json levelUps = untoldWith(state, _levels.gainExp(state, exp));
     block["speedNum"] = bought + 1;
     Json data{{"rewardGold", gold},
               {"rewardExp", exp},

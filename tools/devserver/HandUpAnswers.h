@@ -1,7 +1,7 @@
 #pragma once
 // The local world's answers to the idle battle and to the campaign barrier's reset, on the
 // role's stored state. The idle bookkeeping lives in the role's "handUp" block
-// ({syncTime, paidTime, tickTime, bootySyncTime, speedNum, speedDay}); the world's own
+// ({syncTime, paidTime, tickTime, bootySyncTime, speedNum, speedDay, untoldLevels}); the world's own
 // rules, kept simple:
 //
 //   The idle income: from this login's offline award on, every whole tick (the current
@@ -17,6 +17,8 @@
 //       the current barrier's circle reward (circleRewardShowIcon / circleRewardShowCount)
 //       -> {dropData, bootySyncTime, serverTime, roleDB}
 //   "onlineSyncAward": the ticks due paid, the idle clock set again now -> {syncTime, roleDB}
+//   The booty, the sync and the speed-up also name, under `levelEvent`, the levels the
+//       idle ticks raised since the last of them did (the first of them to answer)
 //   "onlineSpeedAward": the day's n-th purchase (n up to the VIP row's mapdataBuyTimes),
 //       priced by costCount type 901 count n (free without a row), pays two hours of the
 //       current barrier's idle rates (ticks of its mapdataRewardTime)
@@ -48,6 +50,8 @@ public:
     static constexpr int64_t kBootyInterval = 600;
     static constexpr int64_t kSpeedSeconds = 7200;
     static constexpr const char* BLOCK = "handUp";
+    // The level-up records of idle ticks paid before an idle reply could name them.
+    static constexpr const char* kUntoldLevels = "untoldLevels";
 
     explicit HandUpAnswers(const std::string& configFolder);
     void registerActs(ActTable& table) const;
@@ -69,6 +73,8 @@ private:
     int64_t currentBarrier(const platform::Json& state) const;
     void startIdle(platform::Json& state, int64_t now) const;
     void endIdle(platform::Json& state) const;
+    // The kept level-up records followed by `own`; the kept ones are told from now on.
+    static platform::Json untoldWith(platform::Json& state, const platform::Json& own);
 
     RoleLevels _levels;
 

@@ -96,7 +96,7 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _mines(configFolder), _pirateBoss(configFolder), _league(configFolder), _mechas(configFolder),
       _energy(configFolder), _stars(configFolder), _titles(configFolder), _guildCopy(configFolder),
       _guildDonate(configFolder), _results(configFolder), _drawPrices(configFolder),
-      _mall(configFolder) {}
+      _mall(configFolder), _guideGifts(configFolder) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -167,6 +167,7 @@ void RoleActs::registerActs(ActTable& table) const {
     GuildReviewAnswers::registerActs(table);
     PotionAnswers::registerActs(table);
     _mall.registerActs(table);
+    _guideGifts.registerActs(table);
     if (_draws) _draws->registerActs(table, _drawPrices);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
@@ -213,6 +214,8 @@ Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Re
         return reply;
     }
     if (!session || !account) return reply;
+    // A tutorial step heard for the first time gives its gift with this reply.
+    _guideGifts.give(state, context.guideSteps, reply);
     const bool saved = make ? session->addRole(account->id, context.gameID, state)
                             : session->saveRole(account->id, context.gameID, before, state);
     if (!saved) return Reply::error("common_server_error").withMessage("devserver: the role could not be stored");

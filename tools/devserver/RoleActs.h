@@ -55,6 +55,7 @@
 #include "devserver/BattleResults.h"
 #include "devserver/HandUpAnswers.h"
 #include "devserver/GrowthAnswers.h"
+#include "devserver/GuideGifts.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RoleEdits.h"
@@ -155,6 +156,7 @@ private:
     BattleResults _results;
     DrawPrices _drawPrices;
     MallAnswers _mall;
+    GuideGifts _guideGifts;
 };
 
 }  // namespace devserver

@@ -137,6 +137,21 @@ protected:
     std::shared_ptr<TeamView> _view;
 };
 
+// The team screen shows the lead's full attack, the development frame's level-up tab its
+// base attack (Pet::getBaseAttr, no culture, potential, gear or fates). The lead (10001,
+// level 5, grade 0) has base 220; the full set adds the weapon's 40 + 4 x 4 = 56, the
+// three-piece suit's 150, the relic's 30 + 2 x 3 = 36 and the fates with 10002 and the
+// weapon (50) and with the weapon alone (40): 552, raised by 4.2 % (the two refined
+// pieces 0.5 % each, the relic 1.2 %, the camp fate 1 %, potential level 1 1 %) to 575.
+TEST_F(TeamGearWorldTest, TheLeadShowsItsFullAttackHereAndItsBaseAttackInTheLevelUpTab) {
+    open();
+    const auto lead = g_petManager->getPetBySvrID(101);
+    ASSERT_TRUE(lead);
+    EXPECT_EQ(shown("attackValue"), "575");
+    EXPECT_EQ(lead->getSumAttr()._atk, 575);
+    EXPECT_EQ(lead->getBaseAttr()._atk, 220);
+}
+
 TEST_F(TeamGearWorldTest, APetJoinsTheFirstFreePositionAndAReplacementTakesOverTheGear) {
     auto view = open({{"from", "city"}, {"selViewIndex", 5}});
     ASSERT_TRUE(view->picker()) << "three team pets, five open positions";
