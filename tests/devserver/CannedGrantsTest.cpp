@@ -386,10 +386,11 @@ TEST_F(CannedMall, APurchasePaysEachTierAndStopsAtTheCap) {
 namespace {
 
 // A role at VIP level 2 (300 experience in the sample's VIP table) with 250 diamonds: the
-// sample's gifts are 40101 (level 1, 100), 40102 (level 2, 200) and 40103 (level 3, 300).
+// sample's gifts are the packages 40001 (level 1, 100), 40002 (level 2, 200) and 40003
+// (level 3, 300).
 class CannedVipGifts : public CannedGrants {
 protected:
-    CannedVipGifts() : CannedGrants({{"40531", 6}}, 250, {}, Json{{"vipLevel", 2}, {"vipExp", 300}, {"package", {40001}}}) {}
+    CannedVipGifts() : CannedGrants({{"40531", 6}}, 250, {}, Json{{"vipLevel", 2}, {"vipExp", 300}}) {}
     static Json gift(Json item) { return params("Mall", "buyVipPackage", {{"itemID", std::move(item)}}); }
 };
 
@@ -399,15 +400,15 @@ protected:
 // VIP record's list, and the rest of the record stays as it was.
 TEST_F(CannedVipGifts, AGiftIsBoughtOnceAtItsLevelForItsPrice) {
     walk({
-        {"a gift of level 1", 0, gift(40101), "success", {{"diamond", -100}, {"itemDB/40101", 1}}},
-        {"the same gift again", 0, gift(40101), "shop_limit_not_enough", {}},
-        {"a gift above the role's level", 0, gift(40103), "common_game_praram", {}},
+        {"a gift of level 1", 0, gift(40001), "success", {{"diamond", -100}, {"itemDB/40001", 1}}},
+        {"the same gift again", 0, gift(40001), "shop_limit_not_enough", {}},
+        {"a gift above the role's level", 0, gift(40003), "common_game_praram", {}},
         {"no gift of that item", 0, gift(40999), "common_game_praram", {}},
         {"no item named", 0, params("Mall", "buyVipPackage", {{"vipLevel", 1}}), "common_game_praram", {}},
-        {"a gift the diamonds left do not cover", 0, gift(40102), "role_diamond_not_enough", {}},
+        {"a gift the diamonds left do not cover", 0, gift(40002), "role_diamond_not_enough", {}},
     });
     const Json vip = role()["vipDB"];
     EXPECT_EQ(vip["vipExp"], 300) << "the experience the role had";
-    EXPECT_EQ(vip["package"], Json::array({40001, 40101}));
+    EXPECT_EQ(vip["package"], Json::array({40001}));
 }
 

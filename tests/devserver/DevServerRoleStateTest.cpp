@@ -88,7 +88,7 @@ TEST(DevServerRoleState, GrowthChangesTheAskedPetAndPurchasesAndTheOfflineAwardA
     EXPECT_EQ(role(world, ann)["petDB"]["101"], start["petDB"]["101"]);
 
     // A new role is below every VIP gift's level; a rename is paid instead.
-    EXPECT_EQ(send(world, ann, "Mall", "buyVipPackage", {{"itemID", 40101}})["code"], "common_game_praram");
+    EXPECT_EQ(send(world, ann, "Mall", "buyVipPackage", {{"itemID", 40001}})["code"], "common_game_praram");
     Json renamed = send(world, ann, "Player", "modifyRoleName", {{"name", "Ann"}});
     ASSERT_EQ(renamed["code"], "success");
     Json after = role(world, ann);

@@ -242,7 +242,7 @@ TEST_F(RoleEarningsTest, EachActPaysOrTakesWhatItsTablesAndItsReplySay) {
              EXPECT_GT(gold, 0);
              return Numbers{{"gold", -gold}};
          }},
-        {"a VIP gift above the role's VIP level is refused", 960, "Mall", "buyVipPackage", {{"itemID", 40101}},
+        {"a VIP gift above the role's VIP level is refused", 960, "Mall", "buyVipPackage", {{"itemID", 40001}},
          "common_game_praram", [](const Json&) { return Numbers{}; }},
         {"a rename takes its diamonds", 960, "Player", "modifyRoleName", {{"name", "Brisk"}}, "success",
          [](const Json&) { return Numbers{{"diamond", -100}}; }},

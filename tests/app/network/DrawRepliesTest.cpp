@@ -164,11 +164,14 @@ TEST_F(DrawRepliesTest, APurchaseStoresTheBoughtCountsAndFloatsItsMessage) {
 }
 
 TEST_F(DrawRepliesTest, AVipPackageAddsItsItemAndReplacesTheVipRecord) {
-    const int64_t before = items(40002);
-    Heard heard = request("BuyVipPackage", {{"itemID", 40002}});
+    // The world sells a gift only from its VIP level, which the recorded role lacks.
+    const Json vip{{"vipLevel", 1}, {"vipExp", 60}, {"package", {40001}}};
+    answer("Mall.buyVipPackage", {{"itemID", 40001}, {"vipDB", vip}, {"diamondExpend", 30}});
+    const int64_t before = items(40001);
+    Heard heard = request("BuyVipPackage", {{"itemID", 40001}});
     ASSERT_EQ(heard.replies, 1);
-    EXPECT_EQ(items(40002), before + 1);
-    EXPECT_EQ(g_selfModel->getVipDB(), (Json{{"vipLevel", 1}, {"vipExp", 10}}));
+    EXPECT_EQ(items(40001), before + 1);
+    EXPECT_EQ(g_selfModel->getVipDB(), vip);
     EXPECT_EQ(g_selfModel->getDiamond(), 170);
     EXPECT_EQ(rewardDialogs, 0);
     EXPECT_TRUE(showsText(text(112040)));
