@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/ActionInterval.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/LayerColor.h"
 #include "platform/scene/Scene.h"
@@ -171,6 +172,34 @@ const std::vector<Case>& cases() {
              s.addChild(row);
          },
          {"over another text: /row/stamp/Donated"}},
+        {"a running line crossing its strip",
+         [](auto& s) {
+             auto strip = panel(20, 900, 600, 30, true);
+             auto line = text("Tap a card to see a team pet", 500, 3);
+             line->runAction(platform::MoveBy::create(16, {-900, 0}));
+             strip->addChild(line);
+             s.addChild(strip);
+         },
+         {}},
+        {"a running line off the screen",
+         [](auto& s) {
+             auto line = text("Make your pets stronger", 540, 700);
+             line->runAction(platform::MoveBy::create(16, {-900, 0}));
+             s.addChild(line);
+         },
+         {"off the screen: /Make your pets stronger"}},
+        {"a line whose trailing space touches the next one",
+         [](auto& s) {
+             s.addChild(text("Hit points ", 100, 100));
+             s.addChild(text("+0.0%", 205, 100));
+         },
+         {}},
+        {"an underline beneath a number",
+         [](auto& s) {
+             s.addChild(text("3", 200, 104));
+             s.addChild(text("__", 200, 96, "underline"));
+         },
+         {}},
         {"a hidden or transparent line is not drawn",
          [](auto& s) {
              s.addChild(text("Shown", 100, 100));

@@ -17,6 +17,8 @@
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/TextLayout.h"
+#include "platform/scene/Utf8.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -81,6 +83,11 @@ bool hasText(const std::string& s) {
 }
 
 // The picture a text may sit on: what draws an image or a solid colour behind its children.
+// A run of underscores or dashes is a drawn line (an underline beneath a number), not words.
+bool isRule(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c == '_' || c == '-' || c == ' '; });
+}
+
 bool isPlate(const Node& n) {
     if (dynamic_cast<const ui::Button*>(&n) || dynamic_cast<const ui::ImageView*>(&n) ||
         dynamic_cast<const Sprite*>(&n) || dynamic_cast<const Scale9Sprite*>(&n))
@@ -204,15 +211,25 @@ private:
 
     void addText(const Label& label, const AffineTransform& world, const std::vector<Clip>& clips,
                  const std::string& path, size_t order) {
-        if (!hasText(label.getString()) || label.getLines().empty()) return;
+        if (!hasText(label.getString()) || label.getLines().empty() || isRule(label.getString())) return;
         if (label.getDisplayedTextColor().a == 0 && !label.isOutlined()) return;
         const float height = label.getLineHeight();
         Drawn text{order, label.getGlobalZOrder(), &label, path, {}, {}};
         bool first = true;
+        const TextStyle style{label.getFontFile(), label.getFontSize(), label.getAdditionalKerning(), height};
         for (const TextLine& line : label.getLines()) {
-            if (line.width <= 0) continue;
+            // Spaces at either end of a line take room but draw nothing.
+            const std::u32string chars = Utf8::decode(line.text);
+            const size_t lead = chars.find_first_not_of(U" \t\u3000");
+            if (lead == std::u32string::npos) continue;
+            const size_t end = chars.find_last_not_of(U" \t\u3000") + 1;
+            const float x = line.x + (lead > 0 ? TextLayout::measure(chars.substr(0, lead), style) : 0);
+            const float width = end < chars.size() || lead > 0
+                                    ? TextLayout::measure(chars.substr(lead, end - lead), style)
+                                    : line.width;
+            if (width <= 0) continue;
             const Rect glyphs = world.applyToRect(
-                Rect(line.x, line.y + kGlyphInset * height, line.width, (1 - 2 * kGlyphInset) * height));
+                Rect(x, line.y + kGlyphInset * height, width, (1 - 2 * kGlyphInset) * height));
             if (empty(glyphs)) continue;
             text.whole = first ? glyphs : text.whole.unionWithRect(glyphs);
             first = false;
@@ -232,12 +249,23 @@ private:
         };
         if (!contains(screen, visible, kEdgeSlack))
             fault("off the screen", "drawn at " + ScreenGeometry::describe(visible));
-        for (const Clip& c : clips) {
+        // A line on its way (a running line crossing its strip, a gain flying off) is cut by
+        // its strip and leaves its plate by design; only the screen's edges hold it.
+        const bool moving = label.getNumberOfRunningActions() > 0 ||
+                            (label.getParent() && label.getParent()->getNumberOfRunningActions() > 0);
+        for (size_t k = 0; k < clips.size() && !moving; ++k) {
+            const Clip& c = clips[k];
+            // An outer clip cuts what a list inside it scrolls away just as the list does.
+            bool scrollsX = c.scrollsX, scrollsY = c.scrollsY;
+            for (size_t in = k + 1; in < clips.size(); ++in) {
+                scrollsX = scrollsX || clips[in].scrollsX;
+                scrollsY = scrollsY || clips[in].scrollsY;
+            }
             const bool outX = text.whole.getMinX() < c.box.getMinX() - kEdgeSlack ||
                               text.whole.getMaxX() > c.box.getMaxX() + kEdgeSlack;
             const bool outY = text.whole.getMinY() < c.box.getMinY() - kEdgeSlack ||
                               text.whole.getMaxY() > c.box.getMaxY() + kEdgeSlack;
-            if ((outX && !c.scrollsX) || (outY && !c.scrollsY)) {
+            if ((outX && !scrollsX) || (outY && !scrollsY)) {
                 fault("cut by its panel", ScreenGeometry::describe(text.whole) + " cut by the clip " +
                                               ScreenGeometry::describe(c.box));
                 break;
@@ -245,7 +273,7 @@ private:
         }
         // The plate: the nearest picture above the text in the tree that its middle lies on.
         const Vec2 middle(text.whole.getMidX(), text.whole.getMidY());
-        for (size_t k = _plates.size(); k-- > 0;) {
+        for (size_t k = _plates.size(); k-- > 0 && !moving;) {
             const Plate& p = _plates[k];
             if (p.node == &label || !p.plate || empty(p.box) || !p.box.containsPoint(middle)) continue;
             if (!contains(p.box, text.whole, kPlateSlack))
