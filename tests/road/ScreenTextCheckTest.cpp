@@ -45,6 +45,16 @@ std::shared_ptr<platform::ui::Layout> panel(float x, float y, float w, float h, 
     return p;
 }
 
+// A list scrolling up and down, 200 by 100 at (100, 100).
+std::shared_ptr<platform::ui::ScrollView> verticalList() {
+    auto list = platform::ui::ScrollView::create();
+    list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
+    list->setAnchorPoint({0, 0});
+    list->setContentSize({200, 100});
+    list->setPosition(100, 100);
+    return list;
+}
+
 std::shared_ptr<platform::LayerColor> opaque(float x, float y, float w, float h) {
     auto layer = platform::LayerColor::create(platform::Color4B(20, 20, 20, 255), w, h);
     layer->setPosition(x, y);
@@ -89,22 +99,14 @@ const std::vector<Case>& cases() {
          {}},
         {"a row of a list cut along its scrolling is scrolling",
          [](auto& s) {
-             auto list = platform::ui::ScrollView::create();
-             list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-             list->setAnchorPoint({0, 0});
-             list->setContentSize({200, 100});
-             list->setPosition(100, 100);
+             auto list = verticalList();
              list->getInnerContainer()->addChild(text("Half a row", 10, -10));
              s.addChild(list);
          },
          {}},
         {"a row of a list cut across its scrolling",
          [](auto& s) {
-             auto list = platform::ui::ScrollView::create();
-             list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
-             list->setAnchorPoint({0, 0});
-             list->setContentSize({200, 100});
-             list->setPosition(100, 100);
+             auto list = verticalList();
              list->getInnerContainer()->addChild(text("A row far too wide", 150, 40, "row"));
              s.addChild(list);
          },

@@ -17,10 +17,10 @@
 // A text with nothing to show (no line, only spaces, fully transparent, clipped away or
 // wholly off the screen) is not drawn and not checked; spaces at the ends of a line take
 // no part. A run of underscores or dashes is a drawn line, not words. A text that moves
-// (it or the widget holding it runs an action: a line crossing its strip, a gain
-// flying off) may be cut by its
-// panel and leave its plate on its way, but not run off the screen. Some looks draw the
-// same text twice, a few points apart (a hand-made shadow); such a pair is one text.
+// (it or the widget holding it runs an action: a line crossing its strip, a gain flying
+// off) may be cut by its panel and leave its plate on its way, but not run off the
+// screen. Some looks draw the same text twice, a few points apart (a hand-made shadow);
+// such a pair is one text.
 //
 // Faults a screen knows of are listed in a file, one a line:
 //     picture | path ending | fault | reason
