@@ -26,6 +26,11 @@ std::string get(int64_t id, A&&... args) {
     return get(id, std::vector<TextArg>{TextFormat::toArg(std::forward<A>(args))...});
 }
 
+// What parts the items of a list within one line (", " in the English tables).
+inline constexpr int64_t kTextListSeparator = 100040;
+// The items joined by that separator, in order.
+std::string joinList(const std::vector<std::string>& items);
+
 // The words of a table's name field: the loader has put them in place of the text id; an
 // id still there (a number, or digits) is looked up.
 std::string name(const platform::Json& title);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "engine/ConfigTable.h"
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
@@ -146,13 +147,15 @@ std::string DailyCopyManager::lockText(int64_t mapId, const std::string& levelTe
     const int64_t need = getTypeMinLevel(mapId);
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
     if (level < need) return std::to_string(need) + levelText;
-    std::string text = daysText;
+    // The days are listed as the language lists things, so that "1", "3" and "5" read as
+    // three days, not as one number.
+    std::vector<std::string> shown;
     const Json row = getConfigDailyMapById(mapId);
     if (const Json* days = platform::JsonField::find(row, "weekday"); days && days->is_array())
         for (const Json& day : *days) {
             const auto n = platform::JsonField::whole(day);
             if (!n) continue;
-            text += *n == 7 ? sundayText : std::to_string(*n);
+            shown.push_back(*n == 7 ? sundayText : std::to_string(*n));
         }
-    return text;
+    return daysText + texts::joinList(shown);
 }

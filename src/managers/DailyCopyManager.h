@@ -51,7 +51,8 @@ public:
     // The first daily map (ascending id) open and not passed, else the first open one.
     std::optional<int64_t> getFirstOpenMap() const;
     // What a closed map's button says: the level needed + `levelText` while the player is
-    // below it, else `daysText` + its weekdays (1-6 as digits, 7 as `sundayText`).
+    // below it, else `daysText` + its weekdays (1-6 as digits, 7 as `sundayText`), listed as the
+    // language lists things.
     std::string lockText(int64_t mapId, const std::string& levelText, const std::string& daysText,
                          const std::string& sundayText) const;
     // The level hub's daily strip offset, kept while the hub is away; none before a save.

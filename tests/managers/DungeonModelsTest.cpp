@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/ConfigFixture.h"
+#include "config/Texts.h"
 #include "engine/ConfigTable.h"
 #include "managers/DailyCopyManager.h"
 #include "managers/DungeonManager.h"
@@ -200,8 +201,12 @@ TEST_F(DailyCopyModelTest, PagesPutTodaysMapsFirstWhateverTheFormOfTheDay) {
 
 TEST_F(DailyCopyModelTest, AClosedMapsButtonNamesTheLevelOrItsWeekdays) {
     g_dailyCopyManager->setSvrDailyMapData({{"dc_time", 5}});
-    EXPECT_EQ(lock(3), "D246");
-    EXPECT_EQ(lock(6), "D6S");
+    EXPECT_EQ(lock(3), "D246") << "without a list separator in the texts";
+    ConfigTable words = ConfigTable::keyed("id");
+    words.put(texts::kTextListSeparator, {{"id", texts::kTextListSeparator}, {"value", ", "}});
+    g_clientDB->setTable("textNode", words);
+    EXPECT_EQ(lock(3), "D2, 4, 6") << "each day a word of its own";
+    EXPECT_EQ(lock(6), "D6, S");
     EXPECT_EQ(lock(4), "30L") << "the level first";
     g_dailyCopyManager->setSvrDailyMapData({{"dc_time", "4"}});
     EXPECT_TRUE(g_dailyCopyManager->isCopyOpen(3)) << "weekday texts against a text day";

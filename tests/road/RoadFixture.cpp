@@ -36,6 +36,7 @@ RoadFixture::RoadFixture() : world(keptWorld(worldFolder.path())), player(world.
     // The backend opens before the start, so that what the start lays out is measured
     // with the font that draws it.
     shots = std::make_unique<platform::test::ScreenshotCheck>();
+    shots->setLook([this](const std::string& picture) { return textCheck.check(picture); });
 }
 
 RoadFixture::~RoadFixture() {

@@ -6,6 +6,9 @@
 // it only as a player can (see support/Player.h) and walks a list of named steps; after
 // each one it checks what every step must leave: a city with a non-empty content layer,
 // no dialog of the step still open, and the step's picture under tests/fixtures/road/.
+// Every picture the road takes also has its texts checked (support/ScreenTextCheck.h):
+// none off the screen, cut by its panel, out of its plate or over another, except the
+// faults tests/road/known-text-faults.txt lists with their reasons.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +19,7 @@
 #include "platform/scene/Node.h"
 #include "support/DevServerFixture.h"
 #include "support/Player.h"
+#include "support/ScreenTextCheck.h"
 #include "support/ScreenshotCheck.h"
 #include "support/SingletonScope.h"
 #include "support/TempDir.h"
@@ -107,6 +111,7 @@ public:
     platform::test::TempDir worldFolder;
     platform::test::DevServerFixture world;
     std::unique_ptr<platform::test::ScreenshotCheck> shots;
+    platform::test::ScreenTextCheck textCheck{"tests/road/known-text-faults.txt"};
     platform::test::Player player;
     std::string _step;  // the step being walked, for messages
 };

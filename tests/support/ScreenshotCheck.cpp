@@ -43,6 +43,19 @@ Color4B ScreenshotCheck::at(float x, float y) const {
 ::testing::AssertionResult ScreenshotCheck::matches(const std::string& stored, int tolerance,
                                                     double maxDifferentFraction) {
     const sdl::Image& now = take();
+    if (_look) {
+        auto looked = _look(std::filesystem::path(stored).stem().string());
+        if (!looked) {
+            auto pixels = comparePicture(now, stored, tolerance, maxDifferentFraction);
+            if (!pixels) looked << "\n" << pixels.message();
+            return looked;
+        }
+    }
+    return comparePicture(now, stored, tolerance, maxDifferentFraction);
+}
+
+::testing::AssertionResult ScreenshotCheck::comparePicture(const sdl::Image& now, const std::string& stored,
+                                                           int tolerance, double maxDifferentFraction) {
     const std::string path = sourceFolder() + stored;
     const std::string fresh = std::filesystem::path(path).replace_extension(".new.png").string();
     const char* update = std::getenv("PETCLIENT_UPDATE_SCREENSHOTS");

@@ -17,8 +17,12 @@
 // in the environment the stored picture is (re)written instead. With
 // PETCLIENT_SCREENSHOT_DIR=<folder> every frame taken is also written there, named after
 // the test and numbered, for a person to look through.
+//
+// A check of what the frame shows beyond its pixels (setLook) runs on every frame
+// matches() takes, named by the stored picture; its failure fails the match.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,13 +46,21 @@ public:
     ::testing::AssertionResult matches(const std::string& stored, int tolerance = 16,
                                        double maxDifferentFraction = 0.002);
     sdl::SdlBackend& backend() { return *_backend; }
+    // Runs on each frame matches() takes, with the stored picture's name (no folder, no
+    // extension), while the frame's scene is as drawn.
+    using Look = std::function<::testing::AssertionResult(const std::string& picture)>;
+    void setLook(Look look) { _look = std::move(look); }
 
     // The pixel at a design point (origin bottom-left) of the last picture.
     Color4B at(float x, float y) const;
 
 private:
+    static ::testing::AssertionResult comparePicture(const sdl::Image& now, const std::string& stored, int tolerance,
+                                                     double maxDifferentFraction);
+
     std::unique_ptr<sdl::SdlBackend> _backend;
     int _taken = 0;
+    Look _look;
 };
 
 }  // namespace platform::test

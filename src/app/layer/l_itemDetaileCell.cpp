@@ -88,14 +88,13 @@ std::string l_itemDetaileCell::attrValue(int64_t type, double value) {
 }
 
 std::string l_itemDetaileCell::getMsg(const Json& typeIDs) {
-    std::string joined;
-    if (!typeIDs.is_array() || !g_petManager) return joined;
+    std::vector<std::string> names;
+    if (!typeIDs.is_array() || !g_petManager) return "";
     for (const Json& id : typeIDs) {
         auto row = g_petManager->getPetItem(JsonField::whole(id).value_or(0));
-        if (!joined.empty()) joined += "、";
-        joined += row ? JsonField::textOr(*row, "name", "") : std::string();
+        names.push_back(row ? JsonField::textOr(*row, "name", "") : std::string());
     }
-    return joined;
+    return texts::joinList(names);
 }
 
 std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<BaseData>& record, const std::string& style,

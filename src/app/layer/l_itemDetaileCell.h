@@ -54,7 +54,7 @@ public:
     std::optional<bool> setItemDetaile(const std::shared_ptr<BaseData>& record, const std::string& style, bool full,
                                        const platform::Json& params);
     void resetLayer(float extra = 0);
-    // The pets' names joined by "、".
+    // The pets' names joined as the language lists them.
     static std::string getMsg(const platform::Json& typeIDs);
     // A value of attribute type `type`: value / 100 with one decimal and "%" for a percent
     // type, else the value.

@@ -209,7 +209,7 @@ void OneKeyTip::checkUpdata() {
 
 void OneKeyTip::updateNumberUI() {
     if (std::dynamic_pointer_cast<BattlePet>(_showdata) && _showType == 1) {
-        setText("lblgrade", std::to_string(_number + refineLevel()) + texts::get(101160));
+        setText("lblgrade", texts::get(101160, _number + refineLevel()));
         for (size_t i = 0; i < 3; ++i)
             setText(("lblCount" + std::to_string(i + 1)).c_str(),
                     std::to_string(needStone[i]) + "/" + std::to_string(haveStone[i]));
@@ -350,7 +350,7 @@ void OneKeyTip::setBattlePetRefine() {
     }
     setText("lb_title", texts::get(101159));
     setText("lb_explain", texts::get(101147));
-    setText("itemCount", std::to_string(refineLevel()) + texts::get(101160));
+    setText("itemCount", texts::get(101160, refineLevel()));
     outline(ui("lblgrade"), {108, 88, 61, 255}, 2);
     setText("lb_consume", texts::get(105064));
     // Three counters, spread wider than the four of the layout so that "12/12" fits.

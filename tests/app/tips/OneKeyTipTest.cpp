@@ -321,7 +321,7 @@ TEST_F(OneKeyTipTest, ABattlePetsRefineCountSpendsTheFirstStoneFirst) {
         EXPECT_EQ(shown(*tip, "lblCount1"), step.first) << step.count;
         EXPECT_EQ(shown(*tip, "lblCount2"), step.second) << step.count;
         EXPECT_EQ(shown(*tip, "lblCount3"), step.third) << step.count;
-        EXPECT_EQ(shown(*tip, "lblgrade"), std::string(step.target) + texts::get(101160)) << step.count;
+        EXPECT_EQ(shown(*tip, "lblgrade"), "Level " + std::string(step.target)) << step.count;
     }
     press(*tip, "btn_confirm");
     ASSERT_EQ(confirmed.size(), 1u);

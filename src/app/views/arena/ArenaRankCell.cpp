@@ -31,7 +31,7 @@ ArenaRankCell::ArenaRankCell(const ArenaPlayer& player) : _player(player) {
     auto set = [this](const char* name, const std::string& value) {
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
     };
-    set("lblLevel", std::to_string(_player.level) + texts::get(kTextLevel));
+    set("lblLevel", texts::get(kTextLevel, _player.level));
     set("lblRewardCap", texts::get(kTextReward));
     const auto reward = g_arenaManager ? g_arenaManager->getRankReward(_player.rank) : std::map<int64_t, int64_t>{};
     auto amount = [&reward](int64_t id) {

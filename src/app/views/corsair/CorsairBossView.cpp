@@ -92,12 +92,10 @@ std::shared_ptr<platform::Node> CorsairBossView::part(const char* name) const {
 }
 
 std::string CorsairBossView::weekdayLine(std::string_view control) {
-    std::string line;
-    for (int day : PirateBossManager::parseWeekdays(control)) {
-        if (!line.empty()) line += "、";
-        line += texts::get(kTextEvery) + texts::get(kTextMonday + day - 1);
-    }
-    return line;
+    std::vector<std::string> days;
+    for (int day : PirateBossManager::parseWeekdays(control))
+        days.push_back(texts::get(kTextEvery) + texts::get(kTextMonday + day - 1));
+    return texts::joinList(days);
 }
 
 std::string CorsairBossView::scheduleText() {

@@ -74,7 +74,7 @@ public:
     // Slides the camp honour panel in or out; nothing while it moves.
     void onCampButton();
 
-    // 122093 + day name for each day of a weekday control, joined by "、".
+    // 122093 + day name for each day of a weekday control, joined as the language lists them.
     static std::string weekdayLine(std::string_view control);
     // The schedule label from the controls.
     static std::string scheduleText();

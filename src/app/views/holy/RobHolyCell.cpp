@@ -68,7 +68,7 @@ void RobHolyCell::build(int64_t quality) {
     auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
     if (auto name = text("Label_17")) name->setString(base ? JsonField::textOr(*base, "name", "") : "");
     if (auto level = text("Label_18"))
-        level->setString(std::to_string(base ? JsonField::wholeOr(*base, "lvl", 0) : 0) + texts::get(kTextLevel));
+        level->setString(texts::get(kTextLevel, base ? JsonField::wholeOr(*base, "lvl", 0) : 0));
     if (auto chance = text("Label_19")) {
         chance->setString(texts::get(labelText(_label)));
         const platform::Color3B c = labelColour(_label);

@@ -267,6 +267,8 @@ TEST_F(ArenaViewTest, TheTopListIsAskedOncePerVisitAndShowsSixRowsFirst) {
     EXPECT_EQ(textOf(first->part("lblNextHonor")), "300");
     EXPECT_EQ(textOf(first->part("lblNextTrain")), "5");
     EXPECT_EQ(textOf(first->cells()[0]->part("lblGold")), "1200k") << "gold is shortened";
+    EXPECT_EQ(textOf(first->cells()[14]->part("lblLevel")),
+              "Level " + std::to_string(first->cells()[14]->player().level)) << "the word before the number";
     first->removeFromParent();
     harness().advance(0.3);
 

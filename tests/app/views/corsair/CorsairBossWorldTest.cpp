@@ -69,8 +69,8 @@ protected:
 };
 
 TEST_F(CorsairBossWorldTest, ClosedShowsTheScheduleOfTheListedDays) {
-    EXPECT_EQ(CorsairBossView::weekdayLine("1;3"),
-              texts::get(122093) + texts::get(122086) + "、" + texts::get(122093) + texts::get(122088));
+    // The days are listed as the English tables part a list.
+    EXPECT_EQ(CorsairBossView::weekdayLine("1;3"), "Every Monday, Every Wednesday");
     auto view = openBoss();
     EXPECT_FALSE(view->isOpen());
     EXPECT_TRUE(shown(view, "pnlClosed"));

@@ -87,8 +87,8 @@ TEST_F(DailyCopyOverCityTest, AClosedButtonSaysWhyAndAnOpenOneNotWonWearsTheRedP
     const Case cases[] = {
         {1, false, "30" + texts::get(dailyBtn::kTextLevel), false},
         {2, true, "", true},
-        {3, false, texts::get(dailyBtn::kTextDays) + "246", false},
-        {4, false, texts::get(dailyBtn::kTextDays) + "6" + texts::get(dailyBtn::kTextSunday), false},
+        {3, false, "Days 2, 4, 6", false},
+        {4, false, "Days 6, Sun", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);

@@ -106,7 +106,7 @@ TEST_F(FashionScreens, TheEnhanceTabAndItsTalentList) {
     auto strong = tabOf<FashionStrongView>(*view);
     ASSERT_TRUE(strong);
     // The nearest locked talent: level 6's.
-    EXPECT_NE(textOf(strong->part("lblTalent")).find("(level 6)"), std::string::npos);
+    EXPECT_NE(textOf(strong->part("lblTalent")).find(", lv 6"), std::string::npos);
     EXPECT_TRUE(looksLike("fashion_enhance"));
     strong->onTalents();
     harness().advance(0.5);

@@ -303,6 +303,7 @@ TEST_F(RobHolyWorldTest, APlayersRowShowsItsPetsByKeyAndOffersNoFiveRobberies) {
     EXPECT_EQ(cell->pets()[1]->getConfigID(), 10002);
     EXPECT_EQ(cell->pets()[2]->getConfigID(), 10003);
     EXPECT_FALSE(cell->part("Button_16")->isVisible());
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(cell->part("Label_18"))->getString(), "Level 12");
     // Quality 3 against a player: 30, on the boundary, reads as the first label.
     EXPECT_EQ(cell->successLabel(), 1);
     EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(cell->part("Label_19"))->getString(), texts::get(119029));
