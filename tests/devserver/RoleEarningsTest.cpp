@@ -158,6 +158,8 @@ protected:
 
     void at(int64_t seconds) { world.server().setServerTime(kStart + seconds); }
 
+    void expectPaidFights(const char* mod, const char* act, Json fight);
+
     platform::test::TempDir folder;
     DevServerFixture world;
     std::string ann;
@@ -422,30 +424,40 @@ TEST_F(RoleEarningsTest, EachGrowthAndPurchaseTakesItsPriceAndRefusesWhatTheRole
 // An arena fight's result costs its energy (the control value `arena_challenge_mp`, 2),
 // won or lost, and pays nothing: no table names an arena fight's gains. With less energy
 // than that the result is refused and nothing moves.
-TEST_F(RoleEarningsTest, AnArenaFightCostsItsEnergyWonOrLost) {
-    at(0);
-    ASSERT_EQ(send("Player", "roleInfo")["code"], "success");
-    Json fight = barrier(0, 0);
-    fight = {{"battleReport", "ArenaChallenge"}, {"opponentID", 1999}, {"checkList", fight["checkList"]},
-             {"checkFP", 1200}};
-    Numbers before = numbersOf(stored());
+// A fight that costs 2 energy (the sample's control value), won or lost, answered with the
+// role record after the cost, until the energy is spent; then refused with nothing changed.
+void RoleEarningsTest::expectPaidFights(const char* mod, const char* act, Json fight) {
+    RoleEarningsTest& t = *this;
+    t.at(0);
+    ASSERT_EQ(t.send("Player", "roleInfo")["code"], "success");
+    fight["checkList"] = barrier(0, 0)["checkList"];
+    Numbers before = numbersOf(t.stored());
+    const int64_t had = before["mp"];
     for (int win : {1, 0}) {
         SCOPED_TRACE(win ? "a win" : "a loss");
         fight["battleResult"] = win;
         fight["win"] = win;
-        const Json reply = send("Arena", "arenaChallenge", fight);
+        const Json reply = t.send(mod, act, fight);
         ASSERT_EQ(reply.value("code", ""), "success") << reply.dump();
-        const Numbers after = numbersOf(stored());
+        const Numbers after = numbersOf(t.stored());
         EXPECT_EQ(moved(before, after), (Numbers{{"mp", -2}}));
-        EXPECT_EQ(reply["data"]["roleDB"], stored()["roleDB"]);
+        EXPECT_EQ(reply["data"]["roleDB"], t.stored()["roleDB"]);
         before = after;
     }
-    // The sample role's ten energy: three more fights, then none.
-    for (int i = 0; i < 3; ++i) ASSERT_EQ(send("Arena", "arenaChallenge", fight).value("code", ""), "success");
-    const Json spent = stored();
-    EXPECT_EQ(spent["roleDB"]["mp"], 0);
-    EXPECT_EQ(send("Arena", "arenaChallenge", fight).value("code", ""), "role_mp_not_enough");
-    EXPECT_EQ(stored(), spent);
+    for (int64_t left = had - 4; left >= 2; left -= 2) ASSERT_EQ(t.send(mod, act, fight).value("code", ""), "success");
+    const Json spent = t.stored();
+    EXPECT_LT(spent["roleDB"]["mp"].get<int64_t>(), 2);
+    EXPECT_EQ(t.send(mod, act, fight).value("code", ""), "role_mp_not_enough");
+    EXPECT_EQ(t.stored(), spent);
+}
+
+TEST_F(RoleEarningsTest, AnArenaFightCostsItsEnergyWonOrLost) {
+    expectPaidFights("Arena", "arenaChallenge",
+                     {{"battleReport", "ArenaChallenge"}, {"opponentID", 1999}, {"checkFP", 1200}});
+}
+
+TEST_F(RoleEarningsTest, ARelicRobberysFightCostsItsEnergyWonOrLost) {
+    expectPaidFights("Holy", "robHoly", {{"opponentID", 9}, {"fragmentID", 70011}, {"mopup", 0}, {"checkFP", 1200}});
 }
 
 // A tutorial step that ends on a gift (a dialogue with reward) gives its object once, when

@@ -187,19 +187,21 @@ Reply BattleResults::answerResult(ActCall& call, const RoleLevels& levels) {
     return result;
 }
 
+// A fight, won or lost, costs the energy its result shows; the reply's role record is the
+// one after it.
+Reply BattleResults::answerPaidResult(ActCall& call, const RoleLevels& levels, int64_t energy) {
+    if (!RoleLedger::spendFromRole(call.state, "mp", energy)) return Reply::error("role_mp_not_enough");
+    Reply result = answerResult(call, levels);
+    if (result.code != "success") return result;
+    Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
+    if (!data.is_object()) return result;
+    data["roleDB"] = call.state.contains("roleDB") ? call.state["roleDB"] : Json::object();
+    result.dataText = data.dump();
+    return result;
+}
+
 Reply BattleResults::answerResult(ActCall& call) const {
-    if (call.request.act == "arenaChallenge") {
-        // An arena fight, won or lost, costs the energy its result shows; the reply's role
-        // record is the one after it.
-        if (!RoleLedger::spendFromRole(call.state, "mp", _arenaEnergy)) return Reply::error("role_mp_not_enough");
-        Reply result = answerResult(call, _levels);
-        if (result.code != "success") return result;
-        Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
-        if (!data.is_object()) return result;
-        data["roleDB"] = call.state.contains("roleDB") ? call.state["roleDB"] : Json::object();
-        result.dataText = data.dump();
-        return result;
-    }
+    if (call.request.act == "arenaChallenge") return answerPaidResult(call, _levels, _arenaEnergy);
     if (call.request.act != "challengeBarrier") return answerResult(call, _levels);
     auto answered = answer(call.request.act, call.params);
     if (!answered) return call.answerCanned();

@@ -15,7 +15,8 @@
 // barrier's new array in the role's map record and answers with it and the role record.
 // An arena fight ("arenaChallenge") costs the control value `arena_challenge_mp` of energy,
 // won or lost ("role_mp_not_enough" when the role has less), and answers with the role
-// record; no table names what it pays, so its gains stay 0.
+// record; no table names what it pays, so its gains stay 0. A relic robbery's battle form
+// costs `holy_rob_mp` the same way (answerPaidResult, from the gear answers).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -47,6 +48,9 @@ public:
     // the tables above); `levels` settles the role's level after them.
     static Reply answerResult(ActCall& call, const RoleLevels& levels);
     Reply answerResult(ActCall& call) const;
+    // A result that costs `energy`, won or lost: refused "role_mp_not_enough" below it,
+    // else answered with the role record after the cost.
+    static Reply answerPaidResult(ActCall& call, const RoleLevels& levels, int64_t energy);
 
 private:
     bool fightBarrier(platform::Json& state, const platform::Json& params, platform::Json& data) const;

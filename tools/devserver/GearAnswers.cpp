@@ -133,7 +133,7 @@ void GearAnswers::registerActs(ActTable& table) const {
                             "holySummon", "robHolyOppo", "robHoly"})
         table.add(act, [this](ActCall& call) {
             if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
-            if (call.request.act == "robHoly") return BattleResults::answerResult(call, _levels);
+            if (call.request.act == "robHoly") return BattleResults::answerPaidResult(call, _levels, _robEnergy);
             return call.answerCanned();
         });
 }

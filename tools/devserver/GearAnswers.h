@@ -37,7 +37,8 @@
 //       won, gives 100 gold and a card of 50 gold, and drops the first fragment of the list
 //       the role holds none of (nothing once it holds them all)
 //       -> {dropArr [{fragmentID, exp, gold, cardDrop [[{objectID, objectCount}]]}], roleDB}
-//       The battle form (with `checkList`) is BattleResults' to answer.
+//       The battle form (with `checkList`) is BattleResults' to answer, at the same
+//       energy a fight, won or lost.
 //
 // Refused: a missing or malformed field, an item the role does not hold, or a star cost the
 // next row does not offer, with "common_game_praram"; "equip_max_equip" and "holy_box_holy"
