@@ -13,10 +13,10 @@ image exists. Each missing one is printed on its own line.
 import glob
 import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import planted_copy  # noqa: E402
 
 # Pictures res/ may lack, each with why. None of the sample world's pictures comes only from
 # a download or a phone today; a name that does goes here, never into the generator's output.
@@ -25,12 +25,7 @@ ALLOWED_ABSENT = {
 
 
 def catalogue_of(root):
-    sys.path.insert(0, os.path.join(root, "tools", "artgen"))
-    try:
-        import catalogue
-        return catalogue
-    finally:
-        sys.path.pop(0)
+    return planted_copy.import_from(root, os.path.join("tools", "artgen"), "catalogue")
 
 
 def loaded_sheets(root, cat):
@@ -97,44 +92,23 @@ PLANTED_NAMES = ["ui/planted/panel_bg.png", "ui/planted/btn_up.png", "#item/plan
                  "pet/comCard/pet99999_c.png", "#pet/pet99999_b.png"]
 
 
+def plant(tmp):
+    for path, text in PLANTS.items():
+        with open(os.path.join(tmp, path), "w", encoding="utf-8") as f:
+            f.write(text)
+    planted_copy.plant_row(tmp, "pet", {"id": 99999, "code1": "pet99999"})
+    return True
+
+
 def planted(root):
-    with tempfile.TemporaryDirectory(prefix="petclient-art-") as tmp:
-        for part in ("res", "src", os.path.join("tools", "artgen")):
-            shutil.copytree(os.path.join(root, part), os.path.join(tmp, part),
-                            ignore=shutil.ignore_patterns("__pycache__"))
-        clean = subprocess.run([sys.executable, __file__, tmp], capture_output=True, text=True)
-        if clean.returncode != 0:
-            print("the copy fails before anything is planted:\n" + clean.stdout)
-            return 1
-        for path, text in PLANTS.items():
-            with open(os.path.join(tmp, path), "w", encoding="utf-8") as f:
-                f.write(text)
-        pets = os.path.join(tmp, "res", "config", "pet.json")
-        with open(pets, encoding="utf-8") as f:
-            rows = json.load(f)
-        extra = dict(rows[0] if isinstance(rows, list) else next(iter(rows.values())))
-        extra.update({"id": 99999, "code1": "pet99999"})
-        if isinstance(rows, list):
-            rows.append(extra)
-        else:
-            rows["99999"] = extra
-        with open(pets, "w", encoding="utf-8") as f:
-            json.dump(rows, f)
-        done = subprocess.run([sys.executable, __file__, tmp], capture_output=True, text=True)
-    failed = 0
-    if done.returncode == 0:
-        print("FAIL: the check passed with planted names")
-        failed = 1
-    for name in PLANTED_NAMES:
-        if not any(line.startswith(("missing picture " + name + " ", "missing frame " + name + ":"))
-                   for line in done.stdout.splitlines()):
-            print(f"FAIL: the check does not name {name}")
-            failed = 1
-    if failed:
-        print("its output:\n" + done.stdout)
-    else:
-        print(f"the check names all {len(PLANTED_NAMES)} planted pictures")
-    return failed
+    done = planted_copy.run_planted(__file__, root, ("res", "src", os.path.join("tools", "artgen")),
+                                    "petclient-art-", plant)
+    return planted_copy.expect_named(
+        done,
+        [(name, lambda lines, name=name: any(
+            line.startswith(("missing picture " + name + " ", "missing frame " + name + ":")) for line in lines))
+         for name in PLANTED_NAMES],
+        f"the check names all {len(PLANTED_NAMES)} planted pictures")
 
 
 if __name__ == "__main__":

@@ -9,12 +9,11 @@ the sound table, the whole names written in the code and the ones the code build
 table values (pet voices, skill sounds, terrain music). Each missing file, and each file
 whose first bytes are not of its format, is printed on its own line.
 """
-import json
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import planted_copy  # noqa: E402
 
 # Sounds res/ may lack, each with why. None of the sample world's sounds comes only from a
 # download today; a name that does goes here, never into the generator's output.
@@ -23,12 +22,7 @@ ALLOWED_ABSENT = {
 
 
 def catalogue_of(root):
-    sys.path.insert(0, os.path.join(root, "tools", "soundgen"))
-    try:
-        import sound_catalogue
-        return sound_catalogue
-    finally:
-        sys.path.pop(0)
+    return planted_copy.import_from(root, os.path.join("tools", "soundgen"), "sound_catalogue")
 
 
 def has_format(head, fmt):
@@ -78,63 +72,36 @@ PLANTED_NAMES = ["audio/planted_music.mp3", "audio/ui/planted_code.mp3", "audio/
 WRONG_FORMAT = "audio/ui/jiemiandakai.mp3"
 
 
-def plant_row(tmp, table, fields):
-    """Adds a copy of the table's first row with `fields` changed."""
-    path = os.path.join(tmp, "res", "config", table + ".json")
-    with open(path, encoding="utf-8") as f:
-        rows = json.load(f)
-    extra = dict(rows[0] if isinstance(rows, list) else next(iter(rows.values())))
-    extra.update(fields)
-    if isinstance(rows, list):
-        rows.append(extra)
-    else:
-        rows[str(fields["id"])] = extra
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(rows, f)
+def plant(tmp):
+    with open(os.path.join(tmp, "src", "app", "Planted.cpp"), "w", encoding="utf-8") as f:
+        f.write(PLANTED_CODE)
+    manager = os.path.join(tmp, "src", "managers", "GAudioManager.cpp")
+    with open(manager, encoding="utf-8") as f:
+        text = f.read()
+    anchor = '{"OPEN_SOUND", "jiemiandakai.mp3"},'
+    if anchor not in text:
+        print(f"FAIL: the sound table no longer holds {anchor}; plant the key elsewhere")
+        return False
+    with open(manager, "w", encoding="utf-8") as f:
+        f.write(text.replace(anchor, anchor + "\n" + PLANTED_KEY))
+    planted_copy.plant_row(tmp, "pet", {"id": 99999, "code1": "pet99999", "dubbing": "voice_planted"})
+    planted_copy.plant_row(tmp, "activeSkill", {"id": 99999, "startMusic": "", "endMusic": "planted_hit"})
+    with open(os.path.join(tmp, "res", WRONG_FORMAT), "wb") as f:
+        f.write(b"RIFF\0\0\0\0WAVEfmt ")
+    return True
 
 
 def planted(root):
-    with tempfile.TemporaryDirectory(prefix="petclient-sound-") as tmp:
-        for part in ("res", "src", os.path.join("tools", "artgen"), os.path.join("tools", "soundgen")):
-            shutil.copytree(os.path.join(root, part), os.path.join(tmp, part),
-                            ignore=shutil.ignore_patterns("__pycache__"))
-        clean = subprocess.run([sys.executable, __file__, tmp], capture_output=True, text=True)
-        if clean.returncode != 0:
-            print("the copy fails before anything is planted:\n" + clean.stdout)
-            return 1
-        with open(os.path.join(tmp, "src", "app", "Planted.cpp"), "w", encoding="utf-8") as f:
-            f.write(PLANTED_CODE)
-        manager = os.path.join(tmp, "src", "managers", "GAudioManager.cpp")
-        with open(manager, encoding="utf-8") as f:
-            text = f.read()
-        anchor = '{"OPEN_SOUND", "jiemiandakai.mp3"},'
-        if anchor not in text:
-            print(f"FAIL: the sound table no longer holds {anchor}; plant the key elsewhere")
-            return 1
-        with open(manager, "w", encoding="utf-8") as f:
-            f.write(text.replace(anchor, anchor + "\n" + PLANTED_KEY))
-        plant_row(tmp, "pet", {"id": 99999, "code1": "pet99999", "dubbing": "voice_planted"})
-        plant_row(tmp, "activeSkill", {"id": 99999, "startMusic": "", "endMusic": "planted_hit"})
-        with open(os.path.join(tmp, "res", WRONG_FORMAT), "wb") as f:
-            f.write(b"RIFF\0\0\0\0WAVEfmt ")
-        done = subprocess.run([sys.executable, __file__, tmp], capture_output=True, text=True)
-    failed = 0
-    if done.returncode == 0:
-        print("FAIL: the check passed with planted names")
-        failed = 1
-    lines = done.stdout.splitlines()
-    for name in PLANTED_NAMES:
-        if not any(line.startswith("missing sound " + name + " ") for line in lines):
-            print(f"FAIL: the check does not name {name}")
-            failed = 1
-    if not any(line.startswith("not mp3: " + WRONG_FORMAT + " ") for line in lines):
-        print(f"FAIL: the check takes a wave file named {WRONG_FORMAT} for an mp3")
-        failed = 1
-    if failed:
-        print("its output:\n" + done.stdout)
-    else:
-        print(f"the check names all {len(PLANTED_NAMES)} planted sounds and the one in the wrong format")
-    return failed
+    done = planted_copy.run_planted(
+        __file__, root, ("res", "src", os.path.join("tools", "artgen"), os.path.join("tools", "soundgen")),
+        "petclient-sound-", plant)
+    expectations = [(name, lambda lines, name=name: any(line.startswith("missing sound " + name + " ") for line in lines))
+                    for name in PLANTED_NAMES]
+    expectations.append((f"the wave file {WRONG_FORMAT} as not an mp3",
+                         lambda lines: any(line.startswith("not mp3: " + WRONG_FORMAT + " ") for line in lines)))
+    return planted_copy.expect_named(
+        done, expectations,
+        f"the check names all {len(PLANTED_NAMES)} planted sounds and the one in the wrong format")
 
 
 if __name__ == "__main__":
