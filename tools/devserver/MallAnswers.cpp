@@ -122,8 +122,8 @@ Reply MallAnswers::buyVipPackage(ActCall& call) const {
     Json record = call.state.contains("vipDB") && call.state["vipDB"].is_object() ? call.state["vipDB"] : Json::object();
     if (!record["package"].is_array()) record["package"] = Json::array();
     for (const Json& bought : record["package"]) {
-        const std::optional<int64_t> id = bought.is_string() ? JsonField::whole(Json::parse(bought.get<std::string>(), nullptr, false))
-                                                             : JsonField::whole(bought);
+        const std::optional<int64_t> id =
+            bought.is_string() ? JsonField::wholeFromText(bought.get<std::string>()) : JsonField::whole(bought);
         if (id && (*id == gift->item || *id == gift->id)) return Reply::error("shop_limit_not_enough");
     }
     record["package"].push_back(gift->item);
