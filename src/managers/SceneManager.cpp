@@ -13,6 +13,7 @@
 #include "managers/SystemFuncsManager.h"
 #include "managers/TipManager.h"
 #include "managers/ViewInfo.h"
+#include "platform/ui/Screen.h"
 #include "platform/scene/LayerColor.h"
 #include "serviceModel/EventNames.h"
 #include "platform/core/JsonField.h"
@@ -52,8 +53,12 @@ void SceneManager::setViewRoad(ViewRoad viewRoad) { road() = std::move(viewRoad)
 
 using platform::Json;
 
-SceneManager::SceneManager() = default;
-SceneManager::~SceneManager() = default;
+// A full-screen view leaving for somewhere else says where to come back to; the scenes
+// keep it while they are the game's.
+SceneManager::SceneManager() {
+    platform::ui::setWayBackKeeper([this](const Json& record) { recordLastLayerInfo(record); });
+}
+SceneManager::~SceneManager() { platform::ui::setWayBackKeeper(nullptr); }
 
 std::shared_ptr<platform::Node> SceneManager::showCCSView(const std::string& name,
                                                           const std::shared_ptr<platform::Node>& parent, bool show,

@@ -404,7 +404,7 @@ void LevelMainView::addChapterPages(int64_t entries, int64_t perPage, const std:
                 break;
             }
             const platform::Vec2 point(static_cast<float>(points[i - 1].x), static_cast<float>(points[i - 1].y));
-            auto cell = MissionCell::create(chapters[static_cast<size_t>(at - 1)], mode);
+            auto cell = platform::ui::create<MissionCell>(chapters[static_cast<size_t>(at - 1)], mode);
             cell->setScale(kCellScale);
             cell->setPosition(point);
             page->addChild(cell, 2);

@@ -19,7 +19,6 @@
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -40,39 +39,27 @@ void bob(const std::shared_ptr<platform::Node>& node, float by, float seconds) {
 
 }  // namespace
 
-std::shared_ptr<MissionCell> MissionCell::create(const BarrierProgress::Chapter& chapter, Mode mode) {
-    auto cell = std::make_shared<MissionCell>(chapter, mode);
-    cell->init(chapter);
-    return cell;
-}
-
 MissionCell::MissionCell(const BarrierProgress::Chapter& chapter, Mode mode)
-    : _id(chapter.id), _open(chapter.isOpen), _mode(mode) {
+    : _chapter(chapter), _id(chapter.id), _open(chapter.isOpen), _mode(mode) {
     setName((mode == Mode::Elite ? "EliteCell" : "MissionCell") + std::to_string(_id));
 }
 
 MissionCell::~MissionCell() = default;
-
-std::shared_ptr<platform::Node> MissionCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 bool MissionCell::hasRedPoint() const {
     auto point = part("imgRedPoint");
     return point && point->isVisible();
 }
 
-void MissionCell::init(const BarrierProgress::Chapter& chapter) {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+void MissionCell::init() {
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    addChild(_root);
+    const BarrierProgress::Chapter& chapter = _chapter;
     const Json base = chapter.base ? *chapter.base : Json::object();
 
-    auto background = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBg"));
+    auto background = part<platform::ui::ImageView>("imgBg");
     if (background) background->loadTexture(_mode == Mode::Elite ? kEliteBackground : kBackground);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(JsonField::textOr(base, "name", ""));
         name->enableOutline(kOutline, 2);
     }
@@ -96,7 +83,7 @@ void MissionCell::init(const BarrierProgress::Chapter& chapter) {
         if (petIcon) petIcon->setProgram(platform::Program::Grey, true);
     } else {
         if (pass) pass->setVisible(true);
-        auto stars = std::dynamic_pointer_cast<platform::ui::Text>(part("lblStar"));
+        auto stars = part<platform::ui::Text>("lblStar");
         if (stars) stars->setString(std::to_string(chapter.curStar) + "/" + std::to_string(chapter.star));
         const bool all = chapter.star > 0 && chapter.curStar >= chapter.star;
         if (all && stars) {
@@ -117,7 +104,7 @@ void MissionCell::init(const BarrierProgress::Chapter& chapter) {
         point->setVisible(prize);
     }
 
-    auto frame = std::dynamic_pointer_cast<Widget>(part("Frame"));
+    auto frame = part<Widget>("Frame");
     if (!frame) return;
     frame->setTouchEnabled(true);
     frame->setSwallowTouches(false);

@@ -11,9 +11,9 @@
 
 #include "managers/BarrierProgress.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class MissionCell : public platform::ScopedNode<platform::Node> {
+class MissionCell : public platform::ui::Screen<platform::Node> {
 public:
     // A campaign chapter, or an elite chapter (its own background, the elite progress's
     // red point and chapter being fought, the elite chapter view, no tutorial).
@@ -26,7 +26,6 @@ public:
     static constexpr float kPressedScale = 0.95f, kScrollSlop = 5, kSignBob = 6, kSignSeconds = 0.5f;
     static constexpr int kTextClosed = 117043;
 
-    static std::shared_ptr<MissionCell> create(const BarrierProgress::Chapter& chapter, Mode mode = Mode::Campaign);
     explicit MissionCell(const BarrierProgress::Chapter& chapter, Mode mode = Mode::Campaign);
     ~MissionCell() override;
     const char* kind() const override { return _mode == Mode::Elite ? "EliteCell" : "MissionCell"; }
@@ -38,19 +37,18 @@ public:
     int64_t chapterID() const { return _id; }
     bool isOpen() const { return _open; }
     bool hasRedPoint() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // What a tap does: the chapter view of an open chapter, the floating name of the
     // chapter being fought for a closed one.
     void onClick();
     std::string guideName() const { return "views.level.MissionCell." + std::to_string(_id); }
 
 private:
-    void init(const BarrierProgress::Chapter& chapter);
+    void init() override;
 
+    BarrierProgress::Chapter _chapter;
     int64_t _id;
     bool _open;
     Mode _mode;
     float _pressY = 0;
     bool _dragged = false;
-    std::shared_ptr<platform::Node> _root;
 };
