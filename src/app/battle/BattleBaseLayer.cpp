@@ -375,8 +375,7 @@ void BattleBaseLayer::calcBigMoves(Soldier& soldier) {
 BattleBaseLayer::RoundInfo BattleBaseLayer::getRoundInfo(Soldier& attacker, const SkillVo& skill) {
     RoundInfo out;
     const Json* row = skill.getBase();
-    const int type = _battle.getBattleType();
-    const bool pirate = (type == G_BATTLE_TYPE_TAB::BattleCorsair || type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) &&
+    const bool pirate = battleTraitsOf(_battle.getBattleType()).pirates != BattleTypeTraits::Pirates::None &&
                         soldierRound >= 4 && attacker.getSide() == -1;
     std::vector<const BattleUnit*> units;
     for (const auto& [pos, s] : allBattleSolders) units.push_back(s.get());
@@ -655,7 +654,7 @@ bool BattleBaseLayer::checkFinish() {
 }
 
 void BattleBaseLayer::goGameOver(bool win) {
-    if (_battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleAuto) return;
+    if (battleTraitsOf(_battle.getBattleType()).idle) return;
     _battle.setSkipBattle(false);
     _host->gameOver();
     if (_battle.hasClosingTalk(win)) {
@@ -668,9 +667,9 @@ void BattleBaseLayer::goGameOver(bool win) {
 void BattleBaseLayer::processGameOver(bool win) {
     if (goOver) return;
     goOver = true;
-    const int type = _battle.getBattleType();
+    const BattleTypeTraits& traits = battleTraitsOf(_battle.getBattleType());
     if (win) {
-        later(1.5, [this, type] {
+        later(1.5, [this, &traits] {
             // The stars count the living own soldiers against the team the player
             // brought, its standby pets among it (standby soldiers never take the field, so
             // a team with standby pets loses a star for each).
@@ -688,14 +687,14 @@ void BattleBaseLayer::processGameOver(bool win) {
             const int stars = lost < 0 ? 0 : lost == 0 ? 3 : lost == 1 ? 2 : 1;
             _stars = stars;
             if (g_levelManager) g_levelManager->setStar(stars);
-            if (type == G_BATTLE_TYPE_TAB::BattleElite) {
+            if (traits.roundStars) {
                 const int elite = soldierRound <= 4 ? 3 : soldierRound <= 6 ? 2 : soldierRound <= 20 ? 1 : 0;
                 _eliteStars = elite;
                 if (g_eliteManager) g_eliteManager->setStar(elite);
             }
             _battle.onWin();
         });
-        if (type == G_BATTLE_TYPE_TAB::BattleGuild) _host->setHurtInfo(0, true);
+        if (traits.guildBossDamage) _host->setHurtInfo(0, true);
     } else {
         later(1, [this] {
             _stars = 0;
@@ -703,7 +702,7 @@ void BattleBaseLayer::processGameOver(bool win) {
             _battle.onFailed();
         });
     }
-    if (type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) onEnemyHpChange(Json::object());
+    if (traits.pirates == BattleTypeTraits::Pirates::Boss) onEnemyHpChange(Json::object());
 }
 
 void BattleBaseLayer::endBattle() {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/battle/BattleConstants.h"
 #include "app/battle/BattleBaseLayer.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattlePoints.h"
@@ -59,7 +60,7 @@ Json currentBarrier() {
 
 }  // namespace
 
-bool BattleBaseLayer::isIdleBattle() const { return _battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleAuto; }
+bool BattleBaseLayer::isIdleBattle() const { return battleTraitsOf(_battle.getBattleType()).idle; }
 
 void BattleBaseLayer::checkAutoNextRound() {
     if (_isFindEnemying) {
@@ -156,7 +157,7 @@ void BattleBaseLayer::capsuleEntrance(Soldier& soldier) {
 
 void BattleBaseLayer::startAutoNextRound() {
     // A campaign battle is being started from the idle view: nothing is prepared here.
-    if (_battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleLevel) return;
+    if (battleTraitsOf(_battle.getBattleType()).campaign) return;
     if (g_handUpManager && !g_handUpManager->hasAutoBarrier()) {
         const Json barrier = currentBarrier();
         g_handUpManager->holdAutoBarrier(barrier);

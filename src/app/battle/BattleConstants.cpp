@@ -1,5 +1,7 @@
 #include "app/battle/BattleConstants.h"
 
+#include <vector>
+
 
 #include "config/GlobalConstants.h"
 
@@ -24,50 +26,55 @@ namespace T = G_BATTLE_TYPE_TAB;
 
 namespace {
 
-constexpr int kPvp = 1;
-constexpr int kPve = 0;
-constexpr int kNoFlag = -1;
+using Pirates = BattleTypeTraits::Pirates;
+using Life = BattleTypeTraits::FirstWaveLife;
 
-// What the battle layer knows of each battle type: its player-versus-player flag (kNoFlag:
-// none) and whether the battle flow shows no level-up after it. The rest of each type's
-// row is the battle flow's (BattleTypes), one layer up.
-struct TypeFlags {
+struct TypeRow {
     int type;
-    int pvp;
-    bool noLevelUp;
-};
-constexpr TypeFlags kTypeFlags[] = {
-    {T::BattleLevel, kPve, false},      {T::BattleArena, kPvp, false},       {T::BattleRobHoly, kPvp, false},
-    {T::BattleExpedition, kPve, true},  {T::BattleCorsair, kPve, true},      {T::BattlePlayer, kPvp, false},
-    {T::BattleDungeon, kPve, false},    {T::BattleEpic, kPve, true},         {T::BattleGuide, kPve, true},
-    {T::BattleDailyCopy, kPve, false},  {T::BattleGuild, kPve, true},        {T::BattleElite, kPve, false},
-    {T::BattleCorsairBoss, kPve, true}, {T::BattleEngergy, kPve, true},      {T::BattleScore, kPvp, true},
-    {T::BattleMiJing, kPvp, true},      {T::BattleAuto, kPve, true},         {T::BattleGuildFight, kNoFlag, false},
+    BattleTypeTraits traits;
 };
 
-const TypeFlags* flagsOf(int battleType) {
-    for (const TypeFlags& flags : kTypeFlags)
-        if (flags.type == battleType) return &flags;
-    return nullptr;
+const std::vector<TypeRow>& typeRows() {
+    static const std::vector<TypeRow> rows = {
+        {T::BattleLevel, {.pvp = 0, .campaign = true}},
+        {T::BattleArena, {.pvp = 1, .versusView = true}},
+        {T::BattleRobHoly, {.pvp = 1}},
+        {T::BattleExpedition, {.pvp = 0, .noLevelUp = true, .passCondition = true}},
+        {T::BattleCorsair, {.pvp = 0, .noLevelUp = true, .pirates = Pirates::Fleet, .firstWaveLife = Life::CarriedOver}},
+        {T::BattlePlayer, {.pvp = 1, .versusView = true}},
+        {T::BattleDungeon, {.pvp = 0, .ownSideLives = true}},
+        {T::BattleEpic, {.pvp = 0, .noLevelUp = true, .ownSideLives = true}},
+        {T::BattleGuide, {.pvp = 0, .noLevelUp = true, .scripted = true}},
+        {T::BattleDailyCopy, {.pvp = 0}},
+        {T::BattleGuild, {.pvp = 0, .noLevelUp = true, .guildBossDamage = true}},
+        {T::BattleElite, {.pvp = 0, .roundStars = true}},
+        {T::BattleCorsairBoss, {.pvp = 0, .noLevelUp = true, .pirates = Pirates::Boss}},
+        {T::BattleEngergy, {.pvp = 0, .noLevelUp = true, .versusView = true}},
+        {T::BattleScore, {.pvp = 1, .noLevelUp = true, .versusView = true}},
+        {T::BattleMiJing, {.pvp = 1, .noLevelUp = true, .firstWaveLife = Life::RealmMaximum, .versusView = true}},
+        {T::BattleAuto, {.pvp = 0, .noLevelUp = true, .idle = true}},
+        {T::BattleGuildFight, {}},
+    };
+    return rows;
 }
 
 }  // namespace
 
-std::optional<int> pvpFlagOf(int battleType) {
-    const TypeFlags* flags = flagsOf(battleType);
-    if (!flags || flags->pvp == kNoFlag) return std::nullopt;
-    return flags->pvp;
+const BattleTypeTraits& battleTraitsOf(int battleType) {
+    static const BattleTypeTraits plain;
+    for (const TypeRow& row : typeRows())
+        if (row.type == battleType) return row.traits;
+    return plain;
 }
+
+std::optional<int> pvpFlagOf(int battleType) { return battleTraitsOf(battleType).pvp; }
 
 bool isPVEBattleType(int battleType) {
     const auto flag = pvpFlagOf(battleType);
     return flag && *flag == 0;
 }
 
-bool isNotLevelUpBattleType(int battleType) {
-    const TypeFlags* flags = flagsOf(battleType);
-    return flags && flags->noLevelUp;
-}
+bool isNotLevelUpBattleType(int battleType) { return battleTraitsOf(battleType).noLevelUp; }
 
 int sideOfPos(int battlePos) { return (battlePos + 99) / 100; }
 

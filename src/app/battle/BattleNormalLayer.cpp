@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/battle/BattleConstants.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleHost.h"
 #include "app/battle/BuffPool.h"
@@ -82,8 +83,8 @@ void BattleNormalLayer::startFight(int wave) {
             if (dead == selfSoldierDeadTab.end() || !dead->second) s->setStyle(0);
         }
     }
-    const int type = _battle.getBattleType();
-    if (type == G_BATTLE_TYPE_TAB::BattleCorsair && wave == 1) {
+    const BattleTypeTraits& traits = battleTraitsOf(_battle.getBattleType());
+    if (traits.firstWaveLife == BattleTypeTraits::FirstWaveLife::CarriedOver && wave == 1) {
         // The pirate's monsters carry their life over from the last fight: the positive
         // values in list order go to the enemies by ascending position; one left without a
         // value keeps its full life.
@@ -99,7 +100,7 @@ void BattleNormalLayer::startFight(int wave) {
             s->setHpBar_(s->getCurHp(), s->getMaxHp());
         }
     }
-    if (type == G_BATTLE_TYPE_TAB::BattleMiJing && wave == 1) {
+    if (traits.firstWaveLife == BattleTypeTraits::FirstWaveLife::RealmMaximum && wave == 1) {
         // The realm's monsters show their life against the realm's maximum.
         for (const auto& [pos, s] : enemySoldiers) {
             const double max = _battle.getMonsterHpValue(s->getPetData().getId());
@@ -116,7 +117,7 @@ void BattleNormalLayer::startFight(int wave) {
         for (const auto& [pos, s] : allBattleSolders) s->setVisible(false);
         startMove(wave, whileAlive([this] {
             entrance(selfSoldiers, nullptr);
-            if (_battle.getBattleType() != G_BATTLE_TYPE_TAB::BattleAuto) enemyEntrance();
+            if (!battleTraitsOf(_battle.getBattleType()).idle) enemyEntrance();
         }));
     });
     if (_battle.hasWaveTalk(wave)) _host->stepGuideStart(wave, bringIn);
@@ -137,7 +138,7 @@ void BattleNormalLayer::runFight(int wave) {
 }
 
 bool BattleNormalLayer::isExpedition() const {
-    return _battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleExpedition;
+    return battleTraitsOf(_battle.getBattleType()).passCondition;
 }
 
 void BattleNormalLayer::updateCurCondiValue() {
@@ -178,15 +179,15 @@ void BattleNormalLayer::onChangeRoundHandler(const Json& e) {
 }
 
 void BattleNormalLayer::onEnemyHpChange(const Json& e) {
-    const int type = _battle.getBattleType();
+    const BattleTypeTraits& traits = battleTraitsOf(_battle.getBattleType());
     const Json* param = platform::JsonField::find(e, "param");
-    if (type == G_BATTLE_TYPE_TAB::BattleCorsair && param) {
+    if (traits.pirates == BattleTypeTraits::Pirates::Fleet && param) {
         const double dg = std::floor(platform::JsonField::numberOr(*param, "dg", 0));
         _battle.setMonsterHurts(static_cast<int>(platform::JsonField::numberOr(*param, "index", 0)), dg);
         _host->setHurtInfo(dg);
-    } else if (type == G_BATTLE_TYPE_TAB::BattleGuild && param) {
+    } else if (traits.guildBossDamage && param) {
         _host->setHurtInfo(std::floor(platform::JsonField::numberOr(*param, "dg", 0)));
-    } else if (type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) {
+    } else if (traits.pirates == BattleTypeTraits::Pirates::Boss) {
         const Json hp = _battle.getSvrBossMonsterHp();
         double sum = 0;
         for (int k = 1; k <= 20; ++k) {
@@ -243,10 +244,10 @@ void BattleNormalLayer::enemyEntrance() {
 void BattleNormalLayer::afterEnemyEntrance() {
     // The pirate presentations run when the battle is shown; either way the tick starts
     // after them.
-    const int type = _battle.getBattleType();
-    if (isShown() && type == G_BATTLE_TYPE_TAB::BattleCorsair) {
+    const auto pirates = battleTraitsOf(_battle.getBattleType()).pirates;
+    if (isShown() && pirates == BattleTypeTraits::Pirates::Fleet) {
         showCorsairEff();
-    } else if (isShown() && type == G_BATTLE_TYPE_TAB::BattleCorsairBoss) {
+    } else if (isShown() && pirates == BattleTypeTraits::Pirates::Boss) {
         showCorsairBossEff();
     } else {
         startSchedule();

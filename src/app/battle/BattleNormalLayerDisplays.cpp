@@ -68,16 +68,14 @@ std::function<void()> once(std::function<void()> fn) {
 // ---- the start of wave 1 ----
 
 void BattleNormalLayer::showStartAnimation() {
-    const int type = _battle.getBattleType();
-    if (type == G_BATTLE_TYPE_TAB::BattleAuto || !isShown()) return;
+    const BattleTypeTraits& traits = battleTraitsOf(_battle.getBattleType());
+    if (traits.idle || !isShown()) return;
     if (auto start = getAnim("scene", "eft_ui_33", "", true)) {
         start->setName("eft_ui_33");
         start->setPosition(kCentre);
         addChild(start, 1000);
     }
-    if (type == G_BATTLE_TYPE_TAB::BattleArena || type == G_BATTLE_TYPE_TAB::BattlePlayer ||
-        type == G_BATTLE_TYPE_TAB::BattleEngergy || type == G_BATTLE_TYPE_TAB::BattleMiJing ||
-        type == G_BATTLE_TYPE_TAB::BattleScore) {
+    if (traits.versusView) {
         if (g_sceneManager) g_sceneManager->showCCSView("s_Battle.VsView", shared_from_this(), false);
         else platform::Log::warning("battle: no scene manager for the versus view");
     }

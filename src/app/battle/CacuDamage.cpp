@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/battle/BattleConstants.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleUnit.h"
 #include "app/battle/FightVo.h"
@@ -115,7 +116,7 @@ double hurtBonus(const BattleUnit& a, const BattleUnit& v) {
 }
 
 double randomFactor(const BattleContext& battle) {
-    if (battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleGuide) return 1;
+    if (battleTraitsOf(battle.getBattleType()).scripted) return 1;
     return static_cast<double>(platform::Random::current().random(95, 105)) / 100.0;
 }
 
@@ -234,7 +235,7 @@ CacuDamage::Result CacuDamage::cacuFriend(const BattleContext& battle, const Bat
 }
 
 double CacuDamage::getSubMultiple(const BattleContext& battle, const BattleUnit& attacker) {
-    if (battle.getBattleType() != G_BATTLE_TYPE_TAB::BattleCorsairBoss || attacker.getSide() != 1) return 1;
+    if (battleTraitsOf(battle.getBattleType()).pirates != BattleTypeTraits::Pirates::Boss || attacker.getSide() != 1) return 1;
     // A missing rate row is no reduction rather than a factor of 0 that zeroes every blow.
     auto rateOf = [](const char* name) {
         const auto value = g_clientDB ? g_clientDB->getCtrlNumber(name) : std::nullopt;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/battle/BattleConstants.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleUnit.h"
 #include "app/battle/FightVo.h"
@@ -136,7 +137,7 @@ FindTarget::Targets FindTarget::find(const BattleContext& battle, int order, int
     for (const BattleUnit* unit : units) {
         if (unit && !unit->isDead()) map[unit->getCurBattlePos()] = unit;
     }
-    if (order == kRandom && battle.getBattleType() == G_BATTLE_TYPE_TAB::BattleGuide) order = kHighestLife;
+    if (order == kRandom && battleTraitsOf(battle.getBattleType()).scripted) order = kHighestLife;
     if (order == kEnemyDefault || order > kLastOrder) {
         order = kDefault;  // the default target on the enemy side, whatever side was asked
         side = attacker.getEnemySide();

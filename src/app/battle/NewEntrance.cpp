@@ -1,5 +1,6 @@
 #include "app/battle/NewEntrance.h"
 
+#include "app/battle/BattleConstants.h"
 #include "app/battle/BattleBaseLayer.h"
 #include "app/battle/BattleContext.h"
 #include "app/battle/BattleHost.h"
@@ -50,7 +51,7 @@ void NewEntrance::entrance(const std::map<int, std::shared_ptr<Soldier>>& soldie
     auto entered = [count, n, done = std::move(done)] {
         if (++*count == n && done) done();
     };
-    const bool idle = layer->battle().getBattleType() == G_BATTLE_TYPE_TAB::BattleAuto;
+    const bool idle = battleTraitsOf(layer->battle().getBattleType()).idle;
     std::weak_ptr<NewEntrance> weak = shared_from_this();
     int k = 0;
     for (const auto& [pos, s] : soldiers) {

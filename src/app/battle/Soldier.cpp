@@ -387,8 +387,7 @@ void Soldier::setDead() { _petData->setCurHp(0); }
 bool Soldier::isDead() const { return _petData->getCurHp() <= 0 || _state == "dead"; }
 
 bool Soldier::isRealDead() const {
-    const int type = _battle.getBattleType();
-    if (_iSide == 1 && (type == G_BATTLE_TYPE_TAB::BattleDungeon || type == G_BATTLE_TYPE_TAB::BattleEpic)) {
+    if (_iSide == 1 && battleTraitsOf(_battle.getBattleType()).ownSideLives) {
         return false;
     }
     return isDead();
@@ -755,7 +754,7 @@ void Soldier::onDead() {
     _eftUpLayer->removeAllChildren();
     _bufferLayer->removeAllChildren();
     if (_look) _look->clearEft();
-    if (_iSide == -1 && _battle.getBattleType() != G_BATTLE_TYPE_TAB::BattleAuto) dropBox();
+    if (_iSide == -1 && !battleTraitsOf(_battle.getBattleType()).idle) dropBox();
 }
 
 void Soldier::setPause() { _isPause = true; }

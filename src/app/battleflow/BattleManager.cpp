@@ -176,7 +176,8 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
     // A campaign barrier fought for the first time is the channel's mission.
     if (g_sdkManager) {
         g_sdkManager->missionId = 0;
-        if ((battleType == BT::BattleLevel || battleType == BT::BattleGuide) && g_levelManager) {
+        const BattleTypes::Row* row = BattleTypes::find(battleType);
+        if (row && row->channelMission && g_levelManager) {
             const int64_t barrier = g_levelManager->getBarrierIDBeforeFight();
             if (barrier > 0 && g_levelManager->getBarrierStar(barrier) == 0) {
                 const auto row = g_clientDB ? g_clientDB->getBaseVoById("mapdata", barrier) : std::nullopt;
@@ -189,7 +190,7 @@ void BattleManager::battleStart(int battleType, const Json& enemyData, const Jso
 
     if (_guideId == 0 && g_guideManager) _guideId = g_guideManager->getFightGuideID();
 
-    if (battleType != BT::BattleAuto && g_sceneManager) g_sceneManager->changeScene("BattleScene", sceneParams);
+    if (!battleTraitsOf(battleType).idle && g_sceneManager) g_sceneManager->changeScene("BattleScene", sceneParams);
 }
 
 // ---- readers ----
@@ -233,7 +234,7 @@ void BattleManager::setEnemyFightList(const Json& waves) {
 }
 
 bool BattleManager::isPVE() const { return isPVEBattleType(_battleType); }
-bool BattleManager::isLevelFight() const { return _battleType == BT::BattleLevel; }
+bool BattleManager::isLevelFight() const { return battleTraitsOf(_battleType).campaign; }
 
 int BattleManager::getSoldierRound() const {
     auto layer = getBattleLayer();
@@ -255,37 +256,23 @@ std::pair<int, double> BattleManager::getPassCondition() const { return {0, 0}; 
 
 // ---- first attempts ----
 
+int64_t BattleManager::storedRoleValue(const std::string& prefix) const {
+    if (!g_localShare) return 0;
+    return JsonField::whole(g_localShare->get(roleKey(prefix))).value_or(0);
+}
+
 int64_t BattleManager::isNewFight(int battleType) {
-    auto stored = [this](const std::string& prefix) -> int64_t {
-        if (!g_localShare) return 0;
-        return JsonField::whole(g_localShare->get(roleKey(prefix))).value_or(0);
-    };
-    int64_t id = 0;
+    BattleTypes::FirstAttempt attempt;
+    const BattleTypes::Row* row = BattleTypes::find(battleType);
+    if (row && row->firstAttempt) attempt = row->firstAttempt(*this);
     int64_t previous = 0;
-    std::string startKey;
-    if (battleType == BT::BattleLevel && g_levelManager) {
-        const int64_t barrier = g_levelManager->getBarrierIDBeforeFight();
-        if (barrier > 0 && g_levelManager->getBarrierStar(barrier) == 0 && stored("LOG_LEVEL") < barrier) {
-            id = barrier;
-            startKey = "LOG_LEVEL_START";
-        }
-    } else if ((battleType == BT::BattleDungeon || battleType == BT::BattleEpic) && g_dungeonManager) {
-        const int64_t fought = JsonField::wholeOr(g_dungeonManager->getFightData(), "id", 0);
-        if (battleType == BT::BattleDungeon) {
-            if (g_dungeonManager->getNowLevel() < fought && stored("LOG_DUNGEON_LEVEL") < fought) {
-                id = fought;
-                startKey = "LOG_DUNGEON_LEVEL_START";
-            }
-        } else if (stored("LOG_EPIC_LEVEL") < fought) {
-            id = fought;
-            startKey = "LOG_EPIC_LEVEL_START";
-        }
-    }
+    const int64_t id = attempt.id;
     if (id > 0) {
-        previous = stored(startKey);
-        if (g_localShare) g_localShare->update(roleKey(startKey), id);
+        previous = storedRoleValue(attempt.startKey);
+        if (g_localShare) g_localShare->update(roleKey(attempt.startKey), id);
     }
     _nf = id;
+    _nfLogKey = id > 0 ? attempt.logKey : std::string();
     _startId = 0;
     if (previous < id) _startId = previous != 0 ? previous : id;
     return id;
@@ -298,12 +285,8 @@ platform::Json BattleManager::getDialogs(int, int64_t) const {
 }
 
 void BattleManager::setNewFightWin() {
-    if (_nf <= 0 || !g_localShare) return;
-    const char* key = _battleType == BT::BattleLevel     ? "LOG_LEVEL"
-                      : _battleType == BT::BattleDungeon ? "LOG_DUNGEON_LEVEL"
-                      : _battleType == BT::BattleEpic    ? "LOG_EPIC_LEVEL"
-                                                         : nullptr;
-    if (key) g_localShare->update(roleKey(key), _nf);
+    if (_nf <= 0 || !g_localShare || _nfLogKey.empty()) return;
+    g_localShare->update(roleKey(_nfLogKey), _nf);
 }
 
 // ---- the battle layer ----

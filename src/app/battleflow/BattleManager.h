@@ -124,6 +124,8 @@ public:
     platform::Json getDialogs(int battleType, int64_t barrierID) const;
     void setNewFightWin();
     int64_t getNewFight() const { return _nf; }
+    // The value kept for the role under a key of its own (0 when none).
+    int64_t storedRoleValue(const std::string& prefix) const;
     int64_t getStartId() const { return _startId; }
     const platform::Json& getDialogs() const { return *_dialogs; }
     // The fight tutorial step id handed on with the next request after a win.
@@ -244,6 +246,7 @@ private:
     int _index = 0;
     int _battleResult = 0;
     int64_t _nf = 0;
+    std::string _nfLogKey;  // where the first attempt under way is logged once it is won
     int64_t _startId = 0;
     int64_t _guideId = 0;
     int64_t _checkFightPoint = 0;

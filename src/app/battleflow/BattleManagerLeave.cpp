@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
+#include "app/battle/BattleConstants.h"
 #include "app/battleflow/BattleTypes.h"
 #include "app/utility/Local.h"
 #include "config/GlobalConstants.h"
@@ -31,7 +32,7 @@ void BattleManager::exitBattleScene() {
 
 void BattleManager::addAtkCount() {
     ++_atkCount;
-    if (_atkCount == 3 && _battleType != BT::BattleGuide) revealSkipButton();
+    if (_atkCount == 3 && !battleTraitsOf(_battleType).scripted) revealSkipButton();
 }
 
 void BattleManager::revealSkipButton() {
@@ -68,7 +69,7 @@ double BattleManager::getSoundScale() const {
         const Json sound = g_localShare->get("sound");
         if (sound.is_boolean() && !sound.get<bool>()) return 0;
     }
-    if (_battleType == BT::BattleAuto && g_sceneManager) {
+    if (battleTraitsOf(_battleType).idle && g_sceneManager) {
         const auto& page = g_sceneManager->trackedPage();
         if (page && *page != "BattleView") return 0;
     }

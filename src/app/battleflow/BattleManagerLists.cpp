@@ -218,16 +218,8 @@ void BattleManager::setFightList(const Json& teamEntries, const Json& standbyEnt
     *_petStandbyList = Json::array();
     *_myBattlePet = nullptr;
     double m = 1;
-    if (_battleType == BT::BattleCorsair) {
-        const int64_t now = g_svrManager ? g_svrManager->getNowServerTime() : 0;
-        const int seconds = serverSecondsOfDay(now);
-        const int hour = seconds / 3600;
-        const bool doubled = hour == 18 || hour == 19 || seconds == 20 * 3600;
-        if (g_pirateManager) {
-            g_pirateManager->setDoubleReward(doubled);
-            if (g_pirateManager->getFightType() == 1) m = 2.5;
-        }
-    }
+    if (const BattleTypes::Row* row = BattleTypes::find(_battleType); row && row->teamAttackMultiple)
+        m = row->teamAttackMultiple(*this);
     std::vector<std::pair<int64_t, double>> effects;
     if (battlePet) effects = battlePet->getTeamEffectValues();
     Json share = Json::object();
@@ -335,7 +327,7 @@ void BattleManager::setEnemyData(const Json& snapshot) {
     }
     Json share = Json::object();
 
-    const bool pvp = _battleType != BT::BattlePlayer && _battleType != BT::BattleEngergy;
+    const bool pvp = !BattleTypes::of(_battleType).snapshotWithoutPvpHurt;
     if (const Json* pets = JsonField::find(snapshot, "pet"); pets && pets->is_object()) {
         for (auto it = pets->begin(); it != pets->end(); ++it) {
             const Json& p = it.value();

@@ -106,15 +106,8 @@ void BattleManager::onWin() {
     if (_index == 2 || _index == 3) _battleType = BT::BattleLevel;
     if (g_sdkManager && g_sdkManager->missionId > 0)
         g_sdkManager->onLog("onMissionSuccess", std::to_string(g_sdkManager->missionId), g_sdkManager->missionName, "");
-    if (_battleType == BT::BattlePlayer) {
-        battleResultCbk(Json{{"starNum", g_levelManager ? g_levelManager->getStar() : 0}});
+    if (const BattleTypes::Row* row = BattleTypes::find(_battleType); row && row->ownResult && row->ownResult(*this, true))
         return;
-    }
-    if (_battleType == BT::BattleGuide && _index == 1) {
-        if (g_sdkManager) g_sdkManager->track("guide6", Json::object());
-        if (g_sceneManager) g_sceneManager->changeScene("RoleScene");
-        return;
-    }
     applyResultRequest(true);
     setNewFightWin();
 }
@@ -131,10 +124,8 @@ void BattleManager::onFailed() {
     *_showResult = Json::object();
     if (g_sdkManager && g_sdkManager->missionId > 0)
         g_sdkManager->onLog("onMissionFail", std::to_string(g_sdkManager->missionId), g_sdkManager->missionName, "");
-    if (_battleType == BT::BattlePlayer) {
-        battleResultCbk(Json{{"starNum", g_levelManager ? g_levelManager->getStar() : 0}});
+    if (const BattleTypes::Row* row = BattleTypes::find(_battleType); row && row->ownResult && row->ownResult(*this, false))
         return;
-    }
     switch (BattleTypes::of(_battleType).loss) {
         case BattleTypes::Loss::Quiet:
             return;  // the idle battle moves on by itself
@@ -157,7 +148,8 @@ void BattleManager::onResultRefused() {
     }
     // In the guild war's chain the battle just reported was won; only the next one's
     // request failed, so the player sees the win of the reply already handled.
-    if (!_showResult->empty() && _battleResult == G_BATTLE_RESULT_TAB::Win && _battleType == BT::BattleGuildFight) {
+    if (!_showResult->empty() && _battleResult == G_BATTLE_RESULT_TAB::Win &&
+        BattleTypes::of(_battleType).refusedNextShowsWin) {
         openResultView("s_Battle.WinView", *_showResult);
         return;
     }
@@ -180,15 +172,16 @@ void BattleManager::battleResultCbk(const Json& reply) {
         const int64_t v = JsonField::whole(*r).value_or(1);
         _battleResult = v == 0 ? G_BATTLE_RESULT_TAB::Failed : G_BATTLE_RESULT_TAB::Win;
     }
-    if (_battleResult == G_BATTLE_RESULT_TAB::Win && _battleType == BT::BattleGuild && g_svrManager)
-        g_svrManager->s_httpRequest("QureyGuildCopyData");
+    const BattleTypes::Row& row = BattleTypes::of(_battleType);
+    if (_battleResult == G_BATTLE_RESULT_TAB::Win && !row.afterWinRequest.empty() && g_svrManager)
+        g_svrManager->s_httpRequest(row.afterWinRequest);
     if (JsonField::find(reply, "battleType")) {
         setGuildScore(JsonField::wholeOr(reply, "battle_score", 0));
         setGuildDamage(JsonField::wholeOr(reply, "damage", 0));
     }
-    const bool alwaysWinView = BattleTypes::of(_battleType).lossShowsWin;
+    const bool alwaysWinView = row.lossShowsWin;
     if (_battleResult == G_BATTLE_RESULT_TAB::Failed && !alwaysWinView) {
-        if (_battleType == BT::BattleLevel && g_sdkManager)
+        if (row.reportsStage && g_sdkManager)
             g_sdkManager->SDK_DataEye_setStageFail(std::to_string(barrierRowID()), "团灭");
         openResultView("s_Battle.FailedView", DealWinCbkData(reply));
     } else if (JsonField::wholeOr(reply, "battleType", 0) == 1 && JsonField::wholeOr(reply, "position", 0) != 4) {
@@ -196,7 +189,7 @@ void BattleManager::battleResultCbk(const Json& reply) {
         *_showResult = DealWinCbkData(reply);
         onContinueFight();
     } else {
-        if (_battleType == BT::BattleLevel && g_sdkManager)
+        if (row.reportsStage && g_sdkManager)
             g_sdkManager->SDK_DataEye_setStageWin(std::to_string(barrierRowID()));
         openResultView("s_Battle.WinView", DealWinCbkData(reply));
     }

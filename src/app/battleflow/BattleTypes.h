@@ -97,6 +97,14 @@ public:
     // The setup of a fight against another player's team: the team as sent, no boxes.
     static void againstATeam(BattleManager& manager, const platform::Json& enemyData);
 
+    // A first attempt of a barrier the type logs: its id (0: none), the key under which the
+    // last such id won is kept, and the key of the attempt's start.
+    struct FirstAttempt {
+        int64_t id = 0;
+        std::string logKey;
+        std::string startKey;
+    };
+
     struct Row {
         std::function<void(BattleManager&, const platform::Json& enemyData)> setup;
         std::function<std::optional<Request>(BattleManager&, bool win)> resultRequest;
@@ -123,6 +131,27 @@ public:
         bool prizeHidesExperience = false;
         // Leaving the win view moves the tutorial on to its next step.
         bool winMovesTutorial = true;
+        // The battle the type is about to start, when it is a first attempt it logs;
+        // empty: the type logs none.
+        std::function<FirstAttempt(BattleManager&)> firstAttempt;
+        // The first fight of a campaign barrier is the channel's mission.
+        bool channelMission = false;
+        // The stage's win and loss are reported to the channel.
+        bool reportsStage = false;
+        // A result the type settles itself, without the result request: true when it took
+        // the result (won or lost); empty: every result goes the usual way.
+        std::function<bool(BattleManager&, bool win)> ownResult;
+        // In a chain of battles, a refused request for the next one still shows the win of
+        // the reply already handled.
+        bool refusedNextShowsWin = false;
+        // The request that refreshes the type's state after a win; empty: none.
+        std::string afterWinRequest;
+        // The attack multiple of the own team as it is listed (1 as it comes), with what the
+        // type sets up at that moment; empty: 1.
+        std::function<double(BattleManager&)> teamAttackMultiple;
+        // An enemy team's snapshot fights without its hurt against players (a friendly
+        // fight, the energy fight).
+        bool snapshotWithoutPvpHurt = false;
     };
 
     // Adds or replaces the row of a battle type.

@@ -61,6 +61,13 @@ TEST(BattleConstants, BattleTypeFlags) {
         EXPECT_EQ(isNotLevelUpBattleType(c.type), c.noLevelUp) << c.type;
     }
     EXPECT_FALSE(pvpFlagOf(T::BattleGuildFight).has_value());  // no entry at all
+
+    // A type without a row plays as the plain battle: nothing of another type's own.
+    const BattleTypeTraits& unknown = battleTraitsOf(999);
+    EXPECT_FALSE(unknown.pvp.has_value());
+    EXPECT_FALSE(unknown.idle || unknown.scripted || unknown.campaign || unknown.versusView || unknown.ownSideLives);
+    EXPECT_EQ(unknown.pirates, BattleTypeTraits::Pirates::None);
+    EXPECT_EQ(unknown.firstWaveLife, BattleTypeTraits::FirstWaveLife::Table);
 }
 
 }  // namespace

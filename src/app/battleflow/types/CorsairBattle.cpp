@@ -4,6 +4,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/battleflow/BattleTypes.h"
+#include "managers/SvrManager.h"
 #include "app/battleflow/types/BattleTypeRows.h"
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
@@ -83,5 +84,18 @@ void battle_rows::addCorsair() {
         }
     };
     row.ownFighter = BattleTypes::pirateAttack;
+    // Between 18:00 and 20:00 server time the hunt pays double; the heavy attack hits 2.5 times.
+    row.teamAttackMultiple = [](BattleManager&) {
+        const int64_t now = g_svrManager ? g_svrManager->getNowServerTime() : 0;
+        const int seconds = BattleManager::serverSecondsOfDay(now);
+        const int hour = seconds / 3600;
+        const bool doubled = hour == 18 || hour == 19 || seconds == 20 * 3600;
+        double multiple = 1;
+        if (g_pirateManager) {
+            g_pirateManager->setDoubleReward(doubled);
+            if (g_pirateManager->getFightType() == 1) multiple = 2.5;
+        }
+        return multiple;
+    };
     BattleTypes::add(BT::BattleCorsair, std::move(row));
 }

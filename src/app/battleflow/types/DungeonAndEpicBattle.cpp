@@ -74,6 +74,18 @@ BattleTypes::Row dungeonRow(bool epic) {
                                                      Json::array({ITEM_DIAMOND, g_dungeonManager->getDiamond()}));
         };
     }
+    row.firstAttempt = [epic](BattleManager& m) {
+        BattleTypes::FirstAttempt attempt;
+        if (!g_dungeonManager) return attempt;
+        const int64_t fought = JsonField::wholeOr(g_dungeonManager->getFightData(), "id", 0);
+        if (!epic) {
+            if (g_dungeonManager->getNowLevel() < fought && m.storedRoleValue("LOG_DUNGEON_LEVEL") < fought)
+                attempt = {fought, "LOG_DUNGEON_LEVEL", "LOG_DUNGEON_LEVEL_START"};
+        } else if (m.storedRoleValue("LOG_EPIC_LEVEL") < fought) {
+            attempt = {fought, "LOG_EPIC_LEVEL", "LOG_EPIC_LEVEL_START"};
+        }
+        return attempt;
+    };
     return row;
 }
 

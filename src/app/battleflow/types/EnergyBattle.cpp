@@ -34,5 +34,6 @@ void battle_rows::addEnergy() {
     row.resultPanel = "s_Battle.l_Energy";
     row.prizeHidesExperience = true;
     row.winMovesTutorial = false;
+    row.snapshotWithoutPvpHurt = true;
     BattleTypes::add(BT::BattleEngergy, std::move(row));
 }

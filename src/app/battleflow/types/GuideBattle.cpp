@@ -4,6 +4,8 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/battleflow/BattleTypes.h"
+#include "managers/SceneManager.h"
+#include "managers/SdkManager.h"
 #include "app/battleflow/types/BattleTypeRows.h"
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
@@ -19,5 +21,13 @@ void battle_rows::addGuide() {
     };
     row.loss = BattleTypes::Loss::PlainFailedView;
     row.look.boxes = true;
+    row.channelMission = true;
+    // The first tutorial fight, won, leads on to making the role: nothing is asked.
+    row.ownResult = [](BattleManager& m, bool win) {
+        if (!win || m.getIndex() != 1) return false;
+        if (g_sdkManager) g_sdkManager->track("guide6", Json::object());
+        if (g_sceneManager) g_sceneManager->changeScene("RoleScene");
+        return true;
+    };
     BattleTypes::add(BT::BattleGuide, std::move(row));
 }

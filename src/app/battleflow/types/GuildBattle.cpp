@@ -92,5 +92,6 @@ void battle_rows::addGuild() {
         const int64_t g = JsonField::wholeOr(g_guildManager->getFightData(), "fighttype", 0);
         if (g >= 1 && g <= 3) attr["_addhurt" + std::to_string(g)] = 5000;
     };
+    row.afterWinRequest = "QureyGuildCopyData";
     BattleTypes::add(BT::BattleGuild, std::move(row));
 }

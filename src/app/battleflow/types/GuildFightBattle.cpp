@@ -56,5 +56,6 @@ void battle_rows::addGuildFight() {
         for (int station : stations)
             if (const auto cur = BattleTypes::lifeAt(guardHp, station)) wave[std::to_string(station)]["otherAttr"]["_curhp"] = *cur;
     };
+    row.refusedNextShowsWin = true;
     BattleTypes::add(BT::BattleGuildFight, std::move(row));
 }

@@ -65,6 +65,16 @@ void battle_rows::addLevel() {
     row.replies = {{"ChallengeBarrier", nullptr}};
     row.loss = BattleTypes::Loss::PlainFailedView;
     row.look.tallMessages = true;
+    row.firstAttempt = [](BattleManager& m) {
+        BattleTypes::FirstAttempt attempt;
+        if (!g_levelManager) return attempt;
+        const int64_t barrier = g_levelManager->getBarrierIDBeforeFight();
+        if (barrier > 0 && g_levelManager->getBarrierStar(barrier) == 0 && m.storedRoleValue("LOG_LEVEL") < barrier)
+            attempt = {barrier, "LOG_LEVEL", "LOG_LEVEL_START"};
+        return attempt;
+    };
+    row.channelMission = true;
+    row.reportsStage = true;
     BattleTypes::add(BT::BattleLevel, std::move(row));
 }
 

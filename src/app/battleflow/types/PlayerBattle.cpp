@@ -3,6 +3,7 @@
 
 #include "app/battleflow/BattleManager.h"
 #include "app/battleflow/BattleTypes.h"
+#include "managers/LevelManager.h"
 #include "app/battleflow/types/BattleTypeRows.h"
 #include "config/GlobalConstants.h"
 #include "platform/core/JsonField.h"
@@ -16,5 +17,11 @@ void battle_rows::addPlayer() {
     row.wayBack = [](BattleManager&) { return Json{{"folder", "friend"}, {"view", "FriendView"}}; };
     row.cityReturn = BattleTypes::backToStart(true);
     row.winMovesTutorial = false;
+    // The fight's own stars are its result, won or lost.
+    row.ownResult = [](BattleManager& m, bool) {
+        m.battleResultCbk(Json{{"starNum", g_levelManager ? g_levelManager->getStar() : 0}});
+        return true;
+    };
+    row.snapshotWithoutPvpHurt = true;
     BattleTypes::add(BT::BattlePlayer, std::move(row));
 }
