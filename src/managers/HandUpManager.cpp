@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/BattleTypeTraits.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -73,7 +74,7 @@ void HandUpManager::onOnlineHangupTimer(double elapsed) {
     const Json map = getMapData();
     addCacheOnlineReward(platform::JsonField::wholeOr(map, "goldRewardPerMin", 0),
                          platform::JsonField::wholeOr(map, "expRewardPerMin", 0));
-    const bool idleShown = LevelManager::currentBattleType() == G_BATTLE_TYPE_TAB::BattleAuto && onBattleTab();
+    const bool idleShown = battleTraitsOf(LevelManager::currentBattleType()).idle && onBattleTab();
     if (!idleShown) {
         // Nobody watches the idle fight: the reward shows at once, unless a fight runs,
         // whose end pays it.

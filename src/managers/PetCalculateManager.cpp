@@ -5,6 +5,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "config/BattleTypeTraits.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "data/BattlePet.h"
@@ -319,7 +320,7 @@ PetAttr PetCalculateManager::computeAttr(const Pet& pet, std::optional<int64_t> 
         }
     }
 
-    if (battleType != G_BATTLE_TYPE_TAB::BattleGuildFight) {
+    if (!(battleType && battleTraitsOf(*battleType).growthOnly)) {
         if (const Json* wear = JsonField::find(pet.getAwake(), "wear"); wear && wear->is_array()) {
             for (const Json& id : *wear) {
                 int64_t item = JsonField::whole(id).value_or(0);

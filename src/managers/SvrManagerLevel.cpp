@@ -9,6 +9,7 @@
 // server took.
 #include <nlohmann/json.hpp>
 
+#include "config/BattleTypeTraits.h"
 #include "config/Texts.h"
 #include "data/LevelData.h"
 #include "engine/Context.h"
@@ -33,9 +34,6 @@ constexpr int64_t kFightReason = 117020;
 constexpr int64_t kSweepReason = 117021;
 constexpr int64_t kChapterRewardReason = 117022;
 constexpr int64_t kResetReason = 201046;
-// The battle types whose first wins are reported.
-constexpr int kCampaignBattle = 1;
-constexpr int kEliteBattle = 12;
 
 bool isElite(const Json& params) { return JsonField::whole(reply::field(params, "mapType")).value_or(0) == 2; }
 
@@ -96,11 +94,12 @@ void SvrManager::registerLevelHandlers() {
         const bool elite = isElite(params);
         const int64_t key = barrierKey(data);
         // A first win (the record holds no star yet) is reported once.
-        const int battleType = LevelManager::currentBattleType();
-        if (g_sdkManager && (battleType == kCampaignBattle || battleType == kEliteBattle)) {
-            const auto record = barrierOf(battleType == kEliteBattle, key);
+        const auto campaign = battleTraitsOf(LevelManager::currentBattleType()).campaign;
+        if (g_sdkManager && campaign != BattleTypeTraits::Campaign::None) {
+            const bool eliteStage = campaign == BattleTypeTraits::Campaign::Elite;
+            const auto record = barrierOf(eliteStage, key);
             if (!record || record->getStar() == 0) {
-                if (battleType == kEliteBattle)
+                if (eliteStage)
                     g_sdkManager->SDK_DataEye_onEventEliteStage(key);
                 else
                     g_sdkManager->SDK_DataEye_onEventMainStage(key);

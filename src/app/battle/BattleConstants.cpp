@@ -1,7 +1,5 @@
 #include "app/battle/BattleConstants.h"
 
-#include <vector>
-
 
 #include "config/GlobalConstants.h"
 
@@ -21,51 +19,6 @@ const std::array<std::array<BattlePoint, 6>, 2> G_BATTLEPET_ADDATTR_POS_TAB = {{
     {{{250, 690}, {244, 636}, {234, 570}, {156, 690}, {142, 636}, {125, 570}}},
     {{{390, 690}, {400, 636}, {406, 570}, {484, 690}, {498, 636}, {516, 570}}},
 }};
-
-namespace T = G_BATTLE_TYPE_TAB;
-
-namespace {
-
-using Pirates = BattleTypeTraits::Pirates;
-using Life = BattleTypeTraits::FirstWaveLife;
-
-struct TypeRow {
-    int type;
-    BattleTypeTraits traits;
-};
-
-const std::vector<TypeRow>& typeRows() {
-    static const std::vector<TypeRow> rows = {
-        {T::BattleLevel, {.pvp = 0, .campaign = true}},
-        {T::BattleArena, {.pvp = 1, .versusView = true}},
-        {T::BattleRobHoly, {.pvp = 1}},
-        {T::BattleExpedition, {.pvp = 0, .noLevelUp = true, .passCondition = true}},
-        {T::BattleCorsair, {.pvp = 0, .noLevelUp = true, .pirates = Pirates::Fleet, .firstWaveLife = Life::CarriedOver}},
-        {T::BattlePlayer, {.pvp = 1, .versusView = true}},
-        {T::BattleDungeon, {.pvp = 0, .ownSideLives = true}},
-        {T::BattleEpic, {.pvp = 0, .noLevelUp = true, .ownSideLives = true}},
-        {T::BattleGuide, {.pvp = 0, .noLevelUp = true, .scripted = true}},
-        {T::BattleDailyCopy, {.pvp = 0}},
-        {T::BattleGuild, {.pvp = 0, .noLevelUp = true, .guildBossDamage = true}},
-        {T::BattleElite, {.pvp = 0, .roundStars = true}},
-        {T::BattleCorsairBoss, {.pvp = 0, .noLevelUp = true, .pirates = Pirates::Boss}},
-        {T::BattleEngergy, {.pvp = 0, .noLevelUp = true, .versusView = true}},
-        {T::BattleScore, {.pvp = 1, .noLevelUp = true, .versusView = true}},
-        {T::BattleMiJing, {.pvp = 1, .noLevelUp = true, .firstWaveLife = Life::RealmMaximum, .versusView = true}},
-        {T::BattleAuto, {.pvp = 0, .noLevelUp = true, .idle = true}},
-        {T::BattleGuildFight, {}},
-    };
-    return rows;
-}
-
-}  // namespace
-
-const BattleTypeTraits& battleTraitsOf(int battleType) {
-    static const BattleTypeTraits plain;
-    for (const TypeRow& row : typeRows())
-        if (row.type == battleType) return row.traits;
-    return plain;
-}
 
 std::optional<int> pvpFlagOf(int battleType) { return battleTraitsOf(battleType).pvp; }
 

@@ -13,6 +13,8 @@
 #include <optional>
 #include <utility>
 
+#include "config/BattleTypeTraits.h"
+
 
 inline constexpr int G_BATTLE_ROW = 4;
 inline constexpr int G_BATTLE_COL = 5;
@@ -50,46 +52,7 @@ extern const std::array<std::array<BattlePoint, 20>, 2> G_BATTLE_POINT_TAB;
 // Where each formation zone's buff lines appear, per side; y as above.
 extern const std::array<std::array<BattlePoint, 6>, 2> G_BATTLEPET_ADDATTR_POS_TAB;
 
-// What the battle layer does differently by battle type, one data row per type
-// (BattleConstants.cpp); the rest of a type's behaviour is its row in the battle flow
-// (BattleTypes). A type without a row plays as the plain battle: every member at its default.
-struct BattleTypeTraits {
-    // The pirates' battles: the fleet, whose monsters carry their life over between fights
-    // and whose monsters' hurts are counted, or the boss, whose life the server keeps.
-    enum class Pirates { None, Fleet, Boss };
-    // How the first wave's monsters show their life: as their table gives it, carried over
-    // from the last fight (the fleet), or against the realm's maximum.
-    enum class FirstWaveLife { Table, CarriedOver, RealmMaximum };
-
-    // The player-versus-player flag: 1, 0, or nothing (the guild war on a city, a type
-    // without a row).
-    std::optional<int> pvp;
-    // The battle flow shows no level-up after it.
-    bool noLevelUp = false;
-    // The idle battle: the enemy walks in without an entrance, no start animation, no drops,
-    // no game over of its own (the next round starts).
-    bool idle = false;
-    // The campaign's own fight, which the idle view starts itself.
-    bool campaign = false;
-    // The tutorial's fight: blows without the random spread, and a random target is the one
-    // with the highest life, so it plays the same every time.
-    bool scripted = false;
-    // Won under a pass condition (dead soldiers, life left, rounds), shown and checked as it
-    // goes.
-    bool passCondition = false;
-    Pirates pirates = Pirates::None;
-    FirstWaveLife firstWaveLife = FirstWaveLife::Table;
-    // The damage done to the guild boss is shown as it goes, and closed at a win.
-    bool guildBossDamage = false;
-    // The win is also rated by the rounds it took (the elite's stars).
-    bool roundStars = false;
-    // Opens with the versus view of the two teams.
-    bool versusView = false;
-    // The own soldiers never count as dead for good (they rise for the next fight).
-    bool ownSideLives = false;
-};
-// The row of a battle type; the plain battle's for a type without one.
-const BattleTypeTraits& battleTraitsOf(int battleType);
+// What each battle type does differently in the battle: config/BattleTypeTraits.
 // The player-versus-player flag of a battle type: 1, 0, or nothing for a type without one
 // (the guild war on a city) or without a row.
 std::optional<int> pvpFlagOf(int battleType);

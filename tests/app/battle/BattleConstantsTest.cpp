@@ -65,7 +65,8 @@ TEST(BattleConstants, BattleTypeFlags) {
     // A type without a row plays as the plain battle: nothing of another type's own.
     const BattleTypeTraits& unknown = battleTraitsOf(999);
     EXPECT_FALSE(unknown.pvp.has_value());
-    EXPECT_FALSE(unknown.idle || unknown.scripted || unknown.campaign || unknown.versusView || unknown.ownSideLives);
+    EXPECT_FALSE(unknown.idle || unknown.scripted || unknown.versusView || unknown.ownSideLives || unknown.growthOnly);
+    EXPECT_EQ(unknown.campaign, BattleTypeTraits::Campaign::None);
     EXPECT_EQ(unknown.pirates, BattleTypeTraits::Pirates::None);
     EXPECT_EQ(unknown.firstWaveLife, BattleTypeTraits::FirstWaveLife::Table);
 }
