@@ -24,12 +24,8 @@ TEST_F(Road, TheMineBaseFromTheAdventureHub) {
     auto steps = pastTheTutorial();
     steps.push_back({"i74-raised-role", [](RoadFixture& r) { r.raiseTheRole(40); }, false, RoadFixture::kBattleTab});
     steps.push_back({"i74-mine-base", [](RoadFixture& r) {
-                         ASSERT_TRUE(r.toAdventureHub()) << "the adventure button did not open the hub";
-                         // The mine cell lies low in the hub's list: the player scrolls to it.
-                         ASSERT_TRUE(r.tapHubCell(4000, true)) << "no mine cell";
-                         auto base = r.content<MineBaseView>();
+                         auto base = r.toMineBase();
                          ASSERT_TRUE(base) << "the mine cell did not open the mine base";
-                         r.until([&] { return !base->cells().empty(); }, "the mine sites", 10);
                          EXPECT_TRUE(base->isSelfMineBase());
                          EXPECT_EQ(base->cells().size(), 3u);
                          r.wait(0.5);

@@ -19,11 +19,7 @@ TEST_F(Road, TheOutfitScreenFromTheMineBase) {
     auto steps = pastTheTutorial();
     steps.push_back({"i77-raised-role", [](RoadFixture& r) { r.raiseTheRole(40); }, false, RoadFixture::kBattleTab});
     steps.push_back({"i77-mine-base", [](RoadFixture& r) {
-                         ASSERT_TRUE(r.toAdventureHub()) << "the adventure button did not open the hub";
-                         ASSERT_TRUE(r.tapHubCell(4000, true)) << "no mine cell";
-                         auto base = r.content<MineBaseView>();
-                         ASSERT_TRUE(base) << "the mine cell did not open the mine base";
-                         r.until([&] { return !base->cells().empty(); }, "the mine sites", 10);
+                         ASSERT_TRUE(r.toMineBase()) << "the mine cell did not open the mine base";
                      }, false});
     steps.push_back({"i77-outfit-hall", [](RoadFixture& r) {
                          auto base = r.content<MineBaseView>();

@@ -11,6 +11,7 @@
 #include "app/views/level/LevelMainView.h"
 #include "app/views/level/missionBtn.h"
 #include "app/views/main/MainView.h"
+#include "app/views/mineBase/MineBaseView.h"
 #include "app/views/risk/RiskCell.h"
 #include "app/views/risk/RiskView.h"
 #include "devserver/WorldStore.h"
@@ -375,6 +376,21 @@ std::shared_ptr<LevelMainView> RoadFixture::toLevelHub() {
         return nullptr;
     }
     return levelHub();
+}
+
+std::shared_ptr<MineBaseView> RoadFixture::toMineBase() {
+    if (!toAdventureHub()) {
+        ADD_FAILURE() << "the adventure button did not open the hub";
+        return nullptr;
+    }
+    // The mine cell lies low in the hub's list: the player scrolls to it.
+    if (!tapHubCell(4000, true)) {
+        ADD_FAILURE() << "no mine cell";
+        return nullptr;
+    }
+    auto base = content<MineBaseView>();
+    if (base) until([&] { return !base->cells().empty(); }, "the mine sites", 10);
+    return base;
 }
 
 bool RoadFixture::tapHubCell(int64_t sysID, bool low) {

@@ -31,6 +31,7 @@
 class CityScene;
 class LevelMainView;
 class MainView;
+class MineBaseView;
 class RiskCell;
 class RiskView;
 class missionBtn;
@@ -144,6 +145,8 @@ public:
     bool tapHubCell(int64_t sysID, bool low = false);
     // The level hub from the adventure hub's daily-copy cell.
     std::shared_ptr<LevelMainView> toLevelHub();
+    // The player's own mine base from the adventure hub's mine cell, once its sites came.
+    std::shared_ptr<MineBaseView> toMineBase();
     // A fight in the battle scene played to its end: the result view's "go" mark tapped once it
     // shows, until the city comes back; `eachSecond` looks at the fight between the seconds.
     void fightToItsEnd(const std::string& what = "the city after the fight", int seconds = 180,
