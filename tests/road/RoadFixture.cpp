@@ -3,10 +3,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "app/scenes/CityScene.h"
 #include "app/start/GameLoader.h"
+#include "app/views/level/LevelMainView.h"
+#include "app/views/level/missionBtn.h"
+#include "app/views/main/MainView.h"
+#include "app/views/mineBase/MineBaseView.h"
+#include "app/views/risk/RiskCell.h"
+#include "app/views/risk/RiskView.h"
+#include "devserver/WorldStore.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherScene.h"
 #include "launcher/StartScript.h"
@@ -17,6 +25,8 @@
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/ScrollView.h"
+#include "serviceModel/SelfModel.h"
 #include "support/Harness.h"
 #include "support/SourceTree.h"
 
@@ -136,9 +146,9 @@ void RoadFixture::back(double settle) {
     wait(settle);
 }
 
-void RoadFixture::dumpNow() const {
+void RoadFixture::dumpNow(const char* when) const {
     if (!std::getenv("PETCLIENT_ROAD_DUMP")) return;
-    std::cout << "---- in " << _step << " (" << running() << ")\n";
+    std::cout << "---- " << when << " " << _step << " (" << running() << ")\n";
     for (auto& n : player.tappable()) std::cout << "  " << n << "\n";
 }
 
@@ -200,6 +210,210 @@ void RoadFixture::closeDialogs() {
     EXPECT_EQ(dialogsOpen(), 0u) << "step " << _step << ": the dialog stays after its close control";
 }
 
+std::vector<RoadFixture::Step> RoadFixture::firstStart() {
+    return {
+        {"01-login-home", [](RoadFixture& r) {
+             r.startProgram();
+             r.until([&] { return r.running() == "LoginScene"; }, "the login scene", 30);
+             r.wait(1);
+         }},
+        {"02-register", [](RoadFixture& r) {
+             r.tap("cp_btn_new_reg");
+             r.typeInto("reg_edit_name_bg_box", RoadFixture::kAccount);
+             r.typeInto("reg_edit_psw_bg_box", RoadFixture::kPassword);
+             r.typeInto("reg_edit_psw2_bg_box", RoadFixture::kPassword);
+         }},
+        // A desktop goes past the notice page (a phone's) straight to the server choice.
+        {"04-notice-passed-to-server-choice", [](RoadFixture& r) {
+             r.tap("reg_btn", 1.5);
+             EXPECT_FALSE(r.player.find("info_btn")) << "the notice page shows on a desktop";
+         }},
+        {"05-role-creation", [](RoadFixture& r) {
+             r.tap("cs_btn", 0.5);
+             r.until([&] { return r.running() == "RoleScene"; }, "role creation", 10);
+             r.wait(1);
+         }},
+        {"06-role-named", [](RoadFixture& r) {
+             r.tap("ProjectNode_2", 0.3);
+             r.typeInto("roleNameBox", std::string(12, '\b') + RoadFixture::kRoleName);
+         }},
+        {"07-city", [](RoadFixture& r) {
+             r.tap("btnEnter", 0.5);
+             r.until([&] { return r.running() == "CityScene"; }, "the city", 10);
+             r.wait(1);  // the header and the footer slide in
+         }},
+    };
+}
+
+std::vector<RoadFixture::Step> RoadFixture::tutorial() {
+    return {
+        {"08-tutorial-welcome", [](RoadFixture& r) {
+             r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the welcome talk", 3);
+             r.wait(0.2);
+         }},
+        {"09-tutorial-welcome-second-line", [](RoadFixture& r) { r.tapTalk(); }},
+        {"10-tutorial-finger-on-battle", [](RoadFixture& r) {
+             r.tapTalk(0.2);
+             r.until([] { return !g_guideManager->getFingerNodes().empty(); }, "the finger", 3);
+             r.wait(0.5);
+         }},
+        {"11-tutorial-battle-talk", [](RoadFixture& r) {
+             r.tap("btn_3", 0.2);
+             r.until([] { return g_guideManager->getTalkLayer() != nullptr; }, "the battle tab's talk", 3);
+             r.wait(0.1);
+         }, true, RoadFixture::kBattleTab},
+        {"12-tutorial-finger-on-team", [](RoadFixture& r) {
+             r.tapTalk(0.3);
+             r.until([] { return !g_guideManager->getFingerNodes().empty(); }, "the finger on the team button", 3);
+             r.wait(0.5);
+         }, true, RoadFixture::kBattleTab},
+        {"12-tutorial-done", [](RoadFixture& r) {
+             r.tap("btn_2", 0.8);
+             EXPECT_TRUE(g_guideManager->isFinished()) << "the tutorial did not reach its end";
+             EXPECT_FALSE(g_guideManager->getTalkLayer());
+             EXPECT_TRUE(g_guideManager->getFingerNodes().empty());
+         }},
+        {"12-tutorial-back-to-battle", [](RoadFixture& r) { r.tap("btn_3", 0.6); }, false},
+    };
+}
+
+std::vector<RoadFixture::Step> RoadFixture::unpictured(std::vector<Step> steps) {
+    for (auto& s : steps) s.picture = false;
+    return steps;
+}
+
+std::vector<RoadFixture::Step> RoadFixture::pastTheTutorial() {
+    auto steps = unpictured(firstStart());
+    for (auto& s : unpictured(tutorial())) steps.push_back(s);
+    return steps;
+}
+
+void RoadFixture::dialogSteps(std::vector<Step>& steps, const std::string& name, std::function<void(RoadFixture&)> open) {
+    steps.push_back({name, [open](RoadFixture& r) {
+                         const size_t before = r.dialogsOpen();
+                         open(r);
+                         r.dumpNow();
+                         EXPECT_GT(r.dialogsOpen(), before) << "nothing opened";
+                     }, false});
+    steps.back().play = [play = steps.back().play, name](RoadFixture& r) {
+        play(r);
+        EXPECT_TRUE(r.shots->matches(r.picture(name)));
+        r.closeDialogs();
+    };
+}
+
+void RoadFixture::logInAgain() {
+    startProgram();
+    until([&] { return running() == "LoginScene"; }, "the login scene", 30);
+    wait(1);
+    tap("cp_btn_old_start", 1.5);
+    tap("cs_btn", 0.5);
+    until([&] { return running() == "CityScene"; }, "the city", 10);
+    wait(2);
+    // What the city offers a returning player (the rewards of the time away) is closed by
+    // its own control.
+    dumpNow();
+    closeDialogs();
+}
+
+void RoadFixture::raiseTheRole(int64_t level, std::function<void(platform::Json& role)> alsoChange) {
+    using platform::Json;
+    stopProgram();
+    auto opened = devserver::WorldStore::open(worldFolder.path() + "world.sqlite");
+    ASSERT_TRUE(opened.store) << opened.error;
+    Json steps = Json::array();
+    {
+        std::ifstream in(platform::test::sourceFolder() + "res/config/guide.json");
+        for (const Json& row : Json::parse(in, nullptr, false))
+            if (row.is_object() && row.contains("ID")) steps.push_back(row["ID"]);
+    }
+    ASSERT_FALSE(steps.empty()) << "no tutorial steps read";
+    ASSERT_TRUE(opened.store->transact([level, &steps, &alsoChange](devserver::WorldStore::Session& s) {
+        auto account = s.accountByName(RoadFixture::kAccount);
+        if (!account) return false;
+        account->guide = steps;
+        if (!s.saveAccountTrack(*account)) return false;
+        const auto roles = s.rolesOf(account->id);
+        if (roles.empty()) return false;
+        auto before = s.loadRole(account->id, roles[0].gameID);
+        if (!before) return false;
+        Json after = *before;
+        after["roleDB"]["level"] = level;
+        if (alsoChange) alsoChange(after);
+        return s.saveRole(account->id, roles[0].gameID, *before, after);
+    })) << "the role was not raised";
+    opened.store.reset();
+    logInAgain();
+    EXPECT_EQ(g_selfModel->getLevel(), level);
+}
+
+void RoadFixture::toCity() {
+    if (player.find("btn_1")) tap("btn_1", 0.8);
+    else back(0.8);
+    EXPECT_TRUE(atHome()) << "not back on the city's home";
+}
+
+void RoadFixture::tapDevelopEntry(int64_t sysID) {
+    auto view = home();
+    ASSERT_TRUE(view) << "not on the city's home";
+    if (!view->isOpen(MainView::Menu::Develop)) tapNode(view->toggle(MainView::Menu::Develop), 0.8);
+    tapNode(home()->btn(sysID), 1);
+}
+
+std::shared_ptr<RiskView> RoadFixture::toAdventureHub() {
+    toCity();
+    tap("btn_4", 3);
+    return adventureHub();
+}
+
+std::shared_ptr<LevelMainView> RoadFixture::toLevelHub() {
+    if (!toAdventureHub()) {
+        ADD_FAILURE() << "the adventure button did not open the hub";
+        return nullptr;
+    }
+    if (!tapHubCell(603)) {
+        ADD_FAILURE() << "no daily-copy cell";
+        return nullptr;
+    }
+    return levelHub();
+}
+
+std::shared_ptr<MineBaseView> RoadFixture::toMineBase() {
+    if (!toAdventureHub()) {
+        ADD_FAILURE() << "the adventure button did not open the hub";
+        return nullptr;
+    }
+    // The mine cell lies low in the hub's list: the player scrolls to it.
+    if (!tapHubCell(4000, true)) {
+        ADD_FAILURE() << "no mine cell";
+        return nullptr;
+    }
+    auto base = content<MineBaseView>();
+    if (base) until([&] { return !base->cells().empty(); }, "the mine sites", 10);
+    return base;
+}
+
+bool RoadFixture::tapHubCell(int64_t sysID, bool low) {
+    auto cell = hubCell(sysID);
+    if (!cell) return false;
+    if (low) {
+        adventureHub()->listView()->jumpToBottom();
+        wait(0.5);
+    }
+    tapNode(cell->part("imgPic"), 2);
+    return true;
+}
+
+void RoadFixture::fightToItsEnd(const std::string& what, int seconds, const std::function<void()>& eachSecond) {
+    for (int i = 0; i < seconds && running() != "CityScene"; ++i) {
+        wait(1);
+        if (eachSecond) eachSecond();
+        // The result view takes a tap anywhere once its "go" mark shows.
+        if (auto go = player.find("imgGo"); go && go->isVisible()) tapNode(go, 0.5, go->getParent()->shared_from_this());
+    }
+    until([&] { return running() == "CityScene"; }, what, 30);
+}
+
 std::string RoadFixture::running() const {
     auto scene = platform::Director::getInstance().getRunningScene();
     return scene ? scene->getName() : "";
@@ -207,6 +421,41 @@ std::string RoadFixture::running() const {
 
 std::shared_ptr<CityScene> RoadFixture::city() const {
     return std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene());
+}
+
+std::shared_ptr<MainView> RoadFixture::home() const {
+    auto c = city();
+    return c ? std::dynamic_pointer_cast<MainView>(c->mainView()) : nullptr;
+}
+
+bool RoadFixture::atHome() const {
+    auto view = home();
+    return view && view->isRunning();
+}
+
+std::shared_ptr<RiskView> RoadFixture::adventureHub() const { return content<RiskView>(); }
+
+std::shared_ptr<RiskCell> RoadFixture::hubCell(int64_t sysID) const {
+    std::shared_ptr<RiskCell> cell;
+    if (auto hub = adventureHub())
+        for (const auto& c : hub->cells())
+            if (c->sysID() == sysID) cell = c;
+    return cell;
+}
+
+std::shared_ptr<LevelMainView> RoadFixture::levelHub() const { return content<LevelMainView>(); }
+
+std::shared_ptr<missionBtn> RoadFixture::levelHubTab(const std::string& tab) const {
+    std::shared_ptr<missionBtn> button;
+    if (auto hub = levelHub())
+        for (const auto& b : hub->tabButtons())
+            if (b->tab() == tab) button = b;
+    return button;
+}
+
+platform::NodePtr RoadFixture::contentView(const std::string& name) const {
+    auto c = city();
+    return c ? c->getContentLayer()->getChildByName(name) : nullptr;
 }
 
 platform::NodePtr RoadFixture::tips() const { return g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr; }

@@ -6,6 +6,9 @@
 // it only as a player can (see support/Player.h) and walks a list of named steps; after
 // each one it checks what every step must leave: a city with a non-empty content layer,
 // no dialog of the step still open, and the step's picture under tests/fixtures/road/.
+// Each feature's part of the road is a file of its own beside this one (`<Feature>RoadTest.cpp`,
+// its tests `TEST_F(Road, ...)`): it starts from the common start below and adds the steps
+// that reach its screens from the city and leave them again.
 // Every picture the road takes also has its texts checked (support/ScreenTextCheck.h):
 // none off the screen, cut by its panel, out of its plate or over another, except the
 // faults tests/road/known-text-faults.txt lists with their reasons.
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 #include "support/DevServerFixture.h"
 #include "support/Player.h"
@@ -25,6 +29,12 @@
 #include "support/TempDir.h"
 
 class CityScene;
+class LevelMainView;
+class MainView;
+class MineBaseView;
+class RiskCell;
+class RiskView;
+class missionBtn;
 
 class RoadFixture : public ::testing::Test {
 public:
@@ -81,8 +91,9 @@ public:
     void back(double settle = 0.6);
     // Frames for `seconds` on the clock, then until the requests still open have ended.
     void wait(double seconds);
-    // With PETCLIENT_ROAD_DUMP=1: what a tap would reach now, for a person writing a step.
-    void dumpNow() const;
+    // With PETCLIENT_ROAD_DUMP=1: what a tap would reach now, for a person writing a step
+    // ("in" the step, or "after" it).
+    void dumpNow(const char* when = "in") const;
     // Frames until `condition` holds, for at most `seconds`; fails the test with `what`.
     bool until(const std::function<bool()>& condition, const std::string& what, double seconds = 10);
 
@@ -95,10 +106,79 @@ public:
     // names the dialogs give it), failing when one has none or stays.
     void closeDialogs();
 
+    // ---- the roads' common parts ----
+    // First start to the city: the launcher and loader, the login home, registering with a
+    // typed name and password, the notice, the server choice and role creation.
+    static std::vector<Step> firstStart();
+    // The new role's tutorial, to its last step: the welcome talk on the city's home, the
+    // finger on the battle button, the talk on the battle tab and the finger on the team
+    // button; then back to the battle tab, where the later roads start.
+    static std::vector<Step> tutorial();
+    // The same steps without their pictures, for a test that walks them only to get on.
+    static std::vector<Step> unpictured(std::vector<Step> steps);
+    // Where most roads begin: the first start and the tutorial walked without their pictures,
+    // on the battle tab.
+    static std::vector<Step> pastTheTutorial();
+    // A step that opens a dialog by `open` and shows it (its picture is the step's), and
+    // closes it again by its own control.
+    static void dialogSteps(std::vector<Step>& steps, const std::string& name, std::function<void(RoadFixture&)> open);
+
+    // A player who has played on: the road's role raised in the world's store, as if the
+    // fights of many days had raised it, and every tutorial step behind it, as such a player
+    // has taken them all. The program is stopped first and started again after, logging in as
+    // a returning player does, so that it reads the role anew.
+    void raiseTheRole(int64_t level, std::function<void(platform::Json& role)> alsoChange = {});
+    // The program started again: the remembered account logs in on the server it chose and
+    // reaches the city.
+    void logInAgain();
+
+    // ---- the city's places, reached as a player reaches them ----
+    // Back to the city's home by what the screen offers: the footer's City button when the
+    // footer shows, else the back key.
+    void toCity();
+    // Taps an entry of the develop menu of the city's home, opening the menu first when folded.
+    void tapDevelopEntry(int64_t sysID);
+    // The adventure hub from the city's footer (its cells have slid in by then).
+    std::shared_ptr<RiskView> toAdventureHub();
+    // Taps the adventure hub's cell of that system, the hub's list scrolled to its bottom
+    // first when the cell lies `low`; false when the hub lists no such cell.
+    bool tapHubCell(int64_t sysID, bool low = false);
+    // The level hub from the adventure hub's daily-copy cell.
+    std::shared_ptr<LevelMainView> toLevelHub();
+    // The player's own mine base from the adventure hub's mine cell, once its sites came.
+    std::shared_ptr<MineBaseView> toMineBase();
+    // A fight in the battle scene played to its end: the result view's "go" mark tapped once it
+    // shows, until the city comes back; `eachSecond` looks at the fight between the seconds.
+    void fightToItsEnd(const std::string& what = "the city after the fight", int seconds = 180,
+                       const std::function<void()>& eachSecond = {});
+
     // ---- what the player sees ----
     std::string running() const;
     std::shared_ptr<CityScene> city() const;
     platform::NodePtr tips() const;
+    std::shared_ptr<MainView> home() const;
+    // True when the city's home is the screen shown.
+    bool atHome() const;
+    std::shared_ptr<RiskView> adventureHub() const;
+    // The adventure hub's cell of that system, when it lists one.
+    std::shared_ptr<RiskCell> hubCell(int64_t sysID) const;
+    std::shared_ptr<LevelMainView> levelHub() const;
+    // The level hub's tab button of that tab ("level", "elite", "dungeon", "daily").
+    std::shared_ptr<missionBtn> levelHubTab(const std::string& tab) const;
+    // The city's content view of that name (`View::VIEW`), when it shows.
+    platform::NodePtr contentView(const std::string& name) const;
+    template <class View>
+    std::shared_ptr<View> content() const {
+        return std::dynamic_pointer_cast<View>(contentView(View::VIEW));
+    }
+    // The first dialog of that class standing on the tips layer.
+    template <class Tip>
+    std::shared_ptr<Tip> tipOn() const {
+        if (auto layer = tips())
+            for (const auto& child : layer->getChildren())
+                if (auto tip = std::dynamic_pointer_cast<Tip>(child)) return tip;
+        return nullptr;
+    }
     // The child count of the tips layer, the finger and the dialogue left out.
     size_t dialogsOpen() const;
     // True when a label with the text shows anywhere on the running scene.
@@ -115,3 +195,6 @@ public:
     platform::test::Player player;
     std::string _step;  // the step being walked, for messages
 };
+
+// The name the road's tests go by: `TEST_F(Road, ...)` in every feature's file.
+using Road = RoadFixture;
