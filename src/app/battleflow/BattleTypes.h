@@ -76,6 +76,8 @@ public:
         std::function<std::pair<std::string, std::string>(double amount, bool final)> hurtValues;
         // Run when the interface is built.
         std::function<void()> opened;
+        // Run as each wave sets out.
+        std::function<void()> waveSetsOut;
     };
     // The way back into the city when the battle scene ends.
     struct CityReturn {
@@ -129,6 +131,12 @@ public:
         std::string resultPanel;
         // The prize panel ends without the experience bar.
         bool prizeHidesExperience = false;
+        // The prize panel names the honour won as honour, without its icon.
+        bool prizeHonourAsTitle = false;
+        // The prize panel's one row, when it has only one, stands in its middle.
+        bool prizeLoneRowCentred = false;
+        // The older result screens go back to the arena rather than the campaign.
+        bool olderResultsBackToArena = false;
         // Leaving the win view moves the tutorial on to its next step.
         bool winMovesTutorial = true;
         // The battle the type is about to start, when it is a first attempt it logs;

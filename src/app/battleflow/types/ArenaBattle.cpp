@@ -35,5 +35,6 @@ void battle_rows::addArena() {
     row.cityReturn = BattleTypes::backToStart(true);
     row.resultPanel = "s_Battle.l_Arena";
     row.ownFighter = [](const Pet&, Json& attr, double&, double) { BattleTypes::addPvpHurt(attr); };
+    row.olderResultsBackToArena = true;
     BattleTypes::add(BT::BattleArena, std::move(row));
 }

@@ -105,5 +105,6 @@ void battle_rows::addCorsairBoss() {
         }
     };
     row.ownFighter = BattleTypes::pirateAttack;
+    row.prizeHonourAsTitle = true;
     BattleTypes::add(BT::BattleCorsairBoss, std::move(row));
 }

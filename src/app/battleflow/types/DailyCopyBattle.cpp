@@ -51,5 +51,6 @@ void battle_rows::addDailyCopy() {
     row.prizeHidesExperience = true;
     row.look.tallMessages = true;
     row.winMovesTutorial = false;
+    row.prizeLoneRowCentred = true;
     BattleTypes::add(BT::BattleDailyCopy, std::move(row));
 }

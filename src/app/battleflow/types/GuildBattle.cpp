@@ -55,6 +55,9 @@ void battle_rows::addGuild() {
     row.look.opened = [] {
         if (g_guildManager) g_guildManager->clearTotalHp();
     };
+    row.look.waveSetsOut = [] {
+        if (g_guildManager) g_guildManager->initFight();
+    };
     row.cityReturn = {[](BattleCity& city) {
                           const Json index = city.returnData().value("index", Json());
                           BattleTypes::openAfterRequest(city, "GuideCopyGetMapInfo", {{"mapID", index}}, {{"index", index}});
