@@ -60,7 +60,7 @@ void RiskCell::init() {
         if (_levelLimited) limit->setString(texts::get(kTextLevelLimit, _teamLv));
     }
     if (_levelLimited && picture) picture->setProgram(platform::Program::Grey, true);
-    if (auto point = part("imgRedPoint")) point->setVisible(_redPoint);
+    show("imgRedPoint", _redPoint);
 
     if (!picture) return;
     picture->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
