@@ -5,6 +5,7 @@
 // (removed at the end) and the view changes the screens asked for.
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,6 +41,7 @@
 #include "managers/UIHelper.h"
 #include "managers/ViewInfo.h"
 #include "platform/scene/Director.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
 
@@ -97,7 +99,12 @@ protected:
     template <class T>
     std::shared_ptr<T> openView(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        // A view with a create of its own is made by it; a screen by the screen base's create.
+        std::shared_ptr<T> view;
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->receive(data);
         _view = view;

@@ -69,7 +69,7 @@ void EnergyAward::fill() {
     _list->setClippingEnabled(true);
     holder->addChild(_list);
     for (const Json& row : rows) {
-        auto cell = EnergyAwardCell::create(row);
+        auto cell = platform::ui::create<EnergyAwardCell>(row);
         _list->pushBackCustomItem(cell);
         _cells.push_back(cell);
     }

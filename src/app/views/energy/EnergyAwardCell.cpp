@@ -9,25 +9,16 @@
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<EnergyAwardCell> EnergyAwardCell::create(const Json& row) {
-    auto cell = std::make_shared<EnergyAwardCell>();
-    cell->init(row);
-    return cell;
+EnergyAwardCell::EnergyAwardCell(const Json& row) : _row(std::make_unique<Json>(row.is_object() ? row : Json::object())) {
+    setName("EnergyAwardCell");
 }
-
-EnergyAwardCell::EnergyAwardCell() : _row(std::make_unique<Json>(Json::object())) { setName("EnergyAwardCell"); }
 EnergyAwardCell::~EnergyAwardCell() = default;
-
-std::shared_ptr<platform::Node> EnergyAwardCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 int64_t EnergyAwardCell::id() const { return JsonField::wholeOr(*_row, "id", 0); }
 
@@ -57,18 +48,13 @@ void EnergyAwardCell::iconStrip(platform::Node& holder, const Json& ids, const J
     list->doLayout();
 }
 
-void EnergyAwardCell::init(const Json& row) {
-    *_row = row.is_object() ? row : Json::object();
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+void EnergyAwardCell::init() {
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle")))
-        title->setString(texts::get(kTextGoal, JsonField::wholeOr(*_row, "needfood", 0)));
+    setText("lblTitle", texts::get(kTextGoal, JsonField::wholeOr(*_row, "needfood", 0)));
     if (auto holder = part("iconStrip"))
         iconStrip(*holder, _row->value("objID", Json::array()), _row->value("objNum", Json::array()));
-    if (auto claim = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClaim"))) {
+    if (auto claim = part<platform::ui::Button>("btnClaim")) {
         claim->setTitleText(texts::get(kTextClaim));
         claim->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onClaim(); }));
     }
@@ -83,17 +69,17 @@ int EnergyAwardCell::shownState() const {
 
 void EnergyAwardCell::updateState() {
     const int64_t s = g_energyManager ? JsonField::wholeOr(g_energyManager->getAchieve(id()), "s", 0) : 0;
-    if (auto p = part("imgClaimed")) p->setVisible(s == 2);
-    if (auto p = part("btnClaim")) p->setVisible(s == 1);
-    if (auto p = part("imgNotReached")) p->setVisible(s != 1 && s != 2);
+    show("imgClaimed", s == 2);
+    show("btnClaim", s == 1);
+    show("imgNotReached", s != 1 && s != 2);
 }
 
 void EnergyAwardCell::onClaim() {
     if (!g_svrManager) return;
     g_svrManager->s_httpRequest("EnergyTakeAward", whileAlive([this](const Json&, const std::string&) {
-                                    if (auto p = part("btnClaim")) p->setVisible(false);
-                                    if (auto p = part("imgClaimed")) p->setVisible(true);
-                                    if (auto p = part("imgNotReached")) p->setVisible(false);
+                                    show("btnClaim", false);
+                                    show("imgClaimed", true);
+                                    show("imgNotReached", false);
                                 }),
                                 Json{{"type", 1}, {"awardID", id()}});
 }

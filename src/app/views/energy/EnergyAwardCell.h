@@ -6,17 +6,16 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class EnergyAwardCell : public platform::ScopedNode<platform::ui::Widget> {
+class EnergyAwardCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/energy/EnergyAwardCell.json";
     static constexpr int kTextGoal = 118062, kTextClaim = 118061;
     static constexpr float kIconWidth = 110, kIconHeight = 100, kIconSize = 84;
 
-    static std::shared_ptr<EnergyAwardCell> create(const platform::Json& row);
-    EnergyAwardCell();
+    explicit EnergyAwardCell(const platform::Json& row);
     ~EnergyAwardCell() override;
     const char* kind() const override { return "EnergyAwardCell"; }
 
@@ -29,11 +28,9 @@ public:
     int64_t id() const;
     // The status shown: 0, 1 or 2.
     int shownState() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& row);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _row;
 };

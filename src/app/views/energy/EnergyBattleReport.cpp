@@ -73,7 +73,7 @@ void EnergyBattleReport::onReports(const Json& reply) {
     if (auto empty = part("lblEmpty")) empty->setVisible(!any);
     if (!any || !_list) return;
     for (const Json& report : *list) {
-        auto cell = EnergyBattleReportCell::create(report, whileAliveForLife([this](const Json& t) { EnergyOwned::revenge(*this, t); }));
+        auto cell = platform::ui::create<EnergyBattleReportCell>(report, whileAliveForLife([this](const Json& t) { EnergyOwned::revenge(*this, t); }));
         _list->pushBackCustomItem(cell);
         _cells.push_back(cell);
     }

@@ -8,57 +8,43 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<EnergyBattleReportCell> EnergyBattleReportCell::create(const Json& report,
-                                                                       std::function<void(const Json&)> onRevenge) {
-    auto cell = std::make_shared<EnergyBattleReportCell>();
-    cell->init(report, std::move(onRevenge));
-    return cell;
-}
-
-EnergyBattleReportCell::EnergyBattleReportCell() : _report(std::make_unique<Json>(Json::object())) {
+EnergyBattleReportCell::EnergyBattleReportCell(const Json& report, std::function<void(const Json&)> onRevenge)
+    : _report(std::make_unique<Json>(report.is_object() ? report : Json::object())), _onRevenge(std::move(onRevenge)) {
     setName("EnergyBattleReportCell");
 }
 EnergyBattleReportCell::~EnergyBattleReportCell() = default;
 
-std::shared_ptr<platform::Node> EnergyBattleReportCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void EnergyBattleReportCell::init(const Json& report, std::function<void(const Json&)> onRevenge) {
-    *_report = report.is_object() ? report : Json::object();
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+void EnergyBattleReportCell::init() {
+    const auto& onRevenge = _onRevenge;
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
     const int64_t face = JsonField::wholeOr(*_report, "face", 1);
     if (auto holder = part("headIcon")) EnergyRankCell1::headIcon(*holder, face <= 0 ? 1 : face);
     if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(*_report, "vip", 0) > 0);
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"));
+    auto name = part<platform::ui::Text>("lblName");
     if (name) name->setString(JsonField::textOr(*_report, "name", ""));
-    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLevel"))) {
+    if (auto level = part<platform::ui::Text>("lblLevel")) {
         level->setString("Lv." + std::to_string(JsonField::wholeOr(*_report, "lvl", 0)));
         if (name) level->setPositionX(name->getPositionX() + name->getContentSize().width + 6);
     }
     const int64_t took = JsonField::wholeOr(*_report, "robEnergy", 0);
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDesc"))) {
+    if (auto desc = part<platform::ui::Text>("lblDesc")) {
         desc->setString(took > 0 ? texts::get(kTextTook, took) : texts::get(kTextNothing));
         desc->setTextColor(took > 0 ? platform::Color4B(200, 40, 40, 255) : platform::Color4B(150, 100, 60, 255));
     }
-    if (auto revenge = std::dynamic_pointer_cast<platform::ui::Button>(part("btnRevenge"))) {
+    if (auto revenge = part<platform::ui::Button>("btnRevenge")) {
         revenge->setTitleText(texts::get(kTextRevenge));
         revenge->setVisible(took > 0);
         revenge->addClickEventListener(whileAliveForLife([this, onRevenge](platform::ui::Widget*) {
             if (onRevenge) onRevenge(*_report);
         }));
     }
-    if (auto check = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCheck"))) {
+    if (auto check = part<platform::ui::Button>("btnCheck")) {
         check->setTitleText(texts::get(kTextCheck));
         check->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onCheck(); }));
     }

@@ -7,26 +7,23 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class EnergyBattleReportCell : public platform::ScopedNode<platform::ui::Widget> {
+class EnergyBattleReportCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/energy/EnergyBattleReportCell.json";
     static constexpr int kTextTook = 118010, kTextNothing = 118011, kTextRevenge = 118065, kTextCheck = 118039;
 
-    static std::shared_ptr<EnergyBattleReportCell> create(const platform::Json& report,
-                                                          std::function<void(const platform::Json&)> onRevenge);
-    EnergyBattleReportCell();
+    EnergyBattleReportCell(const platform::Json& report, std::function<void(const platform::Json&)> onRevenge);
     ~EnergyBattleReportCell() override;
     const char* kind() const override { return "EnergyBattleReportCell"; }
 
     void onCheck();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& report, std::function<void(const platform::Json&)> onRevenge);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _report;
+    std::function<void(const platform::Json&)> _onRevenge;
 };

@@ -147,7 +147,7 @@ void EnergyOwned::onRevengeList(const Json& reply) {
     _cells.clear();
     for (size_t first = 0; first < targets.size(); first += kPerPage) {
         std::vector<Json> page(targets.begin() + first, targets.begin() + std::min(targets.size(), first + kPerPage));
-        auto cell = EnergyOwnedCell::create(page, whileAliveForLife([this](const Json& t) { revenge(*this, t); }));
+        auto cell = platform::ui::create<EnergyOwnedCell>(page, whileAliveForLife([this](const Json& t) { revenge(*this, t); }));
         _pages->addPage(cell);
         _cells.push_back(cell);
     }

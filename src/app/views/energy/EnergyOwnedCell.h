@@ -7,27 +7,26 @@
 #include <vector>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
 class c_OpponentRevenge;
 
-class EnergyOwnedCell : public platform::ScopedNode<platform::ui::Widget> {
+class EnergyOwnedCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/energy/EnergyOwnedCell.json";
     static constexpr int kSlots = 3;
 
-    static std::shared_ptr<EnergyOwnedCell> create(const std::vector<platform::Json>& page,
-                                                   std::function<void(const platform::Json&)> onTarget);
-    EnergyOwnedCell();
+    EnergyOwnedCell(const std::vector<platform::Json>& page, std::function<void(const platform::Json&)> onTarget);
     ~EnergyOwnedCell() override;
     const char* kind() const override { return "EnergyOwnedCell"; }
 
     const std::array<std::shared_ptr<c_OpponentRevenge>, kSlots>& slots() const { return _slots; }
 
 private:
-    void init(const std::vector<platform::Json>& page, std::function<void(const platform::Json&)> onTarget);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::array<std::shared_ptr<c_OpponentRevenge>, kSlots> _slots;
+    std::vector<platform::Json> _page;
+    std::function<void(const platform::Json&)> _onTarget;
 };

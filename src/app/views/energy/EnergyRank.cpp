@@ -130,9 +130,9 @@ void EnergyRank::reload() {
     _list->removeAllItems();
     if (_tab == 1) {
         for (size_t i = 0; i < _leaders.size(); ++i)
-            _list->pushBackCustomItem(EnergyRankCell1::create(_leaders[i], static_cast<int64_t>(i) + 1));
+            _list->pushBackCustomItem(platform::ui::create<EnergyRankCell1>(_leaders[i], static_cast<int64_t>(i) + 1));
     } else {
-        for (const Json& row : _brackets) _list->pushBackCustomItem(EnergyRankCell2::create(row));
+        for (const Json& row : _brackets) _list->pushBackCustomItem(platform::ui::create<EnergyRankCell2>(row));
     }
     _list->doLayout();
 }

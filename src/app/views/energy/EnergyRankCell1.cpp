@@ -14,24 +14,13 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<EnergyRankCell1> EnergyRankCell1::create(const Json& entry, int64_t place) {
-    auto cell = std::make_shared<EnergyRankCell1>();
-    cell->init(entry, place);
-    return cell;
-}
-
-EnergyRankCell1::EnergyRankCell1() { setName("EnergyRankCell1"); }
+EnergyRankCell1::EnergyRankCell1(const Json& entry, int64_t place) : _entry(entry), _place(place) { setName("EnergyRankCell1"); }
 EnergyRankCell1::~EnergyRankCell1() = default;
-
-std::shared_ptr<platform::Node> EnergyRankCell1::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 int64_t EnergyRankCell1::faceOf(const Json& entry) {
     const int64_t face = JsonField::wholeOr(entry, "face", 1);
@@ -53,19 +42,18 @@ void EnergyRankCell1::headIcon(platform::Node& holder, int64_t face) {
     }
 }
 
-void EnergyRankCell1::init(const Json& entry, int64_t place) {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+void EnergyRankCell1::init() {
+    const auto& entry = _entry;
+    const auto& place = _place;
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
     _roleID = JsonField::wholeOr(entry, "roleID", 0);
     _face = faceOf(entry);
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        setText(name, text);
     };
     const bool medal = place >= 1 && place <= 3;
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgMedal"))) {
+    if (auto image = part<platform::ui::ImageView>("imgMedal")) {
         image->setVisible(medal);
         if (medal) {
             char path[48];
@@ -84,7 +72,7 @@ void EnergyRankCell1::init(const Json& entry, int64_t place) {
     set("lblPower", lazy::intToString(JsonField::numberOr(entry, "power", 0)));
     set("lblScoreTitle", texts::get(kTextScore));
     set("lblScore", lazy::intToString(JsonField::numberOr(entry, "score", 0)));
-    if (auto check = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCheck"))) {
+    if (auto check = part<platform::ui::Button>("btnCheck")) {
         check->setTitleText(texts::get(kTextCheck));
         check->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onCheck(); }));
     }

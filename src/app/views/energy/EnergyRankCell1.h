@@ -6,17 +6,16 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class EnergyRankCell1 : public platform::ScopedNode<platform::ui::Widget> {
+class EnergyRankCell1 : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/energy/EnergyRankCell1.json";
     static constexpr int kTextPower = 118074, kTextScore = 118075, kTextCheck = 118039;
     static constexpr float kIconSize = 84;
 
-    static std::shared_ptr<EnergyRankCell1> create(const platform::Json& entry, int64_t place);
-    EnergyRankCell1();
+    EnergyRankCell1(const platform::Json& entry, int64_t place);
     ~EnergyRankCell1() override;
     const char* kind() const override { return "EnergyRankCell1"; }
 
@@ -29,12 +28,12 @@ public:
     void onCheck();
 
     int64_t shownFace() const { return _face; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& entry, int64_t place);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     int64_t _roleID = 0;
     int64_t _face = 0;
+    platform::Json _entry;
+    int64_t _place;
 };

@@ -5,25 +5,23 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class EnergyRankCell2 : public platform::ScopedNode<platform::ui::Widget> {
+class EnergyRankCell2 : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/energy/EnergyRankCell2.json";
     static constexpr int kTextRange = 118076, kTextOne = 118077;
 
-    static std::shared_ptr<EnergyRankCell2> create(const platform::Json& row);
-    EnergyRankCell2();
+    explicit EnergyRankCell2(const platform::Json& row);
     ~EnergyRankCell2() override;
     const char* kind() const override { return "EnergyRankCell2"; }
 
     // 118076 with both ends, or 118077 when they are one place.
     static std::string bracketText(const platform::Json& row);
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& row);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
+    platform::Json _row;
 };

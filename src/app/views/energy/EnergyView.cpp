@@ -25,7 +25,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
@@ -38,14 +37,6 @@ const bool registered = [] {
     CityScene::registerView(EnergyView::FOLDER, EnergyView::VIEW, {[] { return EnergyView::create(); }, nullptr});
     return true;
 }();
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
-void show(const std::shared_ptr<platform::Node>& node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 void fly(const std::string& text) {
     if (g_tipManager) g_tipManager->flyMsg(text);
@@ -77,8 +68,7 @@ std::string number(int64_t value) { return lazy::intToString(static_cast<double>
 }  // namespace
 
 std::shared_ptr<EnergyView> EnergyView::create() {
-    auto view = std::make_shared<EnergyView>();
-    view->init();
+    auto view = platform::ui::create<EnergyView>();
     view->askForData();
     return view;
 }
@@ -86,16 +76,10 @@ std::shared_ptr<EnergyView> EnergyView::create() {
 EnergyView::EnergyView() { setName(VIEW); }
 EnergyView::~EnergyView() = default;
 
-std::shared_ptr<platform::Node> EnergyView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void EnergyView::init() {
     setContentSize(platform::Director::getInstance().getVisibleSize());
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
+    if (!loadLayout(kUnsizedLayout, false)) return;
     if (g_energyManager) {
         _challengePeriod = g_energyManager->getChallengeResetTime();
         _fixedPeriod = g_energyManager->getFoodFixedFoodRecoverTime();
@@ -108,14 +92,14 @@ void EnergyView::init() {
                   {"lblEnergyTitle", kTextEnergyTitle}, {"lblRobTitle", kTextRobTitle},
                   {"lblRobUnit", kTextRobUnit},       {"lblChallengeTitle", kTextChallengeTitle},
                   {"lblClockTitle", kTextOpenClock}};
-    for (const auto& l : labels) setText(part(l.name), texts::get(l.text));
+    for (const auto& l : labels) setText(l.name, texts::get(l.text));
     for (int row = 1; row <= kLeaderRows; ++row)
-        setText(part(("lblLeaderScore" + std::to_string(row)).c_str()), texts::get(kTextRobUnit));
-    show(part("lblRefresh"), false);
-    show(part("pnlLeaders"), false);
+        setText("lblLeaderScore" + std::to_string(row), texts::get(kTextRobUnit));
+    show("lblRefresh", false);
+    show("pnlLeaders", false);
 
     auto wire = [this](const char* name, int title, auto action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name));
+        auto button = part<platform::ui::Widget>(name);
         if (!button) return;
         if (auto titled = std::dynamic_pointer_cast<platform::ui::Button>(button); titled && title)
             titled->setTitleText(texts::get(title));
@@ -155,8 +139,8 @@ void EnergyView::init() {
     wire("btnAdd", 0, [](EnergyView& v) { v.onBuy(); });
 
     for (int i = 0; i < kSlots; ++i) {
-        auto holder = part(("slot" + std::to_string(i + 1)).c_str());
-        auto widget = c_Opponent::create();
+        auto holder = part("slot" + std::to_string(i + 1));
+        auto widget = platform::ui::create<c_Opponent>();
         widget->setName("opponent" + std::to_string(i + 1));
         widget->setVisible(false);
         widget->setCallback(whileAliveForLife([this](const Json& opponent) { onOpponent(opponent); }));
@@ -174,7 +158,7 @@ void EnergyView::onEnter() {
 
 void EnergyView::onExit() {
     _timer = platform::Registration();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void EnergyView::askForData() {
@@ -184,7 +168,7 @@ void EnergyView::askForData() {
 }
 
 void EnergyView::onFirstReply() {
-    if (!g_energyManager || !_root) return;
+    if (!g_energyManager || !root()) return;
     _replied = true;
     const Json& data = record();
     _challengeNumCd = JsonField::wholeOr(data, "challengeResetTime", 0);
@@ -199,27 +183,26 @@ void EnergyView::onFirstReply() {
 
 void EnergyView::draw() {
     const Json& data = record();
-    setText(part("lblRank"), std::to_string(JsonField::wholeOr(data, "myRank", 0)));
-    setText(part("lblEnergy"), number(JsonField::wholeOr(data, "myScore", 0)));
+    setText("lblRank", std::to_string(JsonField::wholeOr(data, "myRank", 0)));
+    setText("lblEnergy", number(JsonField::wholeOr(data, "myScore", 0)));
     const int64_t rob = g_energyManager ? g_energyManager->getRobLostEnergy(JsonField::wholeOr(roleInfo(), "extra_energy", 0)) : 0;
-    setText(part("lblRob"), number(rob));
+    setText("lblRob", number(rob));
     drawOpponents();
-    setText(part("lblChallenges"), std::to_string(JsonField::wholeOr(roleInfo(), "challenge_num", 0)));
-    setText(part("lblClock"), inWords(JsonField::wholeOr(data, "endTime", 0)));
-    setText(part("lblChallengeRegain"), texts::get(kTextChallengeRegain, hms(_challengeNumCd)));
-    show(part("lblChallengeRegain"), _challengePeriod > 0);
-    show(part("lblRefresh"), false);
+    setText("lblChallenges", std::to_string(JsonField::wholeOr(roleInfo(), "challenge_num", 0)));
+    setText("lblClock", inWords(JsonField::wholeOr(data, "endTime", 0)));
+    setText("lblChallengeRegain", texts::get(kTextChallengeRegain, hms(_challengeNumCd)));
+    show("lblChallengeRegain", _challengePeriod > 0);
+    show("lblRefresh", false);
     const Json* leaders = JsonField::find(data, "rankList");
     for (int row = 1; row <= kLeaderRows; ++row) {
         const std::string n = std::to_string(row);
         const Json* entry = leaders && leaders->is_array() && leaders->size() >= static_cast<size_t>(row)
                                 ? &(*leaders)[row - 1]
                                 : nullptr;
-        show(part(("pnlLeader" + n).c_str()), entry != nullptr);
+        show("pnlLeader" + n, entry != nullptr);
         if (!entry) continue;
-        setText(part(("lblLeaderName" + n).c_str()), JsonField::textOr(*entry, "name", ""));
-        setText(part(("lblLeaderScore" + n).c_str()),
-                texts::get(kTextLeaderScore, number(JsonField::wholeOr(*entry, "score", 0))));
+        setText("lblLeaderName" + n, JsonField::textOr(*entry, "name", ""));
+        setText("lblLeaderScore" + n, texts::get(kTextLeaderScore, number(JsonField::wholeOr(*entry, "score", 0))));
     }
     updateRedPoint();
 }
@@ -234,7 +217,7 @@ void EnergyView::drawOpponents() {
 }
 
 void EnergyView::updateRedPoint() {
-    show(part("imgRewardRed"), g_energyManager && g_energyManager->isEnergyAwardPrized());
+    show("imgRewardRed", g_energyManager && g_energyManager->isEnergyAwardPrized());
 }
 
 void EnergyView::pop(const char* beside, const std::string& text) {
@@ -257,34 +240,34 @@ void EnergyView::tick() {
     if (!g_energyManager) return;
     if (_openEnded) {
         const int64_t left = g_energyManager->rewardTimeLeft();
-        if (left >= 0) setText(part("lblClock"), inWords(left));
+        if (left >= 0) setText("lblClock", inWords(left));
         if (left <= 0) _timer = platform::Registration();
         return;
     }
     const int64_t left = g_energyManager->openTimeLeft();
-    if (left >= 0) setText(part("lblClock"), inWords(left));
+    if (left >= 0) setText("lblClock", inWords(left));
     if (left <= 0) {
         endOpenPhase();
         return;
     }
     if (_fixedPeriod > 0 && --_energyCd <= 0) {
         _energyCd = static_cast<int64_t>(std::floor(_fixedPeriod));
-        setText(part("lblEnergy"), number(g_energyManager->getNowTotalEnergy()));
+        setText("lblEnergy", number(g_energyManager->getNowTotalEnergy()));
         pop("lblEnergy", "+" + std::to_string(static_cast<int64_t>(_fixedCount)));
     }
     if (_challengePeriod > 0) {
         --_challengeNumCd;
-        if (_challengeNumCd >= 0) setText(part("lblChallengeRegain"), texts::get(kTextChallengeRegain, hms(_challengeNumCd)));
+        if (_challengeNumCd >= 0) setText("lblChallengeRegain", texts::get(kTextChallengeRegain, hms(_challengeNumCd)));
         if (_challengeNumCd <= 0) {
             _challengeNumCd = static_cast<int64_t>(std::floor(_challengePeriod));
-            setText(part("lblChallenges"), std::to_string(g_energyManager->getNowChallengeNum()));
+            setText("lblChallenges", std::to_string(g_energyManager->getNowChallengeNum()));
             pop("lblChallenges", "+1");
         }
     }
     if (_refreshCd > 0) {
         --_refreshCd;
-        setText(part("lblRefresh"), texts::get(kTextRefreshIn, _refreshCd));
-        show(part("lblRefresh"), _refreshCd > 0);
+        setText("lblRefresh", texts::get(kTextRefreshIn, _refreshCd));
+        show("lblRefresh", _refreshCd > 0);
     }
 }
 
@@ -325,8 +308,8 @@ void EnergyView::onRefresh() {
         return;
     }
     _refreshCd = g_energyManager ? static_cast<int64_t>(std::floor(g_energyManager->getFefreshEnemyTime())) : 0;
-    setText(part("lblRefresh"), texts::get(kTextRefreshIn, _refreshCd));
-    show(part("lblRefresh"), _refreshCd > 0);
+    setText("lblRefresh", texts::get(kTextRefreshIn, _refreshCd));
+    show("lblRefresh", _refreshCd > 0);
     if (!g_svrManager) return;
     g_svrManager->s_httpRequest("EnergyRefreshOpponent",
                                 whileAlive([this](const Json&, const std::string&) { drawOpponents(); }));
@@ -346,8 +329,7 @@ void EnergyView::onBuy() {
                                                      "EnergyBuyChallengeNum",
                                                      whileAlive([this](const Json&, const std::string&) {
                                                          fly(texts::get(kTextBought));
-                                                         setText(part("lblChallenges"),
-                                                                 std::to_string(JsonField::wholeOr(
+                                                         setText("lblChallenges", std::to_string(JsonField::wholeOr(
                                                                      roleInfo(), "challenge_num", 0)));
                                                      }),
                                                      Json{{"type", 1}});
@@ -357,7 +339,7 @@ void EnergyView::onBuy() {
 
 void EnergyView::onLeaders() {
     _leadersShown = !_leadersShown;
-    show(part("pnlLeaders"), _leadersShown);
+    show("pnlLeaders", _leadersShown);
     if (auto arrow = part("imgLeadersArrow")) arrow->setRotation(_leadersShown ? 180 : 0);
 }
 
@@ -365,16 +347,16 @@ void EnergyView::showResult(const Json& reply) {
     _resultShown = true;
     for (const char* name : {"pnlChallenge", "imgLeadersArrow", "btnCheck", "btnChange", "btnLeaders", "pnlLeaders",
                              "lblRobTitle", "lblRob", "lblRobUnit", "lblRefresh"})
-        show(part(name), false);
+        show(name, false);
     for (const auto& widget : _opponents) widget->setVisible(false);
     for (const char* name : {"btnHelp", "btnRank", "btnOwned"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) {
+        if (auto button = part<platform::ui::Widget>(name)) {
             button->setEnabled(false);
             button->setBright(false);
         }
-    setText(part("lblClockTitle"), texts::get(kTextRewardClock));
-    setText(part("lblClock"), inWords(JsonField::wholeOr(record(), "rankRewardEndTime", 0)));
-    setText(part("lblRank"), std::to_string(JsonField::wholeOr(reply, "myRank", 0)));
-    setText(part("lblEnergy"), std::to_string(JsonField::wholeOr(reply, "myScore", 0)));
+    setText("lblClockTitle", texts::get(kTextRewardClock));
+    setText("lblClock", inWords(JsonField::wholeOr(record(), "rankRewardEndTime", 0)));
+    setText("lblRank", std::to_string(JsonField::wholeOr(reply, "myRank", 0)));
+    setText("lblEnergy", std::to_string(JsonField::wholeOr(reply, "myScore", 0)));
     if (g_tipManager) g_tipManager->showTipLayerWithParams("EnergyResult", reply);
 }

@@ -16,15 +16,15 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class c_Opponent;
 
-class EnergyView : public platform::ScopedNode<platform::Node> {
+class EnergyView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "energy";
     static constexpr const char* VIEW = "EnergyView";
-    static constexpr const char* kLayout = "ccs/energy/EnergyView.json";
+    static constexpr const char* kUnsizedLayout = "ccs/energy/EnergyView.json";
     static constexpr const char* kBackground = "ui/energy/Energy_bg_001.png";
     static constexpr int kTextTitle = 118019, kTextRankTitle = 118070, kTextEnergyTitle = 118082,
                          kTextRobTitle = 118083, kTextRobUnit = 118084, kTextChallengeTitle = 118085,
@@ -62,7 +62,6 @@ public:
     void showResult(const platform::Json& reply);
     void updateRedPoint();
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::array<std::shared_ptr<c_Opponent>, kSlots>& opponents() const { return _opponents; }
     int64_t challengeNumCd() const { return _challengeNumCd; }
     int64_t energyCd() const { return _energyCd; }
@@ -72,13 +71,12 @@ public:
     bool ticking() const { return _timer.isRegistered(); }
 
 private:
-    void init();
+    void init() override;
     void drawOpponents();
     void startBattle(platform::Json reply);
     void pop(const char* beside, const std::string& text);
     void endOpenPhase();
 
-    std::shared_ptr<platform::Node> _root;
     std::array<std::shared_ptr<c_Opponent>, kSlots> _opponents;
     platform::Registration _timer;
     int64_t _challengeNumCd = 0, _energyCd = 0, _refreshCd = 0;

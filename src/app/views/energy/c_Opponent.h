@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class c_Opponent : public platform::ScopedNode<platform::ui::Widget> {
+class c_Opponent : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/energy/c_Opponent.json";
     static constexpr const char* kCrystals[3] = {"ui/energy/Energy_bt_006.png", "ui/energy/Energy_bt_007.png",
@@ -22,7 +22,6 @@ public:
 
     using Callback = std::function<void(const platform::Json& opponent)>;
 
-    static std::shared_ptr<c_Opponent> create();
     c_Opponent();
     ~c_Opponent() override;
     const char* kind() const override { return "c_Opponent"; }
@@ -36,12 +35,10 @@ public:
 
     const platform::Json& opponent() const { return *_opponent; }
     const std::string& crystal() const { return _crystal; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _opponent;
     std::string _crystal;
     Callback _callback;

@@ -8,32 +8,13 @@
 #include "platform/core/JsonField.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
-}  // namespace
-
-std::shared_ptr<c_OpponentRevenge> c_OpponentRevenge::create() {
-    auto widget = std::make_shared<c_OpponentRevenge>();
-    widget->init();
-    return widget;
-}
-
 c_OpponentRevenge::c_OpponentRevenge() : _target(std::make_unique<Json>()) { setName("c_OpponentRevenge"); }
 c_OpponentRevenge::~c_OpponentRevenge() = default;
-
-std::shared_ptr<platform::Node> c_OpponentRevenge::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::string c_OpponentRevenge::cardOf(const Json& petID) {
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("pet", petID) : std::nullopt;
@@ -44,14 +25,11 @@ std::string c_OpponentRevenge::cardOf(const Json& petID) {
 }
 
 void c_OpponentRevenge::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
-    setText(part("lblTitle"), texts::get(kTextTitle));
+    setText("lblTitle", texts::get(kTextTitle));
     if (auto card = part("imgCard")) card->setScale(kCardScale);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("btnRevenge")))
+    if (auto button = part<platform::ui::Widget>("btnRevenge"))
         button->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget* sender, TouchEventType type) {
             auto card = part("imgCard");
             const bool pressed = type == TouchEventType::BEGAN || (type == TouchEventType::MOVED && sender->isHighlighted());
@@ -64,11 +42,11 @@ void c_OpponentRevenge::updateView(const Json& target) {
     if (!target.is_object()) return;
     *_target = target;
     _card = cardOf(target.value("position1", Json()));
-    if (auto card = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgCard"))) card->loadTexture(_card);
-    setText(part("lblName"), JsonField::textOr(target, "name", ""));
-    setText(part("lblPowerTitle"), "");
-    setText(part("lblPower"), lazy::intToString(JsonField::numberOr(target, "power", 0)));
-    setText(part("lblDesc"), texts::get(kTextTook) + std::to_string(JsonField::wholeOr(target, "robEnergy", 0)));
+    if (auto card = part<platform::ui::ImageView>("imgCard")) card->loadTexture(_card);
+    setText("lblName", JsonField::textOr(target, "name", ""));
+    setText("lblPowerTitle", "");
+    setText("lblPower", lazy::intToString(JsonField::numberOr(target, "power", 0)));
+    setText("lblDesc", texts::get(kTextTook) + std::to_string(JsonField::wholeOr(target, "robEnergy", 0)));
 }
 
 void c_OpponentRevenge::onClick() {

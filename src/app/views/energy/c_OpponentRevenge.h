@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class c_OpponentRevenge : public platform::ScopedNode<platform::ui::Widget> {
+class c_OpponentRevenge : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/energy/c_OpponentRevenge.json";
     static constexpr const char* kDefaultCard = "pet/comCard/pet10013_c.png";
@@ -19,7 +19,6 @@ public:
 
     using Callback = std::function<void(const platform::Json& target)>;
 
-    static std::shared_ptr<c_OpponentRevenge> create();
     c_OpponentRevenge();
     ~c_OpponentRevenge() override;
     const char* kind() const override { return "c_OpponentRevenge"; }
@@ -32,12 +31,10 @@ public:
 
     const platform::Json& target() const { return *_target; }
     const std::string& card() const { return _card; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _target;
     std::string _card;
     Callback _callback;

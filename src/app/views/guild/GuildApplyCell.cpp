@@ -11,7 +11,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
@@ -22,20 +21,10 @@ namespace {
 
 const platform::Color4B kOutline(0, 0, 0, 255);
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 }  // namespace
 
-std::shared_ptr<GuildApplyCell> GuildApplyCell::create() {
-    auto cell = std::make_shared<GuildApplyCell>();
-    cell->init();
-    return cell;
-}
-
 std::shared_ptr<GuildApplyCell> GuildApplyCell::create(const Json& row) {
-    auto cell = create();
+    auto cell = platform::ui::create<GuildApplyCell>();
     cell->updateView(row);
     return cell;
 }
@@ -43,15 +32,8 @@ std::shared_ptr<GuildApplyCell> GuildApplyCell::create(const Json& row) {
 GuildApplyCell::GuildApplyCell() : _row(std::make_unique<Json>(Json::object())) { setName("GuildApplyCell"); }
 GuildApplyCell::~GuildApplyCell() = default;
 
-std::shared_ptr<platform::Node> GuildApplyCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
 void GuildApplyCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+    if (!hasLayout()) return;
     if (auto holder = part("guildIcon"))
         if (auto emblem = c_Base::createNode_ccs("c_GuildIcon")) {
             emblem->setName("emblem");
@@ -59,7 +41,7 @@ void GuildApplyCell::init() {
             _emblem = c_Base::viewOf<c_GuildIcon>(emblem.get());
         }
     for (const char* name : {"lblName", "lblLevel"})
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->enableOutline(kOutline, 2);
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline(kOutline, 2);
     const struct {
         const char* name;
         int text;
@@ -80,20 +62,20 @@ void GuildApplyCell::updateView(const Json& row) {
     *_row = row.is_object() ? row : Json::object();
     if (_emblem) _emblem->setData(*_row);
     // Names and notices are players' words: plain labels.
-    setText(part("lblName"), JsonField::textOr(*_row, "alliance_name", ""));
-    setText(part("lblLevel"), "Lv." + std::to_string(JsonField::wholeOr(*_row, "level", 0)));
-    setText(part("lblLeader"), texts::get(kTextLeader, JsonField::textOr(*_row, "leader_name", "")));
-    setText(part("lblMember"), texts::get(kTextMembers, JsonField::wholeOr(*_row, "member_num", 0)));
-    setText(part("lblNotice"), JsonField::textOr(*_row, "external_notice", ""));
+    setText("lblName", JsonField::textOr(*_row, "alliance_name", ""));
+    setText("lblLevel", "Lv." + std::to_string(JsonField::wholeOr(*_row, "level", 0)));
+    setText("lblLeader", texts::get(kTextLeader, JsonField::textOr(*_row, "leader_name", "")));
+    setText("lblMember", texts::get(kTextMembers, JsonField::wholeOr(*_row, "member_num", 0)));
+    setText("lblNotice", JsonField::textOr(*_row, "external_notice", ""));
     drawButtons();
 }
 
 void GuildApplyCell::drawButtons() {
     const bool full = JsonField::wholeOr(*_row, "member_num", 0) >= GuildManager::memberCapOf(*_row);
     const int64_t applyID = JsonField::wholeOr(*_row, "apply_id", 0);
-    if (auto mark = part("imgFull")) mark->setVisible(full);
-    if (auto apply = part("btnApply")) apply->setVisible(!full && applyID == 0);
-    if (auto cancel = part("btnCancel")) cancel->setVisible(!full && applyID > 0);
+    show("imgFull", full);
+    show("btnApply", !full && applyID == 0);
+    show("btnCancel", !full && applyID > 0);
 }
 
 void GuildApplyCell::onApply() {

@@ -11,11 +11,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class c_GuildIcon;
 
-class GuildApplyCell : public platform::ScopedNode<platform::Node> {
+class GuildApplyCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildApplyCell.json";
     static constexpr int kTextLeader = 116107, kTextMembers = 116108, kTextApply = 116105, kTextCancel = 116106,
@@ -25,7 +25,6 @@ public:
 
     // A cell of that row, or an empty cell, filled later by updateView.
     static std::shared_ptr<GuildApplyCell> create(const platform::Json& row);
-    static std::shared_ptr<GuildApplyCell> create();
     GuildApplyCell();
     ~GuildApplyCell() override;
     const char* kind() const override { return "GuildApplyCell"; }
@@ -36,13 +35,11 @@ public:
 
     void onApply();
     void onCancel();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void drawButtons();
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _row;
     Changed _changed;
     c_GuildIcon* _emblem = nullptr;  // owned by its node, a child of the cell

@@ -11,7 +11,6 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 #include "serviceModel/SelfModel.h"
@@ -23,33 +22,16 @@ namespace {
 
 const platform::Color4B kOutline(0, 0, 0, 255);
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 }  // namespace
 
-std::shared_ptr<GuildApplyCheckCell> GuildApplyCheckCell::create(const Json& row) {
-    auto cell = std::make_shared<GuildApplyCheckCell>();
-    cell->init(row);
-    return cell;
-}
-
-GuildApplyCheckCell::GuildApplyCheckCell() : _row(std::make_unique<Json>(Json::object())) {
+GuildApplyCheckCell::GuildApplyCheckCell(const Json& row)
+    : _row(std::make_unique<Json>(row.is_object() ? row : Json::object())) {
     setName("GuildApplyCheckCell");
 }
 GuildApplyCheckCell::~GuildApplyCheckCell() = default;
 
-std::shared_ptr<platform::Node> GuildApplyCheckCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
-void GuildApplyCheckCell::init(const Json& row) {
-    *_row = row.is_object() ? row : Json::object();
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+void GuildApplyCheckCell::init() {
+    if (!hasLayout()) return;
 
     if (auto holder = part("headHolder"))
         if (auto icon = c_Base::createNode_ccs("c_Icon")) {
@@ -63,13 +45,12 @@ void GuildApplyCheckCell::init(const Json& row) {
             }
         }
     // A name is the player's own words: a plain label.
-    setText(part("lblName"), JsonField::textOr(*_row, "name", ""));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) name->enableOutline(kOutline, 2);
+    setText("lblName", JsonField::textOr(*_row, "name", ""));
+    if (auto name = part<platform::ui::Text>("lblName")) name->enableOutline(kOutline, 2);
     if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(*_row, "vip", 0) > 0);
     // The level's caption and a full-width colon.
-    setText(part("lblLevel"),
-            texts::get(kTextLevel) + "\xEF\xBC\x9A" + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
-    setText(part("lblPower"), texts::get(kTextPower, lazy::intToString(JsonField::numberOr(*_row, "power", 0))));
+    setText("lblLevel", texts::get(kTextLevel) + "\xEF\xBC\x9A" + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
+    setText("lblPower", texts::get(kTextPower, lazy::intToString(JsonField::numberOr(*_row, "power", 0))));
 
     const struct {
         const char* name;

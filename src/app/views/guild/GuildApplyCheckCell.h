@@ -11,9 +11,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuildApplyCheckCell : public platform::ScopedNode<platform::Node> {
+class GuildApplyCheckCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildApplyCheckCell.json";
     static constexpr int kTextAccept = 116111, kTextRefuse = 116112, kTextPower = 116113, kTextLevel = 200011;
@@ -28,8 +28,7 @@ public:
         std::function<void(const platform::Json&)> onRejectRsp;
     };
 
-    static std::shared_ptr<GuildApplyCheckCell> create(const platform::Json& row);
-    GuildApplyCheckCell();
+    explicit GuildApplyCheckCell(const platform::Json& row);
     ~GuildApplyCheckCell() override;
     const char* kind() const override { return "GuildApplyCheckCell"; }
 
@@ -38,13 +37,11 @@ public:
     void onAccept();
     void onRefuse();
     void onHead();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& row);
+    void init() override;
     platform::Json summary() const;
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _row;
     Delegate _delegate;
 };

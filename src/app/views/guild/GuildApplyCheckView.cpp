@@ -70,7 +70,7 @@ void GuildApplyCheckView::onList(const Json& reply) {
         for (const Json& row : reply)
             if (row.is_object()) _rows.push_back(row);
     for (const Json& row : _rows) {
-        auto cell = GuildApplyCheckCell::create(row);
+        auto cell = platform::ui::create<GuildApplyCheckCell>(row);
         GuildApplyCheckCell::Delegate delegate;
         delegate.onJoinRsp = whileAlive([this](const Json& applicant) { onJoinRsp(applicant); });
         delegate.onJoinError = whileAlive([this](const Json& applicant) { onJoinError(applicant); });

@@ -20,7 +20,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 
 using platform::Json;
@@ -48,12 +47,10 @@ constexpr float kListBottom = 125, kListTop = 835, kFlyDistance = 640, kFlyTime 
 }  // namespace
 
 std::shared_ptr<GuildApplyView> GuildApplyView::create() {
-    auto view = std::make_shared<GuildApplyView>(tabLabels());
-    view->init();
-    return view;
+    return platform::ui::create<GuildApplyView>(tabLabels());
 }
 
-GuildApplyView::GuildApplyView(const std::vector<std::string>& labels) : ScopedNode(labels) { setName(VIEW); }
+GuildApplyView::GuildApplyView(const std::vector<std::string>& labels) : Screen(labels) { setName(VIEW); }
 GuildApplyView::~GuildApplyView() = default;
 
 void GuildApplyView::init() {
@@ -87,11 +84,11 @@ void GuildApplyView::init() {
     pressable(_create);
     addChild(_create, kFrameZ + 1);
 
-    _bottom = platform::ui::LayoutReader::load(kBottomLayout);
-    if (_bottom) {
-        _bottom->setPosition(platform::Vec2(0, -extra));
-        addChild(_bottom, kFrameZ + 1);
-        if (auto holder = platform::ui::LayoutReader::find(_bottom, "searchBox")) {
+    // The search bar under the list, over the frame.
+    if (loadLayout(kBottomLayout, false)) {
+        root()->setPosition(platform::Vec2(0, -extra));
+        root()->setLocalZOrder(kFrameZ + 1);
+        if (auto holder = part("searchBox")) {
             _searchBox = platform::ui::EditBox::create(platform::Size(340, 50));
             _searchBox->setName("editSearch");
             _searchBox->setFontSize(24);
@@ -104,7 +101,7 @@ void GuildApplyView::init() {
             _searchBox->setPosition(platform::Vec2(size.width / 2, size.height / 2));
             holder->addChild(_searchBox);
         }
-        _search = std::dynamic_pointer_cast<platform::ui::Button>(platform::ui::LayoutReader::find(_bottom, "btnSearch"));
+        _search = part<platform::ui::Button>("btnSearch");
         if (_search) {
             _search->setTitleText(texts::get(kTextSearch));
             _search->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onSearch(); }));

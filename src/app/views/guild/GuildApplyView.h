@@ -13,7 +13,7 @@
 
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildApplyCell;
 
@@ -23,7 +23,7 @@ class ListView;
 class EditBox;
 }  // namespace platform::ui
 
-class GuildApplyView : public platform::ScopedNode<BaseListView> {
+class GuildApplyView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildApplyView";
@@ -63,7 +63,7 @@ public:
     bool animatedOnce() const { return _shownOnce; }
 
 private:
-    void init();
+    void init() override;
     void rebuild();
     void requestListing();
     // Grows the button while it is held.
@@ -75,6 +75,5 @@ private:
     std::shared_ptr<platform::ui::ListView> _list;
     std::shared_ptr<platform::ui::EditBox> _searchBox;
     std::shared_ptr<platform::ui::Button> _create, _search, _close, _return;
-    std::shared_ptr<platform::Node> _bottom;
     bool _shownOnce = false;
 };

@@ -59,7 +59,7 @@ void GuildAward::buildList(bool slide) {
     const float inner = std::max(kListHeight, static_cast<float>(ids.size()) * kCellHeight);
     _list->setInnerContainerSize({kListWidth, inner});
     for (size_t i = 0; i < ids.size(); ++i) {
-        auto cell = std::make_shared<GuildAwardCell>(ids[i], states[i]);
+        auto cell = platform::ui::create<GuildAwardCell>(ids[i], states[i]);
         cell->setListener(whileAliveForLife([this] { buildList(false); }));
         const platform::Vec2 place(0, inner - static_cast<float>(i + 1) * kCellHeight);
         if (slide) {

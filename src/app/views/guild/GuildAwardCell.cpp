@@ -11,7 +11,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -23,13 +22,15 @@ const platform::Color4B kNameOutline(102, 68, 0, 255), kGetOutline(117, 48, 2, 2
 
 GuildAwardCell::GuildAwardCell(int64_t mapID, int state) : _mapID(mapID), _state(state) {
     setName("GuildAwardCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+}
+
+void GuildAwardCell::init() {
+    if (!hasLayout()) return;
+    const int64_t mapID = _mapID;
+    const int state = _state;
     const auto row = g_guildManager ? g_guildManager->getConfigMapDataById(mapID) : std::nullopt;
     const Json map = row ? *row : Json::object();
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(texts::name(map.value("name", Json())));
         name->enableOutline(kNameOutline, 2);
     }
@@ -48,8 +49,8 @@ GuildAwardCell::GuildAwardCell(int64_t mapID, int state) : _mapID(mapID), _state
             icon->setPosition(platform::Vec2(static_cast<float>(i) * (kIconWidth + 5) + kIconWidth / 2, kIconHeight / 2));
             strip->addChild(icon);
         }
-    auto get = std::dynamic_pointer_cast<platform::ui::Button>(part("btnGet"));
-    auto stamp = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgStamp"));
+    auto get = part<platform::ui::Button>("btnGet");
+    auto stamp = part<platform::ui::ImageView>("imgStamp");
     if (get) {
         get->setVisible(state == READY);
         get->setTitleText(texts::get(kTextGet));
@@ -60,10 +61,6 @@ GuildAwardCell::GuildAwardCell(int64_t mapID, int state) : _mapID(mapID), _state
         stamp->setVisible(state != READY);
         stamp->loadTexture(state == CLOSED ? kClosedStamp : kTakenStamp);
     }
-}
-
-std::shared_ptr<platform::Node> GuildAwardCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
 }
 
 void GuildAwardCell::onGet() {

@@ -9,9 +9,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuildAwardCell : public platform::ScopedNode<platform::Node> {
+class GuildAwardCell : public platform::ui::Screen<platform::Node> {
 public:
     enum State { READY = 1, TAKEN = 2, CLOSED = 3 };
     static constexpr const char* kLayout = "ccs/guild/GuildAwardCell.json";
@@ -27,10 +27,10 @@ public:
     void onGet();
     int64_t mapID() const { return _mapID; }
     int state() const { return _state; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
     std::function<void()> _listener;
     int64_t _mapID = 0;
     int _state = CLOSED;

@@ -10,7 +10,6 @@
 #include "managers/GuildManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -18,30 +17,26 @@ using platform::JsonField;
 
 GuildBaoZangBtn::GuildBaoZangBtn() {
     setName("GuildBaoZangBtn");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblText"))) label->setString(texts::get(kTextOpen));
+}
+
+void GuildBaoZangBtn::init() {
+    if (!hasLayout()) return;
+    setText("lblText", texts::get(kTextOpen));
     GuildPress::attach(part("imgBtn"), 1.1f, whileAliveForLife([this] {
         if (_select) _select(_group);
     }));
 }
 
-std::shared_ptr<platform::Node> GuildBaoZangBtn::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
 void GuildBaoZangBtn::setData(int64_t group, int64_t mapID) {
     _group = std::clamp<int64_t>(group, 1, 3);
     _mapID = mapID;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgTitle"))) title->loadTexture(kTitles[_group - 1]);
+    if (auto title = part<platform::ui::ImageView>("imgTitle")) title->loadTexture(kTitles[_group - 1]);
     refresh();
 }
 
 void GuildBaoZangBtn::refresh() {
     if (!g_guildManager) return;
-    auto button = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBtn"));
+    auto button = part<platform::ui::ImageView>("imgBtn");
     auto item = part("itemHolder");
     const bool mine = g_guildManager->getBaoZangStatusByType(_group);
     const bool fallen = g_guildManager->isBaoZangCanGet(_mapID, _group);
@@ -53,7 +48,7 @@ void GuildBaoZangBtn::refresh() {
     }
     for (const char* name : {"imgBar", "imgBarBg"})
         if (auto node = part(name)) node->setVisible(_status == 0);
-    if (auto label = part("lblText")) label->setVisible(!mine && fallen);
+    show("lblText", !mine && fallen);
     if (item) {
         item->removeAllChildren();
         item->setVisible(mine);

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuildBaoZangBtn : public platform::ScopedNode<platform::Node> {
+class GuildBaoZangBtn : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildBaoZangBtn.json";
     static constexpr const char* kButtons[] = {"ui/guild/Guild_bt_010.png", "ui/guild/Guild_bt_009.png",
@@ -31,10 +31,10 @@ public:
     void setSelectListener(std::function<void(int64_t group)> listener) { _select = std::move(listener); }
     int status() const { return _status; }
     int64_t group() const { return _group; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
     std::function<void(int64_t)> _select;
     int64_t _group = 1, _mapID = 0;
     int _status = 0;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class c_GuildBox;
 
-class GuildBaoZangCell : public platform::ScopedNode<platform::Node> {
+class GuildBaoZangCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr float kWidth = 640, kHeight = 150, kBoxY = 80.9f;
     static constexpr float kBoxX[] = {165, 331.2f, 497.4f};

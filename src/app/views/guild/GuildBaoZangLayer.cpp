@@ -22,7 +22,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
@@ -33,7 +32,7 @@ using platform::JsonField;
 namespace {
 const bool registered = [] {
     CityScene::registerView(GuildBaoZangLayer::FOLDER, GuildBaoZangLayer::VIEW,
-                            {[] { return GuildBaoZangLayer::create(); },
+                            {[] { return platform::ui::create<GuildBaoZangLayer>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* layer = dynamic_cast<GuildBaoZangLayer*>(&view)) layer->receive(data);
                              }});
@@ -45,18 +44,8 @@ bool beforeTen() {
 }
 }  // namespace
 
-std::shared_ptr<GuildBaoZangLayer> GuildBaoZangLayer::create() {
-    auto view = std::make_shared<GuildBaoZangLayer>();
-    view->init();
-    return view;
-}
-
 GuildBaoZangLayer::GuildBaoZangLayer() : _row(std::make_unique<Json>(Json::object())) { setName(VIEW); }
 GuildBaoZangLayer::~GuildBaoZangLayer() = default;
-
-std::shared_ptr<platform::Node> GuildBaoZangLayer::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
 
 GuildBaoZangBtn* GuildBaoZangLayer::button(int g) const {
     return g >= 1 && g <= 3 ? _buttons[size_t(g - 1)].get() : nullptr;
@@ -77,18 +66,16 @@ void GuildBaoZangLayer::init() {
             if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
             bg->addChild(picture);
         }
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(part("btnReturn")))
+    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (auto back = part<platform::ui::Button>("btnReturn"))
         back->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onReturn(); }));
     GuildPress::attach(part("imgOverview"), 1.1f, whileAliveForLife([this] {
         if (g_tipManager) g_tipManager->showTipLayerWithParams("GuildBaoZangOverViewTip", Json::array({*_row}));
     }));
     for (int g = 1; g <= 3; ++g) {
-        auto button = std::make_shared<GuildBaoZangBtn>();
+        auto button = platform::ui::create<GuildBaoZangBtn>();
         button->setSelectListener(whileAliveForLife([this](int64_t group) { selectGroup(group); }));
-        if (auto holder = part(("btn" + std::to_string(g)).c_str())) holder->addChild(button);
+        if (auto holder = part("btn" + std::to_string(g))) holder->addChild(button);
         _buttons[size_t(g - 1)] = button;
     }
     _effect = getAnim("scene", kSelectEffect);
@@ -102,7 +89,7 @@ void GuildBaoZangLayer::init() {
 }
 
 void GuildBaoZangLayer::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     keep(platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1.0f));
     if (g_gameContext)
         keep(g_gameContext->addEvt(GUILD_MSG::ALLIANCEDB_GETBAOZANG, whileAlive([this](Json& event) {
@@ -114,8 +101,7 @@ void GuildBaoZangLayer::onEnter() {
 void GuildBaoZangLayer::receive(const Json& row) {
     *_row = row.is_object() ? row : Json::object();
     _mapID = JsonField::wholeOr(*_row, "id", 0);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle")))
-        title->setString(texts::name(_row->value("name", Json())));
+    setText("lblTitle", texts::name(_row->value("name", Json())));
     for (int g = 1; g <= 3; ++g)
         if (_buttons[size_t(g - 1)]) _buttons[size_t(g - 1)]->setData(g, _mapID);
     buildList();
@@ -157,7 +143,7 @@ void GuildBaoZangLayer::selectGroup(int64_t group) {
     g_svrManager->s_httpRequest("GuildCopyBaoZangList", whileAlive([this](const Json&, const std::string&) {
         if (_effect) {
             _effect->removeFromParent();
-            if (auto holder = part(("btn" + std::to_string(_group)).c_str())) holder->addChild(_effect, -1);
+            if (auto holder = part("btn" + std::to_string(_group))) holder->addChild(_effect, -1);
         }
         if (auto* b = button(static_cast<int>(_group))) b->refresh();
         buildList();
@@ -166,7 +152,7 @@ void GuildBaoZangLayer::selectGroup(int64_t group) {
 }
 
 void GuildBaoZangLayer::writeStatus() {
-    auto status = std::dynamic_pointer_cast<platform::ui::Text>(part("lblStatus"));
+    auto status = part<platform::ui::Text>("lblStatus");
     if (!status) return;
     if (g_guildManager && g_guildManager->getBaoZangStatusByType(_group)) return status->setString(texts::get(kTextMine));
     const int64_t left = std::max<int64_t>(0, _left);

@@ -11,7 +11,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildBaoZangBtn;
 class GuildBaoZangCell;
@@ -23,17 +23,16 @@ class ScrollView;
 }
 }  // namespace platform
 
-class GuildBaoZangLayer : public platform::ScopedNode<platform::Node> {
+class GuildBaoZangLayer : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildBaoZangLayer";
-    static constexpr const char* kLayout = "ccs/guild/GuildBaoZangLayer.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildBaoZangLayer.json";
     static constexpr const char* kBackground = "bg/public_168.png";
     static constexpr const char* kSelectEffect = "eft_ui_109";
     static constexpr float kListWidth = 640, kListHeight = 474;
     static constexpr int kTextMine = 116121, kTextClock = 116122, kTextToMidnight = 116123, kTextToClose = 116124;
 
-    static std::shared_ptr<GuildBaoZangLayer> create();
     GuildBaoZangLayer();
     ~GuildBaoZangLayer() override;
     const char* kind() const override { return "GuildBaoZangLayer"; }
@@ -49,14 +48,12 @@ public:
     int64_t selected() const { return _group; }
     GuildBaoZangBtn* button(int g) const;
     const std::vector<std::shared_ptr<GuildBaoZangCell>>& rows() const { return _rows; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void buildList();
     void writeStatus();
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _row;
     std::array<std::shared_ptr<GuildBaoZangBtn>, 3> _buttons{};
     std::shared_ptr<platform::ui::ScrollView> _list;

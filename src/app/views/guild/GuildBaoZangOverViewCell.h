@@ -7,11 +7,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class c_GuildAwardIcon;
 
-class GuildBaoZangOverViewCell : public platform::ScopedNode<platform::Node> {
+class GuildBaoZangOverViewCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr float kWidth = 514, kHeight = 310;
 

@@ -20,7 +20,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -32,7 +31,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(GuildBattleInfoView::FOLDER, GuildBattleInfoView::VIEW,
-                            {[] { return GuildBattleInfoView::create(); }, nullptr});
+                            {[] { return platform::ui::create<GuildBattleInfoView>(); }, nullptr});
     return true;
 }();
 
@@ -50,39 +49,28 @@ bool hasOpponent(const Json& fight) {
 
 }  // namespace
 
-std::shared_ptr<GuildBattleInfoView> GuildBattleInfoView::create() {
-    auto view = std::make_shared<GuildBattleInfoView>();
-    view->init();
-    return view;
-}
-
 GuildBattleInfoView::GuildBattleInfoView() { setName(VIEW); }
 GuildBattleInfoView::~GuildBattleInfoView() = default;
 
 void GuildBattleInfoView::onExit() {
     _tick.reset();
-    ScopedNode::onExit();
-}
-
-std::shared_ptr<platform::Node> GuildBattleInfoView::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
+    Screen::onExit();
 }
 
 void GuildBattleInfoView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root, 1);
+    if (!loadLayout(kUnsizedLayout, false)) return;
+    root()->setLocalZOrder(1);
     for (const char* name : {"nodeEmblem", "nodeEmblemL", "nodeEmblemR"})
         if (auto node = part(name)) c_Base::createNodeFromNode_ccs(node, "c_GuildIcon");
     auto pressable = [this](const char* name, void (GuildBattleInfoView::*act)()) {
-        GuildBuild::makePressable(std::dynamic_pointer_cast<platform::ui::Widget>(part(name)),
+        GuildBuild::makePressable(part<platform::ui::Widget>(name),
                                   whileAlive([this, act] { (this->*act)(); }), true);
     };
     pressable("btnReport", &GuildBattleInfoView::onReport);
     pressable("btnRank", &GuildBattleInfoView::onRank);
     pressable("btnReward", &GuildBattleInfoView::onReward);
     auto button = [this](const char* name, void (GuildBattleInfoView::*act)()) {
-        if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto b = part<platform::ui::Button>(name))
             b->addClickEventListener(whileAlive([this, act](platform::ui::Widget*) { (this->*act)(); }));
     };
     button("btnHelp", &GuildBattleInfoView::onHelp);
@@ -100,12 +88,12 @@ void GuildBattleInfoView::receive(const Json& params) {
 }
 
 void GuildBattleInfoView::draw() {
-    if (!g_guildManager || !_root) return;
+    if (!g_guildManager || !root()) return;
     const Json& base = g_guildManager->getBaseInfo();
     const Json& fight = g_guildManager->getAllianceFight();
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto l = text("lblRoleScore")) l->setString(texts::get(kTextRoleScore, JsonField::wholeOr(fight, "role_score", 0)));
-    if (auto l = text("lblCountdown")) l->setString("");
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
+    setText("lblRoleScore", texts::get(kTextRoleScore, JsonField::wholeOr(fight, "role_score", 0)));
+    setText("lblCountdown", "");
     _tick.reset();
     countdownStep(0);
     const Json* limit = g_clientDB ? g_clientDB->getCtrlCfgBtName("guild_battle_attackNum") : nullptr;
@@ -113,7 +101,7 @@ void GuildBattleInfoView::draw() {
         l->setString(texts::get(kTextAttacks) + std::to_string(JsonField::wholeOr(fight, "battleNum", 0)) + "/" +
                      (limit ? JsonField::textOr(*limit, "value", "0") : std::string("0")));
     auto attacks = part("lblAttacks");
-    auto camp = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCamp"));
+    auto camp = part<platform::ui::Button>("btnCamp");
     auto single = part("singlePanel");
     auto versus = part("versusPanel");
     if (attacks) attacks->setVisible(true);
@@ -124,12 +112,12 @@ void GuildBattleInfoView::draw() {
     auto fillSingle = [&](const Json& record, int64_t score, const std::string& name) {
         if (single) single->setVisible(true);
         if (auto* icon = c_Base::viewOf<c_GuildIcon>(part("nodeEmblem").get())) icon->setData(record);
-        if (auto l = text("lblSingleCaption")) l->setString(texts::get(kTextSingleCaption));
-        if (auto l = text("lblSingleScore")) l->setString(std::to_string(score));
-        if (auto l = text("lblSingleName")) l->setString(name);
+        setText("lblSingleCaption", texts::get(kTextSingleCaption));
+        setText("lblSingleScore", std::to_string(score));
+        setText("lblSingleName", name);
     };
     if (_camp == cPlayer) {
-        if (auto l = text("lblMapTitle")) l->setString(texts::get(kTextOwnTitle));
+        setText("lblMapTitle", texts::get(kTextOwnTitle));
         if (phase == GUILD_BATTLE_STATUS::kSign) {
             fillSingle(base, JsonField::wholeOr(base, "battle_score", 0), JsonField::textOr(fight, "alliance_name", ""));
             if (attacks) attacks->setVisible(false);
@@ -142,7 +130,7 @@ void GuildBattleInfoView::draw() {
             if (camp) camp->setVisible(false);
         }
     } else {
-        if (auto l = text("lblMapTitle")) l->setString(texts::get(kTextEnemyTitle));
+        setText("lblMapTitle", texts::get(kTextEnemyTitle));
         const Json* enemy = JsonField::find(fight, "enemyDB");
         const Json record = enemy && enemy->is_object() ? *enemy : Json::object();
         fillSingle(record, JsonField::wholeOr(record, "battle_score", 0), JsonField::textOr(record, "alliance_name", ""));
@@ -158,12 +146,12 @@ void GuildBattleInfoView::draw() {
 }
 
 void GuildBattleInfoView::drawVersus(const Json& fight, const Json& base) {
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto versus = part("versusPanel")) versus->setVisible(true);
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
+    show("versusPanel", true);
     if (auto* icon = c_Base::viewOf<c_GuildIcon>(part("nodeEmblemL").get())) icon->setData(base);
-    if (auto l = text("lblCaptionL")) l->setString(texts::get(kTextVersusCaption));
-    if (auto l = text("lblScoreL")) l->setString(std::to_string(JsonField::wholeOr(fight, "battle_score", 0)));
-    if (auto l = text("lblNameL")) l->setString(JsonField::textOr(base, "alliance_name", ""));
+    setText("lblCaptionL", texts::get(kTextVersusCaption));
+    setText("lblScoreL", std::to_string(JsonField::wholeOr(fight, "battle_score", 0)));
+    setText("lblNameL", JsonField::textOr(base, "alliance_name", ""));
     const bool opponent = hasOpponent(fight);
     for (const char* name : {"nodeEmblemR", "lblCaptionR", "lblScoreR"})
         if (auto node = part(name)) node->setVisible(opponent);
@@ -171,8 +159,8 @@ void GuildBattleInfoView::drawVersus(const Json& fight, const Json& base) {
     if (opponent) {
         const Json& enemy = fight["enemyDB"];
         if (auto* icon = c_Base::viewOf<c_GuildIcon>(part("nodeEmblemR").get())) icon->setData(enemy);
-        if (auto l = text("lblCaptionR")) l->setString(texts::get(kTextVersusCaption));
-        if (auto l = text("lblScoreR")) l->setString(std::to_string(JsonField::wholeOr(enemy, "battle_score", 0)));
+        setText("lblCaptionR", texts::get(kTextVersusCaption));
+        setText("lblScoreR", std::to_string(JsonField::wholeOr(enemy, "battle_score", 0)));
         if (name) {
             name->setString(JsonField::textOr(enemy, "alliance_name", ""));
             name->setPositionX(_rightNameX);
@@ -186,7 +174,7 @@ void GuildBattleInfoView::drawVersus(const Json& fight, const Json& base) {
         for (const char* hidden : {"lblAttacks", "btnCamp"})
             if (auto node = part(hidden)) node->setVisible(false);
     }
-    if (auto camp = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCamp")))
+    if (auto camp = part<platform::ui::Button>("btnCamp"))
         camp->setTitleText(texts::get(JsonField::wholeOr(fight, "status", 0) == GUILD_BATTLE_STATUS::kBattle
                                           ? kTextAttack
                                           : kTextScout));
@@ -208,7 +196,7 @@ void GuildBattleInfoView::countdownStep(float dt) {
     const auto hours = static_cast<int64_t>(std::floor(t / 3600));
     const auto minutes = static_cast<int64_t>(std::floor((t - static_cast<double>(hours) * 3600) / 60));
     const auto seconds = static_cast<int64_t>(std::floor(std::fmod(t, 60)));
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCountdown"));
+    auto label = part<platform::ui::Text>("lblCountdown");
     if (!label) return;
     const std::string h = twoDigits(hours), m = twoDigits(minutes), s = twoDigits(seconds);
     switch (phase) {

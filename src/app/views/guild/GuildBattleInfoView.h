@@ -16,7 +16,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildBuild;
 
@@ -24,11 +24,11 @@ namespace platform::ui {
 class ScrollView;
 }
 
-class GuildBattleInfoView : public platform::ScopedNode<platform::Node> {
+class GuildBattleInfoView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildBattleInfoView";
-    static constexpr const char* kLayout = "ccs/guild/GuildBattleInfoView.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildBattleInfoView.json";
     static constexpr int cPlayer = 1, cEnemy = -1;
     static constexpr int kTextRoleScore = 203556, kTextSignLeft = 116232, kTextWaitLeft = 116233,
                          kTextBattleLeft = 116234, kTextFinished = 116235, kTextAttack = 203557, kTextScout = 203558,
@@ -39,7 +39,6 @@ public:
                          kTextVersusCaption = 199368, kTextOwnSide = 199369;
     static constexpr float kTickSeconds = 1, kAskAgainSeconds = 10;
 
-    static std::shared_ptr<GuildBattleInfoView> create();
     GuildBattleInfoView();
     ~GuildBattleInfoView() override;
     const char* kind() const override { return VIEW; }
@@ -58,17 +57,15 @@ public:
     void onBack();
 
     int camp() const { return _camp; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<platform::ui::ScrollView>& map() const { return _map; }
     const std::vector<std::shared_ptr<GuildBuild>>& buildings() const { return _buildings; }
     bool ticking() const { return _tick.isRegistered(); }
 
 private:
-    void init();
+    void init() override;
     void drawVersus(const platform::Json& fight, const platform::Json& base);
     void askFight();
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::ScrollView> _map;
     std::vector<std::shared_ptr<GuildBuild>> _buildings;
     platform::Registration _tick;

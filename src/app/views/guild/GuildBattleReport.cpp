@@ -38,7 +38,7 @@ GuildBattleReport::GuildBattleReport(const Json& reply) {
     }
     const Json* rows = JsonField::find(reply, "list");
     if (_list && rows && rows->is_array())
-        for (const Json& row : *rows) _list->pushBackCustomItem(GuildBattleReportCell::create(row));
+        for (const Json& row : *rows) _list->pushBackCustomItem(platform::ui::create<GuildBattleReportCell>(row));
     if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
 }

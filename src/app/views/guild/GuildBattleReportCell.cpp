@@ -6,21 +6,12 @@
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<GuildBattleReportCell> GuildBattleReportCell::create(const Json& row) {
-    auto cell = std::make_shared<GuildBattleReportCell>();
-    cell->init(row);
-    return cell;
-}
-
-std::shared_ptr<platform::Node> GuildBattleReportCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
+GuildBattleReportCell::GuildBattleReportCell(const Json& row) : _row(row) { setName("GuildBattleReportCell"); }
 
 std::string GuildBattleReportCell::lineOf(const Json& row) {
     const bool own = JsonField::wholeOr(row, "aid", -1) == 1;
@@ -34,19 +25,16 @@ std::string GuildBattleReportCell::lineOf(const Json& row) {
     return texts::get(own ? kTextOwnStruck : kTextOtherStruck, name, city, where, damage);
 }
 
-void GuildBattleReportCell::init(const Json& row) {
-    setName("GuildBattleReportCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
+void GuildBattleReportCell::init() {
+    if (!hasLayout()) return;
+    const Json& row = _row;
     const int64_t aid = JsonField::wholeOr(row, "aid", -1);
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon"))) {
+    if (auto icon = part<platform::ui::ImageView>("imgIcon")) {
         icon->setVisible(aid == 0 || aid == 1);
         if (aid == 1) icon->loadTexture(kOwnIcon);
         if (aid == 0) icon->loadTexture(kOtherIcon);
     }
-    auto placeholder = std::dynamic_pointer_cast<platform::ui::Text>(part("lblReport"));
+    auto placeholder = part<platform::ui::Text>("lblReport");
     RichLabel::Params params;
     params.fontSize = 18;
     params.outline = true;
@@ -60,6 +48,6 @@ void GuildBattleReportCell::init(const Json& row) {
         _label->setPosition(placeholder->getPosition() + platform::Vec2(0, 15));
         placeholder->getParent()->addChild(_label);
     } else {
-        _root->addChild(_label);
+        root()->addChild(_label);
     }
 }

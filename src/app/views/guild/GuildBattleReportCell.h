@@ -7,10 +7,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
 class RichLabel;
 
-class GuildBattleReportCell : public platform::ui::Layout {
+class GuildBattleReportCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildBattleReportCell.json";
     static constexpr const char* kOwnIcon = "ui/battle/battle_025.png";
@@ -21,15 +22,15 @@ public:
                          kTextOtherStruck = 199373;
     static constexpr int kTextPositions[3] = {199361, 199362, 199363};
 
-    static std::shared_ptr<GuildBattleReportCell> create(const platform::Json& row);
+    explicit GuildBattleReportCell(const platform::Json& row);
     const char* kind() const override { return "GuildBattleReportCell"; }
     // The line's text (with its markup) for a report row.
     static std::string lineOf(const platform::Json& row);
     const std::shared_ptr<RichLabel>& label() const { return _label; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& row);
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    platform::Json _row;
     std::shared_ptr<RichLabel> _label;
 };

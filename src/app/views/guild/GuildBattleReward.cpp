@@ -31,7 +31,7 @@ GuildBattleReward::GuildBattleReward() {
     _list->setInnerContainerSize({kWidth, height});
     // Row 101 (the first place, titled 203575) on top, down to row 110 (203566).
     for (int i = 0; i < kTiers; ++i) {
-        auto row = GuildBattleRewardCell::create(kFirstReward + i, kFirstTierTitle - i);
+        auto row = platform::ui::create<GuildBattleRewardCell>(kFirstReward + i, kFirstTierTitle - i);
         row->setPosition(platform::Vec2(0, height - kRowStep * static_cast<float>(i + 1)));
         _list->getInnerContainer()->addChild(row);
         _rows.push_back(row);

@@ -7,21 +7,23 @@
 #include <vector>
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
 class g_Icon;
 
-class GuildBattleRewardCell : public platform::ui::Layout {
+class GuildBattleRewardCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildBattleRewardCell.json";
     static constexpr float kIconHeight = 40, kWideStep = 170, kNarrowStep = 130;
 
-    static std::shared_ptr<GuildBattleRewardCell> create(int64_t rewardID, int title);
+    GuildBattleRewardCell(int64_t rewardID, int title);
     const char* kind() const override { return "GuildBattleRewardCell"; }
     const std::vector<std::shared_ptr<g_Icon>>& icons() const { return _icons; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(int64_t rewardID, int title);
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    int64_t _rewardID;
+    int _title;
     std::vector<std::shared_ptr<g_Icon>> _icons;
 };

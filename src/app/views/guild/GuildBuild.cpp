@@ -17,7 +17,6 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -39,12 +38,6 @@ std::vector<int64_t> wholeList(const Json* list) {
 
 }  // namespace
 
-std::shared_ptr<GuildBuild> GuildBuild::create(int64_t index, const Json& record, int side, int mode, bool scouted) {
-    auto widget = std::make_shared<GuildBuild>(index, record, side, mode, scouted);
-    widget->init();
-    return widget;
-}
-
 GuildBuild::GuildBuild(int64_t index, const Json& record, int side, int mode, bool scouted)
     : _index(index),
       _cityID(JsonField::wholeOr(record, "cityID", 0)),
@@ -57,20 +50,13 @@ GuildBuild::GuildBuild(int64_t index, const Json& record, int side, int mode, bo
 
 GuildBuild::~GuildBuild() = default;
 
-std::shared_ptr<platform::Node> GuildBuild::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
 std::shared_ptr<platform::ui::ImageView> GuildBuild::flag(int position) const {
-    return std::dynamic_pointer_cast<platform::ui::ImageView>(part(("imgFlag" + std::to_string(position)).c_str()));
+    return part<platform::ui::ImageView>("imgFlag" + std::to_string(position));
 }
 
 void GuildBuild::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    if (auto image = std::dynamic_pointer_cast<Widget>(part("imgBuild"))) {
+    if (!hasLayout()) return;
+    if (auto image = part<Widget>("imgBuild")) {
         makePressable(image, whileAlive([this] { onTap(); }), false);
         image->setOpacity(0);
         image->runAction(platform::FadeIn::create(kFadeSeconds));
@@ -99,11 +85,11 @@ void GuildBuild::updateView() {
         if (fresh) *_record = *fresh;
     }
     const bool built = JsonField::wholeOr(*_record, "state", 0) != 0;
-    auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBuild"));
+    auto image = part<platform::ui::ImageView>("imgBuild");
     if (image) image->loadTexture(built ? kBuiltImage : kUnbuiltImage);
-    auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barValue"));
+    auto bar = part<platform::ui::LoadingBar>("barValue");
     auto barBack = part("imgBarBg");
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblValue"));
+    auto label = part<platform::ui::Text>("lblValue");
     auto destroyed = part("imgDestroy");
     if (destroyed) destroyed->setVisible(false);
     bool showBar = built;
@@ -247,7 +233,7 @@ std::vector<std::shared_ptr<GuildBuild>> GuildBuild::fillMap(platform::ui::Scrol
     for (auto it = cities.begin(); it != cities.end(); ++it) {
         const auto k = JsonField::wholeFromText(it.key());
         if (!k || !it.value().is_object()) continue;
-        auto widget = create(*k, it.value(), 1, mode, scouted);
+        auto widget = platform::ui::create<GuildBuild>(*k, it.value(), 1, mode, scouted);
         widget->setName("GuildBuild" + std::to_string(*k));
         widget->setPosition(platform::Vec2(cityX(*k), height - 200 * static_cast<float>(*k) - 200));
         inner->addChild(widget, 1);

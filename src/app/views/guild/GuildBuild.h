@@ -19,7 +19,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class ImageView;
@@ -29,7 +29,7 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class GuildBuild : public platform::ScopedNode<platform::Node> {
+class GuildBuild : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildBuild.json";
     static constexpr int kTerritory = 1, kWar = 2;
@@ -44,8 +44,6 @@ public:
 
     // `index` the city's number, `record` its record, `side` kept as given, `mode` 1 or 2;
     // `scouted`: the record comes from the scouted cities.
-    static std::shared_ptr<GuildBuild> create(int64_t index, const platform::Json& record, int side, int mode,
-                                              bool scouted = false);
     GuildBuild(int64_t index, const platform::Json& record, int side, int mode, bool scouted);
     ~GuildBuild() override;
     const char* kind() const override { return "GuildBuild"; }
@@ -84,11 +82,10 @@ public:
     int64_t cityID() const { return _cityID; }
     int mode() const { return _mode; }
     const platform::Json& record() const { return *_record; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     std::shared_ptr<platform::ui::ImageView> flag(int position) const;
 
 private:
-    void init();
+    void init() override;
     void drawFlags();
 
     int64_t _index;
@@ -97,5 +94,4 @@ private:
     int _mode;
     bool _scouted;
     std::unique_ptr<platform::Json> _record;
-    std::shared_ptr<platform::Node> _root;
 };

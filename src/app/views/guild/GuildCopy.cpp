@@ -15,30 +15,19 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
-#include "platform/ui/LayoutReader.h"
 
 using platform::Json;
 using platform::JsonField;
 
 namespace {
 const bool registered = [] {
-    CityScene::registerView(GuildCopy::FOLDER, GuildCopy::VIEW, {[] { return GuildCopy::create(); }, nullptr});
+    CityScene::registerView(GuildCopy::FOLDER, GuildCopy::VIEW, {[] { return platform::ui::create<GuildCopy>(); }, nullptr});
     return true;
 }();
 }  // namespace
 
-std::shared_ptr<GuildCopy> GuildCopy::create() {
-    auto view = std::make_shared<GuildCopy>();
-    view->init();
-    return view;
-}
-
 GuildCopy::GuildCopy() : _shown(std::make_unique<std::vector<Json>>()) { setName(VIEW); }
 GuildCopy::~GuildCopy() = default;
-
-std::shared_ptr<platform::Node> GuildCopy::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
 
 void GuildCopy::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
@@ -51,14 +40,12 @@ void GuildCopy::init() {
             picture->setOpacity(kBackgroundOpacity);
             bg->addChild(picture);
         }
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    _top = GuildCopyTop::create();
+    if (!loadLayout(kUnsizedLayout, false)) return;
+    _top = platform::ui::create<GuildCopyTop>();
     _top->setTopInfo();
     _top->setResetListener(whileAliveForLife([this] { buildList(); }));
     if (auto holder = part("topHolder")) holder->addChild(_top);
-    _btm = GuildCopyBtm::create();
+    _btm = platform::ui::create<GuildCopyBtm>();
     if (auto holder = part("btmHolder")) holder->addChild(_btm);
     buildList();
 }
@@ -76,7 +63,7 @@ void GuildCopy::buildList() {
     // view are made, each anew as it comes into view.
     _list->setSource(SourceListView::cells([this] { return _shown->size(); }, [this](size_t k) -> platform::NodePtr {
         const size_t position = _shown->size() - k;  // in the shown list, from 1
-        auto cell = std::make_shared<GuildCopyCell>((*_shown)[position - 1]);
+        auto cell = platform::ui::create<GuildCopyCell>((*_shown)[position - 1]);
         cell->setFlag(position % 2 == 0);
         cell->setClickHandler(whileAliveForLife([this](int64_t mapID) { onChoose(mapID); }));
         return cell;

@@ -11,7 +11,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildCopyBtm;
 class GuildCopyCell;
@@ -19,15 +19,14 @@ class GuildCopyTop;
 
 class SourceListView;
 
-class GuildCopy : public platform::ScopedNode<platform::Node> {
+class GuildCopy : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildCopy";
-    static constexpr const char* kLayout = "ccs/guild/GuildCopy.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildCopy.json";
     static constexpr const char* kBackground = "bg/Guild_bg_026.png";
     static constexpr uint8_t kBackgroundOpacity = 178;  // 70 %
 
-    static std::shared_ptr<GuildCopy> create();
     GuildCopy();
     ~GuildCopy() override;
     const char* kind() const override { return "GuildCopy"; }
@@ -42,12 +41,10 @@ public:
     SourceListView* list() const { return _list.get(); }
     GuildCopyTop* top() const { return _top.get(); }
     GuildCopyBtm* bottom() const { return _btm.get(); }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<GuildCopyTop> _top;
     std::shared_ptr<GuildCopyBtm> _btm;
     std::shared_ptr<SourceListView> _list;

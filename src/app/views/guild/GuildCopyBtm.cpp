@@ -17,7 +17,6 @@
 #include "managers/VipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -26,7 +25,8 @@ using platform::Json;
 using platform::JsonField;
 
 namespace {
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+// A label's text; nothing for any other node.
+void setLabel(const std::shared_ptr<platform::Node>& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
 }
 float widthOf(const std::shared_ptr<platform::Node>& node) {
@@ -38,18 +38,16 @@ void flyMsg(const std::string& text) {
 }
 }  // namespace
 
-std::shared_ptr<GuildCopyBtm> GuildCopyBtm::create() { return std::make_shared<GuildCopyBtm>(); }
-
 GuildCopyBtm::GuildCopyBtm() {
     setName("GuildCopyBtm");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+}
+
+void GuildCopyBtm::init() {
+    if (!hasLayout()) return;
     GuildPress::attach(part("btnAward"), kGrow, whileAliveForLife([this] { onAward(); }));
     GuildPress::attach(part("btnReset"), kGrow, whileAliveForLife([this] { onReset(); }));
     GuildPress::attach(part("btnScore"), kGrow, whileAliveForLife([this] { onScore(); }));
-    if (auto line = std::dynamic_pointer_cast<platform::ui::Widget>(part("recoverPanel"))) {
+    if (auto line = part<platform::ui::Widget>("recoverPanel")) {
         line->setTouchEnabled(true);
         line->addTouchEventListener(
             whileAliveForLife([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
@@ -61,21 +59,17 @@ GuildCopyBtm::GuildCopyBtm() {
                 if (type == Type::ENDED && sender && sender->isTouchInside(sender->getTouchEndPosition())) onBuy();
             }));
     }
-    setText(part("lblRecover1"), texts::get(kTextNext));
-    setText(part("lblRecover2"), texts::get(kTextNextAfter));
-    setText(part("lblClosed"), texts::get(kTextClosed));
+    setText("lblRecover1", texts::get(kTextNext));
+    setText("lblRecover2", texts::get(kTextNextAfter));
+    setText("lblClosed", texts::get(kTextClosed));
     if (g_guildManager) _count = g_guildManager->getFightLeftTime();
     refreshChallenges();
     refreshRedPoint();
     showLine(inGrantHours());
 }
 
-std::shared_ptr<platform::Node> GuildCopyBtm::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
 void GuildCopyBtm::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     keep(platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1.0f));
     if (g_gameContext)
         keep(g_gameContext->addEvt(GUILD_MSG::ALLIANCEDB_LEFTNUM, whileAlive([this](Json&) { refreshChallenges(); })));
@@ -85,7 +79,7 @@ void GuildCopyBtm::refreshChallenges() {
     const int64_t left = g_guildManager ? g_guildManager->getTotalChallegeNum() : 0;
     auto label = part("lblChallenge");
     auto add = part("imgAdd");
-    setText(label, texts::get(kTextChallenges) + std::to_string(left));
+    setLabel(label, texts::get(kTextChallenges) + std::to_string(left));
     if (!label || !add) return;
     const float labelWidth = widthOf(label);
     const float width = labelWidth + add->getContentSize().width * kAddScale + 10;
@@ -102,10 +96,10 @@ void GuildCopyBtm::refreshRedPoint() {
 void GuildCopyBtm::showLine(bool open) {
     for (const char* name : {"recoverPanel", "lblChallenge", "imgAdd"})
         if (auto node = part(name)) node->setVisible(open);
-    if (auto closed = part("lblClosed")) closed->setVisible(!open);
+    show("lblClosed", !open);
     if (!open) return;
     const int64_t left = std::max<int64_t>(0, _count);
-    setText(part("lblRecoverTime"), texts::get(kTextClock, left / 3600, left / 60 % 60, left % 60));
+    setText("lblRecoverTime", texts::get(kTextClock, left / 3600, left / 60 % 60, left % 60));
     // The three pieces side by side, centred together.
     auto a = part("lblRecover1"), b = part("lblRecoverTime"), c = part("lblRecover2");
     if (!a || !b || !c) return;

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuildCopyBtm : public platform::ScopedNode<platform::Node> {
+class GuildCopyBtm : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildCopyBtm.json";
     static constexpr int64_t kGrantSeconds = 7200, kBuyCostType = 201;
@@ -20,7 +20,6 @@ public:
                          kTextAsk = 116029;
     static constexpr float kWidth = 640, kAddScale = 0.35f, kAddPressed = 0.385f, kGrow = 1.1f;
 
-    static std::shared_ptr<GuildCopyBtm> create();
     GuildCopyBtm();
     const char* kind() const override { return "GuildCopyBtm"; }
     void onEnter() override;
@@ -36,12 +35,12 @@ public:
     // The purchase: the VIP's limit, then the price's confirmation.
     void onBuy();
     int64_t recoverCount() const { return _count; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     void showLine(bool open);
 
-    std::shared_ptr<platform::Node> _root;
     int _flag = 0;
     int64_t _count = 0;
 };

@@ -12,7 +12,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -28,20 +27,14 @@ const Json* groupOf(const Json& record, int group) {
 }
 }  // namespace
 
-std::shared_ptr<GuildCopyBtn> GuildCopyBtn::create() { return std::make_shared<GuildCopyBtn>(); }
-
 GuildCopyBtn::GuildCopyBtn() : _row(std::make_unique<Json>(Json::object())) {
     setName("GuildCopyBtn");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto boss = part("imgBoss")) boss->setScale(kBossScale);
-    GuildPress::attach(part("imgBoss"), kBossPressed / kBossScale, whileAliveForLife([this] { choose(); }));
 }
 
-std::shared_ptr<platform::Node> GuildCopyBtn::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
+void GuildCopyBtn::init() {
+    if (!hasLayout()) return;
+    if (auto boss = part("imgBoss")) boss->setScale(kBossScale);
+    GuildPress::attach(part("imgBoss"), kBossPressed / kBossScale, whileAliveForLife([this] { choose(); }));
 }
 
 void GuildCopyBtn::setUIData(int group) {
@@ -69,10 +62,8 @@ void GuildCopyBtn::setData(const Json& row) {
     if (auto boss = part("imgBoss"))
         boss->setProgram(_killed ? platform::Program::Grey : platform::Program::Normal, true);
     if (_killed) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblKilled")))
-            label->setString(texts::get(kTextFallen));
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblKillName")))
-            label->setString(entry ? JsonField::textOr(*entry, "killName", "") : "");
+        setText("lblKilled", texts::get(kTextFallen));
+        setText("lblKillName", entry ? JsonField::textOr(*entry, "killName", "") : "");
         return;
     }
     const double share = g_guildManager ? std::clamp(g_guildManager->getProgressByIdAndType(mapID, _group), 0.0, 1.0) : 1;

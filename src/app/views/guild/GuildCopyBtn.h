@@ -10,9 +10,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuildCopyBtn : public platform::ScopedNode<platform::Node> {
+class GuildCopyBtn : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildCopyBtn.json";
     static constexpr const char* kCamps[] = {"ui/public/public_240.png", "ui/public/public_241.png",
@@ -26,7 +26,6 @@ public:
     static constexpr float kBarWidth = 98, kBarHeight = 15, kBossScale = 0.7f, kBossPressed = 0.77f;
     static constexpr int kTextFallen = 116146, kTextAlreadyFallen = 116147, kTextClosed = 116148;
 
-    static std::shared_ptr<GuildCopyBtn> create();
     GuildCopyBtn();
     const char* kind() const override { return "GuildCopyBtn"; }
 
@@ -36,10 +35,10 @@ public:
 
     int group() const { return _group; }
     bool killed() const { return _killed; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
     std::unique_ptr<platform::Json> _row;
     int _group = 1;
     bool _killed = false;

@@ -16,17 +16,12 @@
 #include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-void flyMsg(const std::string& text) {
+namespace {void flyMsg(const std::string& text) {
     if (g_tipManager) g_tipManager->flyMsg(text);
 }
 std::string mapName(int64_t id) {
@@ -41,18 +36,19 @@ bool inWindow(int64_t t, double from, double to) {
 GuildCopyCell::GuildCopyCell(const Json& row) : _row(std::make_unique<Json>(row)) {
     setName("GuildCopyCell");
     _id = JsonField::wholeOr(row, "id", 0);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    setText(part("lblName"), texts::name(row.value("name", Json())));
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPic"));
+}
+
+void GuildCopyCell::init() {
+    if (!hasLayout()) return;
+    const Json& row = *_row;
+    setText("lblName", texts::name(row.value("name", Json())));
+    auto picture = part<platform::ui::ImageView>("imgPic");
     if (picture) picture->loadTexture("pic/dungeon/" + JsonField::textOr(row, "bj", "") + ".png");
-    if (auto red = part("imgRed")) red->setVisible(g_guildManager && g_guildManager->getMapRedPoint(_id));
+    show("imgRed", g_guildManager && g_guildManager->getMapRedPoint(_id));
 
     const auto record = g_guildManager ? g_guildManager->getSvrMapDataById(_id) : std::nullopt;
     const int64_t current = g_guildManager ? g_guildManager->getMaxMap() : 1;
-    auto status = std::dynamic_pointer_cast<platform::ui::Text>(part("lblStatus"));
+    auto status = part<platform::ui::Text>("lblStatus");
     auto progress = part("progressPanel");
     auto pass = part("imgPass");
     if (pass) pass->setVisible(false);
@@ -68,8 +64,8 @@ GuildCopyCell::GuildCopyCell(const Json& row) : _row(std::make_unique<Json>(row)
         _status = FIGHT;
         const double left = std::clamp(1.0 - g_guildManager->getMapIdProgress(_id), 0.0, 1.0);
         if (auto bar = part("imgBar")) bar->setContentSize(platform::Size(kBarWidth * static_cast<float>(left), 16));
-        setText(part("lblPercent"), std::to_string(static_cast<int>(std::floor(left * 100))) + "%");
-        setText(part("lblFightTip"), texts::get(kTextLeft));
+        setText("lblPercent", std::to_string(static_cast<int>(std::floor(left * 100))) + "%");
+        setText("lblFightTip", texts::get(kTextLeft));
         if (status) status->setVisible(false);
         if (inWindow(lazy::nowServerTime(), 10, 22)) {
             _effect = getAnim("scene", kFightEffect);
@@ -92,10 +88,6 @@ GuildCopyCell::GuildCopyCell(const Json& row) : _row(std::make_unique<Json>(row)
         }
     }
     GuildPress::attach(part("frame"), kPressScale, whileAliveForLife([this] { choose(); }), kDragLimit, true);
-}
-
-std::shared_ptr<platform::Node> GuildCopyCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
 }
 
 void GuildCopyCell::setFlag(bool mirrored) {

@@ -13,13 +13,13 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Armature;
 }
 
-class GuildCopyCell : public platform::ScopedNode<platform::Node> {
+class GuildCopyCell : public platform::ui::Screen<platform::Node> {
 public:
     enum Status { PASSED = 1, FIGHT = 2, CLOSE = 3 };
     static constexpr const char* kLayout = "ccs/guild/GuildCopyCell.json";
@@ -40,11 +40,11 @@ public:
     Status status() const { return _status; }
     bool mirrored() const { return _mirrored; }
     const std::shared_ptr<platform::Armature>& fightEffect() const { return _effect; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     std::unique_ptr<platform::Json> _row;
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Armature> _effect;
     std::function<void(int64_t)> _handler;
     int64_t _id = 0;

@@ -15,27 +15,20 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-}  // namespace
-
-std::shared_ptr<GuildCopyTop> GuildCopyTop::create() { return std::make_shared<GuildCopyTop>(); }
+namespace {}  // namespace
 
 GuildCopyTop::GuildCopyTop() {
     setName("GuildCopyTop");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(part("btnReturn")))
+}
+
+void GuildCopyTop::init() {
+    if (!hasLayout()) return;
+    if (auto back = part<platform::ui::Button>("btnReturn"))
         back->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onReturn(); }));
     GuildPress::attach(part("HELP"), kHelpGrow, whileAliveForLife([this] { onHelp(); }));
     if (g_guildManager) _count = g_guildManager->getResetTime();
@@ -43,32 +36,29 @@ GuildCopyTop::GuildCopyTop() {
     showCount();
 }
 
-std::shared_ptr<platform::Node> GuildCopyTop::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
 void GuildCopyTop::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     keep(platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1.0f));
 }
 
 void GuildCopyTop::setTopInfo(std::optional<int64_t> mapID) {
     if (!g_guildManager) return;
     const auto row = g_guildManager->getConfigMapDataById(mapID.value_or(g_guildManager->getMaxMap()));
-    setText(part("lblName"), row ? texts::name(row->value("name", Json())) : "");
+    setText("lblName", row ? texts::name(row->value("name", Json())) : "");
 }
 
 void GuildCopyTop::showCount() {
     const int64_t now = lazy::nowServerTime();
     if (!lazy::isInTodayTimeSlot(now, 0, 22, ServerClock::utcOffsetSeconds())) {
         const int64_t chapter = g_guildManager ? g_guildManager->getResetChapterMapId() : 0;
-        return setText(part("lblTime"), texts::get(kTextRestart, chapter));
+        setText("lblTime", texts::get(kTextRestart, chapter));
+        return;
     }
     const int64_t left = std::max<int64_t>(0, _count);
     char clock[32];
     std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", static_cast<long long>(left / 3600),
                   static_cast<long long>(left / 60 % 60), static_cast<long long>(left % 60));
-    setText(part("lblTime"), clock + texts::get(kTextToReset));
+    setText("lblTime", clock + texts::get(kTextToReset));
 }
 
 void GuildCopyTop::tick() {

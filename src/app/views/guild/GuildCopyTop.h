@@ -12,9 +12,9 @@
 #include <optional>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuildCopyTop : public platform::ScopedNode<platform::Node> {
+class GuildCopyTop : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildCopyTop.json";
     static constexpr int64_t kHallSystem = 2900, kCopySystem = 2930;
@@ -23,7 +23,6 @@ public:
                          kTextHelpSecond = 116034, kTextHelpSecondPlain = 116040, kTextHelpLast = 116044;
     static constexpr float kHelpGrow = 1.1f;
 
-    static std::shared_ptr<GuildCopyTop> create();
     GuildCopyTop();
     const char* kind() const override { return "GuildCopyTop"; }
     void onEnter() override;
@@ -39,12 +38,12 @@ public:
     void onReturn();
     void onHelp();
     int64_t resetCount() const { return _count; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     void showCount();
 
-    std::shared_ptr<platform::Node> _root;
     int _flag = 0;
     int64_t _count = 0;
     bool _asking = false;

@@ -15,7 +15,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -24,7 +23,7 @@ using platform::JsonField;
 namespace {
 const bool registered = [] {
     CityScene::registerView(GuildCopyType::FOLDER, GuildCopyType::VIEW,
-                            {[] { return GuildCopyType::create(); },
+                            {[] { return platform::ui::create<GuildCopyType>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* stage = dynamic_cast<GuildCopyType*>(&view)) stage->receive(data);
                              }});
@@ -32,18 +31,8 @@ const bool registered = [] {
 }();
 }  // namespace
 
-std::shared_ptr<GuildCopyType> GuildCopyType::create() {
-    auto view = std::make_shared<GuildCopyType>();
-    view->init();
-    return view;
-}
-
 GuildCopyType::GuildCopyType() : _row(std::make_unique<Json>(Json::object())) { setName(VIEW); }
 GuildCopyType::~GuildCopyType() = default;
-
-std::shared_ptr<platform::Node> GuildCopyType::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
 
 GuildCopyBtn* GuildCopyType::group(int g) const { return g >= 1 && g <= 3 ? _groups[size_t(g - 1)].get() : nullptr; }
 
@@ -57,19 +46,17 @@ void GuildCopyType::init() {
             if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
             bg->addChild(picture);
         }
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    _top = GuildCopyTop::create();
+    if (!loadLayout(kUnsizedLayout, false)) return;
+    _top = platform::ui::create<GuildCopyTop>();
     _top->setFlag(1);
     if (auto holder = part("topHolder")) holder->addChild(_top);
-    _btm = GuildCopyBtm::create();
+    _btm = platform::ui::create<GuildCopyBtm>();
     _btm->setFlag(1);
     if (auto holder = part("btmHolder")) holder->addChild(_btm);
     for (int g = 1; g <= 3; ++g) {
-        auto button = GuildCopyBtn::create();
+        auto button = platform::ui::create<GuildCopyBtn>();
         button->setUIData(g);
-        if (auto holder = part(("group" + std::to_string(g)).c_str())) holder->addChild(button);
+        if (auto holder = part("group" + std::to_string(g))) holder->addChild(button);
         _groups[size_t(g - 1)] = button;
     }
     GuildPress::attach(part("imgTreasure"), kTreasureGrow, whileAliveForLife([this] { onTreasure(); }));
@@ -81,10 +68,10 @@ void GuildCopyType::receive(const Json& data) {
     *_row = row ? *row : Json::object();
     for (const auto& button : _groups)
         if (button) button->setData(*_row);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblMapName")))
+    if (auto name = part<platform::ui::Text>("lblMapName"))
         name->setString(row ? texts::name(row->value("name", Json())) : "");
     if (_top) _top->setTopInfo(_mapID);
-    if (auto red = part("imgTreasureRed")) red->setVisible(g_guildManager && g_guildManager->getMapRedPoint(_mapID));
+    show("imgTreasureRed", g_guildManager && g_guildManager->getMapRedPoint(_mapID));
 }
 
 void GuildCopyType::onTreasure() {

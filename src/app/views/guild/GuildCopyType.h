@@ -10,21 +10,20 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildCopyBtm;
 class GuildCopyBtn;
 class GuildCopyTop;
 
-class GuildCopyType : public platform::ScopedNode<platform::Node> {
+class GuildCopyType : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildCopyType";
-    static constexpr const char* kLayout = "ccs/guild/GuildCopyType.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildCopyType.json";
     static constexpr const char* kBackground = "bg/Guild_bg_025.png";
     static constexpr float kTreasureGrow = 1.1f;
 
-    static std::shared_ptr<GuildCopyType> create();
     GuildCopyType();
     ~GuildCopyType() override;
     const char* kind() const override { return "GuildCopyType"; }
@@ -35,12 +34,10 @@ public:
     GuildCopyBtn* group(int g) const;
     GuildCopyTop* top() const { return _top.get(); }
     GuildCopyBtm* bottom() const { return _btm.get(); }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<GuildCopyTop> _top;
     std::shared_ptr<GuildCopyBtm> _btm;
     std::array<std::shared_ptr<GuildCopyBtn>, 3> _groups{};

@@ -70,7 +70,7 @@ GuildDefend::GuildDefend() : _city(std::make_unique<Json>(Json::object())) {
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     auto holder = part("nodeCells");
     for (int p = 1; p <= kPositions; ++p) {
-        auto cell = GuildDefendCell::create(p);
+        auto cell = platform::ui::create<GuildDefendCell>(p);
         cell->setPosition(platform::Vec2(0, -kCellStep * static_cast<float>(p - 1)));
         (holder ? holder : root)->addChild(cell);
         _cells.push_back(cell);

@@ -46,12 +46,6 @@ size_t petCount(const Json& record) {
 
 }  // namespace
 
-std::shared_ptr<GuildDefendArrange> GuildDefendArrange::create(const Json& args) {
-    auto panel = std::make_shared<GuildDefendArrange>(args);
-    panel->init();
-    return panel;
-}
-
 GuildDefendArrange::GuildDefendArrange(const Json& args)
     : _position(static_cast<int>(JsonField::wholeOr(args, "index", 1))), _record(std::make_unique<Json>(Json::object())) {
     setName("GuildDefendArrange");
@@ -64,29 +58,22 @@ GuildDefendArrange::GuildDefendArrange(const Json& args)
 
 GuildDefendArrange::~GuildDefendArrange() = default;
 
-std::shared_ptr<platform::Node> GuildDefendArrange::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
-std::shared_ptr<platform::Node> GuildDefendArrange::slot(int n) const { return part(("slot" + std::to_string(n)).c_str()); }
+std::shared_ptr<Widget> GuildDefendArrange::slot(int n) const { return part<Widget>("slot" + std::to_string(n)); }
 
 void GuildDefendArrange::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
+    if (!loadLayout(kUnsizedLayout, false)) return;
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     // The mask under the panel takes every touch: nothing below answers while it is open.
-    if (auto mask = std::dynamic_pointer_cast<Widget>(part("mask"))) {
+    if (auto mask = part<Widget>("mask")) {
         mask->setContentSize(screen);
         mask->setTouchEnabled(true);
     }
-    addChild(_root);
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto l = text("lblTitle")) l->setString(texts::get(kTextTitle));
-    if (auto l = text("lblDesc")) l->setString(texts::get(kTextDesc));
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblDesc", texts::get(kTextDesc));
+    if (auto b = part<platform::ui::Button>("btnClose"))
         b->addClickEventListener(whileAlive([this](Widget*) { close(); }));
     for (int n = 1; n <= kSlots; ++n) {
-        auto s = std::dynamic_pointer_cast<Widget>(slot(n));
+        auto s = slot(n);
         if (!s) continue;
         if (auto icon = platform::ui::LayoutReader::find(s, "nodeIcon")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
         s->addTouchEventListener(whileAlive([this, n](Widget* sender, Widget::TouchEventType type) {
@@ -115,7 +102,7 @@ void GuildDefendArrange::showSlots() {
     const Json slots = petsBySlot(*_record);
     const bool open = placeable();
     for (int n = 1; n <= kSlots; ++n) {
-        auto s = std::dynamic_pointer_cast<Widget>(slot(n));
+        auto s = slot(n);
         if (!s) continue;
         const Json* pet = JsonField::find(slots, std::to_string(n));
         auto iconNode = platform::ui::LayoutReader::find(s, "nodeIcon");

@@ -13,19 +13,18 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildDefendSelectPetView;
 
-class GuildDefendArrange : public platform::ScopedNode<platform::Node> {
+class GuildDefendArrange : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/guild/GuildDefendArrange.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildDefendArrange.json";
     static constexpr int kTextTitle = 203581, kTextDesc = 203582;
     static constexpr int kSlots = 20, kPetsMax = 10;
     static constexpr float kTapMoveLimit = 64;
 
     // `args`: {index = the position}.
-    static std::shared_ptr<GuildDefendArrange> create(const platform::Json& args);
     explicit GuildDefendArrange(const platform::Json& args);
     ~GuildDefendArrange() override;
     const char* kind() const override { return "GuildDefendArrange"; }
@@ -40,15 +39,13 @@ public:
 
     const platform::Json& record() const { return *_record; }
     const std::shared_ptr<GuildDefendSelectPetView>& chooser() const { return _chooser; }
-    std::shared_ptr<platform::Node> slot(int n) const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
+    std::shared_ptr<platform::ui::Widget> slot(int n) const;
 
 private:
-    void init();
+    void init() override;
 
     int _position;
     std::unique_ptr<platform::Json> _record;
     std::function<void(const platform::Json&)> _callback;
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<GuildDefendSelectPetView> _chooser;
 };

@@ -16,7 +16,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -44,18 +43,8 @@ int64_t phase() { return g_guildManager ? g_guildManager->getBattleStatus() : 0;
 
 }  // namespace
 
-std::shared_ptr<GuildDefendCell> GuildDefendCell::create(int position) {
-    auto cell = std::make_shared<GuildDefendCell>(position);
-    cell->init();
-    return cell;
-}
-
 GuildDefendCell::GuildDefendCell(int position) : _position(position) { setName("GuildDefendCell" + std::to_string(position)); }
 GuildDefendCell::~GuildDefendCell() = default;
-
-std::shared_ptr<platform::Node> GuildDefendCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
 
 Json GuildDefendCell::record() const {
     if (!g_guildManager) return Json::object();
@@ -84,21 +73,17 @@ int64_t GuildDefendCell::hpShare(const Json& record) {
 }
 
 void GuildDefendCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     for (int i = 1; i <= kPets; ++i)
-        if (auto node = part(("nodePet" + std::to_string(i)).c_str())) c_Base::createNodeFromNode_ccs(node, "c_Icon");
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto l = text("lblTitle")) l->setString(texts::get(kTextTitles[_position - 1]));
-    if (auto l = text("lblDefenderCaption")) l->setString(texts::get(kTextDefender));
-    if (auto l = text("lblPowerCaption")) l->setString(texts::get(kTextPower));
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part("btnGarrison"))) {
+        if (auto node = part("nodePet" + std::to_string(i))) c_Base::createNodeFromNode_ccs(node, "c_Icon");
+    setText("lblTitle", texts::get(kTextTitles[_position - 1]));
+    setText("lblDefenderCaption", texts::get(kTextDefender));
+    setText("lblPowerCaption", texts::get(kTextPower));
+    if (auto b = part<platform::ui::Button>("btnGarrison")) {
         b->setTitleText(texts::get(kTextGarrison));
         b->addClickEventListener(whileAlive([this](Widget*) { onTap(); }));
     }
-    if (auto bg = std::dynamic_pointer_cast<Widget>(part("imgBg"))) {
+    if (auto bg = part<Widget>("imgBg")) {
         bg->setTouchEnabled(true);
         bg->setSwallowTouches(false);
         bg->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
@@ -118,14 +103,13 @@ void GuildDefendCell::updateView() {
     const int64_t self = g_selfModel ? g_selfModel->getRoleID() : 0;
     const Json* role = JsonField::find(r, "roleInfo");
     const bool mine = someone && JsonField::wholeAt(*role, "roleID") == self;
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
     const std::vector<Json> pets = petsOf(r);
     int64_t power = 0;
     for (const Json& pet : pets) power += JsonField::wholeOr(pet, "power", 0);
-    if (auto l = text("lblName")) l->setString(someone ? JsonField::textOr(*role, "name", "") : texts::get(kTextNobody));
-    if (auto l = text("lblPower")) l->setString(std::to_string(someone ? power : 0));
+    setText("lblName", someone ? JsonField::textOr(*role, "name", "") : texts::get(kTextNobody));
+    setText("lblPower", std::to_string(someone ? power : 0));
     for (int i = 1; i <= kPets; ++i) {
-        auto node = part(("nodePet" + std::to_string(i)).c_str());
+        auto node = part("nodePet" + std::to_string(i));
         if (!node) continue;
         node->setVisible(someone && !enemy);
         auto* icon = c_Base::viewOf<c_Icon>(node.get());
@@ -137,7 +121,7 @@ void GuildDefendCell::updateView() {
             icon->showAdd(mine && now == GUILD_BATTLE_STATUS::kSign);
         }
     }
-    auto garrison = std::dynamic_pointer_cast<platform::ui::Button>(part("btnGarrison"));
+    auto garrison = part<platform::ui::Button>("btnGarrison");
     if (garrison) {
         garrison->setVisible(!someone && now == GUILD_BATTLE_STATUS::kSign && !enemy);
         garrison->setEnabled(!g_guildManager ||
@@ -145,7 +129,7 @@ void GuildDefendCell::updateView() {
     }
     const int64_t share = hpShare(r);
     const bool fought = now == GUILD_BATTLE_STATUS::kBattle || now == GUILD_BATTLE_STATUS::kFinish;
-    auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barHp"));
+    auto bar = part<platform::ui::LoadingBar>("barHp");
     if (bar) {
         bar->setVisible(someone);
         if (fought && someone) bar->setPercent(static_cast<float>(share));
@@ -153,9 +137,9 @@ void GuildDefendCell::updateView() {
         if (enemy)
             if (auto first = part("nodePet1")) bar->setPositionY(first->getPositionY());
     }
-    if (auto back = part("imgHpBg")) back->setVisible(someone);
-    if (auto fallen = part("imgFallen")) fallen->setVisible(fought && someone && share <= 0);
-    if (auto bg = std::dynamic_pointer_cast<Widget>(part("imgBg"))) bg->setTouchEnabled(!enemy);
+    show("imgHpBg", someone);
+    show("imgFallen", fought && someone && share <= 0);
+    if (auto bg = part<Widget>("imgBg")) bg->setTouchEnabled(!enemy);
 }
 
 void GuildDefendCell::onTap() {
@@ -168,7 +152,7 @@ void GuildDefendCell::onTap() {
     }
     auto layer = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;
     if (!layer) return;
-    auto panel = GuildDefendArrange::create(Json{{"index", _position}});
+    auto panel = platform::ui::create<GuildDefendArrange>(Json{{"index", _position}});
     panel->setCallFunc(whileAlive([this](const Json& reply) {
         if (!g_guildManager) return;
         Json garrison = g_guildManager->readSelBuildData("defendInfo");

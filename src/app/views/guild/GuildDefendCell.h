@@ -11,9 +11,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuildDefendCell : public platform::ScopedNode<platform::Node> {
+class GuildDefendCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildDefendCell.json";
     static constexpr int kPets = 10;
@@ -24,7 +24,6 @@ public:
     static constexpr int kTextPower = 203540, kTextGarrison = 203541, kTextHoldsAnother = 203542;
     static constexpr float kTapMoveLimit = 64;
 
-    static std::shared_ptr<GuildDefendCell> create(int position);
     explicit GuildDefendCell(int position);
     ~GuildDefendCell() override;
     const char* kind() const override { return "GuildDefendCell"; }
@@ -37,12 +36,10 @@ public:
     // The position's record in the scratch garrison (an empty object when none).
     platform::Json record() const;
     int position() const { return _position; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     bool held() const;
 
     int _position;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -13,30 +13,16 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
 
-std::shared_ptr<GuildDefendSelectPetCell> GuildDefendSelectPetCell::create() {
-    auto cell = std::make_shared<GuildDefendSelectPetCell>();
-    cell->init();
-    return cell;
-}
-
-std::shared_ptr<platform::Node> GuildDefendSelectPetCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
 void GuildDefendSelectPetCell::init() {
     setName("GuildDefendSelectPetCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     if (auto node = part("nodeIcon")) c_Base::createNodeFromNode_ccs(node, "c_Icon");
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part("btnPlace"))) {
+    if (auto b = part<platform::ui::Button>("btnPlace")) {
         b->setTitleText(texts::get(kTextPlace));
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onPlace(); }));
     }
@@ -49,13 +35,12 @@ void GuildDefendSelectPetCell::setData(const std::shared_ptr<Pet>& pet, int64_t 
     const Json* base = pet->getBase();
     std::string name = base ? platform::JsonField::textOr(*base, "name", "") : "";
     if (pet->getGrade() > 0) name += " +" + std::to_string(pet->getGrade());
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    if (auto l = part<platform::ui::Text>("lblName")) {
         l->setString(name);
         const platform::Color3B c = UIHelper::getLabelColorByQuality(pet->getQuality());
         l->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
     }
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLevel")))
-        l->setString(std::to_string(pet->getLevel()) + texts::get(kTextLevel));
+    setText("lblLevel", std::to_string(pet->getLevel()) + texts::get(kTextLevel));
     if (auto node = part("nodeIcon"))
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) {
             icon->setItem(pet, c_Icon::ShowNoName);

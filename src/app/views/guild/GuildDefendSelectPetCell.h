@@ -7,25 +7,22 @@
 #include <memory>
 
 #include "platform/ui/Layout.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
-class GuildDefendSelectPetCell : public platform::ScopedNode<platform::ui::Layout> {
+class GuildDefendSelectPetCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildDefendSelectPetCell.json";
     static constexpr int kTextLevel = 104028, kTextPlace = 203621;
 
-    static std::shared_ptr<GuildDefendSelectPetCell> create();
     const char* kind() const override { return "GuildDefendSelectPetCell"; }
     void setData(const std::shared_ptr<Pet>& pet, int64_t slot);
     const std::shared_ptr<Pet>& getData() const { return _pet; }
     void onPlace();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
     std::shared_ptr<Pet> _pet;
     int64_t _slot = 0;
 };

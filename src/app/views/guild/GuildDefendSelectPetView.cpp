@@ -29,7 +29,7 @@ void GuildDefendSelectPetView::setData(int64_t slot) {
     _list->removeAllItems();
     if (!g_petManager) return;
     for (const auto& pet : g_petManager->getCanGuildDefendPetList()) {
-        auto cell = GuildDefendSelectPetCell::create();
+        auto cell = platform::ui::create<GuildDefendSelectPetCell>();
         cell->setData(pet, slot);
         _list->pushBackCustomItem(cell);
     }

@@ -27,7 +27,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -37,7 +36,7 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerView(GuildDonate::FOLDER, GuildDonate::VIEW, {[] { return GuildDonate::create(); }, nullptr});
+    CityScene::registerView(GuildDonate::FOLDER, GuildDonate::VIEW, {[] { return platform::ui::create<GuildDonate>(); }, nullptr});
     return true;
 }();
 
@@ -57,18 +56,8 @@ int64_t allianceLevel() {
 
 }  // namespace
 
-std::shared_ptr<GuildDonate> GuildDonate::create() {
-    auto view = std::make_shared<GuildDonate>();
-    view->init();
-    return view;
-}
-
 GuildDonate::GuildDonate() { setName(VIEW); }
 GuildDonate::~GuildDonate() = default;
-
-std::shared_ptr<platform::Node> GuildDonate::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
 
 GuildCheckBox* GuildDonate::cell(int level) const {
     return level >= 1 && level <= kLevels ? _cells[static_cast<size_t>(level - 1)].get() : nullptr;
@@ -79,14 +68,12 @@ void GuildDonate::attach(const std::shared_ptr<platform::Node>& node, std::funct
 }
 
 void GuildDonate::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
+    if (!loadLayout(kUnsizedLayout, false)) return;
     // The screen less the city's bars, the background clipped to it.
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     const platform::Size area(screen.width, screen.height - kBottomBars);
     setContentSize(area);
-    if (auto layout = std::dynamic_pointer_cast<platform::ui::Layout>(_root)) {
+    if (auto layout = std::dynamic_pointer_cast<platform::ui::Layout>(root())) {
         layout->setContentSize(area);
         layout->setClippingEnabled(true);
     }
@@ -106,7 +93,7 @@ void GuildDonate::init() {
     });
     for (int k = 1; k <= kLevels; ++k) {
         const Json* row = configRow("guildcharge", k);
-        auto made = GuildCheckBox::create(part(("cell" + std::to_string(k)).c_str()), row ? *row : Json::object());
+        auto made = GuildCheckBox::create(part("cell" + std::to_string(k)), row ? *row : Json::object());
         if (!made) continue;
         made->updateUI();
         attach(made->node(), [k](GuildDonate& v) { v.tapLevel(k); });

@@ -14,18 +14,18 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class DonateProgressPanle;
 class GuildCheckBox;
 class GuildGuide;
 class GuildTopPanel;
 
-class GuildDonate : public platform::ScopedNode<platform::Node> {
+class GuildDonate : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildDonate";
-    static constexpr const char* kLayout = "ccs/guild/GuildDonate.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildDonate.json";
     static constexpr const char* kCritImage = "pic/battle/buffer/crit.png";
     static constexpr const char* kBoxDialog = "l_Daily.DailyReward";
     static constexpr int kLevels = 3, kChests = 4, kGuildMode = 2;
@@ -43,7 +43,6 @@ public:
     static constexpr const char* kGainName = "donateGain";
     enum class Reply { kInfo, kDonation, kChest };
 
-    static std::shared_ptr<GuildDonate> create();
     GuildDonate();
     ~GuildDonate() override;
     const char* kind() const override { return VIEW; }
@@ -70,14 +69,12 @@ public:
     DonateProgressPanle* panel() const { return _panel.get(); }
     GuildGuide* guide() const { return _guide.get(); }
     GuildTopPanel* top() const { return _top.get(); }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void playGains(const platform::Json& reward);
     void attach(const std::shared_ptr<platform::Node>& node, std::function<void(GuildDonate&)> action);
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<GuildTopPanel> _top;
     std::unique_ptr<DonateProgressPanle> _panel;
     std::unique_ptr<GuildGuide> _guide;

@@ -119,7 +119,7 @@ GuildInfo::GuildInfo(const Json& city) : _record(std::make_unique<Json>(city.is_
         const Json item = {{"itemName", name ? texts::name(*name) : std::string()},
                            {"itemInstruction", row ? JsonField::textOr(*row, "instruction", "") : std::string()},
                            {"itemID", ids[k]}};
-        auto cell = GuildInfoCell::create(*_record, item);
+        auto cell = platform::ui::create<GuildInfoCell>(*_record, item);
         cell->setName("GuildInfoCell" + std::to_string(k + 1));
         cell->setPosition(platform::Vec2(0, kCellStep * static_cast<float>(k)));
         if (holder)

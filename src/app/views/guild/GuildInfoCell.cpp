@@ -14,7 +14,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
@@ -25,22 +24,12 @@ namespace {
 const platform::Color3B kRed(255, 60, 60);
 }  // namespace
 
-std::shared_ptr<GuildInfoCell> GuildInfoCell::create(const Json& city, const Json& item) {
-    auto cell = std::make_shared<GuildInfoCell>(city, item);
-    cell->init();
-    return cell;
-}
-
 GuildInfoCell::GuildInfoCell(const Json& city, const Json& item)
     : _city(std::make_unique<Json>(city)), _item(std::make_unique<Json>(item)) {
     setName("GuildInfoCell");
 }
 
 GuildInfoCell::~GuildInfoCell() = default;
-
-std::shared_ptr<platform::Node> GuildInfoCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
 
 c_Icon* GuildInfoCell::icon() const { return c_Base::viewOf<c_Icon>(part("nodeIcon").get()); }
 
@@ -52,20 +41,16 @@ int64_t GuildInfoCell::heldCount(int64_t itemID) {
 }
 
 void GuildInfoCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    if (!hasLayout()) return;
     if (auto node = part("nodeIcon")) c_Base::createNodeFromNode_ccs(node, "c_Icon");
     if (auto* view = icon()) {
         view->setItemId(itemID(), c_Icon::ShowNoName);
         view->enableIconClick();
     }
-    if (auto l = text("lblName")) l->setString(JsonField::textOr(*_item, "itemName", ""));
-    if (auto l = text("lblDesc")) l->setString(JsonField::textOr(*_item, "itemInstruction", ""));
-    if (auto l = text("lblCaption")) l->setString(texts::get(kTextCaption));
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part("btnDonate"))) {
+    setText("lblName", JsonField::textOr(*_item, "itemName", ""));
+    setText("lblDesc", JsonField::textOr(*_item, "itemInstruction", ""));
+    setText("lblCaption", texts::get(kTextCaption));
+    if (auto b = part<platform::ui::Button>("btnDonate")) {
         b->setTitleText(texts::get(GuildDonateTip::kTextTitle));
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onDonate(); }));
     }
@@ -77,11 +62,11 @@ void GuildInfoCell::drawCount() {
 }
 
 void GuildInfoCell::setBuildMax() {
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCaption"))) {
+    if (auto l = part<platform::ui::Text>("lblCaption")) {
         l->setString(texts::get(kTextTop));
         l->setTextColor(platform::Color4B(kRed.r, kRed.g, kRed.b, 255));
     }
-    if (auto b = part("btnDonate")) b->setVisible(false);
+    show("btnDonate", false);
 }
 
 void GuildInfoCell::onDonate() {

@@ -10,17 +10,16 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class c_Icon;
 
-class GuildInfoCell : public platform::ScopedNode<platform::Node> {
+class GuildInfoCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildInfoCell.json";
     static constexpr int kTextCaption = 203594, kTextNoItem = 203595, kTextTop = 203596;
 
     // `item`: {itemName, itemInstruction, itemID}.
-    static std::shared_ptr<GuildInfoCell> create(const platform::Json& city, const platform::Json& item);
     GuildInfoCell(const platform::Json& city, const platform::Json& item);
     ~GuildInfoCell() override;
     const char* kind() const override { return "GuildInfoCell"; }
@@ -31,14 +30,12 @@ public:
     void onDonated(const platform::Json& reply);
     int64_t itemID() const;
     static int64_t heldCount(int64_t itemID);
-    std::shared_ptr<platform::Node> part(const char* name) const;
     c_Icon* icon() const;
 
 private:
-    void init();
+    void init() override;
     void drawCount();
 
     std::unique_ptr<platform::Json> _city;
     std::unique_ptr<platform::Json> _item;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -28,7 +28,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
@@ -58,10 +57,6 @@ constexpr float kReturnShift = 96;
 constexpr float kListBottom = 125, kListTop = 835, kFlyDistance = 640, kFlyTime = 0.25f, kFlyStep = 0.05f;
 constexpr float kLogWidth = 630, kLogBottom = 130, kLogTop = 825;
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 int64_t ownRank() { return g_guildManager ? JsonField::wholeOr(g_guildManager->getSelfInfo(), "rank", 0) : 0; }
 
 void flyIn(const std::shared_ptr<platform::Node>& node, size_t index) {
@@ -74,17 +69,11 @@ void flyIn(const std::shared_ptr<platform::Node>& node, size_t index) {
 }  // namespace
 
 std::shared_ptr<GuildInfoView> GuildInfoView::create() {
-    auto view = std::make_shared<GuildInfoView>(tabLabels());
-    view->init();
-    return view;
+    return platform::ui::create<GuildInfoView>(tabLabels());
 }
 
-GuildInfoView::GuildInfoView(const std::vector<std::string>& labels) : ScopedNode(labels) { setName(VIEW); }
+GuildInfoView::GuildInfoView(const std::vector<std::string>& labels) : Screen(labels) { setName(VIEW); }
 GuildInfoView::~GuildInfoView() = default;
-
-std::shared_ptr<platform::Node> GuildInfoView::part(const char* name) const {
-    return _panel ? platform::ui::LayoutReader::find(_panel, name) : nullptr;
-}
 
 void GuildInfoView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
@@ -94,9 +83,9 @@ void GuildInfoView::init() {
         for (int i = 1; i <= 3; ++i)
             if (auto tab = _group->getButtonByIndex(i)) tab->setPositionX(tab->getPositionX() + kReturnShift);
 
-    _panel = platform::ui::LayoutReader::load(kPanelLayout);
-    if (_panel) {
-        addChild(_panel, kFrameZ + 1);
+    // The guild's panel of the first tab, over the frame.
+    if (loadLayout(kPanelLayout, false)) {
+        root()->setLocalZOrder(kFrameZ + 1);
         if (auto holder = part("guildIcon"))
             if ((_emblem = c_Base::createNode_ccs("c_GuildIcon"))) {
                 _emblem->setName("emblem");
@@ -104,12 +93,12 @@ void GuildInfoView::init() {
                 if (auto* icon = c_Base::viewOf<c_GuildIcon>(_emblem.get()))
                     icon->enableIconClick(whileAlive([this](c_GuildIcon&) { onEmblem(); }));
             }
-        if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) name->enableOutline(kOutline, 2);
+        if (auto name = part<platform::ui::Text>("lblName")) name->enableOutline(kOutline, 2);
         for (const char* notice : {"lblInner", "lblOuter"})
-            if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(notice)))
+            if (auto label = part<platform::ui::Text>(notice))
                 label->setTextAreaSize(platform::Size(560, 0));
-        setText(part("lblInnerCap"), texts::get(kTextInnerCap));
-        setText(part("lblOuterCap"), texts::get(kTextOuterCap));
+        setText("lblInnerCap", texts::get(kTextInnerCap));
+        setText("lblOuterCap", texts::get(kTextOuterCap));
         const struct {
             const char* name;
             int text;
@@ -121,7 +110,7 @@ void GuildInfoView::init() {
             {"btnDisband", kTextDisband, [](GuildInfoView& v) { v.onDisband(); }},
         };
         for (const auto& b : buttons)
-            if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(b.name))) {
+            if (auto button = part<platform::ui::Button>(b.name)) {
                 button->setTitleText(texts::get(b.text));
                 auto action = b.action;
                 button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
@@ -146,7 +135,7 @@ void GuildInfoView::init() {
 }
 
 void GuildInfoView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     _listeners.clear();
     if (!g_gameContext) return;
     _listeners.push_back(g_gameContext->addEvt(GUILD_MSG::ALLIANCEDB_CHANGED, whileAlive([this](Json&) { fillInfo(); })));
@@ -155,7 +144,7 @@ void GuildInfoView::onEnter() {
 
 void GuildInfoView::onExit() {
     _listeners.clear();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 bool GuildInfoView::firstShow(int tab) {
@@ -175,7 +164,7 @@ void GuildInfoView::removeLists() {
 }
 
 void GuildInfoView::showListByType(int index) {
-    if (_panel) _panel->setVisible(index == 1);
+    if (hasLayout()) root()->setVisible(index == 1);
     removeLists();
     if (index == 1) {
         fillInfo();
@@ -192,27 +181,26 @@ void GuildInfoView::showListByType(int index) {
 }
 
 void GuildInfoView::fillInfo() {
-    if (!g_guildManager || !_panel) return;
+    if (!g_guildManager || !hasLayout()) return;
     const Json& base = g_guildManager->getBaseInfo();
     if (!base.contains("alliance_id") || base["alliance_id"].is_null()) return;
     if (auto* icon = _emblem ? c_Base::viewOf<c_GuildIcon>(_emblem.get()) : nullptr) icon->setData(base);
     // Names and notices are players' words: plain labels.
-    setText(part("lblName"), JsonField::textOr(base, "alliance_name", ""));
+    setText("lblName", JsonField::textOr(base, "alliance_name", ""));
     const int64_t level = JsonField::wholeOr(base, "level", 0);
-    setText(part("lblLevel"), texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(level));
-    setText(part("lblMember"),
-            texts::get(kTextMemberCount, JsonField::wholeOr(base, "member_num", 0), g_guildManager->getMaxMemberNum()));
-    setText(part("lblLeader"), texts::get(kTextLeader, JsonField::textOr(base, "leader_name", "")));
+    setText("lblLevel", texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(level));
+    setText("lblMember", texts::get(kTextMemberCount, JsonField::wholeOr(base, "member_num", 0), g_guildManager->getMaxMemberNum()));
+    setText("lblLeader", texts::get(kTextLeader, JsonField::textOr(base, "leader_name", "")));
     const std::string inner = JsonField::textOr(base, "internal_notice", "");
     const std::string outer = JsonField::textOr(base, "external_notice", "");
-    setText(part("lblInner"), inner.empty() ? texts::get(kTextNoInner) : inner);
-    setText(part("lblOuter"), outer.empty() ? texts::get(kTextNoOuter) : outer);
+    setText("lblInner", inner.empty() ? texts::get(kTextNoInner) : inner);
+    setText("lblOuter", outer.empty() ? texts::get(kTextNoOuter) : outer);
     const int64_t exp = JsonField::wholeOr(base, "exp", 0);
     const int64_t need = g_guildManager->getNeedExp(level);
-    auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barExp"));
+    auto bar = part<platform::ui::LoadingBar>("barExp");
     if (need > 0) {
         if (bar) bar->setPercent(static_cast<float>(std::floor(100.0 * static_cast<double>(exp) / static_cast<double>(need))));
-        setText(part("lblExp"), std::to_string(exp) + "/" + std::to_string(need));
+        setText("lblExp", std::to_string(exp) + "/" + std::to_string(need));
     } else if (bar) {
         bar->setPercent(0);
     }
@@ -224,7 +212,7 @@ void GuildInfoView::fillInfo() {
         apply->setVisible(officer);
         apply->setPositionX(rank == 1 ? kViceApplyX : _applyX);
     }
-    if (auto disband = part("btnDisband")) disband->setVisible(rank == 2);
+    show("btnDisband", rank == 2);
 }
 
 void GuildInfoView::refreshRedPoint() {
@@ -234,7 +222,7 @@ void GuildInfoView::refreshRedPoint() {
 void GuildInfoView::onEditNotice(int type) {
     if (ownRank() == 0 || !g_tipManager) return;
     std::string shown;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(type == 1 ? "lblInner" : "lblOuter")))
+    if (auto label = part<platform::ui::Text>(type == 1 ? "lblInner" : "lblOuter"))
         shown = label->getString();
     g_tipManager->showGuildInputView(type, shown);
 }
@@ -309,7 +297,7 @@ void GuildInfoView::buildMembers() {
     addChild(_memberList, kFrameZ + 1);
     auto self = std::static_pointer_cast<GuildInfoView>(shared_from_this());
     for (size_t i = 0; i < _members.size(); ++i) {
-        auto cell = GuildMemberCell::create(_members[i]);
+        auto cell = platform::ui::create<GuildMemberCell>(_members[i]);
         cell->setDelegate(self);
         auto item = platform::ui::Layout::create();
         item->setContentSize(platform::Size(GuildMemberCell::kWidth, GuildMemberCell::kHeight));
@@ -362,7 +350,7 @@ void GuildInfoView::onEvents(const Json& reply) {
     _eventList->setPosition(platform::Vec2((640 - kLogRowWidth) / 2, kLogBottom - extra));
     _eventList->setSource(SourceListView::cells([this] { return _events.size(); },
                                                 [this](size_t index) -> platform::NodePtr {
-                                                    auto cell = GuildMessageCell::create();
+                                                    auto cell = platform::ui::create<GuildMessageCell>();
                                                     if (index < _events.size())
                                                         cell->updateView(Json{{"time", _events[index].time}, {"text", _events[index].text}});
                                                     return cell;

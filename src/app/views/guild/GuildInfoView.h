@@ -16,7 +16,7 @@
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildMemberCell;
 class SourceListView;
@@ -29,7 +29,7 @@ class ListView;
 }  // namespace ui
 }  // namespace platform
 
-class GuildInfoView : public platform::ScopedNode<BaseListView> {
+class GuildInfoView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildInfoView";
@@ -83,8 +83,7 @@ public:
     void onEmblem();
     void onReturn();
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
-    const std::shared_ptr<platform::Node>& panel() const { return _panel; }
+    const std::shared_ptr<platform::Node>& panel() const { return root(); }
     const std::vector<platform::Json>& members() const { return _members; }
     const std::vector<std::shared_ptr<GuildMemberCell>>& memberCells() const { return _cells; }
     const std::vector<Event>& events() const { return _events; }
@@ -94,12 +93,11 @@ public:
     const std::shared_ptr<platform::ui::Button>& returnButton() const { return _return; }
 
 private:
-    void init();
+    void init() override;
     void removeLists();
     void buildMembers();
     bool firstShow(int tab);
 
-    std::shared_ptr<platform::Node> _panel;
     std::shared_ptr<platform::Node> _emblem;
     std::shared_ptr<platform::Sprite> _redPoint;
     std::shared_ptr<platform::ui::Button> _return;

@@ -36,7 +36,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(GuildMainView::FOLDER, GuildMainView::VIEW,
-                            {[] { return GuildMainView::create(); }, nullptr});
+                            {[] { return platform::ui::create<GuildMainView>(); }, nullptr});
     return true;
 }();
 
@@ -69,22 +69,12 @@ void popAndBob(const std::shared_ptr<platform::Node>& mark, float scale, float b
 
 }  // namespace
 
-std::shared_ptr<GuildMainView> GuildMainView::create() {
-    auto view = std::make_shared<GuildMainView>();
-    view->init();
-    return view;
-}
-
 GuildMainView::GuildMainView() { setName(VIEW); }
 GuildMainView::~GuildMainView() = default;
 
-std::shared_ptr<platform::Node> GuildMainView::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
 std::shared_ptr<platform::Node> GuildMainView::building(int i) const {
     if (i < 1 || i > kBuildings) return nullptr;
-    return part(("ProjectNode_" + std::to_string(i + 1)).c_str());
+    return part("ProjectNode_" + std::to_string(i + 1));
 }
 
 std::shared_ptr<platform::ui::ImageView> GuildMainView::markImage(int i) const {
@@ -102,9 +92,7 @@ bool GuildMainView::markShown(int i) const {
 }
 
 void GuildMainView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
+    if (!loadLayout(kUnsizedLayout, false)) return;
 
     if (auto holder = part("topPanel")) _top = GuildTopPanel::create(holder);
     if (_top) {
@@ -142,10 +130,10 @@ void GuildMainView::init() {
             }
         }
     }
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) name->enableOutline(kOutline, 2);
+    if (auto name = part<platform::ui::Text>("lblName")) name->enableOutline(kOutline, 2);
     if (auto rank = part("RANK")) makeTouchable(rank, [](GuildMainView& v) { v.onRank(); });
     if (auto notice = part("NOTICE")) makeTouchable(notice, [](GuildMainView& v) { v.toggleNotice(); });
-    if (auto text = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNotice")))
+    if (auto text = part<platform::ui::Text>("lblNotice"))
         text->setTextAreaSize(platform::Size(kNoticeWidth, 0));
 
     if (g_svrManager) {
@@ -163,8 +151,7 @@ void GuildMainView::init() {
 void GuildMainView::onInfoRsp() {
     if (!g_guildManager) return;
     const Json& base = g_guildManager->getBaseInfo();
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
-        name->setString(JsonField::textOr(base, "alliance_name", ""));
+    setText("lblName", JsonField::textOr(base, "alliance_name", ""));
     const int64_t level = JsonField::wholeOr(base, "level", 0);
     int64_t exp = JsonField::wholeOr(base, "exp", 0);
     int64_t need = g_guildManager->getNeedExp(level);
@@ -181,8 +168,7 @@ void GuildMainView::onInfoRsp() {
     }
     drawMarks();
     const std::string notice = JsonField::textOr(base, "internal_notice", "");
-    if (auto text = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNotice")))
-        text->setString(notice.empty() ? texts::get(kTextNoNotice) : notice);
+    setText("lblNotice", notice.empty() ? texts::get(kTextNoNotice) : notice);
 }
 
 void GuildMainView::drawMarks() {
@@ -317,7 +303,7 @@ void GuildMainView::toggleNotice() {
 }
 
 void GuildMainView::onReturn() {
-    _returning = true;
+    leaveByReturn();
     if (!g_sceneManager) return;
     // A screen of the hall that came back to it by system id left the hall's own record
     // standing; returning to it would show the hall again.
@@ -327,7 +313,4 @@ void GuildMainView::onReturn() {
     g_sceneManager->returnToView(Json{{"folder", "main"}, {"view", "MainView"}});
 }
 
-void GuildMainView::onExit() {
-    if (!_returning && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
-}
+Json GuildMainView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }

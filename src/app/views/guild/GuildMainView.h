@@ -13,7 +13,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildTopPanel;
 
@@ -24,11 +24,11 @@ class ImageView;
 }  // namespace ui
 }  // namespace platform
 
-class GuildMainView : public platform::ScopedNode<platform::Node> {
+class GuildMainView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildMainView";
-    static constexpr const char* kLayout = "ccs/guild/GuildMainView.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildMainView.json";
     static constexpr int kBuildings = 6;
     enum Building { kDonate = 1, kCopy, kMembers, kWar, kShop, kTerritory };
     static constexpr int64_t kDonateSystem = 2910, kCopySystem = 2930, kMembersSystem = 2970;
@@ -56,11 +56,10 @@ public:
                            kNoticeWidth = 340, kNoticeTime = 0.2f;
     static constexpr int kBobTag = 2901, kPopTag = 2902;
 
-    static std::shared_ptr<GuildMainView> create();
     GuildMainView();
     ~GuildMainView() override;
     const char* kind() const override { return "GuildMainView"; }
-    void onExit() override;
+    platform::Json wayBackRecord() const override;
     // The city's data for the view: the hall takes none.
     void receive(const platform::Json&) {}
 
@@ -76,7 +75,6 @@ public:
     void toggleNotice();
     void onReturn();
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     std::shared_ptr<platform::Node> building(int i) const;
     // The node that is building i's mark just now (its image or, for the copy, its
     // animation), and whether it shows.
@@ -87,15 +85,13 @@ public:
     GuildTopPanel* topPanel() const { return _top.get(); }
 
 private:
-    void init();
+    void init() override;
     // Press grows the node, leaving it shrinks it back, release on it runs `action`.
     void makeTouchable(const std::shared_ptr<platform::Node>& node, std::function<void(GuildMainView&)> action);
     void openWar();
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<GuildTopPanel> _top;
     std::array<std::shared_ptr<platform::Node>, kBuildings> _marks{};  // the mark that shows, per building
     std::shared_ptr<platform::Armature> _effect;
-    bool _returning = false;
     bool _noticeMoving = false;
 };

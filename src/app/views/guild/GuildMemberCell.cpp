@@ -31,10 +31,6 @@ const platform::Color4B kOnline(154, 230, 40, 255), kOffline(160, 160, 160, 255)
 constexpr int64_t kListSystem = 2960;
 constexpr float kHeadSize = 100;
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 int64_t ownRank() { return g_guildManager ? JsonField::wholeOr(g_guildManager->getSelfInfo(), "rank", 0) : 0; }
 
 // Every field that reads as a number becomes that number.
@@ -58,30 +54,20 @@ std::vector<std::string> GuildMemberCell::buttonsFor(int64_t own, int64_t rowRan
     return {"btnView"};
 }
 
-std::shared_ptr<GuildMemberCell> GuildMemberCell::create(const Json& row) {
-    auto cell = std::make_shared<GuildMemberCell>();
-    cell->init(row);
-    return cell;
+GuildMemberCell::GuildMemberCell(const Json& row) : _row(std::make_unique<Json>(numbered(row))) {
+    setName("GuildMemberCell");
+    _own = g_selfModel && roleID() == g_selfModel->getRoleID();
 }
-
-GuildMemberCell::GuildMemberCell() : _row(std::make_unique<Json>(Json::object())) { setName("GuildMemberCell"); }
 GuildMemberCell::~GuildMemberCell() = default;
-
-std::shared_ptr<platform::Node> GuildMemberCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
 
 int64_t GuildMemberCell::roleID() const { return JsonField::wholeOr(*_row, "roleID", 0); }
 
-void GuildMemberCell::init(const Json& row) {
-    *_row = numbered(row);
-    _own = g_selfModel && roleID() == g_selfModel->getRoleID();
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
+void GuildMemberCell::init() {
+    // The cell keeps the list's row size, not its layout's.
+    if (!loadLayout(kUnsizedLayout, false)) return;
     setContentSize(platform::Size(kWidth, kHeight));
-    addChild(_root);
-    if (auto bg = part("imgBg")) bg->setVisible(!_own);
-    if (auto bg = part("imgOwnBg")) bg->setVisible(_own);
+    show("imgBg", !_own);
+    show("imgOwnBg", _own);
 
     if (auto holder = part("headPanel"))
         if (auto icon = c_Base::createNode_ccs("c_Icon")) {
@@ -97,14 +83,14 @@ void GuildMemberCell::init(const Json& row) {
         }
     if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(*_row, "vip", 0) > 0);
     // Names are players' words: plain labels.
-    setText(part("lblName"), JsonField::textOr(*_row, "name", ""));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) name->enableOutline(kOutline, 2);
-    setText(part("lblLevel"), texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
-    setText(part("lblPower"), texts::get(kTextPower, lazy::intToString(JsonField::numberOr(*_row, "power", 0))));
-    setText(part("lblHonor"), texts::get(kTextHonor, JsonField::wholeOr(*_row, "honor", 0)));
-    setText(part("lblCharge"), texts::get(kTextCharge, JsonField::wholeOr(*_row, "charge", 0)));
+    setText("lblName", JsonField::textOr(*_row, "name", ""));
+    if (auto name = part<platform::ui::Text>("lblName")) name->enableOutline(kOutline, 2);
+    setText("lblLevel", texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
+    setText("lblPower", texts::get(kTextPower, lazy::intToString(JsonField::numberOr(*_row, "power", 0))));
+    setText("lblHonor", texts::get(kTextHonor, JsonField::wholeOr(*_row, "honor", 0)));
+    setText("lblCharge", texts::get(kTextCharge, JsonField::wholeOr(*_row, "charge", 0)));
     const int64_t away = lazy::nowServerTime() - JsonField::wholeOr(*_row, "heartbeat", 0);
-    if (auto online = std::dynamic_pointer_cast<platform::ui::Text>(part("lblOnline"))) {
+    if (auto online = part<platform::ui::Text>("lblOnline")) {
         if (away < kOnlineSeconds) {
             online->setString(texts::get(kTextOnline));
             online->setTextColor(kOnline);
@@ -115,7 +101,7 @@ void GuildMemberCell::init(const Json& row) {
         }
     }
     const int64_t rank = std::clamp<int64_t>(JsonField::wholeOr(*_row, "rank", 0), 0, 2);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgRank")))
+    if (auto title = part<platform::ui::ImageView>("imgRank"))
         title->loadTexture(kRankImages[rank]);
 
     const struct {
@@ -133,7 +119,7 @@ void GuildMemberCell::init(const Json& row) {
         {"btnDemote", kTextDemote, [](GuildMemberCell& c) { c.onPromote(false); }},
     };
     for (const auto& b : buttons)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(b.name))) {
+        if (auto button = part<platform::ui::Button>(b.name)) {
             button->setTitleText(texts::get(b.text));
             // A drag that starts on a button scrolls the list.
             button->setSwallowTouches(false);
@@ -148,9 +134,9 @@ void GuildMemberCell::drawButtons() {
     const auto shown = buttonsFor(ownRank(), rank, _own);
     for (const char* name : kButtons)
         if (auto button = part(name)) button->setVisible(std::find(shown.begin(), shown.end(), name) != shown.end());
-    if (auto pop = part("popCommand")) pop->setVisible(false);
-    if (auto promote = part("btnPromote")) promote->setVisible(rank == 0);
-    if (auto demote = part("btnDemote")) demote->setVisible(rank == 1);
+    show("popCommand", false);
+    show("btnPromote", rank == 0);
+    show("btnDemote", rank == 1);
 }
 
 void GuildMemberCell::toggleCommands() {

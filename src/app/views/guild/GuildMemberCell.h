@@ -15,13 +15,13 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildInfoView;
 
-class GuildMemberCell : public platform::ScopedNode<platform::Node> {
+class GuildMemberCell : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/guild/GuildMemberCell.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildMemberCell.json";
     static constexpr const char* kRankImages[] = {"ui/guild/Guild_icon_009.png", "ui/guild/Guild_icon_008.png",
                                                   "ui/guild/Guild_icon_007.png"};
     static constexpr int kTextLevel = 200011, kTextPower = 116113, kTextHonor = 116195, kTextCharge = 116196,
@@ -41,8 +41,7 @@ public:
     // row's rank, on the player's own row or another's.
     static std::vector<std::string> buttonsFor(int64_t ownRank, int64_t rowRank, bool ownRow);
 
-    static std::shared_ptr<GuildMemberCell> create(const platform::Json& row);
-    GuildMemberCell();
+    explicit GuildMemberCell(const platform::Json& row);
     ~GuildMemberCell() override;
     const char* kind() const override { return "GuildMemberCell"; }
     void setDelegate(const std::shared_ptr<GuildInfoView>& view) { _delegate = view; }
@@ -50,7 +49,6 @@ public:
     const platform::Json& row() const { return *_row; }
     int64_t roleID() const;
     bool isOwn() const { return _own; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
     void onHead();
     void onKick();
@@ -61,13 +59,12 @@ public:
     void toggleCommands();
 
 private:
-    void init(const platform::Json& row);
+    void init() override;
     void drawButtons();
     // Asks with the common title and sends `key` with `params` on the second button.
     void confirmThen(const std::string& message, const char* key, const platform::Json& params,
                      std::function<void()> done);
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _row;
     std::weak_ptr<GuildInfoView> _delegate;
     bool _own = false;

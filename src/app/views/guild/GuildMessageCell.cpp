@@ -5,32 +5,20 @@
 #include "app/components/RichLabel.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/LocalTime.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<GuildMessageCell> GuildMessageCell::create() {
-    auto cell = std::make_shared<GuildMessageCell>();
-    cell->init();
-    return cell;
-}
-
 GuildMessageCell::GuildMessageCell() { setName("GuildMessageCell"); }
 GuildMessageCell::~GuildMessageCell() = default;
-
-std::shared_ptr<platform::Node> GuildMessageCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
 
 std::string GuildMessageCell::timeText(int64_t time) { return platform::LocalTime::strftime("[%m%d-%H:%M]", time); }
 
 void GuildMessageCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
+    // The cell keeps the list's row size, not its layout's.
     setContentSize(platform::Size(kWidth, kHeight));
-    if (!_root) return;
-    addChild(_root);
+    if (!loadLayout(kUnsizedLayout, false)) return;
     RichLabel::Params params;
     params.fontSize = kFontSize;
     params.dimensions = platform::Size(kTextWidth, 0);
@@ -40,7 +28,7 @@ void GuildMessageCell::init() {
 }
 
 void GuildMessageCell::updateView(const Json& record) {
-    if (auto time = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTime")))
+    if (auto time = part<platform::ui::Text>("lblTime"))
         time->setString(timeText(JsonField::wholeOr(record, "time", 0)));
     if (!_label) return;
     const std::string text = JsonField::textOr(record, "text", "");

@@ -7,16 +7,15 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class RichLabel;
 
-class GuildMessageCell : public platform::ScopedNode<platform::Node> {
+class GuildMessageCell : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/guild/GuildMessageCell.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildMessageCell.json";
     static constexpr float kWidth = 623, kHeight = 120, kTextWidth = 400, kFontSize = 22;
 
-    static std::shared_ptr<GuildMessageCell> create();
     GuildMessageCell();
     ~GuildMessageCell() override;
     const char* kind() const override { return "GuildMessageCell"; }
@@ -25,12 +24,10 @@ public:
     void updateView(const platform::Json& record);
     // The time as the row shows it.
     static std::string timeText(int64_t time);
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<RichLabel>& label() const { return _label; }
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<RichLabel> _label;
 };

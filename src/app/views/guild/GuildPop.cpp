@@ -36,7 +36,7 @@ GuildPop::GuildPop(const Json& reply) {
     if (_list) _list->setBounceEnabled(true);
     const Json* rows = JsonField::find(reply, "list");
     if (_list && rows && rows->is_array())
-        for (const Json& row : *rows) _list->pushBackCustomItem(GuildPopCell::create(row, GuildPopCell::kGuildPop));
+        for (const Json& row : *rows) _list->pushBackCustomItem(platform::ui::create<GuildPopCell>(row, GuildPopCell::kGuildPop));
     if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
 }

@@ -3,31 +3,20 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<GuildPopCell> GuildPopCell::create(const Json& row, const std::string& kind) {
-    auto cell = std::make_shared<GuildPopCell>();
-    cell->init(row, kind);
-    return cell;
-}
+GuildPopCell::GuildPopCell(const Json& row, const std::string& kind) : _row(row), _kind(kind) { setName("GuildPopCell"); }
 
-std::shared_ptr<platform::Node> GuildPopCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
-void GuildPopCell::init(const Json& row, const std::string& kind) {
-    setName("GuildPopCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
+void GuildPopCell::init() {
+    if (!hasLayout()) return;
+    const Json& row = _row;
+    const std::string& kind = _kind;
     const char* labels[] = {"lblRank", "lblName", "lblLevel", "lblScore"};
     for (const char* name : labels)
-        if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(part(name)))
+        if (auto l = part<platform::ui::Text>(name))
             l->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     const char* fields[4];
     if (kind == kRegister) {
@@ -40,6 +29,6 @@ void GuildPopCell::init(const Json& row, const std::string& kind) {
         return;
     }
     for (int i = 0; i < 4; ++i)
-        if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(part(labels[i])))
+        if (auto l = part<platform::ui::Text>(labels[i]))
             l->setString(JsonField::shownTextAt(row, fields[i]));
 }

@@ -8,18 +8,20 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
-class GuildPopCell : public platform::ui::Layout {
+class GuildPopCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/guild/guildPopCell.json";
     static constexpr const char* kRegister = "Register";
     static constexpr const char* kGuildPop = "GuildPop";
 
-    static std::shared_ptr<GuildPopCell> create(const platform::Json& row, const std::string& kind);
+    GuildPopCell(const platform::Json& row, const std::string& kind);
     const char* kind() const override { return "GuildPopCell"; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& row, const std::string& kind);
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    platform::Json _row;
+    std::string _kind;
 };

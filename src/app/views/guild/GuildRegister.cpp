@@ -53,7 +53,7 @@ void GuildRegister::onReply(const Json& reply) {
         l->setString(texts::get(kTextOwnPlace, JsonField::wholeOr(reply, "rank", 0)));
     const Json* rows = JsonField::find(reply, "list");
     if (!_list || !rows || !rows->is_array()) return;
-    for (const Json& row : *rows) _list->pushBackCustomItem(GuildPopCell::create(row, GuildPopCell::kRegister));
+    for (const Json& row : *rows) _list->pushBackCustomItem(platform::ui::create<GuildPopCell>(row, GuildPopCell::kRegister));
 }
 
 void GuildRegister::onClose() {

@@ -53,7 +53,7 @@ GuildScore::GuildScore() {
     const float inner = std::max(kListHeight, static_cast<float>(n) * kCellHeight);
     list->setInnerContainerSize({kListWidth, inner});
     for (size_t i = 0; i < n; ++i) {
-        auto cell = std::make_shared<GuildScoreCell>(static_cast<int64_t>(i + 1), (*entries)[i]);
+        auto cell = platform::ui::create<GuildScoreCell>(static_cast<int64_t>(i + 1), (*entries)[i]);
         cell->setPosition(platform::Vec2(0, inner - static_cast<float>(i + 1) * kCellHeight));
         list->getInnerContainer()->addChild(cell);
         _cells.push_back(cell);

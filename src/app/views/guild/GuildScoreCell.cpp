@@ -9,21 +9,22 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
 
-GuildScoreCell::GuildScoreCell(int64_t rank, const Json& entry) : _entry(std::make_unique<Json>(entry)) {
+GuildScoreCell::GuildScoreCell(int64_t rank, const Json& entry) : _entry(std::make_unique<Json>(entry)), _rank(rank) {
     setName("GuildScoreCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+}
+
+void GuildScoreCell::init() {
+    if (!hasLayout()) return;
+    const Json& entry = *_entry;
+    const int64_t rank = _rank;
     auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        setText(name, value);
     };
     const auto id = JsonField::whole(entry.value("ID", Json()));
     _own = id && g_selfModel && *id == g_selfModel->getRoleID();
@@ -32,13 +33,13 @@ GuildScoreCell::GuildScoreCell(int64_t rank, const Json& entry) : _entry(std::ma
     set("lblScore", texts::get(kTextDamage) + " " + JsonField::shownTextAt(entry, "hitDamage"));
     // `vip` may come as a number or as its text: "0" is no VIP.
     if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) != 0);
-    auto medal = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgMedal"));
+    auto medal = part<platform::ui::ImageView>("imgMedal");
     const bool medalled = rank >= 1 && rank <= 3;
     if (medal) {
         medal->setVisible(medalled);
         if (medalled) medal->loadTexture(kMedals[rank - 1]);
     }
-    if (auto number = part("lblRank")) number->setVisible(!medalled);
+    show("lblRank", !medalled);
     set("lblRank", std::to_string(rank));
 
     auto head = part("headPanel");
@@ -55,10 +56,6 @@ GuildScoreCell::GuildScoreCell(int64_t rank, const Json& entry) : _entry(std::ma
         }
     }
     GuildPress::attach(head, kHeadGrow, whileAliveForLife([this] { onHeadTap(); }), kDragLimit, true);
-}
-
-std::shared_ptr<platform::Node> GuildScoreCell::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
 }
 
 void GuildScoreCell::onHeadTap() {

@@ -9,9 +9,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuildScoreCell : public platform::ScopedNode<platform::Node> {
+class GuildScoreCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildScoreCell.json";
     static constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png",
@@ -24,10 +24,11 @@ public:
 
     void onHeadTap();
     bool isOwn() const { return _own; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     std::unique_ptr<platform::Json> _entry;
-    std::shared_ptr<platform::Node> _root;
     bool _own = false;
+    int64_t _rank;
 };

@@ -74,12 +74,10 @@ std::shared_ptr<GuildShopView> GuildShopView::create() {
     options.btnPos = platform::Vec2(10, 698);
     options.frameSize = platform::Size(640, 670 + subHeight());
     options.framePos = platform::Vec2(0, kFrameBottom);
-    auto view = std::make_shared<GuildShopView>(labels, options);
-    view->init();
-    return view;
+    return platform::ui::create<GuildShopView>(labels, options);
 }
 
-GuildShopView::GuildShopView(const std::vector<std::string>& labels, Options options) : ScopedNode(labels, options) {
+GuildShopView::GuildShopView(const std::vector<std::string>& labels, Options options) : Screen(labels, options) {
     setName(VIEW);
 }
 
@@ -89,7 +87,7 @@ void GuildShopView::onExit() {
     _countdown = platform::Registration();
     if (!(_top && _top->returnTag()) && g_sceneManager)
         g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}, {"selViewIndex", _index}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void GuildShopView::receive(const Json& data) {

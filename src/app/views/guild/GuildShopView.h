@@ -25,7 +25,7 @@
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class ArenaShopCell;
 class ArenaShopTop;
@@ -38,7 +38,7 @@ class Text;
 }  // namespace ui
 }  // namespace platform
 
-class GuildShopView : public platform::ScopedNode<BaseListView> {
+class GuildShopView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildShopView";
@@ -90,7 +90,7 @@ private:
         std::shared_ptr<const platform::Json> goods;
         std::shared_ptr<const platform::Json> shopDB;
     };
-    void init();
+    void init() override;
     void query(int tab);
     void fillList(int tab);
     void onBought(const platform::Json& params, const std::string& code);

@@ -12,7 +12,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
@@ -24,38 +23,27 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(GuildTerritoryInfoView::FOLDER, GuildTerritoryInfoView::VIEW,
-                            {[] { return GuildTerritoryInfoView::create(); }, nullptr});
+                            {[] { return platform::ui::create<GuildTerritoryInfoView>(); }, nullptr});
     return true;
 }();
 
 }  // namespace
 
-std::shared_ptr<GuildTerritoryInfoView> GuildTerritoryInfoView::create() {
-    auto view = std::make_shared<GuildTerritoryInfoView>();
-    view->init();
-    return view;
-}
-
 GuildTerritoryInfoView::GuildTerritoryInfoView() { setName(VIEW); }
 GuildTerritoryInfoView::~GuildTerritoryInfoView() = default;
 
-std::shared_ptr<platform::Node> GuildTerritoryInfoView::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
-
 void GuildTerritoryInfoView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root, 1);
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    auto button = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(part(name)); };
+    if (!loadLayout(kUnsizedLayout, false)) return;
+    root()->setLocalZOrder(1);
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
+    auto button = [this](const char* name) { return part<platform::ui::Button>(name); };
     const Json base = g_guildManager ? g_guildManager->getBaseInfo() : Json::object();
     const Json self = g_guildManager ? g_guildManager->getSelfInfo() : Json::object();
     const Json score = g_guildManager ? g_guildManager->getRoleScore() : Json();
     _totalHonour = JsonField::wholeOr(self, "total_honor", 0);
-    if (auto l = text("lblRoleScore")) l->setString(texts::get(kTextRoleScore, JsonField::whole(score).value_or(0)));
-    if (auto l = text("lblTitle")) l->setString(texts::get(kTextTitle));
-    if (auto l = text("lblGuildName")) l->setString(JsonField::textOr(base, "alliance_name", ""));
+    setText("lblRoleScore", texts::get(kTextRoleScore, JsonField::whole(score).value_or(0)));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblGuildName", JsonField::textOr(base, "alliance_name", ""));
     if (auto l = text("lblBattleScore"))
         l->setString(texts::get(kTextBattleScore, JsonField::wholeOr(base, "battle_score", 0)));
     drawHonour();
@@ -76,8 +64,7 @@ void GuildTerritoryInfoView::init() {
 }
 
 void GuildTerritoryInfoView::drawHonour() {
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(part("lblHonour")))
-        l->setString(texts::get(kTextHonour, _totalHonour + _gained));
+    setText("lblHonour", texts::get(kTextHonour, _totalHonour + _gained));
 }
 
 void GuildTerritoryInfoView::onHonour(const Json& event) {

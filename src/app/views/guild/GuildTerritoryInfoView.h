@@ -10,7 +10,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuildBuild;
 
@@ -18,15 +18,14 @@ namespace platform::ui {
 class ScrollView;
 }
 
-class GuildTerritoryInfoView : public platform::ScopedNode<platform::Node> {
+class GuildTerritoryInfoView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildTerritoryInfoView";
-    static constexpr const char* kLayout = "ccs/guild/GuildTerritoryInfoView.json";
+    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildTerritoryInfoView.json";
     static constexpr int kTextRoleScore = 203556, kTextTitle = 203608, kTextHonour = 203607, kTextBattleScore = 203609,
                          kTextRanking = 203610;
 
-    static std::shared_ptr<GuildTerritoryInfoView> create();
     GuildTerritoryInfoView();
     ~GuildTerritoryInfoView() override;
     const char* kind() const override { return VIEW; }
@@ -39,16 +38,14 @@ public:
     // The honour of a donation ({param: {honor}}) joins the contribution line.
     void onHonour(const platform::Json& event);
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<platform::ui::ScrollView>& map() const { return _map; }
     const std::vector<std::shared_ptr<GuildBuild>>& buildings() const { return _buildings; }
     int64_t honourGained() const { return _gained; }
 
 private:
-    void init();
+    void init() override;
     void drawHonour();
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::ScrollView> _map;
     std::vector<std::shared_ptr<GuildBuild>> _buildings;
     int64_t _totalHonour = 0;

@@ -8,23 +8,13 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 using platform::ui::Widget;
 
-std::shared_ptr<g_Icon> g_Icon::create(int64_t itemID, double count) {
-    auto icon = std::make_shared<g_Icon>();
-    icon->init();
-    icon->setItem(itemID, count);
-    return icon;
-}
-
-std::shared_ptr<platform::Node> g_Icon::part(const char* name) const {
-    return _root ? platform::ui::LayoutReader::find(_root, name) : nullptr;
-}
+g_Icon::g_Icon(int64_t itemID, double count) : _itemID(itemID), _count(count) { setName("g_Icon"); }
 
 std::string g_Icon::frameOf(int64_t quality) {
     if (quality <= 0) return "ui/public/public_525.png";
@@ -33,13 +23,10 @@ std::string g_Icon::frameOf(int64_t quality) {
 }
 
 void g_Icon::init() {
-    setName("g_Icon");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setScale(kScale);
-    auto bg = std::dynamic_pointer_cast<Widget>(part("imgBg"));
+    setItem(_itemID, _count);
+    auto bg = part<Widget>("imgBg");
     if (!bg) return;
     bg->setTouchEnabled(true);
     bg->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
@@ -62,10 +49,9 @@ void g_Icon::setItem(int64_t itemID, double count) {
     _itemID = itemID;
     const std::optional<Json> row = g_clientDB ? g_clientDB->getBaseVoById("item", Json(itemID)) : std::nullopt;
     const Json item = row.value_or(Json::object());
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBg")))
+    if (auto frame = part<platform::ui::ImageView>("imgBg"))
         frame->loadTexture(frameOf(JsonField::wholeOr(item, "quality", 0)));
-    if (auto art = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon")))
+    if (auto art = part<platform::ui::ImageView>("imgIcon"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(item, "code", ""), 2)) art->loadTexture(*res);
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCount")))
-        l->setString(TextFormat::sprintf("%s", count));
+    setText("lblCount", TextFormat::sprintf("%s", count));
 }

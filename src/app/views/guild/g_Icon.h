@@ -8,24 +8,24 @@
 #include <string>
 
 #include "platform/ui/Layout.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class g_Icon : public platform::ScopedNode<platform::ui::Layout> {
+class g_Icon : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/guild/g_Icon.json";
     static constexpr float kScale = 0.8f, kPressedScale = 0.9f;
     static constexpr int kTopQuality = 7;
 
-    static std::shared_ptr<g_Icon> create(int64_t itemID, double count);
+    g_Icon(int64_t itemID, double count);
     const char* kind() const override { return "g_Icon"; }
     void setItem(int64_t itemID, double count);
     // The frame of a quality.
     static std::string frameOf(int64_t quality);
     int64_t itemID() const { return _itemID; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
-    int64_t _itemID = 0;
+    void init() override;
+
+    int64_t _itemID;
+    double _count;
 };

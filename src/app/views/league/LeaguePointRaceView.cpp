@@ -30,7 +30,6 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -43,15 +42,16 @@ constexpr const char* kCardEffectName = "cardEffect";
 
 const bool registered = [] {
     CityScene::registerView(LeaguePointRaceView::FOLDER, LeaguePointRaceView::VIEW,
-                            {[] { return LeaguePointRaceView::create(); }, nullptr});
+                            {[] { return platform::ui::create<LeaguePointRaceView>(); }, nullptr});
     return true;
 }();
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+// A label's text; nothing for any other node.
+void setLabel(const std::shared_ptr<platform::Node>& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
 }
 
-void show(const std::shared_ptr<platform::Node>& node, bool shown) {
+void setShown(const std::shared_ptr<platform::Node>& node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
@@ -64,25 +64,15 @@ std::string number(double value) { return lazy::intToString(value); }
 
 }  // namespace
 
-std::shared_ptr<LeaguePointRaceView> LeaguePointRaceView::create() {
-    auto view = std::make_shared<LeaguePointRaceView>();
-    view->init();
-    return view;
-}
-
 LeaguePointRaceView::LeaguePointRaceView() { setName(VIEW); }
 LeaguePointRaceView::~LeaguePointRaceView() = default;
 
 void LeaguePointRaceView::onExit() {
     _timer = platform::Registration();
-    if (!_leavingByBack && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
-std::shared_ptr<platform::Node> LeaguePointRaceView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
+Json LeaguePointRaceView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
 
 std::shared_ptr<platform::Node> LeaguePointRaceView::cardPart(const char* name, int place) const {
     return part((std::string(name) + std::to_string(place)).c_str());
@@ -102,27 +92,24 @@ int64_t LeaguePointRaceView::winPoints(double power) {
 }
 
 void LeaguePointRaceView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    setText(part("lblTitle"), texts::get(kTextTitle));
-    setText(part("lblCountdownCap"), texts::get(kTextCountdown));
-    setText(part("lblScoreCap"), texts::get(kTextScore));
-    setText(part("lblRankCap"), texts::get(kTextRank));
-    setText(part("lblMedalCap"), texts::get(kTextMedals));
+    if (!hasLayout()) return;
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblCountdownCap", texts::get(kTextCountdown));
+    setText("lblScoreCap", texts::get(kTextScore));
+    setText("lblRankCap", texts::get(kTextRank));
+    setText("lblMedalCap", texts::get(kTextMedals));
     for (int place = 1; place <= kCards; ++place) {
-        setText(cardPart("lblPointsCap", place), texts::get(kTextPoints));
-        setText(cardPart("lblPowerCap", place), texts::get(kTextPower));
+        setLabel(cardPart("lblPointsCap", place), texts::get(kTextPoints));
+        setLabel(cardPart("lblPowerCap", place), texts::get(kTextPower));
         if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(cardPart("btnFight", place)))
             button->addClickEventListener(whileAlive([this, place](platform::ui::Widget*) { onFight(place); }));
     }
     auto wire = [this](const char* name, auto action) {
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto button = part<platform::ui::Button>(name))
             button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
     };
     wire("btnBack", [](LeaguePointRaceView& v) {
-        v._leavingByBack = true;
+        v.leaveByReturn();
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "LeagueView"}});
     });
     wire("btnHelp", [](LeaguePointRaceView&) {
@@ -152,13 +139,13 @@ void LeaguePointRaceView::fetch() {
 }
 
 void LeaguePointRaceView::onDataRsp() {
-    if (!g_leagueManager || !_root) return;
+    if (!g_leagueManager || !root()) return;
     _time = g_leagueManager->getPointRaceTime();
     const bool racing = JsonField::wholeOr(g_leagueManager->getScoreDB(), "state", 0) == 1;
-    show(part("pnlCards"), racing);
-    show(part("pnlFoot"), racing);
-    show(part("pnlCountdown"), racing);
-    show(part("pnlHistory"), !racing);
+    show("pnlCards", racing);
+    show("pnlFoot", racing);
+    show("pnlCountdown", racing);
+    show("pnlHistory", !racing);
     if (racing) drawCards();
     drawCounts();
     drawHistory();
@@ -166,7 +153,7 @@ void LeaguePointRaceView::onDataRsp() {
     if (auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr)
         for (const auto& child : tips->getChildren())
             if (auto* panel = c_Base::viewOf<LeagueRew>(child.get())) panel->updateListView();
-    setText(part("lblCountdown"), LeagueManager::getTimeStr(_time));
+    setText("lblCountdown", LeagueManager::getTimeStr(_time));
     _timer = platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1);
 }
 
@@ -185,23 +172,23 @@ void LeaguePointRaceView::drawCards() {
     for (int place = 1; place <= kCards; ++place) {
         auto card = cardPart("pnlCard", place);
         const Json* entry = opponent(place);
-        show(card, entry != nullptr);
+        setShown(card, entry != nullptr);
         if (!entry || !card) continue;
         const Json& info = (*entry)["roleInfo"];
         const bool beaten = JsonField::wholeOr(*entry, "state", 0) == 1;
         const double power = JsonField::numberOr(info, "power", 0);
-        setText(cardPart("lblServer", place), LeagueManager::getServerNameById(info.value("server", Json())));
-        setText(cardPart("lblName", place), JsonField::textOr(info, "name", ""));
-        setText(cardPart("lblPower", place), number(power));
-        setText(cardPart("lblPoints", place), number(double(winPoints(power))));
+        setLabel(cardPart("lblServer", place), LeagueManager::getServerNameById(info.value("server", Json())));
+        setLabel(cardPart("lblName", place), JsonField::textOr(info, "name", ""));
+        setLabel(cardPart("lblPower", place), number(power));
+        setLabel(cardPart("lblPoints", place), number(double(winPoints(power))));
         if (auto portrait = std::dynamic_pointer_cast<platform::ui::ImageView>(cardPart("imgPortrait", place))) {
             const auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", info.value("petID", Json())) : std::nullopt;
             if (pet) portrait->loadTexture("pet/comCard/" + JsonField::textOr(*pet, "code1", "") + "_c.png");
             portrait->setScale(kPortraitScale);
             portrait->setProgram(beaten ? platform::Program::Grey : platform::Program::Normal);
         }
-        show(cardPart("imgBeaten", place), beaten);
-        for (const char* name : {"lblPoints", "lblPointsCap", "imgPointsIcon"}) show(cardPart(name, place), !beaten);
+        setShown(cardPart("imgBeaten", place), beaten);
+        for (const char* name : {"lblPoints", "lblPointsCap", "imgPointsIcon"}) setShown(cardPart(name, place), !beaten);
         if (appearing && !beaten) {
             card->setVisible(false);
             if (auto effect = getAnim("scene", kCardEffect)) {
@@ -236,20 +223,20 @@ int LeaguePointRaceView::cardEffects() const {
 
 void LeaguePointRaceView::drawCounts() {
     if (!g_leagueManager) return;
-    setText(part("lblScore"), number(double(g_leagueManager->infoValue("Score"))));
-    setText(part("lblRank"), g_leagueManager->getRankStr());
-    setText(part("lblMedal"), number(double(g_selfModel ? g_selfModel->getMedal() : 0)));
-    setText(part("lblChallenges"), texts::get(kTextChallenges, g_leagueManager->infoValue("ChallengeNum")));
+    setText("lblScore", number(double(g_leagueManager->infoValue("Score"))));
+    setText("lblRank", g_leagueManager->getRankStr());
+    setText("lblMedal", number(double(g_selfModel ? g_selfModel->getMedal() : 0)));
+    setText("lblChallenges", texts::get(kTextChallenges, g_leagueManager->infoValue("ChallengeNum")));
     const int64_t free = g_leagueManager->infoValue("RefreshNum");
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnRefresh"));
+    auto button = part<platform::ui::Button>("btnRefresh");
     if (free > 0) {
-        setText(part("lblRefresh"), texts::get(kTextFreeRefresh, free));
+        setText("lblRefresh", texts::get(kTextFreeRefresh, free));
         if (button) button->setTitleText(texts::get(kTextRefresh));
     } else {
-        setText(part("lblRefresh"), number(controlNumber("league_refreshe_cost", 0)));
+        setText("lblRefresh", number(controlNumber("league_refreshe_cost", 0)));
         if (button) button->setTitleText(texts::get(kTextPaidRefresh));
     }
-    show(part("imgRefreshCost"), free <= 0);
+    show("imgRefreshCost", free <= 0);
 }
 
 void LeaguePointRaceView::drawHistory() {
@@ -258,16 +245,16 @@ void LeaguePointRaceView::drawHistory() {
     for (int place = 1; place <= 3; ++place) {
         const Json* leader = leaders ? JsonField::find(*leaders, std::to_string(place)) : nullptr;
         const bool present = leader && leader->is_object();
-        show(cardPart("lblLeader", place), present);
-        show(cardPart("lblLeaderServer", place), present);
+        setShown(cardPart("lblLeader", place), present);
+        setShown(cardPart("lblLeaderServer", place), present);
         if (!present) continue;
-        setText(cardPart("lblLeader", place), JsonField::textOr(*leader, "name", ""));
-        setText(cardPart("lblLeaderServer", place), LeagueManager::getServerNameById(leader->value("server", Json())));
+        setLabel(cardPart("lblLeader", place), JsonField::textOr(*leader, "name", ""));
+        setLabel(cardPart("lblLeaderServer", place), LeagueManager::getServerNameById(leader->value("server", Json())));
     }
     const int64_t rank = g_leagueManager->infoValue("MyRank");
-    show(part("lblOwnPlace"), rank > 0);
+    show("lblOwnPlace", rank > 0);
     if (rank > 0)
-        setText(part("lblOwnPlace"), texts::get(kTextLastRace) + LeagueManager::campName(g_leagueManager->getCampID()) +
+        setText("lblOwnPlace", texts::get(kTextLastRace) + LeagueManager::campName(g_leagueManager->getCampID()) +
                                          texts::get(kTextPlaced) + std::to_string(rank) + texts::get(kTextPlaceEnd));
 }
 
@@ -278,7 +265,7 @@ void LeaguePointRaceView::setRedPoint() {
         shown = g_leagueManager->hasAward();
         onDataRsp();
     }
-    show(red, shown);
+    setShown(red, shown);
 }
 
 void LeaguePointRaceView::tick() {
@@ -293,7 +280,7 @@ void LeaguePointRaceView::tick() {
         if (_time == 0) {
             fetch();
         } else {
-            setText(part("lblCountdown"), LeagueManager::getTimeStr(_time));
+            setText("lblCountdown", LeagueManager::getTimeStr(_time));
         }
     }
     setRedPoint();

@@ -15,9 +15,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class LeaguePointRaceView : public platform::ScopedNode<platform::Node> {
+class LeaguePointRaceView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "league";
     static constexpr const char* VIEW = "LeaguePointRaceView";
@@ -34,11 +34,11 @@ public:
     static constexpr float kPortraitScale = 0.5f;
     static constexpr const char* kBuyTip = "BuyLeagueChallengeTip";
 
-    static std::shared_ptr<LeaguePointRaceView> create();
     LeaguePointRaceView();
     ~LeaguePointRaceView() override;
     const char* kind() const override { return VIEW; }
     void onExit() override;
+    platform::Json wayBackRecord() const override;
     // The city hands the view's data over; these views take none.
     void receive(const platform::Json&) {}
 
@@ -67,18 +67,15 @@ public:
     // "LeagueBuychallengeNum" with `num`.
     void buy(int64_t num);
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     std::shared_ptr<platform::Node> cardPart(const char* name, int place) const;
     int64_t countdown() const { return _time; }
     // The effects playing over cards that are about to appear.
     int cardEffects() const;
 
 private:
-    void init();
+    void init() override;
     const platform::Json* opponent(int place) const;
 
-    std::shared_ptr<platform::Node> _root;
     platform::Registration _timer;
     int64_t _time = 0;
-    bool _leavingByBack = false;
 };

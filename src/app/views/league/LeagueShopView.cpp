@@ -19,7 +19,6 @@
 #include "managers/TipManager.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -36,9 +35,6 @@ const bool registered = [] {
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 
 int64_t held(int64_t typeID) {
     const auto item = g_itemManager ? g_itemManager->getItem(typeID) : nullptr;
@@ -58,13 +54,11 @@ std::shared_ptr<LeagueShopView> LeagueShopView::create() {
     options.btnPos = platform::Vec2(10, 698);
     options.frameSize = platform::Size(640, 670 + subHeight());
     options.framePos = platform::Vec2(0, kFrameBottom);
-    auto view = std::make_shared<LeagueShopView>(labels, options);
-    view->init();
-    return view;
+    return platform::ui::create<LeagueShopView>(labels, options);
 }
 
 LeagueShopView::LeagueShopView(const std::vector<std::string>& labels, Options options)
-    : ScopedNode(labels, options) {
+    : Screen(labels, options) {
     setName(VIEW);
 }
 
@@ -73,11 +67,7 @@ LeagueShopView::~LeagueShopView() = default;
 void LeagueShopView::onExit() {
     if (!(_top && _top->returnTag()) && g_sceneManager)
         g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
-}
-
-std::shared_ptr<platform::Node> LeagueShopView::infoPart(const char* name) const {
-    return _info ? _info->findByName(name) : nullptr;
+    Screen::onExit();
 }
 
 void LeagueShopView::init() {
@@ -85,12 +75,12 @@ void LeagueShopView::init() {
     _top = ArenaShopTop::create(Json{{"type", kShopType}, {"num", g_selfModel ? g_selfModel->getMedal() : 0}});
     _top->setPosition(platform::Vec2(0, kTopY));
     addChild(_top, kFrameZ + 1);
-    _info = platform::ui::LayoutReader::load(kInfoLayout);
-    if (_info) {
-        _info->setPosition(platform::Vec2(0, kInfoY));
-        addChild(_info, kFrameZ + 1);
-        setText(infoPart("lblSpiritCap"), texts::get(kTextSpirit));
-        setText(infoPart("lblGearCap"), texts::get(kTextGear));
+    // The essences held, over the frame above the list.
+    if (loadLayout(kInfoLayout, false)) {
+        root()->setPosition(platform::Vec2(0, kInfoY));
+        root()->setLocalZOrder(kFrameZ + 1);
+        setText("lblSpiritCap", texts::get(kTextSpirit));
+        setText("lblGearCap", texts::get(kTextGear));
     }
     updateInfo();
     _list = platform::ui::ListView::create();
@@ -155,6 +145,6 @@ void LeagueShopView::buy(const Json& goods, int64_t count) {
 }
 
 void LeagueShopView::updateInfo() {
-    setText(infoPart("lblSpirit"), lazy::intToString(double(held(ITEM_ESSENCE_SPR))));
-    setText(infoPart("lblGear"), lazy::intToString(double(held(ITEM_ESSENCE_EQU))));
+    setText("lblSpirit", lazy::intToString(double(held(ITEM_ESSENCE_SPR))));
+    setText("lblGear", lazy::intToString(double(held(ITEM_ESSENCE_EQU))));
 }

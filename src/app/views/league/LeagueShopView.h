@@ -12,7 +12,7 @@
 
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class ArenaShopCell;
 class ArenaShopTop;
@@ -21,7 +21,7 @@ namespace platform::ui {
 class ListView;
 }
 
-class LeagueShopView : public platform::ScopedNode<BaseListView> {
+class LeagueShopView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "league";
     static constexpr const char* VIEW = "LeagueShopView";
@@ -51,13 +51,11 @@ public:
     const std::shared_ptr<ArenaShopTop>& top() const { return _top; }
     const std::vector<std::shared_ptr<ArenaShopCell>>& cells() const { return _cells; }
     const std::shared_ptr<platform::ui::ListView>& list() const { return _list; }
-    std::shared_ptr<platform::Node> infoPart(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
     std::shared_ptr<ArenaShopTop> _top;
-    std::shared_ptr<platform::Node> _info;
     std::shared_ptr<platform::ui::ListView> _list;
     std::vector<std::shared_ptr<ArenaShopCell>> _cells;
     bool _shown = false;

@@ -18,7 +18,6 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -28,60 +27,39 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerView(LeagueView::FOLDER, LeagueView::VIEW, {[] { return LeagueView::create(); }, nullptr});
+    CityScene::registerView(LeagueView::FOLDER, LeagueView::VIEW, {[] { return platform::ui::create<LeagueView>(); }, nullptr});
     return true;
 }();
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
-void show(const std::shared_ptr<platform::Node>& node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 }  // namespace
-
-std::shared_ptr<LeagueView> LeagueView::create() {
-    auto view = std::make_shared<LeagueView>();
-    view->init();
-    return view;
-}
 
 LeagueView::LeagueView() { setName(VIEW); }
 LeagueView::~LeagueView() = default;
 
 void LeagueView::onExit() {
     _timer = platform::Registration();
-    if (!_leavingByBack && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
-std::shared_ptr<platform::Node> LeagueView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
+Json LeagueView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
 
 void LeagueView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    setText(part("lblTitle"), texts::get(kTextTitle));
-    setText(part("lblMedalCap"), texts::get(kTextMedals));
-    setText(part("lblEntry"), texts::get(kTextEntry));
-    setText(part("lblCountdownCap"), texts::get(kTextCountdown));
-    if (auto second = std::dynamic_pointer_cast<platform::ui::Button>(part("btnSecond"))) {
+    if (!hasLayout()) return;
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblMedalCap", texts::get(kTextMedals));
+    setText("lblEntry", texts::get(kTextEntry));
+    setText("lblCountdownCap", texts::get(kTextCountdown));
+    if (auto second = part<platform::ui::Button>("btnSecond")) {
         second->setTitleText(texts::get(kTextSoon));
         second->setEnabled(false);
         second->setVisible(false);
     }
     auto wire = [this](const char* name, auto action) {
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto button = part<platform::ui::Button>(name))
             button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
     };
     wire("btnBack", [](LeagueView& v) {
-        v._leavingByBack = true;
+        v.leaveByReturn();
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", "risk"}, {"view", "RiskView"}});
     });
     wire("btnHelp", [](LeagueView&) {
@@ -104,19 +82,19 @@ void LeagueView::fetch() {
 }
 
 void LeagueView::onDataRsp() {
-    if (!g_leagueManager || !_root) return;
-    setText(part("lblMedal"), lazy::intToString(double(g_selfModel ? g_selfModel->getMedal() : 0)));
+    if (!g_leagueManager || !root()) return;
+    setText("lblMedal", lazy::intToString(double(g_selfModel ? g_selfModel->getMedal() : 0)));
     _time = g_leagueManager->getPointRaceTime();
     const int64_t state = JsonField::wholeOr(g_leagueManager->getScoreDB(), "state", 0);
     if (auto old = part(kEffectName)) old->removeFromParent();
-    auto entry = std::dynamic_pointer_cast<platform::ui::Button>(part("btnEntry"));
+    auto entry = part<platform::ui::Button>("btnEntry");
     if (entry) {
         entry->setTitleText(texts::get(state == 1 ? kTextEnter : state == 2 ? kTextResults : kTextSoon));
         entry->setEnabled(state == 1 || state == 2);
         entry->setBright(state == 1 || state == 2);
     }
-    show(part("pnlCountdown"), state == 1);
-    auto flag = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgFlag"));
+    show("pnlCountdown", state == 1);
+    auto flag = part<platform::ui::ImageView>("imgFlag");
     if (flag) {
         flag->setVisible(state != 1);
         flag->loadTexture(state == 2 ? kOverFlag : kClosedFlag);
@@ -128,7 +106,7 @@ void LeagueView::onDataRsp() {
             effect->setPosition(entry->getPosition());
             if (auto parent = entry->getParent()) parent->addChild(effect, entry->getLocalZOrder() + 1);
         }
-    setText(part("lblCountdown"), LeagueManager::getTimeStr(_time));
+    setText("lblCountdown", LeagueManager::getTimeStr(_time));
     _timer = platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1);
 }
 
@@ -145,7 +123,7 @@ void LeagueView::tick() {
             fetch();
             return;
         }
-        setText(part("lblCountdown"), LeagueManager::getTimeStr(_time));
+        setText("lblCountdown", LeagueManager::getTimeStr(_time));
     }
 }
 

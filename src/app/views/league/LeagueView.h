@@ -12,9 +12,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class LeagueView : public platform::ScopedNode<platform::Node> {
+class LeagueView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "league";
     static constexpr const char* VIEW = "LeagueView";
@@ -29,11 +29,11 @@ public:
     static constexpr float kEffectScale = 0.8f;
     static constexpr const char* kEffectName = "entryEffect";
 
-    static std::shared_ptr<LeagueView> create();
     LeagueView();
     ~LeagueView() override;
     const char* kind() const override { return VIEW; }
     void onExit() override;
+    platform::Json wayBackRecord() const override;
     // The city hands the view's data over; these views take none.
     void receive(const platform::Json&) {}
 
@@ -45,14 +45,11 @@ public:
     void onEntry();
     void tick();
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     int64_t countdown() const { return _time; }
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     platform::Registration _timer;
     int64_t _time = 0;
-    bool _leavingByBack = false;
 };

@@ -12,19 +12,12 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
 using platform::ui::Widget;
-
-std::shared_ptr<RiskCell> RiskCell::create(int64_t sysID, Click click, bool redPoint) {
-    auto cell = std::make_shared<RiskCell>(sysID, std::move(click), redPoint);
-    cell->init();
-    return cell;
-}
 
 RiskCell::RiskCell(int64_t sysID, Click click, bool redPoint)
     : _sysID(sysID), _click(std::move(click)), _redPoint(redPoint) {
@@ -33,27 +26,20 @@ RiskCell::RiskCell(int64_t sysID, Click click, bool redPoint)
 
 RiskCell::~RiskCell() = default;
 
-std::shared_ptr<platform::Node> RiskCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 bool RiskCell::hasRedPoint() const {
     auto point = part("imgRedPoint");
     return point && point->isVisible();
 }
 
 void RiskCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+    if (!hasLayout()) return;
     auto record = g_systemModelManager ? g_systemModelManager->getSystemByID(_sysID) : std::nullopt;
     const Json info = record.value_or(Json::object());
     _teamLv = JsonField::wholeOr(info, "teamLv", 0);
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
     _levelLimited = level < _teamLv;
 
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPic"));
+    auto picture = part<platform::ui::ImageView>("imgPic");
     if (picture) {
         const std::string bg = JsonField::textOr(info, "cellBg", "");
         if (!bg.empty()) picture->loadTexture(bg);
@@ -61,20 +47,20 @@ void RiskCell::init() {
         picture->setSwallowTouches(false);
     }
     // The system's name over its picture.
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         const Json* id = JsonField::find(info, "name");
         const auto textID = id ? JsonField::whole(*id) : std::nullopt;
         name->setString(textID ? texts::get(*textID) : JsonField::textOr(info, "name", ""));
     }
     auto dark = part("imgDrak");
-    auto limit = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLvLimit"));
+    auto limit = part<platform::ui::Text>("lblLvLimit");
     if (dark) dark->setVisible(_levelLimited);
     if (limit) {
         limit->setVisible(_levelLimited);
         if (_levelLimited) limit->setString(texts::get(kTextLevelLimit, _teamLv));
     }
     if (_levelLimited && picture) picture->setProgram(platform::Program::Grey, true);
-    if (auto point = part("imgRedPoint")) point->setVisible(_redPoint);
+    show("imgRedPoint", _redPoint);
 
     if (!picture) return;
     picture->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
@@ -137,5 +123,5 @@ void RiskCell::onEnter() {
 
 void RiskCell::onExit() {
     if (g_guideManager) g_guideManager->unregister(guideName());
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -7,14 +7,14 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class ImageView;
 class Text;
 }  // namespace platform::ui
 
-class RiskCell : public platform::ScopedNode<platform::Node> {
+class RiskCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/risk/riskCell.json";
     static constexpr float kPressedScale = 0.95f, kScrollSlop = 5;
@@ -22,7 +22,6 @@ public:
     static constexpr int64_t kLeague = 3700, kMineBase = 4000;
 
     using Click = std::function<void(int64_t sysID)>;
-    static std::shared_ptr<RiskCell> create(int64_t sysID, Click click, bool redPoint);
     RiskCell(int64_t sysID, Click click, bool redPoint);
     ~RiskCell() override;
     const char* kind() const override { return "RiskCell"; }
@@ -33,12 +32,11 @@ public:
     int64_t sysID() const { return _sysID; }
     bool isLevelLimited() const { return _levelLimited; }
     bool hasRedPoint() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // What a tap does: the level limit, the league's closed text, or the system's view.
     void onClick();
 
 private:
-    void init();
+    void init() override;
     std::string guideName() const;
 
     int64_t _sysID;
@@ -47,5 +45,4 @@ private:
     bool _levelLimited = false;
     int64_t _teamLv = 0;
     float _pressY = 0;
-    std::shared_ptr<platform::Node> _root;
 };

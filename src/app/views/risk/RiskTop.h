@@ -6,18 +6,17 @@
 
 #include "managers/RiskManager.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class ListView;
 }  // namespace platform::ui
 
-class RiskTop : public platform::ScopedNode<platform::Node> {
+class RiskTop : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/risk/riskTop.json";
+    static constexpr const char* kStripLayout = "ccs/risk/riskTop.json";
     static constexpr float kBottomGap = 190;
 
-    static std::shared_ptr<RiskTop> create();
     RiskTop();
     const char* kind() const override { return "RiskTop"; }
 
@@ -28,5 +27,7 @@ public:
     const std::shared_ptr<platform::ui::ListView>& getListView() const { return _list; }
 
 private:
+    void init() override;
+
     std::shared_ptr<platform::ui::ListView> _list;
 };

@@ -25,19 +25,13 @@ using platform::Json;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerView(RiskView::FOLDER, RiskView::VIEW, {[] { return RiskView::create(); }, nullptr});
+    CityScene::registerView(RiskView::FOLDER, RiskView::VIEW, {[] { return platform::ui::create<RiskView>(); }, nullptr});
     return true;
 }();
 
 float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 
 }  // namespace
-
-std::shared_ptr<RiskView> RiskView::create() {
-    auto view = std::make_shared<RiskView>();
-    view->init();
-    return view;
-}
 
 RiskView::RiskView() { setName(VIEW); }
 RiskView::~RiskView() = default;
@@ -79,7 +73,7 @@ void RiskView::init() {
     addChild(_list);
 
     for (size_t i = 0; i < ids.size(); ++i) {
-        auto cell = RiskCell::create(ids[i], nullptr, cellRedPoint(ids[i]));
+        auto cell = platform::ui::create<RiskCell>(ids[i], nullptr, cellRedPoint(ids[i]));
         const platform::Vec2 place(0, inner - static_cast<float>(i + 1) * kCellHeight);
         const float place1 = static_cast<float>(i + 1);
         cell->setPosition(platform::Vec2(place.x - (256 + 128 * place1), place.y));
@@ -111,13 +105,14 @@ void RiskView::onEnter() {
 void RiskView::onExit() {
     if (g_guideManager) g_guideManager->unregister(kGuideList);
     if (g_arenaManager) g_arenaManager->clear();
-    if (g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
+
+Json RiskView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
 
 void RiskView::addTopNode(const std::vector<RiskManager::TipIcon>& tips) {
     if (!_top) {
-        _top = RiskTop::create();
+        _top = platform::ui::create<RiskTop>();
         addChild(_top, 1);
     }
     const size_t before = _top->getItemsCount();

@@ -11,7 +11,7 @@
 
 #include "managers/RiskManager.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class RiskCell;
 class RiskTop;
@@ -20,7 +20,7 @@ namespace platform::ui {
 class ScrollView;
 }  // namespace platform::ui
 
-class RiskView : public platform::ScopedNode<platform::Node> {
+class RiskView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "risk";
     static constexpr const char* VIEW = "RiskView";
@@ -29,13 +29,13 @@ public:
     static constexpr float kCellHeight = 160, kFooterHeight = 100, kListWidth = 640, kListHeight = 834;
     static constexpr float kTimerSeconds = 10;
 
-    static std::shared_ptr<RiskView> create();
     RiskView();
     ~RiskView() override;
     const char* kind() const override { return "RiskView"; }
 
     void onEnter() override;
     void onExit() override;
+    platform::Json wayBackRecord() const override;
 
     // Whether the cell of that system shows a red point, by the counters read now.
     static bool cellRedPoint(int64_t sysID);
@@ -48,7 +48,7 @@ public:
     const std::shared_ptr<RiskTop>& topNode() const { return _top; }
 
 private:
-    void init();
+    void init() override;
 
     std::shared_ptr<platform::ui::ScrollView> _list;
     std::vector<std::shared_ptr<RiskCell>> _cells;

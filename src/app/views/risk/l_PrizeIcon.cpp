@@ -10,40 +10,26 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::ui::Widget;
 
-std::shared_ptr<l_PrizeIcon> l_PrizeIcon::create(const RiskManager::TipIcon& tip) {
-    auto icon = std::make_shared<l_PrizeIcon>(tip);
-    icon->init();
-    return icon;
-}
-
 l_PrizeIcon::l_PrizeIcon(RiskManager::TipIcon tip) : _tip(std::move(tip)) { setName("l_PrizeIcon"); }
 
-std::shared_ptr<platform::Node> l_PrizeIcon::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void l_PrizeIcon::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon"));
+    if (!hasLayout()) return;
+    auto icon = part<platform::ui::ImageView>("imgIcon");
     std::string picture = _tip.icon;
     if (picture.empty() && g_systemModelManager)
         if (auto record = g_systemModelManager->getSystemByID(_tip.sysID))
             picture = platform::JsonField::textOr(*record, "icon", "");
     if (icon && !picture.empty()) icon->loadTexture(picture);
-    if (auto tag = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgTag"))) {
+    if (auto tag = part<platform::ui::ImageView>("imgTag")) {
         tag->setVisible(!_tip.tag.empty());
         if (!_tip.tag.empty()) tag->loadTexture(_tip.tag);
     }
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDesc"))) name->setString(_tip.name);
+    if (auto name = part<platform::ui::Text>("lblDesc")) name->setString(_tip.name);
     if (!icon) return;
     icon->setTouchEnabled(true);
     icon->setSwallowTouches(false);

@@ -8,27 +8,24 @@
 
 #include "managers/RiskManager.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class l_PrizeIcon : public platform::ScopedNode<platform::ui::Layout> {
+class l_PrizeIcon : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/risk/l_PrizeIcon.json";
     static constexpr float kPressedScale = 1.1f, kMoveLimit = 6, kLetterSpacing = -2.5f;
     static constexpr int kTextClosed = 200045;
 
-    static std::shared_ptr<l_PrizeIcon> create(const RiskManager::TipIcon& tip);
     explicit l_PrizeIcon(RiskManager::TipIcon tip);
     const char* kind() const override { return "l_PrizeIcon"; }
 
     void setClick(std::function<void()> click) { _click = std::move(click); }
     void onClick();
     const RiskManager::TipIcon& tip() const { return _tip; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
     RiskManager::TipIcon _tip;
     std::function<void()> _click;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class TempleAction : public platform::ScopedNode<platform::Node> {
+class TempleAction : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr int kShake = 1, kSwipe = 2;
 

@@ -9,9 +9,9 @@
 
 #include "app/views/temple/TempleSwipeCounter.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class TempleActionMove : public platform::ScopedNode<platform::Node> {
+class TempleActionMove : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kPicture = "ui/public/public_499.png";
     static constexpr const char* kDot = "ui/temple/temple_dot.png";

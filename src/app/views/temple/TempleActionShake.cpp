@@ -36,5 +36,5 @@ void TempleActionShake::onEnter() {
 
 void TempleActionShake::onExit() {
     _sensor.reset();
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -7,9 +7,9 @@
 
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class TempleActionShake : public platform::ScopedNode<platform::Node> {
+class TempleActionShake : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kPicture = "ui/public/public_500.png";
     static constexpr double kStrong = 1;

@@ -8,20 +8,21 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class TempleManager;
 
-class TempleAward : public platform::ScopedNode<platform::Node> {
+class TempleAward : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/templeAward.json";
+    static constexpr const char* kUnsizedLayout = "ccs/templeAward.json";
 
     TempleAward(const platform::Json& reply, const TempleManager& temple);
     ~TempleAward() override;
     const char* kind() const override { return "TempleAward"; }
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
-
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    platform::Json _reply;
+    const TempleManager* _temple;
 };

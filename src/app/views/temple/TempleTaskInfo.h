@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class TempleView;
 
-class TempleTaskInfo : public platform::ScopedNode<platform::Node> {
+class TempleTaskInfo : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/templeTaskLayer.json";
+    static constexpr const char* kUnsizedLayout = "ccs/templeTaskLayer.json";
     static constexpr float kExplainGap = 3;
     static constexpr int kTextHelp = 199813;
 
@@ -20,12 +20,12 @@ public:
     ~TempleTaskInfo() override;
     const char* kind() const override { return "TempleTaskInfo"; }
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The help button: the action of the task's type, then the panel closes.
     void onHelp();
 
 private:
+    void init() override;
+
     TempleView* _view;
     int _taskType = 0;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -13,22 +13,14 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-namespace {
+TempleView::TempleView(std::shared_ptr<TempleManager> temple) : _temple(std::move(temple)) { setName("TempleView"); }
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& value) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(value);
-}
-
-}  // namespace
-
-TempleView::TempleView(std::shared_ptr<TempleManager> temple) : _temple(std::move(temple)) {
-    setName("TempleView");
+void TempleView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     auto background = platform::Sprite::create(kBackground);
@@ -36,12 +28,12 @@ TempleView::TempleView(std::shared_ptr<TempleManager> temple) : _temple(std::mov
     if (const platform::Size size = background->getContentSize(); size.width > 0 && size.height > 0)
         background->setScale(std::max(screen.width / size.width, screen.height / size.height));
     addChild(background);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPositionY((screen.height - _root->getContentSize().height) / 2);
-    addChild(_root, 1);
+    // The layout over the background, in the middle of the screen's height.
+    if (!loadLayout(kUnsizedLayout, false)) return;
+    root()->setLocalZOrder(1);
+    root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
     for (const auto& [name, title] : {std::pair{"Button_task", kTextTask}, std::pair{"Button_people", kTextBelievers}})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             button->setTitleText(texts::get(title));
             button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { openTaskInfo(); }));
         }
@@ -50,23 +42,19 @@ TempleView::TempleView(std::shared_ptr<TempleManager> temple) : _temple(std::mov
 
 TempleView::~TempleView() = default;
 
-std::shared_ptr<platform::Node> TempleView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void TempleView::refresh() {
     if (!_temple) return;
     const auto level = _temple->getConfigDataByTempleLv(_temple->getTempleLevel());
-    setText(part("templeLv"), std::to_string(_temple->getTempleLevel()));
-    setText(part("templeRank"), std::to_string(_temple->getTempleRank()));
-    setText(part("peopleCount"), std::to_string(_temple->getBeliever()) + "/" +
+    setText("templeLv", std::to_string(_temple->getTempleLevel()));
+    setText("templeRank", std::to_string(_temple->getTempleRank()));
+    setText("peopleCount", std::to_string(_temple->getBeliever()) + "/" +
                                      std::to_string(level ? JsonField::wholeOr(*level, "exp", 0) : 0));
-    setText(part("templeName"), level ? JsonField::textOr(*level, "name", "") : std::string());
+    setText("templeName", level ? JsonField::textOr(*level, "name", "") : std::string());
 }
 
 void TempleView::openTaskInfo() {
     if (getChildByName("TempleTaskInfo")) return;
-    addChild(std::make_shared<TempleTaskInfo>(*this), 5);
+    addChild(platform::ui::create<TempleTaskInfo>(*this), 5);
 }
 
 void TempleView::startAction(int taskType) {
@@ -83,6 +71,6 @@ void TempleView::submitMission() {
 void TempleView::showAward(const Json& reply) {
     if (!_temple) return;
     if (auto old = getChildByName("TempleAward")) old->removeFromParent();
-    addChild(std::make_shared<TempleAward>(reply, *_temple), 20);
+    addChild(platform::ui::create<TempleAward>(reply, *_temple), 20);
     refresh();
 }

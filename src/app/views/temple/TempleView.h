@@ -10,13 +10,13 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class TempleManager;
 
-class TempleView : public platform::ScopedNode<platform::Node> {
+class TempleView : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/templeLayer.json";
+    static constexpr const char* kUnsizedLayout = "ccs/templeLayer.json";
     static constexpr const char* kBackground = "ui/temple/temple_003.png";
     static constexpr int kTextTask = 199811, kTextBelievers = 199812;
 
@@ -32,10 +32,10 @@ public:
     void submitMission();
     void showAward(const platform::Json& reply);
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<TempleManager>& temple() const { return _temple; }
 
 private:
+    void init() override;
+
     std::shared_ptr<TempleManager> _temple;
-    std::shared_ptr<platform::Node> _root;
 };

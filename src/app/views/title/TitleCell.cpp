@@ -23,7 +23,6 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
@@ -83,25 +82,24 @@ std::string TitleCell::outputStr(int64_t type, double value) {
 
 TitleCell::TitleCell(const Json& row) : _row(std::make_unique<Json>(row)) {
     setName("title" + std::to_string(titleId()));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto way = text("lblWay")) way->setString(texts::name(row.value("obtainWayDesc", Json())));
+}
+
+void TitleCell::init() {
+    if (!hasLayout()) return;
+    const Json& row = *_row;
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
+    setText("lblWay", texts::name(row.value("obtainWayDesc", Json())));
     if (auto name = text("lblName")) name->setString(texts::name(row.value("name", Json())));
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgTitle")))
+    if (auto image = part<platform::ui::ImageView>("imgTitle"))
         image->loadTexture("ui/title/" + JsonField::textOr(row, "code", "") + ".png");
     for (int i = 1; i <= 2; ++i)
         if (auto line = text(i == 1 ? "lblAttr1" : "lblAttr2")) {
             const std::string n = std::to_string(i);
             line->setString(outputStr(JsonField::wholeOr(row, "effectType" + n, 0), JsonField::numberOr(row, "effectValue" + n, 0)));
         }
-    if (auto action = std::dynamic_pointer_cast<platform::ui::Button>(part("btnAction")))
-        action->addClickEventListener(whileAlive([this](platform::ui::Widget*) { btnClick(); }));
-    if (auto get = std::dynamic_pointer_cast<platform::ui::Button>(part("btnGet")))
-        get->addClickEventListener(whileAlive([this](platform::ui::Widget*) { getClick(); }));
-    if (auto panel = std::dynamic_pointer_cast<platform::ui::Widget>(part("panelTouch"))) {
+    onClick("btnAction", [this] { btnClick(); });
+    onClick("btnGet", [this] { getClick(); });
+    if (auto panel = part<platform::ui::Widget>("panelTouch")) {
         panel->setTouchEnabled(true);
         panel->setSwallowTouches(false);
         panel->addTouchEventListener(whileAlive([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
@@ -116,12 +114,8 @@ TitleCell::~TitleCell() = default;
 
 int64_t TitleCell::titleId() const { return JsonField::wholeOr(*_row, "id", 0); }
 
-std::shared_ptr<platform::Node> TitleCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void TitleCell::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_gameContext) keep(g_gameContext->addEvt(TITLE_MSG::USE_TITLE, whileAlive([this](Json&) { setInfo(); })));
     keep(platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1.0f));
 }
@@ -130,17 +124,17 @@ void TitleCell::setInfo() {
     const auto record = g_titleManager ? g_titleManager->getTitleSvrInfoById(titleId()) : std::nullopt;
     const int64_t group = JsonField::wholeOr(*_row, "group", 0);
     _look = lookOf(record, group, itemInBag(titleId()));
-    if (auto badge = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBadge"))) {
+    if (auto badge = part<platform::ui::ImageView>("imgBadge")) {
         badge->setVisible(_look.badge != Badge::Hidden);
         if (_look.badge == Badge::Worn) badge->loadTexture(kWornBadge);
         if (_look.badge == Badge::Owned) badge->loadTexture(kOwnedBadge);
     }
-    if (auto time = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTime"))) {
+    if (auto time = part<platform::ui::Text>("lblTime")) {
         time->setVisible(_look.time != Time::Hidden);
         if (_look.time == Time::Permanent) time->setString(texts::get(kTextPermanent));
         if (_look.time == Time::Days && record) time->setString(texts::get(kTextDays, remainingDays(*record, now())));
     }
-    if (auto action = std::dynamic_pointer_cast<platform::ui::Button>(part("btnAction"))) {
+    if (auto action = part<platform::ui::Button>("btnAction")) {
         action->setVisible(_look.action != Action::None);
         const bool wear = _look.action == Action::Wear;
         action->loadTextureNormal(wear ? "ui/public/public_157_up.png" : "ui/public/public_159_up.png");
@@ -154,12 +148,12 @@ void TitleCell::setInfo() {
 }
 
 void TitleCell::fitWay() {
-    auto way = std::dynamic_pointer_cast<platform::ui::Text>(part("lblWay"));
+    auto way = part<platform::ui::Text>("lblWay");
     if (!way) return;
     way->setScale(1);
     // The line runs to the days label on its right, when one is written, else to the edge.
     float right = getContentSize().width - kEdgeMargin;
-    if (auto time = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTime"));
+    if (auto time = part<platform::ui::Text>("lblTime");
         time && time->isVisible() && !time->getString().empty())
         right = time->getPositionX() - time->getAnchorPoint().x * time->getContentSize().width * time->getScaleX() -
                 kWayGap;
@@ -171,8 +165,7 @@ void TitleCell::tick() {
     const auto record = g_titleManager ? g_titleManager->getTitleSvrInfoById(titleId()) : std::nullopt;
     if (!record && !_look.status.has_value()) return;
     if (record && JsonField::wholeOr(*record, "effect", 0) == 1)
-        if (auto time = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTime")))
-            time->setString(isPermanent(*record, JsonField::wholeOr(*_row, "group", 0))
+        setText("lblTime", isPermanent(*record, JsonField::wholeOr(*_row, "group", 0))
                                 ? texts::get(kTextPermanent)
                                 : texts::get(kTextDays, remainingDays(*record, now())));
     fitWay();

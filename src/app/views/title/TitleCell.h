@@ -12,9 +12,9 @@
 
 #include "app/components/BaseCell.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class TitleCell : public platform::ScopedNode<BaseCell> {
+class TitleCell : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/title/TitleCell.json";
     static constexpr const char* kWornBadge = "ui/title/Title_icon_010.png";
@@ -57,14 +57,13 @@ public:
     const Look& look() const { return _look; }
     int64_t titleId() const;
     const platform::Json& row() const { return *_row; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
     void tick();
     // Shrinks the how-earned line to the room left of the days label.
     void fitWay();
     void send(const std::string& key);
     std::unique_ptr<platform::Json> _row;
-    std::shared_ptr<platform::Node> _root;
     Look _look;
 };

@@ -7,9 +7,9 @@
 
 #include "app/components/BaseCell.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class TitleType : public platform::ScopedNode<BaseCell> {
+class TitleType : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/title/TitleType.json";
     static constexpr float kHeight = 65;
@@ -19,10 +19,11 @@ public:
     void setOpen(std::optional<bool> open);
     void tap();
     int tab() const { return _tab; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     int _tab;
     std::function<void(int)> _onTap;
-    std::shared_ptr<platform::Node> _root;
+    platform::Json _group;
 };

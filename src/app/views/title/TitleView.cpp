@@ -13,7 +13,6 @@
 #include "managers/TitleManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 
 using platform::Json;
@@ -23,7 +22,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(TitleView::FOLDER, TitleView::VIEW,
-                            {[] { return TitleView::create(); },
+                            {[] { return platform::ui::create<TitleView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* titles = dynamic_cast<TitleView*>(&view)) titles->receive(data);
                              }});
@@ -33,12 +32,6 @@ const bool registered = [] {
 float listHeight() { return TitleView::kListHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT); }
 
 }  // namespace
-
-std::shared_ptr<TitleView> TitleView::create() {
-    auto view = std::make_shared<TitleView>();
-    view->init();
-    return view;
-}
 
 TitleView::TitleView() { setName(VIEW); }
 TitleView::~TitleView() = default;
@@ -63,10 +56,10 @@ void TitleView::init() {
         frame->setReturnListener(whileAliveForLife([this] { onReturn(); }));
         addChild(frame);
     }
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root, 1);
-    _holder = _root->findByName("listHolder");
+    // The list's layout over the frame; the view keeps the screen's size.
+    if (!loadLayout(kUnsizedLayout, false)) return;
+    root()->setLocalZOrder(1);
+    _holder = part("listHolder");
 }
 
 void TitleView::receive(const Json& data) {
@@ -109,14 +102,14 @@ void TitleView::setData(std::optional<int> tab) {
     float total = 0;
     for (int i = 1; i <= 4; ++i) {
         const Json group = static_cast<size_t>(i) <= groups.size() ? groups[i - 1] : Json::object();
-        auto header = std::make_shared<TitleType>(i, whileAlive([this](int t) { Click(t); }), group);
+        auto header = platform::ui::create<TitleType>(i, whileAlive([this](int t) { Click(t); }), group);
         if (tab) header->setOpen(*tab == i);
         _headers.push_back(header);
         rows.emplace_back(header, kHeaderHeight);
         total += kHeaderHeight;
         if (tab != i || !g_titleManager) continue;
         for (const Json& row : g_titleManager->getTitleInfoByGroup(kGroups[i - 1])) {
-            auto cell = std::make_shared<TitleCell>(row);
+            auto cell = platform::ui::create<TitleCell>(row);
             _cells.push_back(cell);
             rows.emplace_back(cell, kCellStep);
             total += kCellStep;
@@ -142,16 +135,13 @@ void TitleView::Click(int tab) {
 }
 
 void TitleView::onReturn() {
-    _leftByReturn = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "main"}, {"view", "MainView"}});
 }
 
-void TitleView::onExit() {
-    if (!_leftByReturn && g_sceneManager) {
-        const platform::Vec2 at = _list ? _list->getInnerContainerPosition() : platform::Vec2{0, 0};
-        Json data{{"posX", at.x}, {"posY", at.y}};
-        if (_tab) data["index"] = *_tab;
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}, {"data", data}});
-    }
-    ScopedNode::onExit();
+Json TitleView::wayBackRecord() const {
+    const platform::Vec2 at = _list ? _list->getInnerContainerPosition() : platform::Vec2{0, 0};
+    Json data{{"posX", at.x}, {"posY", at.y}};
+    if (_tab) data["index"] = *_tab;
+    return Json{{"folder", FOLDER}, {"view", VIEW}, {"data", data}};
 }

@@ -12,7 +12,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class TitleCell;
 class TitleType;
@@ -21,17 +21,16 @@ namespace platform::ui {
 class ScrollView;
 }  // namespace platform::ui
 
-class TitleView : public platform::ScopedNode<platform::Node> {
+class TitleView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "title";
     static constexpr const char* VIEW = "TitleView";
-    static constexpr const char* kLayout = "ccs/title/TitleView.json";
+    static constexpr const char* kUnsizedLayout = "ccs/title/TitleView.json";
     static constexpr const char* kBackground = "bg/public_168.png";
     static constexpr int kTextTitle = 114002;
     static constexpr float kListWidth = 600, kListHeight = 700, kCellStep = 115, kHeaderHeight = 65;
     static constexpr int64_t kGroups[4] = {1, 2, 3, 20};
 
-    static std::shared_ptr<TitleView> create();
     TitleView();
     ~TitleView() override;
     const char* kind() const override { return "TitleView"; }
@@ -40,7 +39,7 @@ public:
     void setData(std::optional<int> tab);
     void Click(int tab);
     void onReturn();
-    void onExit() override;
+    platform::Json wayBackRecord() const override;
 
     // The tab that lists a group (group 20 is tab 4); nothing for another.
     static std::optional<int> tabOfGroup(int64_t group);
@@ -55,8 +54,7 @@ public:
     std::shared_ptr<TitleCell> cellOf(int64_t titleId) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
     std::shared_ptr<platform::Node> _holder;
     std::shared_ptr<platform::ui::ScrollView> _list;
     std::vector<std::shared_ptr<TitleCell>> _cells;
@@ -64,5 +62,4 @@ private:
     std::optional<int> _tab;
     std::optional<platform::Vec2> _saved;
     bool _tapped = false;
-    bool _leftByReturn = false;
 };

@@ -22,7 +22,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(TransformSelectSource::FOLDER, TransformSelectSource::VIEW,
-                            {[] { return TransformSelectSource::create(); },
+                            {[] { return platform::ui::create<TransformSelectSource>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* picker = dynamic_cast<TransformSelectSource*>(&view)) picker->receive(data);
                              }});
@@ -40,12 +40,6 @@ Json backData(const Json& received) {
 }
 
 }  // namespace
-
-std::shared_ptr<TransformSelectSource> TransformSelectSource::create() {
-    auto view = std::make_shared<TransformSelectSource>();
-    view->init();
-    return view;
-}
 
 TransformSelectSource::TransformSelectSource() { setName(VIEW); }
 

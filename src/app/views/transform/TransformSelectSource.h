@@ -8,12 +8,12 @@
 
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 class SourceListView;
 
-class TransformSelectSource : public platform::ScopedNode<PanelBaseView> {
+class TransformSelectSource : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "transform";
     static constexpr const char* VIEW = "TransformSelectSource";
@@ -22,7 +22,6 @@ public:
     static constexpr float kItemWidth = 620, kItemHeight = 180;
     static constexpr int kTextTitle = 101026, kTextCaption = 115004;
 
-    static std::shared_ptr<TransformSelectSource> create();
     TransformSelectSource();
     const char* kind() const override { return "TransformSelectSource"; }
 
@@ -34,7 +33,7 @@ public:
     const std::shared_ptr<SourceListView>& listView() const { return _listView; }
 
 private:
-    void init();
+    void init() override;
 
     // The data the picker was opened with.
     std::shared_ptr<const platform::Json> _received;

@@ -24,7 +24,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(TransformSelectTarget::FOLDER, TransformSelectTarget::VIEW,
-                            {[] { return TransformSelectTarget::create(); },
+                            {[] { return platform::ui::create<TransformSelectTarget>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* picker = dynamic_cast<TransformSelectTarget*>(&view)) picker->receive(data);
                              }});
@@ -43,12 +43,6 @@ Json backData(const Json& received) {
 const std::vector<Json> kNone;
 
 }  // namespace
-
-std::shared_ptr<TransformSelectTarget> TransformSelectTarget::create() {
-    auto view = std::make_shared<TransformSelectTarget>();
-    view->init();
-    return view;
-}
 
 TransformSelectTarget::TransformSelectTarget() { setName(VIEW); }
 

@@ -11,12 +11,12 @@
 #include "app/common/PanelBaseView.h"
 #include "managers/TransformManager.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 class SourceListView;
 
-class TransformSelectTarget : public platform::ScopedNode<PanelBaseView> {
+class TransformSelectTarget : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "transform";
     static constexpr const char* VIEW = "TransformSelectTarget";
@@ -29,7 +29,6 @@ public:
     static constexpr int kTextTitle = 101026, kTextCaption = 115005;
     static constexpr int kTextCamps[3] = {101001, 101002, 101003};
 
-    static std::shared_ptr<TransformSelectTarget> create();
     TransformSelectTarget();
     const char* kind() const override { return "TransformSelectTarget"; }
 
@@ -45,7 +44,7 @@ public:
     const std::shared_ptr<SourceListView>& listView() const { return _listView; }
 
 private:
-    void init();
+    void init() override;
 
     // The data the picker was opened with.
     std::shared_ptr<const platform::Json> _received;

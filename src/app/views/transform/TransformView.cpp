@@ -27,7 +27,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -38,7 +37,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(TransformView::FOLDER, TransformView::VIEW,
-                            {[] { return TransformView::create(); },
+                            {[] { return platform::ui::create<TransformView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* transform = dynamic_cast<TransformView*>(&view)) transform->receive(data);
                              }});
@@ -62,12 +61,6 @@ int64_t essenceHeld() {
 
 }  // namespace
 
-std::shared_ptr<TransformView> TransformView::create() {
-    auto view = std::make_shared<TransformView>();
-    view->init();
-    return view;
-}
-
 TransformView::TransformView() { setName(VIEW); }
 
 TransformView::~TransformView() = default;
@@ -76,20 +69,18 @@ void TransformView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     CityScene::putBackground(kBackground);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
+    if (!loadLayout(kUnsizedLayout, false)) return;
     // A taller screen keeps the layout in its middle.
-    _root->setPositionY((screen.height - _root->getContentSize().height) / 2);
-    addChild(_root);
-    if (auto title = text("lbl_1")) title->setString(texts::get(kTextTitle));
-    if (auto caption = text("lbl_2")) caption->setString(texts::get(kTextCaption));
-    if (auto transform = button("btnTransform")) transform->setTitleText(texts::get(kTextTransform));
-    if (auto preview = button("btnPreview")) preview->setTitleText(texts::get(kTextPreview));
-    if (auto help = button("btnHelp")) help->setTitleText(texts::get(kTextHelpButton));
-    if (auto back = button("btnBack")) back->setTitleText(texts::get(kTextBack));
+    root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
+    setText("lbl_1", texts::get(kTextTitle));
+    setText("lbl_2", texts::get(kTextCaption));
+    setText("btnTransform", texts::get(kTextTransform));
+    setText("btnPreview", texts::get(kTextPreview));
+    setText("btnHelp", texts::get(kTextHelpButton));
+    setText("btnBack", texts::get(kTextBack));
 
     auto wire = [this](const char* name, void (TransformView::*action)()) {
-        auto made = button(name);
+        auto made = part<platform::ui::Button>(name);
         if (!made) return;
         made->setPressedActionEnabled(true);
         made->setZoomScale(kPressedScale);
@@ -100,22 +91,11 @@ void TransformView::init() {
     wire("btnPreview", &TransformView::onPreview);
     wire("btnTransform", &TransformView::onTransformClicked);
     wire("btnHelp", &TransformView::onHelp);
-    if (auto back = button("btnBack"))
-        back->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onBack(); }));
-}
-
-std::shared_ptr<platform::Node> TransformView::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-std::shared_ptr<platform::ui::Button> TransformView::button(const char* name) const {
-    return std::dynamic_pointer_cast<platform::ui::Button>(part(name));
-}
-std::shared_ptr<platform::ui::Text> TransformView::text(const char* name) const {
-    return std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    onClick("btnBack", [this] { onBack(); });
 }
 
 void TransformView::setButton(const char* name, bool shown, bool transparent) {
-    if (auto made = button(name)) {
+    if (auto made = part<platform::ui::Button>(name)) {
         made->setVisible(shown);
         made->setOpacity(transparent ? kTransparent : kOpaque);
     }
@@ -152,7 +132,7 @@ void TransformView::showSource() {
     if (_sourceCard) _sourceCard->removeFromParent();
     _sourceCard = _source && _source->getBase() ? cardOf(*_source->getBase()) : nullptr;
     if (auto slot = part("sourceSlot"); slot && _sourceCard) slot->addChild(_sourceCard);
-    if (auto shadow = part("imgShadow")) shadow->setVisible(true);
+    show("imgShadow", true);
     setButton("btnAdd1", true, true);
     setButton("btnAdd2", true, false);
 }
@@ -171,7 +151,7 @@ void TransformView::showTarget() {
     if (_effect) _effect->removeFromParent();
     _effect = getAnim(kEffectFolder, kEffect, "daiji");
     if (slot && _effect) slot->addChild(_effect, 1);
-    if (auto preview = part("btnPreview")) preview->setVisible(true);
+    show("btnPreview", true);
     showCost();
 }
 
@@ -184,7 +164,7 @@ void TransformView::showCost() {
     for (size_t i = 0; i < 3; ++i) {
         const bool shown = cost && i < cost->size();
         if (auto icon = part(icons[i])) icon->setVisible(shown);
-        auto amount = text(amounts[i]);
+        auto amount = part<platform::ui::Text>(amounts[i]);
         if (!amount) continue;
         amount->setVisible(shown);
         if (!shown) continue;
@@ -242,7 +222,7 @@ void TransformView::onTransformClicked() {
 
 void TransformView::lockForSending() {
     _state = State::Sending;
-    if (auto transform = button("btnTransform")) transform->setEnabled(false);
+    if (auto transform = part<platform::ui::Button>("btnTransform")) transform->setEnabled(false);
     for (const char* name : {"btnPreview", "lbl_3", "lbl_4", "lbl_5", "icon1", "icon2", "icon3", "btnAdd1", "btnAdd2"})
         if (auto node = part(name)) node->setVisible(false);
 }
@@ -250,10 +230,10 @@ void TransformView::lockForSending() {
 void TransformView::backToBothChosen() {
     if (_state != State::Sending) return;
     _state = State::BothChosen;
-    if (auto transform = button("btnTransform")) transform->setEnabled(true);
+    if (auto transform = part<platform::ui::Button>("btnTransform")) transform->setEnabled(true);
     setButton("btnAdd1", true, true);
     setButton("btnAdd2", true, true);
-    if (auto preview = part("btnPreview")) preview->setVisible(true);
+    show("btnPreview", true);
     showCost();
 }
 
@@ -284,7 +264,7 @@ void TransformView::onSwitchPetRsp(const Json& data) {
     _target.reset();
     if (_sourceCard) _sourceCard->removeFromParent();
     _sourceCard.reset();
-    if (auto shadow = part("imgShadow")) shadow->setVisible(false);
+    show("imgShadow", false);
     if (_effect) _effect->removeFromParent();
     auto slot = part("targetSlot");
     _effect = getAnim(kEffectFolder, kEffect, "zhuanhuan");
@@ -304,13 +284,13 @@ void TransformView::onSwitchPetRsp(const Json& data) {
                                                            platform::FadeIn::create(kNewPetFade)}));
     }
     delayCall(kNewPetDelay, [this] {
-        if (auto shadow = part("imgShadow")) shadow->setVisible(true);
+        show("imgShadow", true);
     });
     delayCall(kAnimationEnd, [this] {
         _state = State::SourceChosen;
         setButton("btnAdd1", true, true);
         setButton("btnAdd2", true, false);
-        if (auto transform = button("btnTransform")) transform->setEnabled(true);
+        if (auto transform = part<platform::ui::Button>("btnTransform")) transform->setEnabled(true);
     });
 }
 
@@ -328,7 +308,7 @@ void TransformView::showEmpty() {
     for (const char* name : {"imgShadow", "btnAdd2", "btnPreview", "lbl_3", "lbl_4", "lbl_5", "icon1", "icon2", "icon3"})
         if (auto node = part(name)) node->setVisible(false);
     setButton("btnAdd1", true, false);
-    if (auto transform = button("btnTransform")) transform->setEnabled(true);
+    if (auto transform = part<platform::ui::Button>("btnTransform")) transform->setEnabled(true);
 }
 
 void TransformView::onHelp() {

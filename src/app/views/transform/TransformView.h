@@ -19,7 +19,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
@@ -31,11 +31,11 @@ class Text;
 }  // namespace ui
 }  // namespace platform
 
-class TransformView : public platform::ScopedNode<platform::Node> {
+class TransformView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "transform";
     static constexpr const char* VIEW = "TransformView";
-    static constexpr const char* kLayout = "ccs/transform/TransformView.json";
+    static constexpr const char* kUnsizedLayout = "ccs/transform/TransformView.json";
     static constexpr const char* kBackground = "bg/Transform_bg_001.png";
     static constexpr const char* kEffectFolder = "scene";
     static constexpr const char* kEffect = "eft_ui_100";
@@ -53,7 +53,6 @@ public:
 
     enum class State { Empty, SourceChosen, BothChosen, Sending, Animating };
 
-    static std::shared_ptr<TransformView> create();
     TransformView();
     ~TransformView() override;
     const char* kind() const override { return "TransformView"; }
@@ -82,10 +81,9 @@ public:
     const std::shared_ptr<const platform::Json>& target() const { return _target; }
     // The opening data that brings this view back as it stands.
     platform::Json viewData() const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
-    void init();
+    void init() override;
     void showSource();
     void showTarget();
     void showCost();
@@ -95,13 +93,10 @@ private:
     void backToBothChosen();
     void setButton(const char* name, bool shown, bool transparent);
     std::shared_ptr<platform::Node> cardOf(const platform::Json& row) const;
-    std::shared_ptr<platform::ui::Button> button(const char* name) const;
-    std::shared_ptr<platform::ui::Text> text(const char* name) const;
 
     State _state = State::Empty;
     std::shared_ptr<Pet> _source;
     std::shared_ptr<const platform::Json> _target;
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _sourceCard, _targetCard;
     std::shared_ptr<platform::Armature> _effect;
 };

@@ -86,7 +86,7 @@ TEST_F(GuildApplyViewWorldTest, TheListShowsEachGuildWithTheButtonItsPlacesAndAp
         {"full with a pending application", {{"level", 2}, {"member_num", 30}, {"apply_id", 4}}, true, false, false},
         {"the next level's cap has room", {{"level", 2}, {"member_num", 25}, {"apply_id", 0}}, false, true, false},
     };
-    auto cell = GuildApplyCell::create();
+    auto cell = platform::ui::create<GuildApplyCell>();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
         cell->updateView(c.row);

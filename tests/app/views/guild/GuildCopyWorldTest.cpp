@@ -179,9 +179,9 @@ TEST_P(GuildCopyWorldTest, TheFoughtMapsShareHoldsBetweenNoneAndAll) {
             state["mapData"]["2"][g]["monster"] = stations(hp);
         }
         g_guildManager->setSvrGuildCopyData(state);
-        GuildCopyCell cell(*g_guildManager->getConfigMapDataById(2));
-        EXPECT_EQ(textOf(cell.part("lblPercent")), c.percent);
-        EXPECT_NEAR(cell.part("imgBar")->getContentSize().width, c.width, 1);
+        auto cell = platform::ui::create<GuildCopyCell>(*g_guildManager->getConfigMapDataById(2));
+        EXPECT_EQ(textOf(cell->part("lblPercent")), c.percent);
+        EXPECT_NEAR(cell->part("imgBar")->getContentSize().width, c.width, 1);
     }
 }
 

@@ -296,7 +296,7 @@ TEST_F(GuildInfoViewWorldTest, AMemberImpeachesOnlyAfterSevenIdleDaysAndAViceLea
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "own " << c.own << " idle " << c.idle);
         g_guildManager->getSelfInfo()["rank"] = c.own;
-        auto cell = GuildMemberCell::create(memberRow(9, "Oren", 2, now - c.idle));
+        auto cell = platform::ui::create<GuildMemberCell>(memberRow(9, "Oren", 2, now - c.idle));
         cell->setDelegate(view);
         cell->onImpeach();
         if (c.refused) {

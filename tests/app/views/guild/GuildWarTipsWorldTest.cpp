@@ -79,7 +79,7 @@ TEST_F(GuildWarTipsWorldTest, TheRankingsKeepTheWorldsOrderAndTheirOwnFields) {
     EXPECT_EQ(labelOf(pop.list()->getItem(0), "lblName"), "Bo");
     EXPECT_EQ(labelOf(pop.list()->getItem(0), "lblScore"), "9");
     EXPECT_EQ(textOf(pop.contentNode()->findByName("lblOwnPlace")), "2");
-    auto odd = GuildPopCell::create({{"rank", 1}, {"name", "x"}}, "Other");
+    auto odd = platform::ui::create<GuildPopCell>(Json{{"rank", 1}, {"name", "x"}}, "Other");
     EXPECT_EQ(textOf(odd->part("lblName")), "") << "another kind leaves the layout's labels";
 }
 
@@ -120,7 +120,7 @@ TEST_F(GuildWarTipsWorldTest, AReportLinePicksItsTextBySideAndDestructionAndEsca
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(GuildBattleReportCell::lineOf(c.row), c.text);
-        auto cell = GuildBattleReportCell::create(c.row);
+        auto cell = platform::ui::create<GuildBattleReportCell>(c.row);
         EXPECT_EQ(cell->part("imgIcon")->isVisible(), c.icon);
     }
     EXPECT_NE(GuildBattleReportCell::lineOf({{"aid", 1}, {"destroy", 1}, {"name", "[b]"}, {"cityID", 1}}).find("[b]"),
@@ -163,7 +163,7 @@ TEST_F(GuildWarTipsWorldTest, TheItemIconTakesItsQualitysFrame) {
                   {7, "ui/public/public_500.png"}, {9, "ui/public/public_500.png"}};
     for (const auto& f : frames) EXPECT_EQ(g_Icon::frameOf(f.quality), f.frame) << f.quality;
 
-    auto icon = g_Icon::create(43553, 100);
+    auto icon = platform::ui::create<g_Icon>(43553, 100);
     EXPECT_FLOAT_EQ(icon->getScale(), g_Icon::kScale);
     EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::ImageView>(icon->part("imgBg"))->getRenderFile(),
               g_Icon::frameOf(3)) << "the honour currency's quality";

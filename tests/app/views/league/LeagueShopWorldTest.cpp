@@ -94,8 +94,8 @@ TEST_F(LeagueShopWorldTest, TheShopListsTheLeagueGoodsUnderTheMedalsAndTheEssenc
     EXPECT_EQ(view->top()->type(), 9);
     EXPECT_EQ(textOf(view->top()->part("lblValue")), "100");
     EXPECT_EQ(textOf(view->top()->part("lblName")), std::string("Medals"));
-    EXPECT_EQ(textOf(view->infoPart("lblSpiritCap")), text(123040));
-    EXPECT_EQ(textOf(view->infoPart("lblGearCap")), text(123041));
+    EXPECT_EQ(textOf(view->part("lblSpiritCap")), text(123040));
+    EXPECT_EQ(textOf(view->part("lblGearCap")), text(123041));
 
     // Limit 5 with 2 bought; no limit; a count of 2 shows, a count of 1 does not.
     const auto& cells = view->cells();
@@ -137,7 +137,7 @@ TEST_F(LeagueShopWorldTest, APurchaseGoesThroughTheDialogAndRefreshesMedalsCells
     ASSERT_EQ(view->cells()[0], first);
     EXPECT_EQ(textOf(first->part("lblLimit")), text(ArenaShopCell::kTextSoldOut));
     EXPECT_FALSE(buyButton(*first)->isEnabled());
-    EXPECT_EQ(textOf(view->infoPart("lblSpirit")), "3") << "the essences bought are counted";
+    EXPECT_EQ(textOf(view->part("lblSpirit")), "3") << "the essences bought are counted";
 
     // A dialog confirming 0 buys nothing.
     harness().advance(1);

@@ -41,7 +41,7 @@ protected:
         harness().runScene(_city);
         g_sceneManager->addTopLayers(*_city);
         harness().advance(0.6);
-        view = std::make_shared<TempleView>(temple);
+        view = platform::ui::create<TempleView>(temple);
         _city->addChild(view, 50);
         harness().advance(0.3);
     }

@@ -53,7 +53,7 @@ protected:
     std::shared_ptr<TempleView> openOn(int64_t mission) {
         if (_temple) _temple->removeFromParent();
         temple->setTempleDB({{"believer", 20}, {"mission", mission}});
-        _temple = std::make_shared<TempleView>(temple);
+        _temple = platform::ui::create<TempleView>(temple);
         platform::Director::getInstance().getRunningScene()->addChild(_temple);
         harness().advance(0.2);
         _temple->openTaskInfo();
