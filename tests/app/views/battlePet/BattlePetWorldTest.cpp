@@ -333,7 +333,7 @@ TEST_F(AllySlotWorldTest, TheAllyTipShowsTheSharesAndTakesTheAllyOff) {
     const auto values = BattlePetAllyTip::allyValues(*worn);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(values[i], static_cast<int64_t>(std::floor(double(attrs[i]) * wear / 10000)));
-        EXPECT_EQ(textOf(tip->ui("Image_2")->findByName("Text_" + std::to_string(i + 1))), "+" + std::to_string(values[i]));
+        EXPECT_EQ(textOf(tip->part("Image_2")->findByName("Text_" + std::to_string(i + 1))), "+" + std::to_string(values[i]));
     }
     tip->leave();
     ASSERT_TRUE(world.pumpUntil([&] { return icon->battlePet() == nullptr; }));
