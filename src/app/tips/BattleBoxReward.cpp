@@ -96,8 +96,7 @@ BattleBoxReward::BattleBoxReward(const Json& row, int kind, int64_t index, Reply
         take->setBright(canTake());
         take->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTake(); }));
     }
-    if (auto close = part<platform::ui::Button>("Button_2"))
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    onClick("Button_2", [this] { hide(); });
     _counts = placeRewards(part("itemNodeBg"), JsonField::find((*_row), "boxRewardShowIcon") ? (*_row)["boxRewardShowIcon"] : Json(),
                            JsonField::find((*_row), "boxRewardShowCount") ? (*_row)["boxRewardShowCount"] : Json(), false);
 }

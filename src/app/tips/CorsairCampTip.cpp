@@ -33,8 +33,7 @@ CorsairCampTip::CorsairCampTip() {
         explain->setTextAreaSize(kExplainArea);
         explain->setTextHorizontalAlignment(platform::TextHAlignment::Center);
     }
-    if (auto close = part<platform::ui::Button>("Button_close"))
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    onClick("Button_close", [this] { hide(); });
     for (int camp = 1; camp <= 3; ++camp) {
         auto picture = part<platform::ui::Widget>(kPictureNodes[camp - 1]);
         if (!picture) continue;

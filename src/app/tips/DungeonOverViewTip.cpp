@@ -71,8 +71,7 @@ void DungeonOverViewTip::fill() {
     auto root = loadContent(kLayout);
     if (!root) return;
     const Json& level = *_data;
-    if (auto close = part<platform::ui::Button>("btnClose"))
-        close->addClickEventListener(whileAlive([this](Widget*) { hide(); }));
+    onClick("btnClose", [this] { hide(); });
     if (auto line = part<platform::ui::Text>("dialoglbl")) {
         line->setTextAreaSize({270, 110});
         line->setString(JsonField::textOr(level, "petDialogue", ""));

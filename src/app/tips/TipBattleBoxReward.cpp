@@ -49,8 +49,7 @@ TipBattleBoxReward::TipBattleBoxReward(const Json& info, int box) : _info(std::m
         take->setTitleText(texts::get(kTextTake));
         take->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTake(); }));
     }
-    if (auto close = part<platform::ui::Button>("Button_2"))
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    onClick("Button_2", [this] { hide(); });
     _counts = BattleBoxReward::placeRewards(part("itemNodeBg"), JsonField::find((*_info), "cotents") ? (*_info)["cotents"] : Json(),
                                             JsonField::find((*_info), "nums") ? (*_info)["nums"] : Json(), true);
     refresh();
