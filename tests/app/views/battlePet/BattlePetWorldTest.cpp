@@ -450,15 +450,15 @@ TEST_F(AlbumWorldTest, TheBonusPanelSumsCompleteSetsAndOpensOnlyWithOne) {
     g_battlePetManager->setBattlePetAlbumDB(Json::array());
     auto none = AlbumNode::create();
     EXPECT_FALSE(none->canOpen());
-    EXPECT_TRUE(none->ui("Text_2")->isVisible());
-    EXPECT_FALSE(none->ui("Image_3")->isVisible());
+    EXPECT_TRUE(none->part("Text_2")->isVisible());
+    EXPECT_FALSE(none->part("Image_3")->isVisible());
     none->showMore();
     EXPECT_FALSE(none->isOpen());
 
     g_battlePetManager->setBattlePetAlbumDB(Json{110001, 110002, 110003, 110005});
     auto panel = AlbumNode::create();
     ASSERT_TRUE(panel->canOpen());
-    EXPECT_FALSE(panel->ui("Text_2")->isVisible());
+    EXPECT_FALSE(panel->part("Text_2")->isVisible());
     const std::vector<std::pair<std::string, std::string>> rows = {
         {*g_clientDB->getEffectTypeStr(1), "120"},
         {*g_clientDB->getEffectTypeStr(51), "5.0%"},
@@ -471,11 +471,11 @@ TEST_F(AlbumWorldTest, TheBonusPanelSumsCompleteSetsAndOpensOnlyWithOne) {
     panel->showMore();  // still opening: ignored
     EXPECT_TRUE(panel->isOpen());
     harness().advance(0.2);
-    EXPECT_FLOAT_EQ(panel->ui("Image_1")->getParent()->getContentSize().height,
+    EXPECT_FLOAT_EQ(panel->part("Image_1")->getParent()->getContentSize().height,
                     AlbumNode::kOpenHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     panel->showMore();
     EXPECT_FALSE(panel->isOpen());
-    EXPECT_FLOAT_EQ(panel->ui("Image_1")->getParent()->getContentSize().height, AlbumNode::kClosedHeight);
+    EXPECT_FLOAT_EQ(panel->part("Image_1")->getParent()->getContentSize().height, AlbumNode::kClosedHeight);
     panel->removeFromParent();
 }
 
