@@ -24,7 +24,7 @@ class DemoBattleTest : public DemoFixture {};
 TEST_F(DemoBattleTest, TheDeveloperEntryPlaysBothStagesToTheEnd) {
     const auto names = TestScene::entryNames();
     ASSERT_NE(std::find(names.begin(), names.end(), demo::DemoBattleLayer::ENTRY), names.end());
-    auto scene = TestScene::create(nullptr);
+    auto scene = platform::ui::create<TestScene>();
     harness().runScene(scene);
     harness().step();
     auto battle = std::dynamic_pointer_cast<demo::DemoBattleLayer>(scene->openEntry(demo::DemoBattleLayer::ENTRY));

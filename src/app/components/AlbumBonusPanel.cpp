@@ -6,7 +6,6 @@
 #include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
 #include "platform/scene/Sprite.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -22,25 +21,19 @@ std::shared_ptr<platform::ui::Text> label(const std::string& text, const platfor
 }
 }  // namespace
 
-std::shared_ptr<platform::Node> AlbumBonusPanel::ui(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void AlbumBonusPanel::build(int titleText, int noneText, const Rows& rows) {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(ui("Text_1"))) title->setString(texts::get(titleText));
-    if (auto none = std::dynamic_pointer_cast<platform::ui::Text>(ui("Text_2"))) none->setString(texts::get(noneText));
-    if (auto bg = ui("Image_1")) bg->setVisible(false);
+    // The layout is the panel's own; a panel made by the screen base has it already.
+    if (!hasLayout() && !loadLayout(kLayout)) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    setText("Text_1", texts::get(titleText));
+    setText("Text_2", texts::get(noneText));
+    show("Image_1", false);
     _canOpen = !rows.empty();
-    if (auto none = ui("Text_2")) none->setVisible(!_canOpen);
-    if (auto arrow = ui("Image_3")) arrow->setVisible(_canOpen);
+    show("Text_2", !_canOpen);
+    show("Image_3", _canOpen);
     _rows = platform::Node::create();
     _rows->setName("rows");
-    _root->addChild(_rows);
+    root()->addChild(_rows);
     size_t index = 0;
     for (const auto& [nameText, valueText] : rows) {
         const float y = -kFirstLine - kLineStep * static_cast<float>(index / 2);
@@ -65,7 +58,7 @@ void AlbumBonusPanel::build(int titleText, int noneText, const Rows& rows) {
         ++index;
     }
     _rows->setVisible(false);
-    if (auto touch = std::dynamic_pointer_cast<platform::ui::Widget>(_root)) {
+    if (auto touch = std::dynamic_pointer_cast<platform::ui::Widget>(root())) {
         touch->setTouchEnabled(true);
         touch->addClickEventListener(whileAlive([this](platform::ui::Widget* sender) {
             if (!_canOpen || _moving) return;
@@ -77,9 +70,9 @@ void AlbumBonusPanel::build(int titleText, int noneText, const Rows& rows) {
 }
 
 void AlbumBonusPanel::setHeight(float height) {
-    if (!_root) return;
-    _root->setContentSize(platform::Size(_root->getContentSize().width, height));
-    if (auto bar = ui("Panel_2")) bar->setPositionY(height - bar->getContentSize().height);
+    if (!hasLayout()) return;
+    root()->setContentSize(platform::Size(root()->getContentSize().width, height));
+    if (auto bar = part("Panel_2")) bar->setPositionY(height - bar->getContentSize().height);
     if (_rows) _rows->setPositionY(height - 40);
 }
 
@@ -97,8 +90,8 @@ AlbumBonusPanel::Rows AlbumBonusPanel::rows() const {
 
 void AlbumBonusPanel::showMore() {
     if (!_canOpen || _moving) return;
-    auto arrow = ui("Image_3");
-    auto bg = ui("Image_1");
+    auto arrow = part("Image_3");
+    auto bg = part("Image_1");
     if (_open) {
         _open = false;
         setHeight(kClosedHeight);

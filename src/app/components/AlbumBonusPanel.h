@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class AlbumBonusPanel : public platform::ScopedNode<platform::Node> {
+class AlbumBonusPanel : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/AlbumNode.json";
     static constexpr const char* kDivider = "ui/public/public_222.png";
@@ -26,7 +26,6 @@ public:
     void showMore();
     bool isOpen() const { return _open; }
     bool canOpen() const { return _canOpen; }
-    std::shared_ptr<platform::Node> ui(const std::string& name) const;
     // The bonus rows: {name, value} texts in the panel's order.
     Rows rows() const;
 
@@ -37,7 +36,6 @@ protected:
 private:
     void setHeight(float height);
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _rows;
     bool _open = false, _canOpen = false, _moving = false;
 };

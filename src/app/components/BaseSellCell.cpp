@@ -10,28 +10,20 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
-std::shared_ptr<platform::Node> BaseSellCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void BaseSellCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(0, 0);
-    addChild(_root);
-    setContentSize(_root->getContentSize());
+    if (!loadLayout(kCellLayout)) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    root()->setPosition(0, 0);
     for (const char* name : {"lblName", "lblGradeLv", "lblLv", "lblGrade", "lblExp_0", "lblExp"})
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblExp_0")))
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
+    if (auto label = part<platform::ui::Text>("lblExp_0"))
         label->setString(texts::get(120016));
     for (const char* hidden : {"imgType", "Image_50", "Image_18", "starPanel"})
-        if (auto node = part(hidden)) node->setVisible(false);
+        show(hidden, false);
     if (auto type = part("imgType")) type->setLocalZOrder(10);
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Button_iconBg"));
+    auto button = part<platform::ui::Widget>("Button_iconBg");
     if (!button) return;
     button->setSwallowTouches(false);
     // The button belongs to the cell, so its callback goes with it.
@@ -67,28 +59,27 @@ std::pair<int, bool> BaseSellCell::updSelect(std::optional<bool> flag) {
         auto mark = part("Image_50");
         _isSelected = !(mark && mark->isVisible());
     }
-    if (auto mark = part("Image_50")) mark->setVisible(_isSelected);
+    show("Image_50", _isSelected);
     return {_index, _isSelected};
 }
 
 void BaseSellCell::fillGear(const platform::Json& row, int64_t enhance, int64_t refine, const std::string& refineLine,
                             int64_t price) {
     using platform::JsonField;
-    auto textOf = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+    if (auto icon = part<platform::ui::ImageView>("icon"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+    if (auto bg = part<platform::ui::ImageView>("iconBg"))
         bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
-    auto name = textOf("lblName");
+    auto name = part<platform::ui::Text>("lblName");
     if (name) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     }
-    if (auto lv = textOf("lblLv"))
+    if (auto lv = part<platform::ui::Text>("lblLv"))
         lv->setString(enhance == 0 ? "" : texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(enhance));
     for (const char* empty : {"lblGradeLv", "lblGrade"})
-        if (auto label = textOf(empty)) label->setString("");
+        if (auto label = part<platform::ui::Text>(empty)) label->setString("");
     if (auto badge = part("Image_18")) {
         // The refine badge stands after the name, however long the name is.
         if (name) {
@@ -99,5 +90,5 @@ void BaseSellCell::fillGear(const platform::Json& row, int64_t enhance, int64_t 
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(badge->findByName("Label_19_2")))
             label->setString(refineLine);
     }
-    if (auto gold = textOf("lblExp")) gold->setString(std::to_string(price));
+    setText("lblExp", std::to_string(price));
 }

@@ -11,15 +11,17 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
-class BaseSellCell : public platform::Node {
+class BaseSellCell : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/sellCell.json";
+    // Loaded by init, which every seller's cell runs after it is made.
+    static constexpr const char* kCellLayout = "ccs/sellCell.json";
     static constexpr float kMoveLimit = 30;
     static constexpr int kTextLevel = 200011;
 
     // Call init after making it shared.
-    void init();
+    void init() override;
     const char* kind() const override { return "BaseSellCell"; }
     virtual void btnIconClick() {}
     // With a flag, takes it; without, plays the click sound and flips the selected mark.
@@ -27,7 +29,6 @@ public:
     bool getBtnIconPressed() const { return _btnIconPressed; }
     void setBtnIconPressed(bool flag) { _btnIconPressed = flag; }
     bool isSelected() const { return _isSelected; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 protected:
     // A piece of gear from its configuration row: icon in its quality frame, name in the
@@ -41,5 +42,4 @@ protected:
     bool _btnIconPressed = false;
     bool _isMoving = false;
     platform::Vec2 _start;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -28,7 +29,7 @@ DrawerCell::DrawerCell() : _states(std::make_unique<Json>(Json::array())) {}
 DrawerCell::~DrawerCell() = default;
 
 std::shared_ptr<platform::ui::Text> DrawerCell::textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
+    return platform::ui::findPart<platform::ui::Text>(root, name, "DrawerCell");
 }
 
 bool DrawerCell::loadCard(const char* layout, std::initializer_list<const char*> outlined, const char* arrow) {
@@ -39,7 +40,7 @@ bool DrawerCell::loadCard(const char* layout, std::initializer_list<const char*>
     addChild(_card, 1);
     for (const char* name : outlined)
         if (auto label = textIn(_card, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_card->findByName(arrow))) {
+    if (auto button = platform::ui::findPart<platform::ui::Widget>(_card, arrow, kind())) {
         button->setZoomScale(kPressedScale);
         button->setPressedActionEnabled(true);
         // The list's click toggles the drawer; the arrow only lets the touch through.
@@ -62,11 +63,11 @@ const Json* DrawerCell::state(int i) const {
 
 void DrawerCell::fillIcon(const IconNames& names, int64_t quality, const std::string& code) const {
     if (!_card) return;
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName(names.icon)))
+    if (auto icon = platform::ui::findPart<platform::ui::ImageView>(_card, names.icon, kind()))
         if (auto res = UIHelper::getIconResByCode(code, 2)) icon->loadTexture(*res);
-    if (auto bottom = std::dynamic_pointer_cast<platform::ui::ImageView>(_card->findByName(names.bottom)))
+    if (auto bottom = platform::ui::findPart<platform::ui::ImageView>(_card, names.bottom, kind()))
         bottom->loadTexture(UIHelper::getIconBottomRes(quality));
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::Button>(_card->findByName(names.frame))) {
+    if (auto frame = platform::ui::findPart<platform::ui::Button>(_card, names.frame, kind())) {
         const std::string image = UIHelper::getIconBgResByQuality(quality);
         frame->loadTextures(image, image, image);
     }

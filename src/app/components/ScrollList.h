@@ -13,9 +13,9 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ScrollList : public platform::ScopedNode<platform::Node> {
+class ScrollList : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr float kFlyIn = 0.1f;
     static constexpr float kEase = 0.3f, kBounce = 0.15f;

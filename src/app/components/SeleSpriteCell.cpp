@@ -17,10 +17,6 @@ namespace {
 constexpr float kGradeGap = 5;
 constexpr int kStars = 5;
 
-std::shared_ptr<platform::ui::Text> textOf(const BaseSellCell& cell, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(cell.part(name));
-}
-
 }  // namespace
 
 std::shared_ptr<SeleSpriteCell> SeleSpriteCell::create(std::shared_ptr<Pet> pet, int position, Chooser func,
@@ -42,16 +38,16 @@ void SeleSpriteCell::fill(bool selected, bool hideExp) {
     if (!_pet) return;
     const Json row = _pet->getBase() ? *_pet->getBase() : Json::object();
     const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_pet->getQuality()));
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+    if (auto icon = part<platform::ui::ImageView>("icon"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+    if (auto bg = part<platform::ui::ImageView>("iconBg"))
         bg->loadTexture(UIHelper::getIconBgResByQuality(_pet->getQuality()));
-    auto name = textOf(*this, "lblName");
+    auto name = part<platform::ui::Text>("lblName");
     if (name) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(colour);
     }
-    if (auto grade = textOf(*this, "lblGradeLv")) {
+    if (auto grade = part<platform::ui::Text>("lblGradeLv")) {
         grade->setVisible(_pet->getGrade() > 0);
         if (_pet->getGrade() > 0) {
             grade->setString("+" + std::to_string(_pet->getGrade()));
@@ -71,17 +67,17 @@ void SeleSpriteCell::fill(bool selected, bool hideExp) {
         for (int i = 1; i <= kStars; ++i)
             if (auto star = stars->findByName("star" + std::to_string(i))) star->setVisible(shown && i <= lit);
     }
-    if (auto lv = textOf(*this, "lblLv")) lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
-    if (auto grade = textOf(*this, "lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
-    if (auto caption = textOf(*this, "lblExp_0")) {
+    if (auto lv = part<platform::ui::Text>("lblLv")) lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
+    if (auto grade = part<platform::ui::Text>("lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
+    if (auto caption = part<platform::ui::Text>("lblExp_0")) {
         caption->setString(texts::get(kTextFoodExp));
         caption->setVisible(!hideExp);
     }
-    if (auto exp = textOf(*this, "lblExp")) {
+    if (auto exp = part<platform::ui::Text>("lblExp")) {
         exp->setString(std::to_string(_pet->getMaxSupportExp()));
         exp->setVisible(!hideExp);
     }
-    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgType"))) {
+    if (auto type = part<platform::ui::ImageView>("imgType")) {
         type->loadTexture("ui/team/tc" + std::to_string(_pet->getDeviation()) + ".png");
         type->setVisible(true);
     }

@@ -13,9 +13,9 @@
 #include "platform/core/Geometry.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Layer.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class TyperLayer : public platform::ScopedNode<platform::Layer> {
+class TyperLayer : public platform::ui::Screen<platform::Layer> {
 public:
     static constexpr float kCharDelay = 0.05f;
     static constexpr float kPause = 3;

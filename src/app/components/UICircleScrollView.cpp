@@ -167,5 +167,5 @@ void UICircleScrollView::snap() {
 void UICircleScrollView::onExit() {
     unschedule(kTickKey);
     _turning = false;
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -12,9 +12,9 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/scene/LayerColor.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class UICircleScrollView : public platform::ScopedNode<platform::LayerColor> {
+class UICircleScrollView : public platform::ui::Screen<platform::LayerColor> {
 public:
     static constexpr double kFront = 270;
     static constexpr float kTick = 0.01f;

@@ -67,30 +67,23 @@ void outline(const platform::NodePtr& node, int width) {
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(node)) t->enableOutline(platform::Color4B(0, 0, 0, 255), width);
 }
 
-void setText(const platform::NodePtr& node, const std::string& s) {
+void setLabel(const platform::NodePtr& node, const std::string& s) {
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(node)) t->setString(s);
 }
 
 int64_t roleLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
 }  // namespace
 
-std::shared_ptr<LevelUpLayer> LevelUpLayer::create(const Json& data, std::optional<std::string> enterRoot) {
-    auto layer = std::make_shared<LevelUpLayer>();
-    layer->_enterRoot = std::move(enterRoot);
-    layer->build(data);
-    return layer;
+LevelUpLayer::LevelUpLayer(const Json& data, std::optional<std::string> enterRoot)
+    : _data(std::make_unique<Json>(data)), _enterRoot(std::move(enterRoot)) {
+    setName("LevelUpLayer");
 }
-
-LevelUpLayer::LevelUpLayer() : _data(std::make_unique<Json>(Json::object())) { setName("LevelUpLayer"); }
 
 LevelUpLayer::~LevelUpLayer() = default;
 
-platform::NodePtr LevelUpLayer::find(const std::string& name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
-void LevelUpLayer::build(const Json& data) {
-    *_data = data;
+void LevelUpLayer::init() {
+    const Json data = *_data;
     if (g_audioManager) g_audioManager->playEffectByConfig("TEAM_UP_SOUND");
     const auto screen = platform::Director::getInstance().getVisibleSize();
     auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, static_cast<uint8_t>(kMaskOpacity)),
@@ -98,49 +91,44 @@ void LevelUpLayer::build(const Json& data) {
     mask->setPosition(-screen.width, -screen.height);
     mask->setTouchable(true);
     addChild(mask, -1);
-    auto root = platform::ui::LayoutReader::load(kLayout);
-    if (!root) {
-        platform::Log::warning("levelup: no layout {}", kLayout);
-        return;
-    }
-    _node = root;
+    if (!hasLayout()) return;
+    const auto& root = this->root();
     root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     root->setPosition(screen.width / 2, screen.height / 2);
-    addChild(root);
 
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        if (auto row = find("panelAttr" + n)) row->setPositionX(-kOut);
-        if (auto row = find("panelGo" + n)) row->setPositionX(kOut);
+        if (auto row = part("panelAttr" + n)) row->setPositionX(-kOut);
+        if (auto row = part("panelGo" + n)) row->setPositionX(kOut);
     }
     const std::pair<const char*, int64_t> captions[] = {{"Label_5", 200011}, {"Label_5_0", 200077}, {"Label_5_0_1", 200070}};
     for (const auto& [name, id] : captions) {
-        outline(find(name), 2);
-        setText(find(name), texts::get(id));
+        outline(part(name), 2);
+        setLabel(part(name), texts::get(id));
     }
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(find("Button_" + n))) {
+        if (auto button = part<platform::ui::Widget>("Button_" + n)) {
             button->setEnabled(false);
             button->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onCmd(i); }));
         }
-        outline(find("Text_" + n), 1);
-        setText(find("Text_" + n), texts::get(135014));
-        if (auto arrow = find("jt" + n)) {
+        outline(part("Text_" + n), 1);
+        setLabel(part("Text_" + n), texts::get(135014));
+        if (auto arrow = part("jt" + n)) {
             arrow->runAction(platform::RepeatForever::create(platform::Sequence::create(
                 {platform::Spawn::create({platform::ScaleTo::create(0.8f, 1.05f), platform::MoveBy::create(0.8f, platform::Vec2(5, 0))}),
                  platform::Spawn::create({platform::ScaleTo::create(0.8f, 1.0f), platform::MoveBy::create(0.8f, platform::Vec2(-5, 0))})})));
         }
     }
     fillShortcuts();
-    if (auto eft = find("nodeEft"))
+    if (auto eft = part("nodeEft"))
         if (auto flash = getAnim("", "eft_ui_43")) eft->addChild(flash);
-    for (const char* name : {"lbllv", "lbllv_0", "lbltili", "lbltili_0", "lbljinli", "lbljinli_0"}) outline(find(name), 2);
+    for (const char* name : {"lbllv", "lbllv_0", "lbltili", "lbltili_0", "lbljinli", "lbljinli_0"}) outline(part(name), 2);
     if (_enterRoot == kSweep)
         setSweepLevelUpData(data);
     else
         setData(data);
-    if (auto marker = find("continue")) marker->setVisible(false);
+    show("continue", false);
     if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(root)) {
         widget->setTouchEnabled(true);
         widget->setSwallowTouches(true);
@@ -164,21 +152,21 @@ void LevelUpLayer::fillShortcuts() {
     for (int i = 1; i <= 3; ++i) {
         const size_t k = static_cast<size_t>(i - 1);
         const std::string n = std::to_string(i);
-        auto button = find("Button_" + n);
-        auto lock = find("des" + n);
+        auto button = part("Button_" + n);
+        auto lock = part("des" + n);
         const auto need = number(needs, k);
         const auto state = number(states, k);
         // A level without its row, or a list short of this shortcut, cannot fill it: the
         // shortcut is not offered rather than read past the lists.
         if (k >= icons.size() || !need || !state || !number(jumps, k)) {
-            if (auto panel = find("panelGo" + n)) panel->setVisible(false);
+            show("panelGo" + n, false);
             if (button) button->setVisible(false);
             continue;
         }
-        if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(find("img" + n)))
+        if (auto picture = part<platform::ui::ImageView>("img" + n))
             picture->loadTexture("#obtainWay/" + icons[k] + "_b.png");
         auto locked = [&](const std::string& s) {
-            setText(lock, s);
+            setLabel(lock, s);
             if (lock) lock->setVisible(true);
             if (button) button->setVisible(false);
         };
@@ -194,42 +182,42 @@ void LevelUpLayer::fillShortcuts() {
         } else if (*state == 0) {
             locked(texts::get(200013));
         }
-        setText(find("jumpName" + n), k < names.size() ? names[k] : std::string());
-        outline(find("Label_" + n), 2);
-        setText(find("Label_" + n), k < descs.size() ? descs[k] : std::string());
+        setLabel(part("jumpName" + n), k < names.size() ? names[k] : std::string());
+        outline(part("Label_" + n), 2);
+        setLabel(part("Label_" + n), k < descs.size() ? descs[k] : std::string());
     }
 }
 
 bool LevelUpLayer::isShortcutOpen(int i) const {
-    auto button = find("Button_" + std::to_string(i));
-    auto panel = find("panelGo" + std::to_string(i));
+    auto button = part("Button_" + std::to_string(i));
+    auto panel = part("panelGo" + std::to_string(i));
     return button && button->isVisible() && panel && panel->isVisible();
 }
 
 void LevelUpLayer::entrance() {
-    if (!_node) return;
-    _node->setScale(0.5f);
+    if (!hasLayout()) return;
+    root()->setScale(0.5f);
     auto slide = [this] {
         for (int i = 1; i <= 3; ++i) {
             const std::string n = std::to_string(i);
             const float t = 0.2f * static_cast<float>(i);
-            if (auto row = find("panelAttr" + n))
+            if (auto row = part("panelAttr" + n))
                 row->runAction(platform::EaseBackOut::create(platform::MoveBy::create(t, platform::Vec2(kOut, 0))));
-            if (auto row = find("panelGo" + n))
+            if (auto row = part("panelGo" + n))
                 row->runAction(platform::EaseBackOut::create(platform::MoveBy::create(t, platform::Vec2(-kOut, 0))));
         }
     };
     auto ready = whileAlive([this] {
         for (int i = 1; i <= 3; ++i)
-            if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(find("Button_" + std::to_string(i))))
+            if (auto button = part<platform::ui::Widget>("Button_" + std::to_string(i)))
                 button->setEnabled(true);
-        if (auto marker = find("continue")) {
+        if (auto marker = part("continue")) {
             marker->setVisible(true);
             lazy::fadeEver(marker, 1);
         }
         _canContinue = true;
     });
-    _node->runAction(platform::Sequence::create(
+    root()->runAction(platform::Sequence::create(
         {platform::ScaleTo::create(0.3f, 1.1f), platform::ScaleTo::create(0.1f, 1.0f),
          platform::CallFunc::create(whileAlive(slide)), platform::DelayTime::create(0.6f),
          platform::CallFunc::create(ready)}));
@@ -245,7 +233,7 @@ void LevelUpLayer::setData(const Json& record) {
     d["nowHp"] = JsonField::wholeOr(cur, "hp", 0);
     d["preMp"] = JsonField::wholeOr(pre, "mp", 0);
     d["nowMp"] = JsonField::wholeOr(cur, "mp", 0);
-    auto show = [&](const char* label, const char* key) { setText(find(label), std::to_string(d[key].get<int64_t>())); };
+    auto show = [&](const char* label, const char* key) { setLabel(part(label), std::to_string(d[key].get<int64_t>())); };
     show("lbllv", "preLevel");
     show("lbllv_0", "level");
     show("lbltili", "preHp");
@@ -259,12 +247,12 @@ void LevelUpLayer::setSweepLevelUpData(const Json& records) {
     const int64_t hp = g_selfModel ? g_selfModel->getHp() : 0;
     const int64_t mp = g_selfModel ? g_selfModel->getMp() : 0;
     const Json* first = records.is_array() && !records.empty() ? &records[0] : nullptr;
-    setText(find("lbllv"), std::to_string(level - 1));
-    setText(find("lbllv_0"), std::to_string(level));
-    setText(find("lbltili"), std::to_string(hp - JsonField::wholeOr(first, "hp", 0)));
-    setText(find("lbltili_0"), std::to_string(hp));
-    setText(find("lbljinli"), std::to_string(mp - JsonField::wholeOr(first, "mp", 0)));
-    setText(find("lbljinli_0"), std::to_string(mp));
+    setText("lbllv", std::to_string(level - 1));
+    setText("lbllv_0", std::to_string(level));
+    setText("lbltili", std::to_string(hp - JsonField::wholeOr(first, "hp", 0)));
+    setText("lbltili_0", std::to_string(hp));
+    setText("lbljinli", std::to_string(mp - JsonField::wholeOr(first, "mp", 0)));
+    setText("lbljinli_0", std::to_string(mp));
 }
 
 void LevelUpLayer::onCmd(int i) {
@@ -334,5 +322,5 @@ void LevelUpLayer::onQueryDailyDB() {
 
 void LevelUpLayer::onExit() {
     scope().drop();
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -13,20 +13,18 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
-class LevelUpLayer : public platform::ScopedNode<platform::Node> {
+class LevelUpLayer : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/levelUp.json";
     static constexpr const char* kSweep = "sweep";
     static constexpr int kReviewLevel = 20;
     static constexpr int kTipDepth = 1000000;
 
-    static std::shared_ptr<LevelUpLayer> create(const platform::Json& data,
-                                                std::optional<std::string> enterRoot = std::nullopt);
-    LevelUpLayer();
+    explicit LevelUpLayer(const platform::Json& data, std::optional<std::string> enterRoot = std::nullopt);
     ~LevelUpLayer() override;
     const char* kind() const override { return "LevelUpLayer"; }
 
@@ -50,16 +48,14 @@ public:
     void onExit() override;
 
 private:
-    void build(const platform::Json& data);
+    void init() override;
     void fillShortcuts();
     void entrance();
     void goOn();
-    platform::NodePtr find(const std::string& name) const;
 
     std::unique_ptr<platform::Json> _data;
     std::optional<std::string> _enterRoot;
     std::function<void()> _clickHandler;
-    std::shared_ptr<platform::Node> _node;
     bool _canContinue = false;
     bool _continued = false;
 };

@@ -32,14 +32,12 @@ constexpr float kSlotWidth = 120;
 l_RewardChoose::l_RewardChoose() {
     _root = loadContent(kLayout);
     if (!_root) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(_root->findByName("lblTitle")))
-        title->setString(texts::get(kTitleText));
-    if (auto ok = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btnConfirm"))) {
+    setText("lblTitle", texts::get(kTitleText));
+    if (auto ok = part<platform::ui::Button>("btnConfirm")) {
         ok->setTitleText(texts::get(kConfirmText));
         ok->addClickEventListener(whileAlive([this](platform::ui::Widget*) { confirm(); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btnClose")))
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    onClick("btnClose", [this] { hide(); });
 }
 l_RewardChoose::~l_RewardChoose() = default;
 
@@ -48,7 +46,7 @@ void l_RewardChoose::setRewardList(const Json& list) {
     if (!_root) return;
     const float width = _root->getContentSize().width;
     for (int i = 1; i <= kSlots; ++i) {
-        auto slot = std::dynamic_pointer_cast<platform::ui::Widget>(_root->findByName("reward" + std::to_string(i)));
+        auto slot = part<platform::ui::Widget>("reward" + std::to_string(i));
         if (!slot) continue;
         const bool shown = static_cast<size_t>(i) <= _count;
         slot->setVisible(shown);
@@ -76,7 +74,7 @@ void l_RewardChoose::pick(int index) {
     if (index < 1 || static_cast<size_t>(index) > _count) return;
     _picked = index;
     for (int i = 1; i <= kSlots; ++i)
-        if (auto slot = _root ? _root->findByName("reward" + std::to_string(i)) : nullptr)
+        if (auto slot = _root ? part("reward" + std::to_string(i)) : nullptr)
             if (auto mark = slot->findByName("imgPicked")) mark->setVisible(i == index);
 }
 

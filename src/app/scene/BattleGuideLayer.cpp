@@ -79,7 +79,7 @@ std::shared_ptr<BattleGuideLayer> BattleGuideLayer::create(int index) {
 }
 
 void BattleGuideLayer::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (!skip || _skipPressed) return;
     _skipPressed = true;  // the listener is made once
     auto listener = platform::EventListenerTouch::create();

@@ -14,7 +14,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattleNormalLayer;
 class BattleTalkHost;
@@ -23,7 +23,7 @@ namespace platform {
 class Sprite;
 }
 
-class BattleGuideLayer : public platform::ScopedNode<platform::Node> {
+class BattleGuideLayer : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr double kGameOverDelay = 0.5;
     static constexpr double kStepDelay = 0.1;

@@ -148,7 +148,7 @@ void BattleMsgPanel::build(const platform::NodePtr& uiRoot, int battleType) {
 }
 
 void BattleMsgPanel::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_gameContext) {
         keep(g_gameContext->addEvt(BATTLE_MSG::INSERT_REPORT_EVT,
                                           whileAlive([this](Json& e) { onInsertReport(e); })));
@@ -166,7 +166,7 @@ void BattleMsgPanel::onExit() {
         auto mine = _btPrivateChat.lock();
         if (!mine || g_chatManager->getChatButton() == mine) g_chatManager->setChatButton(nullptr);
     }
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void BattleMsgPanel::setSelReoprt(bool report) {
@@ -303,7 +303,7 @@ void BattleMsgPanel::fillChatRow(platform::ui::Widget& holder, int index, bool r
     for (const auto& child : holder.getChildren())
         if ((cell = std::dynamic_pointer_cast<ChatMsgCell1>(child))) break;
     if (!cell) {
-        cell = ChatMsgCell1::create();
+        cell = platform::ui::create<ChatMsgCell1>();
         holder.addChild(cell);
     }
     cell->updateView((*_chatDataSource)[static_cast<size_t>(index)]);
@@ -394,7 +394,7 @@ void BattleMsgPanel::showEmojiView() {
             if (idx > n) break;
             entries.push_back({{"idx", idx}, {"res", "ui/chat/Chat_bt_04.png"}});
         }
-        auto cell = ChatEmojiCell::create(
+        auto cell = platform::ui::create<ChatEmojiCell>(
             whileAlive([this](int idx) { onEmojiSelected(idx); }),
             entries);
         auto item = platform::ui::Layout::create();

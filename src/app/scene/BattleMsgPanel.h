@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
@@ -30,7 +30,7 @@ class Widget;
 }  // namespace platform
 class SourceListView;
 
-class BattleMsgPanel : public platform::ScopedNode<platform::Node> {
+class BattleMsgPanel : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr int kMaxReportLines = 15;
     static constexpr float kReportFontSize = 18;

@@ -776,7 +776,7 @@ void BattleUI::onAddBoxCount() {
 // ---- the stage ----
 
 void BattleUI::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_battleManager) g_battleManager->setSkipMask(_node);
     if (!g_gameContext) return;
     keep(g_gameContext->addEvt(BATTLE_MSG::ADDBOX_COUNT, whileAlive([this](const Json&) { onAddBoxCount(); })));
@@ -796,5 +796,5 @@ void BattleUI::onExit() {
         for (const char* name : kGuideTargets) g_guideManager->unregister(name);
     // The layer leaves with its interface: no skip mask outlives it.
     _hideMask();
-    ScopedNode::onExit();
+    Screen::onExit();
 }

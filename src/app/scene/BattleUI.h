@@ -22,7 +22,7 @@
 #include "app/scene/BattleTalkHost.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Label;
@@ -38,7 +38,7 @@ class BattleMsgPanel;
 class BattleNormalLayer;
 class FightTalk;
 
-class BattleUI : public platform::ScopedNode<platform::Node>, public BattleHost, public BattleTalkHost {
+class BattleUI : public platform::ui::Screen<platform::Node>, public BattleHost, public BattleTalkHost {
 public:
     static constexpr const char* kLayout = "s_BattleUi";
     static constexpr int kZOrder = 800;

@@ -55,7 +55,7 @@ std::shared_ptr<FightTalk> FightTalk::create() {
 }
 
 void FightTalk::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (_listening) return;
     _listening = true;
     // Shared, not swallowed: the battle interface beneath still gets the touch.

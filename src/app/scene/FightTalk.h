@@ -12,9 +12,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class FightTalk : public platform::ScopedNode<platform::Node> {
+class FightTalk : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr float kWidth = 640, kHeight = 1136;
     static constexpr double kDefaultDelay = 0.2;

@@ -83,7 +83,7 @@ std::shared_ptr<GuideCast> GuideCast::create(const Json& options) {
 
 void GuideCast::onExit() {
     _touch = {};
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void GuideCast::setTouch(bool enabled) {

@@ -12,13 +12,13 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Sprite;
 }
 
-class GuideCast : public platform::ScopedNode<platform::Node> {
+class GuideCast : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* DEFAULT_RES = "ui/guide/guide_gtn_ydjs004.png";
     static constexpr const char* BUBBLE_IMAGE = "ui/guide/guide_004.png";

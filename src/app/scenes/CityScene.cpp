@@ -120,7 +120,7 @@ CityScene::CityScene(const Json& sceneData)
 CityScene::~CityScene() = default;
 
 void CityScene::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (_battleLayer) return;  // entered once; a second entry keeps the city as it stands
     if (g_audioManager) g_audioManager->preloadMusic();
 
@@ -177,7 +177,7 @@ void CityScene::onExit() {
         g_sceneManager->setChangeViewHandler(nullptr);
         g_sceneManager->setViewCheck(nullptr);
     }
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void CityScene::heartBeat() {

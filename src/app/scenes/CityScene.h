@@ -19,9 +19,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class CityScene : public platform::ScopedNode<platform::Scene> {
+class CityScene : public platform::ui::Screen<platform::Scene> {
 public:
     static constexpr const char* NAME = "CityScene";
     static constexpr const char* BATTLE_VIEW = "BattleView";

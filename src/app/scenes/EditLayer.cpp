@@ -37,12 +37,6 @@ std::shared_ptr<platform::ui::Button> smallButton(const std::string& title, plat
 }
 }  // namespace
 
-std::shared_ptr<EditLayer> EditLayer::create() {
-    auto layer = std::make_shared<EditLayer>();
-    layer->build();
-    return layer;
-}
-
 float EditLayer::cellWidth() const { return platform::Director::getInstance().getWinSize().width / kColumns; }
 
 int EditLayer::cellAt(platform::Vec2 point) const {
@@ -121,7 +115,7 @@ void EditLayer::updatePauseText() {
     _pause->setTitleText(texts::get(paused ? kPausedText : kPlayingText));
 }
 
-void EditLayer::build() {
+void EditLayer::init() {
     // Preview of the editor's armature, playing its first movement.
     if (platform::ArmatureDataManager::getInstance().addArmatureFileInfo(ARMATURE_FILE)) {
         _armature = platform::Armature::create(ARMATURE);

@@ -9,7 +9,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/scene/Layer.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Armature;
@@ -21,7 +21,7 @@ class EditBox;
 }  // namespace ui
 }  // namespace platform
 
-class EditLayer : public platform::ScopedNode<platform::Layer> {
+class EditLayer : public platform::ui::Screen<platform::Layer> {
 public:
     static constexpr int kColumns = 20;
     static constexpr int kRows = 20;
@@ -31,7 +31,6 @@ public:
     static constexpr const char* CELL_IMAGE = "public/BlueButton.png";
     static constexpr const char* CONFIG_FILE = "rect.config";
 
-    static std::shared_ptr<EditLayer> create();
 
     float cellWidth() const;
     // Index of the cell under a point of the layer (column 1..20 + 20 x row 0..19); 0 off
@@ -53,7 +52,7 @@ public:
     platform::Node* cells() const { return _cells.get(); }
 
 private:
-    void build();
+    void init() override;
     void drawGrid();
     void refreshCells();
     void updatePauseText();

@@ -17,7 +17,7 @@ const bool registered = [] {
 
 std::shared_ptr<EditScene> EditScene::create() {
     auto scene = std::make_shared<EditScene>();
-    scene->_layer = EditLayer::create();
+    scene->_layer = platform::ui::create<EditLayer>();
     scene->addChild(scene->_layer);
     return scene;
 }

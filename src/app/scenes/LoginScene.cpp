@@ -57,7 +57,7 @@ LoginScene::LoginScene() {
 Json LoginScene::getSceneData() const { return nullptr; }
 
 void LoginScene::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_audioManager) g_audioManager->preloadMusic();
     if (g_guideManager) g_guideManager->uninstall();
     if (isPhone() && confgMd5.isModify()) {
@@ -83,7 +83,7 @@ void LoginScene::onEnter() {
 
 void LoginScene::onExit() {
     if (g_audioManager) g_audioManager->stop(true);
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 std::string LoginScene::_createURL(const std::string& host, const std::string& port, const std::string& dir,

@@ -17,9 +17,9 @@
 
 #include "managers/SceneDataSource.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class LoginScene : public platform::ScopedNode<platform::Scene>, public SceneDataSource {
+class LoginScene : public platform::ui::Screen<platform::Scene>, public SceneDataSource {
 public:
     static constexpr const char* NAME = "LoginScene";
     static constexpr const char* VIEW_CP = "LoginView_CP";

@@ -24,7 +24,7 @@ LogoScene::LogoScene(const Json& data) : _data(std::make_unique<Json>(data)) { s
 Json LogoScene::getSceneData() const { return nullptr; }
 
 void LogoScene::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     cmdEnter();
     auto holder = platform::Node::create();
     holder->setName(VIEW);
@@ -34,7 +34,7 @@ void LogoScene::onEnter() {
     _loginView = holder;
 }
 
-void LogoScene::onExit() { ScopedNode::onExit(); }
+void LogoScene::onExit() { Screen::onExit(); }
 
 std::shared_ptr<platform::Node> LogoScene::addLayer(int z) {
     auto layer = platform::Node::create();

@@ -13,9 +13,9 @@
 #include "managers/SceneDataSource.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class LogoScene : public platform::ScopedNode<platform::Scene>, public SceneDataSource {
+class LogoScene : public platform::ui::Screen<platform::Scene>, public SceneDataSource {
 public:
     static constexpr const char* NAME = "LogoScene";
     static constexpr const char* VIEW = "LogoView";

@@ -30,7 +30,7 @@ using platform::Json;
 namespace {
 const bool registered = [] {
     SceneManager::registerSceneClass(RoleScene::NAME, [](const Json& data) -> std::shared_ptr<platform::Scene> {
-        return RoleScene::create(data);
+        return platform::ui::create<RoleScene>();
     });
     return true;
 }();
@@ -49,12 +49,6 @@ std::optional<Json> row(const char* table, int64_t id) {
 }
 }  // namespace
 
-std::shared_ptr<RoleScene> RoleScene::create(const Json&) {
-    auto scene = std::make_shared<RoleScene>();
-    scene->build();
-    return scene;
-}
-
 RoleScene::RoleScene() { setName(NAME); }
 
 Json RoleScene::getSceneData() const { return Json{{"from", NAME}}; }
@@ -68,26 +62,24 @@ void RoleScene::collectFaces() {
     }
 }
 
-void RoleScene::build() {
+void RoleScene::init() {
     collectFaces();
     // The face chosen at the start is one actually offered: among the first three, or
     // fewer when fewer are offered.
     const int offered = static_cast<int>(std::min<size_t>(_dataSource.size(), kFaceSlots));
     _selectedIndex = offered > 0 ? static_cast<int>(platform::Random::current().random(1, std::min(3, offered))) : 0;
 
-    auto layout = platform::ui::LayoutReader::load(LAYOUT);
-    if (!layout) return;
+    if (!loadLayout(LAYOUT, false)) return;
+    const auto& layout = root();
     const platform::Size size = platform::Director::getInstance().getVisibleSize();
     layout->setAnchorPoint({0.5f, 0.5f});
     layout->setPosition({size.width / 2 + static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), size.height / 2});
-    addChild(layout);
-    _layout = layout;
     if (auto anim = getAnim("scene", "eft_ui_200")) {
         anim->setPosition({size.width / 2, size.height / 2});
         layout->addChild(anim, 0);
     }
     for (int i = 1; i <= kFaceSlots; ++i) {
-        auto node = platform::ui::LayoutReader::find(layout, "ProjectNode_" + std::to_string(i));
+        auto node = part("ProjectNode_" + std::to_string(i));
         if (!node) continue;
         if (auto select = getAnim("scene", "eft_ui_65")) {
             select->setTag(kSelectTag);
@@ -95,32 +87,24 @@ void RoleScene::build() {
         }
         if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(node)) {
             widget->setTouchEnabled(true);
-            std::weak_ptr<platform::Node> weak = shared_from_this();
-            widget->addClickEventListener([weak, i](platform::ui::Widget*) {
-                if (auto self = std::static_pointer_cast<RoleScene>(weak.lock())) self->onFaceClicked(i);
-            });
+            widget->addClickEventListener(whileAliveForLife([this, i](platform::ui::Widget*) { onFaceClicked(i); }));
         }
     }
     for (auto [name, id] : {std::pair{"lblTitle1", TEXT_TITLE1}, std::pair{"lblTitle2", TEXT_TITLE2}})
-        if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(platform::ui::LayoutReader::find(layout, name))) {
+        if (auto title = part<platform::ui::Text>(name)) {
             title->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
             title->setString(texts::get(id));
         }
-    std::weak_ptr<platform::Node> weak = shared_from_this();
-    if (auto random = std::dynamic_pointer_cast<platform::ui::Button>(platform::ui::LayoutReader::find(layout, "btnRandom"))) {
+    if (auto random = part<platform::ui::Button>("btnRandom")) {
         random->setPressedActionEnabled(true);
         random->setZoomScale(0.1f);
-        random->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto self = std::static_pointer_cast<RoleScene>(weak.lock())) self->onRandomClicked();
-        });
+        random->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onRandomClicked(); }));
     }
-    if (auto enter = std::dynamic_pointer_cast<platform::ui::Button>(platform::ui::LayoutReader::find(layout, "btnEnter"))) {
+    if (auto enter = part<platform::ui::Button>("btnEnter")) {
         enter->setTitleText(texts::get(TEXT_ENTER));
-        enter->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto self = std::static_pointer_cast<RoleScene>(weak.lock())) self->onEnterClicked();
-        });
+        enter->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onEnterClicked(); }));
     }
-    if (auto holder = platform::ui::LayoutReader::find(layout, "imgInput")) {
+    if (auto holder = part("imgInput")) {
         _input = platform::ui::EditBox::create({275, 64});
         _input->setName("roleNameBox");
         _input->setAnchorPoint({0, 0.5f});
@@ -137,9 +121,9 @@ void RoleScene::build() {
 }
 
 void RoleScene::markFaces() {
-    if (!_layout) return;
+    if (!hasLayout()) return;
     for (int i = 1; i <= kFaceSlots; ++i) {
-        auto node = platform::ui::LayoutReader::find(_layout, "ProjectNode_" + std::to_string(i));
+        auto node = part("ProjectNode_" + std::to_string(i));
         if (!node) continue;
         if (auto select = node->getChildByTag(kSelectTag)) select->setVisible(i == _selectedIndex);
         if (g_uiHelper) g_uiHelper->setOpacity(node, i == _selectedIndex ? 255 : 160);
@@ -148,9 +132,9 @@ void RoleScene::markFaces() {
 }
 
 void RoleScene::updateView() {
-    if (_layout) {
+    if (hasLayout()) {
         for (int i = 1; i <= kFaceSlots; ++i) {
-            auto node = platform::ui::LayoutReader::find(_layout, "ProjectNode_" + std::to_string(i));
+            auto node = part("ProjectNode_" + std::to_string(i));
             if (!node) continue;
             const bool shown = static_cast<size_t>(i) <= _dataSource.size();
             node->setVisible(shown);
@@ -207,12 +191,10 @@ void RoleScene::onEnterClicked() {
     }
     if (_selectedIndex < 1 || static_cast<size_t>(_selectedIndex) > _dataSource.size() || !g_svrManager) return;
     const Json face = _dataSource[_selectedIndex - 1].value("id", Json(_selectedIndex));
-    std::weak_ptr<platform::Node> weak = shared_from_this();
     g_svrManager->s_httpRequest("RoleCreate",
-                                [weak](const Json&, const std::string& code) {
-                                    if (code != "success") return;
-                                    if (auto self = std::static_pointer_cast<RoleScene>(weak.lock())) self->onRoleCreateRsp();
-                                },
+                                whileAliveForLife([this](const Json&, const std::string& code) {
+                                    if (code == "success") onRoleCreateRsp();
+                                }),
                                 Json{{"name", lazy::encodeURI(name)}, {"face", face},
                                      {"device_id", g_sdkManager ? g_sdkManager->getDeviceId() : std::string()}});
 }
@@ -220,12 +202,10 @@ void RoleScene::onEnterClicked() {
 void RoleScene::onRoleCreateRsp() {
     if (!g_svrManager) return;
     const std::string device = g_sdkManager ? g_sdkManager->getDeviceId() : std::string();
-    std::weak_ptr<platform::Node> weak = shared_from_this();
     g_svrManager->s_httpRequest("RoleInfo",
-                                [weak](const Json&, const std::string& code) {
-                                    if (code != "success") return;
-                                    if (auto self = std::static_pointer_cast<RoleScene>(weak.lock())) self->onRoleInfoRsp();
-                                },
+                                whileAliveForLife([this](const Json&, const std::string& code) {
+                                    if (code == "success") onRoleInfoRsp();
+                                }),
                                 Json{{"device_id", device}, {"idfa", device},
                                      {"idfv", g_sdkManager ? g_sdkManager->getIDFV() : std::string()}});
 }

@@ -13,14 +13,16 @@
 
 #include "managers/SceneDataSource.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class EditBox;
 }
 
-class RoleScene : public platform::Scene, public SceneDataSource {
+class RoleScene : public platform::ui::Screen<platform::Scene>, public SceneDataSource {
 public:
     static constexpr const char* NAME = "RoleScene";
+    // Loaded by init, centred on the screen; the scene keeps the screen's size.
     static constexpr const char* LAYOUT = "ccs/scene/s_RoleScene.json";
     static constexpr int kSelectTag = 999;
     static constexpr int kFaceSlots = 6;
@@ -32,7 +34,6 @@ public:
     static constexpr int TEXT_ENTER = 100036;
     static constexpr int TEXT_PLACEHOLDER = 100037;
 
-    static std::shared_ptr<RoleScene> create(const platform::Json& data);
     RoleScene();
     platform::Json getSceneData() const override;  // {"from": "RoleScene"}
 
@@ -51,12 +52,11 @@ public:
     const std::shared_ptr<platform::ui::EditBox>& input() const { return _input; }
 
 private:
-    void build();
+    void init() override;
     void collectFaces();
     void markFaces();
 
     std::vector<platform::Json> _dataSource;
     int _selectedIndex = 1;
-    std::shared_ptr<platform::Node> _layout;
     std::shared_ptr<platform::ui::EditBox> _input;
 };

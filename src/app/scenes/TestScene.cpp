@@ -34,19 +34,12 @@ std::vector<Entry>& entryTable() {
 #ifndef NDEBUG
 const bool registered = [] {
     SceneManager::registerSceneClass(TestScene::NAME, [](const platform::Json& data) -> std::shared_ptr<platform::Scene> {
-        return TestScene::create(data);
+        return platform::ui::create<TestScene>();
     });
     return true;
 }();
 #endif
 }  // namespace
-
-// The scene data is not kept: the developers' scene starts the same way every time.
-std::shared_ptr<TestScene> TestScene::create(const platform::Json&) {
-    auto scene = std::make_shared<TestScene>();
-    scene->build();
-    return scene;
-}
 
 TestScene::TestScene() { setName(NAME); }
 
@@ -84,7 +77,8 @@ platform::Json TestScene::getSceneData() const { return nullptr; }
 
 int TestScene::emojiFrames(int) { return RichLabel::kMinEmojiFrames; }
 
-void TestScene::build() {
+// The scene data is not kept: the developers' scene starts the same way every time.
+void TestScene::init() {
     auto& audio = platform::AudioEngine::current();
     audio.playBackgroundMusic(MUSIC, true);
     audio.pauseAll();  // nothing else plays while the scene is built

@@ -19,7 +19,7 @@
 
 #include "managers/SceneDataSource.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class RichLabel;
 namespace platform::ui {
@@ -27,7 +27,7 @@ class ListView;
 class Widget;
 }  // namespace platform::ui
 
-class TestScene : public platform::ScopedNode<platform::Scene>, public SceneDataSource {
+class TestScene : public platform::ui::Screen<platform::Scene>, public SceneDataSource {
 public:
     static constexpr const char* NAME = "TestScene";
     static constexpr int kLastEmoji = 18;
@@ -51,7 +51,6 @@ public:
     static void registerEntry(const std::string& name, EntryMaker maker);
     static std::vector<std::string> entryNames();
 
-    static std::shared_ptr<TestScene> create(const platform::Json& data);
     TestScene();
     platform::Json getSceneData() const override;  // null: nothing to pass on
 
@@ -76,7 +75,7 @@ public:
     const std::shared_ptr<platform::ui::ListView>& entries() const { return _entries; }
 
 private:
-    void build();
+    void init() override;
     void buildList();
     void buildEntries();
     void reloadList();

@@ -8,8 +8,9 @@
 #include <string>
 
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
-class BaseMessageTip : public platform::Node {
+class BaseMessageTip : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/BaseMessageTip.json";
 
@@ -21,9 +22,8 @@ public:
     // The title, and whether the tap-to-continue mark shows.
     void setContent(const std::string& title, bool showContinue = false);
     bool isContinue() const { return _isContinue; }
-    const std::shared_ptr<platform::Node>& contentNode() const { return _node; }
+    const std::shared_ptr<platform::Node>& contentNode() const { return root(); }
 
 private:
-    std::shared_ptr<platform::Node> _node;
     bool _isContinue = false;
 };

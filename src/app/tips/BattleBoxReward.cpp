@@ -84,26 +84,21 @@ BattleBoxReward::BattleBoxReward(const Json& row, int kind, int64_t index, Reply
     auto root = loadContent(kLayout);
     if (!root) return;
     for (const char* hidden : {"Text_34", "Image_2", "Image_54"})
-        if (auto node = part(hidden)) node->setVisible(false);
-    if (auto taken = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_33"))) {
+        show(hidden, false);
+    if (auto taken = part<platform::ui::Text>("Text_33")) {
         taken->setString(texts::get(kTextTaken));
         taken->setVisible(showsTaken());
     }
-    if (auto take = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_1"))) {
+    if (auto take = part<platform::ui::Button>("Button_1")) {
         take->setTitleText(texts::get(kTextTake));
         take->setVisible(!showsTaken());
         take->setEnabled(canTake());
         take->setBright(canTake());
         take->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTake(); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_2")))
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    onClick("Button_2", [this] { hide(); });
     _counts = placeRewards(part("itemNodeBg"), JsonField::find((*_row), "boxRewardShowIcon") ? (*_row)["boxRewardShowIcon"] : Json(),
                            JsonField::find((*_row), "boxRewardShowCount") ? (*_row)["boxRewardShowCount"] : Json(), false);
-}
-
-std::shared_ptr<platform::Node> BattleBoxReward::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
 }
 
 bool BattleBoxReward::showsTaken() const {

@@ -42,7 +42,6 @@ public:
     bool canTake() const;
     bool showsTaken() const;
     void onTake();
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::vector<std::string>& counts() const { return _counts; }
 
 private:

@@ -38,17 +38,17 @@ BattlePetAllyTip::BattlePetAllyTip() {
     auto root = loadContent(kLayout);
     if (!root) return;
     c_Border::Big::dress(root->getChildByName("ProjectNode_1"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
-    if (auto heading = asText(ui("Text_76"))) heading->setString(texts::get(kTextHeading));
+    if (auto heading = part<platform::ui::Text>("Text_76")) heading->setString(texts::get(kTextHeading));
     const char* captions[] = {"Text_1_1", "Text_2_2", "Text_3_3", "Text_4_4"};
     for (size_t i = 0; i < 4; ++i)
-        if (auto label = asText(ui(captions[i]))) {
+        if (auto label = part<platform::ui::Text>(captions[i])) {
             label->setString(texts::get(kTextCaptions[i]));
             label->enableOutline({0, 0, 0, 255}, 1);
         }
     if (auto note = asText(root->getChildByName("Text_1"))) note->setString(texts::get(kTextNote));
     const std::pair<const char*, int> buttons[] = {{"Button_1", kTextLeave}, {"Button_2", kTextReplace}};
     for (const auto& [name, id] : buttons)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             button->setTitleText(texts::get(id));
             const bool isLeave = std::string(name) == "Button_1";
             button->addClickEventListener(whileAlive([this, isLeave](platform::ui::Widget*) {
@@ -56,10 +56,6 @@ BattlePetAllyTip::BattlePetAllyTip() {
                 else replace();
             }));
         }
-}
-
-std::shared_ptr<platform::Node> BattlePetAllyTip::ui(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
 }
 
 std::array<int64_t, 4> BattlePetAllyTip::allyValues(const BattlePet& battlePet) {
@@ -76,7 +72,7 @@ void BattlePetAllyTip::setData(std::shared_ptr<BattlePet> battlePet, Owner owner
     _owner = std::move(owner);
     if (!_battlePet || !_node) return;
     _teamPet = g_petManager ? g_petManager->getTeamPetByPetID(_battlePet->getToPetID()) : nullptr;
-    auto box = ui("Image_1");
+    auto box = part("Image_1");
     if (auto* icon = iconIn(box ? box->findByName("ProjectNode_1") : nullptr)) {
         if (_teamPet) icon->setItem(_teamPet, c_Icon::ShowOnlyNameBottom);
         icon->enableIconClick(whileAlive([this](const std::shared_ptr<BaseData>&) { onTeamPetIcon(); }));
@@ -86,7 +82,7 @@ void BattlePetAllyTip::setData(std::shared_ptr<BattlePet> battlePet, Owner owner
         icon->enableIconClick(whileAlive([this](const std::shared_ptr<BaseData>&) { onBattlePetIcon(); }));
     }
     const auto values = allyValues(*_battlePet);
-    auto panel = ui("Image_2");
+    auto panel = part("Image_2");
     for (size_t i = 0; i < 4; ++i)
         if (auto label = asText(panel ? panel->findByName("Text_" + std::to_string(i + 1)) : nullptr))
             label->setString("+" + std::to_string(values[i]));

@@ -41,7 +41,6 @@ public:
     void replace();
     void onTeamPetIcon();
     void onBattlePetIcon();
-    std::shared_ptr<platform::Node> ui(const char* name) const;
 
 private:
     std::shared_ptr<BattlePet> _battlePet;

@@ -39,8 +39,8 @@ BootyRewardTip::BootyRewardTip(const Json&, const Json& drops) {
     const Json barrier = currentBarrier();
     setLabel(root, "Text_Stage", barrier.is_object() ? barrier.value("name", std::string()) : std::string());
     // The barrier's name follows its caption.
-    auto caption = root->findByName("Text_2_1");
-    auto stage = root->findByName("Text_Stage");
+    auto caption = part("Text_2_1");
+    auto stage = part("Text_Stage");
     if (caption && stage)
         stage->setPositionX(caption->getPositionX() +
                             caption->getContentSize().width * (1 - caption->getAnchorPoint().x) + kStageGap);

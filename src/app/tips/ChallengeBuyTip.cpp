@@ -53,18 +53,18 @@ std::shared_ptr<platform::Node> ChallengeBuyTip::build(std::initializer_list<con
                                                        std::initializer_list<const char*> shown) {
     auto root = loadContent(kLayout);
     if (!root) return nullptr;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
+    auto text = [&](const char* name) { return part<platform::ui::Text>(name); };
     auto button = [&](const char* name) {
-        return std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name));
+        return part<platform::ui::Button>(name);
     };
     for (const char* name : hidden)
-        if (auto node = root->findByName(name)) node->setVisible(false);
+        show(name, false);
     for (const char* name : shown)
-        if (auto node = root->findByName(name)) node->setVisible(true);
+        show(name, true);
     if (auto l = text("lb_title")) l->setString(texts::get(kTextTitle));
     if (auto l = text("lb_totalprice")) l->setString(texts::get(kTextTotal));
     if (auto l = text("buyLabel")) l->setString(texts::get(kTextBuysLeft, _maxBuyCount));
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(root->findByName("imgIcon1")))
+    if (auto icon = part<platform::ui::ImageView>("imgIcon1"))
         icon->loadTexture(kDiamondIcon);
     if (auto b = button("btn_s")) b->addClickEventListener([this](platform::ui::Widget*) { change(-1); });
     if (auto b = button("btn_j")) b->addClickEventListener([this](platform::ui::Widget*) { change(1); });
@@ -86,8 +86,8 @@ void ChallengeBuyTip::finish() {
     if (!_node) return;
     // The count and the price follow their captions, whose words are longer than the
     // layout's other use of them.
-    follow(_node->findByName("lb_explain"), {_node->findByName("itemCount")});
-    follow(_node->findByName("lb_totalprice"), {_node->findByName("imgIcon1"), _node->findByName("lblPrice1")});
+    follow(part("lb_explain"), {part("itemCount")});
+    follow(part("lb_totalprice"), {part("imgIcon1"), part("lblPrice1")});
     // The first showing is the number 1, unbounded.
     redraw();
 }
@@ -138,8 +138,8 @@ void ChallengeBuyTip::change(int64_t delta) {
 
 void ChallengeBuyTip::redraw() {
     if (!_node) return;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lb_num")))
+    if (auto l = part<platform::ui::Text>("lb_num"))
         l->setString(std::to_string(_number));
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lblPrice1")))
+    if (auto l = part<platform::ui::Text>("lblPrice1"))
         l->setString(std::to_string(totalPrice(_costType, _bought, _number)));
 }

@@ -8,14 +8,14 @@
 ChooseTip::ChooseTip(const std::string& question, std::function<void()> onConfirm) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto frame = root->findByName("nodeFrame");
+    auto frame = part("nodeFrame");
     if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(frame ? frame->findByName("lblTitle") : nullptr)) {
         title->setString(texts::get(105080));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto content = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("contentLable")))
+    if (auto content = part<platform::ui::Text>("contentLable"))
         content->setString(question);
-    auto button = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name)); };
+    auto button = [&](const char* name) { return part<platform::ui::Button>(name); };
     if (auto close = button("btnClose")) close->addClickEventListener([this](platform::ui::Widget*) { hide(); });
     if (auto cancel = button("btn_cancel")) {
         cancel->setTitleText(texts::get(105082));

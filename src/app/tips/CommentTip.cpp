@@ -19,14 +19,14 @@ CommentTip::CommentTip() {
     setBGColor(platform::Color3B(0, 0, 0), 200);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto banner = platform::ui::LayoutReader::find(root, "nodeBg"))
+    if (auto banner = part("nodeBg"))
         if (auto frame = BaseMessageTip::create(banner)) frame->setContent(texts::get(200108), false);
-    if (auto desc = platform::ui::LayoutReader::findAs<platform::ui::Text>(root, "lblDesc1")) {
+    if (auto desc = part<platform::ui::Text>("lblDesc1")) {
         desc->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
         desc->setString(texts::get(200103));
     }
     auto wire = [this, &root](const char* name, int64_t title, float pressed, void (CommentTip::*action)()) {
-        auto button = platform::ui::LayoutReader::findAs<platform::ui::Button>(root, name);
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         button->setTitleText(texts::get(title));
         lazy::scaleBtn(button, pressed);

@@ -23,7 +23,7 @@ CorsairCampTip::CorsairCampTip() {
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
+    auto text = [&](const char* name) { return part<platform::ui::Text>(name); };
     if (auto title = text("titleLabel")) title->setString(texts::get(kTextTitle));
     if (auto explain = text("explainLabel")) {
         explain->setString(texts::get(kTextExplain));
@@ -33,10 +33,9 @@ CorsairCampTip::CorsairCampTip() {
         explain->setTextAreaSize(kExplainArea);
         explain->setTextHorizontalAlignment(platform::TextHAlignment::Center);
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("Button_close")))
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    onClick("Button_close", [this] { hide(); });
     for (int camp = 1; camp <= 3; ++camp) {
-        auto picture = std::dynamic_pointer_cast<platform::ui::Widget>(root->findByName(kPictureNodes[camp - 1]));
+        auto picture = part<platform::ui::Widget>(kPictureNodes[camp - 1]);
         if (!picture) continue;
         picture->setTouchEnabled(true);
         // Grows while held, back to size when the finger slides off; a release over it
@@ -62,7 +61,7 @@ void CorsairCampTip::showPictures() {
     if (!_node) return;
     const auto& pictures = _isLeague ? kLeaguePictures : kBossPictures;
     for (int i = 0; i < 3; ++i)
-        if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(_node->findByName(kPictureNodes[i])))
+        if (auto picture = part<platform::ui::ImageView>(kPictureNodes[i]))
             picture->loadTexture(pictures[i]);
 }
 

@@ -30,12 +30,9 @@ using platform::ui::Widget;
 
 namespace {
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& value) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(value);
-}
-
 void setButtonText(const std::shared_ptr<platform::Node>& button, const std::string& value) {
-    if (button) setText(button->findByName("Text_Name"), value);
+    if (auto label = button ? std::dynamic_pointer_cast<platform::ui::Text>(button->findByName("Text_Name")) : nullptr)
+        label->setString(value);
 }
 
 std::string entry(const Json* list, size_t i) {
@@ -70,22 +67,17 @@ DungeonOverViewTip::DungeonOverViewTip(const Json& level, bool voice)
 
 DungeonOverViewTip::~DungeonOverViewTip() = default;
 
-std::shared_ptr<platform::Node> DungeonOverViewTip::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void DungeonOverViewTip::fill() {
     auto root = loadContent(kLayout);
     if (!root) return;
     const Json& level = *_data;
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
-        close->addClickEventListener(whileAlive([this](Widget*) { hide(); }));
-    if (auto line = std::dynamic_pointer_cast<platform::ui::Text>(part("dialoglbl"))) {
+    onClick("btnClose", [this] { hide(); });
+    if (auto line = part<platform::ui::Text>("dialoglbl")) {
         line->setTextAreaSize({270, 110});
         line->setString(JsonField::textOr(level, "petDialogue", ""));
     }
-    setText(part("lblTip"), texts::get(kTextTip));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    setText("lblTip", texts::get(kTextTip));
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(JsonField::textOr(level, "name", ""));
         const platform::Color3B colour = UIHelper::getLabelColorByQuality(JsonField::wholeOr(level, "quality", 0));
         name->setTextColor(platform::Color4B(colour.r, colour.g, colour.b, 255));
@@ -127,16 +119,16 @@ void DungeonOverViewTip::fill() {
             area->addChild(amount);
         }
     }
-    setText(part("lblFirstWin"), texts::get(kTextFirstWin) + "\xEF\xBC\x9A" +
+    setText("lblFirstWin", texts::get(kTextFirstWin) + "\xEF\xBC\x9A" +
                                      std::to_string(JsonField::wholeOr(level, "firstRewardDiamond", 0)));
-    if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFight"))) {
+    if (auto fight = part<platform::ui::Button>("btnFight")) {
         setButtonText(fight, texts::get(kTextFight));
         const bool reached = !g_dungeonManager || g_dungeonManager->getNextLevel() >= _id;
         fight->setEnabled(reached);
         fight->setBright(reached);
         fight->addClickEventListener(whileAlive([this](Widget*) { onFight(); }));
     }
-    if (auto formation = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFormation"))) {
+    if (auto formation = part<platform::ui::Button>("btnFormation")) {
         setButtonText(formation, texts::get(kTextFormation));
         formation->addClickEventListener(whileAlive([this](Widget*) { onFormation(); }));
     }

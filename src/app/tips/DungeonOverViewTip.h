@@ -36,7 +36,6 @@ public:
 
     int64_t levelID() const { return _id; }
     bool isVoicePlaying() const { return _falg; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void fill();

@@ -46,10 +46,6 @@ constexpr float kHeadEffectSpeed = 0.5f;
 constexpr int kMarqueeZ = 20;
 constexpr int kArrowsZ = 5;
 
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
 std::optional<Json> entries(const Equip& piece) {
     if (!g_systemModelManager) return std::nullopt;
     auto state = g_systemModelManager->getSystemState("equip", SystemObject{piece.getBase(), piece.getEnhance()});
@@ -88,17 +84,13 @@ EquipInfo::EquipInfo() {
 
 EquipInfo::~EquipInfo() = default;
 
-std::shared_ptr<platform::Node> EquipInfo::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void EquipInfo::build() {
     auto back = platform::Sprite::create(kBackImage);
     back->setPosition(screenCentre());
     addChild(back, 0);
     if (!loadContent(kLayout)) return;
-    if (auto name = textIn(_node, "equipName")) name->enableOutline({0, 0, 0, 255}, 1);
-    if (auto type = textIn(_node, "petTypeLabel")) type->enableOutline({0, 0, 0, 255}, 1);
+    if (auto name = part<platform::ui::Text>("equipName")) name->enableOutline({0, 0, 0, 255}, 1);
+    if (auto type = part<platform::ui::Text>("petTypeLabel")) type->enableOutline({0, 0, 0, 255}, 1);
     // The head's icon stands where the layout marks it.
     if (auto place = part("equipIcon"))
         if (auto icon = c_Base::createNode_ccs("c_Icon")) {
@@ -116,7 +108,7 @@ void EquipInfo::build() {
         _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
         frame->addChild(_closeBtn, kMarqueeZ + 1);
     }
-    if (auto replace = EquipInfoPanel::dressBottomButtons(_node, kReplaceCaption, texts::get(kTextReplace),
+    if (auto replace = EquipInfoPanel::dressBottomButtons(part<platform::ui::Button>("Button_replace"), part<platform::ui::Button>("Button_unEquip"), kReplaceCaption, texts::get(kTextReplace),
                                                           texts::get(kTextUnEquip))) {
         const platform::Size size = replace->getContentSize();
         _replaceRedPoint = lazy::addRedPoint(replace, {size.width - 10, size.height - 10}, 5);
@@ -127,13 +119,11 @@ void EquipInfo::bindControls() {
     if (_bound || !_node) return;
     _bound = true;
     if (_closeBtn) _closeBtn->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClickBack(); }));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Button_replace")))
-        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onReplaceBtnClick(); }));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Button_unEquip")))
-        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onUnEquipBtnClick(); }));
+    onClick("Button_replace", [this] { onReplaceBtnClick(); });
+    onClick("Button_unEquip", [this] { onUnEquipBtnClick(); });
     // The arrows step at the touch's start.
     for (const char* name : {"btn_left", "btn_right"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) {
+        if (auto button = part<platform::ui::Widget>(name)) {
             const int direction = std::string(name) == "btn_left" ? -1 : 1;
             button->addTouchEventListener(
                 whileAlive([this, direction](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
@@ -162,7 +152,7 @@ void EquipInfo::startMarquee() {
 void EquipInfo::setInfoType(int type) {
     _infoType = type == 1 ? 1 : 0;
     _extraHeight = _infoType == 0 ? kTypeZeroExtra : 0;
-    if (auto bottom = part("Panel_bottom")) bottom->setVisible(_infoType == 1);
+    show("Panel_bottom", _infoType == 1);
 }
 
 std::optional<int> EquipInfo::neighbour(int direction) const {
@@ -181,18 +171,16 @@ void EquipInfo::setData(std::shared_ptr<Equip> piece, int slot, std::shared_ptr<
     _piece = std::move(piece);
     if (!_piece || !_node) return;
     const bool left = neighbour(-1).has_value(), right = neighbour(1).has_value();
-    for (const char* name : {"btn_left", "Img_left"})
-        if (auto node = part(name)) node->setVisible(left);
-    for (const char* name : {"btn_right", "Img_right"})
-        if (auto node = part(name)) node->setVisible(right);
+    for (const char* name : {"btn_left", "Img_left"}) show(name, left);
+    for (const char* name : {"btn_right", "Img_right"}) show(name, right);
 
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
     if (auto* icon = c_Base::viewOf<c_Icon>(part("equipIconView").get())) icon->setItemId(_piece->getConfigID(), 4);
-    if (auto name = textIn(_node, "equipName")) {
+    if (auto name = part<platform::ui::Text>("equipName")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
     }
-    if (auto type = textIn(_node, "petTypeLabel"))
+    if (auto type = part<platform::ui::Text>("petTypeLabel"))
         type->setString(EquipManager::getEquipTypeName(JsonField::wholeOr(row, "effectType1", 0)));
 
     // The panels anew, top to bottom.
@@ -200,26 +188,26 @@ void EquipInfo::setData(std::shared_ptr<Equip> piece, int slot, std::shared_ptr<
     _scroll.reset();
     _panels.clear();
     auto self = std::dynamic_pointer_cast<EquipInfo>(weak_from_this().lock());
-    auto strength = EquipInfoStrength::create();
+    auto strength = platform::ui::create<EquipInfoStrength>();
     strength->setDelegate(self);
     strength->setData(_piece);
     _panels.push_back(strength);
-    auto refine = EquipInfoJinglian::create();
+    auto refine = platform::ui::create<EquipInfoJinglian>();
     refine->setDelegate(self);
     refine->setData(_piece);
     _panels.push_back(refine);
     const auto steps = entries(*_piece);
     if (steps && steps->size() >= 3 && (*steps)[2].value("can", false)) {
-        auto rise = EquipInfoRise::create();
+        auto rise = platform::ui::create<EquipInfoRise>();
         rise->setDelegate(self);
         rise->setData(_piece);
         if (rise->hasRow()) _panels.push_back(rise);
     }
-    auto set = EquipInfoTeam::create();
+    auto set = platform::ui::create<EquipInfoTeam>();
     set->setDelegate(self);
     set->setData(_piece);
     _panels.push_back(set);
-    auto des = EquipInfoDes::create();
+    auto des = platform::ui::create<EquipInfoDes>();
     des->setDelegate(self);
     des->setData(_piece);
     _panels.push_back(des);

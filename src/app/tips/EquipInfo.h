@@ -75,7 +75,6 @@ public:
     const std::shared_ptr<platform::ui::ScrollView>& scrollView() const { return _scroll; }
     // The panels stacked now, top to bottom.
     const std::vector<std::shared_ptr<platform::Node>>& panels() const { return _panels; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::shared_ptr<platform::Node> replaceRedPoint() const { return _replaceRedPoint.lock(); }
 
     void onEnter() override;

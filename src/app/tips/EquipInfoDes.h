@@ -4,26 +4,23 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Equip;
 class EquipInfo;
 
-class EquipInfoDes : public platform::ScopedNode<platform::Node> {
+class EquipInfoDes : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_des.json";
     static constexpr float kWrap = 400;
 
-    static std::shared_ptr<EquipInfoDes> create();
     const char* kind() const override { return "EquipInfoDes"; }
     void setDelegate(std::weak_ptr<EquipInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Equip> piece);
-    platform::NodePtr part(const std::string& name) const;
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<Equip> _piece;
     std::weak_ptr<EquipInfo> _delegate;
-    platform::NodePtr _root;
 };

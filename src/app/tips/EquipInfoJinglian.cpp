@@ -20,46 +20,33 @@ using platform::JsonField;
 
 namespace {
 
-// The panels write their labels one way.
-constexpr auto setText = &EquipInfoPanel::setText;
-
 constexpr const char* kWidePlus = "\xef\xbc\x8b";
 
 }  // namespace
 
-std::shared_ptr<EquipInfoJinglian> EquipInfoJinglian::create() {
-    auto panel = std::make_shared<EquipInfoJinglian>();
-    panel->build();
-    return panel;
-}
-
-void EquipInfoJinglian::build() {
-    _root = EquipInfoPanel::load(*this, kLayout);
-    if (!_root) return;
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_right"))) {
+void EquipInfoJinglian::init() {
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    if (auto button = part<platform::ui::Button>("Button_right")) {
         button->setTitleText(texts::get(kTextButton));
         button->setPressedActionEnabled(true);
         DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
     }
 }
 
-platform::NodePtr EquipInfoJinglian::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void EquipInfoJinglian::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
-    if (!_piece || !_root) return;
+    if (!_piece || !hasLayout()) return;
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
-    setText(_root, "name_1", texts::get(kTextLevel) + ": ");
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::get(kTextLevel) + ": ");
     // A row without its own limit goes as far as the refine table, as the one-key refine does.
     const int64_t tableLimit = g_clientDB ? static_cast<int64_t>(g_clientDB->table("equiprefinelv").size()) : 0;
-    setText(_root, "value_1", std::to_string(_piece->getRefine()) + "/" +
+    EquipInfoPanel::setText(part<platform::ui::Text>("value_1"), std::to_string(_piece->getRefine()) + "/" +
                                   std::to_string(JsonField::wholeOr(row, "refineLevelLimit", tableLimit)));
     for (int n = 1; n <= 2; ++n) {
         const int64_t effect = JsonField::wholeOr(row, "refineEffectType" + std::to_string(n), 0);
-        setText(_root, "name_" + std::to_string(n + 1), EffectText::name(effect) + ": ");
-        setText(_root, "value_" + std::to_string(n + 1),
+        EquipInfoPanel::setText(part<platform::ui::Text>("name_" + std::to_string(n + 1)), EffectText::name(effect) + ": ");
+        EquipInfoPanel::setText(part<platform::ui::Text>("value_" + std::to_string(n + 1)),
                 EffectText::signedValue(effect, _piece->getJinglianValue(_piece->getRefine(), n), kWidePlus));
     }
 }

@@ -5,27 +5,24 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Equip;
 class EquipInfo;
 
-class EquipInfoJinglian : public platform::ScopedNode<platform::Node> {
+class EquipInfoJinglian : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_jinglian.json";
     static constexpr int kTextLevel = 102005, kTextButton = 102038, kTextClosed = 102004;
 
-    static std::shared_ptr<EquipInfoJinglian> create();
     const char* kind() const override { return "EquipInfoJinglian"; }
     void setDelegate(std::weak_ptr<EquipInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Equip> piece);
     void onPress(bool dragged);
-    platform::NodePtr part(const std::string& name) const;
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<Equip> _piece;
     std::weak_ptr<EquipInfo> _delegate;
-    platform::NodePtr _root;
 };

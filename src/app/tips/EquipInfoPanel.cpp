@@ -8,23 +8,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
-platform::NodePtr EquipInfoPanel::load(platform::Node& panel, const char* layout) {
-    auto root = platform::ui::LayoutReader::load(layout);
-    if (!root) return nullptr;
-    root->setAnchorPoint(platform::Vec2(0, 0));
-    panel.setContentSize(root->getContentSize());
-    panel.addChild(root);
-    return root;
-}
-
-void EquipInfoPanel::setText(const platform::NodePtr& root, const std::string& name, const std::string& value) {
-    if (auto label = root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr) {
-        label->setString(value);
-        label->enableOutline({0, 0, 0, 255}, 1);
-    }
+void EquipInfoPanel::setText(const std::shared_ptr<platform::ui::Text>& label, const std::string& value) {
+    if (!label) return;
+    label->setString(value);
+    label->enableOutline({0, 0, 0, 255}, 1);
 }
 
 std::shared_ptr<platform::ui::ScrollView> EquipInfoPanel::stack(const std::vector<std::shared_ptr<platform::Node>>& panels,
@@ -53,14 +42,13 @@ std::shared_ptr<platform::ui::ScrollView> EquipInfoPanel::stack(const std::vecto
     return scroll;
 }
 
-std::shared_ptr<platform::ui::Button> EquipInfoPanel::dressBottomButtons(const platform::NodePtr& root,
+std::shared_ptr<platform::ui::Button> EquipInfoPanel::dressBottomButtons(const std::shared_ptr<platform::ui::Button>& replace,
+                                                                         const std::shared_ptr<platform::ui::Button>& unEquip,
                                                                          const std::string& replaceCaption,
                                                                          const std::string& replaceText,
                                                                          const std::string& unEquipText) {
     constexpr const char* kReplaceEffect = "eft_ui_78";
     constexpr const char* kUnEquipEffect = "eft_ui_79";
-    if (!root) return nullptr;
-    auto replace = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("Button_replace"));
     if (replace) {
         replace->setPressedActionEnabled(true);
         const platform::Size size = replace->getContentSize();
@@ -74,7 +62,7 @@ std::shared_ptr<platform::ui::Button> EquipInfoPanel::dressBottomButtons(const p
         replace->addChild(caption, 1);
         replace->setTitleText(replaceText);
     }
-    if (auto unEquip = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("Button_unEquip"))) {
+    if (unEquip) {
         unEquip->setPressedActionEnabled(true);
         unEquip->setTitleText(unEquipText);
         if (auto effect = getAnim("scene", kUnEquipEffect)) {

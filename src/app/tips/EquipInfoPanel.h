@@ -1,6 +1,6 @@
 #pragma once
-// What the information tips' panels share: their layout loaded into the panel (anchored at
-// its corner, the panel taking its size) and their labels written with the tip's outline.
+// What the information tips' panels share: their labels written with the tip's outline,
+// the tip's bottom buttons and the list the panels stand in.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,18 +10,18 @@
 namespace platform::ui {
 class Button;
 class ScrollView;
+class Text;
 }  // namespace platform::ui
 
 class EquipInfoPanel {
 public:
-    // The layout's root, added to `panel`; null when the layout is missing.
-    static platform::NodePtr load(platform::Node& panel, const char* layout);
-    // Writes the label of that name under `root`, outlined; nothing when there is none.
-    static void setText(const platform::NodePtr& root, const std::string& name, const std::string& value);
-    // The bottom buttons of an information tip's layout under `root`: "Button_replace"
-    // with its caption image, its effect and `replaceText`, "Button_unEquip" with its
-    // effect and `unEquipText`. The replace button, or null without one.
-    static std::shared_ptr<platform::ui::Button> dressBottomButtons(const platform::NodePtr& root,
+    // Writes the label, outlined; nothing without one.
+    static void setText(const std::shared_ptr<platform::ui::Text>& label, const std::string& value);
+    // The bottom buttons of an information tip's layout: the replace button with its
+    // caption image, its effect and `replaceText`, the unequip button with its effect and
+    // `unEquipText`. The replace button, or null without one.
+    static std::shared_ptr<platform::ui::Button> dressBottomButtons(const std::shared_ptr<platform::ui::Button>& replace,
+                                                                    const std::shared_ptr<platform::ui::Button>& unEquip,
                                                                     const std::string& replaceCaption,
                                                                     const std::string& replaceText,
                                                                     const std::string& unEquipText);

@@ -18,38 +18,23 @@
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-
-// The panels write their labels one way.
-constexpr auto setText = &EquipInfoPanel::setText;
-
-}  // namespace
-
-std::shared_ptr<EquipInfoRise> EquipInfoRise::create() {
-    auto panel = std::make_shared<EquipInfoRise>();
-    panel->build();
-    return panel;
-}
-
-void EquipInfoRise::build() {
-    _root = EquipInfoPanel::load(*this, kLayout);
-    if (!_root) return;
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_1"))) {
+void EquipInfoRise::init() {
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    if (auto button = part<platform::ui::Button>("Button_1")) {
         button->setTitleText(texts::get(kTextButton));
         button->setPressedActionEnabled(true);
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onPress(); }));
     }
 }
 
-platform::NodePtr EquipInfoRise::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
-
 void EquipInfoRise::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
-    if (!_piece || !_root) return;
-    setText(_root, "Text_1", texts::get(kTextTitle));
+    if (!_piece || !hasLayout()) return;
+    EquipInfoPanel::setText(part<platform::ui::Text>("Text_1"), texts::get(kTextTitle));
     const int64_t level = _piece->getStarLevel();
     for (int k = 1; k <= 5; ++k)
-        if (auto star = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Image_" + std::to_string(k + 2)))) {
+        if (auto star = part<platform::ui::ImageView>("Image_" + std::to_string(k + 2))) {
             star->loadTexture(k <= level ? kLit : kUnlit);
             // A piece of three stars shows three.
             star->setVisible(!(k > 3 && _piece->getMaxStarLevel() == 3));
@@ -67,8 +52,8 @@ void EquipInfoRise::setData(std::shared_ptr<Equip> piece) {
         });
 
     const auto gained = _piece->getStarEffect();
-    setText(_root, "Text_2", EffectText::name(effect) + "\xef\xbc\x9a");
-    setText(_root, "Text_3", EffectText::signedValue(effect, gained ? gained->value : 0));
+    EquipInfoPanel::setText(part<platform::ui::Text>("Text_2"), EffectText::name(effect) + "\xef\xbc\x9a");
+    EquipInfoPanel::setText(part<platform::ui::Text>("Text_3"), EffectText::signedValue(effect, gained ? gained->value : 0));
 }
 
 void EquipInfoRise::onPress() {

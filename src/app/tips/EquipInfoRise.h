@@ -5,19 +5,18 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Equip;
 class EquipInfo;
 
-class EquipInfoRise : public platform::ScopedNode<platform::Node> {
+class EquipInfoRise : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_shengxing.json";
     static constexpr const char* kLit = "ui/public/public_051.png";
     static constexpr const char* kUnlit = "ui/public/public_050.png";
     static constexpr int kTextTitle = 102035, kTextButton = 102037, kTextClosed = 102006, kTextFull = 102007;
 
-    static std::shared_ptr<EquipInfoRise> create();
     const char* kind() const override { return "EquipInfoRise"; }
     void setDelegate(std::weak_ptr<EquipInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Equip> piece);
@@ -25,13 +24,11 @@ public:
     // Whether the piece has a star row for the star shown; without one the tip leaves the
     // panel out.
     bool hasRow() const { return _hasRow; }
-    platform::NodePtr part(const std::string& name) const;
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<Equip> _piece;
     std::weak_ptr<EquipInfo> _delegate;
-    platform::NodePtr _root;
     bool _hasRow = false;
 };

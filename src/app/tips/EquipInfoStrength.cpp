@@ -22,23 +22,10 @@
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-
-// The panels write their labels one way.
-constexpr auto setText = &EquipInfoPanel::setText;
-
-}  // namespace
-
-std::shared_ptr<EquipInfoStrength> EquipInfoStrength::create() {
-    auto panel = std::make_shared<EquipInfoStrength>();
-    panel->build();
-    return panel;
-}
-
-void EquipInfoStrength::build() {
-    _root = EquipInfoPanel::load(*this, kLayout);
-    if (!_root) return;
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_right"))) {
+void EquipInfoStrength::init() {
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    if (auto button = part<platform::ui::Button>("Button_right")) {
         button->setTitleText(texts::get(kTextButton));
         button->setPressedActionEnabled(true);
         DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
@@ -46,21 +33,17 @@ void EquipInfoStrength::build() {
     }
 }
 
-platform::NodePtr EquipInfoStrength::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void EquipInfoStrength::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
-    if (!_piece || !_root) return;
+    if (!_piece || !hasLayout()) return;
     const int64_t effect = _piece->getBase() ? JsonField::wholeOr(*_piece->getBase(), "effectType1", 0) : 0;
-    setText(_root, "name_1", texts::get(kTextLevel) + "\xef\xbc\x9a");
-    setText(_root, "value_1", std::to_string(_piece->getEnhance()) + "/" + std::to_string(EquipManager::getEquipMaxLevel()));
-    setText(_root, "name_2", EffectText::name(effect) + ": ");
-    setText(_root, "value_2", EffectText::signedValue(effect, _piece->getEffectValue()));
-    setText(_root, "name_3", texts::get(kTextNext));
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::get(kTextLevel) + "\xef\xbc\x9a");
+    EquipInfoPanel::setText(part<platform::ui::Text>("value_1"), std::to_string(_piece->getEnhance()) + "/" + std::to_string(EquipManager::getEquipMaxLevel()));
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_2"), EffectText::name(effect) + ": ");
+    EquipInfoPanel::setText(part<platform::ui::Text>("value_2"), EffectText::signedValue(effect, _piece->getEffectValue()));
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_3"), texts::get(kTextNext));
     for (const char* name : {"name_3", "value_3"})
-        if (auto node = part(name)) node->setVisible(false);
+        show(name, false);
     if (auto point = _redPoint.lock()) point->setVisible(g_equipManager && g_equipManager->isTypeEquipCanUpgradeByData(*_piece));
     if (g_guideManager)
         if (auto button = part("Button_right")) g_guideManager->register_(kGuideButton, button);
@@ -83,5 +66,5 @@ void EquipInfoStrength::onPress(bool dragged) {
 
 void EquipInfoStrength::onExit() {
     if (g_guideManager) g_guideManager->unregister(kGuideButton);
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -6,34 +6,31 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Equip;
 class EquipInfo;
 
-class EquipInfoStrength : public platform::ScopedNode<platform::Node> {
+class EquipInfoStrength : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_strength.json";
     static constexpr const char* kGuideButton = "tips.equipInfo.EquipInfoStrength.btnEnhance";
     static constexpr int kTextLevel = 102031, kTextNext = 102033, kTextButton = 102034, kTextClosed = 102004;
 
-    static std::shared_ptr<EquipInfoStrength> create();
     const char* kind() const override { return "EquipInfoStrength"; }
     void setDelegate(std::weak_ptr<EquipInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Equip> piece);
     // The button's release; `dragged`: the press was a drag of the list.
     void onPress(bool dragged);
 
-    platform::NodePtr part(const std::string& name) const;
     std::shared_ptr<platform::Node> redPoint() const { return _redPoint.lock(); }
 
     void onExit() override;
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<Equip> _piece;
     std::weak_ptr<EquipInfo> _delegate;
-    platform::NodePtr _root;
     std::weak_ptr<platform::Node> _redPoint;
 };

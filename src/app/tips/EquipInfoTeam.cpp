@@ -8,7 +8,6 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -18,36 +17,20 @@ namespace {
 
 const platform::Color4B kGreen(0, 255, 0, 255);
 
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
 int64_t setOf(const Equip& piece) { return piece.getBase() ? JsonField::wholeOr(*piece.getBase(), "groudID", 0) : 0; }
 
 }  // namespace
 
-std::shared_ptr<EquipInfoTeam> EquipInfoTeam::create() {
-    auto panel = std::make_shared<EquipInfoTeam>();
-    panel->build();
-    return panel;
+void EquipInfoTeam::init() {
+    if (hasLayout()) root()->setAnchorPoint(platform::Vec2(0, 0));
 }
-
-void EquipInfoTeam::build() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-}
-
-platform::NodePtr EquipInfoTeam::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
 
 void EquipInfoTeam::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
-    if (!_piece || !_root || !g_equipManager) return;
+    if (!_piece || !hasLayout() || !g_equipManager) return;
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
     const int64_t set = setOf(*_piece);
-    if (auto name = textIn(_root, "equipTeamName")) {
+    if (auto name = part<platform::ui::Text>("equipTeamName")) {
         name->setString(JsonField::textOr(row, "groupName", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
         name->enableOutline({0, 0, 0, 255}, 1);
@@ -59,13 +42,13 @@ void EquipInfoTeam::setData(std::shared_ptr<Equip> piece) {
         if (!member || !member->getBase()) continue;
         const Json& memberRow = *member->getBase();
         const int64_t quality = JsonField::wholeOr(memberRow, "quality", 6);
-        if (auto name = textIn(_root, "equipAddName_" + std::to_string(k))) {
+        if (auto name = part<platform::ui::Text>("equipAddName_" + std::to_string(k))) {
             name->setString(JsonField::textOr(memberRow, "name", ""));
             name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
         }
-        if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("equipIcon_" + std::to_string(k))))
+        if (auto icon = part<platform::ui::ImageView>("equipIcon_" + std::to_string(k)))
             if (auto res = UIHelper::getIconResByCode(JsonField::textOr(memberRow, "code", ""), 2)) icon->loadTexture(*res);
-        if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(part("equipBg_" + std::to_string(k))))
+        if (auto frame = part<platform::ui::ImageView>("equipBg_" + std::to_string(k)))
             frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
     }
     _worn = 0;
@@ -76,8 +59,8 @@ void EquipInfoTeam::setData(std::shared_ptr<Equip> piece) {
     const int captions[] = {kTextTwo, kTextThree, kTextFour};
     for (int line = 1; line <= 3; ++line) {
         const int64_t count = line + 1;
-        auto name = textIn(_root, "name_" + std::to_string(line));
-        auto value = textIn(_root, "value_" + std::to_string(line));
+        auto name = part<platform::ui::Text>("name_" + std::to_string(line));
+        auto value = part<platform::ui::Text>("value_" + std::to_string(line));
         const auto effect = EquipManager::getOneEquipSetEffectByCount(effects, count);
         if (name) name->setString(texts::get(captions[line - 1]) + ": ");
         // A set without a bonus for this count keeps the caption and shows no value.

@@ -7,29 +7,26 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Equip;
 class EquipInfo;
 
-class EquipInfoTeam : public platform::ScopedNode<platform::Node> {
+class EquipInfoTeam : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_team.json";
     static constexpr int kTextTwo = 102028, kTextThree = 102029, kTextFour = 102030;
 
-    static std::shared_ptr<EquipInfoTeam> create();
     const char* kind() const override { return "EquipInfoTeam"; }
     void setDelegate(std::weak_ptr<EquipInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Equip> piece);
     // How many pieces of the set the wearer has on, the piece included; 0 when unworn.
     int64_t wornCount() const { return _worn; }
-    platform::NodePtr part(const std::string& name) const;
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<Equip> _piece;
     std::weak_ptr<EquipInfo> _delegate;
-    platform::NodePtr _root;
     int64_t _worn = 0;
 };

@@ -17,10 +17,10 @@ FindResourceTip::FindResourceTip(const std::shared_ptr<BaseData>& item, std::fun
     root->setLocalZOrder(101);
     const platform::Json* base = item ? item->getBase() : nullptr;
     const int64_t typeID = platform::JsonField::wholeOr(base, "ID", 0);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("name")))
+    if (auto name = part<platform::ui::Text>("name"))
         name->setString((texts::get(200223)) +
                         (base ? platform::JsonField::textOr(*base, "name", "") : std::string()));
-    auto button = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name)); };
+    auto button = [&](const char* name) { return part<platform::ui::Button>(name); };
     if (auto close = button("btn_close"))
         close->addClickEventListener([this, onClose, typeID](platform::ui::Widget*) {
             if (onClose) onClose(typeID);

@@ -22,12 +22,12 @@ GiftRewardPreview::GiftRewardPreview(const std::string& title, const Json& giftO
     Json list = gift ? (g_clientDB ? g_clientDB->getGiftRewardByTypeId(JsonField::whole(giftOrList).value_or(0)) : Json())
                      : giftOrList;
     if (!list.is_array()) list = Json::array();
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblDesc"))) {
+    if (auto desc = part<platform::ui::Text>("lblDesc")) {
         desc->setString(texts::get(gift ? 145009 : 145010));
         desc->enableOutline({0, 0, 0, 255}, 1);
     }
-    c_Border::Big::dress(root->findByName("nodeBorder"), title, [this] { hide(); });
-    auto lv = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("lv"));
+    c_Border::Big::dress(part("nodeBorder"), title, [this] { hide(); });
+    auto lv = part<platform::ui::ListView>("lv");
     if (!lv) return;
     for (const Json& entry : list) {
         const int64_t id = JsonField::wholeAt(entry, "id").value_or(JsonField::wholeOr(entry, "ID", 0));

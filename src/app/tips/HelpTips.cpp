@@ -9,7 +9,7 @@
 HelpTips::HelpTips(const std::string& title, const std::string& content) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
+    auto text = [&](const char* name) { return part<platform::ui::Text>(name); };
     if (auto l = text("lblHelpTitle")) {
         l->setString(texts::get(200109));
         l->enableOutline({0, 0, 0, 255}, 2);
@@ -23,7 +23,7 @@ HelpTips::HelpTips(const std::string& title, const std::string& content) {
         l->setString(content);
         l->ignoreContentAdaptWithSize(true);
     }
-    if (auto mark = root->findByName("continue"))
+    if (auto mark = part("continue"))
         if (auto bg = mark->findByName("bg")) lazy::fadeEver(bg);
 }
 

@@ -9,8 +9,8 @@
 HelpTipsNew::HelpTipsNew(const std::string& title, const std::string& content) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    c_Border::Big::dress(root->findByName("ProjectNode_1"), texts::get(200003), [this] { hide(); });
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
+    c_Border::Big::dress(part("ProjectNode_1"), texts::get(200003), [this] { hide(); });
+    auto text = [&](const char* name) { return part<platform::ui::Text>(name); };
     if (auto l = text("lblTitle")) {
         l->setString(title);
         l->enableOutline({0, 0, 0, 255}, 2);

@@ -39,10 +39,6 @@ constexpr float kHeadEffectSpeed = 0.5f;
 constexpr float kIconScale = 1.3f;
 constexpr const char* kHeadEffect = "eft_ui_19";
 
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
 }  // namespace
 
 void HolyInfo::installOpener() {
@@ -82,17 +78,13 @@ Json HolyInfo::entry(const Holy& holy, int i) {
     return (*entries)[static_cast<size_t>(i - 1)];
 }
 
-std::shared_ptr<platform::Node> HolyInfo::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void HolyInfo::build() {
     auto back = platform::Sprite::create(kBackImage);
     back->setPosition(screenCentre());
     addChild(back, 0);
     if (!loadContent(kLayout)) return;
-    if (auto name = textIn(_node, "equipName")) name->enableOutline({0, 0, 0, 255}, 1);
-    if (auto type = textIn(_node, "petTypeLabel")) type->enableOutline({0, 0, 0, 255}, 1);
+    if (auto name = part<platform::ui::Text>("equipName")) name->enableOutline({0, 0, 0, 255}, 1);
+    if (auto type = part<platform::ui::Text>("petTypeLabel")) type->enableOutline({0, 0, 0, 255}, 1);
     if (auto place = part("equipIcon"))
         if (auto icon = c_Base::createNode_ccs("c_Icon")) {
             icon->setName("equipIconView");
@@ -102,8 +94,7 @@ void HolyInfo::build() {
             place->addChild(icon);
         }
     // The relic tip has no arrows.
-    for (const char* name : {"btn_left", "Img_left", "btn_right", "Img_right"})
-        if (auto node = part(name)) node->setVisible(false);
+    for (const char* name : {"btn_left", "Img_left", "btn_right", "Img_right"}) show(name, false);
     if (auto frame = part("Panel_Tip")) {
         _closeBtn = platform::ui::Button::create(kCloseNormal, kClosePressed);
         _closeBtn->setName("btnClose");
@@ -111,23 +102,21 @@ void HolyInfo::build() {
         _closeBtn->setPosition(platform::Vec2(size.width - 50, size.height - 45));
         frame->addChild(_closeBtn, 21);
     }
-    EquipInfoPanel::dressBottomButtons(_node, kReplaceCaption, texts::get(kTextReplace), texts::get(kTextUnEquip));
+    EquipInfoPanel::dressBottomButtons(part<platform::ui::Button>("Button_replace"), part<platform::ui::Button>("Button_unEquip"), kReplaceCaption, texts::get(kTextReplace), texts::get(kTextUnEquip));
 }
 
 void HolyInfo::bindControls() {
     if (_bound || !_node) return;
     _bound = true;
     if (_closeBtn) _closeBtn->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClickBack(); }));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Button_replace")))
-        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onReplaceBtnClick(); }));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Button_unEquip")))
-        button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onUnEquipBtnClick(); }));
+    onClick("Button_replace", [this] { onReplaceBtnClick(); });
+    onClick("Button_unEquip", [this] { onUnEquipBtnClick(); });
 }
 
 void HolyInfo::setInfoType(int type) {
     _infoType = type == 1 ? 1 : 0;
     _extraHeight = _infoType == 0 ? kTypeZeroExtra : 0;
-    if (auto bottom = part("Panel_bottom")) bottom->setVisible(_infoType == 1);
+    show("Panel_bottom", _infoType == 1);
 }
 
 void HolyInfo::setData(std::shared_ptr<Holy> holy, int slot) {
@@ -137,29 +126,29 @@ void HolyInfo::setData(std::shared_ptr<Holy> holy, int slot) {
     const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
     if (auto* icon = c_Base::viewOf<c_Icon>(part("equipIconView").get())) icon->setItem(_holy, 4);
-    if (auto name = textIn(_node, "equipName")) {
+    if (auto name = part<platform::ui::Text>("equipName")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     }
-    if (auto type = textIn(_node, "petTypeLabel")) type->setString(HolyManager::getHolyTypeName(JsonField::wholeOr(row, "type", 0)));
+    setText("petTypeLabel", HolyManager::getHolyTypeName(JsonField::wholeOr(row, "type", 0)));
 
     if (_scroll) _scroll->removeFromParent();
     _scroll.reset();
     _panels.clear();
     auto self = std::dynamic_pointer_cast<HolyInfo>(weak_from_this().lock());
-    auto strength = HolyInfoStrength::create();
+    auto strength = platform::ui::create<HolyInfoStrength>();
     strength->setDelegate(self);
     strength->setData(_holy);
     _panels.push_back(strength);
     if (JsonField::wholeOr(row, "type", 0) != 0) {
-        auto refine = HolyInfoJinglian::create();
+        auto refine = platform::ui::create<HolyInfoJinglian>();
         refine->setDelegate(self);
         refine->setData(_holy);
         _panels.push_back(refine);
     }
     // A relic of the best quality without skill rows has no skills to list: no panel.
     if (quality <= 1 && !_holy->getSkills().empty()) {
-        auto skills = HolyInfoSkill::create();
+        auto skills = platform::ui::create<HolyInfoSkill>();
         skills->setData(_holy);
         _panels.push_back(skills);
         auto gap = platform::Node::create();
@@ -167,7 +156,7 @@ void HolyInfo::setData(std::shared_ptr<Holy> holy, int slot) {
         gap->setContentSize(platform::Size(kScrollWidth, kSkillGap));
         _panels.push_back(gap);
     }
-    auto des = HolyInfoDes::create();
+    auto des = platform::ui::create<HolyInfoDes>();
     des->setData(_holy);
     _panels.push_back(des);
 

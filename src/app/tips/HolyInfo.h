@@ -58,7 +58,6 @@ public:
     float extraHeight() const { return _extraHeight; }
     const std::shared_ptr<Holy>& holy() const { return _holy; }
     const std::vector<std::shared_ptr<platform::Node>>& panels() const { return _panels; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void build();

@@ -11,6 +11,7 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -21,35 +22,27 @@ const std::string kFullWidthPlus = "\xef\xbc\x8b";
 
 }  // namespace
 
-std::shared_ptr<HolyInfoJinglian> HolyInfoJinglian::create() {
-    auto panel = std::make_shared<HolyInfoJinglian>();
-    panel->build();
-    return panel;
-}
-
-void HolyInfoJinglian::build() {
-    _root = EquipInfoPanel::load(*this, kLayout);
-    if (!_root) return;
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_right"))) {
+void HolyInfoJinglian::init() {
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    if (auto button = part<platform::ui::Button>("Button_right")) {
         button->setTitleText(texts::get(kTextButton));
         button->setPressedActionEnabled(true);
         DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
     }
 }
 
-platform::NodePtr HolyInfoJinglian::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
-
 void HolyInfoJinglian::setData(std::shared_ptr<Holy> holy) {
     _holy = std::move(holy);
-    if (!_holy || !_root) return;
+    if (!_holy || !hasLayout()) return;
     const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
-    EquipInfoPanel::setText(_root, "name_1", texts::get(kTextLevel) + ": ");
-    EquipInfoPanel::setText(_root, "value_1",
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::get(kTextLevel) + ": ");
+    EquipInfoPanel::setText(part<platform::ui::Text>("value_1"),
                             std::to_string(_holy->getRefine()) + "/" + std::to_string(JsonField::wholeOr(row, "refineLevelLimit", 0)));
     for (int n = 1; n <= 2; ++n) {
         const int64_t type = JsonField::wholeOr(row, "refineEffectType" + std::to_string(n), 0);
-        EquipInfoPanel::setText(_root, "name_" + std::to_string(n + 1), EffectText::name(type) + ": ");
-        EquipInfoPanel::setText(_root, "value_" + std::to_string(n + 1),
+        EquipInfoPanel::setText(part<platform::ui::Text>("name_" + std::to_string(n + 1)), EffectText::name(type) + ": ");
+        EquipInfoPanel::setText(part<platform::ui::Text>("value_" + std::to_string(n + 1)),
                                 EffectText::signedValue(type, _holy->getPurifyValue(_holy->getRefine(), n), kFullWidthPlus));
     }
 }

@@ -5,27 +5,24 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Holy;
 class HolyInfo;
 
-class HolyInfoJinglian : public platform::ScopedNode<platform::Node> {
+class HolyInfoJinglian : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_jinglian.json";
     static constexpr int kTextLevel = 102005, kTextButton = 102038, kTextClosed = 103003;
 
-    static std::shared_ptr<HolyInfoJinglian> create();
     const char* kind() const override { return "HolyInfoJinglian"; }
     void setDelegate(std::weak_ptr<HolyInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Holy> holy);
     void onPress(bool dragged);
-    platform::NodePtr part(const std::string& name) const;
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<Holy> _holy;
     std::weak_ptr<HolyInfo> _delegate;
-    platform::NodePtr _root;
 };

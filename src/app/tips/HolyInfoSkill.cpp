@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/tips/EquipInfoPanel.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
 #include "platform/core/JsonField.h"
@@ -22,17 +21,13 @@ float lineHeight(const platform::ui::Text& label) { return std::max(label.getCon
 
 }  // namespace
 
-std::shared_ptr<HolyInfoSkill> HolyInfoSkill::create() {
-    auto panel = std::make_shared<HolyInfoSkill>();
-    panel->build();
-    return panel;
+void HolyInfoSkill::init() {
+    if (hasLayout()) root()->setAnchorPoint(platform::Vec2(0, 0));
 }
-
-void HolyInfoSkill::build() { _root = EquipInfoPanel::load(*this, kLayout); }
 
 void HolyInfoSkill::setData(std::shared_ptr<Holy> holy) {
     _holy = std::move(holy);
-    if (!_holy || !_root) return;
+    if (!_holy || !hasLayout()) return;
     for (const auto& line : _lines) line->removeFromParent();
     _lines.clear();
     const int64_t refine = _holy->getRefine();
@@ -51,8 +46,8 @@ void HolyInfoSkill::setData(std::shared_ptr<Holy> holy) {
     }
     // The panel is as high as its lines, which stand one under the other from its top.
     setContentSize(platform::Size(kWidth, height));
-    _root->setPosition(0, 0);
-    if (auto bg = _root->findByName("Image_77_0")) {
+    root()->setPosition(0, 0);
+    if (auto bg = part("Image_77_0")) {
         bg->setContentSize(platform::Size(kWidth, height));
         bg->setPosition(kWidth / 2, height);
     }

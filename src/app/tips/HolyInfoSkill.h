@@ -6,24 +6,23 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
 class Holy;
 
-class HolyInfoSkill : public platform::Node {
+class HolyInfoSkill : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/HolyInfoSkill.json";
     static constexpr int kTextSkill = 103065;
     static constexpr float kWidth = 600, kWrap = 580, kGap = 2;
 
-    static std::shared_ptr<HolyInfoSkill> create();
     const char* kind() const override { return "HolyInfoSkill"; }
     void setData(std::shared_ptr<Holy> holy);
     const std::vector<std::shared_ptr<platform::Node>>& lines() const { return _lines; }
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<Holy> _holy;
-    platform::NodePtr _root;
     std::vector<std::shared_ptr<platform::Node>> _lines;
 };

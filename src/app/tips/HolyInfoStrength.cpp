@@ -11,44 +11,37 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<HolyInfoStrength> HolyInfoStrength::create() {
-    auto panel = std::make_shared<HolyInfoStrength>();
-    panel->build();
-    return panel;
-}
-
-void HolyInfoStrength::build() {
-    _root = EquipInfoPanel::load(*this, kLayout);
-    if (!_root) return;
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("Button_right"))) {
+void HolyInfoStrength::init() {
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    if (auto button = part<platform::ui::Button>("Button_right")) {
         button->setTitleText(texts::get(kTextButton));
         button->setPressedActionEnabled(true);
         DragGuard::watch(button, whileAlive([this](bool dragged) { onPress(dragged); }));
     }
 }
 
-platform::NodePtr HolyInfoStrength::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
-
 void HolyInfoStrength::setData(std::shared_ptr<Holy> holy) {
     _holy = std::move(holy);
-    if (!_holy || !_root) return;
+    if (!_holy || !hasLayout()) return;
     const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
     const int64_t type1 = JsonField::wholeOr(row, "effectType1", 0), type2 = JsonField::wholeOr(row, "effectType2", 0);
-    EquipInfoPanel::setText(_root, "name_1", texts::get(kTextLevel) + "\xef\xbc\x9a");
-    EquipInfoPanel::setText(_root, "value_1",
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::get(kTextLevel) + "\xef\xbc\x9a");
+    EquipInfoPanel::setText(part<platform::ui::Text>("value_1"),
                             std::to_string(_holy->getEnhance()) + "/" + std::to_string(JsonField::wholeOr(row, "UpgradeLimit", 0)));
-    EquipInfoPanel::setText(_root, "name_2", EffectText::name(type1) + ": ");
-    EquipInfoPanel::setText(_root, "value_2", EffectText::signedValue(type1, _holy->getEffectValue()));
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_2"), EffectText::name(type1) + ": ");
+    EquipInfoPanel::setText(part<platform::ui::Text>("value_2"), EffectText::signedValue(type1, _holy->getEffectValue()));
     const double second = _holy->getEffectValue(std::nullopt, 2);
     const bool shown = type2 != 0 && second != 0;
-    EquipInfoPanel::setText(_root, "name_3", shown ? EffectText::name(type2) + ": " : std::string());
-    EquipInfoPanel::setText(_root, "value_3", shown ? EffectText::signedValue(type2, second) : std::string());
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_3"), shown ? EffectText::name(type2) + ": " : std::string());
+    EquipInfoPanel::setText(part<platform::ui::Text>("value_3"), shown ? EffectText::signedValue(type2, second) : std::string());
     for (const char* name : {"name_3", "value_3"})
-        if (auto node = part(name)) node->setVisible(true);
+        show(name, true);
 }
 
 void HolyInfoStrength::onPress(bool dragged) {

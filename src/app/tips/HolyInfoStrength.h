@@ -6,27 +6,24 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Holy;
 class HolyInfo;
 
-class HolyInfoStrength : public platform::ScopedNode<platform::Node> {
+class HolyInfoStrength : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/equipInfo_strength.json";
     static constexpr int kTextLevel = 102031, kTextButton = 102034, kTextExpRelic = 103004, kTextClosed = 103003;
 
-    static std::shared_ptr<HolyInfoStrength> create();
     const char* kind() const override { return "HolyInfoStrength"; }
     void setDelegate(std::weak_ptr<HolyInfo> tip) { _delegate = std::move(tip); }
     void setData(std::shared_ptr<Holy> holy);
     void onPress(bool dragged);
-    platform::NodePtr part(const std::string& name) const;
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<Holy> _holy;
     std::weak_ptr<HolyInfo> _delegate;
-    platform::NodePtr _root;
 };

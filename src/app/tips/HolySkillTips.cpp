@@ -30,31 +30,24 @@ void HolySkillTips::installOpener() {
             platform::Log::warning("tips: the relic skills need a relic");
             return nullptr;
         }
-        return create(relic);
+        return platform::ui::create<HolySkillTips>(relic);
     });
 }
 
-std::shared_ptr<HolySkillTips> HolySkillTips::create(std::shared_ptr<Holy> relic) {
-    auto tip = std::make_shared<HolySkillTips>();
-    tip->build(std::move(relic));
-    return tip;
-}
+HolySkillTips::HolySkillTips(std::shared_ptr<Holy> relic) : _relic(std::move(relic)) {}
 
-void HolySkillTips::build(std::shared_ptr<Holy> relic) {
-    _relic = std::move(relic);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root || !_relic) return;
-    addChild(_root);
-    _node = _root;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("title"))) title->setString(texts::get(kTextTitle));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+// The layout stands where it was made, not centred as other tips' content.
+void HolySkillTips::init() {
+    if (!hasLayout() || !_relic) return;
+    _node = root();
+    setText("title", texts::get(kTextTitle));
+    onClick("btnClose", [this] { hide(); });
     if (auto glow = part("bg"))
         glow->runAction(platform::RepeatForever::create(
             platform::Sequence::create({platform::FadeOut::create(1.0f), platform::FadeIn::create(1.0f)})));
     const int64_t refine = _relic->getRefine();
-    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_18"))) level->setString(texts::get(kTextLevel, refine));
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("ListView_1"));
+    setText("Text_18", texts::get(kTextLevel, refine));
+    auto list = part<platform::ui::ListView>("ListView_1");
     if (!list) return;
     for (const Json& skill : _relic->getSkills()) {
         auto cell = std::dynamic_pointer_cast<platform::ui::Widget>(platform::ui::LayoutReader::load(kCellLayout));
@@ -78,13 +71,9 @@ void HolySkillTips::build(std::shared_ptr<Holy> relic) {
     }
 }
 
-std::shared_ptr<platform::Node> HolySkillTips::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::vector<std::shared_ptr<platform::Node>> HolySkillTips::rows() const {
     std::vector<std::shared_ptr<platform::Node>> out;
-    if (auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("ListView_1")))
+    if (auto list = part<platform::ui::ListView>("ListView_1"))
         for (const auto& item : list->getItems())
             if (auto label = item->getChildByName("lblSkill")) out.push_back(label);
     return out;

@@ -18,17 +18,15 @@ public:
 
     // The opener under NAME: the record is the relic.
     static void installOpener();
-    static std::shared_ptr<HolySkillTips> create(std::shared_ptr<Holy> relic);
+    explicit HolySkillTips(std::shared_ptr<Holy> relic);
     const char* kind() const override { return "HolySkillTips"; }
     bool onTouch_(TouchType type) override;
 
     // The rows' labels, top first.
     std::vector<std::shared_ptr<platform::Node>> rows() const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
-    void build(std::shared_ptr<Holy> relic);
+    void init() override;
 
     std::shared_ptr<Holy> _relic;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -17,12 +17,7 @@ using platform::JsonField;
 
 namespace {
 
-std::shared_ptr<platform::ui::Text> label(const std::shared_ptr<platform::Node>& root, const char* name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-std::shared_ptr<platform::ui::ImageView> image(const std::shared_ptr<platform::Node>& root, const char* name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::ImageView>(root->findByName(name)) : nullptr;
-}
+
 
 }  // namespace
 
@@ -80,30 +75,30 @@ ItemInfoTips::ItemInfoTips(int64_t typeID) {
             return;
     }
     const auto q = UIHelper::Quality::fromJson(quality);
-    if (auto title = label(root, "lblTitle")) {
+    if (auto title = part<platform::ui::Text>("lblTitle")) {
         title->setString(g_clientDB->getTextByID(105079));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto icon = image(root, "icon")) {
+    if (auto icon = part<platform::ui::ImageView>("icon")) {
         icon->loadTexture(picture);
         icon->setScale(pictureScale);
     }
-    if (auto frame = image(root, "iconFrame")) frame->loadTexture(UIHelper::getIconBgResByQuality(q));
-    if (auto plate = image(root, "public_500")) plate->loadTexture(UIHelper::getIconBottomRes(q));
-    if (auto l = label(root, "lblName")) {
+    if (auto frame = part<platform::ui::ImageView>("iconFrame")) frame->loadTexture(UIHelper::getIconBgResByQuality(q));
+    if (auto plate = part<platform::ui::ImageView>("public_500")) plate->loadTexture(UIHelper::getIconBottomRes(q));
+    if (auto l = part<platform::ui::Text>("lblName")) {
         l->setString(name);
         l->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(q), 255));
         l->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto l = label(root, "lblDescription")) {
+    if (auto l = part<platform::ui::Text>("lblDescription")) {
         l->setTextAreaSize(platform::Size(370, 115));
         l->setString(description);
     }
-    if (auto l = label(root, "lblNum")) {
+    if (auto l = part<platform::ui::Text>("lblNum")) {
         l->setString(count);
         l->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto mark = root->findByName("ProjectNode_1"))
+    if (auto mark = part("ProjectNode_1"))
         if (auto bg = mark->findByName("bg")) lazy::fadeEver(bg);
 }
 

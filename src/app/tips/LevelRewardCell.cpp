@@ -12,7 +12,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
@@ -24,29 +23,28 @@ LevelRewardCell::LevelRewardCell(int position, const Json& row) : _position(posi
     setName("LevelRewardCell" + std::to_string(position));
     _barrierID = JsonField::wholeOr((*_row), "mapNum", 0) * 100 + JsonField::wholeOr((*_row), "sceneNum", 0);
     _status = static_cast<int>(JsonField::wholeOr((*_row), "rewardBoxStatu", 3));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto label = text("Text_Condition")) label->setString(texts::get(kTextCondition, JsonField::wholeOr((*_row), "mapdataID", 0)));
-    if (auto label = text("Text_Name")) {
+}
+
+void LevelRewardCell::init() {
+    if (!hasLayout()) return;
+    setText("Text_Condition", texts::get(kTextCondition, JsonField::wholeOr((*_row), "mapdataID", 0)));
+    if (auto label = part<platform::ui::Text>("Text_Name")) {
         label->setString(texts::get(kTextName));
         label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    if (auto label = text("Text_UnReward")) {
+    if (auto label = part<platform::ui::Text>("Text_UnReward")) {
         label->setString(texts::get(kTextUnReward));
         label->setVisible(_status != 2);
     }
-    if (auto label = text("Text_GotReward")) {
+    if (auto label = part<platform::ui::Text>("Text_GotReward")) {
         label->setString(texts::get(kTextGot));
         label->setVisible(false);
     }
-    if (auto get = std::dynamic_pointer_cast<platform::ui::Button>(part("Bt_Get"))) {
+    if (auto get = part<platform::ui::Button>("Bt_Get")) {
         get->setVisible(_status == 2);
         get->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTake(); }));
     }
-    if (auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("Lv_Reward"))) {
+    if (auto list = part<platform::ui::ListView>("Lv_Reward")) {
         list->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
         list->setBounceEnabled(true);
         list->setSwallowTouches(false);
@@ -71,10 +69,6 @@ LevelRewardCell::LevelRewardCell(int position, const Json& row) : _position(posi
 
 LevelRewardCell::~LevelRewardCell() = default;
 
-std::shared_ptr<platform::Node> LevelRewardCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 bool LevelRewardCell::showsTaken() const {
     auto label = part("Text_GotReward");
     return label && label->isVisible();
@@ -94,17 +88,17 @@ void LevelRewardCell::takenHere(const Json& drops) {
     if (g_guideManager) g_guideManager->nextStep();
     if (g_levelManager) g_levelManager->updateBarrierBoxReward(_barrierID);
     if (g_guideManager && !drops.is_null()) g_guideManager->onDropDataHandler(drops);
-    if (auto label = part("Text_GotReward")) label->setVisible(true);
-    if (auto get = part("Bt_Get")) get->setVisible(false);
+    show("Text_GotReward", true);
+    show("Bt_Get", false);
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", BATTLE_MSG::UPDATE_RED_POINT}});
 }
 
 void LevelRewardCell::onEnter() {
-    Node::onEnter();
+    Screen::onEnter();
     if (g_guideManager) g_guideManager->register_(guideName(), part("Bt_Get"));
 }
 
 void LevelRewardCell::onExit() {
     if (g_guideManager) g_guideManager->unregister(guideName());
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -9,9 +9,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class LevelRewardCell : public platform::ScopedNode<platform::Node> {
+class LevelRewardCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/tips/LevelRewardCell.json";
     static constexpr float kItemSize = 100, kIconScale = 0.9f;
@@ -29,9 +29,9 @@ public:
     void onTake();
     // The reply of this row's take.
     void takenHere(const platform::Json& drops);
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
     std::string guideName() const { return "app.tips.LevelRewardCell.Bt_Get" + std::to_string(_position); }
 
     int _position;
@@ -40,5 +40,4 @@ private:
     int _status = 3;
     bool _taken = false;
     bool _asked = false;
-    std::shared_ptr<platform::Node> _root;
 };

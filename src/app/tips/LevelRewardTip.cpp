@@ -24,7 +24,7 @@ LevelRewardTip::LevelRewardTip() {
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("guankaName"))) title->setString(texts::get(kTextTitle));
+    setText("guankaName", texts::get(kTextTitle));
     if (g_http) {
         g_http->_showMask();
         _masked = true;
@@ -32,10 +32,6 @@ LevelRewardTip::LevelRewardTip() {
 }
 
 LevelRewardTip::~LevelRewardTip() { lowerMask(); }
-
-std::shared_ptr<platform::Node> LevelRewardTip::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
 
 void LevelRewardTip::lowerMask() {
     if (!_masked) return;
@@ -60,7 +56,7 @@ void LevelRewardTip::build() {
     lowerMask();
     if (_built || !_node) return;
     _built = true;
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (g_guideManager) g_guideManager->nextStep();
             hide();
@@ -76,7 +72,7 @@ void LevelRewardTip::build() {
     const Json rows = g_clientDB ? g_clientDB->getMapRewardTenData() : Json::array();
     int position = 0;
     for (const Json& row : rows) {
-        auto cell = std::make_shared<LevelRewardCell>(++position, row);
+        auto cell = platform::ui::create<LevelRewardCell>(++position, row);
         auto item = _list->newItem(cell->getContentSize().height, cell);
         item->setContentSize(cell->getContentSize());
         _list->pushBackCustomItem(item);

@@ -31,7 +31,6 @@ public:
     bool isBuilt() const { return _built; }
     bool masks() const { return _masked; }
     const std::vector<std::shared_ptr<LevelRewardCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void build();

@@ -65,9 +65,7 @@ std::string roleKey(const char* prefix) {
 
 int64_t stamina() { return g_selfModel ? JsonField::wholeOr(g_selfModel->getRoleVo(), "hp", 0) : 0; }
 
-std::shared_ptr<platform::ui::Button> buttonIn(const platform::NodePtr& root, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Button>(root ? root->findByName(name) : nullptr);
-}
+
 
 int64_t controlWhole(const char* name) {
     return g_clientDB ? g_clientDB->getCtrlWhole(name).value_or(0) : 0;
@@ -148,12 +146,12 @@ void LevelTip::fill() {
     BootyRewardTip::setLabel(root, "dialoglbl", _base->value("petDialogue", std::string()));
     BootyRewardTip::setLabel(root, "Text_5", texts::get(kWinRewardText));
     BootyRewardTip::setLabel(root, "Text_33", texts::get(kPreviewText));
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("guankaName"))) {
+    if (auto title = part<platform::ui::Text>("guankaName")) {
         title->setString(_base->value("name", std::string()) + std::to_string(field("mapdataID")));
         const platform::Color3B colour = UIHelper::getLabelColorByQuality(field("quality"));
         title->setTextColor(platform::Color4B(colour.r, colour.g, colour.b, 255));
     }
-    if (auto panel = root->findByName("Panel_Pet")) {
+    if (auto panel = part("Panel_Pet")) {
         auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", field("petId")) : std::nullopt;
         const std::string code = pet ? pet->value("code1", std::string()) : std::string();
         if (!code.empty()) {
@@ -176,8 +174,8 @@ void LevelTip::fill() {
                                  : texts::get(kPowerText, powerValue));
     BootyRewardTip::setLabel(root, "expLabel", std::to_string(field("winRewardExp")));
     BootyRewardTip::setLabel(root, "coinLabel", std::to_string(field("winRewardGold")));
-    BarrierTipParts::fillPreview(root->findByName("bottomPanel"), *_base, "firstRewardShowIcon", "firstRewardShowCount");
-    _fight = buttonIn(root, "Button_18");
+    BarrierTipParts::fillPreview(part("bottomPanel"), *_base, "firstRewardShowIcon", "firstRewardShowCount");
+    _fight = part<platform::ui::Button>("Button_18");
     if (_fight) {
         BootyRewardTip::setLabel(_fight, "Text_Name", texts::get(kFightText));
         _fight->setZoomScale(1.1f);
@@ -198,12 +196,12 @@ void LevelTip::fill() {
             onFight();
         }));
     }
-    if (auto autoFight = buttonIn(root, "btnFight")) {
+    if (auto autoFight = part<platform::ui::Button>("btnFight")) {
         BootyRewardTip::setLabel(autoFight, "Text_Name", texts::get(kAutoFightText));
         autoFight->setZoomScale(1.1f);
         autoFight->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onOpenAutoBarrier(); }));
     }
-    if (auto sweep = buttonIn(root, "btnSweep")) {
+    if (auto sweep = part<platform::ui::Button>("btnSweep")) {
         sweep->setVisible(false);
         sweep->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onSweep(); }));
     }
@@ -213,7 +211,7 @@ void LevelTip::fill() {
     BootyRewardTip::setLabel(root, "firstWinlbl", texts::get(kFirstWinText) + BootyRewardTip::kColon);
     BootyRewardTip::setLabel(root, "Text_4", "");
     for (const char* name : {"star1", "star2", "star3", "Text_52_0", "Image_42_0", "hpExtendlbl"})
-        if (auto node = root->findByName(name)) node->setVisible(false);
+        show(name, false);
     setlblVisible(false);
     setFirstWinVisible(false);
 }
@@ -221,13 +219,13 @@ void LevelTip::fill() {
 void LevelTip::setlblVisible(bool visible) {
     if (!_node) return;
     for (const char* name : {"Text_52", "Image_42", "Text_53"})
-        if (auto node = _node->findByName(name)) node->setVisible(visible);
+        show(name, visible);
 }
 
 void LevelTip::setFirstWinVisible(bool visible) {
     if (!_node) return;
     for (const char* name : {"firstWinlbl", "diamondNum", "diaImg"})
-        if (auto node = _node->findByName(name)) node->setVisible(visible);
+        show(name, visible);
 }
 
 void LevelTip::show() {
@@ -261,7 +259,7 @@ void LevelTip::success() {
     const int64_t times = _record ? _record->getTimes() : 0;
     const int64_t limit = field("timeLimit");
     _sweepCount = plannedSweepCount(stamina(), field("hpExpend"), limit, times);
-    auto sweep = buttonIn(_node, "btnSweep");
+    auto sweep = part<platform::ui::Button>("btnSweep");
     std::string label;
     if (times >= limit) label = texts::get(kSweepResetText);
     else if (_sweepCount == 0) label = texts::get(kSweepCountText, kMaxSweep, field("hpExpend") * kMaxSweep);
@@ -312,7 +310,7 @@ void LevelTip::onFight() {
 
 void LevelTip::showResetTip() {
     BarrierTipParts::showResetOffer(_record.get(), {kResetsUsedUpText, kResetsNextVipText, kResetAskText, kResetsLeftText},
-                                    whileAlive([this] { onReset(); }), buttonIn(_node, "btnSweep"));
+                                    whileAlive([this] { onReset(); }), part<platform::ui::Button>("btnSweep"));
 }
 
 void LevelTip::onReset() {

@@ -47,6 +47,7 @@ public:
     ~LevelTip() override;
     const char* kind() const override { return NAME; }
     void show() override;
+    using TipBase::show;
     void onEnter() override;
     void onExit() override;
 

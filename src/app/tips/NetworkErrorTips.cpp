@@ -9,13 +9,13 @@ NetworkErrorTips::NetworkErrorTips(Callback callback, const std::string& text,
     auto root = loadContent(kLayout);
     if (!root) return;
     using platform::ui::LayoutReader;
-    if (auto desc = LayoutReader::findAs<platform::ui::Text>(root, "lblDesc")) {
+    if (auto desc = part<platform::ui::Text>("lblDesc")) {
         desc->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
         desc->setString(text);
     }
     auto shared = std::make_shared<Callback>(std::move(callback));
     for (int number = 1; number <= 2; ++number) {
-        auto button = LayoutReader::findAs<platform::ui::Button>(root, number == 1 ? "btn1" : "btn2");
+        auto button = part<platform::ui::Button>(number == 1 ? "btn1" : "btn2");
         if (!button) continue;
         const bool shown = buttonTexts.size() >= static_cast<size_t>(number);
         button->setVisible(shown);

@@ -13,8 +13,8 @@
 NewHelpTips::NewHelpTips(const std::vector<std::string>& titles, const std::vector<std::string>& contents) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    c_Border::Big::dress(root->findByName("bigBorder"), texts::get(200003), [this] { hide(); });
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("listview"));
+    c_Border::Big::dress(part("bigBorder"), texts::get(200003), [this] { hide(); });
+    auto list = part<platform::ui::ListView>("listview");
     if (!list) return;
     const float width = list->getContentSize().width;
     for (size_t i = 0; i < titles.size() && i < contents.size(); ++i) {

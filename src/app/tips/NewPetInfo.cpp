@@ -57,16 +57,18 @@ constexpr int kScrollZ = 10;
 constexpr float kDesTextWidth = 520;
 
 
+// The sections' widgets, found in the section's own layout: several sections name their
+// title alike.
 std::shared_ptr<platform::ui::Text> textOf(const std::shared_ptr<platform::Node>& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
+    return platform::ui::findPart<platform::ui::Text>(root, name, "NewPetInfo");
 }
 
-void setText(const std::shared_ptr<platform::Node>& root, const std::string& name, const std::string& value) {
+void setTextIn(const std::shared_ptr<platform::Node>& root, const std::string& name, const std::string& value) {
     if (auto label = textOf(root, name)) label->setString(value);
 }
 
 std::shared_ptr<platform::ui::Button> buttonOf(const std::shared_ptr<platform::Node>& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name)) : nullptr;
+    return platform::ui::findPart<platform::ui::Button>(root, name, "NewPetInfo");
 }
 
 // The button grows from `normal` to `pressed` while held.
@@ -104,6 +106,7 @@ NewPetInfo::NewPetInfo() {
     root->setPosition(0, 0);
     addChild(root, 1);
     _node = root;
+    adoptLayout(root);
 
     auto& director = platform::Director::getInstance();
     const platform::Size visible = director.getVisibleSize();
@@ -116,16 +119,16 @@ NewPetInfo::NewPetInfo() {
     if (auto frame = part("Panel_50")) frame->setPositionX(frame->getPositionX() - offsetX);
     if (auto bg = part("imgBg")) bg->setPositionX(bg->getPositionX() + offsetX);
 
-    if (auto name = textOf(root, "petName")) name->enableOutline({0, 0, 0, 255}, 1);
+    if (auto name = part<platform::ui::Text>("petName")) name->enableOutline({0, 0, 0, 255}, 1);
     if (auto camp = part("nodeCamp")) c_Base::createNodeFromNode_ccs(camp, "c_PetCamp");
     if (auto type = part("nodeType")) c_Base::createNodeFromNode_ccs(type, "c_petTypes");
     if (auto skill = part("Panel_skill")) {
-        setText(skill, "lblTitle", texts::get(kTextSkillTitle));
+        setTextIn(skill, "lblTitle", texts::get(kTextSkillTitle));
         if (auto title = textOf(skill, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
         skill->setVisible(false);
     }
     if (auto des = part("Panel_des")) {
-        setText(des, "lblTitle", texts::get(kTextDesTitle));
+        setTextIn(des, "lblTitle", texts::get(kTextDesTitle));
         if (auto title = textOf(des, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
         if (auto text = textOf(des, "petDes")) text->getVirtualRenderer()->setMaxLineWidth(kDesTextWidth);
     }
@@ -133,7 +136,7 @@ NewPetInfo::NewPetInfo() {
     // The listeners are attached by bindControls, once the tip is owned: a callback
     // guarded here, before anyone holds the tip, would never run.
     auto on = [this](const std::string& name, std::function<void()> fn) {
-        auto button = buttonOf(_node, name);
+        auto button = part<platform::ui::Button>(name);
         if (button) _clicks.emplace_back(button, std::move(fn));
         return button;
     };
@@ -177,10 +180,6 @@ void NewPetInfo::bindControls() {
     _clicks.clear();
 }
 
-std::shared_ptr<platform::Node> NewPetInfo::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::shared_ptr<platform::Node> NewPetInfo::section(const std::string& kind) const {
     auto it = _stacked.find(kind);
     return it == _stacked.end() ? nullptr : it->second;
@@ -195,7 +194,7 @@ void NewPetInfo::setPetInfo(const std::shared_ptr<Pet>& pet, int infoType, AllyI
     _data = pet;
     if (_infoType == Single) {
         for (const char* name : {"btnLeft", "btnRight", "Panel_bottom"})
-            if (auto node = part(name)) node->setVisible(false);
+            show(name, false);
         _extraHeight = kSingleExtraHeight;
         showCard();
     } else if (_infoType == Ally) {
@@ -208,7 +207,7 @@ void NewPetInfo::setPetInfo(const std::shared_ptr<Pet>& pet, int infoType, AllyI
         createPageView();
     }
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    if (auto bg = std::dynamic_pointer_cast<Widget>(part("imgMidBg")))
+    if (auto bg = part<Widget>("imgMidBg"))
         bg->setContentSize(platform::Size(640, kMiddleBgHeight + sub + _extraHeight));
     setData(pet);
     if (_allyIcon) {
@@ -220,7 +219,7 @@ void NewPetInfo::setPetInfo(const std::shared_ptr<Pet>& pet, int infoType, AllyI
         }
         if (replace) replace->setPosition(420, 57);
         for (const char* name : {"btnLeft", "btnRight"})
-            if (auto node = part(name)) node->setVisible(false);
+            show(name, false);
     }
 }
 
@@ -303,7 +302,7 @@ void NewPetInfo::setData(const std::shared_ptr<Pet>& pet) {
     const Json empty = Json::object();
     const Json& row = pet->getBase() ? *pet->getBase() : empty;
     const auto quality = UIHelper::Quality::fromJson(row.value("quality", Json()));
-    auto name = textOf(_node, "petName");
+    auto name = part<platform::ui::Text>("petName");
     if (name) {
         std::string shown = JsonField::textOr(row, "name", "");
         if (pet->getGrade() > 0) shown += "  +" + std::to_string(pet->getGrade());
@@ -312,7 +311,7 @@ void NewPetInfo::setData(const std::shared_ptr<Pet>& pet) {
     }
     // The type is read as a number, so the picture's name is always a plain one.
     const int64_t deviation = pet->getDeviation();
-    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("ImgType"))) {
+    if (auto type = part<platform::ui::ImageView>("ImgType")) {
         type->loadTexture("pet/petRelated/petType_" + std::to_string(deviation) + ".png");
         if (name) type->setPositionX(name->getPositionX() - name->getContentSize().width / 2 - 20);
     }
@@ -471,12 +470,12 @@ void NewPetInfo::createPetBaseInfo(const std::shared_ptr<Pet>& pet) {
     _baseInfo = platform::ui::LayoutReader::load(kBaseInfoLayout);
     if (!_baseInfo) return;
     _baseInfo->setName("petBaseInfo");
-    setText(_baseInfo, "lblTitle", texts::get(kTextBaseTitle));
+    setTextIn(_baseInfo, "lblTitle", texts::get(kTextBaseTitle));
     if (auto title = textOf(_baseInfo, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
     const std::pair<const char*, int> labels[] = {{"lvLabel", 101278},     {"speedLabel", 101279},
                                                   {"hpLabel", 101280},     {"attackLabel", 101281},
                                                   {"defenseLabel", 101282}, {"magicDefLabel", 101283}};
-    for (const auto& [label, text] : labels) setText(_baseInfo, label, texts::get(text) + kColon);
+    for (const auto& [label, text] : labels) setTextIn(_baseInfo, label, texts::get(text) + kColon);
     for (int n = 1; n <= 3; ++n) {
         auto button = buttonOf(_baseInfo, "Button_" + std::to_string(n));
         if (!button) continue;
@@ -493,30 +492,30 @@ void NewPetInfo::createPetBaseInfo(const std::shared_ptr<Pet>& pet) {
 
     pet->updateAttInfo();
     const PetAttr& sum = pet->getSumAttr();
-    setText(_baseInfo, "lvValue", std::to_string(pet->getLevel()) + "/" + std::to_string(roleLevel()));
-    setText(_baseInfo, "attackValue", valueText(sum._atk));
-    setText(_baseInfo, "defenseValue", valueText(sum._def1));
-    setText(_baseInfo, "hpValue", valueText(sum._hp));
-    setText(_baseInfo, "magicDefValue", valueText(sum._def2));
-    setText(_baseInfo, "speedValue", valueText(sum._speed));
+    setTextIn(_baseInfo, "lvValue", std::to_string(pet->getLevel()) + "/" + std::to_string(roleLevel()));
+    setTextIn(_baseInfo, "attackValue", valueText(sum._atk));
+    setTextIn(_baseInfo, "defenseValue", valueText(sum._def1));
+    setTextIn(_baseInfo, "hpValue", valueText(sum._hp));
+    setTextIn(_baseInfo, "magicDefValue", valueText(sum._def2));
+    setTextIn(_baseInfo, "speedValue", valueText(sum._speed));
 }
 
 void NewPetInfo::createPetAwakeAttrInfo() {
     _awakeAttrInfo = platform::ui::LayoutReader::load(kAwakeAttrLayout);
     if (!_awakeAttrInfo || !_data) return;
     _awakeAttrInfo->setName("petAwakeAttrInfo");
-    setText(_awakeAttrInfo, "lblTitle", texts::get(kTextAwakeTitle));
+    setTextIn(_awakeAttrInfo, "lblTitle", texts::get(kTextAwakeTitle));
     if (auto title = textOf(_awakeAttrInfo, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
     const std::pair<const char*, int> labels[] = {
         {"atkLabel", 101281}, {"hpLabel", 101280}, {"defLabel", 101282}, {"ndefLabel", 101283}};
-    for (const auto& [label, text] : labels) setText(_awakeAttrInfo, label, texts::get(text) + kColon);
+    for (const auto& [label, text] : labels) setTextIn(_awakeAttrInfo, label, texts::get(text) + kColon);
     double attack = 0, hp = 0, defence = 0;
     if (g_clientDB) std::tie(attack, hp, defence) = g_clientDB->getPetAwakeAttr(_data->getConfigID(), _data->getAwakeLevel());
-    setText(_awakeAttrInfo, "atkValue", valueText(attack));
-    setText(_awakeAttrInfo, "hpValue", valueText(hp));
+    setTextIn(_awakeAttrInfo, "atkValue", valueText(attack));
+    setTextIn(_awakeAttrInfo, "hpValue", valueText(hp));
     // Attribute type 5 raises both defences.
-    setText(_awakeAttrInfo, "defValue", valueText(defence));
-    setText(_awakeAttrInfo, "ndefValue", valueText(defence));
+    setTextIn(_awakeAttrInfo, "defValue", valueText(defence));
+    setTextIn(_awakeAttrInfo, "ndefValue", valueText(defence));
 }
 
 bool NewPetInfo::isPortanialOpen() const {

@@ -112,7 +112,6 @@ public:
     // The close button made in code.
     const std::shared_ptr<platform::ui::Button>& closeButton() const { return _closeBtn; }
     // A control of the tip's layout by name.
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::string& audioRes() const { return _audioRes; }
     std::optional<platform::AudioEngine::EffectHandle> audioHdl() const { return _audioHdl; }
     bool isPortanialOpen() const;

@@ -56,14 +56,14 @@ OneKeyTip::OneKeyTip(int type, std::shared_ptr<BaseData> data, Callback callback
     root->setLocalZOrder(1);
     _number = 1;
     setText("lb_title", texts::get(105063));
-    outline(ui("lb_title"), kBlack, 2);
-    outline(ui("lb_num"), kBlack, 2);
+    outline(part("lb_title"), kBlack, 2);
+    outline(part("lb_num"), kBlack, 2);
     c_Base::createNodeFromNode_ccs(root, "c_Icon");
-    outline(ui("itemName"), kBlack, 2);
-    if (auto refine = ui("refineNode")) refine->setVisible(type == 1 || type == 3 || type == 5);
+    outline(part("itemName"), kBlack, 2);
+    show("refineNode", type == 1 || type == 3 || type == 5);
 
     for (const auto& [name, label] : {std::pair{"btn_confirm", 144013}, std::pair{"bnt_cancel", 144012}})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             button->setTitleText(texts::get(label));
             if (auto title = button->getTitleRenderer()) title->enableOutline({126, 52, 0, 255}, 2);
         }
@@ -73,7 +73,7 @@ OneKeyTip::OneKeyTip(int type, std::shared_ptr<BaseData> data, Callback callback
     getBtn("btn_ss", "subjj");
     getBtn("btn_j", "crej");
     getBtn("btn_jj", "crejj");
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Widget>(ui("btn_close")))
+    if (auto close = part<platform::ui::Widget>("btn_close"))
         close->addClickEventListener([this](platform::ui::Widget*) { hide(); });
 
     switch (type) {
@@ -84,14 +84,6 @@ OneKeyTip::OneKeyTip(int type, std::shared_ptr<BaseData> data, Callback callback
         case 5: setBattlePetLevelUp(); break;
         default: setOtherShop(); break;
     }
-}
-
-std::shared_ptr<platform::Node> OneKeyTip::ui(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
-
-void OneKeyTip::setText(const char* name, const std::string& value) const {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui(name))) label->setString(value);
 }
 
 int OneKeyTip::quality() const {
@@ -108,7 +100,7 @@ int64_t OneKeyTip::refineLevel() const {
 void OneKeyTip::showIcon(int mode, bool qualityColour) {
     if (auto* icon = c_Base::viewOf<c_Icon>(_node.get()); icon && _showdata) icon->setItem(_showdata, mode);
     const Json* row = _showdata ? _showdata->getBase() : nullptr;
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(ui("itemName"));
+    auto name = part<platform::ui::Text>("itemName");
     if (!name || !row) return;
     name->setString(platform::JsonField::textOr(*row, "name", ""));
     if (qualityColour)
@@ -116,7 +108,7 @@ void OneKeyTip::showIcon(int mode, bool qualityColour) {
 }
 
 void OneKeyTip::getBtn(const std::string& name, const std::string& command) {
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(ui(name.c_str()));
+    auto button = part<platform::ui::Widget>(name.c_str());
     if (!button) return;
     if (command == "subjj" || command == "crejj") {
         // A held ten-step repeats every 0.2 s, the first 0.2 s after the press; once it
@@ -251,16 +243,13 @@ void OneKeyTip::setUse() {
 void OneKeyTip::setDoubleBuy() {
     showIcon(c_Icon::ShowNoName, false);
     setText("lb_explain", texts::get(105014) + "：" + std::to_string(owned(ITEM_MP)));
-    if (auto count = ui("itemCount")) count->setVisible(false);
+    show("itemCount", false);
     auto note = platform::Label::createWithSystemFont(texts::get(105065), "Arial", 20);
     note->setTextColor({240, 221, 188, 255});
     note->enableOutline({105, 84, 57, 255}, 2);
     note->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     note->setPosition(293, 145);
-    if (auto root = ui("root"))
-        root->addChild(note);
-    else if (_node)
-        _node->addChild(note);
+    if (_node) _node->addChild(note);
 }
 
 namespace {
@@ -279,15 +268,15 @@ void OneKeyTip::setLevelUp() {
     auto pet = std::dynamic_pointer_cast<Pet>(_showdata);
     setText("itemCount", std::to_string(pet ? pet->getLevel() : 0));
     setText("lb_consume", texts::get(105058) + "：");
-    auto consume = ui("lb_consume");
+    auto consume = part("lb_consume");
     if (consume) consume->setPositionX(consume->getPositionX() + kCostShift);
     const float y = consume ? consume->getPositionY() : 0;
     for (int i = 2; i <= 4; ++i) {
-        if (auto node = ui(("lblCount" + std::to_string(i)).c_str())) node->setVisible(false);
-        if (auto node = ui(("imgIcon" + std::to_string(i)).c_str())) node->setVisible(false);
+        show("lblCount" + std::to_string(i), false);
+        show("imgIcon" + std::to_string(i), false);
     }
-    auto label = ui("lblCount1");
-    auto image = ui("imgIcon1");
+    auto label = part("lblCount1");
+    auto image = part("imgIcon1");
     placeCost(label, y, kCostShift);
     placeCost(image, y, kCostShift);
     if (image) {
@@ -302,7 +291,7 @@ void OneKeyTip::setLevelUp() {
         text->enableOutline(kBlack, 2);
     }
     for (const char* hidden : {"imgarrow", "lblgrade"})
-        if (auto node = ui(hidden)) node->setVisible(false);
+        show(hidden, false);
     updateExpAndGold();
 }
 
@@ -317,8 +306,8 @@ void OneKeyTip::setBattlePetLevelUp() {
     // refine count shows them: on the caption's line the first icon covered the caption.
     setText("lb_consume", texts::get(105064));
     for (int i = 1; i <= 4; ++i) {
-        auto label = ui(("lblCount" + std::to_string(i)).c_str());
-        auto image = ui(("imgIcon" + std::to_string(i)).c_str());
+        auto label = part("lblCount" + std::to_string(i));
+        auto image = part("imgIcon" + std::to_string(i));
         const bool shown = i % 2 == 1;
         if (label) label->setVisible(shown);
         if (image) image->setVisible(shown);
@@ -331,7 +320,7 @@ void OneKeyTip::setBattlePetLevelUp() {
             picture->loadTexture(i == 1 ? "ui/public/public_061.png" : "#item/item001_b.png");
     }
     for (const char* hidden : {"imgarrow", "lblgrade"})
-        if (auto node = ui(hidden)) node->setVisible(false);
+        show(hidden, false);
     updateExpAndGold();
 }
 
@@ -344,29 +333,29 @@ void OneKeyTip::setBattlePetRefine() {
     auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata);
     if (auto* icon = c_Base::viewOf<c_Icon>(_node.get()); icon && battlePet)
         icon->setItemId(BattlePetManager::kindOf(*battlePet), c_Icon::ShowNoName);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(ui("itemName")); name && battlePet && battlePet->getBase()) {
+    if (auto name = part<platform::ui::Text>("itemName"); name && battlePet && battlePet->getBase()) {
         name->setString(platform::JsonField::textOr(*battlePet->getBase(), "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(UIHelper::Quality(quality())), 255));
     }
     setText("lb_title", texts::get(101159));
     setText("lb_explain", texts::get(101147));
     setText("itemCount", texts::get(101160, refineLevel()));
-    outline(ui("lblgrade"), {108, 88, 61, 255}, 2);
+    outline(part("lblgrade"), {108, 88, 61, 255}, 2);
     setText("lb_consume", texts::get(105064));
     // Three counters, spread wider than the four of the layout so that "12/12" fits.
-    auto firstIcon = ui("imgIcon1");
-    auto firstCount = ui("lblCount1");
+    auto firstIcon = part("imgIcon1");
+    auto firstCount = part("lblCount1");
     for (size_t i = 0; i < 4; ++i) {
         const bool shown = i < BattlePetManager::kRefineStones.size();
         const float shift = kStoneCounterStep * static_cast<float>(i);
-        if (auto icon = ui(("imgIcon" + std::to_string(i + 1)).c_str()); icon && firstIcon)
+        if (auto icon = part("imgIcon" + std::to_string(i + 1)); icon && firstIcon)
             icon->setPosition(firstIcon->getPositionX() + shift, firstIcon->getPositionY());
-        if (auto count = ui(("lblCount" + std::to_string(i + 1)).c_str()); count && firstCount)
+        if (auto count = part("lblCount" + std::to_string(i + 1)); count && firstCount)
             count->setPosition(firstCount->getPositionX() + shift, firstCount->getPositionY());
         itemID[i] = shown ? BattlePetManager::kRefineStones[i] : 0;
         haveStone[i] = shown ? owned(itemID[i]) : 0;
-        if (auto node = ui(("lblCount" + std::to_string(i + 1)).c_str())) node->setVisible(shown);
-        auto image = ui(("imgIcon" + std::to_string(i + 1)).c_str());
+        show("lblCount" + std::to_string(i + 1), shown);
+        auto image = part("imgIcon" + std::to_string(i + 1));
         if (image) image->setVisible(shown);
         if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(image); picture && shown)
             picture->loadTexture("#item/item_animal_refine" + std::to_string(4 - i) + "_b.png");
@@ -384,7 +373,7 @@ void OneKeyTip::setOneKeyRefine() {
     setText("lb_explain", texts::get(102011));
     setText("itemCount", texts::get(101142, r));
     setText("lblgrade", texts::get(101142, r + 1));
-    outline(ui("lblgrade"), {108, 88, 61, 255}, 2);
+    outline(part("lblgrade"), {108, 88, 61, 255}, 2);
     auto equip = std::dynamic_pointer_cast<Equip>(_showdata);
     double pool = equip ? static_cast<double>(equip->getExp()) : 0;
     for (size_t i = 0; i < 4; ++i) {

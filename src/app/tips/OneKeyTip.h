@@ -62,8 +62,6 @@ protected:
     int64_t CalculatExpForlv(int64_t last, int quality) const;
     void getBtn(const std::string& name, const std::string& command);
 
-    std::shared_ptr<platform::Node> ui(const char* name) const;
-    void setText(const char* name, const std::string& value) const;
     void showIcon(int mode, bool qualityColour);
     int quality() const;
     int64_t refineLevel() const;

@@ -89,10 +89,6 @@ OpponentInfo::OpponentInfo(const Json& reply) {
 
 OpponentInfo::~OpponentInfo() = default;
 
-std::shared_ptr<platform::Node> OpponentInfo::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
-
 void OpponentInfo::fillFromReply(const Json& reply) {
     struct Fighter {
         int64_t formation, id;
@@ -214,10 +210,10 @@ void OpponentInfo::build(const Json& reply) {
     std::string name = JsonField::textOr(base, "name", "");
     if (_robot && g_clientDB)
         if (auto row = g_clientDB->getBaseVoById("robot", Json(_opponent))) name = JsonField::textOr(*row, "name", name);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) label->setString(name);
+    setText("lblName", name);
 
     // The title's picture, only for a player whose title has a row.
-    auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgTitle"));
+    auto title = part<platform::ui::ImageView>("imgTitle");
     std::optional<Json> titleRow;
     if (const int64_t id = JsonField::wholeOr(base, "title", 0); id > 0 && !_robot && g_titleManager)
         titleRow = g_titleManager->getTitleInfoById(id);
@@ -227,7 +223,7 @@ void OpponentInfo::build(const Json& reply) {
         if (!code.empty()) title->loadTexture("ui/title/" + code + ".png");
     }
 
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         lazy::scaleBtn(close, 1.1f, 1);
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
@@ -335,11 +331,11 @@ void OpponentInfo::showItems() {
     const bool petPage = _page <= petPages() && petPages() > 0;
     if (_battlePetPanel && _battlePetPanel->node()) _battlePetPanel->node()->setVisible(!petPage);
     auto pet = petPage ? _pets[static_cast<size_t>(_page - 1)] : nullptr;
-    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPetType"))) {
+    if (auto type = part<platform::ui::ImageView>("imgPetType")) {
         type->setVisible(petPage);
         if (pet) type->loadTexture("pet/petRelated/petType_" + std::to_string(pet->getDeviation()) + ".png");
     }
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPetName"))) {
+    if (auto name = part<platform::ui::Text>("lblPetName")) {
         name->setVisible(petPage);
         if (pet) {
             std::string text = pet->getBase() ? JsonField::textOr(*pet->getBase(), "name", "") : std::string();
@@ -349,7 +345,7 @@ void OpponentInfo::showItems() {
         }
     }
     for (int slot = 1; slot <= 6; ++slot) {
-        auto holder = part(("itemSlot" + std::to_string(slot)).c_str());
+        auto holder = part("itemSlot" + std::to_string(slot));
         if (!holder) continue;
         holder->setVisible(petPage);
         holder->removeAllChildren();

@@ -66,7 +66,6 @@ public:
     // The battle pet allied to the pet of page `page`.
     std::shared_ptr<BattlePet> allyOf(int page) const;
     int stripSlots() const { return hasBattlePetSlot() ? kBattlePetSlot : kTeamSlots; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<platform::ui::ScrollView>& strip() const { return _strip; }
 
 private:

@@ -53,17 +53,17 @@ int64_t control(const char* name) {
 PlayerInfo::PlayerInfo() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto label = [&root](const char* name) { return LayoutReader::findAs<platform::ui::Text>(root, name); };
+    auto label = [this](const char* name) { return part<platform::ui::Text>(name); };
     auto set = [&](const char* name, const std::string& value) {
         if (auto l = label(name)) l->setString(value);
     };
-    c_Border::Big::dress(LayoutReader::find(root, "ProjectNode_1"), texts::get(200005), [this] { hide(); });
+    c_Border::Big::dress(part("ProjectNode_1"), texts::get(200005), [this] { hide(); });
     showFace();
     const Json& role = g_selfModel ? g_selfModel->getRoleVo() : Json::object();
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
     const int64_t exp = platform::JsonField::wholeOr(role, "exp", 0);
     const int64_t need = g_clientDB ? g_clientDB->getExpForLvup(level) : 0;
-    if (auto bar = LayoutReader::find(root, "Image_8"))
+    if (auto bar = part("Image_8"))
         bar->setScaleX(need > 0 ? std::min(1.f, static_cast<float>(exp) / static_cast<float>(need)) : 1.f);
     set("loadingBarlbl", std::to_string(exp) + "/" + std::to_string(need));
     showName();
@@ -71,7 +71,7 @@ PlayerInfo::PlayerInfo() {
         l->setString("Lv." + std::to_string(level));
         l->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    if (auto title = LayoutReader::findAs<platform::ui::ImageView>(root, "Image_2")) {
+    if (auto title = part<platform::ui::ImageView>("Image_2")) {
         const auto id = g_titleManager ? g_titleManager->getMyTitleId() : std::nullopt;
         const auto row = id ? g_titleManager->getTitleInfoById(*id) : std::nullopt;
         title->setVisible(row.has_value());
@@ -88,7 +88,7 @@ PlayerInfo::PlayerInfo() {
         set("equipHunValuelbl", std::to_string(g_selfModel->getTitan()));
     }
     for (const char* hidden : {"taofaPanel", "Image_21"})
-        if (auto node = LayoutReader::find(root, hidden)) node->setVisible(false);
+        show(hidden, false);
     const std::pair<const char*, int> captions[] = {
         {"explbl", 200063},          {"diamondlbl", 200064},      {"achievelbl", 200065},    {"coinlbl", 200066},
         {"jingHunlbl", 200067},      {"honorlbl", 200068},        {"equipHunlbl", 200069},   {"Text_11", 200070},
@@ -97,11 +97,11 @@ PlayerInfo::PlayerInfo() {
     for (const auto& [name, id] : captions) set(name, texts::get(id));
     if (auto all = label("attrAllresetTime1")) _allColour = all->getTextColor().rgb();
 
-    if (auto button = LayoutReader::findAs<platform::ui::Widget>(root, "Button_19"))
+    if (auto button = part<platform::ui::Widget>("Button_19"))
         button->addClickEventListener([](platform::ui::Widget*) {
             if (g_tipManager) g_tipManager->showTipLayerWithParam("app.tips.SysSetting.Rename", Json());
         });
-    if (auto frame = LayoutReader::findAs<platform::ui::Widget>(root, "head_frame")) {
+    if (auto frame = part<platform::ui::Widget>("head_frame")) {
         frame->setTouchEnabled(true);
         frame->addClickEventListener([](platform::ui::Widget*) {
             if (g_tipManager) g_tipManager->showTipLayerWithParam("app.tips.SysSetting.ChangeHead", Json());
@@ -114,7 +114,7 @@ PlayerInfo::PlayerInfo() {
 }
 
 void PlayerInfo::showName() {
-    auto name = _node ? LayoutReader::findAs<platform::ui::Text>(_node, "playerName") : nullptr;
+    auto name = _node ? part<platform::ui::Text>("playerName") : nullptr;
     if (!name) return;
     std::string value = g_selfModel ? platform::JsonField::textOr(g_selfModel->getRoleVo(), "roleName", "") : "";
     if (value.empty() && g_localShare) {
@@ -126,7 +126,7 @@ void PlayerInfo::showName() {
 }
 
 void PlayerInfo::showFace() {
-    auto head = _node ? LayoutReader::findAs<platform::ui::ImageView>(_node, "head") : nullptr;
+    auto head = _node ? part<platform::ui::ImageView>("head") : nullptr;
     if (!head || !g_uiHelper || !g_selfModel) return;
     const int64_t faceID = g_selfModel->getFaceID();
     std::string code = g_uiHelper->getFaceResByID(Json(faceID));
@@ -163,9 +163,9 @@ void PlayerInfo::updateInfo() {
         const std::string n = std::to_string(i);
         const int64_t value = platform::JsonField::wholeOr(g_selfModel->getRoleVo(), energy.field, 0);
         const int64_t max = control(energy.max);
-        auto count = LayoutReader::findAs<platform::ui::Text>(_node, "lbl" + n);
-        auto reset = LayoutReader::findAs<platform::ui::Text>(_node, "attrResetTime" + n);
-        auto all = LayoutReader::findAs<platform::ui::Text>(_node, "attrAllresetTime" + n);
+        auto count = part<platform::ui::Text>("lbl" + n);
+        auto reset = part<platform::ui::Text>("attrResetTime" + n);
+        auto all = part<platform::ui::Text>("attrAllresetTime" + n);
         if (count) count->setString(std::to_string(value) + "/" + std::to_string(max));
         const std::string full = lazy::baseInfoFormatTime(now, (*g_selfModel).*(energy.recovery));
         int64_t& timer = _timers[static_cast<size_t>(i - 1)];

@@ -5,9 +5,9 @@ QualityTip::QualityTip(bool, Report report) : SellQualityTip(kLayout, std::move(
     // The layout is shared with the three-toggle dialog: this one shows its single toggle.
     for (int i = 1; i <= 3; ++i)
         for (const char* part : {"btn", "gou"})
-            if (auto node = ui(part + std::to_string(i))) node->setVisible(false);
-    if (auto button = ui("Button_21")) button->setVisible(true);
-    auto tick = ui("Image_19");
+            show(part + std::to_string(i), false);
+    show("Button_21", true);
+    auto tick = part("Image_19");
     if (tick) tick->setVisible(false);
     setLabel("Label_14_1", 101017, 0);
     setLabel("Label_14_2", 101016, 0);

@@ -3,7 +3,7 @@
 QualityTip2::QualityTip2(bool, Report report) : SellQualityTip(kLayout, std::move(report)) {
     _flags = {false, false};
     for (int i = 1; i <= 2; ++i) {
-        auto tick = ui("gou" + std::to_string(i + 1));
+        auto tick = part("gou" + std::to_string(i + 1));
         if (tick) tick->setVisible(false);
         bindToggle("btn" + std::to_string(i + 1), [this, i, tick] {
             flip(i, tick);

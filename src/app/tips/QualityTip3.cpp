@@ -5,10 +5,10 @@
 
 QualityTip3::QualityTip3(bool, Report report) : SellQualityTip(kLayout, std::move(report)) {
     _flags = {false, false, false};
-    if (auto node = ui("Button_21")) node->setVisible(false);
+    show("Button_21", false);
     const int texts[] = {101017, 101016, 101015};
     for (int i = 1; i <= 3; ++i) {
-        auto tick = ui("gou" + std::to_string(i));
+        auto tick = part("gou" + std::to_string(i));
         if (tick) tick->setVisible(false);
         setLabel("Label_14_" + std::to_string(i), texts[i - 1], 3);
         bindToggle("btn" + std::to_string(i), [this, i, tick] {

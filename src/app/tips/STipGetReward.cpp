@@ -29,7 +29,7 @@ STipGetReward::STipGetReward(const Json& list, int showType, bool withMask) : _s
     const size_t n = list.is_array() ? std::min<size_t>(list.size(), kMaxShown) : 0;
     const float centre = screenCentre().x;
     for (size_t i = 1; i <= kMaxShown; ++i) {
-        auto node = root->findByName("icon" + std::to_string(i));
+        auto node = part("icon" + std::to_string(i));
         if (!node) continue;
         if (i > n) {
             node->setVisible(false);
@@ -45,11 +45,11 @@ STipGetReward::STipGetReward(const Json& list, int showType, bool withMask) : _s
                         static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X);
         node->setPosition(x, kRowY);
     }
-    if (auto bannerNode = root->findByName("nodeBg")) {
+    if (auto bannerNode = part("nodeBg")) {
         auto banner = BaseMessageTip::create(bannerNode);
         banner->setContent(texts::get(117039), _showType == tShowContinue);
     }
-    if (auto panel = root->findByName("Panel_Effect"))
+    if (auto panel = part("Panel_Effect"))
         if (auto effect = getAnim("scene", "eft_ui_43")) panel->addChild(effect);
 }
 
@@ -80,9 +80,7 @@ void STipGetReward::rmSelf() {
         removeFromParent();
         return;
     }
-    std::weak_ptr<platform::Node> tip = weak_from_this();
     _node->stopAllActions();
-    _node->runAction(platform::Sequence::create({platform::ScaleTo::create(0.1f, 0.1f), platform::CallFunc::create([tip] {
-                                                     if (auto t = tip.lock()) t->removeFromParent();
-                                                 })}));
+    _node->runAction(platform::Sequence::create(
+        {platform::ScaleTo::create(0.1f, 0.1f), platform::CallFunc::create(whileAlive([this] { removeFromParent(); }))}));
 }

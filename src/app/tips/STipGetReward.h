@@ -20,6 +20,7 @@ public:
     STipGetReward(const platform::Json& list, int showType = tRmSelf, bool withMask = false);
     const char* kind() const override { return "STipGetReward"; }
     void show() override;
+    using TipBase::show;
     bool onTouch_(TouchType type) override;
     void rmSelf();
     void onEnter() override;

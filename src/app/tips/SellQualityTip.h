@@ -20,7 +20,6 @@ public:
     static constexpr int kOkText = 101192;
 
     const std::vector<bool>& flags() const { return _flags; }
-    std::shared_ptr<platform::Node> ui(const std::string& name) const;
 
 protected:
     SellQualityTip(const char* layout, Report report);

@@ -22,9 +22,9 @@ SmallTipConfirm::SmallTipConfirm(Callback callback, const std::optional<std::str
     if (!root) return;
     using platform::ui::LayoutReader;
     for (const char* name : {"itemNode", "costlbl", "imgSprite", "jinghunCostlbl"})
-        if (auto node = LayoutReader::find(root, name)) node->setVisible(false);
+        show(name, false);
 
-    if (auto frameNode = LayoutReader::find(root, "nodeFrame")) {
+    if (auto frameNode = part("nodeFrame")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Tiny");
         if (auto* frame = c_Base::viewOf<c_Border::Tiny>(frameNode.get())) {
             frame->setTitle(title ? *title : texts::get(kDefaultTitle));
@@ -36,7 +36,7 @@ SmallTipConfirm::SmallTipConfirm(Callback callback, const std::optional<std::str
         {"btn_confirm", 2, confirmText ? *confirmText : texts::get(kDefaultConfirm)},
     };
     for (const auto& [name, number, label] : buttons) {
-        auto button = LayoutReader::findAs<platform::ui::Button>(root, name);
+        auto button = part<platform::ui::Button>(name);
         if (!button) continue;
         button->setTitleText(label);
         button->addClickEventListener([this, number = number](platform::ui::Widget*) { answer(number); });

@@ -73,7 +73,7 @@ SpeedRewardQueryTip::SpeedRewardQueryTip() {
     BootyRewardTip::setLabel(root, "Text_Diamond", std::to_string(_price));
     showTimesLeft(root, "Text_OverCount", _left);
     BootyRewardTip::wireClose(*this, root);
-    if (auto confirm = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnConfirm"))) {
+    if (auto confirm = part<platform::ui::Button>("btnConfirm")) {
         BootyRewardTip::setLabel(confirm, "Text_Name", texts::get(kCollectText));
         confirm->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onConfirm(); }));
     }

@@ -82,11 +82,11 @@ StrengthenMasters::StrengthenMasters() {
     _bAni = false;
     auto root = loadContent(kLayout);
     if (!root) return;
-    c_Border::Big::dress(root->findByName("nodeBorder"), texts::get(kTextTitle),
+    c_Border::Big::dress(part("nodeBorder"), texts::get(kTextTitle),
                          whileAlive([this] { onCloseBtnClick(); }));
     for (int n = 1; n <= 4; ++n) {
         const std::string slot = std::to_string(n);
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_equip_" + slot))) {
+        if (auto button = part<platform::ui::Button>("Button_equip_" + slot)) {
             button->addTouchEventListener(whileAlive([this, n](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
                 using Type = platform::ui::Widget::TouchEventType;
                 if (type == Type::BEGAN) sender->setScale(1.05f);
@@ -97,16 +97,12 @@ StrengthenMasters::StrengthenMasters() {
             }));
         }
         for (const char* name : {"name_", "progressLabel_"})
-            if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name + slot)))
+            if (auto label = part<platform::ui::Text>(name + slot))
                 label->enableOutline({0, 0, 0, 255}, 1);
     }
     for (const char* name : {"strengthenLevel", "strengthExplainLabel", "sLevelCur", "addPropertyCur_1", "addPropertyCur_2",
                              "addPropertyCur_3", "addPropertyCur_4"})
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->enableOutline({0, 0, 0, 255}, 1);
-}
-
-std::shared_ptr<platform::Node> StrengthenMasters::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
 }
 
 StrengthenMasters& StrengthenMasters::setData(const std::shared_ptr<Pet>& pet) {
@@ -173,9 +169,9 @@ void StrengthenMasters::setCurrentCheckBox(int index) {
     if (index < 1 || index > static_cast<int>(_buttonKinds.size())) return;
     const int kind = _buttonKinds[index - 1];
     _currentIndex = kind;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(part("titileSprite")))
+    if (auto title = part<platform::ui::ImageView>("titileSprite"))
         title->loadTexture(kindOf(kind).title);
-    if (auto explain = std::dynamic_pointer_cast<platform::ui::Text>(part("explainLabel")))
+    if (auto explain = part<platform::ui::Text>("explainLabel"))
         explain->setString(texts::get(kindOf(kind).description));
     _masterLv = _masterLevels[kind - 1];
     updateUI(kind);
@@ -193,7 +189,7 @@ void StrengthenMasters::updateUI(int kind) {
     const Json* current = g_petCalculateManager && _masterLv > 0
                               ? g_petCalculateManager->getMasterConfigDataByType(kind, _masterLv)
                               : nullptr;
-    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("strengthenLevel")))
+    if (auto level = part<platform::ui::Text>("strengthenLevel"))
         level->setString(texts::get(k.name) + texts::get(kTextLevel, _masterLv));
     showNextMasterUI(next, kind);
     if (_masterLv > 0) showCurrentMasterUI(current, kind);
@@ -204,19 +200,19 @@ void StrengthenMasters::updateUI(int kind) {
     const auto items = itemsOf(kind);
     for (int n = 1; n <= 4; ++n) {
         const std::string slot = std::to_string(n);
-        if (auto panel = part("Image_panel_" + slot)) panel->setVisible(k.equipment || n <= 2);
+        show("Image_panel_" + slot, k.equipment || n <= 2);
         const std::shared_ptr<BaseData> item = n <= static_cast<int>(items.size()) ? items[n - 1] : nullptr;
         if (!item) continue;
         const Json* row = item->getBase();
         const auto quality = UIHelper::Quality::fromJson(row ? row->value("quality", Json()) : Json());
-        if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon_" + slot)))
+        if (auto icon = part<platform::ui::ImageView>("icon_" + slot))
             icon->loadTexture(UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2).value_or(""));
-        if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("name_" + slot))) {
+        if (auto name = part<platform::ui::Text>("name_" + slot)) {
             name->setString(JsonField::textOr(row, "name", ""));
             name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality), 255));
         }
         const int64_t value = valueOf(*item, k.refine);
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("progressLabel_" + slot)))
+        if (auto label = part<platform::ui::Text>("progressLabel_" + slot))
             label->setString(std::to_string(value) + "/" + std::to_string(target));
         // A target of 0 is reached by any value: the bar is full rather than divided by 0.
         const double share = target > 0 ? std::min(1.0, static_cast<double>(value) / static_cast<double>(target)) : 1.0;
@@ -225,14 +221,14 @@ void StrengthenMasters::updateUI(int kind) {
 }
 
 void StrengthenMasters::showNextMasterUI(const Json* row, int kind) {
-    auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("sLevelNext"));
-    auto need = std::dynamic_pointer_cast<platform::ui::Text>(part("needLabelNext"));
+    auto level = part<platform::ui::Text>("sLevelNext");
+    auto need = part<platform::ui::Text>("needLabelNext");
     const std::string name = texts::get(kindOf(kind).name);
     if (!row) {
         if (level) level->setString(name + texts::get(kTextHighest));
         if (need) need->setString("");
         for (int n = 1; n <= 4; ++n)
-            if (auto line = std::dynamic_pointer_cast<platform::ui::Text>(part("addPropertyNext_" + std::to_string(n))))
+            if (auto line = part<platform::ui::Text>("addPropertyNext_" + std::to_string(n)))
                 line->setString("");
         return;
     }
@@ -243,13 +239,13 @@ void StrengthenMasters::showNextMasterUI(const Json* row, int kind) {
 
 void StrengthenMasters::showCurrentMasterUI(const Json* row, int kind) {
     if (!row) return;
-    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("sLevelCur")))
+    if (auto level = part<platform::ui::Text>("sLevelCur"))
         level->setString(texts::get(kindOf(kind).name) + texts::get(kTextLevel, JsonField::wholeOr(*row, "level", 0)));
     for (int n = 1; n <= 4; ++n) setOneProperty("addPropertyCur_" + std::to_string(n), *row, n);
 }
 
 void StrengthenMasters::showPropertyUIByMasterLevel(int64_t level, int kind) {
-    auto explain = std::dynamic_pointer_cast<platform::ui::Text>(part("strengthExplainLabel"));
+    auto explain = part<platform::ui::Text>("strengthExplainLabel");
     auto current = part("Panel_property_cur");
     if (explain) {
         explain->setVisible(level == 0);
@@ -259,7 +255,7 @@ void StrengthenMasters::showPropertyUIByMasterLevel(int64_t level, int kind) {
 }
 
 void StrengthenMasters::setOneProperty(const std::string& label, const Json& row, int n) {
-    auto line = std::dynamic_pointer_cast<platform::ui::Text>(part(label));
+    auto line = part<platform::ui::Text>(label);
     if (!line) return;
     const int64_t type = JsonField::wholeOr(row, "effectType" + std::to_string(n), 0);
     if (type < 1) {

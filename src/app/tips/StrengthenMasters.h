@@ -39,7 +39,6 @@ public:
     // The kind each button of the row stands for, in row order.
     const std::vector<int>& buttonKinds() const { return _buttonKinds; }
     const std::vector<std::shared_ptr<UISelectButton>>& buttons() const { return _buttons; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void updateUI(int kind);

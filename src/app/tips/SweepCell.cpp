@@ -7,24 +7,15 @@
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<SweepCell> SweepCell::create() { return std::make_shared<SweepCell>(); }
+SweepCell::SweepCell() { setName("SweepCell"); }
 
-SweepCell::SweepCell() {
-    setName("SweepCell");
-    setContentSize(platform::Size(kWidth, kHeight));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (_root) addChild(_root);
-}
-
-std::shared_ptr<platform::Node> SweepCell::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
+// The list's rows are of one size, whatever the layout's.
+void SweepCell::init() { setContentSize(platform::Size(kWidth, kHeight)); }
 
 bool SweepCell::showsCount(int64_t kind) {
     return kind == T_ITEM || kind == T_EQUIP_FRAGMENT || kind == T_HOLY_FRAGMENT || kind == T_SPIRITE ||
@@ -32,20 +23,19 @@ bool SweepCell::showsCount(int64_t kind) {
 }
 
 void SweepCell::setData(const Json& drops, const Json& exp, const Json& gold, int64_t ordinal) {
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
     const platform::Color4B black(0, 0, 0, 255);
-    if (auto t = text("lbl_cnt")) {
+    if (auto t = part<platform::ui::Text>("lbl_cnt")) {
         t->setString(texts::get(kTextNumber, ordinal));
         t->enableOutline(black, 2);
     }
-    if (auto t = text("Text_4")) t->setString(texts::get(kTextExp));
-    if (auto t = text("Text_1")) t->setString(texts::get(kTextGold));
-    if (auto t = text("lbl_exp")) t->setString(JsonField::shownText(exp));
-    if (auto t = text("lbl_gold")) t->setString(JsonField::shownText(gold));
+    setText("Text_4", texts::get(kTextExp));
+    setText("Text_1", texts::get(kTextGold));
+    setText("lbl_exp", JsonField::shownText(exp));
+    setText("lbl_gold", JsonField::shownText(gold));
     for (const auto& icon : _icons) icon->removeFromParent();
     _icons.clear();
     const bool none = !drops.is_array() || drops.empty();
-    if (auto t = text("lbNoGet")) {
+    if (auto t = part<platform::ui::Text>("lbNoGet")) {
         t->setString(texts::get(kTextNothing));
         t->enableOutline(black, 2);
         t->setVisible(none);

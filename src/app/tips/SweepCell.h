@@ -9,25 +9,25 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
-class SweepCell : public platform::ui::Layout {
+class SweepCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/autofightcell.json";
     static constexpr float kWidth = 580, kHeight = 280, kDropGap = 120, kFirstDropX = 70;
     static constexpr int kTextNumber = 117026, kTextExp = 200063, kTextGold = 200066, kTextNothing = 117027;
 
-    static std::shared_ptr<SweepCell> create();
     SweepCell();
     const char* kind() const override { return "SweepCell"; }
 
     // `drops`: the result's dropData; `ordinal` from 1 for the sweep's first result.
     void setData(const platform::Json& drops, const platform::Json& exp, const platform::Json& gold, int64_t ordinal);
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::vector<std::shared_ptr<platform::Node>>& dropIcons() const { return _icons; }
     // Whether a drop of this object kind shows its count.
     static bool showsCount(int64_t kind);
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
     std::vector<std::shared_ptr<platform::Node>> _icons;
 };

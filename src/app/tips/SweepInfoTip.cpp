@@ -55,15 +55,11 @@ SweepInfoTip::SweepInfoTip(const Json& params)
     auto root = loadContent(kLayout);
     if (!root) return;
     _list = SweepFrame::fill(root, texts::get(kTextTitle), kTextSweeping, kTextContinue, whileAlive([this] { close(); }));
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("Label_98")))
+    if (auto title = part<platform::ui::Text>("Label_98"))
         title->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
 }
 
 SweepInfoTip::~SweepInfoTip() = default;
-
-std::shared_ptr<platform::Node> SweepInfoTip::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
 
 void SweepInfoTip::onEnter() {
     TipBase::onEnter();
@@ -82,7 +78,7 @@ void SweepInfoTip::onExit() {
     _pending = false;
     _closed = true;
     lowerMask();
-    ScopedNode::onExit();
+    TipBase::onExit();
 }
 
 void SweepInfoTip::creditResults(const Json& results, size_t from) {
@@ -131,7 +127,7 @@ void SweepInfoTip::showAct() {
     const Json* drops = JsonField::find(result, "dropData");
     if (g_svrManager && drops && drops->is_array())
         for (const Json& drop : *drops) g_svrManager->dealWithDropDB(drop);
-    auto cell = SweepCell::create();
+    auto cell = platform::ui::create<SweepCell>();
     const int64_t ordinal = _progress.reveal();
     cell->setData(drops ? *drops : Json::array(), JsonField::find(result, "exp") ? result["exp"] : Json(0),
                   JsonField::find(result, "gold") ? result["gold"] : Json(0), ordinal);
@@ -154,8 +150,8 @@ void SweepInfoTip::endOfReply() {
 }
 
 void SweepInfoTip::showDone() {
-    if (auto button = part("btn_continue")) button->setVisible(true);
-    if (auto waiting = part("lblSweep")) waiting->setVisible(false);
+    show("btn_continue", true);
+    show("lblSweep", false);
 }
 
 void SweepInfoTip::checkPirate() {
@@ -175,7 +171,7 @@ void SweepInfoTip::checkLevelUp() {
         return;
     }
     auto parent = getParent();
-    auto layer = LevelUpLayer::create(levelUp, std::string(LevelUpLayer::kSweep));
+    auto layer = platform::ui::create<LevelUpLayer>(levelUp, std::string(LevelUpLayer::kSweep));
     if (!parent || !layer) return;
     layer->setName(kLevelUpName);
     std::weak_ptr<LevelUpLayer> shown = layer;

@@ -53,7 +53,6 @@ public:
     bool isRevealing() const { return _masked; }
     bool continuationPending() const { return _pending; }
     const platform::Json& params() const { return *_params; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // Credits every drop of results the dialog will not reveal.
     static void creditResults(const platform::Json& results, size_t from);
 

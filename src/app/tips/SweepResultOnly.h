@@ -9,30 +9,30 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class Text;
 }
 
-class SweepResultOnly : public platform::ui::Layout {
+class SweepResultOnly : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/autofightresult.json";
     static constexpr float kRowHeight = 50, kLeftX = 140, kRightX = 420, kEntrySize = 20;
     static constexpr int kTextExp = 200063, kTextGold = 200066;
 
-    static std::shared_ptr<SweepResultOnly> create();
     SweepResultOnly();
     const char* kind() const override { return "SweepResultOnly"; }
 
     // {exp, gold, list [{name, count, id, type}]}.
     void setData(const platform::Json& data);
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::vector<std::shared_ptr<platform::ui::Text>>& entries() const { return _entries; }
     // How much the panel grows for `count` lines.
     static float growthFor(size_t count) { return kRowHeight * static_cast<float>(count / 2 + 1); }
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
     std::vector<std::shared_ptr<platform::ui::Text>> _entries;
     platform::Size _baseSize;
     float _baseFixedY = 0;

@@ -26,22 +26,22 @@ SysTip::SysTip(const Options& options, std::function<void()> onConfirm, std::fun
     wire("btn_confirm", options.txtOK ? *options.txtOK : texts::get(kDefaultOk), std::move(onConfirm));
     wire("btn_cancel", options.txtCancel ? *options.txtCancel : texts::get(kDefaultCancel), std::move(onCancel));
     if (options.isOneBtn) {
-        if (auto cancel = platform::ui::LayoutReader::find(_node, "btn_cancel")) cancel->setVisible(false);
-        if (auto confirm = platform::ui::LayoutReader::find(_node, "btn_confirm")) confirm->setPositionX(0);
+        show("btn_cancel", false);
+        if (auto confirm = part("btn_confirm")) confirm->setPositionX(0);
     }
 }
 
 std::shared_ptr<platform::ui::Text> SysTip::text(const char* name) const {
-    return _node ? platform::ui::LayoutReader::findAs<platform::ui::Text>(_node, name) : nullptr;
+    return _node ? part<platform::ui::Text>(name) : nullptr;
 }
 
 std::shared_ptr<platform::Label> SysTip::buttonLabel(const std::string& buttonName) const {
-    auto button = _node ? platform::ui::LayoutReader::find(_node, buttonName) : nullptr;
+    auto button = _node ? part(buttonName) : nullptr;
     return button ? std::dynamic_pointer_cast<platform::Label>(button->getChildByName(kButtonLabel)) : nullptr;
 }
 
 void SysTip::wire(const std::string& name, const std::string& label, std::function<void()> callback) {
-    auto button = platform::ui::LayoutReader::findAs<platform::ui::Button>(_node, name);
+    auto button = part<platform::ui::Button>(name);
     if (!button) return;
     auto text = platform::Label::createWithSystemFont(label, "Arial", kButtonFontSize);
     text->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
@@ -75,6 +75,6 @@ void SysTip::setTip(const std::string& value) {
 }
 void SysTip::setlblCenterAlign() {
     auto content = text("lb_cn");
-    auto background = _node ? platform::ui::LayoutReader::find(_node, "item_bg") : nullptr;
+    auto background = _node ? part("item_bg") : nullptr;
     if (content && background) content->setPositionY(background->getContentSize().height / 2);
 }

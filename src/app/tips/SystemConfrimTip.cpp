@@ -14,7 +14,8 @@ SystemConfrimTip::SystemConfrimTip(const std::string& title, const std::string& 
     addChild(root, 1);
     setContentSize(root->getContentSize());
     _node = root;
-    if (auto frameNode = platform::ui::LayoutReader::find(root, "ProjectNode_1")) {
+    adoptLayout(root);
+    if (auto frameNode = part("ProjectNode_1")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Tiny");
         if (auto* frame = c_Base::viewOf<c_Border::Tiny>(frameNode.get())) {
             frame->setTitle(title);
@@ -25,5 +26,5 @@ SystemConfrimTip::SystemConfrimTip(const std::string& title, const std::string& 
             });
         }
     }
-    if (auto text = platform::ui::LayoutReader::findAs<platform::ui::Text>(root, "Text_Msg")) text->setString(message);
+    setText("Text_Msg", message);
 }

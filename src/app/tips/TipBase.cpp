@@ -11,6 +11,7 @@
 #include "platform/scene/Scale9Sprite.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Text.h"
 
 TipBase::TipBase() {
     auto& director = platform::Director::getInstance();
@@ -63,11 +64,9 @@ void TipBase::hide() {
         removeFromParent();
         return;
     }
-    std::weak_ptr<platform::Node> tip = weak_from_this();
     _node->stopAllActions();
-    _node->runAction(platform::Sequence::create({platform::ScaleTo::create(0.1f, 0.1f), platform::CallFunc::create([tip] {
-                                                     if (auto t = tip.lock()) t->removeFromParent();
-                                                 })}));
+    _node->runAction(platform::Sequence::create(
+        {platform::ScaleTo::create(0.1f, 0.1f), platform::CallFunc::create(whileAlive([this] { removeFromParent(); }))}));
 }
 
 platform::Vec2 TipBase::screenCentre() {
@@ -85,5 +84,10 @@ std::shared_ptr<platform::ui::Widget> TipBase::loadContent(const std::string& pa
     root->setPosition(centre.x, centre.y + raise);
     addChild(root, 1);
     _node = root;
+    adoptLayout(root);
     return root;
+}
+
+void TipBase::setText(const std::shared_ptr<platform::Node>& label, const std::string& text) {
+    if (auto shown = std::dynamic_pointer_cast<platform::ui::Text>(label)) shown->setString(text);
 }

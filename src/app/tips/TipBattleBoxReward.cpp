@@ -40,24 +40,19 @@ TipBattleBoxReward::TipBattleBoxReward(const Json& info, int box) : _info(std::m
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Image_54"))) {
+    if (auto picture = part<platform::ui::ImageView>("Image_54")) {
         picture->loadTexture(kBoxPictures[_box - 1]);
         picture->setVisible(true);
     }
-    if (auto image = part("Image_2")) image->setVisible(false);
-    if (auto take = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_1"))) {
+    show("Image_2", false);
+    if (auto take = part<platform::ui::Button>("Button_1")) {
         take->setTitleText(texts::get(kTextTake));
         take->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTake(); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_2")))
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    onClick("Button_2", [this] { hide(); });
     _counts = BattleBoxReward::placeRewards(part("itemNodeBg"), JsonField::find((*_info), "cotents") ? (*_info)["cotents"] : Json(),
                                             JsonField::find((*_info), "nums") ? (*_info)["nums"] : Json(), true);
     refresh();
-}
-
-std::shared_ptr<platform::Node> TipBattleBoxReward::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
 }
 
 bool TipBattleBoxReward::isElite() const { return JsonField::textOr((*_info), "opensrc", "") == "elite"; }
@@ -70,15 +65,15 @@ bool TipBattleBoxReward::isTaken() const {
 
 void TipBattleBoxReward::refresh() {
     const bool taken = isTaken();
-    if (auto note = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_33"))) {
+    if (auto note = part<platform::ui::Text>("Text_33")) {
         note->setString(texts::get(kTextTaken));
         note->setVisible(taken);
     }
-    if (auto need = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_34"))) {
+    if (auto need = part<platform::ui::Text>("Text_34")) {
         need->setString(taken ? texts::get(kTextTakenNote) : texts::get(kTextNeed, JsonField::wholeOr((*_info), "ndStars", 0)));
         need->setVisible(true);
     }
-    if (auto take = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_1"))) {
+    if (auto take = part<platform::ui::Button>("Button_1")) {
         const Json* enough = JsonField::find((*_info), "enoughStars");
         const bool can = enough && enough->is_boolean() && enough->get<bool>();
         take->setVisible(!taken);
@@ -130,13 +125,10 @@ void TipBattleBoxReward::show() {
 void TipBattleBoxReward::hide() {
     if (!_node || !isAnimated()) return TipBase::hide();
     if (g_audioManager) g_audioManager->playViewCloseEffect();
-    std::weak_ptr<platform::Node> tip = weak_from_this();
     _node->stopAllActions();
     _node->runAction(platform::Sequence::create(
         {platform::Spawn::create({platform::MoveTo::create(kCloseSeconds, startPlace()), platform::ScaleTo::create(kCloseSeconds, 0.1f)}),
-         platform::CallFunc::create([tip] {
-             if (auto t = tip.lock()) t->removeFromParent();
-         })}));
+         platform::CallFunc::create(whileAlive([this] { removeFromParent(); }))}));
 }
 
 void TipBattleBoxReward::onEnter() {

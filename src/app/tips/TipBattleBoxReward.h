@@ -27,6 +27,7 @@ public:
     static void installOpener();
 
     void show() override;
+    using TipBase::show;
     void hide() override;
     void onEnter() override;
     void onExit() override;
@@ -35,7 +36,6 @@ public:
     void onTake();
     // Redraws the taken state: the note texts and the take button.
     void refresh();
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::vector<std::string>& counts() const { return _counts; }
 
 private:

@@ -27,12 +27,12 @@ TipConfirm::TipConfirm(Callback callback, const std::string& title, const Descri
     auto root = loadContent(kLayout, static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT / 2));
     if (!root) return;
     using platform::ui::LayoutReader;
-    if (auto lbl = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) {
+    if (auto lbl = part<platform::ui::Text>("lblTitle")) {
         lbl->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
         lbl->setString(title);
     }
-    auto lblDescription = LayoutReader::findAs<platform::ui::Text>(root, "lblDescription");
-    auto mark = LayoutReader::find(root, "ProjectNode_1");
+    auto lblDescription = part<platform::ui::Text>("lblDescription");
+    auto mark = part("ProjectNode_1");
     if (const auto* text = std::get_if<std::string>(&description)) {
         if (lblDescription) lblDescription->setString(*text);
         if (mark) mark->setVisible(false);
@@ -47,7 +47,7 @@ TipConfirm::TipConfirm(Callback callback, const std::string& title, const Descri
     }
     const std::pair<const char*, int> buttons[] = {{"btn1", 1}, {"btn2", 2}};
     for (const auto& [name, number] : buttons) {
-        auto button = LayoutReader::findAs<platform::ui::Button>(root, name);
+        auto button = part<platform::ui::Button>(name);
         if (!button) continue;
         button->setTitleText(number == 1 ? leftText : rightText);
         // The buttons belong to this tip and go with it.

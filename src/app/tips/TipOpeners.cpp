@@ -291,7 +291,7 @@ void installTipOpeners() {
         auto scene = platform::Director::getInstance().getRunningScene();
         if (!scene) return;
         scene->removeChildByName(kLevelUpName);
-        auto layer = LevelUpLayer::create(records, std::string(LevelUpLayer::kSweep));
+        auto layer = platform::ui::create<LevelUpLayer>(records, std::string(LevelUpLayer::kSweep));
         if (!layer) return;
         layer->setName(kLevelUpName);
         scene->addChild(layer, kLevelUpZ);

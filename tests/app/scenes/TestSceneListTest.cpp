@@ -21,7 +21,7 @@ protected:
         ScreenFixture::SetUp();
         // Stand-in art of the icon's plate and frame, so the picture shows the icons.
         platform::FileUtils::getInstance().addSearchPath(platform::test::fixturesFolder() + "art/", true);
-        _test = TestScene::create(nullptr);
+        _test = platform::ui::create<TestScene>();
         harness().runScene(_test);
     }
 

@@ -32,7 +32,7 @@ protected:
         harness().advance(0.3);
         return std::dynamic_pointer_cast<Tip>(node);
     }
-    void tap(const SellQualityTip& tip, const std::string& name) { harness().tap(*tip.ui(name)); }
+    void tap(const SellQualityTip& tip, const std::string& name) { harness().tap(*tip.part(name)); }
     bool flying(const std::string& text) const {
         for (const auto& child : g_sceneManager->getTipsLayer()->getChildren())
             if (platform::test::Harness::labelTexts(*child) == std::vector<std::string>{text}) return true;
@@ -44,15 +44,15 @@ protected:
 TEST_F(SellQualityTipsTest, ATogglesTwoTapsReportTrueThenFalse) {
     auto tip = shown<QualityTip3>(g_tipManager->showSellTip3(recorder(), {true, true, true}));
     ASSERT_TRUE(tip);
-    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(tip->ui("gou" + std::to_string(i))->isVisible()) << i;
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(tip->part("gou" + std::to_string(i))->isVisible()) << i;
     tap(*tip, "btn2");
     tap(*tip, "btn2");
     ASSERT_EQ(reports.size(), 2u);
     EXPECT_EQ(reports[0].flags, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(reports[0].index, 2);
     EXPECT_EQ(reports[1].flags, (std::vector<bool>{false, false, false}));
-    EXPECT_FALSE(tip->ui("gou2")->isVisible());
-    EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(tip->ui("Label_14_1"))->getString(), text(101017));
+    EXPECT_FALSE(tip->part("gou2")->isVisible());
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(tip->part("Label_14_1"))->getString(), text(101017));
 }
 
 TEST_F(SellQualityTipsTest, AToggleTheListCannotSellRefusesWithAMessage) {
@@ -60,12 +60,12 @@ TEST_F(SellQualityTipsTest, AToggleTheListCannotSellRefusesWithAMessage) {
     ASSERT_TRUE(tip);
     tap(*tip, "btn1");
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(tip->ui("gou1")->isVisible());
+    EXPECT_FALSE(tip->part("gou1")->isVisible());
     EXPECT_TRUE(flying(text(QualityTip3::kRefusedText)));
     tap(*tip, "btn3");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].flags, (std::vector<bool>{false, false, true}));
-    EXPECT_TRUE(tip->ui("gou3")->isVisible());
+    EXPECT_TRUE(tip->part("gou3")->isVisible());
 }
 
 TEST_F(SellQualityTipsTest, ATickTheOpenerHidStaysHiddenOnTheNextTap) {
@@ -81,10 +81,10 @@ TEST_F(SellQualityTipsTest, ATickTheOpenerHidStaysHiddenOnTheNextTap) {
         ASSERT_FALSE(reports.empty());
         EXPECT_EQ(reports.back().index, 2);
         EXPECT_EQ(reports.back().flags[1], expected);
-        EXPECT_EQ(reports.back().tick, tip->ui("gou3"));
-        EXPECT_FALSE(tip->ui("gou3")->isVisible());
+        EXPECT_EQ(reports.back().tick, tip->part("gou3"));
+        EXPECT_FALSE(tip->part("gou3")->isVisible());
     }
-    EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(tip->ui("Label_14"))->getString(), text(101016));
+    EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(tip->part("Label_14"))->getString(), text(101016));
 }
 
 TEST_F(SellQualityTipsTest, TheSingleToggleReportsItsOneFlag) {
@@ -94,7 +94,7 @@ TEST_F(SellQualityTipsTest, TheSingleToggleReportsItsOneFlag) {
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].flags, std::vector<bool>{true});
     EXPECT_EQ(reports[0].index, 1);
-    EXPECT_TRUE(tip->ui("Image_19")->isVisible());
+    EXPECT_TRUE(tip->part("Image_19")->isVisible());
 }
 
 TEST_F(SellQualityTipsTest, OkAndCloseOnlyClose) {
@@ -105,7 +105,7 @@ TEST_F(SellQualityTipsTest, OkAndCloseOnlyClose) {
     EXPECT_FALSE(first->getParent());
     auto second = shown<QualityTip3>(g_tipManager->showSellTip3(recorder(), {true, true, true}));
     ASSERT_TRUE(second);
-    harness().tap(*platform::ui::LayoutReader::find(second->ui("nodeBorder"), "btnClose"));
+    harness().tap(*platform::ui::LayoutReader::find(second->part("nodeBorder"), "btnClose"));
     harness().advance(0.3);
     EXPECT_FALSE(second->getParent());
     EXPECT_TRUE(reports.empty());

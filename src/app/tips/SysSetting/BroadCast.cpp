@@ -18,13 +18,13 @@ using platform::ui::LayoutReader;
 BroadCast::BroadCast() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) {
+    if (auto title = part<platform::ui::Text>("lblTitle")) {
         title->setString(texts::get(kTitleText));
         title->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
     // A desktop has no page to show over the game: the frame stays empty there.
     if (g_launcher && (g_launcher->isAndroid() || g_launcher->isIos()))
-        if (auto frame = LayoutReader::find(root, "info_bg")) {
+        if (auto frame = part("info_bg")) {
             _web = platform::WebView::create();
             if (_web) {
                 _web->setPosition(frame->convertToWorldSpace({30, 55}));
@@ -32,7 +32,7 @@ BroadCast::BroadCast() {
                 _web->loadUrl(g_launcher->noticeUrl);
             }
         }
-    if (auto close = LayoutReader::findAs<platform::ui::Button>(root, "btnClose"))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener([this](platform::ui::Widget*) { backToSettings(*this); });
 }
 

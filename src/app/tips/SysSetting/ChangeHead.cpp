@@ -52,10 +52,10 @@ std::vector<Json> ChangeHead::petFaces() {
 ChangeHead::ChangeHead() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) title->setString(texts::get(203531));
-    if (auto close = LayoutReader::findAs<platform::ui::Button>(root, "btnClose"))
+    setText("lblTitle", texts::get(203531));
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener([this](platform::ui::Widget*) { this->close(); });
-    _list = LayoutReader::findAs<platform::ui::ListView>(root, "ListView");
+    _list = part<platform::ui::ListView>("ListView");
     if (!_list) return;
     addHeader(101041);
     addRows(freeFaces());

@@ -16,7 +16,7 @@ using platform::ui::LayoutReader;
 ClientSvr::ClientSvr() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto content = LayoutReader::findAs<platform::ui::Text>(root, "info_lbl_content")) {
+    if (auto content = part<platform::ui::Text>("info_lbl_content")) {
         content->setString("");
         RichLabel::Params params;
         params.fontSize = 20;
@@ -29,6 +29,6 @@ ClientSvr::ClientSvr() {
         rich->setPosition(content->getPosition());
         if (auto parent = content->getParentPtr()) parent->addChild(rich, content->getLocalZOrder());
     }
-    c_Border::Big::dress(LayoutReader::find(root, "ProjectNode_1"), texts::get(kTitleText),
+    c_Border::Big::dress(part("ProjectNode_1"), texts::get(kTitleText),
                          [this] { BroadCast::backToSettings(*this); });
 }

@@ -27,7 +27,7 @@ using platform::ui::LayoutReader;
 namespace {
 
 void labelButton(const platform::NodePtr& root, const char* name, int textID) {
-    if (auto button = LayoutReader::findAs<platform::ui::Button>(root, name)) button->setTitleText(texts::get(textID));
+    if (auto button = platform::ui::findPart<platform::ui::Button>(root, name, "Rename")) button->setTitleText(texts::get(textID));
 }
 }  // namespace
 
@@ -35,12 +35,12 @@ Rename::Rename() {
     auto root = loadContent(kLayout);
     if (!root) return;
     for (const char* name : {"btnCancel", "btnClose"})
-        if (auto button = LayoutReader::findAs<platform::ui::Button>(root, name))
+        if (auto button = part<platform::ui::Button>(name))
             button->addClickEventListener([this](platform::ui::Widget*) { close(); });
     labelButton(root, "btnCancel", 101294);
     labelButton(root, "btnOK", 101295);
-    if (auto title = LayoutReader::findAs<platform::ui::Text>(root, "lblTitle")) title->setString(texts::get(203530));
-    if (auto cost = LayoutReader::find(root, "lblcost")) {
+    setText("lblTitle", texts::get(203530));
+    if (auto cost = part("lblcost")) {
         const auto price = g_clientDB ? g_clientDB->getCtrlNumber("nickname_modify_expend") : std::nullopt;
         RichLabel::Params params;
         params.fontSize = 20;
@@ -56,7 +56,7 @@ Rename::Rename() {
             cost->removeFromParent();
         }
     }
-    if (auto ok = LayoutReader::findAs<platform::ui::Button>(root, "btnOK")) {
+    if (auto ok = part<platform::ui::Button>("btnOK")) {
         ok->addTouchEventListener([](platform::ui::Widget* widget, platform::ui::Widget::TouchEventType type) {
             auto* button = dynamic_cast<platform::ui::Button*>(widget);
             auto* label = button ? button->getTitleRenderer() : nullptr;
@@ -71,7 +71,7 @@ Rename::Rename() {
 }
 
 void Rename::showOver() {
-    auto holder = _node ? LayoutReader::find(_node, "rename_bg") : nullptr;
+    auto holder = _node ? part("rename_bg") : nullptr;
     if (!holder || _input) return;
     _input = platform::ui::EditBox::create({500, 45});
     _input->setName("nameBox");

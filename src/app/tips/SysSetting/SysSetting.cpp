@@ -20,10 +20,6 @@ namespace {
 using platform::Json;
 using platform::ui::LayoutReader;
 
-
-void setText(const platform::NodePtr& root, const char* name, const std::string& value) {
-    if (auto label = LayoutReader::findAs<platform::ui::Text>(root, name)) label->setString(value);
-}
 }  // namespace
 
 const Json& SysSetting::entries() {
@@ -57,7 +53,7 @@ std::vector<Json> SysSetting::shownEntries() {
 SysSetting::SysSetting() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = LayoutReader::find(root, "ProjectNode_1")) {
+    if (auto frameNode = part("ProjectNode_1")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Middle");
         if (auto* frame = c_Base::viewOf<c_Border::Middle>(frameNode.get())) {
             frame->setTitle(texts::get(200006));
@@ -66,26 +62,26 @@ SysSetting::SysSetting() {
     }
     // The log-out and the VIP-centre report belong to one channel only.
     const bool tw = g_sdkManager && g_sdkManager->getPlatformName() == "tw";
-    if (auto logout = LayoutReader::findAs<platform::ui::Button>(root, "Button_2")) {
+    if (auto logout = part<platform::ui::Button>("Button_2")) {
         logout->setVisible(tw);
         logout->addClickEventListener([](platform::ui::Widget*) {
             if (g_sdkManager) g_sdkManager->resetLogin();
         });
     }
-    if (auto vip = LayoutReader::findAs<platform::ui::Button>(root, "Button_1")) {
+    if (auto vip = part<platform::ui::Button>("Button_1")) {
         vip->setVisible(tw);
         vip->addClickEventListener([](platform::ui::Widget*) {
             if (g_sdkManager) g_sdkManager->SDK_setRoleDataTw(2);
         });
     }
-    setText(root, "userIdlbl", texts::get(200061));
-    setText(root, "Text_5", texts::get(200062));
+    setText("userIdlbl", texts::get(200061));
+    setText("Text_5", texts::get(200062));
     if (g_selfModel) {
-        setText(root, "userID", g_selfModel->getRoleIDText());
+        setText("userID", g_selfModel->getRoleIDText());
         const auto [id, name] = g_selfModel->getSvrInfo();
-        setText(root, "Text_4", "S" + std::to_string(id) + "." + name);
+        setText("Text_4", "S" + std::to_string(id) + "." + name);
     }
-    _list = LayoutReader::findAs<platform::ui::ListView>(root, "listview");
+    _list = part<platform::ui::ListView>("listview");
 }
 
 void SysSetting::onEnter() {
@@ -100,7 +96,7 @@ void SysSetting::fill() {
     for (const auto& entry : shownEntries()) {
         auto item = platform::ui::Layout::create();
         item->setContentSize({kCellWidth, kCellHeight});
-        item->addChild(SysSettingCell::create(entry, weak_from_this()));
+        item->addChild(platform::ui::create<SysSettingCell>(entry, weak_from_this()));
         _list->pushBackCustomItem(item);
     }
 }

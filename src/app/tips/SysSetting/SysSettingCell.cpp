@@ -7,45 +7,35 @@
 #include "managers/GAudioManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 
 using platform::Json;
-using platform::ui::LayoutReader;
 
-std::shared_ptr<SysSettingCell> SysSettingCell::create(const Json& entry, std::weak_ptr<platform::Node> panel) {
-    auto cell = std::make_shared<SysSettingCell>();
-    cell->setDelegate(std::move(panel));
-    cell->_root = LayoutReader::load(kLayout);
-    if (!cell->_root) {
-        platform::Log::warning("SysSettingCell: cannot load {}", kLayout);
-        return cell;
-    }
-    cell->setContentSize(cell->_root->getContentSize());
-    cell->addChild(cell->_root);
-    cell->_button = LayoutReader::findAs<platform::ui::Button>(cell->_root, "funcBtn");
-    cell->_forbid = LayoutReader::find(cell->_root, "forbidImg");
-    if (cell->_button) {
-        std::weak_ptr<SysSettingCell> weak = cell;
-        cell->_button->addClickEventListener([weak](platform::ui::Widget*) {
-            if (auto self = weak.lock()) self->onClick();
-        });
-    }
-    cell->setData(entry);
-    return cell;
+SysSettingCell::SysSettingCell(const Json& entry, std::weak_ptr<platform::Node> panel)
+    : _entry(std::make_shared<Json>(entry)) {
+    setDelegate(std::move(panel));
+}
+
+void SysSettingCell::init() {
+    if (!hasLayout()) return;
+    _button = part<platform::ui::Button>("funcBtn");
+    _forbid = part("forbidImg");
+    // For the cell's life: the settings list may take its rows off and put them back.
+    if (_button) _button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onClick(); }));
+    const Json entry = *_entry;  // setData replaces the record it is handed
+    setData(entry);
 }
 
 void SysSettingCell::setData(const Json& entry) {
     _entry = std::make_shared<Json>(entry);
-    if (!_root) return;
+    if (!hasLayout()) return;
     const std::string image = platform::JsonField::textOr(entry, "btn", "");
     if (_button) {
         _button->loadTextureNormal(image);
         _button->loadTexturePressed(image);
     }
-    if (auto caption = LayoutReader::findAs<platform::ui::ImageView>(_root, "typeNameImg"))
+    if (auto caption = part<platform::ui::ImageView>("typeNameImg"))
         caption->loadTexture(platform::JsonField::textOr(entry, "caption", ""));
     redraw();
 }

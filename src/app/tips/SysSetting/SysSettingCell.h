@@ -5,18 +5,19 @@
 #include <memory>
 
 #include "app/components/BaseCell.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class Button;
 class Widget;
 }
 
-class SysSettingCell : public BaseCell {
+class SysSettingCell : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/sysSettingCell.json";
 
     // The entry and the panel the cell closes for the notice and customer service.
-    static std::shared_ptr<SysSettingCell> create(const platform::Json& entry, std::weak_ptr<platform::Node> panel);
+    SysSettingCell(const platform::Json& entry, std::weak_ptr<platform::Node> panel);
     const char* kind() const override { return "SysSettingCell"; }
     void setData(const platform::Json& entry) override;
 
@@ -27,10 +28,10 @@ public:
     std::shared_ptr<platform::Node> forbidMark() const { return _forbid; }
 
 private:
+    void init() override;
     void redraw();
 
     std::shared_ptr<platform::Json> _entry;
-    std::shared_ptr<platform::ui::Widget> _root;
     std::shared_ptr<platform::ui::Button> _button;
     std::shared_ptr<platform::Node> _forbid;
 };

@@ -58,7 +58,7 @@ std::shared_ptr<AwakeItem> itemOf(int64_t id) {
 
 template <class T>
 std::shared_ptr<T> find(const std::shared_ptr<platform::Node>& root, const char* name) {
-    return root ? std::dynamic_pointer_cast<T>(root->findByName(name)) : nullptr;
+    return platform::ui::findPart<T>(root, name, "AwakeItemCompose");
 }
 
 // A count label at the icon's lower right.
@@ -92,12 +92,12 @@ void openObtainWay(int64_t id) {
 AwakeItemCompose::AwakeItemCompose(std::shared_ptr<AwakeItem> item) {
     auto root = loadContent(kLayout);
     if (!root || !item) return;
-    c_Border::Big::dress(root->findByName("frame"), texts::get(kTitleText), [this] { hide(); });
-    _strip = find<platform::ui::ListView>(root, "lv");
+    c_Border::Big::dress(part("frame"), texts::get(kTitleText), [this] { hide(); });
+    _strip = part<platform::ui::ListView>("lv");
     if (_strip) _strip->setBounceEnabled(false);
-    if (auto node = root->findByName("mark")) c_Base::createNodeFromNode_ccs(node, "c_AwakeMark");
-    _content1 = root->findByName("content1");
-    _content2 = root->findByName("content2");
+    if (auto node = part("mark")) c_Base::createNodeFromNode_ccs(node, "c_AwakeMark");
+    _content1 = part("content1");
+    _content2 = part("content2");
     if (auto b = find<platform::ui::Button>(_content1, "btnCompose")) {
         b->setTitleText(texts::get(kComposeButtonText));
         b->addClickEventListener([this](platform::ui::Widget*) { onComposeClicked(); });
@@ -131,7 +131,7 @@ c_Icon* AwakeItemCompose::materialIcon(size_t i) const {
 }
 
 void AwakeItemCompose::setMark(int64_t id) {
-    if (auto* mark = _node ? c_Base::viewOf<c_AwakeMark>(_node->findByName("mark").get()) : nullptr) mark->updateView(id);
+    if (auto* mark = _node ? c_Base::viewOf<c_AwakeMark>(part("mark").get()) : nullptr) mark->updateView(id);
 }
 
 void AwakeItemCompose::updateContent1(const std::shared_ptr<AwakeItem>& item) {

@@ -40,24 +40,24 @@ AwakeItemDecompose::AwakeItemDecompose(std::shared_ptr<AwakeItem> item, std::fun
     : _item(std::move(item)), _onConfirm(std::move(onConfirm)) {
     auto root = loadContent(kLayout);
     if (!root || !_item) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
-    auto button = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name)); };
+    auto text = [&](const char* name) { return part<platform::ui::Text>(name); };
+    auto button = [&](const char* name) { return part<platform::ui::Button>(name); };
     for (const char* name : kHidden)
-        if (auto node = root->findByName(name)) node->setVisible(false);
+        show(name, false);
     if (auto l = text("lb_title")) l->setString(texts::get(kTitleText));
     if (auto l = text("Text_1")) {
         l->setString(texts::get(kExplainText));
         l->enableOutline({0, 0, 0, 255}, 2);
     }
     if (auto l = text("lb_explain")) l->setString(texts::get(kOwnedText) + "：");
-    if (auto node = root->findByName("icon")) {
+    if (auto node = part("icon")) {
         c_Base::createNodeFromNode_ccs(node, "c_Icon");
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItem(_item, c_Icon::ShowOnlyNameRight);
     }
     if (auto l = text("itemCount")) l->setString(std::to_string(_item->getCount()));
     if (auto l = text("lblStarCoinTitle")) l->setString(texts::get(kStarCoinText));
     for (const char* name : {"lblStarCoinTitle", "imgStarCoin", "lblStarCoinNum"})
-        if (auto node = root->findByName(name)) node->setVisible(true);
+        show(name, true);
     const std::pair<const char*, Step> steps[] = {
         {"btn_s", Step::Minus1}, {"btn_ss", Step::Minus10}, {"btn_j", Step::Plus1}, {"btn_jj", Step::Plus10}};
     for (const auto& [name, step] : steps)
@@ -84,10 +84,10 @@ void AwakeItemDecompose::press(Step step) {
 
 void AwakeItemDecompose::redraw() {
     if (!_node || !_item) return;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lb_num"))) l->setString(std::to_string(_count));
+    setText("lb_num", std::to_string(_count));
     const Json* row = _item->getBase();
     const int64_t each = row ? JsonField::wholeOr(*row, "decomStarCoin", 0) : 0;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lblStarCoinNum")))
+    if (auto l = part<platform::ui::Text>("lblStarCoinNum"))
         l->setString(std::to_string(each * _count));
 }
 

@@ -31,12 +31,7 @@ constexpr int kGetText = 101261;
 constexpr int kComposeText = 101128;
 constexpr int kEquipText = 101262;
 
-std::shared_ptr<platform::ui::Text> text(const std::shared_ptr<platform::Node>& root, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name));
-}
-std::shared_ptr<platform::ui::Button> button(const std::shared_ptr<platform::Node>& root, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name));
-}
+
 }  // namespace
 
 AwakeItemInfoTips::AwakeItemInfoTips(std::shared_ptr<AwakeItem> item, int style, EquipHandler onEquip)
@@ -44,7 +39,7 @@ AwakeItemInfoTips::AwakeItemInfoTips(std::shared_ptr<AwakeItem> item, int style,
     auto root = loadContent(kLayout);
     if (!root || !_item) return;
     const Json* row = _item->getBase();
-    if (auto frameNode = root->findByName("frame")) {
+    if (auto frameNode = part("frame")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Small");
         if (auto* frame = c_Base::viewOf<c_Border::Small>(frameNode.get())) {
             frame->setTitle(texts::get(kFrameTitleText));
@@ -54,17 +49,17 @@ AwakeItemInfoTips::AwakeItemInfoTips(std::shared_ptr<AwakeItem> item, int style,
     // The dialog's own line, not the frame's title label of the same name.
     if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->getChildByName("lblTitle")))
         l->setString(texts::get(kTitleText));
-    if (auto node = root->findByName("ProjectNode")) {
+    if (auto node = part("ProjectNode")) {
         c_Base::createNodeFromNode_ccs(node, "c_Icon");
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItem(_item, c_Icon::ShowOnlyNameRight);
     }
-    if (auto l = text(root, "lblNum")) l->setString(texts::get(kCountText) + "：" + std::to_string(_item->getCount()));
-    if (auto l = text(root, "lblDesc")) {
+    if (auto l = part<platform::ui::Text>("lblNum")) l->setString(texts::get(kCountText) + "：" + std::to_string(_item->getCount()));
+    if (auto l = part<platform::ui::Text>("lblDesc")) {
         l->setTextAreaSize(platform::Size(440, 50));
         l->setString(row ? JsonField::textOr(*row, "instruction", "") : "");
     }
     for (int i = 1; i <= 3; ++i) {
-        auto l = text(root, ("lblAttr" + std::to_string(i)).c_str());
+        auto l = part<platform::ui::Text>("lblAttr" + std::to_string(i));
         if (!l) continue;
         std::string line;
         const std::string n = std::to_string(i);
@@ -73,15 +68,15 @@ AwakeItemInfoTips::AwakeItemInfoTips(std::shared_ptr<AwakeItem> item, int style,
         if (name) line = *name + " +" + std::to_string(JsonField::wholeOr(*row, "effectValue" + n, 0));
         l->setString(line);
     }
-    if (auto node = root->findByName("mark")) {
+    if (auto node = part("mark")) {
         c_Base::createNodeFromNode_ccs(node, "c_AwakeMark");
         if (auto* mark = c_Base::viewOf<c_AwakeMark>(node.get())) mark->updateView(_item->getID());
     }
 
-    auto ok = button(root, "btnOK");
-    auto get = button(root, "btnGet");
-    auto compose = button(root, "btnCompose");
-    auto equip = button(root, "btnEquip");
+    auto ok = part<platform::ui::Button>("btnOK");
+    auto get = part<platform::ui::Button>("btnGet");
+    auto compose = part<platform::ui::Button>("btnCompose");
+    auto equip = part<platform::ui::Button>("btnEquip");
     if (ok) {
         ok->setTitleText(texts::get(kOKText));
         ok->addClickEventListener([this](platform::ui::Widget*) { hide(); });

@@ -43,13 +43,13 @@ AwakeItemMark::AwakeItemMark() {
     });
     auto root = loadContent(kLayout);
     if (!root) return;
-    c_Border::Big::dress(root->findByName("frame"), texts::get(kFrameTitleText), [this] { hide(); });
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose"))) {
+    c_Border::Big::dress(part("frame"), texts::get(kFrameTitleText), [this] { hide(); });
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kCloseText));
         close->addClickEventListener([this](platform::ui::Widget*) { hide(); });
     }
     if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->getChildByName("lblTitle"))) l->setString(texts::get(kTitleText));
-    if (auto empty = root->findByName("nodeEmpty")) {
+    if (auto empty = part("nodeEmpty")) {
         RichLabel::Params params;
         params.text = texts::get(kEmptyText);
         params.fontSize = 24;
@@ -57,14 +57,14 @@ AwakeItemMark::AwakeItemMark() {
         params.dimensions = platform::Size(400, 0);
         empty->addChild(RichLabel::create(params));
     }
-    _list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("lv"));
+    _list = part<platform::ui::ListView>("lv");
     rebuild();
 }
 
 size_t AwakeItemMark::rowCount() const { return _list ? _list->getItemCount() : 0; }
 
 bool AwakeItemMark::showsEmpty() const {
-    auto empty = _node ? _node->findByName("nodeEmpty") : nullptr;
+    auto empty = _node ? part("nodeEmpty") : nullptr;
     return empty && empty->isVisible();
 }
 
@@ -75,9 +75,9 @@ void AwakeItemMark::onEnter() {
 
 void AwakeItemMark::redrawNumbers() {
     if (!_node) return;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lblNum")))
+    if (auto l = part<platform::ui::Text>("lblNum"))
         l->setString(std::to_string(marks().size()) + "/" + std::to_string(_max));
-    if (auto empty = _node->findByName("nodeEmpty")) empty->setVisible(marks().empty());
+    show("nodeEmpty", marks().empty());
 }
 
 void AwakeItemMark::rebuild() {
@@ -89,7 +89,7 @@ void AwakeItemMark::rebuild() {
     int position = 0;
     for (const Json& entry : marks()) {
         const int64_t id = JsonField::whole(entry).value_or(0);
-        auto cell = std::make_shared<AwakeItemMarkCell>(whileAliveForLife([this](int64_t deleted) { onDelete(deleted); }),
+        auto cell = platform::ui::create<AwakeItemMarkCell>(whileAliveForLife([this](int64_t deleted) { onDelete(deleted); }),
                                                         id, ++position);
         auto holder = platform::ui::Layout::create();
         const platform::Size size = cell->getContentSize();

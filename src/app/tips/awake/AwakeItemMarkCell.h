@@ -7,8 +7,9 @@
 #include <string>
 
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
-class AwakeItemMarkCell : public platform::ui::Layout {
+class AwakeItemMarkCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/tips/awake/AwakeItemMarkCell.json";
     static constexpr int kOwnedText = 105011, kDeleteText = 101265;
@@ -16,9 +17,10 @@ public:
     AwakeItemMarkCell(std::function<void(int64_t id)> onDelete, int64_t id, int position);
     const char* kind() const override { return "AwakeItemMarkCell"; }
     int64_t id() const { return _id; }
-    platform::NodePtr part(const std::string& name) const;
 
 private:
-    platform::NodePtr _root;
+    void init() override;
+
+    std::function<void(int64_t id)> _onDelete;
     int64_t _id;
 };

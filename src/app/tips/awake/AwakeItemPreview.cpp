@@ -18,12 +18,12 @@ AwakeItemPreview::AwakeItemPreview(const Json& rows)
     : _rows(std::make_unique<Json>(rows.is_array() ? rows : Json::array())) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    c_Border::Big::dress(root->findByName("frame"), texts::get(kTitleText), [this] { hide(); });
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose"))) {
+    c_Border::Big::dress(part("frame"), texts::get(kTitleText), [this] { hide(); });
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kCloseText));
         close->addClickEventListener([this](platform::ui::Widget*) { hide(); });
     }
-    _list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("lv"));
+    _list = part<platform::ui::ListView>("lv");
     rebuild();
 }
 
@@ -43,7 +43,7 @@ void AwakeItemPreview::rebuild() {
     _list->removeAllItems();
     int position = 0;
     for (const Json& row : *_rows) {
-        auto cell = std::make_shared<AwakeItemPreviewCell>(row, ++position);
+        auto cell = platform::ui::create<AwakeItemPreviewCell>(row, ++position);
         auto holder = platform::ui::Layout::create();
         const platform::Size size = cell->getContentSize();
         holder->setContentSize({size.width, size.height + kRowGap});

@@ -11,25 +11,25 @@
 #include "managers/AwakeItemManager.h"
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-AwakeItemPreviewCell::AwakeItemPreviewCell(const Json& row, int position) {
+AwakeItemPreviewCell::AwakeItemPreviewCell(const Json& row, int position)
+    : _row(std::make_unique<Json>(row)), _position(position) {
     setName("AwakeItemPreviewCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    _root->setAnchorPoint({0, 0});
-    _root->setPosition({0, 0});
-    addChild(_root);
-    if (auto bg = part("imgBg1")) bg->setVisible(position == 1);
-    if (auto bg = part("imgBg2")) bg->setVisible(position != 1);
+}
+
+void AwakeItemPreviewCell::init() {
+    if (!hasLayout()) return;
+    root()->setAnchorPoint({0, 0});
+    root()->setPosition({0, 0});
+    const Json& row = *_row;
+    show("imgBg1", _position == 1);
+    show("imgBg2", _position != 1);
     const int64_t wakeTime = JsonField::wholeOr(row, "wakeTime", 0);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle")))
-        title->setString(texts::get(kTitleText, wakeTime / 10, wakeTime % 10));
+    setText("lblTitle", texts::get(kTitleText, wakeTime / 10, wakeTime % 10));
     // The items of the step after this row: the same pet one level further.
     const Json* next =
         g_clientDB ? g_clientDB->table("petwake").findById(JsonField::wholeOr(row, "index", 0) + 1) : nullptr;
@@ -39,7 +39,7 @@ AwakeItemPreviewCell::AwakeItemPreviewCell(const Json& row, int position) {
     for (size_t i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
         auto iconNode = part("icon" + n);
-        auto count = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNum" + n));
+        auto count = part<platform::ui::Text>("lblNum" + n);
         const bool shown = i < items.size();
         if (iconNode) iconNode->setVisible(shown);
         if (count) count->setVisible(shown);
@@ -55,8 +55,4 @@ AwakeItemPreviewCell::AwakeItemPreviewCell(const Json& row, int position) {
         }
         if (count) count->setString(texts::get(kOwnedText) + std::to_string(item->getCount()));
     }
-}
-
-platform::NodePtr AwakeItemPreviewCell::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }

@@ -8,16 +8,19 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
-class AwakeItemPreviewCell : public platform::ui::Layout {
+class AwakeItemPreviewCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/tips/awake/AwakeItemPreviewCell.json";
     static constexpr int kTitleText = 101201, kOwnedText = 101266;
 
     AwakeItemPreviewCell(const platform::Json& row, int position);
     const char* kind() const override { return "AwakeItemPreviewCell"; }
-    platform::NodePtr part(const std::string& name) const;
 
 private:
-    platform::NodePtr _root;
+    void init() override;
+
+    std::unique_ptr<platform::Json> _row;
+    int _position;
 };

@@ -5,26 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/JsonField.h"
-#include "platform/core/Log.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<ChatEmojiCell> ChatEmojiCell::create(std::function<void(int)> onSelect, const Json& entries) {
-    auto cell = std::make_shared<ChatEmojiCell>();
-    cell->_root = platform::ui::LayoutReader::load(LAYOUT);
-    if (!cell->_root) {
-        platform::Log::warning("chat: cannot load {}", LAYOUT);
-        return cell;
-    }
-    cell->setContentSize(cell->_root->getContentSize());
-    cell->addChild(cell->_root);
-    auto select = std::make_shared<std::function<void(int)>>(std::move(onSelect));
+ChatEmojiCell::ChatEmojiCell(std::function<void(int)> onSelect, const Json& entries)
+    : _onSelect(std::move(onSelect)), _entries(std::make_unique<Json>(entries)) {}
+
+void ChatEmojiCell::init() {
+    if (!hasLayout()) return;
+    const Json& entries = *_entries;
+    auto select = std::make_shared<std::function<void(int)>>(std::move(_onSelect));
     for (int k = 1; k <= kPerRow; ++k) {
-        auto button = platform::ui::LayoutReader::findAs<platform::ui::Button>(cell->_root, "btn" + std::to_string(k));
+        auto button = part<platform::ui::Button>("btn" + std::to_string(k));
         if (!button) continue;
         const size_t at = static_cast<size_t>(k - 1);
         if (!entries.is_array() || at >= entries.size()) {
@@ -42,10 +37,9 @@ std::shared_ptr<ChatEmojiCell> ChatEmojiCell::create(std::function<void(int)> on
             face->setPosition({size.width / 2, size.height / 2});
             button->addChild(face);
         }
-        cell->_emojis.push_back(idx);
+        _emojis.push_back(idx);
         button->addClickEventListener([select, idx](platform::ui::Widget*) {
             if (*select) (*select)(idx);
         });
     }
-    return cell;
 }

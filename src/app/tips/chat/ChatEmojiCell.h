@@ -6,20 +6,24 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
-class ChatEmojiCell : public platform::Node {
+class ChatEmojiCell : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* LAYOUT = "ccs/chat/chatEmojiCell.json";
+    static constexpr const char* kLayout = "ccs/chat/chatEmojiCell.json";
     static constexpr int kPerRow = 5;
 
     // `entries`: up to kPerRow records {idx, res}: the emoji's number and the button image.
-    static std::shared_ptr<ChatEmojiCell> create(std::function<void(int)> onSelect, const platform::Json& entries);
+    ChatEmojiCell(std::function<void(int)> onSelect, const platform::Json& entries);
     const char* kind() const override { return "ChatEmojiCell"; }
 
     // The emoji numbers of the shown buttons, left to right.
     std::vector<int> shownEmojis() const { return _emojis; }
 
 private:
-    platform::NodePtr _root;
+    void init() override;
+
+    std::function<void(int)> _onSelect;
+    std::unique_ptr<platform::Json> _entries;
     std::vector<int> _emojis;
 };

@@ -6,12 +6,12 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
-class ChatMsgCell1 : public platform::Node {
+class ChatMsgCell1 : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* LAYOUT = "ccs/chat/chatMsgCell1.json";
+    static constexpr const char* kLayout = "ccs/chat/chatMsgCell1.json";
 
-    static std::shared_ptr<ChatMsgCell1> create();
     const char* kind() const override { return "ChatMsgCell1"; }
 
     void updateView(const platform::Json& message);
@@ -21,5 +21,5 @@ public:
     std::string shownText() const;
 
 private:
-    platform::NodePtr _root;
+    void init() override;
 };

@@ -35,7 +35,7 @@ AttrAdd::AttrAdd(const Json& entries) : _entries(std::make_unique<Json>(entries.
     _root = loadContent(kLayout);
     if (!_root) return;
     auto text = [&](const std::string& name) {
-        return std::dynamic_pointer_cast<platform::ui::Text>(_root->findByName(name));
+        return part<platform::ui::Text>(name);
     };
     if (auto title = text("title")) {
         title->setString(texts::get(kTitleText));
@@ -47,7 +47,7 @@ AttrAdd::AttrAdd(const Json& entries) : _entries(std::make_unique<Json>(entries.
     }
     for (int i = 1; i <= kLines; ++i)
         if (auto value = text("attr" + std::to_string(i))) value->enableOutline({0, 0, 0, 255}, 1);
-    if (auto hint = _root->findByName("ProjectNode_1"))
+    if (auto hint = part("ProjectNode_1"))
         if (auto bg = hint->findByName("bg")) lazy::fadeEver(bg);
     updateView();
 }
@@ -62,8 +62,8 @@ std::string AttrAdd::amountText(const Json& entry) {
 void AttrAdd::updateView() {
     if (!_root) return;
     for (int i = 1; i <= kLines; ++i) {
-        auto name = std::dynamic_pointer_cast<platform::ui::Text>(_root->findByName("attrName" + std::to_string(i)));
-        auto value = std::dynamic_pointer_cast<platform::ui::Text>(_root->findByName("attr" + std::to_string(i)));
+        auto name = part<platform::ui::Text>("attrName" + std::to_string(i));
+        auto value = part<platform::ui::Text>("attr" + std::to_string(i));
         const bool shown = static_cast<size_t>(i) <= _entries->size();
         if (name) name->setVisible(shown);
         if (value) value->setVisible(shown);

@@ -171,7 +171,7 @@ void BattleResult::onContinue() {
         return;
     }
     if (JsonField::wholeOr(*_data, "preLevel", 0) < JsonField::wholeOr(*_data, "level", 0)) {
-        if (parent) parent->addChild(LevelUpLayer::create(*_data), 10);
+        if (parent) parent->addChild(platform::ui::create<LevelUpLayer>(*_data), 10);
         removeFromParent();
         return;
     }

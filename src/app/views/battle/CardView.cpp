@@ -149,7 +149,7 @@ void CardView::onContinue() {
     hide();
     const Json* levelEvent = JsonField::find(*_data, "levelEvent");
     if (levelEvent && levelEvent->is_array() && !levelEvent->empty()) {
-        if (parent) parent->addChild(LevelUpLayer::create(*_data), 10);
+        if (parent) parent->addChild(platform::ui::create<LevelUpLayer>(*_data), 10);
         return;
     }
     if (g_battleManager) g_battleManager->exitBattleScene();

@@ -161,7 +161,7 @@ void DropLayer::onContinue() {
     setVisible(false);
     const Json* levelEvent = JsonField::find(*_data, "levelEvent");
     if (levelEvent && levelEvent->is_array() && !levelEvent->empty()) {
-        if (auto parent = getParentPtr()) parent->addChild(LevelUpLayer::create(*_data), 10);
+        if (auto parent = getParentPtr()) parent->addChild(platform::ui::create<LevelUpLayer>(*_data), 10);
         return;
     }
     if (!g_sceneManager) return;

@@ -211,7 +211,7 @@ void FailedView::onGoon() {
     const Json* levelEvent = platform::JsonField::find(*_data, "levelEvent");
     if (levelEvent && !levelEvent->empty() && !levelEvent->is_null()) {
         // The level gained is shown first; its continue leaves the battle.
-        if (parent) parent->addChild(LevelUpLayer::create(*_data), 10);
+        if (parent) parent->addChild(platform::ui::create<LevelUpLayer>(*_data), 10);
         return;
     }
     if (g_battleManager) g_battleManager->exitBattleScene();

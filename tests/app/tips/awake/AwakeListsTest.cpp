@@ -108,23 +108,23 @@ TEST_F(AwakeListsTest, TheMarkedItemsComeBestFirstAndLeaveThroughTheWorld) {
 
 TEST_F(AwakeListsTest, APreviewCellShowsTheItemsOfTheStepAfterItsRow) {
     // 10011's first step needs 80001 (5 owned) and 80002 (none).
-    AwakeItemPreviewCell two(Json{{"index", 10011000}, {"wakeTime", 0}}, 1);
-    EXPECT_TRUE(two.part("imgBg1")->isVisible());
-    EXPECT_FALSE(two.part("imgBg2")->isVisible());
-    EXPECT_TRUE(two.part("icon1")->isVisible());
-    EXPECT_TRUE(two.part("icon2")->isVisible());
-    EXPECT_FALSE(two.part("icon3")->isVisible());
-    EXPECT_FALSE(two.part("lblNum4")->isVisible());
-    EXPECT_EQ(textOf(two.part("lblNum1")), texts::get(101266) + "5");
-    EXPECT_EQ(textOf(two.part("lblNum2")), texts::get(101266) + "0");
-    EXPECT_TRUE(two.part("icon2")->findByName("imgDrak")->isVisible()) << "none owned: dark";
-    EXPECT_FALSE(two.part("icon1")->findByName("imgDrak")->isVisible());
+    auto two = platform::ui::create<AwakeItemPreviewCell>(Json{{"index", 10011000}, {"wakeTime", 0}}, 1);
+    EXPECT_TRUE(two->part("imgBg1")->isVisible());
+    EXPECT_FALSE(two->part("imgBg2")->isVisible());
+    EXPECT_TRUE(two->part("icon1")->isVisible());
+    EXPECT_TRUE(two->part("icon2")->isVisible());
+    EXPECT_FALSE(two->part("icon3")->isVisible());
+    EXPECT_FALSE(two->part("lblNum4")->isVisible());
+    EXPECT_EQ(textOf(two->part("lblNum1")), texts::get(101266) + "5");
+    EXPECT_EQ(textOf(two->part("lblNum2")), texts::get(101266) + "0");
+    EXPECT_TRUE(two->part("icon2")->findByName("imgDrak")->isVisible()) << "none owned: dark";
+    EXPECT_FALSE(two->part("icon1")->findByName("imgDrak")->isVisible());
 
     // The top row has no next row: the title alone.
-    AwakeItemPreviewCell top(*g_clientDB->getBaseVoById("petwake", 10010012), 3);
-    EXPECT_EQ(textOf(top.part("lblTitle")), texts::get(101201, 1, 2));
-    EXPECT_TRUE(top.part("imgBg2")->isVisible());
-    for (const char* name : {"icon1", "icon2", "icon3", "icon4", "lblNum1"}) EXPECT_FALSE(top.part(name)->isVisible()) << name;
+    auto top = platform::ui::create<AwakeItemPreviewCell>(*g_clientDB->getBaseVoById("petwake", 10010012), 3);
+    EXPECT_EQ(textOf(top->part("lblTitle")), texts::get(101201, 1, 2));
+    EXPECT_TRUE(top->part("imgBg2")->isVisible());
+    for (const char* name : {"icon1", "icon2", "icon3", "icon4", "lblNum1"}) EXPECT_FALSE(top->part(name)->isVisible()) << name;
 }
 
 TEST_F(AwakeListsTest, TheHandbookGroupsEveryItemByQualityInCellsSizedToTheirRows) {

@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         ResultViewsFixture::SetUp();
         setRole(9, 10);
-        _scene = TestScene::create(nullptr);
+        _scene = platform::ui::create<TestScene>();
         harness().runScene(_scene);
         harness().step();
     }

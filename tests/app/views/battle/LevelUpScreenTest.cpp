@@ -32,7 +32,7 @@ protected:
     std::shared_ptr<LevelUpLayer> battleScreen(int64_t level) {
         setRole(level, 10);
         enterBattle(BT::BattleLevel);
-        auto screen = LevelUpLayer::create(levelRecord(level));
+        auto screen = platform::ui::create<LevelUpLayer>(levelRecord(level));
         platform::Director::getInstance().getRunningScene()->addChild(screen, 10);
         harness().advance(1.2);
         return screen;
@@ -148,7 +148,7 @@ TEST_F(LevelUpScreenTest, AShortcutOverTheBattleSceneEntersTheCityWithItsView) {
 TEST_F(LevelUpScreenTest, TheSweepPathShowsTheRecordsAndRunsItsHandler) {
     setRole(8, 10, 100, 50);
     int resumed = 0;
-    auto screen = LevelUpLayer::create(Json::array({{{"level", 8}, {"hp", 10}, {"mp", 5}}}), LevelUpLayer::kSweep);
+    auto screen = platform::ui::create<LevelUpLayer>(Json::array({{{"level", 8}, {"hp", 10}, {"mp", 5}}}), LevelUpLayer::kSweep);
     screen->setClickHandler([&] { ++resumed; });
     platform::Director::getInstance().getRunningScene()->addChild(screen, 10);
     EXPECT_EQ(textIn(screen, "lbllv"), "7");
@@ -183,7 +183,7 @@ TEST_F(LevelUpScreenTest, AtLevel20OnIosTheContinueAsksForAReviewFirst) {
         std::shared_ptr<LevelUpLayer> screen;
         if (c.withHandler) {
             setRole(20, 10);
-            screen = LevelUpLayer::create(Json::array({{{"level", 20}, {"hp", 10}, {"mp", 5}}}), LevelUpLayer::kSweep);
+            screen = platform::ui::create<LevelUpLayer>(Json::array({{{"level", 20}, {"hp", 10}, {"mp", 5}}}), LevelUpLayer::kSweep);
             screen->setClickHandler([&] { ++resumed; });
             platform::Director::getInstance().getRunningScene()->addChild(screen, 10);
             harness().advance(1.2);

@@ -333,7 +333,7 @@ TEST_F(AllySlotWorldTest, TheAllyTipShowsTheSharesAndTakesTheAllyOff) {
     const auto values = BattlePetAllyTip::allyValues(*worn);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(values[i], static_cast<int64_t>(std::floor(double(attrs[i]) * wear / 10000)));
-        EXPECT_EQ(textOf(tip->ui("Image_2")->findByName("Text_" + std::to_string(i + 1))), "+" + std::to_string(values[i]));
+        EXPECT_EQ(textOf(tip->part("Image_2")->findByName("Text_" + std::to_string(i + 1))), "+" + std::to_string(values[i]));
     }
     tip->leave();
     ASSERT_TRUE(world.pumpUntil([&] { return icon->battlePet() == nullptr; }));
@@ -450,15 +450,15 @@ TEST_F(AlbumWorldTest, TheBonusPanelSumsCompleteSetsAndOpensOnlyWithOne) {
     g_battlePetManager->setBattlePetAlbumDB(Json::array());
     auto none = AlbumNode::create();
     EXPECT_FALSE(none->canOpen());
-    EXPECT_TRUE(none->ui("Text_2")->isVisible());
-    EXPECT_FALSE(none->ui("Image_3")->isVisible());
+    EXPECT_TRUE(none->part("Text_2")->isVisible());
+    EXPECT_FALSE(none->part("Image_3")->isVisible());
     none->showMore();
     EXPECT_FALSE(none->isOpen());
 
     g_battlePetManager->setBattlePetAlbumDB(Json{110001, 110002, 110003, 110005});
     auto panel = AlbumNode::create();
     ASSERT_TRUE(panel->canOpen());
-    EXPECT_FALSE(panel->ui("Text_2")->isVisible());
+    EXPECT_FALSE(panel->part("Text_2")->isVisible());
     const std::vector<std::pair<std::string, std::string>> rows = {
         {*g_clientDB->getEffectTypeStr(1), "120"},
         {*g_clientDB->getEffectTypeStr(51), "5.0%"},
@@ -471,11 +471,11 @@ TEST_F(AlbumWorldTest, TheBonusPanelSumsCompleteSetsAndOpensOnlyWithOne) {
     panel->showMore();  // still opening: ignored
     EXPECT_TRUE(panel->isOpen());
     harness().advance(0.2);
-    EXPECT_FLOAT_EQ(panel->ui("Image_1")->getParent()->getContentSize().height,
+    EXPECT_FLOAT_EQ(panel->part("Image_1")->getParent()->getContentSize().height,
                     AlbumNode::kOpenHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     panel->showMore();
     EXPECT_FALSE(panel->isOpen());
-    EXPECT_FLOAT_EQ(panel->ui("Image_1")->getParent()->getContentSize().height, AlbumNode::kClosedHeight);
+    EXPECT_FLOAT_EQ(panel->part("Image_1")->getParent()->getContentSize().height, AlbumNode::kClosedHeight);
     panel->removeFromParent();
 }
 

@@ -410,7 +410,7 @@ TEST_F(SweepInfoTipWorldTest, ALevelUpToTheGuildsLevelShowsNoLayerAndKeepsTheLev
 }
 
 TEST_F(SweepInfoTipWorldTest, TheSummaryPanelPutsTwoLinesARowAndGrowsByRows) {
-    auto panel = SweepResultOnly::create();
+    auto panel = platform::ui::create<SweepResultOnly>();
     const float height = panel->getContentSize().height;
     const float fixed = panel->part("Panel_Fixed")->getPositionY();
     Json list = Json::array();

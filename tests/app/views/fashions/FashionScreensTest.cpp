@@ -190,8 +190,8 @@ TEST_F(FashionScreens, TheAlbumEndsWithTheUnknownSetAndItsPanelStaysShutWithoutA
     EXPECT_EQ(textOf(album->cells().back()->part("Text_3")), "???");
     ASSERT_TRUE(album->panel());
     EXPECT_FALSE(album->panel()->canOpen());
-    EXPECT_TRUE(album->panel()->ui("Text_2")->isVisible());
-    EXPECT_EQ(textOf(album->panel()->ui("Text_2")), texts::get(113034));
+    EXPECT_TRUE(album->panel()->part("Text_2")->isVisible());
+    EXPECT_EQ(textOf(album->panel()->part("Text_2")), texts::get(113034));
     album->panel()->showMore();
     EXPECT_FALSE(album->panel()->isOpen());
     EXPECT_TRUE(looksLike("fashion_album"));

@@ -122,7 +122,7 @@ TEST_F(HolyRefineTest, TheSkillButtonAndListFollowQualityAndRefine) {
     EXPECT_TRUE(page(1)->part("btnTips")->isVisible()) << "quality 1";
     EXPECT_FALSE(page(4)->part("btnTips")->isVisible()) << "quality 3";
     g_holyManager->getHoly(1)->setRefine(2);
-    auto tip = HolySkillTips::create(g_holyManager->getHoly(1));
+    auto tip = platform::ui::create<HolySkillTips>(g_holyManager->getHoly(1));
     const auto rows = tip->rows();
     ASSERT_EQ(rows.size(), 2u);
     auto first = std::dynamic_pointer_cast<platform::ui::Text>(rows[0]);
