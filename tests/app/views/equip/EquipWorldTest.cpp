@@ -18,6 +18,7 @@
 #include "data/EquipFragment.h"
 #include "managers/EquipManager.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -27,7 +28,12 @@ protected:
     template <class T>
     std::shared_ptr<T> open(const Json& data = nullptr) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { T::create(); })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if (!data.is_null()) view->receive(data);
         _view = view;

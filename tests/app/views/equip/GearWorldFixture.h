@@ -18,6 +18,7 @@
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Screen.h"
 
 class GearWorldFixture : public ViewWorldFixture {
 protected:
@@ -38,7 +39,12 @@ protected:
     template <class T>
     std::shared_ptr<T> open(const Json& data = nullptr) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { T::create(); })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if constexpr (requires { view->receive(data); })
             if (!data.is_null()) view->receive(data);
