@@ -41,6 +41,9 @@ public:
     EquipFuncsView();
     ~EquipFuncsView() override;
     const char* kind() const override { return "EquipFuncsView"; }
+    // A tab press (the tab row's) and a tap on a named widget (the screen base's).
+    using BaseListView::onClick;
+    using ScreenType::onClick;
 
     // {selViewIndex 1..3, data (the piece's server id), petData?, idex?}
     void receive(const platform::Json& params);

@@ -2,6 +2,7 @@
 // sample account (level 5, 5000 gold; piece 202 of 30012, quality 2, free at level 1).
 // Composing and enhancing go through the real link; the world's answers are scripted where
 // a case needs a result the world would not give by itself (a drop, critical steps).
+#include <concepts>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -30,7 +31,7 @@ protected:
         if (_view) _view->removeFromParent();
         std::shared_ptr<T> view;
         // Screens on the screen base are made by its create; the others make themselves.
-        if constexpr (requires { T::create(); })
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
             view = T::create();
         else
             view = platform::ui::create<T>();

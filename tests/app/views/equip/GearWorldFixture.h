@@ -6,6 +6,7 @@
 // 50 exp); the refine level's exp is 200 for quality 2 and 150 for quality 3. Relic 303
 // (60021, quality 2) stands at enhance 2 with 10 exp. Piece 209 (30041, three
 // stars without a diamond cost, a per cent effect) stands at star 1.
+#include <concepts>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -41,7 +42,7 @@ protected:
         if (_view) _view->removeFromParent();
         std::shared_ptr<T> view;
         // Screens on the screen base are made by its create; the others make themselves.
-        if constexpr (requires { T::create(); })
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
             view = T::create();
         else
             view = platform::ui::create<T>();

@@ -60,7 +60,7 @@ protected:
 
     std::shared_ptr<GeniusAwakeView> openTab(int64_t pet, int64_t idex = 0) {
         if (_frame) _frame->removeFromParent();
-        _frame = FuncsView::create();
+        _frame = platform::ui::create<FuncsView>();
         platform::Director::getInstance().getRunningScene()->addChild(_frame);
         _frame->receive(Json{{"selViewIndex", 5}, {"data", pet}, {"idex", idex}});
         harness().advance(0.7);

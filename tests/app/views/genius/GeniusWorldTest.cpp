@@ -2,6 +2,7 @@
 // account: team pets 101, 102, 103, standby pet 104, ally 105, untouched copies 106 and
 // 107, exp pet 108; stones 12 of kind 20001 (30 summon one) and 35 of 20005 (1 summons
 // one); 5000 gold.
+#include <concepts>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -76,7 +77,12 @@ protected:
     std::shared_ptr<T> open(const Json& data = nullptr) {
         for (auto& view : _views) view->removeFromParent();
         _views.clear();
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if constexpr (std::is_same_v<T, GeniusView>)
             if (!data.is_null()) view->receive(data);

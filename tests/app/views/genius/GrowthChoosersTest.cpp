@@ -4,6 +4,7 @@
 //
 // Pet 1 (10001, quality 3) stands at level 10 under role level 12: the way to the role level
 // is 880 + 960 = 1840 experience. A level-1 pet of 10006 gives 100, a level-5 one 1000.
+#include <concepts>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -38,7 +39,12 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> open(const Json& data) {
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         _scene->addChild(view);
         view->receive(data);
         _views.push_back(view);

@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<Tab> openTab(int tab, int64_t pet, int64_t idex, const Json& addition = nullptr,
                                  const Json& source = nullptr) {
         if (_frame) _frame->removeFromParent();
-        _frame = FuncsView::create();
+        _frame = platform::ui::create<FuncsView>();
         platform::Director::getInstance().getRunningScene()->addChild(_frame);
         Json data = {{"selViewIndex", tab}, {"data", pet}, {"idex", idex}};
         if (!addition.is_null()) data["addition"] = addition;
