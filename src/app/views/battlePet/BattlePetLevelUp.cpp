@@ -206,28 +206,22 @@ void BattlePetLevelUp::init() {
 
 void BattlePetLevelUp::initLbl() {
     if (!_battlePet) return;
-    auto set = [this](const char* name, const std::string& text) {
-        setText(name, text);
-    };
-    set("lbllv", std::to_string(_battlePet->getLevel()));
+    setText("lbllv", std::to_string(_battlePet->getLevel()));
     const auto attr = _battlePet->getBaseAttr();
-    for (size_t i = 0; i < attr.size(); ++i) set(kValueLabels[i], std::to_string(attr[i]));
+    for (size_t i = 0; i < attr.size(); ++i) setText(kValueLabels[i], std::to_string(attr[i]));
     for (const char* name : {"lblAddlv", "lblAddAtk", "lblAddHp", "lbAddNorDef", "lblAddSupDef"})
         if (auto label = part(name)) {
             label->stopAllActions();
             label->setOpacity(255);
-            set(name, "");
+            setText(name, "");
         }
-    set("lblGetExp", atTop() ? texts::get(kTextAtTop) : texts::get(kTextChosenExp) + std::to_string(_curAddExp));
+    setText("lblGetExp", atTop() ? texts::get(kTextAtTop) : texts::get(kTextChosenExp) + std::to_string(_curAddExp));
 }
 
 void BattlePetLevelUp::updInfo() {
     if (!_battlePet) return;
-    auto set = [this](const char* name, const std::string& text) {
-        setText(name, text);
-    };
-    set("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
-    set("lbllv", std::to_string(_battlePet->getLevel()));
+    setText("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
+    setText("lbllv", std::to_string(_battlePet->getLevel()));
     auto preview = part<platform::ui::LoadingBar>("Image_20");
     if (preview) {
         preview->stopAllActions();
@@ -237,12 +231,12 @@ void BattlePetLevelUp::updInfo() {
     if (atTop()) {
         _canUpLv = 0;
         initLbl();
-        set("lblGold", "0");
+        setText("lblGold", "0");
         return;
     }
     initLbl();
-    set("lblGetExp", texts::get(kTextChosenExp) + std::to_string(_curAddExp));
-    set("lblGold", goldText(costOf(static_cast<double>(_curAddExp))));
+    setText("lblGetExp", texts::get(kTextChosenExp) + std::to_string(_curAddExp));
+    setText("lblGold", goldText(costOf(static_cast<double>(_curAddExp))));
     _canUpLv = g_battlePetManager ? g_battlePetManager->getReachLevels(*_battlePet, static_cast<double>(_curAddExp)) : 0;
     if (preview && _curAddExp > 0) {
         preview->setVisible(true);
@@ -255,10 +249,10 @@ void BattlePetLevelUp::updInfo() {
     _attrAfter = _attrBefore;
     if (_canUpLv <= 0) return;
     _attrAfter = _battlePet->getBaseAttr(_battlePet->getLevel() + _canUpLv);
-    set("lblAddlv", "+" + std::to_string(_canUpLv));
+    setText("lblAddlv", "+" + std::to_string(_canUpLv));
     blink(part("lblAddlv"), kBlinkGain);
     for (size_t i = 0; i < _attrAfter.size(); ++i) {
-        set(kGainLabels[i], "+" + std::to_string(_attrAfter[i] - _attrBefore[i]));
+        setText(kGainLabels[i], "+" + std::to_string(_attrAfter[i] - _attrBefore[i]));
         blink(part(kGainLabels[i]), kBlinkGain);
     }
 }

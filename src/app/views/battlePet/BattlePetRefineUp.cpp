@@ -223,10 +223,7 @@ void BattlePetRefineUp::drawExp() {
 
 void BattlePetRefineUp::updateView() {
     if (!hasLayout() || !_battlePet || !g_battlePetManager) return;
-    auto set = [this](const std::string& name, const std::string& text) {
-        setText(name, text);
-    };
-    set("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
+    setText("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
     const int64_t level = _battlePet->getRefineLevel();
     const bool top = level >= g_battlePetManager->max_refine_level;
     show("lbl33", top);
@@ -237,20 +234,20 @@ void BattlePetRefineUp::updateView() {
     for (const char* name : {"lbl30", "lbl31", "lbl32", "imgExpBg", "imgProgress"})
         show(name, !top);
     if (top) {
-        set("lbl3", "");
+        setText("lbl3", "");
         updateAttr("l_lblTitle", "lbl4", "lbl10", level, true);
         return;
     }
     const int64_t need = gateLevel();
-    set("lbl3", _battlePet->getLevel() < need ? texts::get(kTextNeedLevel, _battlePet->getLevel(), need) : "");
+    setText("lbl3", _battlePet->getLevel() < need ? texts::get(kTextNeedLevel, _battlePet->getLevel(), need) : "");
     updateAttr("l_lblTitle", "lbl4", "lbl10", level, false);
     updateAttr("r_lblTitle", "lbl17", "lbl23", level + 1, true);
-    set("lbl31", texts::get(kTextLevel, level));
+    setText("lbl31", texts::get(kTextLevel, level));
     drawExp();
     for (int stone = 1; stone <= 3; ++stone) {
         const int64_t id = stoneID(stone);
         const int64_t spent = _press && _press->count() > 0 && _pressStone == stone ? _press->count() : 0;
-        set("lbl" + std::to_string(36 + stone), std::to_string(std::max<int64_t>(0, held(id) - spent)));
+        setText("lbl" + std::to_string(36 + stone), std::to_string(std::max<int64_t>(0, held(id) - spent)));
         if (auto label = part<platform::ui::Text>("lbl" + std::to_string(33 + stone))) {
             label->setString(texts::get(kTextStoneExp, BattlePetManager::getItemExp(id)));
             const Json* row = g_clientDB ? g_clientDB->table("item").findById(id) : nullptr;

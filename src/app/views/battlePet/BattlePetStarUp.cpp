@@ -194,9 +194,6 @@ void BattlePetStarUp::setPicture(const char* node, float opacity) {
 
 void BattlePetStarUp::updateView() {
     if (!hasLayout() || !_battlePet) return;
-    auto set = [this](const std::string& name, const std::string& text) {
-        setText(name, text);
-    };
     auto colour = [this](const std::string& name, platform::Color4B c) {
         if (auto label = part<platform::ui::Text>(name)) label->setTextColor(c);
     };
@@ -211,10 +208,10 @@ void BattlePetStarUp::updateView() {
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
     const std::string q = std::to_string(quality);
     const int64_t star = _battlePet->getStar();
-    set("lbl1", JsonField::textOr(row, "name", ""));
+    setText("lbl1", JsonField::textOr(row, "name", ""));
     colour("lbl1", platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     light("star", star);
-    set("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
+    setText("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
     const auto now = _battlePet->getBaseAttr();
     const Json* current = starRow(star);
     const int64_t bonusNow = column(current, "skillEffectAdd" + q) / 100;
@@ -244,12 +241,12 @@ void BattlePetStarUp::updateView() {
             label->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
             label->setPositionX(320);
         }
-        set("lbl9", texts::get(kTextNowAttack) + std::to_string(now[0]));
-        set("lbl10", texts::get(kTextCapDefence) + " " + std::to_string(now[2]));
-        set("lbl11", texts::get(kTextNowHp) + std::to_string(now[1]));
-        set("lbl12", texts::get(kTextCapDefence2) + " " + std::to_string(now[3]));
-        set("lbl13", texts::get(kTextNowBonus) + std::to_string(bonusNow) + "%");
-        set("lbl14", extraSkillName(*_battlePet, star));
+        setText("lbl9", texts::get(kTextNowAttack) + std::to_string(now[0]));
+        setText("lbl10", texts::get(kTextCapDefence) + " " + std::to_string(now[2]));
+        setText("lbl11", texts::get(kTextNowHp) + std::to_string(now[1]));
+        setText("lbl12", texts::get(kTextCapDefence2) + " " + std::to_string(now[3]));
+        setText("lbl13", texts::get(kTextNowBonus) + std::to_string(bonusNow) + "%");
+        setText("lbl14", extraSkillName(*_battlePet, star));
         return;
     }
     const int64_t next = star + 1;
@@ -258,20 +255,20 @@ void BattlePetStarUp::updateView() {
     setPicture("node1", 255);
     setPicture("node2", 150);
     light("l_star", star);
-    set("lbl9", texts::get(kTextNowAttack) + std::to_string(now[0]));
-    set("lbl11", texts::get(kTextNowHp) + std::to_string(now[1]));
-    set("lbl10", texts::get(kTextNowDefence) + std::to_string(now[2]));
-    set("lbl12", texts::get(kTextNowDefence2) + std::to_string(now[3]));
-    set("lbl13", texts::get(kTextNowBonus) + std::to_string(bonusNow) + "%");
-    set("lbl14", extraSkillName(*_battlePet, star));
+    setText("lbl9", texts::get(kTextNowAttack) + std::to_string(now[0]));
+    setText("lbl11", texts::get(kTextNowHp) + std::to_string(now[1]));
+    setText("lbl10", texts::get(kTextNowDefence) + std::to_string(now[2]));
+    setText("lbl12", texts::get(kTextNowDefence2) + std::to_string(now[3]));
+    setText("lbl13", texts::get(kTextNowBonus) + std::to_string(bonusNow) + "%");
+    setText("lbl14", extraSkillName(*_battlePet, star));
     light("r_star", next);
     const auto after = _battlePet->getBaseAttr(std::nullopt, next, std::nullopt);
-    set("lbl20", std::to_string(after[0]));
-    set("lbl22", std::to_string(after[1]));
-    set("lbl21", std::to_string(after[2]));
-    set("lbl23", std::to_string(after[3]));
-    set("lbl24", std::to_string(column(cost, "skillEffectAdd" + q) / 100) + "%");
-    set("lbl25", extraSkillName(*_battlePet, next));
+    setText("lbl20", std::to_string(after[0]));
+    setText("lbl22", std::to_string(after[1]));
+    setText("lbl21", std::to_string(after[2]));
+    setText("lbl23", std::to_string(after[3]));
+    setText("lbl24", std::to_string(column(cost, "skillEffectAdd" + q) / 100) + "%");
+    setText("lbl25", extraSkillName(*_battlePet, next));
     const int64_t needLevel = column(cost, "needLevel");
     if (auto level = part<platform::ui::Text>("lbl3")) {
         level->setVisible(needLevel > 0);
@@ -283,21 +280,21 @@ void BattlePetStarUp::updateView() {
         icon->setItemId(ITEM_STAR_ENERGY, c_Icon::ShowNoName);
         if (auto item = g_itemManager ? g_itemManager->getItem(ITEM_STAR_ENERGY) : nullptr) {
             const Json energyRow = item->getBase() ? *item->getBase() : Json::object();
-            set("lbl5", JsonField::textOr(energyRow, "name", ""));
+            setText("lbl5", JsonField::textOr(energyRow, "name", ""));
             colour("lbl5", platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(energyRow, "quality", 6))));
         }
     }
-    set("lbl6", std::to_string(haveEnergy) + "/" + std::to_string(needEnergy));
+    setText("lbl6", std::to_string(haveEnergy) + "/" + std::to_string(needEnergy));
     colour("lbl6", haveEnergy >= needEnergy ? kEnough : kShort);
     const int64_t fragmentID = BattlePetManager::getBattlePetFragmentID(BattlePetManager::kindOf(*_battlePet));
     const int64_t needFragments = column(cost, "needFragment" + q), haveFragments = fragmentsHeld(*_battlePet);
     if (auto* icon = part("icon2") ? c_Base::viewOf<c_Icon>(part("icon2")->getChildByName("icon").get()) : nullptr)
         icon->setItemId(fragmentID, c_Icon::ShowNoName);
-    set("lbl7", JsonField::textOr(row, "name", "") + texts::get(kTextFragment));
+    setText("lbl7", JsonField::textOr(row, "name", "") + texts::get(kTextFragment));
     colour("lbl7", platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
-    set("lbl8", std::to_string(haveFragments) + "/" + std::to_string(needFragments));
+    setText("lbl8", std::to_string(haveFragments) + "/" + std::to_string(needFragments));
     colour("lbl8", haveFragments >= needFragments ? kEnough : kShort);
-    set("lbl4", "x" + lazy::intToString(static_cast<double>(column(cost, "needCoin" + q))));
+    setText("lbl4", "x" + lazy::intToString(static_cast<double>(column(cost, "needCoin" + q))));
 }
 
 void BattlePetStarUp::onStarClicked() {

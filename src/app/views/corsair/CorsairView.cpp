@@ -275,7 +275,7 @@ void CorsairView::openFight(const Json& pirate) {
 }
 
 void CorsairView::onBack() {
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
 }
 
@@ -304,8 +304,8 @@ void CorsairView::turnPage(int by) {
     _pages->scrollToPage(std::clamp(_pages->getCurrentPageIndex() + by, 0, last));
 }
 
-void CorsairView::onExit() {
-    if (!_returnTag && g_sceneManager && g_pirateManager && g_pirateManager->getFightPirateID().is_null())
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    Screen::onExit();
+// Left for another screen, the hub is the way back; nothing is kept while a pirate fight is on.
+Json CorsairView::wayBackRecord() const {
+    if (!g_pirateManager || !g_pirateManager->getFightPirateID().is_null()) return Json();
+    return Json{{"folder", FOLDER}, {"view", VIEW}};
 }

@@ -47,7 +47,7 @@ public:
     CorsairView();
     ~CorsairView() override;
     const char* kind() const override { return "CorsairView"; }
-    void onExit() override;
+    platform::Json wayBackRecord() const override;
     // The city's data for the view: the hub takes none.
     void receive(const platform::Json&) {}
 
@@ -80,6 +80,5 @@ private:
     std::vector<std::shared_ptr<CorsairRobber>> _friends;
     std::unique_ptr<platform::Json> _self;  // the own pirate shown, null for none
     std::vector<platform::Json> _friendMonster;
-    bool _returnTag = false;
     bool _arrowGuard = false;
 };

@@ -36,8 +36,8 @@ int64_t fragmentNum(const EquipFragment& fragment) {
 }
 
 // A click on a button that was no drag of the list.
-void onTap(const platform::NodePtr& node, std::function<void()> action) {
-    DragGuard::watch(std::dynamic_pointer_cast<platform::ui::Widget>(node), [action = std::move(action)](bool dragged) {
+void onTap(const std::shared_ptr<platform::ui::Widget>& button, std::function<void()> action) {
+    DragGuard::watch(button, [action = std::move(action)](bool dragged) {
         if (!dragged) action();
     });
 }
@@ -85,9 +85,9 @@ void EquipFragmentCell::init() {
         });
     }
     // The cell's buttons belong to it and go with it.
-    onTap(part("btn_right_0"), [this] { onCompose(); });
-    onTap(part("btn_get_0"), [this] { onObtain(); });
-    onTap(part("Button_iconBg_0"), [this] { onIcon(); });
+    onTap(part<platform::ui::Widget>("btn_right_0"), [this] { onCompose(); });
+    onTap(part<platform::ui::Widget>("btn_get_0"), [this] { onObtain(); });
+    onTap(part<platform::ui::Widget>("Button_iconBg_0"), [this] { onIcon(); });
 }
 
 int64_t EquipFragmentCell::equipID() const {

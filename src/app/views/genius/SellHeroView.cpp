@@ -227,11 +227,9 @@ void SellHeroView::success_sell(int64_t goldTotal) {
 }
 
 void SellHeroView::closeBtnClick() {
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "GeniusView"}});
 }
 
-void SellHeroView::onExit() {
-    if (!_returnTag && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    Screen::onExit();
-}
+// Left for another screen, the sale is where the player comes back to.
+Json SellHeroView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }

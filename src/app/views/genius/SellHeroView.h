@@ -71,7 +71,7 @@ public:
     const std::shared_ptr<platform::ui::Text>& countLabel() const { return _countLabel; }
     const std::shared_ptr<platform::ui::Text>& goldLabel() const { return _goldLabel; }
 
-    void onExit() override;
+    platform::Json wayBackRecord() const override;
 
 private:
     void init() override;
@@ -82,7 +82,6 @@ private:
     SaleSelection _selection;
     int64_t _sellGold = 0;
     bool listEffect = true;
-    bool _returnTag = false;
     std::shared_ptr<SourceListView> _list;
     std::shared_ptr<platform::ui::Text> _countLabel, _goldLabel;
 };

@@ -35,8 +35,8 @@ int64_t soulNum(const PetSpirit& stone) {
 int64_t petTypeOf(const PetSpirit& stone) { return UIHelper::convertStoneIDToPetID(stone.getID()); }
 
 // A click on a button that was no drag of the list.
-void onTap(const platform::NodePtr& node, std::function<void()> action) {
-    DragGuard::watch(std::dynamic_pointer_cast<platform::ui::Widget>(node), [action = std::move(action)](bool dragged) {
+void onTap(const std::shared_ptr<platform::ui::Widget>& button, std::function<void()> action) {
+    DragGuard::watch(button, [action = std::move(action)](bool dragged) {
         if (!dragged) action();
     });
 }
@@ -62,9 +62,9 @@ void SpiriteCell::init() {
     if (auto summon = part<platform::ui::Button>("btn_right"))
         summon->setTitleText(texts::get(kTextSummon));
     // The cell's buttons belong to it and go with it.
-    onTap(part("btn_right"), [this] { onSummon(); });
-    onTap(part("btn_get"), [this] { onGet(); });
-    onTap(part("Button_iconBg"), [this] { onGet(); });
+    onTap(part<platform::ui::Widget>("btn_right"), [this] { onSummon(); });
+    onTap(part<platform::ui::Widget>("btn_get"), [this] { onGet(); });
+    onTap(part<platform::ui::Widget>("Button_iconBg"), [this] { onGet(); });
 }
 
 void SpiriteCell::setData(std::shared_ptr<PetSpirit> stone) {
