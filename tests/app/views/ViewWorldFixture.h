@@ -5,6 +5,7 @@
 // (removed at the end) and the view changes the screens asked for.
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -41,6 +42,7 @@
 #include "managers/ViewInfo.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Screen.h"
 #include "support/TempDir.h"
 
 // The sample world copied into a folder of the test's own; `edit` changes the "data" of
@@ -97,7 +99,12 @@ protected:
     template <class T>
     std::shared_ptr<T> openView(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->receive(data);
         _view = view;

@@ -2,9 +2,9 @@
 // sample account (level 5, 5000 gold; piece 202 of 30012, quality 2, free at level 1).
 // Composing and enhancing go through the real link; the world's answers are scripted where
 // a case needs a result the world would not give by itself (a drop, critical steps).
-#include <concepts>
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "app/layer/l_DetailedInfo.h"

@@ -6,9 +6,9 @@
 // 50 exp); the refine level's exp is 200 for quality 2 and 150 for quality 3. Relic 303
 // (60021, quality 2) stands at enhance 2 with 10 exp. Piece 209 (30041, three
 // stars without a diamond cost, a per cent effect) stands at star 1.
-#include <concepts>
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"

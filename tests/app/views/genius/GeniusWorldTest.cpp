@@ -2,9 +2,9 @@
 // account: team pets 101, 102, 103, standby pet 104, ally 105, untouched copies 106 and
 // 107, exp pet 108; stones 12 of kind 20001 (30 summon one) and 35 of 20005 (1 summons
 // one); 5000 gold.
-#include <concepts>
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"

@@ -4,9 +4,9 @@
 //
 // Pet 1 (10001, quality 3) stands at level 10 under role level 12: the way to the role level
 // is 880 + 960 = 1840 experience. A level-1 pet of 10006 gives 100, a level-5 one 1000.
-#include <concepts>
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "app/components/SeleSpriteCell.h"
