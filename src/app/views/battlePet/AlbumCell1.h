@@ -8,21 +8,19 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/scene/Node.h"
 
-class AlbumCell1 : public platform::ScopedNode<platform::Node> {
+class AlbumCell1 : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/AlbumCell.json";
     static constexpr const char* kPlaceholder = "ui/battlePet/Pet_bt_010.png";
     static constexpr int kTextTitle = 101317;
     static constexpr int kKinds = 2;
 
-    static std::shared_ptr<AlbumCell1> create();
     const char* kind() const override { return "AlbumCell1"; }
     void setData(const platform::Json& setRow);
-    std::shared_ptr<platform::Node> ui(const std::string& name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
 };

@@ -8,7 +8,6 @@
 #include "engine/VerticalLabel.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -19,31 +18,20 @@ const platform::Color4B kComplete(154, 233, 0, 255), kIncomplete(228, 136, 46, 2
 constexpr float kNameSize = 20;
 }  // namespace
 
-std::shared_ptr<AlbumCell2> AlbumCell2::create() {
-    auto cell = std::make_shared<AlbumCell2>();
-    cell->_root = platform::ui::LayoutReader::load(kLayout);
-    if (cell->_root) {
-        cell->setContentSize(cell->_root->getContentSize());
-        cell->_root->setAnchorPoint(platform::Vec2(0, 0));
-        cell->addChild(cell->_root);
-    }
-    return cell;
-}
-
-std::shared_ptr<platform::Node> AlbumCell2::ui(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
+void AlbumCell2::init() {
+    if (hasLayout()) root()->setAnchorPoint(platform::Vec2(0, 0));
 }
 
 void AlbumCell2::setData(const Json& setRow) {
-    if (!_root) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl4"))) title->setString(JsonField::textOr(setRow, "name", ""));
-    if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl5"))) caption->setString(texts::get(kTextKinds));
+    if (!hasLayout()) return;
+    setText("lbl4", JsonField::textOr(setRow, "name", ""));
+    setText("lbl5", texts::get(kTextKinds));
     const auto kinds = AlbumRules::kindsOf(setRow);
     bool complete = !kinds.empty();
     for (size_t i = 0; i < size_t(kKinds); ++i) {
         const std::string n = std::to_string(i + 1);
-        auto image = ui("img" + n);
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl" + n));
+        auto image = part("img" + n);
+        auto label = part<platform::ui::Text>("lbl" + n);
         const bool has = i < kinds.size();
         if (image) image->setVisible(has);
         if (label) label->setVisible(has);
@@ -62,8 +50,8 @@ void AlbumCell2::setData(const Json& setRow) {
                                            UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "quality", 6)),
                                            {0, 0, 0, 255}, 1);
     }
-    if (auto mark = ui("Image_9")) mark->setVisible(complete);
-    if (auto effects = std::dynamic_pointer_cast<platform::ui::Text>(ui("lbl6"))) {
+    show("Image_9", complete);
+    if (auto effects = part<platform::ui::Text>("lbl6")) {
         std::string text;
         for (const auto& line : AlbumRules::cardLines(setRow)) text += (text.empty() ? "" : "\n") + line;
         effects->setString(text);

@@ -7,20 +7,18 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/scene/Node.h"
 
-class AlbumCell2 : public platform::ScopedNode<platform::Node> {
+class AlbumCell2 : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/battlePet/AlbumCell2.json";
     static constexpr int kTextKinds = 101190, kTextNamePlaceholder = 101189;
     static constexpr int kKinds = 3;
 
-    static std::shared_ptr<AlbumCell2> create();
     const char* kind() const override { return "AlbumCell2"; }
     void setData(const platform::Json& setRow);
-    std::shared_ptr<platform::Node> ui(const std::string& name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
 };

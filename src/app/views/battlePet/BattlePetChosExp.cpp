@@ -27,7 +27,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(BattlePetChosExp::FOLDER, BattlePetChosExp::VIEW,
-                            {[] { return BattlePetChosExp::create(); },
+                            {[] { return platform::ui::create<BattlePetChosExp>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* chooser = dynamic_cast<BattlePetChosExp*>(&view)) chooser->receive(data);
                              }});
@@ -38,12 +38,6 @@ const bool registered = [] {
 int64_t idOf(const Item& item) { return item.getBase() ? JsonField::wholeOr(*item.getBase(), "ID", 0) : 0; }
 
 }  // namespace
-
-std::shared_ptr<BattlePetChosExp> BattlePetChosExp::create() {
-    auto view = std::make_shared<BattlePetChosExp>();
-    view->init();
-    return view;
-}
 
 BattlePetChosExp::BattlePetChosExp() { setName(VIEW); }
 

@@ -17,7 +17,7 @@
 
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattlePet;
 class BattlePetChosExpCell;
@@ -29,7 +29,7 @@ class Button;
 class Text;
 }  // namespace platform::ui
 
-class BattlePetChosExp : public platform::ScopedNode<PanelBaseView> {
+class BattlePetChosExp : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "battlePet";
     static constexpr const char* VIEW = "BattlePetChosExp";
@@ -39,7 +39,6 @@ public:
     static constexpr int kTextTitle = 101025, kTextChosen = 101151, kTextNeeded = 101191, kTextConfirm = 101192,
                          kTextFull = 101118, kTextEnough = 101119;
 
-    static std::shared_ptr<BattlePetChosExp> create();
     BattlePetChosExp();
     ~BattlePetChosExp() override;
     const char* kind() const override { return "BattlePetChosExp"; }
@@ -66,7 +65,7 @@ public:
     const std::shared_ptr<platform::ui::Button>& confirmButton() const { return _confirm; }
 
 private:
-    void init();
+    void init() override;
     void showList();
     void redrawTicks();
     void updExp();

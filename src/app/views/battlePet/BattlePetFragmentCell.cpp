@@ -15,7 +15,6 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -26,40 +25,30 @@ namespace {
 const platform::Color4B kEnough(99, 221, 0, 255);
 const platform::Color4B kShort(240, 221, 188, 255);
 
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
 }  // namespace
 
-std::shared_ptr<BattlePetFragmentCell> BattlePetFragmentCell::create(int position) {
-    auto cell = std::make_shared<BattlePetFragmentCell>();
-    cell->setIndex(position);
-    cell->build();
-    return cell;
-}
+BattlePetFragmentCell::BattlePetFragmentCell(int position) { setIndex(position); }
 
-void BattlePetFragmentCell::build() {
+void BattlePetFragmentCell::init() {
+    // The list lays its cells out by the cell's own size, not the layout's.
     setContentSize(platform::Size(kWidth, kHeight));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
     const std::pair<const char*, int> fixed[] = {{"lbl2", kTextStones}, {"lbl4", kTextShort}, {"lbl5", kTextFormation}};
     for (const auto& [name, id] : fixed)
-        if (auto label = textIn(_root, name)) label->setString(texts::get(id));
+        setText(name, texts::get(id));
     for (const char* name : {"lbl1", "lbl2", "lbl3", "lbl4", "lbl5"})
-        if (auto label = textIn(_root, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto compose = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btnCompose"))) {
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
+    if (auto compose = part<platform::ui::Button>("btnCompose")) {
         compose->setTitleText(texts::get(kTextCompose));
         compose->setPressedActionEnabled(true);
         compose->addClickEventListener([this](platform::ui::Widget*) { onCompose(); });
     }
-    if (auto get = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btnGet"))) {
+    if (auto get = part<platform::ui::Button>("btnGet")) {
         get->setPressedActionEnabled(true);
         get->addClickEventListener([this](platform::ui::Widget*) { onObtain(); });
     }
-    if (auto holder = _root->findByName("icon")) {
+    if (auto holder = part("icon")) {
         auto icon = c_Base::createNode_ccs("c_Icon");
         if (icon) {
             icon->setName("fragmentIcon");
@@ -71,35 +60,30 @@ void BattlePetFragmentCell::build() {
     }
 }
 
-platform::NodePtr BattlePetFragmentCell::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void BattlePetFragmentCell::setData(std::shared_ptr<BattlePetFragment> fragment) {
     _fragment = std::move(fragment);
     updateView();
 }
 
 void BattlePetFragmentCell::updateView() {
-    if (!_fragment || !_root) return;
+    if (!_fragment || !hasLayout()) return;
     const Json row = _fragment->getBase() ? *_fragment->getBase() : Json::object();
     if (auto icon = part("fragmentIcon"))
         if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(_fragment->getID(), c_Icon::ShowNoName);
-    if (auto name = textIn(_root, "lbl1")) {
+    if (auto name = part<platform::ui::Text>("lbl1")) {
         name->setString(JsonField::textOr(row, "name", "") + texts::get(kTextFragment));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
     }
     const bool composable = BattlePetManager::isComposable(*_fragment);
-    if (auto count = textIn(_root, "lbl3")) {
+    if (auto count = part<platform::ui::Text>("lbl3")) {
         count->setString(std::to_string(std::max<int64_t>(0, _fragment->getCount())) + "/" +
                          std::to_string(JsonField::wholeOr(row, "fragmentNum", 0)));
         count->setTextColor(composable ? kEnough : kShort);
     }
-    if (auto node = part("lbl4")) node->setVisible(!composable);
-    if (auto node = part("btnCompose")) node->setVisible(composable);
-    if (auto node = part("btnGet")) node->setVisible(!composable);
-    if (auto node = part("lbl5"))
-        node->setVisible(g_battlePetManager && g_battlePetManager->isFragmentFormation(_fragment->getID()));
+    show("lbl4", !composable);
+    show("btnCompose", composable);
+    show("btnGet", !composable);
+    show("lbl5", g_battlePetManager && g_battlePetManager->isFragmentFormation(_fragment->getID()));
 }
 
 void BattlePetFragmentCell::onObtain() {

@@ -10,11 +10,11 @@
 #include "app/components/BaseCell.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattlePetFragment;
 
-class BattlePetFragmentCell : public platform::ScopedNode<BaseCell> {
+class BattlePetFragmentCell : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/battlePet/BattlePetFragmentCell.json";
     static constexpr const char* kComposeTip = "BattlePetCompose";
@@ -22,14 +22,14 @@ public:
     static constexpr int kTextCompose = 101128, kTextStones = 101129, kTextShort = 101130, kTextFormation = 101131,
                          kTextFragment = 105012;
 
-    static std::shared_ptr<BattlePetFragmentCell> create(int position);
+    // `position`: the cell's place in its list.
+    explicit BattlePetFragmentCell(int position);
     const char* kind() const override { return "BattlePetFragmentCell"; }
     using BaseCell::setData;
     void setData(std::shared_ptr<BattlePetFragment> fragment);
     void updateView();
     const std::shared_ptr<BattlePetFragment>& getData() const { return _fragment; }
 
-    platform::NodePtr part(const std::string& name) const;
     void onCompose();
     void onObtain();
     // Sends the summon of `number` battle pets; the reply redraws the row.
@@ -38,8 +38,7 @@ public:
     bool isTouchInIconRect(platform::Vec2) const { return false; }
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<BattlePetFragment> _fragment;
-    platform::NodePtr _root;
 };

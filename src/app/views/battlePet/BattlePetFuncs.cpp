@@ -23,7 +23,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(BattlePetFuncs::FOLDER, BattlePetFuncs::VIEW,
-                            {[] { return BattlePetFuncs::create(); },
+                            {[] { return platform::ui::create<BattlePetFuncs>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* host = dynamic_cast<BattlePetFuncs*>(&view)) host->receive(data);
                              }});
@@ -45,14 +45,8 @@ void BattlePetFuncs::registerTab(int tab, TabMaker maker) {
         tabs().erase(tab);
 }
 
-std::shared_ptr<BattlePetFuncs> BattlePetFuncs::create() {
-    auto view = std::make_shared<BattlePetFuncs>(HostTabs::labels("battlePetFuncs", kTabs));
-    view->init();
-    return view;
-}
-
-BattlePetFuncs::BattlePetFuncs(const std::vector<std::string>& labels)
-    : ScopedNode(labels, HostTabs::options()), _given(std::make_unique<Json>(Json::array())) {
+BattlePetFuncs::BattlePetFuncs()
+    : Screen(HostTabs::labels("battlePetFuncs", kTabs), HostTabs::options()), _given(std::make_unique<Json>(Json::array())) {
     setName(VIEW);
     HostTabs::place(_group.get());
 }

@@ -17,11 +17,11 @@
 
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattlePet;
 
-class BattlePetFuncs : public platform::ScopedNode<BaseListView> {
+class BattlePetFuncs : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "battlePet";
     static constexpr const char* VIEW = "BattlePetFuncs";
@@ -40,10 +40,12 @@ public:
     // A maker for a tab; an empty maker takes the entry out again.
     static void registerTab(int tab, TabMaker maker);
 
-    static std::shared_ptr<BattlePetFuncs> create();
-    explicit BattlePetFuncs(const std::vector<std::string>& labels);
+    BattlePetFuncs();
     ~BattlePetFuncs() override;
     const char* kind() const override { return "BattlePetFuncs"; }
+    // A tab press (the tab row's) and a tap on a named widget (the screen base's).
+    using BaseListView::onClick;
+    using ScreenType::onClick;
 
     void receive(const platform::Json& params);
     void showListByType(int tab) override;
@@ -58,7 +60,7 @@ public:
     const std::shared_ptr<platform::Node>& returnButton() const { return _returnButton; }
 
 private:
-    void init();
+    void init() override;
 
     std::shared_ptr<BattlePet> _battlePet;
     std::optional<int> _curTab;

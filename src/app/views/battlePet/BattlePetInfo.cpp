@@ -107,8 +107,8 @@ void BattlePetInfo::updateView() {
     if (!_list) return;
     _list->removeAllItems();
     const std::vector<std::shared_ptr<platform::Node>> cells = {
-        BattlePetInfoCell1::create(_battlePet), BattlePetInfoCell2::create(_battlePet), BattlePetInfoCell3::create(_battlePet),
-        BattlePetInfoCell4::create(_battlePet), BattlePetInfoCell5::create(_battlePet)};
+        platform::ui::create<BattlePetInfoCell1>(_battlePet), platform::ui::create<BattlePetInfoCell2>(_battlePet), platform::ui::create<BattlePetInfoCell3>(_battlePet),
+        platform::ui::create<BattlePetInfoCell4>(_battlePet), platform::ui::create<BattlePetInfoCell5>(_battlePet)};
     for (const auto& cell : cells) {
         auto item = platform::ui::Layout::create();
         const platform::Size size = cell->getContentSize();

@@ -10,15 +10,8 @@
 
 BattlePetInfoCell1::BattlePetInfoCell1(std::shared_ptr<BattlePet> battlePet) { _battlePet = std::move(battlePet); }
 
-std::shared_ptr<BattlePetInfoCell1> BattlePetInfoCell1::create(std::shared_ptr<BattlePet> battlePet) {
-    auto cell = std::make_shared<BattlePetInfoCell1>(battlePet);
-    cell->load(kLayout, std::move(battlePet));
-    cell->updateView();
-    return cell;
-}
-
 void BattlePetInfoCell1::updateView() {
-    if (!_battlePet || !_root) return;
+    if (!_battlePet || !hasLayout()) return;
     const auto attrs = _battlePet->getBaseAttr();
     setText("lbl6", texts::get(kTextTitle));
     setText("lbl1", texts::get(kTextAttack, attrs[0]));
@@ -26,7 +19,7 @@ void BattlePetInfoCell1::updateView() {
     setText("lbl3", texts::get(kTextDefence) + " +" + std::to_string(attrs[2]));
     setText("lbl4", texts::get(kTextSpeDefence) + " +" + std::to_string(attrs[3]));
     setText("lbl5", texts::get(kTextShare, platform::JsonField::numberOr(_battlePet->getBase(), "wearEffect", 0) / 100));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui("btnLevel"))) {
+    if (auto button = part<platform::ui::Button>("btnLevel")) {
         button->setTitleText(texts::get(kTextLevel));
         const bool open = !g_battlePetManager || _battlePet->getLevel() < g_battlePetManager->max_level;
         button->setEnabled(open);

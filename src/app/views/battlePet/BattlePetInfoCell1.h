@@ -11,7 +11,6 @@ public:
                          kTextSpeDefence = 101045, kTextShare = 101137, kTextLevel = 101138;
     static constexpr const char* kLayout = "ccs/battlePet/BattlePetInfoCell1.json";
     explicit BattlePetInfoCell1(std::shared_ptr<BattlePet> battlePet);
-    static std::shared_ptr<BattlePetInfoCell1> create(std::shared_ptr<BattlePet> battlePet);
     const char* kind() const override { return "BattlePetInfoCell1"; }
     void updateView() override;
 };

@@ -23,13 +23,6 @@ constexpr int kTopStars = 5;
 
 BattlePetInfoCell2::BattlePetInfoCell2(std::shared_ptr<BattlePet> battlePet) { _battlePet = std::move(battlePet); }
 
-std::shared_ptr<BattlePetInfoCell2> BattlePetInfoCell2::create(std::shared_ptr<BattlePet> battlePet) {
-    auto cell = std::make_shared<BattlePetInfoCell2>(battlePet);
-    cell->load(kLayout, std::move(battlePet));
-    cell->updateView();
-    return cell;
-}
-
 float BattlePetInfoCell2::barWidth(int64_t held, int64_t need) {
     // Nothing left to gather is a full bar (and nothing is divided by 0).
     const double share = need <= 0 ? 1.0 : std::min(1.0, double(std::max<int64_t>(0, held)) / double(need));
@@ -37,20 +30,20 @@ float BattlePetInfoCell2::barWidth(int64_t held, int64_t need) {
 }
 
 void BattlePetInfoCell2::updateView() {
-    if (!_battlePet || !_root) return;
+    if (!_battlePet || !hasLayout()) return;
     setText("lbl2", texts::get(kTextTitle));
     const int64_t stars = _battlePet->getStar();
     for (int i = 1; i <= kTopStars; ++i)
-        if (auto star = std::dynamic_pointer_cast<platform::ui::Widget>(ui("star" + std::to_string(i)))) {
+        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= stars);
             star->setBright(i <= stars);
         }
     const bool top = stars >= kTopStars;
-    if (auto note = ui("lbl1")) note->setVisible(top);
+    show("lbl1", top);
     if (top) setText("lbl1", texts::get(kTextFull));
     for (const char* name : {"lbl3", "img1", "img2", "img3", "btnAdd"})
-        if (auto node = ui(name)) node->setVisible(!top);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui("btnStar"))) {
+        show(name, !top);
+    if (auto button = part<platform::ui::Button>("btnStar")) {
         button->setTitleText(texts::get(kTextStar));
         button->setEnabled(!top);
         button->setBright(!top);
@@ -67,8 +60,8 @@ void BattlePetInfoCell2::updateView() {
                                                    JsonField::wholeOr(*next, "needFragment", 0))
                               : 0;
     setText("lbl3", std::to_string(held) + "/" + std::to_string(need));
-    if (auto bar = ui("img3")) bar->setContentSize(platform::Size(barWidth(held, need), bar->getContentSize().height));
-    if (auto add = std::dynamic_pointer_cast<platform::ui::Button>(ui("btnAdd"))) {
+    if (auto bar = part("img3")) bar->setContentSize(platform::Size(barWidth(held, need), bar->getContentSize().height));
+    if (auto add = part<platform::ui::Button>("btnAdd")) {
         add->setPressedActionEnabled(true);
         add->addClickEventListener(whileAlive([fragmentID](platform::ui::Widget*) {
             auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr;

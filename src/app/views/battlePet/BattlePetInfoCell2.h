@@ -16,7 +16,6 @@ public:
     static float barWidth(int64_t held, int64_t need);
     static constexpr const char* kLayout = "ccs/battlePet/BattlePetInfoCell2.json";
     explicit BattlePetInfoCell2(std::shared_ptr<BattlePet> battlePet);
-    static std::shared_ptr<BattlePetInfoCell2> create(std::shared_ptr<BattlePet> battlePet);
     const char* kind() const override { return "BattlePetInfoCell2"; }
     void updateView() override;
 };

@@ -11,7 +11,6 @@ public:
     static constexpr float kWrap = 490, kLineHeight = 46;
     static constexpr const char* kLayout = "ccs/battlePet/BattlePetInfoCell3.json";
     explicit BattlePetInfoCell3(std::shared_ptr<BattlePet> battlePet);
-    static std::shared_ptr<BattlePetInfoCell3> create(std::shared_ptr<BattlePet> battlePet);
     const char* kind() const override { return "BattlePetInfoCell3"; }
     void updateView() override;
 };

@@ -18,13 +18,6 @@ using platform::JsonField;
 
 BattlePetInfoCell4::BattlePetInfoCell4(std::shared_ptr<BattlePet> battlePet) { _battlePet = std::move(battlePet); }
 
-std::shared_ptr<BattlePetInfoCell4> BattlePetInfoCell4::create(std::shared_ptr<BattlePet> battlePet) {
-    auto cell = std::make_shared<BattlePetInfoCell4>(battlePet);
-    cell->load(kLayout, std::move(battlePet));
-    cell->updateView();
-    return cell;
-}
-
 std::string BattlePetInfoCell4::effectLine(int64_t type, double value) {
     if (type == 0) return kNoEffect;
     const std::string name = g_clientDB ? g_clientDB->getEffectTypeStr(type).value_or("") : std::string();
@@ -34,7 +27,7 @@ std::string BattlePetInfoCell4::effectLine(int64_t type, double value) {
 }
 
 void BattlePetInfoCell4::updateView() {
-    if (!_battlePet || !_root) return;
+    if (!_battlePet || !hasLayout()) return;
     setText("lblTip", texts::get(kTextTip));
     setText("lbl9", texts::get(kTextPreview));
     setText("lbl8_Title", texts::get(kTextLevelTitle));
@@ -50,13 +43,13 @@ void BattlePetInfoCell4::updateView() {
     setText("lbl7", texts::get(kTextAdd, JsonField::numberOr(row, "attrAdd", 0) / 100));
     setText("lbl8", std::to_string(refine));
     const bool top = g_battlePetManager && refine >= g_battlePetManager->max_refine_level;
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(ui("btnEvolve"))) {
+    if (auto button = part<platform::ui::Button>("btnEvolve")) {
         button->setTitleText(texts::get(kTextRefine));
         button->setEnabled(!top);
         button->setBright(!top);
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { openGrowth(3); }));
     }
-    if (auto preview = std::dynamic_pointer_cast<platform::ui::Widget>(ui("btnPreview"))) {
+    if (auto preview = part<platform::ui::Widget>("btnPreview")) {
         preview->setVisible(!top);
         preview->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (g_tipManager && _battlePet) g_tipManager->addChild(std::make_shared<BattlePetEvolvePreview>(_battlePet));

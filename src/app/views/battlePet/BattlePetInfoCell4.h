@@ -17,7 +17,6 @@ public:
     static std::string effectLine(int64_t type, double value);
     static constexpr const char* kLayout = "ccs/battlePet/BattlePetInfoCell4.json";
     explicit BattlePetInfoCell4(std::shared_ptr<BattlePet> battlePet);
-    static std::shared_ptr<BattlePetInfoCell4> create(std::shared_ptr<BattlePet> battlePet);
     const char* kind() const override { return "BattlePetInfoCell4"; }
     void updateView() override;
 };

@@ -8,7 +8,6 @@ class BattlePetInfoCell5 : public BattlePetInfoCell {
 public:
     static constexpr const char* kLayout = "ccs/battlePet/BattlePetInfoCell5.json";
     explicit BattlePetInfoCell5(std::shared_ptr<BattlePet> battlePet);
-    static std::shared_ptr<BattlePetInfoCell5> create(std::shared_ptr<BattlePet> battlePet);
     const char* kind() const override { return "BattlePetInfoCell5"; }
     void updateView() override;
 };

@@ -32,7 +32,6 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -45,7 +44,7 @@ namespace {
 const bool registered = [] {
     BattlePetFuncs::registerTab(BattlePetLevelUp::kTab,
                                 [](const std::shared_ptr<BattlePet>& pet, const Json& addition) -> std::shared_ptr<platform::Node> {
-                                    return BattlePetLevelUp::create(pet, addition);
+                                    return platform::ui::create<BattlePetLevelUp>(pet, addition);
                                 });
     return true;
 }();
@@ -85,10 +84,6 @@ std::string goldText(double gold) {
     return text;
 }
 
-std::shared_ptr<platform::Node> slotNode(const std::shared_ptr<platform::Node>& root, const char* prefix, int slot) {
-    return root ? root->findByName(prefix + std::to_string(slot)) : nullptr;
-}
-
 void blink(const std::shared_ptr<platform::Node>& node, float seconds) {
     if (!node) return;
     node->runAction(platform::RepeatForever::create(
@@ -97,24 +92,15 @@ void blink(const std::shared_ptr<platform::Node>& node, float seconds) {
 
 }  // namespace
 
-std::shared_ptr<BattlePetLevelUp> BattlePetLevelUp::create(std::shared_ptr<BattlePet> battlePet, const Json& chosen) {
-    auto tab = std::make_shared<BattlePetLevelUp>(std::move(battlePet));
-    tab->build(chosen);
-    return tab;
-}
-
-BattlePetLevelUp::BattlePetLevelUp(std::shared_ptr<BattlePet> battlePet) : _battlePet(std::move(battlePet)) {
+BattlePetLevelUp::BattlePetLevelUp(std::shared_ptr<BattlePet> battlePet, const Json& chosen)
+    : _battlePet(std::move(battlePet)), _chosen(std::make_unique<Json>(chosen)) {
     setName("BattlePetLevelUp");
 }
 
 BattlePetLevelUp::~BattlePetLevelUp() = default;
 
-std::shared_ptr<platform::Node> BattlePetLevelUp::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::string BattlePetLevelUp::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string("(none)");
 }
 
@@ -130,30 +116,30 @@ bool BattlePetLevelUp::atTop() const {
 
 bool BattlePetLevelUp::atRoleLevel() const { return !_battlePet || _battlePet->getLevel() >= roleLevel(); }
 
-void BattlePetLevelUp::build(const Json& chosen) {
+void BattlePetLevelUp::init() {
+    const Json& chosen = *_chosen;
     setContentSize(platform::Size(640, 960));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root || !_battlePet) {
-        platform::Log::error("battlePet: the level tab has no layout {} or no battle pet", kLayout);
+    // Without a battle pet the tab stays empty.
+    if (!_battlePet || !loadLayout(kLayoutFile, false)) {
+        platform::Log::error("battlePet: the level tab has no layout {} or no battle pet", kLayoutFile);
         return;
     }
-    _root->setPositionY(_root->getPositionY() - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
-    addChild(_root);
+    root()->setPositionY(root()->getPositionY() - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     const std::pair<const char*, int> captions[] = {
         {"lblAttrName1", kTextAttack}, {"lblAttrName2", kTextDefence},    {"lblAttrName3", kTextHp},
         {"lblAttrName4", kTextDefence2}, {"lbllvTitle", kTextLevelCaption}, {"lblAttrName_5", kTextSpeed}};
     for (const auto& [name, id] : captions)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
+        setText(name, texts::get(id));
     for (const char* hidden : {"lblAddSpeed", "lblname", "ImageNameBg1"})
-        if (auto node = part(hidden)) node->setVisible(false);
+        show(hidden, false);
     const std::pair<const char*, int> buttons[] = {{"btnAuto", kTextAuto}, {"btnUpgrade", kTextUpgrade}};
     for (const auto& [name, text] : buttons)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             button->setTitleText(texts::get(text));
             const std::string command = std::string(name) == "btnAuto" ? "auto" : "grd";
             button->addClickEventListener(whileAliveForLife([this, command](platform::ui::Widget*) { onCmd(command); }));
         }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnOneKey"))) {
+    if (auto button = part<platform::ui::Button>("btnOneKey")) {
         button->setTitleText(texts::get(kTextOneKey));
         button->setPressedActionEnabled(true);
         button->setZoomScale(0.1f);
@@ -161,18 +147,18 @@ void BattlePetLevelUp::build(const Json& chosen) {
     }
     // Header.
     const Json row = _battlePet->getBase() ? *_battlePet->getBase() : Json::object();
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl1"))) {
+    if (auto name = part<platform::ui::Text>("lbl1")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
     }
     for (int i = 1; i <= 5; ++i)
-        if (auto star = std::dynamic_pointer_cast<platform::ui::Widget>(part("star" + std::to_string(i)))) {
+        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= _battlePet->getStar());
             star->setBright(i <= _battlePet->getStar());
         }
     // Slots.
     for (int i = 1; i <= kSlots; ++i) {
-        if (auto area = std::dynamic_pointer_cast<platform::ui::Widget>(slotNode(_root, "effectPanel", i))) {
+        if (auto area = part<platform::ui::Widget>("effectPanel" + std::to_string(i))) {
             area->setTouchEnabled(true);
             area->addClickEventListener(whileAliveForLife([this, i](platform::ui::Widget*) { onAddChip(i); }));
             if (auto glow = getAnim("scene", kGlow)) {
@@ -181,7 +167,7 @@ void BattlePetLevelUp::build(const Json& chosen) {
                 area->addChild(glow);
             }
         }
-        if (auto cancel = std::dynamic_pointer_cast<platform::ui::Button>(slotNode(_root, "btn", i))) {
+        if (auto cancel = part<platform::ui::Button>("btn" + std::to_string(i))) {
             cancel->setVisible(false);
             cancel->setPressedActionEnabled(true);
             cancel->setZoomScale(0.1f);
@@ -190,12 +176,12 @@ void BattlePetLevelUp::build(const Json& chosen) {
         }
     }
     // The battle pet's picture, which leads back to the battle pet screen.
-    _picture = BattlePetPicture::show(std::dynamic_pointer_cast<platform::ui::Widget>(part("sprite")),
+    _picture = BattlePetPicture::show(part<platform::ui::Widget>("sprite"),
                                       JsonField::textOr(row, "code1", ""), kPetScale,
                                       whileAliveForLife([this] { BattlePetPicture::closeHost(*this); }));
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("Image_21")))
+    if (auto bar = part<platform::ui::LoadingBar>("Image_21"))
         bar->setPercent(g_battlePetManager ? static_cast<float>(100 * g_battlePetManager->getLevelBarShare(*_battlePet)) : 0);
-    if (auto preview = part("Image_20")) preview->setVisible(false);
+    show("Image_20", false);
     bool any = false;
     if (chosen.is_array())
         for (size_t i = 0; i < chosen.size() && i < _selChips.size(); ++i) {
@@ -209,7 +195,7 @@ void BattlePetLevelUp::build(const Json& chosen) {
         // The empty slot plates come out of the battle pet.
         auto holder = part("sprite");
         for (int i = 1; i <= kSlots; ++i)
-            if (auto plate = slotNode(_root, "imgBtm_", i); plate && holder) {
+            if (auto plate = part("imgBtm_" + std::to_string(i)); plate && holder) {
                 const platform::Vec2 to = plate->getPosition();
                 plate->setPosition(holder->getPosition());
                 plate->runAction(platform::MoveTo::create(0.5f, to));
@@ -220,29 +206,23 @@ void BattlePetLevelUp::build(const Json& chosen) {
 
 void BattlePetLevelUp::initLbl() {
     if (!_battlePet) return;
-    auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
-    set("lbllv", std::to_string(_battlePet->getLevel()));
+    setText("lbllv", std::to_string(_battlePet->getLevel()));
     const auto attr = _battlePet->getBaseAttr();
-    for (size_t i = 0; i < attr.size(); ++i) set(kValueLabels[i], std::to_string(attr[i]));
+    for (size_t i = 0; i < attr.size(); ++i) setText(kValueLabels[i], std::to_string(attr[i]));
     for (const char* name : {"lblAddlv", "lblAddAtk", "lblAddHp", "lbAddNorDef", "lblAddSupDef"})
         if (auto label = part(name)) {
             label->stopAllActions();
             label->setOpacity(255);
-            set(name, "");
+            setText(name, "");
         }
-    set("lblGetExp", atTop() ? texts::get(kTextAtTop) : texts::get(kTextChosenExp) + std::to_string(_curAddExp));
+    setText("lblGetExp", atTop() ? texts::get(kTextAtTop) : texts::get(kTextChosenExp) + std::to_string(_curAddExp));
 }
 
 void BattlePetLevelUp::updInfo() {
     if (!_battlePet) return;
-    auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
-    set("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
-    set("lbllv", std::to_string(_battlePet->getLevel()));
-    auto preview = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("Image_20"));
+    setText("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
+    setText("lbllv", std::to_string(_battlePet->getLevel()));
+    auto preview = part<platform::ui::LoadingBar>("Image_20");
     if (preview) {
         preview->stopAllActions();
         preview->setOpacity(255);
@@ -251,12 +231,12 @@ void BattlePetLevelUp::updInfo() {
     if (atTop()) {
         _canUpLv = 0;
         initLbl();
-        set("lblGold", "0");
+        setText("lblGold", "0");
         return;
     }
     initLbl();
-    set("lblGetExp", texts::get(kTextChosenExp) + std::to_string(_curAddExp));
-    set("lblGold", goldText(costOf(static_cast<double>(_curAddExp))));
+    setText("lblGetExp", texts::get(kTextChosenExp) + std::to_string(_curAddExp));
+    setText("lblGold", goldText(costOf(static_cast<double>(_curAddExp))));
     _canUpLv = g_battlePetManager ? g_battlePetManager->getReachLevels(*_battlePet, static_cast<double>(_curAddExp)) : 0;
     if (preview && _curAddExp > 0) {
         preview->setVisible(true);
@@ -269,19 +249,19 @@ void BattlePetLevelUp::updInfo() {
     _attrAfter = _attrBefore;
     if (_canUpLv <= 0) return;
     _attrAfter = _battlePet->getBaseAttr(_battlePet->getLevel() + _canUpLv);
-    set("lblAddlv", "+" + std::to_string(_canUpLv));
+    setText("lblAddlv", "+" + std::to_string(_canUpLv));
     blink(part("lblAddlv"), kBlinkGain);
     for (size_t i = 0; i < _attrAfter.size(); ++i) {
-        set(kGainLabels[i], "+" + std::to_string(_attrAfter[i] - _attrBefore[i]));
+        setText(kGainLabels[i], "+" + std::to_string(_attrAfter[i] - _attrBefore[i]));
         blink(part(kGainLabels[i]), kBlinkGain);
     }
 }
 
 void BattlePetLevelUp::clearSlot(int slot) {
     if (slot < 1 || slot > kSlots) return;
-    if (auto holder = slotNode(_root, "node", slot)) holder->removeAllChildren();
-    if (auto cancel = slotNode(_root, "btn", slot)) cancel->setVisible(false);
-    if (auto area = slotNode(_root, "effectPanel", slot))
+    if (auto holder = part("node" + std::to_string(slot))) holder->removeAllChildren();
+    if (auto cancel = part("btn" + std::to_string(slot))) cancel->setVisible(false);
+    if (auto area = part("effectPanel" + std::to_string(slot)))
         if (auto glow = area->getChildByName("glow")) glow->setVisible(true);
     _selChips[static_cast<size_t>(slot - 1)] = 0;
 }
@@ -304,7 +284,7 @@ void BattlePetLevelUp::addChips(bool autoPick) {
     _curAddExp = 0;
     for (int i = 1; i <= kSlots; ++i) {
         const int64_t id = _selChips[static_cast<size_t>(i - 1)];
-        auto holder = slotNode(_root, "node", i);
+        auto holder = part("node" + std::to_string(i));
         if (holder) holder->removeAllChildren();
         if (id == 0) continue;
         auto item = g_itemManager ? g_itemManager->getItem(id) : nullptr;
@@ -325,8 +305,8 @@ void BattlePetLevelUp::addChips(bool autoPick) {
             chip->runAction(platform::ScaleTo::create(0.2f, 1.0f));
             holder->addChild(chip);
         }
-        if (auto cancel = slotNode(_root, "btn", i)) cancel->setVisible(true);
-        if (auto area = slotNode(_root, "effectPanel", i))
+        if (auto cancel = part("btn" + std::to_string(i))) cancel->setVisible(true);
+        if (auto area = part("effectPanel" + std::to_string(i)))
             if (auto glow = area->getChildByName("glow")) glow->setVisible(false);
         _curAddExp += BattlePetManager::getItemExp(id);
     }
@@ -415,12 +395,12 @@ void BattlePetLevelUp::onOneKeyConfirm(int64_t levels, int64_t exp) {
 void BattlePetLevelUp::setControls(bool on) {
     _controlsOn = on;
     for (const char* name : {"btnAuto", "btnUpgrade"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) {
+        if (auto button = part<platform::ui::Widget>(name)) {
             button->setEnabled(on);
             button->setBright(on);
         }
     for (int i = 1; i <= kSlots; ++i)
-        if (auto area = std::dynamic_pointer_cast<platform::ui::Widget>(slotNode(_root, "effectPanel", i)))
+        if (auto area = part<platform::ui::Widget>("effectPanel" + std::to_string(i)))
             area->setTouchEnabled(on);
 }
 
@@ -445,7 +425,7 @@ void BattlePetLevelUp::onUpGradeRsp(bool feeding) {
             if (_selChips[static_cast<size_t>(i - 1)] != 0) last = i;
         for (int i = 1; i <= kSlots; ++i) {
             if (_selChips[static_cast<size_t>(i - 1)] == 0) continue;
-            auto area = slotNode(_root, "effectPanel", i);
+            auto area = part("effectPanel" + std::to_string(i));
             auto holder = part("sprite");
             if (area && holder) {
                 const bool isLast = i == last;
@@ -464,14 +444,14 @@ void BattlePetLevelUp::onUpGradeRsp(bool feeding) {
                 }
                 if (isLast && g_audioManager) g_audioManager->playEffectByConfig("LV_UP_SOUND");
             }
-            if (auto holderNode = slotNode(_root, "node", i))
+            if (auto holderNode = part("node" + std::to_string(i)))
                 if (auto fed = getAnim("scene", kFed, {}, true)) {
                     fed->setPosition(holderNode->getContentSize().width / 2, holderNode->getContentSize().height / 2);
                     holderNode->addChild(fed, 2);
                 }
         }
         for (int i = 1; i <= kSlots; ++i) {
-            if (auto holderNode = slotNode(_root, "node", i))
+            if (auto holderNode = part("node" + std::to_string(i)))
                 if (auto chip = holderNode->getChildByTag(kChipTag)) chip->removeFromParent();
             clearSlot(i);
         }
@@ -486,8 +466,8 @@ void BattlePetLevelUp::onAttrChange() {
         auto line = RefAndUpgActMg::createLabel(texts::get(kTextExpGained, _curAddExp), kGreen3, 26);
         platform::Vec2 at = part("sprite") ? part("sprite")->getPosition() : platform::Vec2(320, 600);
         std::vector<std::shared_ptr<platform::Node>> column = {line};
-        RefAndUpgActMg::addNodeList(_root, at, &column);
-        RefAndUpgActMg::flyTxt(_root, line, part("lblGetExp"));
+        RefAndUpgActMg::addNodeList(root(), at, &column);
+        RefAndUpgActMg::flyTxt(root(), line, part("lblGetExp"));
         delayCall(static_cast<float>(kRefreshDelay), [this] { callback(); });
         return;
     }
@@ -507,7 +487,7 @@ void BattlePetLevelUp::onAttrChange() {
     flights.emplace_back(levelLine, -1);
     auto holder = part("sprite");
     platform::Vec2 at = holder ? holder->getPosition() + platform::Vec2(0, -100) : platform::Vec2(320, 500);
-    RefAndUpgActMg::addNodeList(_root, at, &column);
+    RefAndUpgActMg::addNodeList(root(), at, &column);
     const int64_t levelFrom = _levelBefore;
     const auto before = _attrBefore;
     const auto after = _battlePet->getBaseAttr();
@@ -517,7 +497,7 @@ void BattlePetLevelUp::onAttrChange() {
         const double from = a < 0 ? static_cast<double>(levelFrom) : static_cast<double>(before[static_cast<size_t>(a)]);
         const double to = a < 0 ? static_cast<double>(_battlePet->getLevel()) : static_cast<double>(after[static_cast<size_t>(a)]);
         const bool refreshes = a == 0;  // the attack's count-up ends the display
-        RefAndUpgActMg::flyTxt(_root, line, label, whileAlive([this, label, from, to, refreshes] {
+        RefAndUpgActMg::flyTxt(root(), line, label, whileAlive([this, label, from, to, refreshes] {
             RefAndUpgActMg::scrollTxt(label, from, to, false, "%s", whileAlive([this, refreshes] {
                 if (refreshes) callback();
             }));
@@ -534,7 +514,7 @@ void BattlePetLevelUp::callback() {
     _canUpLv = 0;
     _curAddExp = 0;
     updInfo();
-    auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("Image_21"));
+    auto bar = part<platform::ui::LoadingBar>("Image_21");
     if (!bar || !_battlePet || !g_battlePetManager) {
         setControls(true);
         return;

@@ -17,13 +17,14 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattlePet;
 
-class BattlePetLevelUp : public platform::ScopedNode<platform::Node> {
+class BattlePetLevelUp : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/genius/BattlePetUpgradeLayer.json";
+    // Loaded by init, the tab keeping the screen's size.
+    static constexpr const char* kLayoutFile = "ccs/genius/BattlePetUpgradeLayer.json";
     static constexpr int kTab = 1;
     static constexpr int kSlots = 5;
     static constexpr int64_t kExpItem = 45115;
@@ -36,8 +37,8 @@ public:
                          kTextSlotAtTop = 101084, kTextRoleCapSlot = 101085, kTextExpGained = 101086,
                          kTextNoChip = 101154, kTextNoOneKey = 101150, kTextLevels = 101155;
 
-    static std::shared_ptr<BattlePetLevelUp> create(std::shared_ptr<BattlePet> battlePet, const platform::Json& chosen);
-    explicit BattlePetLevelUp(std::shared_ptr<BattlePet> battlePet);
+    // `chosen`: the chips picked before, kept in their slots.
+    BattlePetLevelUp(std::shared_ptr<BattlePet> battlePet, const platform::Json& chosen);
     ~BattlePetLevelUp() override;
     const char* kind() const override { return "BattlePetLevelUp"; }
 
@@ -63,14 +64,13 @@ public:
     int64_t canUpLv() const { return _canUpLv; }
     // Whether "btnAuto", "btnUpgrade" and the slot areas take touches.
     bool controlsEnabled() const { return _controlsOn; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
     void onEnter() override;
     void onExit() override;
 
 private:
-    void build(const platform::Json& chosen);
+    void init() override;
     void initLbl();
     void clearSlots();
     void clearSlot(int slot);
@@ -83,12 +83,12 @@ private:
     bool atRoleLevel() const;
 
     std::shared_ptr<BattlePet> _battlePet;
+    std::unique_ptr<platform::Json> _chosen;
     std::array<int64_t, kSlots> _selChips{};
     int64_t _curAddExp = 0;
     int64_t _canUpLv = 0;
     int64_t _levelBefore = 0;
     std::array<int64_t, 4> _attrBefore{}, _attrAfter{};
     bool _controlsOn = true;
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _picture;
 };

@@ -37,7 +37,6 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
@@ -49,7 +48,7 @@ namespace {
 const bool registered = [] {
     BattlePetFuncs::registerTab(BattlePetRefineUp::kTab,
                                 [](const std::shared_ptr<BattlePet>& pet, const Json&) -> std::shared_ptr<platform::Node> {
-                                    return BattlePetRefineUp::create(pet);
+                                    return platform::ui::create<BattlePetRefineUp>(pet);
                                 });
     return true;
 }();
@@ -99,24 +98,14 @@ std::string BattlePetRefineUp::effectLine(int64_t type, double value) {
     return name + " +" + shown;
 }
 
-std::shared_ptr<BattlePetRefineUp> BattlePetRefineUp::create(std::shared_ptr<BattlePet> battlePet) {
-    auto tab = std::make_shared<BattlePetRefineUp>(std::move(battlePet));
-    tab->build();
-    return tab;
-}
-
 BattlePetRefineUp::BattlePetRefineUp(std::shared_ptr<BattlePet> battlePet) : _battlePet(std::move(battlePet)) {
     setName("BattlePetRefineUp");
 }
 
 BattlePetRefineUp::~BattlePetRefineUp() = default;
 
-std::shared_ptr<platform::Node> BattlePetRefineUp::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::string BattlePetRefineUp::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string("(none)");
 }
 
@@ -128,36 +117,35 @@ int64_t BattlePetRefineUp::gateLevel() const {
 
 bool BattlePetRefineUp::levelGate() const { return !_battlePet || _battlePet->getLevel() < gateLevel(); }
 
-void BattlePetRefineUp::build() {
+void BattlePetRefineUp::init() {
     setContentSize(platform::Size(640, 960));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root || !_battlePet) {
-        platform::Log::error("battlePet: the refine tab has no layout {} or no battle pet", kLayout);
+    // Without a battle pet the tab stays empty.
+    if (!_battlePet || !loadLayout(kLayoutFile, false)) {
+        platform::Log::error("battlePet: the refine tab has no layout {} or no battle pet", kLayoutFile);
         return;
     }
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    _root->setPositionY(_root->getPositionY() - sub);
-    addChild(_root);
+    root()->setPositionY(root()->getPositionY() - sub);
     if (auto panel = part("Panel_1")) panel->setPositionY(panel->getPositionY() + sub);
     if (auto panel = part("Panel_2")) panel->setPositionY(panel->getPositionY() + sub / 2);
     const std::pair<const char*, int> fixed[] = {{"lbl41", kTextPositions}, {"lbl30", kTextRefineCaption}, {"lbl33", kTextAtTop}};
     for (const auto& [name, id] : fixed)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
+        setText(name, texts::get(id));
     const Json row = _battlePet->getBase() ? *_battlePet->getBase() : Json::object();
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl1"))) {
+    if (auto name = part<platform::ui::Text>("lbl1")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality(*_battlePet))));
     }
     for (int i = 1; i <= 5; ++i)
-        if (auto star = std::dynamic_pointer_cast<platform::ui::Widget>(part("star" + std::to_string(i)))) {
+        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= _battlePet->getStar());
             star->setBright(i <= _battlePet->getStar());
         }
-    _picture = BattlePetPicture::show(std::dynamic_pointer_cast<platform::ui::Widget>(part("nodePet")),
+    _picture = BattlePetPicture::show(part<platform::ui::Widget>("nodePet"),
                                       JsonField::textOr(row, "code1", ""), kPetScale,
                                       whileAliveForLife([this] { BattlePetPicture::closeHost(*this); }));
     for (int stone = 1; stone <= 3; ++stone) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnRefine" + std::to_string(stone)));
+        auto button = part<platform::ui::Button>("btnRefine" + std::to_string(stone));
         if (!button) continue;
         button->setScale(kButtonScale);
         const platform::Size size = button->getContentSize();
@@ -177,13 +165,13 @@ void BattlePetRefineUp::build() {
             }
         }));
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnOneKey"))) {
+    if (auto button = part<platform::ui::Button>("btnOneKey")) {
         button->setTitleText(texts::get(101140));
         button->setPressedActionEnabled(true);
         button->setZoomScale(0.1f);
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onOneKeyClicked(); }));
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnPreview"))) {
+    if (auto button = part<platform::ui::Button>("btnPreview")) {
         button->setTitleText(texts::get(BattlePetEvolvePreview::kTextTitle));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) {
             if (g_tipManager && _battlePet) g_tipManager->addChild(std::make_shared<BattlePetEvolvePreview>(_battlePet));
@@ -206,7 +194,7 @@ void BattlePetRefineUp::updateAttr(const char* title, const char* first, const c
     (void)first;
     const platform::Color4B colour = next ? kNextGreen : kBeige;
     auto set = [this, colour](const std::string& name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) {
+        if (auto label = part<platform::ui::Text>(name)) {
             label->setString(text);
             label->setTextColor(colour);
         }
@@ -228,43 +216,39 @@ void BattlePetRefineUp::drawExp() {
     const int64_t need = levelNeed(*_battlePet, next);
     // The record's exp and what a held press has spent on screen.
     const int64_t shown = refineExp(*_battlePet) + pendingExp();
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl32")))
-        label->setString(texts::get(kTextExp, std::min(shown, need), need));
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("imgProgress")))
+    setText("lbl32", texts::get(kTextExp, std::min(shown, need), need));
+    if (auto bar = part<platform::ui::LoadingBar>("imgProgress"))
         bar->setPercent(need > 0 ? std::min(100.0f, 100.0f * static_cast<float>(shown) / static_cast<float>(need)) : 100.0f);
 }
 
 void BattlePetRefineUp::updateView() {
-    if (!_root || !_battlePet || !g_battlePetManager) return;
-    auto set = [this](const std::string& name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
-    set("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
+    if (!hasLayout() || !_battlePet || !g_battlePetManager) return;
+    setText("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
     const int64_t level = _battlePet->getRefineLevel();
     const bool top = level >= g_battlePetManager->max_refine_level;
-    if (auto note = part("lbl33")) note->setVisible(top);
-    if (auto right = part("Panel_right")) right->setVisible(!top);
-    if (auto bg = part("imgBg")) bg->setVisible(top);
+    show("lbl33", top);
+    show("Panel_right", !top);
+    show("imgBg", top);
     if (auto panel = part("Panel_3"))
         for (const auto& child : panel->getChildren()) child->setVisible(!top);
     for (const char* name : {"lbl30", "lbl31", "lbl32", "imgExpBg", "imgProgress"})
-        if (auto node = part(name)) node->setVisible(!top);
+        show(name, !top);
     if (top) {
-        set("lbl3", "");
+        setText("lbl3", "");
         updateAttr("l_lblTitle", "lbl4", "lbl10", level, true);
         return;
     }
     const int64_t need = gateLevel();
-    set("lbl3", _battlePet->getLevel() < need ? texts::get(kTextNeedLevel, _battlePet->getLevel(), need) : "");
+    setText("lbl3", _battlePet->getLevel() < need ? texts::get(kTextNeedLevel, _battlePet->getLevel(), need) : "");
     updateAttr("l_lblTitle", "lbl4", "lbl10", level, false);
     updateAttr("r_lblTitle", "lbl17", "lbl23", level + 1, true);
-    set("lbl31", texts::get(kTextLevel, level));
+    setText("lbl31", texts::get(kTextLevel, level));
     drawExp();
     for (int stone = 1; stone <= 3; ++stone) {
         const int64_t id = stoneID(stone);
         const int64_t spent = _press && _press->count() > 0 && _pressStone == stone ? _press->count() : 0;
-        set("lbl" + std::to_string(36 + stone), std::to_string(std::max<int64_t>(0, held(id) - spent)));
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl" + std::to_string(33 + stone)))) {
+        setText("lbl" + std::to_string(36 + stone), std::to_string(std::max<int64_t>(0, held(id) - spent)));
+        if (auto label = part<platform::ui::Text>("lbl" + std::to_string(33 + stone))) {
             label->setString(texts::get(kTextStoneExp, BattlePetManager::getItemExp(id)));
             const Json* row = g_clientDB ? g_clientDB->table("item").findById(id) : nullptr;
             label->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
@@ -404,7 +388,7 @@ void BattlePetRefineUp::showAddExpEffect(int stone) {
 }
 
 void BattlePetRefineUp::showLevelUpEffect() {
-    if (!_battlePet || !_root) return;
+    if (!_battlePet || !hasLayout()) return;
     std::vector<std::shared_ptr<platform::Node>> column;
     std::vector<std::pair<std::shared_ptr<platform::Node>, std::string>> flights;
     const int64_t level = _battlePet->getRefineLevel();
@@ -426,12 +410,12 @@ void BattlePetRefineUp::showLevelUpEffect() {
     flights.emplace_back(headline, "lbl9");
     auto holder = part("nodePet");
     platform::Vec2 at = holder ? holder->getPosition() + platform::Vec2(0, 100) : platform::Vec2(320, 700);
-    RefAndUpgActMg::addNodeList(_root, at, &column);
-    for (const auto& [line, target] : flights) RefAndUpgActMg::flyTxt(_root, line, part(target));
+    RefAndUpgActMg::addNodeList(root(), at, &column);
+    for (const auto& [line, target] : flights) RefAndUpgActMg::flyTxt(root(), line, part(target));
 }
 
 void BattlePetRefineUp::showLongPressTips() {
-    if (_hintShowing || !_root) return;
+    if (_hintShowing || !hasLayout()) return;
     auto bar = part("imgExpBg");
     auto bubble = platform::Sprite::create(kHintBubble);
     if (!bubble) return;
@@ -441,7 +425,7 @@ void BattlePetRefineUp::showLongPressTips() {
     bubble->addChild(label);
     bubble->setPosition(bar ? bar->getPosition() + platform::Vec2(0, 50) : platform::Vec2(320, 320));
     bubble->setOpacity(0);
-    _root->addChild(bubble, 30);
+    root()->addChild(bubble, 30);
     _hintShowing = true;
     bubble->runAction(platform::Sequence::create({platform::FadeIn::create(0.8f), platform::DelayTime::create(0.5f),
                                                   platform::FadeOut::create(0.8f),

@@ -14,14 +14,15 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattlePet;
 class BattlePetRefinePress;
 
-class BattlePetRefineUp : public platform::ScopedNode<platform::Node> {
+class BattlePetRefineUp : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/battlePet/BattlePetRefineUp.json";
+    // Loaded by init, the tab keeping the screen's size.
+    static constexpr const char* kLayoutFile = "ccs/battlePet/BattlePetRefineUp.json";
     static constexpr const char* kHintBubble = "ui/public/public_039.png";
     static constexpr int kTab = 3;
     static constexpr float kPetScale = 0.55f, kButtonScale = 0.7f;
@@ -32,7 +33,6 @@ public:
                          kTextBonusUp = 101092, kTextHeadline = 101174, kTextOneKeyTop = 101091,
                          kTextOneKeyNone = 101170;
 
-    static std::shared_ptr<BattlePetRefineUp> create(std::shared_ptr<BattlePet> battlePet);
     explicit BattlePetRefineUp(std::shared_ptr<BattlePet> battlePet);
     ~BattlePetRefineUp() override;
     const char* kind() const override { return "BattlePetRefineUp"; }
@@ -49,13 +49,12 @@ public:
     const std::shared_ptr<BattlePet>& battlePet() const { return _battlePet; }
     // The exp a held press has spent on screen and not yet sent.
     int64_t pendingExp() const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
     // One line of a team position: name, " +", the value (a percentage whole, with "%").
     static std::string effectLine(int64_t type, double value);
 
 private:
-    void build();
+    void init() override;
     void updateAttr(const char* title, const char* first, const char* bonus, int64_t refineLevel, bool next);
     void drawExp();
     void tick(int stone, int press);
@@ -68,7 +67,6 @@ private:
     int64_t gateLevel() const;
 
     std::shared_ptr<BattlePet> _battlePet;
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _picture;
     std::unique_ptr<BattlePetRefinePress> _press;
     int _pressId = 0;

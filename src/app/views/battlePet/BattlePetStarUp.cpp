@@ -32,7 +32,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -44,7 +43,7 @@ namespace {
 const bool registered = [] {
     BattlePetFuncs::registerTab(BattlePetStarUp::kTab,
                                 [](const std::shared_ptr<BattlePet>& pet, const Json&) -> std::shared_ptr<platform::Node> {
-                                    return BattlePetStarUp::create(pet);
+                                    return platform::ui::create<BattlePetStarUp>(pet);
                                 });
     return true;
 }();
@@ -84,24 +83,14 @@ std::string extraSkillName(const BattlePet& pet, int64_t star) {
 
 }  // namespace
 
-std::shared_ptr<BattlePetStarUp> BattlePetStarUp::create(std::shared_ptr<BattlePet> battlePet) {
-    auto tab = std::make_shared<BattlePetStarUp>(std::move(battlePet));
-    tab->build();
-    return tab;
-}
-
 BattlePetStarUp::BattlePetStarUp(std::shared_ptr<BattlePet> battlePet) : _battlePet(std::move(battlePet)) {
     setName("BattlePetStarUp");
 }
 
 BattlePetStarUp::~BattlePetStarUp() = default;
 
-std::shared_ptr<platform::Node> BattlePetStarUp::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::string BattlePetStarUp::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string("(none)");
 }
 
@@ -109,21 +98,20 @@ bool BattlePetStarUp::isMaxLevel() const {
     return !_battlePet || !g_battlePetManager || _battlePet->getStar() >= g_battlePetManager->max_star_level;
 }
 
-void BattlePetStarUp::build() {
+void BattlePetStarUp::init() {
     setContentSize(platform::Size(640, 960));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root || !_battlePet) {
-        platform::Log::error("battlePet: the star tab has no layout {} or no battle pet", kLayout);
+    // Without a battle pet the tab stays empty.
+    if (!_battlePet || !loadLayout(kLayoutFile, false)) {
+        platform::Log::error("battlePet: the star tab has no layout {} or no battle pet", kLayoutFile);
         return;
     }
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    _root->setPositionY(_root->getPositionY() - sub);
-    addChild(_root);
+    root()->setPositionY(root()->getPositionY() - sub);
     const std::pair<const char*, int> captions[] = {{"lbl15", kTextAttack}, {"lbl16", kTextDefence}, {"lbl17", kTextHp},
                                                     {"lbl18", kTextDefence2}, {"lbl19", kTextBonus}};
     for (const auto& [name, id] : captions)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnStar"))) {
+        setText(name, texts::get(id));
+    if (auto button = part<platform::ui::Button>("btnStar")) {
         button->setTitleText(texts::get(kTextStar));
         button->setPressedActionEnabled(true);
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onStarClicked(); }));
@@ -205,16 +193,13 @@ void BattlePetStarUp::setPicture(const char* node, float opacity) {
 }
 
 void BattlePetStarUp::updateView() {
-    if (!_root || !_battlePet) return;
-    auto set = [this](const std::string& name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
+    if (!hasLayout() || !_battlePet) return;
     auto colour = [this](const std::string& name, platform::Color4B c) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setTextColor(c);
+        if (auto label = part<platform::ui::Text>(name)) label->setTextColor(c);
     };
     auto light = [this](const std::string& prefix, int64_t count) {
         for (int i = 1; i <= 5; ++i)
-            if (auto star = std::dynamic_pointer_cast<platform::ui::Widget>(part(prefix + std::to_string(i)))) {
+            if (auto star = part<platform::ui::Widget>(prefix + std::to_string(i))) {
                 star->setEnabled(i <= count);
                 star->setBright(i <= count);
             }
@@ -223,10 +208,10 @@ void BattlePetStarUp::updateView() {
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
     const std::string q = std::to_string(quality);
     const int64_t star = _battlePet->getStar();
-    set("lbl1", JsonField::textOr(row, "name", ""));
+    setText("lbl1", JsonField::textOr(row, "name", ""));
     colour("lbl1", platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     light("star", star);
-    set("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
+    setText("lbl2", lazy::intToString(static_cast<double>(_battlePet->getPower())));
     const auto now = _battlePet->getBaseAttr();
     const Json* current = starRow(star);
     const int64_t bonusNow = column(current, "skillEffectAdd" + q) / 100;
@@ -237,55 +222,55 @@ void BattlePetStarUp::updateView() {
         for (const char* hidden : {"node1", "node2", "Image_63", "Image_63_0", "Image_63_0_1", "lbl3", "Image_3", "Image_28",
                                    "btnStar", "Image_90_0", "Image_89_0", "rightAttrFrm", "GradeItemNode_1", "GradeItemNode_2",
                                    "lbl5", "lbl6", "lbl7", "lbl8"})
-            if (auto node = part(hidden)) node->setVisible(false);
-        if (auto node3 = part("node3")) node3->setVisible(true);
+            show(hidden, false);
+        show("node3", true);
         setPicture("node3", 255);
         if (auto left = part("leftAttrFrm")) {
             left->stopAllActions();
             left->setPositionX(320);
         }
         for (int i = 1; i <= 5; ++i)
-            if (auto s = part("l_star" + std::to_string(i))) s->setVisible(false);
-        if (auto arrow = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Image_40"))) {
+            show("l_star" + std::to_string(i), false);
+        if (auto arrow = part<platform::ui::ImageView>("Image_40")) {
             arrow->loadTexture(kCapArrow);
             arrow->setPositionY(arrow->getPositionY() - 130);
         }
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl4"))) {
+        if (auto label = part<platform::ui::Text>("lbl4")) {
             label->setString(texts::get(kTextAtCap));
             label->setTextColor(kShort);
             label->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
             label->setPositionX(320);
         }
-        set("lbl9", texts::get(kTextNowAttack) + std::to_string(now[0]));
-        set("lbl10", texts::get(kTextCapDefence) + " " + std::to_string(now[2]));
-        set("lbl11", texts::get(kTextNowHp) + std::to_string(now[1]));
-        set("lbl12", texts::get(kTextCapDefence2) + " " + std::to_string(now[3]));
-        set("lbl13", texts::get(kTextNowBonus) + std::to_string(bonusNow) + "%");
-        set("lbl14", extraSkillName(*_battlePet, star));
+        setText("lbl9", texts::get(kTextNowAttack) + std::to_string(now[0]));
+        setText("lbl10", texts::get(kTextCapDefence) + " " + std::to_string(now[2]));
+        setText("lbl11", texts::get(kTextNowHp) + std::to_string(now[1]));
+        setText("lbl12", texts::get(kTextCapDefence2) + " " + std::to_string(now[3]));
+        setText("lbl13", texts::get(kTextNowBonus) + std::to_string(bonusNow) + "%");
+        setText("lbl14", extraSkillName(*_battlePet, star));
         return;
     }
     const int64_t next = star + 1;
     const Json* cost = starRow(next);
-    if (auto node3 = part("node3")) node3->setVisible(false);
+    show("node3", false);
     setPicture("node1", 255);
     setPicture("node2", 150);
     light("l_star", star);
-    set("lbl9", texts::get(kTextNowAttack) + std::to_string(now[0]));
-    set("lbl11", texts::get(kTextNowHp) + std::to_string(now[1]));
-    set("lbl10", texts::get(kTextNowDefence) + std::to_string(now[2]));
-    set("lbl12", texts::get(kTextNowDefence2) + std::to_string(now[3]));
-    set("lbl13", texts::get(kTextNowBonus) + std::to_string(bonusNow) + "%");
-    set("lbl14", extraSkillName(*_battlePet, star));
+    setText("lbl9", texts::get(kTextNowAttack) + std::to_string(now[0]));
+    setText("lbl11", texts::get(kTextNowHp) + std::to_string(now[1]));
+    setText("lbl10", texts::get(kTextNowDefence) + std::to_string(now[2]));
+    setText("lbl12", texts::get(kTextNowDefence2) + std::to_string(now[3]));
+    setText("lbl13", texts::get(kTextNowBonus) + std::to_string(bonusNow) + "%");
+    setText("lbl14", extraSkillName(*_battlePet, star));
     light("r_star", next);
     const auto after = _battlePet->getBaseAttr(std::nullopt, next, std::nullopt);
-    set("lbl20", std::to_string(after[0]));
-    set("lbl22", std::to_string(after[1]));
-    set("lbl21", std::to_string(after[2]));
-    set("lbl23", std::to_string(after[3]));
-    set("lbl24", std::to_string(column(cost, "skillEffectAdd" + q) / 100) + "%");
-    set("lbl25", extraSkillName(*_battlePet, next));
+    setText("lbl20", std::to_string(after[0]));
+    setText("lbl22", std::to_string(after[1]));
+    setText("lbl21", std::to_string(after[2]));
+    setText("lbl23", std::to_string(after[3]));
+    setText("lbl24", std::to_string(column(cost, "skillEffectAdd" + q) / 100) + "%");
+    setText("lbl25", extraSkillName(*_battlePet, next));
     const int64_t needLevel = column(cost, "needLevel");
-    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl3"))) {
+    if (auto level = part<platform::ui::Text>("lbl3")) {
         level->setVisible(needLevel > 0);
         level->setString(std::to_string(_battlePet->getLevel()) + "/" + std::to_string(needLevel));
         level->setTextColor(_battlePet->getLevel() >= needLevel ? kEnough : kShort);
@@ -295,21 +280,21 @@ void BattlePetStarUp::updateView() {
         icon->setItemId(ITEM_STAR_ENERGY, c_Icon::ShowNoName);
         if (auto item = g_itemManager ? g_itemManager->getItem(ITEM_STAR_ENERGY) : nullptr) {
             const Json energyRow = item->getBase() ? *item->getBase() : Json::object();
-            set("lbl5", JsonField::textOr(energyRow, "name", ""));
+            setText("lbl5", JsonField::textOr(energyRow, "name", ""));
             colour("lbl5", platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(energyRow, "quality", 6))));
         }
     }
-    set("lbl6", std::to_string(haveEnergy) + "/" + std::to_string(needEnergy));
+    setText("lbl6", std::to_string(haveEnergy) + "/" + std::to_string(needEnergy));
     colour("lbl6", haveEnergy >= needEnergy ? kEnough : kShort);
     const int64_t fragmentID = BattlePetManager::getBattlePetFragmentID(BattlePetManager::kindOf(*_battlePet));
     const int64_t needFragments = column(cost, "needFragment" + q), haveFragments = fragmentsHeld(*_battlePet);
     if (auto* icon = part("icon2") ? c_Base::viewOf<c_Icon>(part("icon2")->getChildByName("icon").get()) : nullptr)
         icon->setItemId(fragmentID, c_Icon::ShowNoName);
-    set("lbl7", JsonField::textOr(row, "name", "") + texts::get(kTextFragment));
+    setText("lbl7", JsonField::textOr(row, "name", "") + texts::get(kTextFragment));
     colour("lbl7", platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
-    set("lbl8", std::to_string(haveFragments) + "/" + std::to_string(needFragments));
+    setText("lbl8", std::to_string(haveFragments) + "/" + std::to_string(needFragments));
     colour("lbl8", haveFragments >= needFragments ? kEnough : kShort);
-    set("lbl4", "x" + lazy::intToString(static_cast<double>(column(cost, "needCoin" + q))));
+    setText("lbl4", "x" + lazy::intToString(static_cast<double>(column(cost, "needCoin" + q))));
 }
 
 void BattlePetStarUp::onStarClicked() {

@@ -11,13 +11,14 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattlePet;
 
-class BattlePetStarUp : public platform::ScopedNode<platform::Node> {
+class BattlePetStarUp : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/battlePet/BattlePetStarUp.json";
+    // Loaded by init, the tab keeping the screen's size.
+    static constexpr const char* kLayoutFile = "ccs/battlePet/BattlePetStarUp.json";
     static constexpr const char* kCapArrow = "ui/battlePet/Pet_icon_004.png";
     static constexpr int kTab = 2;
     static constexpr float kPetScale = 0.5f;
@@ -27,7 +28,6 @@ public:
                          kTextNowDefence2 = 101185, kTextCapDefence = 101087, kTextCapDefence2 = 101088,
                          kTextLevel = 101094, kTextEnergy = 101095, kTextFragments = 101096, kTextFragment = 105012;
 
-    static std::shared_ptr<BattlePetStarUp> create(std::shared_ptr<BattlePet> battlePet);
     explicit BattlePetStarUp(std::shared_ptr<BattlePet> battlePet);
     ~BattlePetStarUp() override;
     const char* kind() const override { return "BattlePetStarUp"; }
@@ -38,13 +38,11 @@ public:
     bool isMaxLevel() const;
 
     const std::shared_ptr<BattlePet>& battlePet() const { return _battlePet; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
 private:
-    void build();
+    void init() override;
     void setPicture(const char* node, float opacity);
 
     std::shared_ptr<BattlePet> _battlePet;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -42,7 +42,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(BattlePetView::FOLDER, BattlePetView::VIEW,
-                            {[] { return BattlePetView::create(); },
+                            {[] { return platform::ui::create<BattlePetView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* list = dynamic_cast<BattlePetView*>(&view)) list->receive(data);
                              }});
@@ -69,12 +69,6 @@ int64_t qualityOf(const BattlePetFragment& fragment) {
 
 }  // namespace
 
-std::shared_ptr<BattlePetView> BattlePetView::create() {
-    auto view = std::make_shared<BattlePetView>(tabLabels());
-    view->init();
-    return view;
-}
-
 namespace {
 // Three captions longer than the equipment list's two: wider tabs, further apart.
 BaseListView::Options listOptions() {
@@ -86,7 +80,7 @@ BaseListView::Options listOptions() {
 }
 }  // namespace
 
-BattlePetView::BattlePetView(const std::vector<std::string>& labels) : ScopedNode(labels, listOptions()) { setName(VIEW); }
+BattlePetView::BattlePetView() : Screen(tabLabels(), listOptions()) { setName(VIEW); }
 
 BattlePetView::~BattlePetView() = default;
 
@@ -201,11 +195,11 @@ void BattlePetView::showAlbum() {
         item->setContentSize(small ? platform::Size(400, 520) : platform::Size(570, 520));
         std::shared_ptr<platform::Node> card;
         if (small) {
-            auto made = AlbumCell1::create();
+            auto made = platform::ui::create<AlbumCell1>();
             made->setData(entry);
             card = made;
         } else {
-            auto made = AlbumCell2::create();
+            auto made = platform::ui::create<AlbumCell2>();
             made->setData(entry);
             card = made;
         }
@@ -243,7 +237,7 @@ void BattlePetView::fillRow(platform::ui::Widget& holder, int index) {
         holder.addChild(cell);
     } else if (_shownTab == 2) {
         if (index >= static_cast<int>(_fragments.size())) return;
-        auto cell = BattlePetFragmentCell::create(position);
+        auto cell = platform::ui::create<BattlePetFragmentCell>(position);
         cell->setData(_fragments[static_cast<size_t>(index)]);
         holder.addChild(cell);
     }
@@ -307,7 +301,7 @@ void BattlePetView::onSummoned(const Json& event) {
 }
 
 void BattlePetView::onEnter() {
-    BaseListView::onEnter();
+    Screen::onEnter();
     if (g_gameContext)
         keep(g_gameContext->addEvt("BattlePetsummon", whileAlive([this](Json& event) { onSummoned(event); })));
 }

@@ -18,7 +18,7 @@
 
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattlePet;
 class BattlePetFragment;
@@ -30,7 +30,7 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class BattlePetView : public platform::ScopedNode<BaseListView> {
+class BattlePetView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "battlePet";
     static constexpr const char* VIEW = "BattlePetView";
@@ -42,10 +42,12 @@ public:
     static constexpr float kAlbumWidth = 624, kAlbumHeight = 530;
     static constexpr float kEntrySeconds = 0.3f;
 
-    static std::shared_ptr<BattlePetView> create();
-    explicit BattlePetView(const std::vector<std::string>& labels);
+    BattlePetView();
     ~BattlePetView() override;
     const char* kind() const override { return "BattlePetView"; }
+    // A tab press (the tab row's) and a tap on a named widget (the screen base's).
+    using BaseListView::onClick;
+    using ScreenType::onClick;
 
     // The screen opens on tab 1 whatever it is given.
     void receive(const platform::Json&) {}
@@ -77,7 +79,7 @@ public:
     void onEnter() override;
 
 private:
-    void init();
+    void init() override;
     void fillRow(platform::ui::Widget& holder, int index);
     void showAlbum();
     void unfold(int position);

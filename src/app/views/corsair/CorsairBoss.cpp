@@ -19,7 +19,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -31,34 +30,17 @@ std::optional<Json> bossRow() {
     return g_clientDB ? g_clientDB->getBaseVoById("piratebossdatamonster", Json(1)) : std::nullopt;
 }
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 }  // namespace
-
-std::shared_ptr<CorsairBoss> CorsairBoss::create() {
-    auto boss = std::make_shared<CorsairBoss>();
-    boss->init();
-    return boss;
-}
 
 CorsairBoss::CorsairBoss() { setName("CorsairBoss"); }
 CorsairBoss::~CorsairBoss() = default;
 
-std::shared_ptr<platform::Node> CorsairBoss::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void CorsairBoss::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0));
-    addChild(_root);
     if (auto bar = part("imgNameBar")) _nameBarX = bar->getPosition().x;
     for (const char* line : {"lblReviveCD", "lblKiller", "imgDead"})
-        if (auto node = part(line)) node->setVisible(false);
+        show(line, false);
     setZoomScale(kPressedScale);
     addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTapped(); }));
     setTouchEnabled(false);
@@ -84,19 +66,19 @@ void CorsairBoss::draw(bool open, int64_t revive) {
         full = JsonField::wholeOr(info, "monsterTotalHP", 0);
     }
     life = std::max<int64_t>(life, 0);
-    setText(part("lblLevel"), "LV." + std::to_string(killed ? level - 1 : level));
+    setText("lblLevel", "LV." + std::to_string(killed ? level - 1 : level));
 
     const auto row = bossRow();
     const auto pet =
         row && g_clientDB ? g_clientDB->getBaseVoById("pet", JsonField::wholeOr(*row, "petId", 0)) : std::nullopt;
     if (pet) {
-        if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+        if (auto name = part<platform::ui::Text>("lblName")) {
             name->setString(texts::name(pet->value("name", Json())));
             const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*pet, "quality", 0));
             name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
         }
         const auto path = UIHelper::getIconResByCode(JsonField::textOr(*pet, "code1", ""), 3);
-        if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon"));
+        if (auto icon = part<platform::ui::ImageView>("imgIcon");
             icon && path && platform::FileUtils::getInstance().isFileExist(*path))
             icon->loadTexture(*path);
     }
@@ -107,7 +89,7 @@ void CorsairBoss::draw(bool open, int64_t revive) {
             bar->setContentSize({width, bar->getContentSize().height});
             bar->setVisible(width > 0);
         }
-        setText(part("lblHp"), std::to_string(life) + "/" + std::to_string(full));
+        setText("lblHp", std::to_string(life) + "/" + std::to_string(full));
         setDead(life == 0);
     } else {
         // The schedule's boss is never drawn dead.
@@ -115,15 +97,15 @@ void CorsairBoss::draw(bool open, int64_t revive) {
     }
 
     const bool lines = killed && open;
-    if (auto l = part("lblReviveCD")) l->setVisible(lines);
-    if (auto l = part("lblKiller")) l->setVisible(lines);
+    show("lblReviveCD", lines);
+    show("lblKiller", lines);
     if (lines) {
-        setText(part("lblReviveCD"), texts::get(kTextRevive, _reviveCD));
-        setText(part("lblKiller"), texts::get(kTextKiller, g_pirateBossManager->getKillerName()));
+        setText("lblReviveCD", texts::get(kTextRevive, _reviveCD));
+        setText("lblKiller", texts::get(kTextKiller, g_pirateBossManager->getKillerName()));
         _timer = platform::Director::getInstance().getScheduler().schedule(
             whileAlive([this](float) {
                 if (--_reviveCD > 0) {
-                    setText(part("lblReviveCD"), texts::get(kTextRevive, _reviveCD));
+                    setText("lblReviveCD", texts::get(kTextRevive, _reviveCD));
                     return;
                 }
                 // The manager still holds the last reply's countdown: the widget draws the
@@ -138,7 +120,7 @@ void CorsairBoss::draw(bool open, int64_t revive) {
         if (auto effect = getAnim("scene", "eft_ui_42")) {
             effect->setScale(kEffectScale);
             if (auto icon = part("imgIcon")) effect->setPosition(icon->getPosition());
-            _root->addChild(effect, 5);
+            root()->addChild(effect, 5);
             effect->setName("eft_ui_42");
             _effect = effect;
         }
@@ -154,12 +136,12 @@ float CorsairBoss::hpBarWidth() const {
 }
 
 void CorsairBoss::setHPBarVisible(bool shown) {
-    if (auto bar = part("imgHpBg")) bar->setVisible(shown);
+    show("imgHpBg", shown);
 }
 
 void CorsairBoss::setDead(bool dead) {
     _dead = dead;
-    if (auto mark = part("imgDead")) mark->setVisible(dead);
+    show("imgDead", dead);
     if (auto icon = part("imgIcon")) icon->setProgram(dead ? platform::Program::Grey : platform::Program::Normal);
 }
 

@@ -17,10 +17,10 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class CorsairBoss : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairBoss : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/c_Corsair/CorsairBoss.json";
     static constexpr int kTextRevive = 122080, kTextKiller = 122081, kTextDead = 122028;
@@ -33,7 +33,6 @@ public:
     static constexpr int kBattleType = 13;
     static constexpr int kStations = 15;
 
-    static std::shared_ptr<CorsairBoss> create();
     CorsairBoss();
     ~CorsairBoss() override;
     const char* kind() const override { return "CorsairBoss"; }
@@ -61,15 +60,13 @@ public:
     bool isKilledState() const { return _reviveCD > 0; }
     int64_t reviveCountdown() const { return _reviveCD; }
     float hpBarWidth() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     // Draws with a revive countdown of the caller's: the manager's, or 0 once it ran out.
     void draw(bool open, int64_t revive);
     void onTapped();
 
-    std::shared_ptr<platform::Node> _root;
     Delegate _delegate;
     std::shared_ptr<platform::Node> _effect;
     platform::Registration _timer;  // the revive countdown, while it runs

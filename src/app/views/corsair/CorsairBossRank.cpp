@@ -175,7 +175,7 @@ void CorsairBossRank::draw() {
     if (rewards) {
         const std::vector<Json> rows = rewardRows(_type);
         for (const Json& row : rows) {
-            auto cell = CorsairBossRankRewCell::create(row);
+            auto cell = platform::ui::create<CorsairBossRankRewCell>(row);
             if (_list) _list->pushBackCustomItem(cell);
             _rewardCells.push_back(cell);
         }
@@ -193,7 +193,7 @@ void CorsairBossRank::draw() {
         if (list && list->is_array()) {
             int64_t place = 0;
             for (const Json& entry : *list) {
-                auto cell = CorsairBossRankCell::create(entry, ++place, _type);
+                auto cell = platform::ui::create<CorsairBossRankCell>(entry, ++place, _type);
                 if (_list) _list->pushBackCustomItem(cell);
                 _rankCells.push_back(cell);
             }

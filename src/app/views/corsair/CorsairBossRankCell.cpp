@@ -11,61 +11,46 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<CorsairBossRankCell> CorsairBossRankCell::create(const Json& entry, int64_t place, int type) {
-    auto cell = std::make_shared<CorsairBossRankCell>();
-    cell->init(entry, place, type);
-    return cell;
-}
-
-CorsairBossRankCell::CorsairBossRankCell() : _entry(std::make_unique<Json>(Json::object())) {
+CorsairBossRankCell::CorsairBossRankCell(const Json& entry, int64_t place, int type)
+    : _entry(std::make_unique<Json>(entry.is_object() ? entry : Json::object())), _place(place), _type(type) {
     setName("CorsairBossRankCell");
 }
 CorsairBossRankCell::~CorsairBossRankCell() = default;
 
-std::shared_ptr<platform::Node> CorsairBossRankCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void CorsairBossRankCell::init(const Json& entry, int64_t place, int type) {
-    if (entry.is_object()) *_entry = entry;
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+void CorsairBossRankCell::init() {
+    const int64_t place = _place;
+    const int type = _type;
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
     const bool medal = place >= 1 && place <= 3;
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgMedal"))) {
+    if (auto image = part<platform::ui::ImageView>("imgMedal")) {
         image->setVisible(medal);
         if (medal) image->loadTexture(kMedals[place - 1]);
     }
-    if (auto label = part("lblPlace")) label->setVisible(!medal);
-    set("lblPlace", std::to_string(place));
+    show("lblPlace", !medal);
+    setText("lblPlace", std::to_string(place));
 
     const int64_t vip = JsonField::wholeOr(*_entry, "vip", 0);
-    if (auto mark = part("imgVip")) mark->setVisible(vip != 0);
-    set("lblName", JsonField::textOr(*_entry, "name", ""));
-    set("lblPower", texts::get(kTextPower) + "：" + lazy::intToString(JsonField::numberOr(*_entry, "power", 0)));
+    show("imgVip", vip != 0);
+    setText("lblName", JsonField::textOr(*_entry, "name", ""));
+    setText("lblPower", texts::get(kTextPower) + "：" + lazy::intToString(JsonField::numberOr(*_entry, "power", 0)));
     // The score of the board: `honor`, else `damage`.
     const Json* score = JsonField::find(*_entry, "honor");
     if (!score) score = JsonField::find(*_entry, "damage");
     const double value = score ? JsonField::number(*score).value_or(0) : 0;
-    set("lblScore", texts::get(type == 2 ? kTextDamage : kTextHonor) + "：" + lazy::intToString(value));
+    setText("lblScore", texts::get(type == 2 ? kTextDamage : kTextHonor) + "：" + lazy::intToString(value));
     const std::string guild = JsonField::textOr(*_entry, "alliance_name", "");
-    set("lblGuild", guild.empty() ? texts::get(kTextNoGuild) : "[" + guild + "]");
+    setText("lblGuild", guild.empty() ? texts::get(kTextNoGuild) : "[" + guild + "]");
 
     const Json* roleID = JsonField::find(*_entry, "roleID");
     _self = g_selfModel && roleID && JsonField::whole(*roleID) == g_selfModel->getRoleID();
-    if (auto bg = part("imgSelf")) bg->setVisible(_self);
+    show("imgSelf", _self);
 
     if (auto holder = part("faceHolder"))
         if (auto icon = c_Base::createNode_ccs("c_Icon")) {

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class CorsairBossRankCell : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairBossRankCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/layer/l_Corsair/CorsairBossRankCell.json";
     static constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png",
@@ -24,8 +24,7 @@ public:
     static constexpr float kHeadSize = 84;
 
     // `type` 1 honour, 2 damage; `place` from 1.
-    static std::shared_ptr<CorsairBossRankCell> create(const platform::Json& entry, int64_t place, int type);
-    CorsairBossRankCell();
+    CorsairBossRankCell(const platform::Json& entry, int64_t place, int type);
     ~CorsairBossRankCell() override;
     const char* kind() const override { return "CorsairBossRankCell"; }
 
@@ -34,12 +33,12 @@ public:
     static platform::Json playerOf(const platform::Json& entry);
 
     bool isSelf() const { return _self; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& entry, int64_t place, int type);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _entry;
+    int64_t _place;
+    int _type;
     bool _self = false;
 };

@@ -7,32 +7,23 @@
 #include "app/common/c_Icon.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<CorsairBossRankRewCell> CorsairBossRankRewCell::create(const Json& row) {
-    auto cell = std::make_shared<CorsairBossRankRewCell>();
-    cell->init(row);
-    return cell;
-}
-
-std::shared_ptr<platform::Node> CorsairBossRankRewCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void CorsairBossRankRewCell::init(const Json& row) {
+CorsairBossRankRewCell::CorsairBossRankRewCell(const Json& row) : _row(std::make_unique<Json>(row)) {
     setName("CorsairBossRankRewCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+}
+
+CorsairBossRankRewCell::~CorsairBossRankRewCell() = default;
+
+void CorsairBossRankRewCell::init() {
+    const Json& row = *_row;
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblRank")))
-        label->setString(texts::get(kTextPlace, JsonField::wholeOr(row, "rank", 0)));
+    setText("lblRank", texts::get(kTextPlace, JsonField::wholeOr(row, "rank", 0)));
     if (auto holder = part("itemsHolder")) _strip = objectStrip(*holder, row);
 }
 

@@ -7,34 +7,33 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
 namespace platform::ui {
 class ListView;
 }  // namespace platform::ui
 
-class CorsairBossRankRewCell : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairBossRankRewCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/layer/l_Corsair/CorsairBossRankRewCell.json";
     static constexpr int kTextPlace = 122010;
     static constexpr float kIconSize = 84, kIconGap = 8;
 
     // A `pirateBossRankReward` row.
-    static std::shared_ptr<CorsairBossRankRewCell> create(const platform::Json& row);
-    CorsairBossRankRewCell() = default;
+    explicit CorsairBossRankRewCell(const platform::Json& row);
+    ~CorsairBossRankRewCell() override;
     const char* kind() const override { return "CorsairBossRankRewCell"; }
 
     // The row's objects (`objID` with the counts of `objNum`) as icons in a
     // horizontal list of `holder`'s size, added to it; the list.
     static std::shared_ptr<platform::ui::ListView> objectStrip(platform::Node& holder, const platform::Json& row);
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<platform::ui::ListView>& strip() const { return _strip; }
 
 private:
-    void init(const platform::Json& row);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
+    std::unique_ptr<platform::Json> _row;
     std::shared_ptr<platform::ui::ListView> _strip;
 };

@@ -12,7 +12,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -40,32 +39,18 @@ std::string objectName(int64_t objID) {
 
 }  // namespace
 
-std::shared_ptr<CorsairBossRewCell> CorsairBossRewCell::create(Take take) {
-    auto cell = std::make_shared<CorsairBossRewCell>();
-    cell->_take = std::move(take);
-    cell->init();
-    return cell;
-}
-
-CorsairBossRewCell::CorsairBossRewCell() { setName("CorsairBossRewCell"); }
+CorsairBossRewCell::CorsairBossRewCell(Take take) : _take(std::move(take)) { setName("CorsairBossRewCell"); }
 CorsairBossRewCell::~CorsairBossRewCell() = default;
 
-std::shared_ptr<platform::Node> CorsairBossRewCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::string CorsairBossRewCell::textOf(const char* name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
 void CorsairBossRewCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTake"))) {
+    if (auto button = part<platform::ui::Button>("btnTake")) {
         button->setTitleText(texts::get(kTextTake));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onTake(); }));
     }
@@ -97,20 +82,16 @@ void CorsairBossRewCell::showObject(const Json& row) {
             }
         }
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
-        label->setString(objectName(_objID));
+    setText("lblName", objectName(_objID));
 }
 
 void CorsairBossRewCell::setData(int tab, const PirateBossManager::RewardRow& row) {
     _tab = tab == kKillTab ? kKillTab : kHonorTab;
     _id = row.id;
     showObject(row.row ? *row.row : Json::object());
-    auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
-    set("lblLine1", texts::get(_tab == kKillTab ? kTextNeedLevel : kTextNeedHonor, row.need));
-    set("lblLine2", texts::get(kTextProgress) + "：" + std::to_string(row.reached) + "/" + std::to_string(row.need));
-    set("lblNote", texts::get(kTextNote));
+    setText("lblLine1", texts::get(_tab == kKillTab ? kTextNeedLevel : kTextNeedHonor, row.need));
+    setText("lblLine2", texts::get(kTextProgress) + "：" + std::to_string(row.reached) + "/" + std::to_string(row.need));
+    setText("lblNote", texts::get(kTextNote));
     _state = row.taken ? State::Taken : row.reachable ? State::Reachable : State::NotReached;
     showState();
 }
@@ -120,20 +101,17 @@ void CorsairBossRewCell::setGuildData(const Json& row, const Json& guild, bool s
     _id = JsonField::wholeOr(row, "id", 0);
     showObject(row);
     const std::string name = JsonField::textOr(guild, "alliance_name", "");
-    auto set = [this](const char* part_, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(part_))) label->setString(text);
-    };
-    set("lblName", texts::get(kTextGuildPlace, JsonField::wholeOr(row, "rank", 0)));
-    set("lblLine1", texts::get(kTextGuildName, name.empty() ? texts::get(kTextNoGuild) : name));
-    set("lblLine2", texts::get(kTextGuildHonor, JsonField::wholeOr(guild, "honor", 0)));
-    set("lblNote", texts::get(sent ? kTextSent : kTextNotSent));
+    setText("lblName", texts::get(kTextGuildPlace, JsonField::wholeOr(row, "rank", 0)));
+    setText("lblLine1", texts::get(kTextGuildName, name.empty() ? texts::get(kTextNoGuild) : name));
+    setText("lblLine2", texts::get(kTextGuildHonor, JsonField::wholeOr(guild, "honor", 0)));
+    setText("lblNote", texts::get(sent ? kTextSent : kTextNotSent));
     _state = State::Guild;
     showState();
 }
 
 void CorsairBossRewCell::showState() {
-    if (auto button = part("btnTake")) button->setVisible(_state == State::Reachable);
-    if (auto mark = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgState"))) {
+    show("btnTake", _state == State::Reachable);
+    if (auto mark = part<platform::ui::ImageView>("imgState")) {
         mark->setVisible(_state == State::Taken || _state == State::NotReached);
         if (_state == State::Taken) mark->loadTexture(kTakenMark);
         if (_state == State::NotReached) mark->loadTexture(kNotReachedMark);

@@ -12,10 +12,10 @@
 
 #include "managers/PirateBossManager.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class CorsairBossRewCell : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairBossRewCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/layer/l_Corsair/CorsairBossRewCell.json";
     static constexpr const char* kTakenMark = "ui/guild/Guild_icon_023.png";
@@ -32,8 +32,7 @@ public:
     // The take of a row: (tab, award id).
     using Take = std::function<void(int tab, int64_t awardID)>;
 
-    static std::shared_ptr<CorsairBossRewCell> create(Take take);
-    CorsairBossRewCell();
+    explicit CorsairBossRewCell(Take take);
     ~CorsairBossRewCell() override;
     const char* kind() const override { return "CorsairBossRewCell"; }
 
@@ -51,15 +50,13 @@ public:
 
     State state() const { return _state; }
     int64_t awardID() const { return _id; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     std::string textOf(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void showObject(const platform::Json& row);
     void showState();
 
-    std::shared_ptr<platform::Node> _root;
     Take _take;
     int _tab = kHonorTab;
     int64_t _id = 0;

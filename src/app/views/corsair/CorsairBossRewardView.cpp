@@ -149,7 +149,7 @@ void CorsairBossRewardView::filterSoureDB(const Json& reply) {
 void CorsairBossRewardView::drawRewards() {
     if (!g_pirateBossManager) return;
     for (const auto& row : g_pirateBossManager->rewardRows(_tab)) {
-        auto cell = CorsairBossRewCell::create(whileAliveForLife([this](int tab, int64_t id) { take(tab, id); }));
+        auto cell = platform::ui::create<CorsairBossRewCell>(whileAliveForLife([this](int tab, int64_t id) { take(tab, id); }));
         cell->setData(_tab, row);
         if (_list) _list->pushBackCustomItem(cell);
         _cells.push_back(cell);
@@ -165,7 +165,7 @@ void CorsairBossRewardView::drawGuild() {
     for (const Json& row : guildRows()) {
         const Json guild = list && list->is_array() && place < list->size() ? (*list)[place] : Json();
         ++place;
-        auto cell = CorsairBossRewCell::create({});
+        auto cell = platform::ui::create<CorsairBossRewCell>(CorsairBossRewCell::Take());
         cell->setGuildData(row, guild, sent);
         if (_list) _list->pushBackCustomItem(cell);
         _cells.push_back(cell);

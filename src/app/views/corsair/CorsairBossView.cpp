@@ -23,7 +23,6 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -35,7 +34,7 @@ constexpr const char* kDamageLineName = "damageLine";
 
 const bool registered = [] {
     CityScene::registerView(CorsairBossView::FOLDER, CorsairBossView::VIEW,
-                            {[] { return CorsairBossView::create(); },
+                            {[] { return platform::ui::create<CorsairBossView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* boss = dynamic_cast<CorsairBossView*>(&view)) boss->receive(data);
                              }});
@@ -45,14 +44,6 @@ const bool registered = [] {
 std::string controlText(const char* name) {
     const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
     return row ? JsonField::textOr(*row, "value", "") : std::string();
-}
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
-void show(const std::shared_ptr<platform::Node>& node, bool shown) {
-    if (node) node->setVisible(shown);
 }
 
 std::string joined(const int (&range)[2]) {
@@ -69,26 +60,16 @@ const Json* listEntry(const Json& list, size_t index) {
 
 }  // namespace
 
-std::shared_ptr<CorsairBossView> CorsairBossView::create() {
-    auto view = std::make_shared<CorsairBossView>();
-    view->init();
-    return view;
-}
-
 CorsairBossView::CorsairBossView() { setName(VIEW); }
 CorsairBossView::~CorsairBossView() = default;
 
 void CorsairBossView::onExit() {
     _timer = platform::Registration();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void CorsairBossView::receive(const Json& data) {
     _showRewardLayer = data.is_object() && data.value("showRewardLayer", Json(false)) == Json(true);
-}
-
-std::shared_ptr<platform::Node> CorsairBossView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }
 
 std::string CorsairBossView::weekdayLine(std::string_view control) {
@@ -127,16 +108,14 @@ void CorsairBossView::init() {
                 picture->setScale(screen.width / size.width, screen.height / size.height);
             bg->addChild(picture);
         }
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setText(part("lblTitle"), texts::get(kTextTitle));
-    setText(part("lblHonorCap"), texts::get(kTextHonorCap));
-    setText(part("lblDamageCap"), texts::get(kTextDamageCap));
-    setText(part("lblGuildCap"), texts::get(kTextGuildCap));
-    setText(part("lblBossCap"), texts::get(kTextBossCap));
-    setText(part("lblSchedule"), scheduleText());
-    setText(part("lblScheduleCap"), texts::get(kTextScheduleCap));
+    if (!hasLayout()) return;
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblHonorCap", texts::get(kTextHonorCap));
+    setText("lblDamageCap", texts::get(kTextDamageCap));
+    setText("lblGuildCap", texts::get(kTextGuildCap));
+    setText("lblBossCap", texts::get(kTextBossCap));
+    setText("lblSchedule", scheduleText());
+    setText("lblScheduleCap", texts::get(kTextScheduleCap));
     const std::pair<const char*, int> titles[] = {{"btnTeam", kTextTeam},
                                                   {"btnReport", kTextReport},
                                                   {"btnHonorRank", kTextHonorRanks},
@@ -144,20 +123,20 @@ void CorsairBossView::init() {
                                                   {"btnReward", kTextRewards},
                                                   {"btnShop", kTextShop}};
     for (const auto& [name, text] : titles)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto button = part<platform::ui::Button>(name))
             button->setTitleText(texts::get(text));
     if (auto panel = part("pnlCamp")) _campOutX = panel->getPosition().x;
 
-    _boss = CorsairBoss::create();
+    _boss = platform::ui::create<CorsairBoss>();
     if (auto place = part("nodeBoss")) {
         _boss->setPosition(place->getPosition());
-        _root->addChild(_boss, place->getLocalZOrder());
+        root()->addChild(_boss, place->getLocalZOrder());
     }
     _boss->setVisible(false);
     _boss->setDelegate({whileAlive([this] { onBossTapped(); }), whileAlive([this] { openBuyDialog(); })});
 
     auto wire = [this](const char* name, auto action) {
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             button->setZoomScale(kPressedScale);
             button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
         }
@@ -240,7 +219,7 @@ void CorsairBossView::tick() {
         refresh(false);
         return;
     }
-    setText(part("lblCountdown"), texts::get(kTextCountdown, _countdown / 3600, _countdown / 60 % 60, _countdown % 60));
+    setText("lblCountdown", texts::get(kTextCountdown, _countdown / 3600, _countdown / 60 % 60, _countdown % 60));
     ++_ticks;
     if (_countdown > 0 && --_countdown == 0) _ranDown = true;
 }
@@ -248,13 +227,13 @@ void CorsairBossView::tick() {
 void CorsairBossView::updateRand() {
     if (!g_pirateBossManager) return;
     const PirateBossManager& boss = *g_pirateBossManager;
-    setText(part("lblHonorRank"),
+    setText("lblHonorRank",
             lazy::intToString(static_cast<double>(boss.getHonorScore())) + "(" + placeText(boss.getHonorRank()) + ")");
-    setText(part("lblDamageRank"), lazy::intToString(static_cast<double>(boss.getDamageScore())) + "(" +
+    setText("lblDamageRank", lazy::intToString(static_cast<double>(boss.getDamageScore())) + "(" +
                                        placeText(boss.getDamageRank()) + ")");
     // This screen names only the first two guilds.
     const int64_t guild = boss.getAllianceHonorRank();
-    setText(part("lblGuildRank"),
+    setText("lblGuildRank",
             "(" + (guild == 1 || guild == 2 ? texts::get(kTextRank, guild) : texts::get(kTextUnranked)) + ")");
 }
 
@@ -263,12 +242,12 @@ void CorsairBossView::drawState() {
     const Json info = g_pirateBossManager->getBossInfo();
     const bool hasBoss = JsonField::find(info, "bossID") != nullptr;
     const int64_t camp = JsonField::wholeOr(g_pirateBossManager->getBossRoleInfo(), "camp", 0);
-    show(part("imgClosedFrame"), !open);
-    show(part("btnTeam"), open);
-    show(part("btnReport"), open);
-    show(part("pnlFooter"), open);
-    show(part("nodeCamp"), open && camp != 0);
-    show(part("pnlClosed"), !open);
+    show("imgClosedFrame", !open);
+    show("btnTeam", open);
+    show("btnReport", open);
+    show("pnlFooter", open);
+    show("nodeCamp", open && camp != 0);
+    show("pnlClosed", !open);
 
     _boss->setVisible(hasBoss);
     _boss->setPositionX(open ? kOpenBossX : kClosedBossX);
@@ -279,32 +258,32 @@ void CorsairBossView::drawState() {
     const Json list = g_pirateBossManager->getCampHonorList();
     if (open) {
         if (camp >= 1 && camp <= 3)
-            if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCamp")))
+            if (auto button = part<platform::ui::Button>("btnCamp"))
                 button->loadTextures(kCampPictures[camp - 1], kCampPictures[camp - 1], "");
         for (int i = 0; i < kCampRows; ++i) {
             const std::string row = std::to_string(i + 1);
             const Json* entry = list.is_array() ? listEntry(list, i) : nullptr;
             const Json none = Json::object();
-            setText(part(("lblCampName" + row).c_str()), entryName(entry ? *entry : none));
-            setText(part(("lblCampScore" + row).c_str()), entryScore(entry ? *entry : none));
+            setText("lblCampName" + row, entryName(entry ? *entry : none));
+            setText("lblCampScore" + row, entryScore(entry ? *entry : none));
         }
     } else {
         for (int i = 0; i < kScheduleRows; ++i) {
             const std::string row = std::to_string(i + 1);
             const Json* entry = list.is_object() ? listEntry(list, i) : nullptr;
             const Json none = Json::object();
-            setText(part(("lblScheduleName" + row).c_str()), entryName(entry ? *entry : none));
-            setText(part(("lblScheduleScore" + row).c_str()), entryScore(entry ? *entry : none));
+            setText("lblScheduleName" + row, entryName(entry ? *entry : none));
+            setText("lblScheduleScore" + row, entryScore(entry ? *entry : none));
         }
     }
 }
 
 void CorsairBossView::updateRedPoint() {
-    if (auto red = part("imgRewardRed")) red->setVisible(g_riskManager && g_riskManager->isBossAward());
+    show("imgRewardRed", g_riskManager && g_riskManager->isBossAward());
 }
 
 void CorsairBossView::onDataRsp() {
-    if (!g_pirateBossManager || !_root) return;
+    if (!g_pirateBossManager || !hasLayout()) return;
     _timer = platform::Registration();
     _ticks = 0;
     _countdown = g_pirateBossManager->getChallengeResetTime();
@@ -315,7 +294,7 @@ void CorsairBossView::onDataRsp() {
     startTicks();
     showDamageLines();
     const Json& record = g_pirateBossManager->getBossRoleInfo();
-    setText(part("lblChallenges"), texts::get(kTextChallenges, JsonField::wholeOr(record, "challenge_num", 0)));
+    setText("lblChallenges", texts::get(kTextChallenges, JsonField::wholeOr(record, "challenge_num", 0)));
     if (_challengeAsked) {
         _challengeAsked = false;
         _boss->onFight();
@@ -344,7 +323,7 @@ void CorsairBossView::showDamageLines() {
         label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
         label->setPosition(platform::Vec2(top.x, top.y + index * kDamageLineHeight));
         label->setScale(0);
-        _root->addChild(label, 10);
+        root()->addChild(label, 10);
         label->runAction(platform::Sequence::create(
             {platform::ScaleTo::create(kDamagePop, 1), platform::DelayTime::create(kDamageHold),
              platform::MoveBy::create(kDamageRiseSeconds, platform::Vec2(0, kDamageRise)),
@@ -355,8 +334,8 @@ void CorsairBossView::showDamageLines() {
 
 int CorsairBossView::damageLines() const {
     int count = 0;
-    if (_root)
-        for (const auto& child : _root->getChildren())
+    if (hasLayout())
+        for (const auto& child : root()->getChildren())
             if (child->getName() == kDamageLineName) ++count;
     return count;
 }

@@ -16,11 +16,11 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class CorsairBoss;
 
-class CorsairBossView : public platform::ScopedNode<platform::Node> {
+class CorsairBossView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "corsair";
     static constexpr const char* VIEW = "CorsairBossView";
@@ -48,7 +48,6 @@ public:
     static constexpr float kPressedScale = 1.1f;
     static constexpr const char* kBuyTip = "BuyBossChallengeTip";
 
-    static std::shared_ptr<CorsairBossView> create();
     CorsairBossView();
     ~CorsairBossView() override;
     const char* kind() const override { return "CorsairBossView"; }
@@ -84,7 +83,6 @@ public:
     static std::string entryName(const platform::Json& entry);
     static std::string entryScore(const platform::Json& entry);
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<CorsairBoss>& boss() const { return _boss; }
     int ticks() const { return _ticks; }
     int64_t countdown() const { return _countdown; }
@@ -96,7 +94,7 @@ public:
     int damageLines() const;
 
 private:
-    void init();
+    void init() override;
     void tick();
     void startTicks();
     // Open by the manager's flag, or by the schedule on the server's clock.
@@ -104,7 +102,6 @@ private:
     void drawState();
     void showDamageLines();
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<CorsairBoss> _boss;
     platform::Registration _timer;
     int _ticks = 0;

@@ -73,7 +73,7 @@ CorsairFight::CorsairFight() : _pirate(std::make_unique<Json>()) {
     });
     wire("btnFormation", 0, [this] { onFormation(); });
     if (auto holder = part("robberNode")) {
-        _robber = CorsairRobber::create();
+        _robber = platform::ui::create<CorsairRobber>();
         _robber->setShowType(CorsairRobber::SHOW_ICON_AND_ISKILL, false);
         _robber->setScale(0.6f);
         holder->addChild(_robber);

@@ -12,7 +12,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -31,42 +30,29 @@ std::optional<int64_t> idOf(const Json& v) {
 
 }  // namespace
 
-std::shared_ptr<CorsairGnHCell> CorsairGnHCell::create() {
-    auto cell = std::make_shared<CorsairGnHCell>();
-    cell->init();
-    return cell;
-}
-
-std::shared_ptr<platform::Node> CorsairGnHCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void CorsairGnHCell::init() {
     setName("CorsairGnHCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTeam"))) {
+    if (auto button = part<platform::ui::Button>("btnTeam")) {
         button->setTitleText(texts::get(kTextTeam));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onTeam(); }));
     }
     for (const char* name : {"lblLevel", "lblPlace", "lblName", "lblPowerCap", "lblPower", "lblValueCap", "lblValue",
                              "btnTeam"})
-        if (auto p = part(name)) p->setVisible(false);
+        show(name, false);
 }
 
 void CorsairGnHCell::setData(const Json& roleID, int64_t place, int type) {
     _roleID = idOf(roleID).value_or(0);
     _filled = false;
-    if (!_root || !g_pirateManager) return;
+    if (!hasLayout() || !g_pirateManager) return;
     const Json hots = g_pirateManager->getRankHots();
     const Json* record = hots.is_object() ? JsonField::find(hots, std::to_string(_roleID)) : nullptr;
     if (!record || !record->is_object()) return;
     _filled = true;
     auto set = [this](const char* name, const std::string& value) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+        auto label = part<platform::ui::Text>(name);
         if (!label) return label;
         label->setString(value);
         label->setVisible(true);
@@ -90,7 +76,7 @@ void CorsairGnHCell::setData(const Json& roleID, int64_t place, int type) {
         set("lblValueCap", texts::get(kTextFeats) + ":");
         set("lblValue", std::to_string(JsonField::wholeOr(*record, "feat", 0)));
     }
-    if (auto button = part("btnTeam")) button->setVisible(true);
+    show("btnTeam", true);
 }
 
 void CorsairGnHCell::onTeam() {

@@ -7,19 +7,18 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
 class ArenaIcon;
 
-class CorsairGnHCell : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairGnHCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/l_Corsair/CorsairGnHCell.json";
     static constexpr int kTextPower = 122127, kTextTeam = 122128, kTextSelf = 127005, kTextDamage = 200008,
                          kTextFeats = 122036, kTextLevel = 200009;
     static constexpr int kOpponentZ = 100;
 
-    static std::shared_ptr<CorsairGnHCell> create();
     CorsairGnHCell() = default;
     const char* kind() const override { return "CorsairGnHCell"; }
 
@@ -29,12 +28,10 @@ public:
 
     int64_t roleID() const { return _roleID; }
     bool filled() const { return _filled; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<ArenaIcon> _icon;
     int64_t _roleID = 0;
     bool _filled = false;

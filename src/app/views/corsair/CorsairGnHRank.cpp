@@ -12,40 +12,28 @@
 #include "platform/core/JsonField.h"
 #include "platform/fs/FileUtils.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<CorsairGnHRank> CorsairGnHRank::create(int type) {
-    auto page = std::make_shared<CorsairGnHRank>();
-    page->init(type);
-    return page;
+CorsairGnHRank::CorsairGnHRank(int type) : _type(type) {
+    setName(type == kDamage ? "CorsairGnHRank2" : "CorsairGnHRank1");
 }
 
 CorsairGnHRank::~CorsairGnHRank() = default;
 
-std::shared_ptr<platform::Node> CorsairGnHRank::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::string CorsairGnHRank::textOf(const char* name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
-void CorsairGnHRank::init(int type) {
-    _type = type;
-    setName(type == kDamage ? "CorsairGnHRank2" : "CorsairGnHRank1");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+void CorsairGnHRank::init() {
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
     auto set = [this](const char* name, int id) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
+        setText(name, texts::get(id));
     };
     set("lblPlaceCap", kTextPlace);
     set("lblCurCap", kTextCurrent);
@@ -68,32 +56,30 @@ void CorsairGnHRank::showReward(const char* icon, const char* count, int64_t row
     const int64_t n = counts.is_array() && !counts.empty() ? JsonField::whole(counts[0]).value_or(0) : 0;
     if (g_uiHelper && objID)
         if (auto path = g_uiHelper->getIconResByID(objID); path && platform::FileUtils::getInstance().isFileExist(*path))
-            if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part(icon))) image->loadTexture(*path);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(count))) label->setString("x" + std::to_string(n));
+            if (auto image = part<platform::ui::ImageView>(icon)) image->loadTexture(*path);
+    setText(count, "x" + std::to_string(n));
 }
 
 void CorsairGnHRank::updateListView() {
-    if (!_root || !g_pirateManager) return;
+    if (!hasLayout() || !g_pirateManager) return;
     const Json place = _type == kDamage ? g_pirateManager->getDamageRank() : g_pirateManager->getFeatRank();
     const Json list = _type == kDamage ? g_pirateManager->getDamageTopN() : g_pirateManager->getFeatTopN();
     const auto shown = PirateManager::shownPlace(place);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPlace")))
-        label->setString(shown ? std::to_string(*shown) : texts::get(kTextUnranked));
+    setText("lblPlace", shown ? std::to_string(*shown) : texts::get(kTextUnranked));
 
     // A place that is none counts as beyond every band.
     const auto number = place.is_string() ? JsonField::wholeFromText(place.get<std::string>()) : JsonField::whole(place);
     const int64_t own = number && *number >= 1 ? *number : std::numeric_limits<int64_t>::max();
     const PirateManager::RankTarget target = PirateManager::rankTarget(_type, own);
     const bool hasCurrent = target.currentID != 0;
-    if (auto panel = part("curPanel")) panel->setVisible(hasCurrent);
+    show("curPanel", hasCurrent);
     if (hasCurrent) showReward("imgCurIcon", "lblCurCount", target.currentID);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNoReward"))) {
+    if (auto label = part<platform::ui::Text>("lblNoReward")) {
         label->setVisible(!hasCurrent);
         label->setString(texts::get(kTextNoReward, target.targetPlace ? target.targetPlace : kNoTarget));
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTarget")))
-        label->setString(target.targetPlace ? std::to_string(target.targetPlace) : std::string());
-    if (auto panel = part("targetPanel")) panel->setVisible(target.targetID != 0);
+    setText("lblTarget", target.targetPlace ? std::to_string(target.targetPlace) : std::string());
+    show("targetPanel", target.targetID != 0);
     if (target.targetID) showReward("imgTargetIcon", "lblTargetCount", target.targetID);
 
     if (!_list) return;
@@ -104,7 +90,7 @@ void CorsairGnHRank::updateListView() {
         _cells.pop_back();
     }
     while (_cells.size() < count) {
-        auto cell = CorsairGnHCell::create();
+        auto cell = platform::ui::create<CorsairGnHCell>();
         _list->pushBackCustomItem(cell);
         _cells.push_back(cell);
     }

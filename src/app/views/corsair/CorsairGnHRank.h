@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
 class CorsairGnHCell;
@@ -17,7 +17,7 @@ namespace platform::ui {
 class ListView;
 }  // namespace platform::ui
 
-class CorsairGnHRank : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairGnHRank : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/l_Corsair/CorsairGnHRank.json";
     static constexpr int kTextPlace = 122115, kTextCurrent = 122129, kTextTarget = 122130, kTextTargetReward = 122131,
@@ -26,8 +26,7 @@ public:
     // The place named when no band lies above the own place.
     static constexpr int64_t kNoTarget = 200;
 
-    static std::shared_ptr<CorsairGnHRank> create(int type);
-    CorsairGnHRank() = default;
+    explicit CorsairGnHRank(int type);
     ~CorsairGnHRank() override;
     const char* kind() const override { return "CorsairGnHRank"; }
 
@@ -36,14 +35,12 @@ public:
 
     int type() const { return _type; }
     const std::vector<std::shared_ptr<CorsairGnHCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     std::string textOf(const char* name) const;
 
 private:
-    void init(int type);
+    void init() override;
     void showReward(const char* icon, const char* count, int64_t rowID);
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::ListView> _list;
     std::vector<std::shared_ptr<CorsairGnHCell>> _cells;
     int _type = kFeats;

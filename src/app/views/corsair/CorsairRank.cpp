@@ -69,10 +69,10 @@ void CorsairRank::selectTab(int tab) {
     if (!holder) return;
     _tab = tab;
     if (tab == kTabRewards && !_rewards) {
-        _rewards = CorsairRewRank::create();
+        _rewards = platform::ui::create<CorsairRewRank>();
         holder->addChild(_rewards);
     } else if (tab != kTabRewards && !rankPage(tab)) {
-        auto page = CorsairGnHRank::create(tab);
+        auto page = platform::ui::create<CorsairGnHRank>(tab);
         (tab == kTabDamage ? _damage : _feats) = page;
         holder->addChild(page);
         page->updateListView();

@@ -10,7 +10,6 @@
 #include "platform/fs/FileUtils.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -20,30 +19,21 @@ namespace {
 const platform::Color4B kGrey(160, 160, 160, 255), kGreen(90, 220, 90, 255);
 }  // namespace
 
-std::shared_ptr<CorsairRedCell> CorsairRedCell::create(const Json& row, int64_t feats, bool taken,
-                                                       std::function<void(int64_t)> take) {
-    auto cell = std::make_shared<CorsairRedCell>();
-    cell->_take = std::move(take);
-    cell->init(row, feats, taken);
-    return cell;
-}
-
-std::shared_ptr<platform::Node> CorsairRedCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void CorsairRedCell::init(const Json& row, int64_t feats, bool taken) {
+CorsairRedCell::CorsairRedCell(const Json& row, int64_t feats, bool taken, std::function<void(int64_t)> take)
+    : _row(std::make_unique<Json>(row)), _feats(feats), _taken(taken), _take(std::move(take)) {
     setName("CorsairRedCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+}
+
+CorsairRedCell::~CorsairRedCell() = default;
+
+void CorsairRedCell::init() {
+    const Json& row = *_row;
+    const int64_t feats = _feats;
+    const bool taken = _taken;
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
     _id = JsonField::wholeOr(row, "id", 0);
     const int64_t need = JsonField::wholeOr(row, "needFeats", 0);
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
     // Only the first object of the row is shown.
     const Json ids = row.value("objID", Json::array());
     const Json counts = row.value("objNum", Json::array());
@@ -51,21 +41,21 @@ void CorsairRedCell::init(const Json& row, int64_t feats, bool taken) {
     const int64_t count = counts.is_array() && !counts.empty() ? JsonField::whole(counts[0]).value_or(0) : 0;
     if (g_uiHelper && objID) {
         if (auto path = g_uiHelper->getIconResByID(objID); path && platform::FileUtils::getInstance().isFileExist(*path))
-            if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon"))) icon->loadTexture(*path);
+            if (auto icon = part<platform::ui::ImageView>("imgIcon")) icon->loadTexture(*path);
         const auto item = g_clientDB ? g_clientDB->getBaseDataByID(objID).first : std::nullopt;
         if (item) {
-            set("lblName", texts::name(item->value("name", Json())));
+            setText("lblName", texts::name(item->value("name", Json())));
             const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*item, "quality", 0));
-            if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
+            if (auto label = part<platform::ui::Text>("lblName"))
                 label->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
         }
     }
-    set("lblCount", "x" + std::to_string(count));
-    set("lblNeed", texts::get(kTextNeed, need));
-    set("lblCaption", texts::get(kTextCaption));
-    set("lblProgress", std::to_string(feats) + "/" + std::to_string(need));
-    auto state = std::dynamic_pointer_cast<platform::ui::Text>(part("lblState"));
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTake"));
+    setText("lblCount", "x" + std::to_string(count));
+    setText("lblNeed", texts::get(kTextNeed, need));
+    setText("lblCaption", texts::get(kTextCaption));
+    setText("lblProgress", std::to_string(feats) + "/" + std::to_string(need));
+    auto state = part<platform::ui::Text>("lblState");
+    auto button = part<platform::ui::Button>("btnTake");
     if (button) {
         button->setTitleText(texts::get(kTextTake));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onTake(); }));

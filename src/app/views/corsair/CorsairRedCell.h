@@ -9,30 +9,30 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class CorsairRedCell : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairRedCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/l_Corsair/CorsairRedCell.json";
     static constexpr int kTextCaption = 122133, kTextNeed = 122134, kTextReady = 122135, kTextTaken = 108004,
                          kTextTake = 199836;
 
     // `row`: a `piratefeatsreward` row; `feats`: today's; `taken`: claimed today.
-    static std::shared_ptr<CorsairRedCell> create(const platform::Json& row, int64_t feats, bool taken,
-                                                  std::function<void(int64_t awardID)> take);
-    CorsairRedCell() = default;
+    CorsairRedCell(const platform::Json& row, int64_t feats, bool taken, std::function<void(int64_t awardID)> take);
+    ~CorsairRedCell() override;
     const char* kind() const override { return "CorsairRedCell"; }
 
     int64_t awardID() const { return _id; }
     bool takeable() const { return _takeable; }
     void onTake();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& row, int64_t feats, bool taken);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
+    std::unique_ptr<platform::Json> _row;
+    int64_t _feats;
+    bool _taken;
     std::function<void(int64_t)> _take;
     int64_t _id = 0;
     bool _takeable = false;

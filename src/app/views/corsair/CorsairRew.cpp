@@ -64,7 +64,7 @@ void CorsairRew::rebuild() {
     _list->removeAllItems();
     const int64_t feats = g_pirateManager->getFeatToday();
     for (const Json& row : g_pirateManager->getFeatRewardRows(dailyLevel())) {
-        auto cell = CorsairRedCell::create(row, feats, g_pirateManager->isAwardHasGet(row.value("id", Json())),
+        auto cell = platform::ui::create<CorsairRedCell>(row, feats, g_pirateManager->isAwardHasGet(row.value("id", Json())),
                                            whileAliveForLife([this](int64_t id) { take(id); }));
         _list->pushBackCustomItem(cell);
         _cells.push_back(cell);

@@ -5,7 +5,6 @@
 
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -25,31 +24,27 @@ std::string countOf(const Json& row) {
 
 }  // namespace
 
-std::shared_ptr<CorsairRewCell> CorsairRewCell::create(int64_t rankMin, int64_t rankMax, const Json& feat,
-                                                       const Json& damage, size_t index) {
-    auto cell = std::make_shared<CorsairRewCell>();
-    cell->init(rankMin, rankMax, feat, damage, index);
-    return cell;
-}
-
-std::shared_ptr<platform::Node> CorsairRewCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::string CorsairRewCell::textOf(const char* name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
-void CorsairRewCell::init(int64_t rankMin, int64_t rankMax, const Json& feat, const Json& damage, size_t index) {
+CorsairRewCell::CorsairRewCell(int64_t rankMin, int64_t rankMax, const Json& feat, const Json& damage, size_t index)
+    : _rankMin(rankMin), _rankMax(rankMax), _feat(std::make_unique<Json>(feat)), _damage(std::make_unique<Json>(damage)),
+      _index(index) {
     setName("CorsairRewCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+}
+
+CorsairRewCell::~CorsairRewCell() = default;
+
+void CorsairRewCell::init() {
+    const int64_t rankMin = _rankMin, rankMax = _rankMax;
+    const Json &feat = *_feat, &damage = *_damage;
+    const size_t index = _index;
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
     auto set = [this](const char* name, const std::string& value) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+        auto label = part<platform::ui::Text>(name);
         if (label) label->setString(value);
         return label;
     };

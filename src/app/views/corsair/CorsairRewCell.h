@@ -8,26 +8,27 @@
 #include <optional>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class CorsairRewCell : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairRewCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/l_Corsair/CorsairRewCell.json";
     static constexpr int kTextCaption = 122109;
 
     // `feat`, `damage`: the band's `piraterankreward` rows of each type, when it has one;
     // `index`: the row's place in the table, from 0.
-    static std::shared_ptr<CorsairRewCell> create(int64_t rankMin, int64_t rankMax, const platform::Json& feat,
-                                                  const platform::Json& damage, size_t index);
-    CorsairRewCell() = default;
+    CorsairRewCell(int64_t rankMin, int64_t rankMax, const platform::Json& feat, const platform::Json& damage,
+                   size_t index);
+    ~CorsairRewCell() override;
     const char* kind() const override { return "CorsairRewCell"; }
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     std::string textOf(const char* name) const;
 
 private:
-    void init(int64_t rankMin, int64_t rankMax, const platform::Json& feat, const platform::Json& damage, size_t index);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
+    int64_t _rankMin, _rankMax;
+    std::unique_ptr<platform::Json> _feat, _damage;
+    size_t _index;
 };

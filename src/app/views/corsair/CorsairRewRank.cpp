@@ -9,36 +9,21 @@
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<CorsairRewRank> CorsairRewRank::create() {
-    auto page = std::make_shared<CorsairRewRank>();
-    page->init();
-    return page;
-}
-
 CorsairRewRank::~CorsairRewRank() = default;
-
-std::shared_ptr<platform::Node> CorsairRewRank::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void CorsairRewRank::init() {
     setName("CorsairRewRank");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
     const char* heads[] = {"lblHead1", "lblHead2", "lblHead3", "lblHead4"};
     for (size_t i = 0; i < 4; ++i)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(heads[i])))
-            label->setString(texts::get(kTextHeads[i]));
+        setText(heads[i], texts::get(kTextHeads[i]));
 
     // The bands by their first place: the last place and the row of each type.
     struct Band {
@@ -60,7 +45,7 @@ void CorsairRewRank::init() {
     list->setContentSize(holder->getContentSize());
     holder->addChild(list);
     for (const auto& [min, band] : bands) {
-        auto cell = CorsairRewCell::create(min, band.rankMax, band.feat, band.damage, _cells.size());
+        auto cell = platform::ui::create<CorsairRewCell>(min, band.rankMax, band.feat, band.damage, _cells.size());
         list->pushBackCustomItem(cell);
         _cells.push_back(cell);
     }

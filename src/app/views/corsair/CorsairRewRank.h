@@ -5,27 +5,24 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
 class CorsairRewCell;
 
-class CorsairRewRank : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairRewRank : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/l_Corsair/CorsairRewRank.json";
     static constexpr int kTextHeads[] = {122139, 122140, 122141, 122142};
 
-    static std::shared_ptr<CorsairRewRank> create();
     CorsairRewRank() = default;
     ~CorsairRewRank() override;
     const char* kind() const override { return "CorsairRewRank"; }
 
     const std::vector<std::shared_ptr<CorsairRewCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::vector<std::shared_ptr<CorsairRewCell>> _cells;
 };

@@ -17,7 +17,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
@@ -30,31 +29,16 @@ int64_t now() { return g_svrManager ? g_svrManager->getNowServerTime() : 0; }
 std::string wholeText(double v) { return std::to_string(static_cast<int64_t>(std::ceil(v))); }
 }  // namespace
 
-std::shared_ptr<CorsairRobber> CorsairRobber::create() {
-    auto robber = std::make_shared<CorsairRobber>();
-    robber->init();
-    return robber;
-}
-
 CorsairRobber::CorsairRobber() : _pirate(std::make_unique<Json>()) { setName("CorsairRobber"); }
 CorsairRobber::~CorsairRobber() = default;
 
-std::shared_ptr<platform::Node> CorsairRobber::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void CorsairRobber::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblKilled")))
-        label->setString(texts::get(kTextKilledMark));
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblFled")))
-        label->setString(texts::get(kTextFledMark));
+    setText("lblKilled", texts::get(kTextKilledMark));
+    setText("lblFled", texts::get(kTextFledMark));
     for (const char* mark : {"imgKilled", "imgFled"})
-        if (auto m = part(mark)) m->setVisible(false);
+        show(mark, false);
     setTouchEnabled(true);
     addTouchEventListener([this](platform::ui::Widget* sender, TouchEventType type) { onTouch(sender, type); });
 }
@@ -63,10 +47,10 @@ void CorsairRobber::setShowType(int type, bool touchable) {
     _showType = type;
     const bool all = type == SHOW_ALL;
     for (const char* name : {"lblName", "barBg", "lblHp", "lblFinder"})
-        if (auto p = part(name)) p->setVisible(all);
+        show(name, all);
     if (type == SHOW_ONLY_ICON)
         for (const char* mark : {"imgKilled", "imgFled"})
-            if (auto m = part(mark)) m->setVisible(false);
+            show(mark, false);
     setTouchEnabled(touchable);
 }
 
@@ -78,7 +62,7 @@ void CorsairRobber::setData(const Json& pirate, std::function<void()> tick) {
     _timer = platform::Registration();
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("pirateData", JsonField::wholeOr(pirate, "id", 0))
                                 : std::nullopt;
-    auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon"));
+    auto icon = part<platform::ui::ImageView>("imgIcon");
     if (icon) {
         icon->setProgram(platform::Program::Normal);
         const auto pet = row && g_clientDB ? g_clientDB->getBaseVoById("pet", JsonField::wholeOr(*row, "petId", 0))
@@ -87,9 +71,9 @@ void CorsairRobber::setData(const Json& pirate, std::function<void()> tick) {
         if (path && platform::FileUtils::getInstance().isFileExist(*path)) icon->loadTexture(*path);
     }
     for (const char* mark : {"imgKilled", "imgFled"})
-        if (auto m = part(mark)) m->setVisible(false);
+        show(mark, false);
     if (_showType == SHOW_ALL) {
-        if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+        if (auto name = part<platform::ui::Text>("lblName")) {
             name->setString(row ? texts::name(row->value("name", Json())) : std::string());
             if (row) {
                 const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "monsterQuality", 0));
@@ -98,18 +82,16 @@ void CorsairRobber::setData(const Json& pirate, std::function<void()> tick) {
         }
         const double full = PirateManager::getFullHp(pirate);
         const double current = PirateManager::getCurrentHp(pirate);
-        if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barHp")))
+        if (auto bar = part<platform::ui::LoadingBar>("barHp"))
             bar->setPercent(full > 0 ? static_cast<float>(std::clamp(current / full, 0.0, 1.0) * 100) : 0);
-        if (auto hp = std::dynamic_pointer_cast<platform::ui::Text>(part("lblHp")))
-            hp->setString(wholeText(current) + "/" + wholeText(full));
+        setText("lblHp", wholeText(current) + "/" + wholeText(full));
         std::string finder;
         const Json hots = g_pirateManager ? g_pirateManager->getHots() : Json();
         const Json id = pirate.value("finder", Json());
         const std::string key = id.is_string() ? id.get<std::string>() : id.dump();
         if (hots.is_object() && hots.contains(key)) finder = JsonField::textOr(hots[key], "name", "");
         if (finder.empty()) finder = JsonField::textOr(pirate, "founderName", "");
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblFinder")))
-            label->setString(texts::get(kTextFinder) + ":" + finder);
+        setText("lblFinder", texts::get(kTextFinder) + ":" + finder);
     }
     if (_showType == SHOW_ONLY_ICON) return;
     _seconds = PirateManager::getTimeLeft(pirate, now());
@@ -132,15 +114,15 @@ void CorsairRobber::setData(const Json& pirate, std::function<void()> tick) {
 void CorsairRobber::markFled() {
     _fled = true;
     if (auto icon = part("imgIcon")) icon->setProgram(platform::Program::Grey);
-    if (auto m = part("imgFled")) m->setVisible(true);
-    if (auto m = part("imgKilled")) m->setVisible(false);
+    show("imgFled", true);
+    show("imgKilled", false);
 }
 
 void CorsairRobber::markKilled() {
     _killed = true;
     if (auto icon = part("imgIcon")) icon->setProgram(platform::Program::Grey);
-    if (auto m = part("imgKilled")) m->setVisible(true);
-    if (auto m = part("imgFled")) m->setVisible(false);
+    show("imgKilled", true);
+    show("imgFled", false);
 }
 
 bool CorsairRobber::showsFled() const {

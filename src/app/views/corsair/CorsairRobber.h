@@ -12,10 +12,10 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class CorsairRobber : public platform::ScopedNode<platform::ui::Widget> {
+class CorsairRobber : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/c_Corsair/CorsairRobber.json";
     static constexpr int SHOW_ALL = 1, SHOW_ICON_AND_ISKILL = 2, SHOW_ONLY_ICON = 3;
@@ -26,7 +26,6 @@ public:
 
     using Open = std::function<void(const platform::Json& pirate)>;
 
-    static std::shared_ptr<CorsairRobber> create();
     CorsairRobber();
     ~CorsairRobber() override;
     const char* kind() const override { return "CorsairRobber"; }
@@ -42,15 +41,13 @@ public:
     int64_t secondsLeft() const { return _seconds; }
     bool showsFled() const;
     bool showsKilled() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void markFled();
     void markKilled();
     void onTouch(platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type);
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _pirate;
     std::function<void()> _tick;
     Open _open;

@@ -21,7 +21,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
@@ -33,7 +32,7 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerView(CorsairView::FOLDER, CorsairView::VIEW, {[] { return CorsairView::create(); }, nullptr});
+    CityScene::registerView(CorsairView::FOLDER, CorsairView::VIEW, {[] { return platform::ui::create<CorsairView>(); }, nullptr});
     return true;
 }();
 
@@ -60,18 +59,8 @@ bool ownPirate(const Json& pirate) {
 
 }  // namespace
 
-std::shared_ptr<CorsairView> CorsairView::create() {
-    auto view = std::make_shared<CorsairView>();
-    view->init();
-    return view;
-}
-
 CorsairView::CorsairView() : _self(std::make_unique<Json>()) { setName(VIEW); }
 CorsairView::~CorsairView() = default;
-
-std::shared_ptr<platform::Node> CorsairView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void CorsairView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
@@ -84,12 +73,7 @@ void CorsairView::init() {
             if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
             bg->addChild(picture);
         }
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    auto setText = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
+    if (!hasLayout()) return;
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblFeatRankCap", texts::get(kTextFeatRank));
     setText("lblDamageRankCap", texts::get(kTextDamageRank));
@@ -97,7 +81,7 @@ void CorsairView::init() {
     setText("lblEmpty1", texts::get(kTextEmpty1));
     setText("lblEmpty2", texts::get(kTextEmpty2));
     auto wire = [this](const char* name, int title, auto action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         if (title) button->setTitleText(texts::get(title));
         button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
@@ -134,11 +118,10 @@ void CorsairView::init() {
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "CorsairBossView"}});
     });
     const bool bossOpen = g_systemModelManager && g_systemModelManager->isSystemOpen(kBossSystem).value_or(false);
-    if (auto boss = part("btnBoss")) boss->setVisible(bossOpen);
-    if (auto red = part("imgBossRed"))
-        red->setVisible(bossOpen && g_riskManager && (g_riskManager->isBossOpen() || g_riskManager->isBossAward()));
+    show("btnBoss", bossOpen);
+    show("imgBossRed", bossOpen && g_riskManager && (g_riskManager->isBossOpen() || g_riskManager->isBossAward()));
     for (const char* name : {"btnLeft", "btnRight", "emptyPanel", "imgRewardRed"})
-        if (auto p = part(name)) p->setVisible(false);
+        show(name, false);
 
     if (auto holder = part("friendPanel")) {
         _pages = platform::ui::PageView::create();
@@ -233,7 +216,7 @@ void CorsairView::drawPanels() {
         holder->removeAllChildren();
         _own = nullptr;
         if ((*_self).is_object()) {
-            _own = CorsairRobber::create();
+            _own = platform::ui::create<CorsairRobber>();
             _own->setShowType(CorsairRobber::SHOW_ALL, true);
             _own->setScale(kOwnScale);
             _own->setData(*_self);
@@ -249,7 +232,7 @@ void CorsairView::drawPanels() {
             auto page = platform::ui::Widget::create();
             page->setContentSize(size);
             for (size_t k = i; k < i + 2 && k < _friendMonster.size(); ++k) {
-                auto robber = CorsairRobber::create();
+                auto robber = platform::ui::create<CorsairRobber>();
                 robber->setShowType(CorsairRobber::SHOW_ALL, true);
                 robber->setScale(kFriendScale);
                 robber->setPosition(platform::Vec2(k == i ? 12.0f : 284.0f, 0));
@@ -263,15 +246,12 @@ void CorsairView::drawPanels() {
     }
     const bool arrows = _friendMonster.size() >= 3;
     for (const char* name : {"btnLeft", "btnRight"})
-        if (auto p = part(name)) p->setVisible(arrows);
-    if (auto empty = part("emptyPanel")) empty->setVisible(_friendMonster.empty() && !(*_self).is_object());
+        show(name, arrows);
+    show("emptyPanel", _friendMonster.empty() && !(*_self).is_object());
 }
 
 void CorsairView::updateRank() {
     if (!g_pirateManager) return;
-    auto setText = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
     setText("lblFeatRank", placeText(g_pirateManager->getFeatRank()));
     setText("lblDamageRank", placeText(g_pirateManager->getDamageRank()));
     setText("lblFeatToday", std::to_string(g_pirateManager->getFeatToday()));
@@ -282,7 +262,7 @@ void CorsairView::updateRedPoint() {
     if (!g_pirateManager) return;
     const Json daily = g_selfModel ? g_selfModel->getRoleVo().value("daily_level", Json()) : Json();
     const int waiting = g_pirateManager->countWaitingFeatRewards(JsonField::whole(daily).value_or(0));
-    if (auto red = part("imgRewardRed")) red->setVisible(waiting > 0);
+    show("imgRewardRed", waiting > 0);
     if (g_riskManager) g_riskManager->setPirateFeatAward(waiting);
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::RED_POINT}, {"sysID", 900}});
 }
@@ -295,7 +275,7 @@ void CorsairView::openFight(const Json& pirate) {
 }
 
 void CorsairView::onBack() {
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
 }
 
@@ -324,8 +304,8 @@ void CorsairView::turnPage(int by) {
     _pages->scrollToPage(std::clamp(_pages->getCurrentPageIndex() + by, 0, last));
 }
 
-void CorsairView::onExit() {
-    if (!_returnTag && g_sceneManager && g_pirateManager && g_pirateManager->getFightPirateID().is_null())
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+// Left for another screen, the hub is the way back; nothing is kept while a pirate fight is on.
+Json CorsairView::wayBackRecord() const {
+    if (!g_pirateManager || !g_pirateManager->getFightPirateID().is_null()) return Json();
+    return Json{{"folder", FOLDER}, {"view", VIEW}};
 }

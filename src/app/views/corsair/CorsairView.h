@@ -12,7 +12,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class CorsairRobber;
 
@@ -20,7 +20,7 @@ namespace platform::ui {
 class PageView;
 }  // namespace platform::ui
 
-class CorsairView : public platform::ScopedNode<platform::Node> {
+class CorsairView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "corsair";
     static constexpr const char* VIEW = "CorsairView";
@@ -44,11 +44,10 @@ public:
     static constexpr HelpSection kHelpTexts[] = {
         {122068, {122069, 122070, 0}}, {122108, {122071, 122072, 122073}}, {122109, {122074, 122075, 122076}}};
 
-    static std::shared_ptr<CorsairView> create();
     CorsairView();
     ~CorsairView() override;
     const char* kind() const override { return "CorsairView"; }
-    void onExit() override;
+    platform::Json wayBackRecord() const override;
     // The city's data for the view: the hub takes none.
     void receive(const platform::Json&) {}
 
@@ -70,19 +69,16 @@ public:
     const std::shared_ptr<CorsairRobber>& ownRobber() const { return _own; }
     const std::vector<std::shared_ptr<CorsairRobber>>& friendRobbers() const { return _friends; }
     const std::shared_ptr<platform::ui::PageView>& pages() const { return _pages; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void drawPanels();
     void offerSharing(const platform::Json& pirate);
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::PageView> _pages;
     std::shared_ptr<CorsairRobber> _own;
     std::vector<std::shared_ptr<CorsairRobber>> _friends;
     std::unique_ptr<platform::Json> _self;  // the own pirate shown, null for none
     std::vector<platform::Json> _friendMonster;
-    bool _returnTag = false;
     bool _arrowGuard = false;
 };

@@ -18,7 +18,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
@@ -32,17 +31,13 @@ constexpr float kLabelDip = 2;
 const platform::Color4B kEnough(0, 255, 0, 255);
 const platform::Color4B kShort(255, 255, 255, 255);
 
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
 int64_t fragmentNum(const EquipFragment& fragment) {
     return fragment.getBase() ? JsonField::wholeOr(*fragment.getBase(), "fragmentNum", 0) : 0;
 }
 
 // A click on a button that was no drag of the list.
-void onTap(const platform::NodePtr& node, std::function<void()> action) {
-    DragGuard::watch(std::dynamic_pointer_cast<platform::ui::Widget>(node), [action = std::move(action)](bool dragged) {
+void onTap(const std::shared_ptr<platform::ui::Widget>& button, std::function<void()> action) {
+    DragGuard::watch(button, [action = std::move(action)](bool dragged) {
         if (!dragged) action();
     });
 }
@@ -56,29 +51,23 @@ bool inside(const platform::NodePtr& node, platform::Vec2 point, float width, fl
 
 }  // namespace
 
-std::shared_ptr<EquipFragmentCell> EquipFragmentCell::create(int position) {
-    auto cell = std::make_shared<EquipFragmentCell>();
-    cell->setIndex(position);
-    cell->build();
-    return cell;
-}
+EquipFragmentCell::EquipFragmentCell(int position) { setIndex(position); }
 
-void EquipFragmentCell::build() {
+void EquipFragmentCell::init() {
+    // The list lays its cells out by the cell's own size, not the layout's.
     setContentSize(platform::Size(kWidth, kHeight));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
     for (const char* name : {"name_0", "count_1", "count_0_0", "lblnotenough_0"})
-        if (auto label = textIn(_root, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto label = textIn(_root, "count_1")) label->setString(texts::get(kTextCount));
-    if (auto label = textIn(_root, "lblnotenough_0")) label->setString(texts::get(kTextNotEnough));
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
+    setText("count_1", texts::get(kTextCount));
+    setText("lblnotenough_0", texts::get(kTextNotEnough));
     for (const char* name : {"btn_right_0", "btn_get_0"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_root->findByName(name))) {
+        if (auto button = part<platform::ui::Widget>(name)) {
             button->setPressedActionEnabled(true);
             button->setZoomScale(kPressedScale - 1);
         }
-    if (auto compose = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btn_right_0"))) {
+    if (auto compose = part<platform::ui::Button>("btn_right_0")) {
         compose->setTitleText(texts::get(kTextCompose));
         // The caption dips while the button is held.
         auto rest = std::make_shared<std::optional<float>>();
@@ -96,13 +85,9 @@ void EquipFragmentCell::build() {
         });
     }
     // The cell's buttons belong to it and go with it.
-    onTap(_root->findByName("btn_right_0"), [this] { onCompose(); });
-    onTap(_root->findByName("btn_get_0"), [this] { onObtain(); });
-    onTap(_root->findByName("Button_iconBg_0"), [this] { onIcon(); });
-}
-
-platform::NodePtr EquipFragmentCell::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
+    onTap(part<platform::ui::Widget>("btn_right_0"), [this] { onCompose(); });
+    onTap(part<platform::ui::Widget>("btn_get_0"), [this] { onObtain(); });
+    onTap(part<platform::ui::Widget>("Button_iconBg_0"), [this] { onIcon(); });
 }
 
 int64_t EquipFragmentCell::equipID() const {
@@ -111,22 +96,22 @@ int64_t EquipFragmentCell::equipID() const {
 
 void EquipFragmentCell::setData(std::shared_ptr<EquipFragment> fragment) {
     _fragment = std::move(fragment);
-    if (!_fragment || !_root) return;
+    if (!_fragment || !hasLayout()) return;
     const Json row = _fragment->getBase() ? *_fragment->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
-    if (auto name = textIn(_root, "name_0")) {
+    if (auto name = part<platform::ui::Text>("name_0")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     }
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon_0")))
+    if (auto icon = part<platform::ui::ImageView>("icon_0"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg_0")))
+    if (auto bg = part<platform::ui::ImageView>("iconBg_0"))
         bg->loadTexture(UIHelper::getIconBottomRes(quality));
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_iconBg_0"))) {
+    if (auto frame = part<platform::ui::Button>("Button_iconBg_0")) {
         const std::string image = UIHelper::getIconBgResByQuality(quality);
         frame->loadTextures(image, image, image);
     }
-    if (auto overlay = std::dynamic_pointer_cast<platform::ui::ImageView>(part("fragbg")))
+    if (auto overlay = part<platform::ui::ImageView>("fragbg"))
         overlay->loadTexture(UIHelper::getFragmentBgResByQuality(quality));
     showCount();
 }
@@ -135,13 +120,13 @@ void EquipFragmentCell::showCount() {
     if (!_fragment) return;
     const int64_t count = std::max<int64_t>(_fragment->getCount(), 0), need = fragmentNum(*_fragment);
     const bool enough = count >= need;
-    if (auto label = textIn(_root, "count_0_0")) {
+    if (auto label = part<platform::ui::Text>("count_0_0")) {
         label->setString(std::to_string(count) + "/" + std::to_string(need));
         label->setTextColor(enough ? kEnough : kShort);
     }
-    if (auto node = part("btn_right_0")) node->setVisible(enough);
-    if (auto node = part("btn_get_0")) node->setVisible(!enough);
-    if (auto node = part("lblnotenough_0")) node->setVisible(!enough);
+    show("btn_right_0", enough);
+    show("btn_get_0", !enough);
+    show("lblnotenough_0", !enough);
 }
 
 void EquipFragmentCell::onCompose() {
@@ -193,7 +178,7 @@ bool EquipFragmentCell::isTouchInIconRect(platform::Vec2 point) const {
 }
 
 void EquipFragmentCell::onEnter() {
-    BaseCell::onEnter();
+    Screen::onEnter();
     if (g_gameContext)
         keep(g_gameContext->addEvt(MODIFY_MSG::FRAGMENT, whileAlive([this](Json& event) { onFragmentChanged(event); })));
 }

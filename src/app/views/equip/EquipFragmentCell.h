@@ -13,11 +13,11 @@
 #include "app/components/BaseCell.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class EquipFragment;
 
-class EquipFragmentCell : public platform::ScopedNode<BaseCell> {
+class EquipFragmentCell : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/equip/equipFragmentCell.json";
     static constexpr float kWidth = 640, kHeight = 176;
@@ -31,13 +31,13 @@ public:
         virtual void showListByType(int tab) = 0;
     };
 
-    static std::shared_ptr<EquipFragmentCell> create(int position);
+    // `position`: the cell's place in its list.
+    explicit EquipFragmentCell(int position);
     const char* kind() const override { return "EquipFragmentCell"; }
     using BaseCell::setData;
     void setData(std::shared_ptr<EquipFragment> fragment);
     const std::shared_ptr<EquipFragment>& getData() const { return _fragment; }
 
-    platform::NodePtr part(const std::string& name) const;
     // The equipment id of the fragment's piece.
     int64_t equipID() const;
     void onCompose();
@@ -51,9 +51,8 @@ public:
     void onEnter() override;
 
 private:
-    void build();
+    void init() override;
     void showCount();
 
     std::shared_ptr<EquipFragment> _fragment;
-    platform::NodePtr _root;
 };

@@ -31,7 +31,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(EquipFuncsView::FOLDER, EquipFuncsView::VIEW,
-                            {[] { return EquipFuncsView::create(); },
+                            {[] { return platform::ui::create<EquipFuncsView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* host = dynamic_cast<EquipFuncsView*>(&view)) host->receive(data);
                              }});
@@ -59,14 +59,8 @@ void EquipFuncsView::registerTab(int tab, TabMaker maker) {
         tabs().erase(tab);
 }
 
-std::shared_ptr<EquipFuncsView> EquipFuncsView::create() {
-    auto view = std::make_shared<EquipFuncsView>(HostTabs::labels("equip", kTabs));
-    view->init();
-    return view;
-}
-
-EquipFuncsView::EquipFuncsView(const std::vector<std::string>& labels)
-    : ScopedNode(labels, HostTabs::options()), _params(std::make_unique<Json>(Json::object())) {
+EquipFuncsView::EquipFuncsView()
+    : Screen(HostTabs::labels("equip", kTabs), HostTabs::options()), _params(std::make_unique<Json>(Json::object())) {
     setName(VIEW);
     HostTabs::place(_group.get());
 }
@@ -164,12 +158,12 @@ void EquipFuncsView::setIdex(const Json& event) {
 void EquipFuncsView::closeBtnClick() {
     if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
     if (g_guideManager) g_guideManager->nextStep();
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "EquipView"}});
 }
 
 void EquipFuncsView::onEnter() {
-    BaseListView::onEnter();
+    Screen::onEnter();
     if (g_gameContext)
         keep(g_gameContext->addEvt(SELETE_EQUIP::SET_EQUIP_IDEX, whileAlive([this](Json& event) { setIdex(event); })));
     if (g_guideManager) {
@@ -182,9 +176,9 @@ void EquipFuncsView::onExit() {
     if (g_guideManager)
         for (const char* key : {kGuideReturn, kGuideHost, kGuideTab, kGuideEnhance}) g_guideManager->unregister(key);
     (*_params)["selViewIndex"] = _curTab.value_or(1);
-    // Reopened from the record, the host shows the piece, pet, slot and tab it was opened
-    // with; left by its own button, it leaves nothing.
-    if (!_returnTag && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}, {"data", *_params}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
+
+// Reopened from the record, the host shows the piece, pet, slot and tab it was opened with;
+// left by its own button, it leaves nothing.
+Json EquipFuncsView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}, {"data", *_params}}; }

@@ -17,12 +17,12 @@
 
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Equip;
 class Pet;
 
-class EquipFuncsView : public platform::ScopedNode<BaseListView> {
+class EquipFuncsView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "equip";
     static constexpr const char* VIEW = "FuncsView";
@@ -38,10 +38,12 @@ public:
     // A maker for a tab; an empty maker takes the entry out again.
     static void registerTab(int tab, TabMaker maker);
 
-    static std::shared_ptr<EquipFuncsView> create();
-    explicit EquipFuncsView(const std::vector<std::string>& labels);
+    EquipFuncsView();
     ~EquipFuncsView() override;
     const char* kind() const override { return "EquipFuncsView"; }
+    // A tab press (the tab row's) and a tap on a named widget (the screen base's).
+    using BaseListView::onClick;
+    using ScreenType::onClick;
 
     // {selViewIndex 1..3, data (the piece's server id), petData?, idex?}
     void receive(const platform::Json& params);
@@ -60,9 +62,10 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    platform::Json wayBackRecord() const override;
 
 private:
-    void init();
+    void init() override;
     void updateTabButtons();
 
     std::unique_ptr<platform::Json> _params;
@@ -72,6 +75,5 @@ private:
     std::optional<int> _curTab;
     std::shared_ptr<platform::Node> _curLayer;
     std::map<int, bool> _disabled;
-    bool _returnTag = false;
     std::shared_ptr<platform::Node> _returnButton;
 };

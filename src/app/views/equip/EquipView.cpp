@@ -151,7 +151,7 @@ void EquipView::fillRow(platform::ui::Widget& holder, int index) {
         holder.addChild(cell);
     } else {
         if (index >= static_cast<int>(_fragments.size())) return;
-        auto cell = EquipFragmentCell::create(position);
+        auto cell = platform::ui::create<EquipFragmentCell>(position);
         cell->setDelegate(weak_from_this());
         cell->setData(_fragments[static_cast<size_t>(index)]);
         holder.addChild(cell);

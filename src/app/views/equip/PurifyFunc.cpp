@@ -35,7 +35,6 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
@@ -45,7 +44,7 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    EquipFuncsView::registerTab(2, [] { return PurifyFunc::create(); });
+    EquipFuncsView::registerTab(2, [] { return platform::ui::create<PurifyFunc>(); });
     return true;
 }();
 
@@ -55,14 +54,6 @@ constexpr float kHitDrop = 110;
 constexpr float kBarLength = 395;
 constexpr int kCaptionTag = 5570;
 const platform::Color3B kGreen(0, 255, 0), kYellow(255, 255, 0), kWhite(255, 255, 255);
-
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
-void setText(const platform::NodePtr& root, const std::string& name, const std::string& value) {
-    if (auto label = textIn(root, name)) label->setString(value);
-}
 
 int64_t held(int64_t itemID) {
     auto item = g_itemManager ? g_itemManager->getMyItemByTypeID(itemID) : nullptr;
@@ -80,30 +71,21 @@ std::string refineValue(int64_t effect, double value) {
 
 }  // namespace
 
-std::shared_ptr<PurifyFunc> PurifyFunc::create() {
-    auto tab = std::make_shared<PurifyFunc>();
-    tab->build();
-    return tab;
-}
-
 PurifyFunc::PurifyFunc() { setName("PurifyFunc"); }
 
 PurifyFunc::~PurifyFunc() = default;
 
-platform::NodePtr PurifyFunc::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
-
-void PurifyFunc::build() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(0, -static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
-    addChild(_root);
+void PurifyFunc::init() {
+    // The tab has no size of its own: the host places it at its own origin.
+    if (!loadLayout(kLayoutFile, false)) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    root()->setPosition(0, -static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     for (const char* name :
          {"lblName", "lbljinglian", "lblLv", "lblAttrDesc_1", "lblAttr2Desc_1", "lblAttrValue_1", "lblAttr2Value_1",
           "lblAttrDesc_2", "lblAttr2Desc_2", "lblAttrValue_2", "lblAttr2Value_2", "lblExp", "lblItemCount_1",
           "lblItemCount_2", "lblItemCount_3", "lblItemCount_4", "lblAddExp_1", "lblAddExp_2", "lblAddExp_3", "lblAddExp_4"})
-        if (auto label = textIn(_root, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    setText(_root, "lbljinglian", texts::get(kTextTitle));
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
+    setText("lbljinglian", texts::get(kTextTitle));
     if (auto title = part("panelTitle"))
         title->setPositionY(platform::Director::getInstance().getVisibleSize().height - 205);
     if (auto node = part("equipNode"))
@@ -123,7 +105,7 @@ void PurifyFunc::build() {
                      {platform::MoveTo::create(kBobSeconds, at), platform::FadeIn::create(kBobSeconds)})})));
         }
     for (int k = 1; k <= kStones; ++k) bindStone(k);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("Onekey_Refine"))) {
+    if (auto button = part<platform::ui::Button>("Onekey_Refine")) {
         button->setTitleText(texts::get(kTextOneKey));
         button->setTouchEnabled(true);
         button->addTouchEventListener(
@@ -135,7 +117,7 @@ void PurifyFunc::build() {
             }));
     }
     for (const char* name : {"btn_left", "btn_right"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) {
+        if (auto button = part<platform::ui::Widget>(name)) {
             const bool left = std::string(name) == "btn_left";
             button->addTouchEventListener(
                 whileAlive([this, left](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
@@ -149,7 +131,7 @@ void PurifyFunc::build() {
 }
 
 void PurifyFunc::bindStone(int index) {
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("btn" + std::to_string(index)));
+    auto button = part<platform::ui::Widget>("btn" + std::to_string(index));
     if (!button) return;
     button->setTouchEnabled(true);
     button->addTouchEventListener(
@@ -395,7 +377,7 @@ void PurifyFunc::onAttrChange(const Json& result) {
         fill->setScaleX(width > 0 ? kBarLength / width : 0);
     }
     const double filled = JsonField::numberOr(result, "preExp", 0) + JsonField::numberOr(result, "addExp", 0);
-    setText(_root, "lblExp", number(filled) + "/" + number(levelExp(pre)));
+    setText("lblExp", number(filled) + "/" + number(levelExp(pre)));
 
     const auto self = weak_from_this().lock();
     auto lv = part("lblLv");
@@ -527,23 +509,23 @@ double PurifyFunc::levelExp(int64_t refine) const {
 }
 
 void PurifyFunc::updInfo() {
-    if (!_piece || !_root) return;
+    if (!_piece || !hasLayout()) return;
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
-    if (auto name = textIn(_root, "lblName")) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality())));
     }
     const int64_t refine = _piece->getRefine(), cap = levelLimit();
     const bool atCap = refine >= cap;
-    setText(_root, "lblLv", texts::get(kTextRefine, refine));
+    setText("lblLv", texts::get(kTextRefine, refine));
     for (int n = 1; n <= 2; ++n) {
         const int64_t effect = JsonField::wholeOr(row, n == 1 ? "refineEffectType1" : "refineEffectType2", 0);
         const std::string desc = EffectText::name(effect) + " ";
         const std::string stem = n == 1 ? "lblAttr" : "lblAttr2";
-        setText(_root, stem + "Desc_1", desc);
-        setText(_root, stem + "Desc_2", desc);
-        setText(_root, stem + "Value_1", refineValue(effect, _piece->getJinglianValue(refine, n)));
-        setText(_root, stem + "Value_2", refineValue(effect, _piece->getJinglianValue(atCap ? refine : refine + 1, n)));
+        setText(stem + "Desc_1", desc);
+        setText(stem + "Desc_2", desc);
+        setText(stem + "Value_1", refineValue(effect, _piece->getJinglianValue(refine, n)));
+        setText(stem + "Value_2", refineValue(effect, _piece->getJinglianValue(atCap ? refine : refine + 1, n)));
     }
     // The bar: a level without exp (the table's end) reads as full, never as a division by 0.
     const double need = levelExp(refine);
@@ -558,7 +540,7 @@ void PurifyFunc::updInfo() {
         if (exp >= need && fraction == 0) fraction = 1;
         expText = number(exp) + "/" + number(need);
     }
-    setText(_root, "lblExp", expText);
+    setText("lblExp", expText);
     if (auto fill = part("Image_30")) {
         const float width = fill->getContentSize().width;
         fill->setScaleX(width > 0 ? static_cast<float>(fraction) * kBarLength / width : 0);
@@ -566,7 +548,7 @@ void PurifyFunc::updInfo() {
     for (int k = 1; k <= kStones; ++k) {
         int64_t count = held(stoneOf(k));
         if (k == _pend.index) count -= _pend.count;
-        setText(_root, "lblItemCount_" + std::to_string(k), std::to_string(std::max<int64_t>(count, 0)));
-        setText(_root, "lblAddExp_" + std::to_string(k), texts::get(kTextAddExp) + number(stoneExp(stoneOf(k))));
+        setText("lblItemCount_" + std::to_string(k), std::to_string(std::max<int64_t>(count, 0)));
+        setText("lblAddExp_" + std::to_string(k), texts::get(kTextAddExp) + number(stoneExp(stoneOf(k))));
     }
 }

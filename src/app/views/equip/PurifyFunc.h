@@ -15,15 +15,16 @@
 
 #include "app/views/equip/EquipFuncTab.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class Widget;
 }  // namespace platform::ui
 
-class PurifyFunc : public platform::ScopedNode<platform::Node>, public EquipFuncTab {
+class PurifyFunc : public platform::ui::Screen<platform::Node>, public EquipFuncTab {
 public:
-    static constexpr const char* kLayout = "ccs/equip/refineEquipLayer.json";
+    // Loaded by init without taking its size.
+    static constexpr const char* kLayoutFile = "ccs/equip/refineEquipLayer.json";
     static constexpr const char* kLoopEffect = "eft_ui_215";
     static constexpr const char* kHitEffect = "eft_ui_22";
     static constexpr const char* kSound = "PUIRFY_SOUND";
@@ -43,7 +44,6 @@ public:
         double exp = 0;
     };
 
-    static std::shared_ptr<PurifyFunc> create();
     PurifyFunc();
     ~PurifyFunc() override;
     const char* kind() const override { return "PurifyFunc"; }
@@ -66,11 +66,10 @@ public:
     const std::shared_ptr<Equip>& piece() const { return _piece; }
     const Pending& pending() const { return _pend; }
     bool isBusy() const { return _busy; }
-    platform::NodePtr part(const std::string& name) const;
     static int64_t stoneOf(int index) { return kFirstStone + (index - 1) * 5; }
 
 private:
-    void build();
+    void init() override;
     void bindStone(int index);
     void onStoneTouch(int index, platform::ui::Widget* button, int type);
     void onStoneTap(int index);
@@ -91,7 +90,6 @@ private:
     std::optional<int> _slot;
     std::shared_ptr<Pet> _pet, _owner;
     std::optional<int64_t> _masterLevel;
-    platform::NodePtr _root;
     std::shared_ptr<platform::Node> _icon;
     std::weak_ptr<platform::Node> _obtainWay;
     Pending _pend;

@@ -34,7 +34,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -44,7 +43,7 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    EquipFuncsView::registerTab(3, [] { return RiseStarFunc::create(); });
+    EquipFuncsView::registerTab(3, [] { return platform::ui::create<RiseStarFunc>(); });
     return true;
 }();
 
@@ -78,18 +77,12 @@ std::string shown(int64_t effect, double value) {
 
 }  // namespace
 
-std::shared_ptr<RiseStarFunc> RiseStarFunc::create() {
-    auto tab = std::make_shared<RiseStarFunc>();
-    tab->build();
-    return tab;
-}
-
 RiseStarFunc::RiseStarFunc() : _oldStar(std::make_unique<Json>(Json::object())) { setName("RiseStarFunc"); }
 
 RiseStarFunc::~RiseStarFunc() = default;
 
-platform::NodePtr RiseStarFunc::at(const std::string& path) const {
-    platform::NodePtr node = _root;
+platform::NodePtr RiseStarFunc::nodeAt(const std::string& path) const {
+    platform::NodePtr node = root();
     size_t start = 0;
     while (node && start <= path.size()) {
         const size_t end = std::min(path.find('/', start), path.size());
@@ -100,28 +93,27 @@ platform::NodePtr RiseStarFunc::at(const std::string& path) const {
 }
 
 std::string RiseStarFunc::textAt(const std::string& path) const {
-    auto text = std::dynamic_pointer_cast<platform::ui::Text>(at(path));
+    auto text = at<platform::ui::Text>(path);
     return text ? text->getString() : std::string();
 }
 
 namespace {
 void setTextAt(const RiseStarFunc& tab, const std::string& path, const std::string& value,
                std::optional<platform::Color3B> colour = std::nullopt) {
-    auto text = std::dynamic_pointer_cast<platform::ui::Text>(tab.at(path));
+    auto text = tab.at<platform::ui::Text>(path);
     if (!text) return;
     text->setString(value);
     if (colour) text->setTextColor(platform::Color4B(*colour));
 }
 }  // namespace
 
-void RiseStarFunc::build() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(0, kTabRaise - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
-    addChild(_root);
+void RiseStarFunc::init() {
+    // The tab has no size of its own: the host places it at its own origin.
+    if (!loadLayout(kLayoutFile, false)) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    root()->setPosition(0, kTabRaise - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     if (auto top = at("Panel_1")) top->setPositionY(top->getPositionY() + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(at("Panel_1/lblName")))
+    if (auto name = at<platform::ui::Text>("Panel_1/lblName"))
         name->enableOutline({0, 0, 0, 255}, 1);
     setTextAt(*this, "Panel_3/Panel_2/Text_1", texts::get(kTextMax));
     setTextAt(*this, "Panel_3/Panel_1/Text_2", texts::get(kTextStarExp));
@@ -134,7 +126,7 @@ void RiseStarFunc::build() {
     }
     bindPress(at("Panel_1/Image_3"), at("Panel_1/Image_3"), [this] { onHelp(); });
     auto wire = [this](const char* path, int textID, std::function<void()> action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(at(path));
+        auto button = at<platform::ui::Button>(path);
         if (!button) return;
         button->setTitleText(texts::get(textID));
         button->setPressedActionEnabled(true);
@@ -244,7 +236,7 @@ void RiseStarFunc::makeIcon() {
 
 void RiseStarFunc::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
-    if (!_piece || !_root) return;
+    if (!_piece || !hasLayout()) return;
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
     setTextAt(*this, "Panel_1/lblName", JsonField::textOr(row, "name", ""), UIHelper::getLabelColorByQuality(quality));
@@ -272,7 +264,7 @@ void RiseStarFunc::setData(std::shared_ptr<Equip> piece) {
 
     const int64_t level = starLevel();
     for (int k = 1; k <= 5; ++k) {
-        auto star = std::dynamic_pointer_cast<platform::ui::ImageView>(at("Panel_1/Image_" + std::to_string(k + 3)));
+        auto star = at<platform::ui::ImageView>("Panel_1/Image_" + std::to_string(k + 3));
         // With three stars the middle images stand for stars 1 to 3.
         const int number = _piece->getMaxStarLevel() == 3 ? k - 1 : k;
         if (star) star->loadTexture(number <= level ? kStarOn : kStarOff);
@@ -307,7 +299,7 @@ void RiseStarFunc::setData(std::shared_ptr<Equip> piece) {
     // The bar; a row that needs no exp shows it as full rather than dividing by 0.
     const double need = JsonField::numberOr(next, "needExp", 0);
     const double length = need > 0 ? std::min(exp, need) * kBarLength / need : kBarLength;
-    if (auto clip = std::dynamic_pointer_cast<platform::ui::Layout>(at("Panel_3/Panel_1/barClip")))
+    if (auto clip = at<platform::ui::Layout>("Panel_3/Panel_1/barClip"))
         clip->setContentSize(platform::Size(static_cast<float>(length), kBarHeight));
     if (auto marker = at("Panel_3/Panel_1/barMarker")) {
         marker->setVisible(exp > 0 && exp < need);
@@ -367,7 +359,7 @@ void RiseStarFunc::onHelp() {
 
 void RiseStarFunc::setAuto(bool on) {
     _auto = on;
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(at("Panel_3/Panel_1/Button_2")))
+    if (auto button = at<platform::ui::Button>("Panel_3/Panel_1/Button_2"))
         button->setTitleText(texts::get(on ? kTextStop : kTextAuto));
     if (!on) stopActionByTag(kAutoTag);
 }

@@ -19,11 +19,12 @@
 
 #include "app/views/equip/EquipFuncTab.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class RiseStarFunc : public platform::ScopedNode<platform::Node>, public EquipFuncTab {
+class RiseStarFunc : public platform::ui::Screen<platform::Node>, public EquipFuncTab {
 public:
-    static constexpr const char* kLayout = "ccs/equip/riseStarLayer.json";
+    // Loaded by init without taking its size.
+    static constexpr const char* kLayoutFile = "ccs/equip/riseStarLayer.json";
     static constexpr const char* kHitEffect = "eft_ui_22";
     static constexpr const char* kCritImage = "pic/battle/buffer/crit.png";
     static constexpr const char* kStarOn = "ui/public/public_051.png";
@@ -38,7 +39,6 @@ public:
                          kTextHelp = 102073, kTextLuckUp = 102074, kTextLuckRose = 102075, kTextExpUp = 102076,
                          kTextCritical = 102077, kTextSteady = 102078, kTextStarPart = 203522;
 
-    static std::shared_ptr<RiseStarFunc> create();
     RiseStarFunc();
     ~RiseStarFunc() override;
     const char* kind() const override { return "RiseStarFunc"; }
@@ -65,11 +65,15 @@ public:
     bool isAuto() const { return _auto; }
     bool isPaused() const { return _pause; }
     // A node by a path of child names below the layout's root ("Panel_3/Panel_1/Text_1").
-    platform::NodePtr at(const std::string& path) const;
+    template <class W = platform::Node>
+    std::shared_ptr<W> at(const std::string& path) const {
+        return std::dynamic_pointer_cast<W>(nodeAt(path));
+    }
     std::string textAt(const std::string& path) const;
 
 private:
-    void build();
+    void init() override;
+    platform::NodePtr nodeAt(const std::string& path) const;
     void bindPress(const platform::NodePtr& node, const platform::NodePtr& grows, std::function<void()> action);
     void makeIcon();
     void trimStars();
@@ -84,7 +88,6 @@ private:
     std::shared_ptr<Equip> _piece;
     int64_t _shownFor = 0;  // the piece whose icon and star row are made
     std::map<int64_t, platform::Json> _rows;
-    platform::NodePtr _root;
     std::shared_ptr<platform::Node> _icon;
     int _cost = 1;
     bool _auto = false, _pause = false, _shown = false, _starGained = false;

@@ -33,7 +33,6 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -44,7 +43,7 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    EquipFuncsView::registerTab(1, [] { return StrongFunc::create(); });
+    EquipFuncsView::registerTab(1, [] { return platform::ui::create<StrongFunc>(); });
     return true;
 }();
 
@@ -52,10 +51,6 @@ constexpr float kIconScale = 1.2f, kIconPressed = 1.43f, kIconMoved = 1.3f;
 constexpr float kBob = 5, kBobSeconds = 0.8f;
 constexpr float kHitDrop = 110;
 const platform::Color4B kGreen(0, 255, 0, 255), kRed(255, 0, 0, 255), kWhite(255, 255, 255, 255);
-
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
 
 int64_t roleLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
 
@@ -77,36 +72,29 @@ const char* const kFlyNames[] = {"flyLevel", "flyVal", "flyBaoSp", "flyMasterTit
 
 }  // namespace
 
-std::shared_ptr<StrongFunc> StrongFunc::create() {
-    auto tab = std::make_shared<StrongFunc>();
-    tab->build();
-    return tab;
-}
-
 StrongFunc::StrongFunc() { setName("StrongFunc"); }
 
 StrongFunc::~StrongFunc() = default;
 
-void StrongFunc::build() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(0, -static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
-    addChild(_root);
+void StrongFunc::init() {
+    // The tab has no size of its own: the host places it at its own origin.
+    if (!loadLayout(kLayoutFile, false)) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    root()->setPosition(0, -static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     for (const char* name : {"lblName", "lblMoney", "lblLvDesc_1", "lblLv_1", "lblAttrDesc_1", "lblAttrValue_1",
                              "lblLvDesc_2", "lblLv_2", "lblAttrDesc_2", "lblAttrValue_2"})
-        if (auto label = textIn(_root, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto label = textIn(_root, "lblLvDesc_1")) label->setString(texts::get(kTextNow));
-    if (auto label = textIn(_root, "lblLvDesc_2")) label->setString(texts::get(kTextNext));
-    if (auto title = _root->findByName("panelTitle"))
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
+    setText("lblLvDesc_1", texts::get(kTextNow));
+    setText("lblLvDesc_2", texts::get(kTextNext));
+    if (auto title = part("panelTitle"))
         title->setPositionY(platform::Director::getInstance().getVisibleSize().height - 180);
-    if (auto node = _root->findByName("node1"))
+    if (auto node = part("node1"))
         if (auto effect = getAnim("scene", kLoopEffect)) {
             const platform::Size size = node->getContentSize();
             effect->setPosition(size.width / 2, size.height / 2);
             node->addChild(effect, 0);
         }
-    if (auto arrow = _root->findByName("imgArrow")) {
+    if (auto arrow = part("imgArrow")) {
         // Down while fading out, back while fading in, without end.
         const platform::Vec2 at = arrow->getPosition();
         arrow->runAction(platform::RepeatForever::create(platform::Sequence::create(
@@ -115,7 +103,7 @@ void StrongFunc::build() {
              platform::Spawn::create({platform::MoveTo::create(kBobSeconds, at), platform::FadeIn::create(kBobSeconds)})})));
     }
     auto wire = [this](const char* name, int textID, std::function<void()> action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         button->setTitleText(texts::get(textID));
         button->setPressedActionEnabled(true);
@@ -129,7 +117,7 @@ void StrongFunc::build() {
     });
     wire("btnUpgradeFive", kTextFive, [this] { onCmd(1); });
     for (const char* name : {"btn_left", "btn_right"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_root->findByName(name))) {
+        if (auto button = part<platform::ui::Widget>(name)) {
             const bool left = std::string(name) == "btn_left";
             button->addTouchEventListener(whileAlive([this, left](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
                 if (type != platform::ui::Widget::TouchEventType::BEGAN) return;
@@ -140,8 +128,6 @@ void StrongFunc::build() {
             }));
         }
 }
-
-platform::NodePtr StrongFunc::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
 
 platform::NodePtr StrongFunc::upBtn() const { return part("btnUpgrade"); }
 
@@ -162,7 +148,7 @@ void StrongFunc::changeEquipLeft() { stepTo(-1, _pet, _slot); }
 void StrongFunc::changeEquipRight() { stepTo(1, _pet, _slot); }
 
 void StrongFunc::updInfo() {
-    if (!_piece || !_root) return;
+    if (!_piece || !hasLayout()) return;
     const Json row = _piece->getBase() ? *_piece->getBase() : Json::object();
     // The icon anew, bobbing; a tap on it leaves the host.
     if (_icon) _icon->removeFromParent();
@@ -199,29 +185,27 @@ void StrongFunc::updInfo() {
     _masterLevel = _owner && g_petCalculateManager ? std::optional<int64_t>(g_petCalculateManager->getMasterLevels(*_owner)[0])
                                                    : std::nullopt;
     for (const char* name : {"btnUpgrade", "btnUpgradeFive"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) button->setEnabled(true);
+        if (auto button = part<platform::ui::Widget>(name)) button->setEnabled(true);
 
-    if (auto name = textIn(_root, "lblName")) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(qualityOf(*_piece))));
     }
-    if (auto money = textIn(_root, "lblMoney")) money->setString(std::to_string(stepGold(*_piece)));
+    setText("lblMoney", std::to_string(stepGold(*_piece)));
     const int64_t effect = effectOf(*_piece);
     const std::string effectName = EffectText::name(effect) + " ";
     const int64_t level = _piece->getEnhance(), cap = roleLevel();
-    if (auto label = textIn(_root, "lblLv_1")) label->setString(levelText(level));
-    if (auto label = textIn(_root, "lblAttrDesc_1")) label->setString(effectName);
-    if (auto label = textIn(_root, "lblAttrValue_1"))
-        label->setString(EffectText::signedValue(effect, _piece->getEffectValue(level)));
-    if (auto label = textIn(_root, "lblAttrDesc_2")) label->setString(effectName);
-    if (auto label = textIn(_root, "lblAttrValue_2"))
-        label->setString(EffectText::signedValue(effect, _piece->getEffectValue(level + 1)));
+    setText("lblLv_1", levelText(level));
+    setText("lblAttrDesc_1", effectName);
+    setText("lblAttrValue_1", EffectText::signedValue(effect, _piece->getEffectValue(level)));
+    setText("lblAttrDesc_2", effectName);
+    setText("lblAttrValue_2", EffectText::signedValue(effect, _piece->getEffectValue(level + 1)));
     const bool atCap = level + 1 > cap;
-    if (auto label = textIn(_root, "lblLv_2")) {
+    if (auto label = part<platform::ui::Text>("lblLv_2")) {
         label->setString(atCap ? levelText(cap) : levelText(level + 1));
         label->setTextColor(atCap ? kRed : kGreen);
     }
-    if (auto arrow = part("imgArrow")) arrow->setVisible(atCap);
+    show("imgArrow", atCap);
 }
 
 void StrongFunc::clearFeedback() {
@@ -264,13 +248,13 @@ void StrongFunc::onCmd(int kind) {
 
 void StrongFunc::success_strong(const Json&, const Json& result) {
     for (const char* name : {"btnUpgrade", "btnUpgradeFive"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) button->setEnabled(false);
+        if (auto button = part<platform::ui::Widget>(name)) button->setEnabled(false);
     if (g_audioManager) g_audioManager->playEffectByConfig(kSound);
     // The change shows once the hit effect has played; without the effect, at once.
     auto node = part("node1");
     auto done = whileAlive([this, result] {
         for (const char* name : {"btnUpgrade", "btnUpgradeFive"})
-            if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) button->setEnabled(true);
+            if (auto button = part<platform::ui::Widget>(name)) button->setEnabled(true);
         showChange(result);
     });
     auto effect = node ? getAnim("scene", kHitEffect, {}, true, done) : nullptr;

@@ -13,16 +13,17 @@
 
 #include "app/views/equip/EquipFuncTab.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class Button;
 class Text;
 }  // namespace platform::ui
 
-class StrongFunc : public platform::ScopedNode<platform::Node>, public EquipFuncTab {
+class StrongFunc : public platform::ui::Screen<platform::Node>, public EquipFuncTab {
 public:
-    static constexpr const char* kLayout = "ccs/equip/upgradeEquipLayer.json";
+    // Loaded by init without taking its size.
+    static constexpr const char* kLayoutFile = "ccs/equip/upgradeEquipLayer.json";
     static constexpr const char* kLoopEffect = "eft_ui_215";
     static constexpr const char* kHitEffect = "eft_ui_22";
     static constexpr const char* kCritImage = "pic/battle/buffer/crit.png";
@@ -30,7 +31,6 @@ public:
     static constexpr int kTextNow = 102095, kTextNext = 102096, kTextFive = 102097, kTextOne = 102098,
                          kTextCap = 102099, kTextOneStep = 102100, kTextSteps = 102101;
 
-    static std::shared_ptr<StrongFunc> create();
     StrongFunc();
     ~StrongFunc() override;
     const char* kind() const override { return "StrongFunc"; }
@@ -46,12 +46,11 @@ public:
 
     const std::shared_ptr<Equip>& piece() const { return _piece; }
     std::optional<int> slot() const { return _slot; }
-    platform::NodePtr part(const std::string& name) const;
     // The level text of the last result shown.
     const std::string& resultText() const { return _resultText; }
 
 private:
-    void build();
+    void init() override;
     void setArrows();
     // The nearest slot 1 to 3 steps away in the direction (-1, +1) that holds a piece of
     // the pet; nothing without one.
@@ -62,7 +61,6 @@ private:
     std::optional<int> _slot;
     std::shared_ptr<Pet> _pet, _owner;
     std::optional<int64_t> _masterLevel;
-    platform::NodePtr _root;
     std::shared_ptr<platform::Node> _icon;
     std::string _resultText;
 };

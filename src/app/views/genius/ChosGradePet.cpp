@@ -31,7 +31,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(ChosGradePet::FOLDER, ChosGradePet::VIEW,
-                            {[] { return ChosGradePet::create(); },
+                            {[] { return platform::ui::create<ChosGradePet>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* chooser = dynamic_cast<ChosGradePet*>(&view)) chooser->receive(data);
                              }});
@@ -51,12 +51,6 @@ std::shared_ptr<platform::ui::Text> label(const std::string& text) {
 }
 
 }  // namespace
-
-std::shared_ptr<ChosGradePet> ChosGradePet::create() {
-    auto view = std::make_shared<ChosGradePet>();
-    view->init();
-    return view;
-}
 
 ChosGradePet::ChosGradePet() { setName(VIEW); }
 
@@ -205,8 +199,8 @@ void ChosGradePet::setIdex(const Json& event) {
 }
 
 void ChosGradePet::onEnter() {
-    PanelBaseView::onEnter();
+    Screen::onEnter();
     if (g_gameContext) keep(g_gameContext->addEvt(SELETE_PET::SET_IDEX, whileAlive([this](Json& event) { setIdex(event); })));
 }
 
-void ChosGradePet::onExit() { ScopedNode::onExit(); }
+void ChosGradePet::onExit() { Screen::onExit(); }

@@ -9,7 +9,7 @@
 
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 class SeleSpriteCell;
@@ -20,7 +20,7 @@ class Button;
 class Text;
 }  // namespace platform::ui
 
-class ChosGradePet : public platform::ScopedNode<PanelBaseView> {
+class ChosGradePet : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "ChosGradePet";
@@ -33,7 +33,6 @@ public:
     static constexpr int kTextTitle = 101026, kTextCount = 101193, kTextHint = 101194, kTextConfirm = 101192,
                          kTextEnough = 101195;
 
-    static std::shared_ptr<ChosGradePet> create();
     ChosGradePet();
     ~ChosGradePet() override;
     const char* kind() const override { return "ChosGradePet"; }
@@ -62,7 +61,7 @@ public:
     void onExit() override;
 
 private:
-    void init();
+    void init() override;
     void toggle(SeleSpriteCell& cell);
     void updCount();
     void setIdex(const platform::Json& event);

@@ -30,7 +30,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(FuncsView::FOLDER, FuncsView::VIEW,
-                            {[] { return FuncsView::create(); },
+                            {[] { return platform::ui::create<FuncsView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* frame = dynamic_cast<FuncsView*>(&view)) frame->receive(data);
                              }});
@@ -72,14 +72,8 @@ void FuncsView::registerPanel(int tab, PanelMaker maker) {
 
 bool FuncsView::hasPanel(int tab) { return panels().count(tab) != 0; }
 
-std::shared_ptr<FuncsView> FuncsView::create() {
-    auto view = std::make_shared<FuncsView>(tabLabels());
-    view->init();
-    return view;
-}
-
-FuncsView::FuncsView(const std::vector<std::string>& labels)
-    : ScopedNode(labels, frameOptions()),
+FuncsView::FuncsView()
+    : Screen(tabLabels(), frameOptions()),
       _source(std::make_unique<Json>()),
       _openSys(std::make_unique<Json>(Json::array())) {
     setName(VIEW);
@@ -207,7 +201,7 @@ void FuncsView::closeBtnClick() {
 }
 
 void FuncsView::onEnter() {
-    BaseListView::onEnter();
+    Screen::onEnter();
     if (g_gameContext) {
         keep(g_gameContext->addEvt(SELETE_PET::SET_IDEX, whileAlive([this](Json& event) { setIdex(event); })));
         for (const char* name : {GENIUS::LEVEL_UP, GENIUS::ADVANCED_UP, GENIUS::AWAKE_UP})
@@ -225,5 +219,5 @@ void FuncsView::onExit() {
             Json{{"folder", FOLDER}, {"view", VIEW}, {"data", Json{{"data", _data->getID()}, {"selViewIndex", _curPageIdx.value_or(1)}}}});
     if (g_guideManager)
         for (int tab = 1; tab <= kTabs; ++tab) g_guideManager->unregister(kGuideTab + std::to_string(tab));
-    ScopedNode::onExit();
+    Screen::onExit();
 }

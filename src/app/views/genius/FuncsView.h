@@ -22,11 +22,11 @@
 
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
-class FuncsView : public platform::ScopedNode<BaseListView> {
+class FuncsView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "FuncsView";
@@ -43,10 +43,12 @@ public:
     static void registerPanel(int tab, PanelMaker maker);
     static bool hasPanel(int tab);
 
-    static std::shared_ptr<FuncsView> create();
-    explicit FuncsView(const std::vector<std::string>& labels);
+    FuncsView();
     ~FuncsView() override;
     const char* kind() const override { return "FuncsView"; }
+    // A tab press (the tab row's) and a tap on a named widget (the screen base's).
+    using BaseListView::onClick;
+    using ScreenType::onClick;
 
     // {selViewIndex 1..5, data (the pet's server id), idex?, addition?, source?}
     void receive(const platform::Json& data);
@@ -71,7 +73,7 @@ public:
     void onExit() override;
 
 private:
-    void init();
+    void init() override;
     void onGrowth();
     // The roster's record of that server id; null when the roster lacks it.
     static std::shared_ptr<Pet> rosterPet(const platform::Json& id);

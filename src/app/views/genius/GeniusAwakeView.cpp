@@ -38,7 +38,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
@@ -89,7 +88,7 @@ platform::Color4B qualityColour(const Json& quality) {
 
 void GeniusAwakeView::registerTab() {
     FuncsView::registerPanel(5, [](const std::shared_ptr<Pet>& pet, const Json&, const Json&, int64_t idex) {
-        return std::make_shared<GeniusAwakeView>(pet, idex);
+        return platform::ui::create<GeniusAwakeView>(pet, idex);
     });
 }
 
@@ -99,21 +98,12 @@ GeniusAwakeView::GeniusAwakeView(std::shared_ptr<Pet> pet, int64_t idex) : _idex
     if (pet && g_petManager)
         if (auto own = g_petManager->getPetByID(pet->getID())) pet = own;
     _data = std::move(pet);
-    init();
 }
 
 GeniusAwakeView::~GeniusAwakeView() = default;
 
-std::shared_ptr<platform::Node> GeniusAwakeView::widget(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-std::shared_ptr<platform::ui::Text> GeniusAwakeView::label(const std::string& name) const {
-    return std::dynamic_pointer_cast<platform::ui::Text>(widget(name));
-}
-
 std::string GeniusAwakeView::text(const std::string& name) const {
-    auto l = label(name);
+    auto l = part<platform::ui::Text>(name);
     return l ? l->getString() : "";
 }
 
@@ -126,26 +116,25 @@ const std::vector<c_AwakeItem*> GeniusAwakeView::slots() const {
 }
 
 void GeniusAwakeView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) {
-        platform::Log::error("genius: the awakening layout {} is missing", kLayout);
+    // The tab has no size of its own: the frame places it at its own origin.
+    if (!loadLayout(kLayoutFile, false)) {
+        platform::Log::error("genius: the awakening layout {} is missing", kLayoutFile);
         return;
     }
-    addChild(_root);
     for (const char* name : {"lblEquip", "lblStar", "lblUplevel", "lblMax", "lblNum1", "lblNum2", "lblGold", "lblName1", "lblName2"})
-        if (auto l = label(name)) l->enableOutline({0, 0, 0, 255}, 1);
-    if (auto l = label("lblItem")) l->enableOutline({0, 0, 0, 255}, 2);
-    if (auto l = label("lblEquip")) l->setString(texts::get(kEquipText));
-    if (auto l = label("lblItem")) l->setString(texts::get(kItemText));
-    if (auto l = label("lblMax")) l->setString(texts::get(kMaxText));
+        if (auto l = part<platform::ui::Text>(name)) l->enableOutline({0, 0, 0, 255}, 1);
+    if (auto l = part<platform::ui::Text>("lblItem")) l->enableOutline({0, 0, 0, 255}, 2);
+    setText("lblEquip", texts::get(kEquipText));
+    setText("lblItem", texts::get(kItemText));
+    setText("lblMax", texts::get(kMaxText));
     const float extra = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    if (auto node = widget("Node_desc")) node->setPositionY(node->getPositionY() + extra / 4);
+    if (auto node = part("Node_desc")) node->setPositionY(node->getPositionY() + extra / 4);
     for (const char* name : {"btnShop", "imgStar"})
-        if (auto node = widget(name)) node->setPositionY(node->getPositionY() + extra);
+        if (auto node = part(name)) node->setPositionY(node->getPositionY() + extra);
     for (const char* name : {"ProjectNode_1", "ProjectNode_2"})
-        if (auto node = widget(name)) c_Base::createNodeFromNode_ccs(node, "c_Icon");
+        if (auto node = part(name)) c_Base::createNodeFromNode_ccs(node, "c_Icon");
 
-    auto button = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(widget(name)); };
+    auto button = [this](const char* name) { return part<platform::ui::Button>(name); };
     if (auto b = button("btnAwake")) {
         b->setTitleText(texts::get(kAwakeText));
         b->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) {
@@ -173,11 +162,11 @@ void GeniusAwakeView::init() {
         b->setZoomScale(0.2f);
         b->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { closeFrame(); }));
     }
-    if (auto pill = std::dynamic_pointer_cast<platform::ui::Widget>(widget("ProjectNode_1"))) {
+    if (auto pill = part<platform::ui::Widget>("ProjectNode_1")) {
         if (auto* icon = c_Base::viewOf<c_Icon>(pill.get()))
             icon->enableIconClick(whileAliveForLife([](const std::shared_ptr<BaseData>&) { openObtainWay(ITEM_AWAKE_PILL); }));
     }
-    if (auto copies = std::dynamic_pointer_cast<platform::ui::Widget>(widget("ProjectNode_2"))) {
+    if (auto copies = part<platform::ui::Widget>("ProjectNode_2")) {
         if (auto* icon = c_Base::viewOf<c_Icon>(copies.get()))
             icon->enableIconClick(whileAliveForLife([this](const std::shared_ptr<BaseData>&) {
                 if (!_data || !g_petManager || !g_sceneManager || !g_tipManager) return;
@@ -187,7 +176,7 @@ void GeniusAwakeView::init() {
             }));
     }
     for (const char* arrow : {"btn_left", "btn_right"})
-        if (auto b = std::dynamic_pointer_cast<platform::ui::Widget>(widget(arrow))) {
+        if (auto b = part<platform::ui::Widget>(arrow)) {
             b->setVisible(_idex != 0);
             const bool left = std::string(arrow) == "btn_left";
             b->addTouchEventListener(
@@ -200,7 +189,7 @@ void GeniusAwakeView::init() {
 }
 
 void GeniusAwakeView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_gameContext) keep(g_gameContext->addEvt(AWAKE_ITEM::COMPOSE, [this](Json&) { updateView(); }));
     if (!_flown) {
         _flown = true;
@@ -211,12 +200,12 @@ void GeniusAwakeView::onEnter() {
 void GeniusAwakeView::onExit() {
     // Touches switched off by an awakening come back when the tab goes.
     _touchSwitch.on();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void GeniusAwakeView::fly() {
     const float width = platform::Director::getInstance().getVisibleSize().width;
-    auto row = widget("nodeIcon");
+    auto row = part("nodeIcon");
     size_t i = 0;
     for (const auto& weak : iconList) {
         auto node = weak.lock();
@@ -242,14 +231,14 @@ int GeniusAwakeView::slotState(int64_t id) const {
 
 void GeniusAwakeView::updateView(const std::shared_ptr<Pet>& pet) {
     if (pet) _data = pet;
-    if (!_data || !_root) return;
+    if (!_data || !hasLayout()) return;
     wakeMaxLevel = _data->getWakeMaxLevel();
-    auto row = widget("nodeIcon");
+    auto row = part("nodeIcon");
     if (row) row->removeAllChildren();
     iconList.clear();
     if (auto old = _btnAwakeEft.lock()) old->removeFromParent();
 
-    if (auto holder = widget("btnPet")) {
+    if (auto holder = part("btnPet")) {
         holder->removeAllChildren();
         if (auto card = PetCard::createActorCard(std::static_pointer_cast<BaseData>(_data))) {
             std::string name = _data->getBase() ? JsonField::textOr(*_data->getBase(), "name", "") : "";
@@ -262,16 +251,16 @@ void GeniusAwakeView::updateView(const std::shared_ptr<Pet>& pet) {
     }
     const int64_t level = _data->getAwakeLevel();
     for (int i = 1; i <= 5; ++i)
-        if (auto star = std::dynamic_pointer_cast<platform::ui::Widget>(widget("star" + std::to_string(i))))
+        if (auto star = part<platform::ui::Widget>("star" + std::to_string(i)))
             star->setEnabled(i <= level / 10);
-    if (auto l = label("lblStar")) l->setString(texts::get(kStarText, level / 10, level % 10));
-    if (auto b = widget("btnPreview")) b->setVisible(level < wakeMaxLevel - 1);
+    setText("lblStar", texts::get(kStarText, level / 10, level % 10));
+    show("btnPreview", level < wakeMaxLevel - 1);
 
     const bool cap = level >= wakeMaxLevel;
     for (const char* name : kNeedWidgets)
-        if (auto node = widget(name)) node->setVisible(!cap);
-    if (auto l = widget("lblMax")) l->setVisible(cap);
-    auto awake = std::dynamic_pointer_cast<platform::ui::Button>(widget("btnAwake"));
+        show(name, !cap);
+    show("lblMax", cap);
+    auto awake = part<platform::ui::Button>("btnAwake");
     if (awake) awake->setEnabled(!cap);
     if (cap) return;
     const auto next = rowOf(*_data, level + 1);
@@ -279,13 +268,13 @@ void GeniusAwakeView::updateView(const std::shared_ptr<Pet>& pet) {
 
     const int64_t needLevel = JsonField::wholeOr(*next, "needLevel", 0);
     if (_data->getLevel() < needLevel) {
-        if (auto l = label("lblUplevel")) l->setString(texts::get(kNeedLevelText, needLevel));
-        if (auto l = label("lblDesc")) l->setString("");
+        setText("lblUplevel", texts::get(kNeedLevelText, needLevel));
+        setText("lblDesc", "");
     } else {
         const int64_t foresee = JsonField::wholeOr(*next, "foreseeLevel", 0);
-        if (auto l = label("lblUplevel")) l->setString(texts::get(kForeseeText, foresee / 10, foresee % 10));
+        setText("lblUplevel", texts::get(kForeseeText, foresee / 10, foresee % 10));
         const std::string foreseeText = JsonField::textOr(*next, "foreseeTxt", "");
-        if (auto l = label("lblDesc")) l->setString(foresee > 0 ? foreseeText : "");
+        setText("lblDesc", foresee > 0 ? foreseeText : "");
     }
 
     const auto needs = wholes(*next, "needObj");
@@ -303,14 +292,14 @@ void GeniusAwakeView::updateView(const std::shared_ptr<Pet>& pet) {
     const int64_t pills = g_itemManager ? std::max<int64_t>(0, g_itemManager->getItem(ITEM_AWAKE_PILL)->getCount()) : 0;
     const int64_t needPills = JsonField::wholeOr(*next, "needItemNum", 0);
     const int64_t needPets = JsonField::wholeOr(*next, "needPetNum", 0);
-    if (auto node = widget("ProjectNode_1"))
+    if (auto node = part("ProjectNode_1"))
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItemId(ITEM_AWAKE_PILL, c_Icon::ShowNoName);
-    if (auto l = label("lblName1")) {
+    if (auto l = part<platform::ui::Text>("lblName1")) {
         auto row1 = g_clientDB ? g_clientDB->getBaseVoById("item", ITEM_AWAKE_PILL) : std::nullopt;
         l->setString(row1 ? JsonField::textOr(*row1, "name", "") : "");
         l->setTextColor(qualityColour(row1 ? row1->value("quality", Json()) : Json()));
     }
-    if (auto l = label("lblNum1")) {
+    if (auto l = part<platform::ui::Text>("lblNum1")) {
         l->setString(std::to_string(pills) + "/" + std::to_string(needPills));
         l->setTextColor(pills < needPills ? kRed : kGreen);
     }
@@ -318,22 +307,22 @@ void GeniusAwakeView::updateView(const std::shared_ptr<Pet>& pet) {
     // the middle of the row.
     const bool copies = needPets > 0;
     for (const char* name : {"ProjectNode_2", "lblName2", "lblNum2", "Image_105_0"})
-        if (auto node = widget(name)) node->setVisible(copies);
-    if (auto block = widget("nodePills")) block->setPositionX(copies ? kPillsLeftX : kPillsMiddleX);
+        show(name, copies);
+    if (auto block = part("nodePills")) block->setPositionX(copies ? kPillsLeftX : kPillsMiddleX);
     if (copies) {
         const int64_t have = g_petManager ? g_petManager->getCanAwakePetNumByID(_data->getConfigID()) : 0;
-        if (auto node = widget("ProjectNode_2"))
+        if (auto node = part("ProjectNode_2"))
             if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItemId(_data->getConfigID(), c_Icon::ShowNoName);
-        if (auto l = label("lblName2")) {
+        if (auto l = part<platform::ui::Text>("lblName2")) {
             l->setString(_data->getBase() ? JsonField::textOr(*_data->getBase(), "name", "") : "");
             l->setTextColor(qualityColour(_data->getBase() ? _data->getBase()->value("quality", Json()) : Json()));
         }
-        if (auto l = label("lblNum2")) {
+        if (auto l = part<platform::ui::Text>("lblNum2")) {
             l->setString(std::to_string(have) + "/" + std::to_string(needPets));
             l->setTextColor(have < needPets ? kRed : kGreen);
         }
     }
-    if (auto l = label("lblGold")) l->setString(std::to_string(JsonField::wholeOr(*next, "needGold", 0)));
+    setText("lblGold", std::to_string(JsonField::wholeOr(*next, "needGold", 0)));
 
     if (_data->isAwakeNeedOK() && awake && awake->getParent())
         if (auto effect = getAnim("scene", kHighlight)) {
@@ -379,7 +368,7 @@ void GeniusAwakeView::onWearRsp() {
 void GeniusAwakeView::onAwakeRsp() {
     if (auto effect = _btnAwakeEft.lock()) effect->removeFromParent();
     _touchSwitch.off(kTouchTimeout);
-    auto target = widget("nodePet");
+    auto target = part("nodePet");
     const platform::Vec2 goal = target ? target->convertToWorldSpace({0, 0}) : platform::Vec2{320, 600};
     int i = 0;
     for (auto* slot : slots()) {
@@ -401,7 +390,7 @@ void GeniusAwakeView::onAwakeRsp() {
     });
     delayCall(0.6f, [this, done] {
         auto effect = getAnim("scene", kAwakeEffect, {}, true, done);
-        auto target = widget("nodePet");
+        auto target = part("nodePet");
         if (!effect || !target) {
             // Without the effect the step still ends, and the touches come back.
             if (effect) effect->removeFromParent();
@@ -435,7 +424,7 @@ void GeniusAwakeView::showAwakeTips() {
     for (const auto& [type, sum] : sums)
         if (auto name = g_clientDB->getEffectTypeStr(type)) lines.push_back({*name + " +" + std::to_string(sum), {0, 255, 0}});
     showAttriTips(lines);
-    if (auto star = widget("lblStar"))
+    if (auto star = part("lblStar"))
         star->runAction(platform::Sequence::create({platform::ScaleTo::create(0.2f, 2), platform::ScaleTo::create(0.1f, 1)}));
 }
 
@@ -443,7 +432,7 @@ void GeniusAwakeView::showAttriTips(const std::vector<std::pair<std::string, pla
     _lastLines.clear();
     for (const auto& line : lines) _lastLines.push_back(line.first);
     auto scene = platform::Director::getInstance().getRunningScene();
-    auto target = widget("nodePet");
+    auto target = part("nodePet");
     if (!scene || !target || lines.empty()) return;
     auto holder = platform::Node::create();
     holder->setName("awakeAttrTips");

@@ -18,7 +18,7 @@
 #include "app/scene/SceneTouchSwitch.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class AwakeItem;
 class Pet;
@@ -28,9 +28,10 @@ namespace platform::ui {
 class Text;
 }
 
-class GeniusAwakeView : public platform::ScopedNode<platform::Node> {
+class GeniusAwakeView : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/genius/GeniusAwakeView.json";
+    // Loaded by init without taking its size.
+    static constexpr const char* kLayoutFile = "ccs/genius/GeniusAwakeView.json";
     static constexpr const char* kHighlight = "eft_ui_210";
     static constexpr const char* kAwakeEffect = "eft_ui_95";
     static constexpr float kSlotStep = 125;
@@ -68,13 +69,12 @@ public:
     const std::vector<c_AwakeItem*> slots() const;
     bool hasHighlight() const { return static_cast<bool>(_btnAwakeEft.lock()); }
     bool touchesOff() const { return _touchSwitch.isOff(); }
-    std::shared_ptr<platform::Node> widget(const std::string& name) const;
     std::string text(const std::string& name) const;
     // The rising lines shown last (for the screen's readers).
     const std::vector<std::string>& lastLines() const { return _lastLines; }
 
 private:
-    void init();
+    void init() override;
     void onWearRsp();
     void onAwakeRsp();
     void showAwakeTips();
@@ -82,12 +82,10 @@ private:
     void switchTo(int64_t idex);
     void closeFrame();
     void fly();
-    std::shared_ptr<platform::ui::Text> label(const std::string& name) const;
 
     std::shared_ptr<Pet> _data;
     int64_t _idex = 0;
     int64_t wakeMaxLevel = 0;
-    std::shared_ptr<platform::Node> _root;
     std::vector<std::weak_ptr<platform::Node>> iconList;
     std::shared_ptr<AwakeItem> wearItemData;
     std::weak_ptr<platform::Node> _btnAwakeEft;

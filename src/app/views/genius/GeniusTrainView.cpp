@@ -32,7 +32,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -61,7 +60,7 @@ std::string signedText(double change) {
 
 void GeniusTrainView::registerTab() {
     FuncsView::registerPanel(3, [](const std::shared_ptr<Pet>& pet, const Json&, const Json&, int64_t idex) {
-        return std::make_shared<GeniusTrainView>(pet, idex);
+        return platform::ui::create<GeniusTrainView>(pet, idex);
     });
 }
 
@@ -72,32 +71,33 @@ const bool registered = [] {
 }();
 }  // namespace
 
-GeniusTrainView::GeniusTrainView(std::shared_ptr<Pet> pet, int64_t idex) : _idex(std::max<int64_t>(idex, 0)) {
+GeniusTrainView::GeniusTrainView(std::shared_ptr<Pet> pet, int64_t idex)
+    : _idex(std::max<int64_t>(idex, 0)), _shownFirst(std::move(pet)) {
     setName("GeniusTrainView");
     consumeNormalItemId = control("culture_normal_item_id", ITEM_TRAIN);
     consumeNormalItemNum = control("culture_normal_item_num", 0);
     consumeDiamondItemId = control("culture_diamond_item_id", ITEM_TRAIN);
     consumeDiamondItemNum = control("culture_diamond_item_num", 0);
     consumeDiamondNum = control("culture_diamond_use_diamond", 0);
-    _root = platform::ui::LayoutReader::load(LAYOUT);
-    if (!_root) {
+}
+
+void GeniusTrainView::init() {
+    if (!hasLayout()) {
         platform::Log::warning("genius: the culture layout is missing");
         return;
     }
-    setContentSize(_root->getContentSize());
-    addChild(_root);
     for (int n = 1; n <= 4; ++n)
         if (auto frame = part("Panel_property_" + std::to_string(n))) _framePlaces[static_cast<size_t>(n - 1)] = frame->getPosition();
 
     // The lock: above everything, from 110 points above the bottom, the layout's size.
     _touchLayer = platform::ui::Layout::create();
     _touchLayer->setName("touchLayer");
-    _touchLayer->setContentSize(_root->getContentSize());
+    _touchLayer->setContentSize(root()->getContentSize());
     _touchLayer->setPosition(platform::Vec2(0, kLockBottom));
     addChild(_touchLayer, 100);
     setTouchLayerEnable(false);
 
-    auto button = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(part(name)); };
+    auto button = [this](const char* name) { return part<platform::ui::Button>(name); };
     auto onClick = [&](const char* name, std::function<void()> fn) {
         if (auto b = button(name))
             b->addClickEventListener(whileAliveForLife([fn = std::move(fn)](platform::ui::Widget*) { fn(); }));
@@ -130,18 +130,18 @@ GeniusTrainView::GeniusTrainView(std::shared_ptr<Pet> pet, int64_t idex) : _idex
         b->setTitleText(texts::get(kTextOneKeyTitle));
         b->setZoomScale(1.1f);
     }
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Label_82"))) t->setString(texts::get(kTextNormal));
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Label_82_0"))) t->setString(texts::get(kTextDiamond));
+    setText("Label_82", texts::get(kTextNormal));
+    setText("Label_82_0", texts::get(kTextDiamond));
     for (int n = 1; n <= 4; ++n) {
         const std::string suffix = std::to_string(n);
-        if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Lable_attri_" + suffix))) {
+        if (auto t = part<platform::ui::Text>("Lable_attri_" + suffix)) {
             t->setString(texts::get(kNameTexts[static_cast<size_t>(n - 1)]));
             t->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
         }
         for (const char* prefix : {"value_", "value_add_"})
-            if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(prefix + suffix)))
+            if (auto t = part<platform::ui::Text>(prefix + suffix))
                 t->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
-        if (auto arrow = part("addSprite_" + suffix)) arrow->setVisible(false);
+        show("addSprite_" + suffix, false);
         if (auto holder = part("Panel_" + suffix))
             if (auto wave = getAnim("scene", kWaves[n - 1])) {
                 wave->setName("wave");
@@ -149,7 +149,7 @@ GeniusTrainView::GeniusTrainView(std::shared_ptr<Pet> pet, int64_t idex) : _idex
                 holder->addChild(wave);
             }
     }
-    if (auto holder = std::dynamic_pointer_cast<platform::ui::Widget>(part("Image_pet"))) {
+    if (auto holder = part<platform::ui::Widget>("Image_pet")) {
         holder->setTouchEnabled(true);
         holder->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType t) {
             auto card = sender->getChildByTag(kCardTag);
@@ -167,17 +167,13 @@ GeniusTrainView::GeniusTrainView(std::shared_ptr<Pet> pet, int64_t idex) : _idex
             }
         }));
     }
-    setData(std::move(pet));
+    setData(std::move(_shownFirst));
 }
 
 GeniusTrainView::~GeniusTrainView() = default;
 
-platform::NodePtr GeniusTrainView::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::string GeniusTrainView::text(const std::string& name) const {
-    auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto t = part<platform::ui::Text>(name);
     return t ? t->getString() : std::string();
 }
 
@@ -189,7 +185,7 @@ void GeniusTrainView::onEnter() {
 void GeniusTrainView::onExit() {
     // The pending refresh after a take-over is a delayCall of the scope: it ends here.
     _refreshPending = false;
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 int64_t GeniusTrainView::itemCount(int64_t typeID) const {
@@ -204,10 +200,10 @@ bool GeniusTrainView::guard() const { return !g_sceneManager || g_sceneManager->
 
 void GeniusTrainView::setData(const std::shared_ptr<Pet>& pet) {
     _data = pet;
-    if (auto left = part("btn_left")) left->setVisible(_idex != 0);
-    if (auto right = part("btn_right")) right->setVisible(_idex != 0);
+    show("btn_left", _idex != 0);
+    show("btn_right", _idex != 0);
     if (!_data) return;
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("nameLabel"))) {
+    if (auto name = part<platform::ui::Text>("nameLabel")) {
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(_data->getQuality())));
         name->setString("");
     }
@@ -243,8 +239,8 @@ void GeniusTrainView::showCard() {
 void GeniusTrainView::updateUI() {
     updateTrainPanel();
     const bool diamond = _trainType == DiamondTrain;
-    if (auto mark = part("normalSprite")) mark->setVisible(!diamond);
-    if (auto mark = part("specialSprite")) mark->setVisible(diamond);
+    show("normalSprite", !diamond);
+    show("specialSprite", diamond);
     updateTrainFrames();
     setTrainButtonState();
     setTouchLayerEnable(false);
@@ -253,8 +249,8 @@ void GeniusTrainView::updateUI() {
 void GeniusTrainView::updateTrainPanel() {
     // Each mode's count against its own need, the diamonds against the diamond cost.
     auto line = [this](const char* countName, const char* explainName, int64_t have, int64_t need) {
-        auto count = std::dynamic_pointer_cast<platform::ui::Text>(part(countName));
-        auto explain = std::dynamic_pointer_cast<platform::ui::Text>(part(explainName));
+        auto count = part<platform::ui::Text>(countName);
+        auto explain = part<platform::ui::Text>(explainName);
         if (!count) return;
         count->setString(std::to_string(have));
         count->setTextColor(have < need ? kRed : kWhite);
@@ -265,7 +261,7 @@ void GeniusTrainView::updateTrainPanel() {
     };
     line("normalCost", "normalCountExplain", itemCount(consumeNormalItemId), consumeNormalItemNum);
     line("specialCost", "specialCountExplain", itemCount(consumeDiamondItemId), consumeDiamondItemNum);
-    if (auto cost = std::dynamic_pointer_cast<platform::ui::Text>(part("dollarCost"))) {
+    if (auto cost = part<platform::ui::Text>("dollarCost")) {
         cost->setString(std::to_string(consumeDiamondNum));
         cost->setTextColor(diamonds() < consumeDiamondNum ? kRed : kWhite);
     }
@@ -291,10 +287,9 @@ void GeniusTrainView::setTrainFrame(int n, double cur, double max, double add) {
     Frame& frame = _frames[static_cast<size_t>(n - 1)];
     frame = {cur, add, max};
     const std::string suffix = std::to_string(n);
-    if (auto value = std::dynamic_pointer_cast<platform::ui::Text>(part("value_" + suffix)))
-        value->setString(std::to_string(static_cast<int64_t>(std::floor(cur))) + "/" +
+    setText("value_" + suffix, std::to_string(static_cast<int64_t>(std::floor(cur))) + "/" +
                          std::to_string(static_cast<int64_t>(max)));
-    if (auto change = std::dynamic_pointer_cast<platform::ui::Text>(part("value_add_" + suffix))) {
+    if (auto change = part<platform::ui::Text>("value_add_" + suffix)) {
         change->setString(signedText(add));
         change->setTextColor(add < 0 ? kRed : kGreen);
     }
@@ -375,7 +370,7 @@ void GeniusTrainView::setTouchLayerEnable(bool on) {
         _touchLayer->setSwallowTouches(on);
     }
     for (const char* name : {"btnOK", "btnOnceTrain", "btnTenTrain"})
-        if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) b->setEnabled(!on);
+        if (auto b = part<platform::ui::Button>(name)) b->setEnabled(!on);
 }
 
 void GeniusTrainView::onSelect(int trainType) {

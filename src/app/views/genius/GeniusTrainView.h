@@ -17,7 +17,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
@@ -28,9 +28,9 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class GeniusTrainView : public platform::ScopedNode<platform::Node> {
+class GeniusTrainView : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* LAYOUT = "ccs/genius/petTrain.json";
+    static constexpr const char* kLayout = "ccs/genius/petTrain.json";
     static constexpr int NormalTrain = 1, DiamondTrain = 2;
     static constexpr int OnceTrain = 1, TenTrain = 2;
     static constexpr int64_t ITEM_TRAIN = 40531;
@@ -85,12 +85,12 @@ public:
     bool isLocked() const { return _locked; }
     bool isAttrMax() const;
     bool hasRefreshPending() const { return _refreshPending; }
-    platform::NodePtr part(const std::string& name) const;
     std::string text(const std::string& name) const;
     // The level of the frame's gauge in pixels from its bottom.
     float gaugeLevel(int n) const;
 
 private:
+    void init() override;
     void updateTrainPanel();
     void updateTrainFrames();
     void setTrainFrame(int n, double cur, double max, double add);
@@ -115,7 +115,8 @@ private:
     std::array<platform::Vec2, 4> _framePlaces{};
     int64_t consumeNormalItemId = ITEM_TRAIN, consumeNormalItemNum = 0, consumeDiamondItemId = ITEM_TRAIN,
             consumeDiamondItemNum = 0, consumeDiamondNum = 0;
-    platform::NodePtr _root;
+    // The pet the tab opens on, shown by init.
+    std::shared_ptr<Pet> _shownFirst;
     std::shared_ptr<platform::ui::Layout> _touchLayer;
     bool _locked = false;
     bool _refreshPending = false;

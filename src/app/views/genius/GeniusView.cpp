@@ -131,7 +131,7 @@ void GeniusView::fillRow(platform::ui::Widget& holder, int index) {
         holder.addChild(cell);
     } else {
         if (index >= static_cast<int>(_stones.size())) return;
-        auto cell = SpiriteCell::create(position);
+        auto cell = platform::ui::create<SpiriteCell>(position);
         cell->setOwner(weak_from_this());
         cell->setData(_stones[index]);
         holder.addChild(cell);

@@ -30,7 +30,6 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -42,7 +41,7 @@ namespace {
 
 const bool registered = [] {
     FuncsView::registerPanel(2, [](const std::shared_ptr<Pet>& pet, const Json& addition, const Json& source, int64_t idex) {
-        return GradeFunc::create(pet, addition, source, idex);
+        return platform::ui::create<GradeFunc>(pet, addition, source, idex);
     });
     return true;
 }();
@@ -82,13 +81,6 @@ platform::Color4B qualityColour(int64_t quality) { return platform::Color4B(UIHe
 
 }  // namespace
 
-std::shared_ptr<GradeFunc> GradeFunc::create(const std::shared_ptr<Pet>& pet, const Json& chosen, const Json& source,
-                                             int64_t idex) {
-    auto tab = std::make_shared<GradeFunc>(pet, chosen, source, idex);
-    tab->init();
-    return tab;
-}
-
 GradeFunc::GradeFunc(std::shared_ptr<Pet> pet, const Json& chosen, const Json& source, int64_t idex)
     : _data(std::move(pet)), _idex(idex) {
     setName("GradeFunc");
@@ -100,26 +92,17 @@ GradeFunc::GradeFunc(std::shared_ptr<Pet> pet, const Json& chosen, const Json& s
 
 GradeFunc::~GradeFunc() = default;
 
-std::shared_ptr<platform::Node> GradeFunc::widget(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-std::shared_ptr<platform::ui::Text> GradeFunc::text(const std::string& name) const {
-    return std::dynamic_pointer_cast<platform::ui::Text>(widget(name));
-}
-
 void GradeFunc::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) {
-        platform::Log::error("genius: the advance layout {} is missing", kLayout);
+    // The tab has no size of its own: the frame places it at its own origin.
+    if (!loadLayout(kLayoutFile, false)) {
+        platform::Log::error("genius: the advance layout {} is missing", kLayoutFile);
         return;
     }
-    addChild(_root);
     const int captions[] = {kTextAttack, kTextHp, kTextDefence, kTextDefence2};
     for (int i = 1; i <= 8; ++i)
-        if (auto label = text("l" + std::to_string(i))) label->setString(texts::get(captions[(i - 1) % 4]));
+        setText("l" + std::to_string(i), texts::get(captions[(i - 1) % 4]));
     for (int i = 1; i <= 4; ++i)
-        if (auto marker = widget("fade" + std::to_string(i))) {
+        if (auto marker = part("fade" + std::to_string(i))) {
             marker->setRotation(-90);
             marker->runAction(platform::RepeatForever::create(platform::Sequence::create(
                 {platform::Spawn::create({platform::MoveBy::create(kMarkerSeconds, platform::Vec2(0, -5)),
@@ -127,7 +110,7 @@ void GradeFunc::init() {
                  platform::Spawn::create({platform::MoveBy::create(kMarkerSeconds, platform::Vec2(0, 5)),
                                           platform::FadeIn::create(kMarkerSeconds)})})));
         }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(widget("Button_20"))) {
+    if (auto button = part<platform::ui::Button>("Button_20")) {
         button->setTitleText(texts::get(kTextAdvance));
         button->setPressedActionEnabled(true);
         button->setZoomScale(0.1f);
@@ -137,12 +120,12 @@ void GradeFunc::init() {
             onGrade();
         }));
     }
-    if (auto slot = std::dynamic_pointer_cast<platform::ui::Widget>(widget("IconBgBtn_1")))
+    if (auto slot = part<platform::ui::Widget>("IconBgBtn_1"))
         slot->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onItemIconClick(); }));
-    if (auto slot = std::dynamic_pointer_cast<platform::ui::Widget>(widget("IconBgBtn_2")))
+    if (auto slot = part<platform::ui::Widget>("IconBgBtn_2"))
         slot->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onheroIconbtnClick(); }));
     for (const char* arrow : {"btn_left", "btn_right"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(widget(arrow))) {
+        if (auto button = part<platform::ui::Widget>(arrow)) {
             button->setVisible(_idex != 0);
             const bool left = std::string(arrow) == "btn_left";
             button->addTouchEventListener(
@@ -151,7 +134,7 @@ void GradeFunc::init() {
                     left ? changePetLeft() : changePetRight();
                 }));
         }
-    if (auto card = std::dynamic_pointer_cast<platform::ui::Widget>(widget("node1"))) {
+    if (auto card = part<platform::ui::Widget>("node1")) {
         card->setTouchEnabled(true);
         card->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
             using T = platform::ui::Widget::TouchEventType;
@@ -182,10 +165,10 @@ void GradeFunc::initUiEffect() {
         steps.push_back(platform::MoveTo::create(seconds, place));
         node->runAction(platform::Sequence::create(std::move(steps)));
     };
-    enter(widget("leftAttrFrm"), -350, 0.5f, 0.3f);
-    enter(widget("rightAttrFrm"), 640, 0.5f, 0.3f);
-    enter(widget("node1"), 0, 0, 0.5f);
-    enter(widget("node2"), 900, 0.5f, 0.3f);
+    enter(part("leftAttrFrm"), -350, 0.5f, 0.3f);
+    enter(part("rightAttrFrm"), 640, 0.5f, 0.3f);
+    enter(part("node1"), 0, 0, 0.5f);
+    enter(part("node2"), 900, 0.5f, 0.3f);
 }
 
 const Json* GradeFunc::nextRow() const {
@@ -218,9 +201,9 @@ void GradeFunc::keepQualifyingCopies() {
 
 void GradeFunc::updInfo(const std::shared_ptr<Pet>& pet) {
     _data = pet;
-    if (!_data || !_root) return;
+    if (!_data || !hasLayout()) return;
     auto makeCard = [this](const char* holderName, std::optional<uint8_t> opacity) {
-        auto holder = widget(holderName);
+        auto holder = part(holderName);
         if (!holder) return;
         holder->removeAllChildren();
         if (auto card = PetCard::createActorCard(std::static_pointer_cast<BaseData>(_data))) {
@@ -236,15 +219,15 @@ void GradeFunc::updInfo(const std::shared_ptr<Pet>& pet) {
     makeCard("node1", std::nullopt);
     makeCard("node2", 150);
     const bool cap = atCap();
-    if (auto panel = widget("Panel_22")) panel->setVisible(!cap);
-    if (auto panel = widget("Panel_max")) panel->setVisible(cap);
+    show("Panel_22", !cap);
+    show("Panel_max", cap);
     if (cap) {
-        if (auto name = text("lblhname_3")) {
+        if (auto name = part<platform::ui::Text>("lblhname_3")) {
             name->setString(nameOf(*_data, _data->getGrade()));
             name->setTextColor(qualityColour(_data->getQuality()));
         }
         makeCard("node3", std::nullopt);
-        if (auto label = text("Text_max")) label->setString(texts::get(kTextAtCap));
+        setText("Text_max", texts::get(kTextAtCap));
         return;
     }
     const Json& row = *nextRow();
@@ -253,13 +236,13 @@ void GradeFunc::updInfo(const std::shared_ptr<Pet>& pet) {
     const int64_t talentID =
         _data->getBase() ? JsonField::wholeOr(*_data->getBase(), ("talent" + std::to_string(grade + 1)).c_str(), 0) : 0;
     const Json* talent = talentID != 0 && g_clientDB ? g_clientDB->getTalent(talentID) : nullptr;
-    if (auto name = text("lblname")) name->setString(talent ? JsonField::textOr(*talent, "name", "") : texts::get(kTextNoTalent));
-    if (auto description = text("lbldes")) {
+    setText("lblname", talent ? JsonField::textOr(*talent, "name", "") : texts::get(kTextNoTalent));
+    if (auto description = part<platform::ui::Text>("lbldes")) {
         description->setVisible(talent != nullptr);
         if (talent) description->setString(JsonField::textOr(*talent, "descr", JsonField::textOr(*talent, "desc", "")));
     }
     const int64_t needLevel = JsonField::wholeOr(row, "needLevel", 0);
-    if (auto need = text("lblneed")) {
+    if (auto need = part<platform::ui::Text>("lblneed")) {
         need->setString(texts::get(kTextNeedLevel, _data->getLevel(), needLevel));
         need->setTextColor(_data->getLevel() >= needLevel ? kGreen : kRed);
     }
@@ -269,9 +252,9 @@ void GradeFunc::updInfo(const std::shared_ptr<Pet>& pet) {
                                                      {"lblsupdef", now._def2},   {"lblatk1", next._atk},     {"lblhp1", next._hp},
                                                      {"lblnordef1", next._def1}, {"lblsupdef1", next._def2}};
     for (const auto& [name, value] : values)
-        if (auto label = text(name)) label->setString(whole(value));
+        setText(name, whole(value));
     const int64_t gold = JsonField::wholeOr(row, "needGold", 0);
-    if (auto money = text("lblmoney")) {
+    if (auto money = part<platform::ui::Text>("lblmoney")) {
         money->setString(std::to_string(gold));
         money->setTextColor(roleGold() >= gold ? kWhite : kRed);
     }
@@ -281,11 +264,11 @@ void GradeFunc::updInfo(const std::shared_ptr<Pet>& pet) {
 void GradeFunc::fillNames() {
     const int64_t grade = _data->getGrade();
     const platform::Color4B colour = qualityColour(_data->getQuality());
-    if (auto name = text("lblhname")) {
+    if (auto name = part<platform::ui::Text>("lblhname")) {
         name->setString(nameOf(*_data, grade));
         name->setTextColor(colour);
     }
-    if (auto name = text("lblhname1")) {
+    if (auto name = part<platform::ui::Text>("lblhname1")) {
         name->setString(nameOf(*_data, grade + 1));
         name->setTextColor(colour);
     }
@@ -294,7 +277,7 @@ void GradeFunc::fillNames() {
 void GradeFunc::fillSlots(const Json& row) {
     const std::vector<int64_t> objects = wholeList(row.value("needObj", Json()));
     const std::vector<int64_t> counts = wholeList(row.value("needNum", Json()));
-    auto slot1 = widget("GradeItemNode_1"), slot2 = widget("GradeItemNode_2");
+    auto slot1 = part("GradeItemNode_1"), slot2 = part("GradeItemNode_2");
     if (slot1 && slot1->getParent()) {
         // One entry: the item slot alone, at a quarter of its parent's width; two: at its place.
         if (!_itemSlotX) _itemSlotX = slot1->getPositionX();
@@ -315,7 +298,7 @@ void GradeFunc::fillSlots(const Json& row) {
             have = static_cast<int64_t>(_selUsePetList.size());
             _needPetCount = need;
             _needPetQuality = quality;
-            if (auto plus = widget("imgAdd_2")) {
+            if (auto plus = part("imgAdd_2")) {
                 plus->stopAllActions();
                 plus->setOpacity(255);
                 plus->setVisible(have < need);
@@ -329,15 +312,15 @@ void GradeFunc::fillSlots(const Json& row) {
             code = JsonField::textOr(rowOf, "code", "");
             quality = JsonField::wholeOr(rowOf, "quality", owned ? JsonField::wholeOr(*owned->getBase(), "quality", 0) : 0);
         }
-        if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(widget("Icon_" + n)))
+        if (auto icon = part<platform::ui::ImageView>("Icon_" + n))
             if (auto res = UIHelper::getIconResByCode(code, 2)) icon->loadTexture(*res);
-        if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(widget("IconFrm_" + n)))
+        if (auto frame = part<platform::ui::ImageView>("IconFrm_" + n))
             frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
-        if (auto name = text("lblItemName_" + n)) {
+        if (auto name = part<platform::ui::Text>("lblItemName_" + n)) {
             name->setString(JsonField::textOr(rowOf, "name", ""));
             name->setTextColor(qualityColour(quality));
         }
-        if (auto count = text("lblItemNeed_" + n)) {
+        if (auto count = part<platform::ui::Text>("lblItemNeed_" + n)) {
             count->setString(std::to_string(have) + "/" + std::to_string(need));
             count->setTextColor(have >= need ? kGreen : kRed);
         }
@@ -452,10 +435,10 @@ void GradeFunc::closeFrame() {
 }
 
 void GradeFunc::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_guideManager) {
         g_guideManager->register_(kGuideTab, shared_from_this());
-        if (auto button = widget("Button_20")) g_guideManager->register_(kGuideButton, button);
+        if (auto button = part("Button_20")) g_guideManager->register_(kGuideButton, button);
     }
 }
 
@@ -464,5 +447,5 @@ void GradeFunc::onExit() {
         g_guideManager->unregister(kGuideTab);
         g_guideManager->unregister(kGuideButton);
     }
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -17,7 +17,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
@@ -26,9 +26,10 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class GradeFunc : public platform::ScopedNode<platform::Node> {
+class GradeFunc : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/genius/gradeLayer.json";
+    // Loaded by init without taking its size.
+    static constexpr const char* kLayoutFile = "ccs/genius/gradeLayer.json";
     static constexpr const char* kGuideTab = "views.genius.GradeFunc";
     static constexpr const char* kGuideButton = "views.genius.GradeFunc.btnUpgrade";
     static constexpr const char* kSoundKey = "GRADE_SOUND";
@@ -38,8 +39,6 @@ public:
                          kTextFewCopies = 101036, kTextLowLevel = 101107, kTextAtCap = 101259;
 
     // new(pet, material list, source, idex), as the frame builds its tabs.
-    static std::shared_ptr<GradeFunc> create(const std::shared_ptr<Pet>& pet, const platform::Json& chosen,
-                                             const platform::Json& source, int64_t idex);
     GradeFunc(std::shared_ptr<Pet> pet, const platform::Json& chosen, const platform::Json& source, int64_t idex);
     ~GradeFunc() override;
     const char* kind() const override { return "GradeFunc"; }
@@ -63,14 +62,12 @@ public:
     const std::optional<std::string>& getSource() const { return _source; }
     int64_t getNeedPetCount() const { return _needPetCount; }
     bool atCap() const;
-    std::shared_ptr<platform::Node> widget(const std::string& name) const;
-    std::shared_ptr<platform::ui::Text> text(const std::string& name) const;
 
     void onEnter() override;
     void onExit() override;
 
 private:
-    void init();
+    void init() override;
     void initUiEffect();
     const platform::Json* nextRow() const;
     // Keeps only the chosen ids that are copies of the shown pet.
@@ -87,5 +84,4 @@ private:
     int64_t _needPetCount = 0, _needPetQuality = 0;
     bool _waiting = false;  // an advance is on its way
     std::optional<float> _itemSlotX;  // the item slot's place in the layout
-    std::shared_ptr<platform::ui::Widget> _root;
 };

@@ -152,7 +152,7 @@ void OneKeyTrain::cultureRandCallBack(const Json& reply) {
     // After the dialog closed the reply has updated the records, and nothing more happens.
     if (!getParent()) return;
     _open = false;
-    auto cell = std::make_shared<OneKeyTrainCell>();
+    auto cell = platform::ui::create<OneKeyTrainCell>();
     cell->setPreData(_petData);
     cell->setData(_trainType, _count, _data, reply);
     _cells.push_back(cell);

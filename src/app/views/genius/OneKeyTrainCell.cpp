@@ -8,7 +8,6 @@
 #include "data/Pet.h"
 #include "managers/PetManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -29,57 +28,47 @@ int64_t trained(const Pet& pet, const char* field) {
 
 }  // namespace
 
-OneKeyTrainCell::OneKeyTrainCell() {
-    setName("OneKeyTrainCell");
-    setContentSize(platform::Size(kWidth, kHeight));
-    _root = platform::ui::LayoutReader::load(LAYOUT);
-    if (!_root) return;
-    addChild(_root);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl_cnt"))) title->enableOutline(kOutline, 2);
-    for (int n = 1; n <= 4; ++n)
-        if (auto add = std::dynamic_pointer_cast<platform::ui::Text>(part("attradd" + std::to_string(n))))
-            add->enableOutline(kOutline, 2);
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_23"))) t->setString(texts::get(kTextSpent));
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_1"))) t->setString(texts::get(kTextFight));
-}
+OneKeyTrainCell::OneKeyTrainCell() { setName("OneKeyTrainCell"); }
 
-platform::NodePtr OneKeyTrainCell::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
+void OneKeyTrainCell::init() {
+    setContentSize(platform::Size(kWidth, kHeight));
+    if (!loadLayout(kLayoutFile, false)) return;
+    if (auto title = part<platform::ui::Text>("lbl_cnt")) title->enableOutline(kOutline, 2);
+    for (int n = 1; n <= 4; ++n)
+        if (auto add = part<platform::ui::Text>("attradd" + std::to_string(n)))
+            add->enableOutline(kOutline, 2);
+    setText("Text_23", texts::get(kTextSpent));
+    setText("Text_1", texts::get(kTextFight));
 }
 
 std::string OneKeyTrainCell::text(const std::string& name) const {
-    auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto t = part<platform::ui::Text>(name);
     return t ? t->getString() : std::string();
 }
 
 void OneKeyTrainCell::setPreData(const std::array<int64_t, 5>& before) {
     _preData = before;
     for (int n = 1; n <= 4; ++n)
-        if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("attrlbl" + std::to_string(n))))
-            t->setString(texts::get(kNameTexts[static_cast<size_t>(n - 1)]) + ":" +
+        setText("attrlbl" + std::to_string(n), texts::get(kNameTexts[static_cast<size_t>(n - 1)]) + ":" +
                          std::to_string(_preData[static_cast<size_t>(n - 1)]));
 }
 
 void OneKeyTrainCell::setData(int mode, int number, const std::shared_ptr<Pet>& pet, const Json& reply) {
     _utype = mode;
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl_cnt"))) t->setString(texts::get(kTextTitle, number));
+    setText("lbl_cnt", texts::get(kTextTitle, number));
     for (int n = 1; n <= 4 && pet; ++n) {
         const std::string suffix = std::to_string(n);
         const int64_t now = trained(*pet, kFields[n - 1]);
         const int64_t change = now - _preData[static_cast<size_t>(n - 1)];
-        if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("attradd" + suffix)))
-            t->setString(change >= 0 ? "+" + std::to_string(change) : std::to_string(change));
-        if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("attrmax" + suffix)))
-            t->setString("/" + std::to_string(pet->getMaxTrainValue(n)));
+        setText("attradd" + suffix, change >= 0 ? "+" + std::to_string(change) : std::to_string(change));
+        setText("attrmax" + suffix, "/" + std::to_string(pet->getMaxTrainValue(n)));
     }
     // What the try spent, as its reply reports it.
-    if (auto diamondPart = part("Panel_2")) diamondPart->setVisible(_utype == 1);
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_22")))
-        t->setString(std::to_string(JsonField::wholeOr(reply, "itemNum", 0)));
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_2")))
-        t->setString(std::to_string(JsonField::wholeOr(reply, "diamondExpend", 0)));
+    show("Panel_2", _utype == 1);
+    setText("Text_22", std::to_string(JsonField::wholeOr(reply, "itemNum", 0)));
+    setText("Text_2", std::to_string(JsonField::wholeOr(reply, "diamondExpend", 0)));
     const int64_t fight = g_petManager ? g_petManager->getTeamFightPoint(true) : _preData[4];
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl_fightvalue"))) t->setString(signedWhole(fight - _preData[4]));
+    setText("lbl_fightvalue", signedWhole(fight - _preData[4]));
     resetPos();
 }
 

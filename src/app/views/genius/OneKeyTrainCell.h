@@ -9,12 +9,14 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
-class OneKeyTrainCell : public platform::ui::Layout {
+class OneKeyTrainCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
-    static constexpr const char* LAYOUT = "ccs/genius/OneKeyTrainCell.json";
+    // Loaded by init; the cell keeps its own size.
+    static constexpr const char* kLayoutFile = "ccs/genius/OneKeyTrainCell.json";
     static constexpr float kWidth = 515, kHeight = 260;
     static constexpr int kTextTitle = 101236, kTextSpent = 101234, kTextFight = 101235;
     static constexpr std::array<int, 4> kNameTexts = {101177, 101175, 101074, 101075};
@@ -28,13 +30,12 @@ public:
     // now stands, with the costs of the try's reply (`itemNum`, `diamondExpend`).
     void setData(int mode, int number, const std::shared_ptr<Pet>& pet, const platform::Json& reply);
 
-    platform::NodePtr part(const std::string& name) const;
     std::string text(const std::string& name) const;
 
 private:
+    void init() override;
     void resetPos();
 
-    platform::NodePtr _root;
     std::array<int64_t, 5> _preData{};
     int _utype = 0;
 };

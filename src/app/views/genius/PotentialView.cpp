@@ -28,7 +28,6 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
@@ -65,23 +64,20 @@ void bob(const platform::NodePtr& marker) {
 
 void PotentialView::registerTab() {
     FuncsView::registerPanel(4, [](const std::shared_ptr<Pet>& pet, const Json&, const Json& source, int64_t idex) {
-        return std::make_shared<PotentialView>(pet, source, idex);
+        return platform::ui::create<PotentialView>(pet, source, idex);
     });
 }
 
 PotentialView::PotentialView(std::shared_ptr<Pet> pet, const Json& source, int64_t idex)
-    : _idex(std::max<int64_t>(idex, 0)), _source(std::make_unique<Json>(source)) {
+    : _idex(std::max<int64_t>(idex, 0)), _source(std::make_unique<Json>(source)), _shownFirst(std::move(pet)) {
     setName("PotentialView");
-    _root = platform::ui::LayoutReader::load(LAYOUT);
-    if (!_root) {
+}
+
+void PotentialView::init() {
+    if (!hasLayout()) {
         platform::Log::warning("genius: the potential layout is missing");
         return;
     }
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto setText = [this](const std::string& name, const std::string& value) {
-        if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) t->setString(value);
-    };
     for (const char* k : {"_1", "_2"}) {
         setText(std::string("atkLabel") + k, texts::get(kTextAtk));
         setText(std::string("defLabel") + k, texts::get(kTextDef));
@@ -93,21 +89,21 @@ PotentialView::PotentialView(std::shared_ptr<Pet> pet, const Json& source, int64
     setText("Label_344_0_0", texts::get(kTextPills));
     setText("explainLabel", texts::get(kTextExplain));
     setText("Text_21", texts::get(kTextExplainTail));
-    if (auto use = std::dynamic_pointer_cast<platform::ui::Button>(part("btnItemUser"))) {
+    if (auto use = part<platform::ui::Button>("btnItemUser")) {
         use->setTitleText(texts::get(kTextUse));
         use->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget*, TouchType t) { onUseTouch(static_cast<int>(t)); }));
         use->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onUseClick(); }));
     }
-    if (auto autoButton = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_1"))) {
+    if (auto autoButton = part<platform::ui::Button>("Button_1")) {
         autoButton->setTitleText(texts::get(kTextAuto));
         autoButton->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onAutoClick(); }));
     }
     for (const auto& [name, step] : {std::pair{"btn_left", -1}, {"btn_right", 1}})
-        if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto b = part<platform::ui::Button>(name))
             b->addTouchEventListener(whileAliveForLife([this, step = step](platform::ui::Widget*, TouchType t) {
                 if (t == TouchType::BEGAN) step < 0 ? changePetLeft() : changePetRight();
             }));
-    if (auto holder = std::dynamic_pointer_cast<platform::ui::Widget>(part("Image_pet"))) {
+    if (auto holder = part<platform::ui::Widget>("Image_pet")) {
         holder->setTouchEnabled(true);
         holder->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget* sender, TouchType t) {
             auto card = sender->getChildByTag(kCardTag);
@@ -132,22 +128,18 @@ PotentialView::PotentialView(std::shared_ptr<Pet> pet, const Json& source, int64
             frame->addChild(effect);
         }
     initUiEffect();
-    setData(std::move(pet));
+    setData(std::move(_shownFirst));
 }
 
 PotentialView::~PotentialView() = default;
 
 void PotentialView::onExit() {
     isAuto = false;
-    ScopedNode::onExit();
-}
-
-platform::NodePtr PotentialView::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
+    Screen::onExit();
 }
 
 std::string PotentialView::text(const std::string& name) const {
-    auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto t = part<platform::ui::Text>(name);
     return t ? t->getString() : std::string();
 }
 
@@ -162,16 +154,13 @@ void PotentialView::initUiEffect() {
 
 void PotentialView::setData(const std::shared_ptr<Pet>& pet) {
     _data = pet;
-    if (auto left = part("btn_left")) left->setVisible(_idex != 0);
-    if (auto right = part("btn_right")) right->setVisible(_idex != 0);
+    show("btn_left", _idex != 0);
+    show("btn_right", _idex != 0);
     if (!_data) return;
-    auto setText = [this](const std::string& name, const std::string& value) {
-        if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) t->setString(value);
-    };
     auto item = g_itemManager ? g_itemManager->getMyItemByTypeID(kPotentialItem) : nullptr;
     _itemSum = item ? std::max<int64_t>(item->getCount(), 0) : 0;
     setText("LableItemSum", std::to_string(_itemSum));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("nameLabel")))
+    if (auto name = part<platform::ui::Text>("nameLabel"))
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(_data->getQuality())));
 
     if (auto holder = part("Image_pet")) {
@@ -221,7 +210,7 @@ void PotentialView::setData(const std::shared_ptr<Pet>& pet) {
     // A need of 0 (or less) shows a full bar rather than dividing by it.
     _progress = need > 0 ? static_cast<float>(exp) / static_cast<float>(need) : 1.0f;
     if (auto bar = part("progressSprite")) bar->setScaleX(std::clamp(_progress, 0.0f, 1.0f));
-    if (auto chance = std::dynamic_pointer_cast<platform::ui::Text>(part("chanceLabel"))) {
+    if (auto chance = part<platform::ui::Text>("chanceLabel")) {
         const auto [id, quality] = _progress < 0.5f ? std::pair{kTextLow, 1} : _progress < 0.8f ? std::pair{kTextFair, 4}
                                                                                              : std::pair{kTextHigh, 5};
         chance->setString(texts::get(id));
@@ -243,8 +232,8 @@ void PotentialView::setData(const std::shared_ptr<Pet>& pet) {
     const std::string skill = skillName(*_data) + "\xef\xbc\x9a";
     for (int k = 1; k <= 2; ++k) {
         const std::string suffix = std::to_string(k);
-        auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("poName_" + suffix));
-        auto lv = std::dynamic_pointer_cast<platform::ui::Text>(part("poLevel_" + suffix));
+        auto name = part<platform::ui::Text>("poName_" + suffix);
+        auto lv = part<platform::ui::Text>("poLevel_" + suffix);
         if (!name || !lv) continue;
         name->setString(skill);
         lv->setString(std::to_string(k == 1 ? level : shownNext) + texts::get(kTextSkillLevel));

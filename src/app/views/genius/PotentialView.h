@@ -16,13 +16,13 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
-class PotentialView : public platform::ScopedNode<platform::Node> {
+class PotentialView : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* LAYOUT = "ccs/genius/potentialLayer.json";
+    static constexpr const char* kLayout = "ccs/genius/potentialLayer.json";
     static constexpr int64_t kPotentialItem = 40541;
     static constexpr float kTick = 0.5f;
     static constexpr int kCardTag = 999, kHoldTimerTag = 4101, kAutoTimerTag = 4102;
@@ -55,10 +55,10 @@ public:
     int64_t itemSum() const { return _itemSum; }
     int64_t costItem() const { return _costItem; }
     float progress() const { return _progress; }
-    platform::NodePtr part(const std::string& name) const;
     std::string text(const std::string& name) const;
 
 private:
+    void init() override;
     void onUseTouch(int event);
     void onUseClick();
     void onAutoClick();
@@ -82,5 +82,6 @@ private:
     bool isLongTouch = false;
     bool isShowLvUp = false;
     bool _open = false;
-    platform::NodePtr _root;
+    // The pet the tab opens on, shown by init.
+    std::shared_ptr<Pet> _shownFirst;
 };

@@ -28,7 +28,7 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerView(SellHeroView::FOLDER, SellHeroView::VIEW, {[] { return SellHeroView::create(); }, {}});
+    CityScene::registerView(SellHeroView::FOLDER, SellHeroView::VIEW, {[] { return platform::ui::create<SellHeroView>(); }, {}});
     return true;
 }();
 
@@ -48,12 +48,6 @@ std::shared_ptr<platform::ui::Text> label(const std::string& text, float size) {
 }
 
 }  // namespace
-
-std::shared_ptr<SellHeroView> SellHeroView::create() {
-    auto view = std::make_shared<SellHeroView>();
-    view->init();
-    return view;
-}
 
 SellHeroView::SellHeroView()
     : _selection(kSelectLimit, {[this] { return _listData.size(); }, [this](size_t i) { return _listData[i]->getQuality(); },
@@ -233,11 +227,9 @@ void SellHeroView::success_sell(int64_t goldTotal) {
 }
 
 void SellHeroView::closeBtnClick() {
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "GeniusView"}});
 }
 
-void SellHeroView::onExit() {
-    if (!_returnTag && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
-}
+// Left for another screen, the sale is where the player comes back to.
+Json SellHeroView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }

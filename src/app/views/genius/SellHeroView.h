@@ -14,7 +14,7 @@
 #include "app/components/SaleSelection.h"
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 class SourceListView;
@@ -25,7 +25,7 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class SellHeroView : public platform::ScopedNode<PanelBaseView> {
+class SellHeroView : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "SellHeroView";
@@ -42,7 +42,6 @@ public:
                          kTextSell = 101254, kTextLimit = 101251, kTextNoQuality = 101112, kTextNoneOfQuality = 101109,
                          kTextNothing = 101110, kTextConfirm = 101111, kTextSold = 101100;
 
-    static std::shared_ptr<SellHeroView> create();
     SellHeroView();
     ~SellHeroView() override;
     const char* kind() const override { return "SellHeroView"; }
@@ -72,10 +71,10 @@ public:
     const std::shared_ptr<platform::ui::Text>& countLabel() const { return _countLabel; }
     const std::shared_ptr<platform::ui::Text>& goldLabel() const { return _goldLabel; }
 
-    void onExit() override;
+    platform::Json wayBackRecord() const override;
 
 private:
-    void init();
+    void init() override;
     void initListView();
     void onListClick(platform::Vec2 point, platform::ui::Widget* sender);
 
@@ -83,7 +82,6 @@ private:
     SaleSelection _selection;
     int64_t _sellGold = 0;
     bool listEffect = true;
-    bool _returnTag = false;
     std::shared_ptr<SourceListView> _list;
     std::shared_ptr<platform::ui::Text> _countLabel, _goldLabel;
 };

@@ -15,7 +15,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 
@@ -29,10 +28,6 @@ constexpr int kStonePage = 1;
 const platform::Color4B kEnough(0, 255, 0, 255);
 const platform::Color4B kShort(255, 255, 255, 255);
 
-std::shared_ptr<platform::ui::Text> textIn(const platform::NodePtr& root, const std::string& name) {
-    return root ? std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)) : nullptr;
-}
-
 int64_t soulNum(const PetSpirit& stone) {
     return stone.getBase() ? JsonField::wholeOr(*stone.getBase(), "soulNum", 0) : 0;
 }
@@ -40,58 +35,50 @@ int64_t soulNum(const PetSpirit& stone) {
 int64_t petTypeOf(const PetSpirit& stone) { return UIHelper::convertStoneIDToPetID(stone.getID()); }
 
 // A click on a button that was no drag of the list.
-void onTap(const platform::NodePtr& node, std::function<void()> action) {
-    DragGuard::watch(std::dynamic_pointer_cast<platform::ui::Widget>(node), [action = std::move(action)](bool dragged) {
+void onTap(const std::shared_ptr<platform::ui::Widget>& button, std::function<void()> action) {
+    DragGuard::watch(button, [action = std::move(action)](bool dragged) {
         if (!dragged) action();
     });
 }
 
 }  // namespace
 
-std::shared_ptr<SpiriteCell> SpiriteCell::create(int position) {
-    auto cell = std::make_shared<SpiriteCell>();
-    cell->setIndex(position);
-    cell->build();
-    return cell;
-}
+SpiriteCell::SpiriteCell(int position) { setIndex(position); }
 
-void SpiriteCell::build() {
+void SpiriteCell::init() {
+    // The list lays its cells out by the cell's own size, not the layout's.
     setContentSize(platform::Size(kWidth, kHeight));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
     for (const char* name : {"name", "count", "count_0", "lblnotenough"})
-        if (auto label = textIn(_root, name)) label->enableOutline({0, 0, 0, 255}, 1);
-    if (auto label = textIn(_root, "count")) label->setString(texts::get(kTextCount));
-    if (auto label = textIn(_root, "lblnotenough")) label->setString(texts::get(kTextNotEnough));
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 1);
+    setText("count", texts::get(kTextCount));
+    setText("lblnotenough", texts::get(kTextNotEnough));
     for (const char* name : {"btn_right", "btn_get"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(_root->findByName(name))) {
+        if (auto button = part<platform::ui::Widget>(name)) {
             button->setPressedActionEnabled(true);
             button->setZoomScale(kPressedScale - 1);
         }
-    if (auto summon = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btn_right")))
+    if (auto summon = part<platform::ui::Button>("btn_right"))
         summon->setTitleText(texts::get(kTextSummon));
     // The cell's buttons belong to it and go with it.
-    onTap(_root->findByName("btn_right"), [this] { onSummon(); });
-    onTap(_root->findByName("btn_get"), [this] { onGet(); });
-    onTap(_root->findByName("Button_iconBg"), [this] { onGet(); });
+    onTap(part<platform::ui::Widget>("btn_right"), [this] { onSummon(); });
+    onTap(part<platform::ui::Widget>("btn_get"), [this] { onGet(); });
+    onTap(part<platform::ui::Widget>("Button_iconBg"), [this] { onGet(); });
 }
-
-platform::NodePtr SpiriteCell::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
 
 void SpiriteCell::setData(std::shared_ptr<PetSpirit> stone) {
     _stone = std::move(stone);
-    if (!_stone || !_root) return;
+    if (!_stone || !hasLayout()) return;
     const Json row = _stone->getBase() ? *_stone->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
-    if (auto name = textIn(_root, "name")) {
+    if (auto name = part<platform::ui::Text>("name")) {
         name->setString(JsonField::textOr(row, "name", "") + texts::get(kTextFragment));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     }
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+    if (auto icon = part<platform::ui::ImageView>("icon"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+    if (auto bg = part<platform::ui::ImageView>("iconBg"))
         bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
     showCount();
 }
@@ -100,13 +87,13 @@ void SpiriteCell::showCount() {
     if (!_stone) return;
     const int64_t count = _stone->getCount(), need = soulNum(*_stone);
     const bool enough = count >= need;
-    if (auto label = textIn(_root, "count_0")) {
+    if (auto label = part<platform::ui::Text>("count_0")) {
         label->setString(std::to_string(count) + "/" + std::to_string(need));
         label->setTextColor(enough ? kEnough : kShort);
     }
-    if (auto node = part("btn_right")) node->setVisible(enough);
-    if (auto node = part("btn_get")) node->setVisible(!enough);
-    if (auto node = part("lblnotenough")) node->setVisible(!enough);
+    show("btn_right", enough);
+    show("btn_get", !enough);
+    show("lblnotenough", !enough);
 }
 
 void SpiriteCell::onSummon() {
@@ -139,11 +126,11 @@ void SpiriteCell::onStoneChanged(const Json& event) {
 }
 
 void SpiriteCell::onEnter() {
-    BaseCell::onEnter();
+    Screen::onEnter();
     if (g_gameContext)
         keep(g_gameContext->addEvt(MODIFY_MSG::STONE, whileAlive([this](Json& event) { onStoneChanged(event); })));
 }
 
 void SpiriteCell::onExit() {
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -11,11 +11,11 @@
 
 #include "app/components/BaseCell.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class PetSpirit;
 
-class SpiriteCell : public platform::ScopedNode<BaseCell> {
+class SpiriteCell : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/genius/spiriteCell.json";
     static constexpr float kWidth = 640, kHeight = 176;
@@ -29,14 +29,14 @@ public:
         virtual void showListByType(int tab) = 0;
     };
 
-    static std::shared_ptr<SpiriteCell> create(int position);
+    // `position`: the cell's place in its list.
+    explicit SpiriteCell(int position);
     const char* kind() const override { return "SpiriteCell"; }
     using BaseCell::setData;
     void setData(std::shared_ptr<PetSpirit> stone);
     const std::shared_ptr<PetSpirit>& getData() const { return _stone; }
     void setOwner(std::weak_ptr<platform::Node> owner) { setDelegate(std::move(owner)); }
 
-    platform::NodePtr part(const std::string& name) const;
     void onSummon();
     void onGet();
     void onStoneChanged(const platform::Json& event);
@@ -45,9 +45,8 @@ public:
     void onExit() override;
 
 private:
-    void build();
+    void init() override;
     void showCount();
 
     std::shared_ptr<PetSpirit> _stone;
-    platform::NodePtr _root;
 };

@@ -31,7 +31,6 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -43,7 +42,7 @@ namespace {
 
 const bool registered = [] {
     FuncsView::registerPanel(1, [](const std::shared_ptr<Pet>& pet, const Json& addition, const Json&, int64_t idex) {
-        return UpGradeFunc::create(pet, addition, idex);
+        return platform::ui::create<UpGradeFunc>(pet, addition, idex);
     });
     return true;
 }();
@@ -83,12 +82,6 @@ std::string petName(const Pet& pet) {
 
 }  // namespace
 
-std::shared_ptr<UpGradeFunc> UpGradeFunc::create(const std::shared_ptr<Pet>& pet, const Json& addition, int64_t idex) {
-    auto tab = std::make_shared<UpGradeFunc>(pet, addition, idex);
-    tab->init();
-    return tab;
-}
-
 UpGradeFunc::UpGradeFunc(std::shared_ptr<Pet> pet, const Json& addition, int64_t idex)
     : _data(std::move(pet)), _idex(idex), _selHeros(std::make_unique<Json>(addition)) {
     setName("UpGradeFunc");
@@ -98,30 +91,29 @@ UpGradeFunc::UpGradeFunc(std::shared_ptr<Pet> pet, const Json& addition, int64_t
 UpGradeFunc::~UpGradeFunc() = default;
 
 void UpGradeFunc::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) {
-        platform::Log::error("genius: the level-up layout {} is missing", kLayout);
+    // The tab has no size of its own: the frame places it at its own origin.
+    if (!loadLayout(kLayoutFile, false)) {
+        platform::Log::error("genius: the level-up layout {} is missing", kLayoutFile);
         return;
     }
-    addChild(_root);
     for (const char* hidden : {"Image_72_33_26", "lbl1", "star1", "star2", "star3", "star4", "star5", "ImgFight", "lbl2",
                                "fight_bg"})
-        if (auto node = widget(hidden)) node->setVisible(false);
+        show(hidden, false);
     const std::pair<const char*, int> captions[] = {{"lbllvTitle", kTextLevelCaption}, {"lblAttrName1", kTextAttack},
                                                     {"lblAttrName2", kTextDefence},    {"lblAttrName3", kTextHp},
                                                     {"lblAttrName4", kTextDefence2},   {"lblAttrName_5", kTextSpeed}};
     for (const auto& [name, id] : captions)
-        if (auto label = text(name)) label->setString(texts::get(id));
+        setText(name, texts::get(id));
     createButton("btnUpgrade", "grd");
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(widget("btnUpgrade")))
+    if (auto button = part<platform::ui::Button>("btnUpgrade"))
         button->setTitleText(texts::get(kTextLevelUp));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(widget("btnOneKey"))) {
+    if (auto button = part<platform::ui::Button>("btnOneKey")) {
         button->setTitleText(texts::get(kTextOneKey));
         button->setPressedActionEnabled(true);
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { oneKeyUpgrade(); }));
     }
     for (const char* arrow : {"btn_left", "btn_right"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(widget(arrow))) {
+        if (auto button = part<platform::ui::Widget>(arrow)) {
             button->setVisible(_idex != 0);
             const bool left = std::string(arrow) == "btn_left";
             button->addTouchEventListener(whileAliveForLife([this, left](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
@@ -129,7 +121,7 @@ void UpGradeFunc::init() {
                 left ? changePetLeft() : changePetRight();
             }));
         }
-    if (auto holder = std::dynamic_pointer_cast<platform::ui::Widget>(widget("sprite"))) {
+    if (auto holder = part<platform::ui::Widget>("sprite")) {
         holder->setTouchEnabled(true);
         holder->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
             auto* card = dynamic_cast<PetCard*>(_card.get());
@@ -145,22 +137,14 @@ void UpGradeFunc::init() {
         }));
     }
     if (_data)
-        if (auto name = text("lblname")) {
+        if (auto name = part<platform::ui::Text>("lblname")) {
             name->setString(petName(*_data));
             name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(_data->getQuality())));
         }
 }
 
-std::shared_ptr<platform::Node> UpGradeFunc::widget(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-std::shared_ptr<platform::ui::Text> UpGradeFunc::text(const std::string& name) const {
-    return std::dynamic_pointer_cast<platform::ui::Text>(widget(name));
-}
-
 void UpGradeFunc::createButton(const std::string& name, const std::string& command) {
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(widget(name));
+    auto button = part<platform::ui::Button>(name);
     if (!button) return;
     button->setPressedActionEnabled(true);
     button->setZoomScale(0.1f);
@@ -189,31 +173,31 @@ int64_t UpGradeFunc::calLevelup() const {
 
 void UpGradeFunc::showAddAttr(bool shown) {
     for (const char* name : kGainLabels)
-        if (auto label = widget(name)) label->setVisible(shown);
+        show(name, shown);
 }
 
 void UpGradeFunc::initLbl() {
     if (!_data) return;
     const auto values = valuesOf(_data->getBaseAttr(), _data->getLevel());
     for (size_t i = 0; i < kValueLabels.size(); ++i)
-        if (auto label = text(kValueLabels[i])) label->setString(whole(values[i]));
+        setText(kValueLabels[i], whole(values[i]));
     for (const char* name : kGainLabels)
-        if (auto label = text(name)) {
+        if (auto label = part<platform::ui::Text>(name)) {
             label->stopAllActions();
             label->setOpacity(255);
             label->setString("");
         }
-    if (auto label = text("lblGetExp")) label->setString(_data->getLevel() >= maxPetLevel() ? texts::get(kTextAtMaxLevel) : "");
-    if (auto label = widget("lblMaxLable")) label->setVisible(false);
+    setText("lblGetExp", _data->getLevel() >= maxPetLevel() ? texts::get(kTextAtMaxLevel) : "");
+    show("lblMaxLable", false);
     for (const char* name : {"Image_15", "Image_16", "lblGold", "btnOneKey", "btnUpgrade"})
-        if (auto node = widget(name)) node->setVisible(true);
-    if (auto gold = text("lblGold")) gold->setTextColor(kWhite);
+        show(name, true);
+    if (auto gold = part<platform::ui::Text>("lblGold")) gold->setTextColor(kWhite);
 }
 
 void UpGradeFunc::updInfo() {
     initLbl();
     if (!_data || _data->getLevel() == maxPetLevel()) return;
-    if (auto holder = widget("sprite")) {
+    if (auto holder = part("sprite")) {
         holder->removeAllChildren();
         _card.reset();
         if (auto card = PetCard::createActorCard(std::static_pointer_cast<BaseData>(_data))) {
@@ -228,12 +212,12 @@ void UpGradeFunc::updInfo() {
     }
     const int64_t level = _data->getLevel();
     if (_curNeedGold == 0) _curNeedGold = cost(level, *_data);
-    if (auto gold = text("lblGold")) gold->setString(std::to_string(_curNeedGold));
+    setText("lblGold", std::to_string(_curNeedGold));
     if (_canUpLv == 0) _canUpLv = 1;
     if (level >= roleLevel()) {
         for (const char* name : {"Image_15", "Image_16", "btnOneKey", "lblGold", "btnUpgrade"})
-            if (auto node = widget(name)) node->setVisible(false);
-        if (auto label = text("lblMaxLable")) {
+            show(name, false);
+        if (auto label = part<platform::ui::Text>("lblMaxLable")) {
             label->setVisible(true);
             label->setString(texts::get(kTextCap));
         }
@@ -241,10 +225,10 @@ void UpGradeFunc::updInfo() {
         return;
     }
     if (roleGold() < _curNeedGold) {
-        if (auto gold = text("lblGold")) gold->setTextColor(kRed);
+        if (auto gold = part<platform::ui::Text>("lblGold")) gold->setTextColor(kRed);
         return;
     }
-    if (auto gold = text("lblGold")) gold->setTextColor(kWhite);
+    if (auto gold = part<platform::ui::Text>("lblGold")) gold->setTextColor(kWhite);
     showAddAttr(true);
     const auto before = valuesOf(_data->getBaseAttr(), level);
     const PetAttr next = g_petCalculateManager ? g_petCalculateManager->getBaseAttr(*_data, level + _canUpLv, _data->getGrade())
@@ -252,7 +236,7 @@ void UpGradeFunc::updInfo() {
     const auto after = valuesOf(next, level + _canUpLv);
     for (size_t i = 0; i < kGainLabels.size(); ++i) {
         _preview[i] = {before[i], after[i]};
-        if (auto label = text(kGainLabels[i])) {
+        if (auto label = part<platform::ui::Text>(kGainLabels[i])) {
             label->setString("+" + whole(after[i] - before[i]));
             label->runAction(platform::RepeatForever::create(platform::Sequence::create(
                 {platform::FadeOut::create(kFadeSeconds), platform::FadeIn::create(kFadeSeconds)})));
@@ -262,7 +246,7 @@ void UpGradeFunc::updInfo() {
 
 void UpGradeFunc::setBtnDisable(bool enable) {
     for (const char* name : {"btnUpgrade", "btnOneKey"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(widget(name))) {
+        if (auto button = part<platform::ui::Widget>(name)) {
             button->setEnabled(enable);
             button->setBright(enable);
         }
@@ -357,7 +341,7 @@ void UpGradeFunc::onAttrChange() {
     setBtnDisable(true);
     if (_canUpLv != 0) {
         for (size_t i = 0; i < kValueLabels.size(); ++i) {
-            auto value = widget(kValueLabels[i]);
+            auto value = part(kValueLabels[i]);
             if (!value || !value->getParent()) continue;
             auto label = platform::Label::createWithSystemFont("+" + whole(_preview[i].second - _preview[i].first), "Arial", 20);
             label->setTextColor(kGreen);
@@ -400,7 +384,7 @@ void UpGradeFunc::showPet(const std::shared_ptr<Pet>& pet) {
     _data = pet;
     _curNeedGold = 0;
     _canUpLv = 0;
-    if (auto name = text("lblname")) {
+    if (auto name = part<platform::ui::Text>("lblname")) {
         name->setString(petName(*_data));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(_data->getQuality())));
     }
@@ -434,10 +418,10 @@ void UpGradeFunc::closeFrame() {
 }
 
 void UpGradeFunc::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_guideManager) {
         g_guideManager->register_(kGuideTab, shared_from_this());
-        if (auto button = widget("btnUpgrade")) g_guideManager->register_(kGuideButton, button);
+        if (auto button = part("btnUpgrade")) g_guideManager->register_(kGuideButton, button);
     }
     updInfo();
 }
@@ -447,5 +431,5 @@ void UpGradeFunc::onExit() {
         g_guideManager->unregister(kGuideTab);
         g_guideManager->unregister(kGuideButton);
     }
-    ScopedNode::onExit();
+    Screen::onExit();
 }

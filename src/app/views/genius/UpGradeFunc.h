@@ -16,7 +16,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
@@ -26,9 +26,10 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class UpGradeFunc : public platform::ScopedNode<platform::Node> {
+class UpGradeFunc : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/genius/upgradeLayer.json";
+    // Loaded by init without taking its size.
+    static constexpr const char* kLayoutFile = "ccs/genius/upgradeLayer.json";
     static constexpr const char* kGuideTab = "views.genius.UpGradeFunc";
     static constexpr const char* kGuideButton = "views.genius.UpGradeFunc.btnLevelup";
     static constexpr const char* kLevelUpEffect = "eft_ui_36";
@@ -42,7 +43,6 @@ public:
                                                                "lblAddSpeed"};
 
     // new(pet, addition, source, idex), as the frame builds its tabs.
-    static std::shared_ptr<UpGradeFunc> create(const std::shared_ptr<Pet>& pet, const platform::Json& addition, int64_t idex);
     UpGradeFunc(std::shared_ptr<Pet> pet, const platform::Json& addition, int64_t idex);
     ~UpGradeFunc() override;
     const char* kind() const override { return "UpGradeFunc"; }
@@ -70,8 +70,6 @@ public:
     int64_t getCurNeedGold() const { return _curNeedGold; }
     int64_t getCanUpLv() const { return _canUpLv; }
     const platform::Json& getSelHeros() const { return *_selHeros; }
-    std::shared_ptr<platform::Node> widget(const std::string& name) const;
-    std::shared_ptr<platform::ui::Text> text(const std::string& name) const;
     // The preview pairs (before, after) of the level and the five attributes.
     const std::array<std::pair<double, double>, 6>& preview() const { return _preview; }
 
@@ -79,7 +77,7 @@ public:
     void onExit() override;
 
 private:
-    void init();
+    void init() override;
     void createButton(const std::string& name, const std::string& command);
     void sendMsgToSev(int64_t oneKey);
     void callback();
@@ -95,6 +93,5 @@ private:
     int64_t _curLv = 0;
     bool _waiting = false;  // a level-up is on its way
     std::array<std::pair<double, double>, 6> _preview{};
-    std::shared_ptr<platform::ui::Widget> _root;
     std::shared_ptr<platform::Node> _card;
 };

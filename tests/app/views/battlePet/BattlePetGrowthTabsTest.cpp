@@ -77,7 +77,7 @@ protected:
     template <class Tab>
     std::shared_ptr<Tab> openTab(int tab, const Json& addition = Json::array()) {
         if (_host) _host->removeFromParent();
-        _host = BattlePetFuncs::create();
+        _host = platform::ui::create<BattlePetFuncs>();
         platform::Director::getInstance().getRunningScene()->addChild(_host);
         _host->receive(Json{{"selViewIndex", tab}, {"data", kPet}, {"addition", addition}});
         harness().advance(0.6);
@@ -176,7 +176,7 @@ TEST_F(BattlePetGrowthTabsTest, OneKeySendsTheCountAndNeverPassesTheCap) {
 }
 
 TEST_F(BattlePetGrowthTabsTest, TheChooserTicksTheFirstRowsOfEachItemAndKeepsItsLimits) {
-    auto chooser = BattlePetChosExp::create();
+    auto chooser = platform::ui::create<BattlePetChosExp>();
     platform::Director::getInstance().getRunningScene()->addChild(chooser);
     // Slot 4 holds the big item, slots 1 and 3 the small one, in that odd order.
     chooser->receive(Json{{"data", kPet}, {"addition", {45115, 0, 45115, 45116, 0}}});
@@ -212,7 +212,7 @@ TEST_F(BattlePetGrowthTabsTest, TheChooserTicksTheFirstRowsOfEachItemAndKeepsIts
     g_selfModel->setLevel(11);
     setHeld(45117, 2);  // 1500 a unit, listed first
     clearTips();
-    auto capped = BattlePetChosExp::create();
+    auto capped = platform::ui::create<BattlePetChosExp>();
     platform::Director::getInstance().getRunningScene()->addChild(capped);
     capped->receive(Json{{"data", kPet}, {"addition", Json::array()}});
     EXPECT_EQ(capped->capExp(), 1650);

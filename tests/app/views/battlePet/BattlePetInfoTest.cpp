@@ -80,15 +80,15 @@ TEST_F(BattlePetInfoTest, TheButtonsFollowTheCaps) {
     int64_t id = 10;
     for (const auto& c : cases) {
         auto pet = add(++id, c.state);
-        auto one = BattlePetInfoCell1::create(pet);
-        auto two = BattlePetInfoCell2::create(pet);
-        auto four = BattlePetInfoCell4::create(pet);
-        EXPECT_EQ(enabled(one->ui("btnLevel")), c.level) << c.state.dump();
-        EXPECT_EQ(enabled(two->ui("btnStar")), c.star) << c.state.dump();
-        EXPECT_EQ(two->ui("lbl1")->isVisible(), c.fullNote) << c.state.dump();
-        EXPECT_EQ(two->ui("btnAdd")->isVisible(), !c.fullNote) << c.state.dump();
-        EXPECT_EQ(enabled(four->ui("btnEvolve")), c.refine) << c.state.dump();
-        EXPECT_EQ(four->ui("btnPreview")->isVisible(), c.preview) << c.state.dump();
+        auto one = platform::ui::create<BattlePetInfoCell1>(pet);
+        auto two = platform::ui::create<BattlePetInfoCell2>(pet);
+        auto four = platform::ui::create<BattlePetInfoCell4>(pet);
+        EXPECT_EQ(enabled(one->part("btnLevel")), c.level) << c.state.dump();
+        EXPECT_EQ(enabled(two->part("btnStar")), c.star) << c.state.dump();
+        EXPECT_EQ(two->part("lbl1")->isVisible(), c.fullNote) << c.state.dump();
+        EXPECT_EQ(two->part("btnAdd")->isVisible(), !c.fullNote) << c.state.dump();
+        EXPECT_EQ(enabled(four->part("btnEvolve")), c.refine) << c.state.dump();
+        EXPECT_EQ(four->part("btnPreview")->isVisible(), c.preview) << c.state.dump();
     }
 }
 
@@ -102,9 +102,9 @@ TEST_F(BattlePetInfoTest, TheFragmentBarsWidthByTheHeldShare) {
         EXPECT_FLOAT_EQ(BattlePetInfoCell2::barWidth(c.held, c.need), c.width) << c.held << "/" << c.need;
     // A star-1 battle pet of quality 3 with 10 fragments of the 30 the next star needs.
     g_battlePetManager->setBattlePetfragmentDB({{"120001", 10}});
-    auto two = BattlePetInfoCell2::create(add(3, {{"star", 1}}));
-    EXPECT_EQ(text(two->ui("lbl3")), "10/30");
-    EXPECT_FLOAT_EQ(two->ui("img3")->getContentSize().width, 56);
+    auto two = platform::ui::create<BattlePetInfoCell2>(add(3, {{"star", 1}}));
+    EXPECT_EQ(text(two->part("lbl3")), "10/30");
+    EXPECT_FLOAT_EQ(two->part("img3")->getContentSize().width, 56);
 }
 
 TEST_F(BattlePetInfoTest, TeamEffectLinesAndTheStarSkill) {
@@ -116,15 +116,15 @@ TEST_F(BattlePetInfoTest, TeamEffectLinesAndTheStarSkill) {
                  {51, 1550, g_clientDB->getEffectTypeStr(51).value_or("") + " +15%"}};
     for (const auto& c : cases) EXPECT_EQ(BattlePetInfoCell4::effectLine(c.type, c.value), c.shown) << c.type;
     auto pet = add(4, {{"star", 1}, {"refine", {{"level", 1}, {"exp", 0}}}});
-    auto four = BattlePetInfoCell4::create(pet);
-    EXPECT_EQ(text(four->ui("lbl6")), "------------") << "team row 101 gives position 6 nothing";
-    EXPECT_EQ(text(four->ui("lbl8")), "1");
-    auto three = BattlePetInfoCell3::create(pet);
+    auto four = platform::ui::create<BattlePetInfoCell4>(pet);
+    EXPECT_EQ(text(four->part("lbl6")), "------------") << "team row 101 gives position 6 nothing";
+    EXPECT_EQ(text(four->part("lbl8")), "1");
+    auto three = platform::ui::create<BattlePetInfoCell3>(pet);
     const Json skills = pet->getSkills();
     ASSERT_TRUE(skills.contains("extra"));
     const Json skill = skills["extra"][0];
-    EXPECT_EQ(text(three->ui("lbl2")), "[" + skill.value("name", "") + "]" + pet->getSkillDesc(skill));
-    EXPECT_FALSE(three->ui("lbl1")->isVisible());
+    EXPECT_EQ(text(three->part("lbl2")), "[" + skill.value("name", "") + "]" + pet->getSkillDesc(skill));
+    EXPECT_FALSE(three->part("lbl1")->isVisible());
 }
 
 // The skill tip lists every extra skill in order; the first carries no star note, a later

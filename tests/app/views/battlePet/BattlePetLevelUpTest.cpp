@@ -23,7 +23,7 @@ protected:
     std::shared_ptr<BattlePetLevelUp> tab(int64_t level, int64_t exp, const Json& slots) {
         if (_tab) _tab->removeFromParent();
         g_battlePetManager->setBattlePetDB(Json{{"7", {{"base_id", 110001}, {"level", level}, {"exp", exp}, {"star", 0}}}});
-        _tab = BattlePetLevelUp::create(g_battlePetManager->getPet(7), slots);
+        _tab = platform::ui::create<BattlePetLevelUp>(g_battlePetManager->getPet(7), slots);
         platform::Director::getInstance().getRunningScene()->addChild(_tab);
         harness().advance(0.1);
         return _tab;

@@ -47,7 +47,7 @@ protected:
     template <class T>
     std::shared_ptr<T> open(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        auto view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->receive(data);
         _view = view;
@@ -386,64 +386,64 @@ protected:
 };
 
 TEST_F(AlbumWorldTest, CardsGreyUncollectedKindsAndColourTheirEffectsByCompleteness) {
-    auto two = AlbumCell1::create();
+    auto two = platform::ui::create<AlbumCell1>();
     two->setData(setRow(2));
-    EXPECT_FALSE(grey(two->ui("Image_2"))) << "110001 is collected";
-    EXPECT_TRUE(grey(two->ui("Image_3"))) << "110003 is not";
-    EXPECT_FALSE(two->ui("Image_9")->isVisible());
-    EXPECT_EQ(text(two->ui("Text_Attr_1")), *g_clientDB->getEffectTypeStr(1) + "+120");
-    EXPECT_EQ(text(two->ui("Text_Attr_2")), *g_clientDB->getEffectTypeStr(52) + "+2%");
-    EXPECT_FALSE(two->ui("Text_Attr_3")->isVisible());
-    EXPECT_EQ(colour(two->ui("Text_Attr_1")), orange);
+    EXPECT_FALSE(grey(two->part("Image_2"))) << "110001 is collected";
+    EXPECT_TRUE(grey(two->part("Image_3"))) << "110003 is not";
+    EXPECT_FALSE(two->part("Image_9")->isVisible());
+    EXPECT_EQ(text(two->part("Text_Attr_1")), *g_clientDB->getEffectTypeStr(1) + "+120");
+    EXPECT_EQ(text(two->part("Text_Attr_2")), *g_clientDB->getEffectTypeStr(52) + "+2%");
+    EXPECT_FALSE(two->part("Text_Attr_3")->isVisible());
+    EXPECT_EQ(colour(two->part("Text_Attr_1")), orange);
 
-    auto three = AlbumCell2::create();
+    auto three = platform::ui::create<AlbumCell2>();
     three->setData(setRow(1));
-    EXPECT_FALSE(grey(three->ui("img1")));
-    EXPECT_FALSE(grey(three->ui("img2")));
-    EXPECT_TRUE(grey(three->ui("img3")));
-    EXPECT_EQ(text(three->ui("lbl6")), *g_clientDB->getEffectTypeStr(51) + "+5%");
-    EXPECT_EQ(colour(three->ui("lbl6")), orange);
+    EXPECT_FALSE(grey(three->part("img1")));
+    EXPECT_FALSE(grey(three->part("img2")));
+    EXPECT_TRUE(grey(three->part("img3")));
+    EXPECT_EQ(text(three->part("lbl6")), *g_clientDB->getEffectTypeStr(51) + "+5%");
+    EXPECT_EQ(colour(three->part("lbl6")), orange);
     // The name written downwards: one label per character.
     const std::string name = g_clientDB->getBaseVoById("animal", 110001)->at("name");
-    auto names = three->ui("lbl1")->getChildByName("names");
+    auto names = three->part("lbl1")->getChildByName("names");
     ASSERT_TRUE(names);
     EXPECT_EQ(names->getChildren().size(), name.size());
 
     // Owning the last kind completes the set: green effects and the mark.
     g_battlePetManager->addBattlePet(g_battlePetManager->createBattlePet(110005, Json{{"battle_pet_id", 900}, {"base_id", 110005}}));
-    three = AlbumCell2::create();
+    three = platform::ui::create<AlbumCell2>();
     three->setData(setRow(1));
-    EXPECT_FALSE(grey(three->ui("img3")));
-    EXPECT_TRUE(three->ui("Image_9")->isVisible());
-    EXPECT_EQ(colour(three->ui("lbl6")), green);
+    EXPECT_FALSE(grey(three->part("img3")));
+    EXPECT_TRUE(three->part("Image_9")->isVisible());
+    EXPECT_EQ(colour(three->part("lbl6")), green);
     // Taking it away again leaves the kind in the album.
     g_battlePetManager->deleteBattlePet(900);
-    three = AlbumCell2::create();
+    three = platform::ui::create<AlbumCell2>();
     three->setData(setRow(1));
-    EXPECT_TRUE(three->ui("Image_9")->isVisible());
+    EXPECT_TRUE(three->part("Image_9")->isVisible());
 
     // The placeholder: the empty pictures, no names, "???".
-    auto last = AlbumCell1::create();
+    auto last = platform::ui::create<AlbumCell1>();
     last->setData(Json{{"ID", -1}});
-    EXPECT_EQ(text(last->ui("Text_3")), "???");
-    EXPECT_FALSE(last->ui("Image_2")->findByName("Image_4")->isVisible());
-    EXPECT_FALSE(last->ui("Image_9")->isVisible());
+    EXPECT_EQ(text(last->part("Text_3")), "???");
+    EXPECT_FALSE(last->part("Image_2")->findByName("Image_4")->isVisible());
+    EXPECT_FALSE(last->part("Image_9")->isVisible());
 }
 
 // A card given a set of fewer kinds than it has pictures hides the pictures without a kind.
 TEST_F(AlbumWorldTest, ACardHidesThePicturesItHasNoKindFor) {
     const Json one = {{"id", 7}, {"name", "x"}, {"need", {110001}}, {"effectType1", 1}, {"effectValue1", 10}};
-    auto two = AlbumCell1::create();
+    auto two = platform::ui::create<AlbumCell1>();
     two->setData(one);
-    EXPECT_TRUE(two->ui("Image_2")->isVisible());
-    EXPECT_FALSE(two->ui("Image_3")->isVisible());
-    EXPECT_TRUE(two->ui("Image_9")->isVisible()) << "its one kind is collected";
+    EXPECT_TRUE(two->part("Image_2")->isVisible());
+    EXPECT_FALSE(two->part("Image_3")->isVisible());
+    EXPECT_TRUE(two->part("Image_9")->isVisible()) << "its one kind is collected";
     const Json pair = {{"id", 8}, {"name", "y"}, {"need", {110001, 110002}}};
-    auto three = AlbumCell2::create();
+    auto three = platform::ui::create<AlbumCell2>();
     three->setData(pair);
-    EXPECT_TRUE(three->ui("img2")->isVisible());
-    EXPECT_FALSE(three->ui("img3")->isVisible());
-    EXPECT_FALSE(three->ui("lbl3")->isVisible());
+    EXPECT_TRUE(three->part("img2")->isVisible());
+    EXPECT_FALSE(three->part("img3")->isVisible());
+    EXPECT_FALSE(three->part("lbl3")->isVisible());
 }
 
 TEST_F(AlbumWorldTest, TheBonusPanelSumsCompleteSetsAndOpensOnlyWithOne) {
@@ -481,7 +481,7 @@ TEST_F(AlbumWorldTest, TheBonusPanelSumsCompleteSetsAndOpensOnlyWithOne) {
 
 TEST_F(AlbumWorldTest, ACardWithOneUncollectedKindShowsThatKindInGrey) {
     platform::test::ScreenshotCheck shots;
-    auto card = AlbumCell1::create();
+    auto card = platform::ui::create<AlbumCell1>();
     card->setData(setRow(2));
     card->setPosition(130, 240);
     platform::Director::getInstance().getRunningScene()->addChild(card);

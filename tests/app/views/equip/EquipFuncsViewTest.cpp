@@ -42,7 +42,7 @@ protected:
     }
     std::shared_ptr<EquipFuncsView> open(const Json& params) {
         if (_host) _host->removeFromParent();
-        _host = EquipFuncsView::create();
+        _host = platform::ui::create<EquipFuncsView>();
         _scene->addChild(_host);
         _host->receive(params);
         harness().advance(0.3);

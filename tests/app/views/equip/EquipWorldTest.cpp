@@ -4,6 +4,7 @@
 // a case needs a result the world would not give by itself (a drop, critical steps).
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "app/layer/l_DetailedInfo.h"
@@ -18,6 +19,7 @@
 #include "data/EquipFragment.h"
 #include "managers/EquipManager.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -27,7 +29,12 @@ protected:
     template <class T>
     std::shared_ptr<T> open(const Json& data = nullptr) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if (!data.is_null()) view->receive(data);
         _view = view;

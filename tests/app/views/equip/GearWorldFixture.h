@@ -8,6 +8,7 @@
 // stars without a diamond cost, a per cent effect) stands at star 1.
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Screen.h"
 
 class GearWorldFixture : public ViewWorldFixture {
 protected:
@@ -38,7 +40,12 @@ protected:
     template <class T>
     std::shared_ptr<T> open(const Json& data = nullptr) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if constexpr (requires { view->receive(data); })
             if (!data.is_null()) view->receive(data);

@@ -204,7 +204,7 @@ TEST_F(PurifyFuncTest, ALevelTheTableDoesNotPriceShowsAsFullAndDividesNothing) {
     Json row = *g_equipManager->getEquipBySvrID(203)->getBase();
     row["refineLevelLimit"] = 12;  // the table prices levels up to 10
     auto piece = std::make_shared<RowPiece>(203, row);
-    auto tab = PurifyFunc::create();
+    auto tab = platform::ui::create<PurifyFunc>();
     platform::Director::getInstance().getRunningScene()->addChild(tab);
     tab->setData(piece, std::nullopt, nullptr);
     EXPECT_EQ(label(tab.get(), "lblExp"), "0/0");

@@ -40,7 +40,7 @@ protected:
         harness().advance(0.25);
     }
     std::string buttonText(RiseStarFunc* tab, const std::string& path) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(tab->at(path));
+        auto button = tab->at<platform::ui::Button>(path);
         return button ? button->getTitleText() : "(none)";
     }
     // A reply to a rise that fills `exp` of the stars at `level`.

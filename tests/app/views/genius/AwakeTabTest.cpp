@@ -60,7 +60,7 @@ protected:
 
     std::shared_ptr<GeniusAwakeView> openTab(int64_t pet, int64_t idex = 0) {
         if (_frame) _frame->removeFromParent();
-        _frame = FuncsView::create();
+        _frame = platform::ui::create<FuncsView>();
         platform::Director::getInstance().getRunningScene()->addChild(_frame);
         _frame->receive(Json{{"selViewIndex", 5}, {"data", pet}, {"idex", idex}});
         harness().advance(0.7);
@@ -93,8 +93,8 @@ TEST_F(AwakeTabTest, FourWearsRaiseBonusLinesAndLightTheAwakenButton) {
     using S = c_AwakeItem;
     EXPECT_EQ(states(*tab), (std::vector<int>{S::Avaliable, S::Avaliable, S::Avaliable, S::Avaliable}));
     EXPECT_FALSE(tab->hasHighlight()) << "owned is not worn";
-    EXPECT_FALSE(tab->widget("ProjectNode_2")->isVisible()) << "step 1 takes no copies";
-    EXPECT_EQ(tab->widget("nodePills")->getPositionX(), GeniusAwakeView::kPillsMiddleX);
+    EXPECT_FALSE(tab->part("ProjectNode_2")->isVisible()) << "step 1 takes no copies";
+    EXPECT_EQ(tab->part("nodePills")->getPositionX(), GeniusAwakeView::kPillsMiddleX);
 
     for (size_t i = 0; i < 4; ++i) {
         auto* slot = tab->slots()[i];
@@ -119,7 +119,7 @@ TEST_F(AwakeTabTest, AWholeStarOpensTheStarDialogWhichLightsAStarAfterASecond) {
     auto tab = openTab(109);
     ASSERT_TRUE(tab);
     ASSERT_TRUE(tab->hasHighlight());
-    tapNode(tab->widget("btnAwake"));
+    tapNode(tab->part("btnAwake"));
     ASSERT_TRUE(world.pumpUntil([&] { return g_petManager->getPetByID(109)->getAwakeLevel() == 10; }));
     harness().advance(0.05);
     EXPECT_TRUE(tab->touchesOff()) << "no touches while the awakening plays";
@@ -138,7 +138,7 @@ TEST_F(AwakeTabTest, AWholeStarOpensTheStarDialogWhichLightsAStarAfterASecond) {
     harness().advance(0.6);
     EXPECT_EQ(dialog->litStars(), 1);
     EXPECT_EQ(tab->text("lblStar"), texts::get(101201, 1, 0));
-    EXPECT_TRUE(tab->widget("star1") && std::dynamic_pointer_cast<platform::ui::Widget>(tab->widget("star1"))->isEnabled());
+    EXPECT_TRUE(tab->part("star1") && std::dynamic_pointer_cast<platform::ui::Widget>(tab->part("star1"))->isEnabled());
     // The dialog's lighting ends with it.
     dialog->removeFromParent();
     harness().advance(1.0);
@@ -147,7 +147,7 @@ TEST_F(AwakeTabTest, AWholeStarOpensTheStarDialogWhichLightsAStarAfterASecond) {
 TEST_F(AwakeTabTest, AStepWithinAStarRaisesTheSummedLines) {
     auto tab = openTab(110);
     ASSERT_TRUE(tab);
-    tapNode(tab->widget("btnAwake"));
+    tapNode(tab->part("btnAwake"));
     ASSERT_TRUE(world.pumpUntil([&] { return g_petManager->getPetByID(110)->getAwakeLevel() == 11; }));
     harness().advance(2.0);
     EXPECT_FALSE(tip<GeniusAwakeLevelUp>());
@@ -171,7 +171,7 @@ TEST_F(AwakeTabTest, TouchesComeBackWhenTheEffectCannotBeMade) {
     files.setSearchPaths(withArt);
     auto tab = openTab(110);
     ASSERT_TRUE(tab);
-    tapNode(tab->widget("btnAwake"));
+    tapNode(tab->part("btnAwake"));
     ASSERT_TRUE(world.pumpUntil([&] { return g_petManager->getPetByID(110)->getAwakeLevel() == 11; }));
     harness().advance(0.8);
     EXPECT_FALSE(tab->touchesOff());
@@ -181,7 +181,7 @@ TEST_F(AwakeTabTest, TouchesComeBackWhenTheEffectCannotBeMade) {
 
 TEST_F(AwakeTabTest, TouchesComeBackWhenTheTabLeavesDuringTheEffect) {
     auto tab = openTab(109);
-    tapNode(tab->widget("btnAwake"));
+    tapNode(tab->part("btnAwake"));
     ASSERT_TRUE(world.pumpUntil([&] { return g_petManager->getPetByID(109)->getAwakeLevel() == 10; }));
     harness().advance(0.05);
     ASSERT_TRUE(tab->touchesOff());
@@ -203,10 +203,10 @@ TEST_F(AwakeTabTest, ThePreviewListsAtMostFiveRowsAndNeverTheCap) {
         std::vector<int64_t> got;
         for (const Json& row : tab->previewRows()) got.push_back(row.value("wakeTime", int64_t{0}));
         EXPECT_EQ(got, c.wakeTimes) << c.pet;
-        EXPECT_EQ(tab->widget("btnPreview")->isVisible(), c.button) << c.pet;
+        EXPECT_EQ(tab->part("btnPreview")->isVisible(), c.button) << c.pet;
     }
     auto tab = openTab(106);
-    tapNode(tab->widget("btnPreview"));
+    tapNode(tab->part("btnPreview"));
     auto preview = tip<AwakeItemPreview>();
     ASSERT_TRUE(preview);
     EXPECT_EQ(preview->rowCount(), 5u);
@@ -218,10 +218,10 @@ TEST_F(AwakeTabTest, AtTheCapTheNeedsAndTheSlotRowGo) {
     ASSERT_EQ(tab->slots().size(), 4u);
     tab->updateView(g_petManager->getPetByID(111));
     EXPECT_TRUE(tab->slots().empty()) << "no old slots after a switch to a pet at its cap";
-    EXPECT_FALSE(tab->widget("nodeIcon")->isVisible());
-    EXPECT_TRUE(tab->widget("lblMax")->isVisible());
-    EXPECT_FALSE(std::dynamic_pointer_cast<platform::ui::Widget>(tab->widget("btnAwake"))->isEnabled());
-    EXPECT_FALSE(tab->widget("btnPreview")->isVisible());
+    EXPECT_FALSE(tab->part("nodeIcon")->isVisible());
+    EXPECT_TRUE(tab->part("lblMax")->isVisible());
+    EXPECT_FALSE(std::dynamic_pointer_cast<platform::ui::Widget>(tab->part("btnAwake"))->isEnabled());
+    EXPECT_FALSE(tab->part("btnPreview")->isVisible());
     // A press at the cap sends nothing.
     tab->onAwakeClicked();
     harness().advance(0.3);

@@ -54,7 +54,7 @@ protected:
     }
     std::shared_ptr<FuncsView> open(const Json& data) {
         if (_view) _view->removeFromParent();
-        _view = FuncsView::create();
+        _view = platform::ui::create<FuncsView>();
         _scene->addChild(_view);
         _view->receive(data);
         return _view;

@@ -21,7 +21,7 @@ using State = GeniusTrainView::State;
 class GeniusTrainViewTest : public TrainWorldFixture {
 protected:
     std::shared_ptr<GeniusTrainView> open(int64_t petID = 101, int64_t idex = 1) {
-        auto view = place(std::make_shared<GeniusTrainView>(pet(petID), idex));
+        auto view = place(platform::ui::create<GeniusTrainView>(pet(petID), idex));
         harness().advance(0.6);  // the frames have slid in
         return view;
     }

@@ -4,6 +4,7 @@
 // one); 5000 gold.
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "app/battleflow/BattleManager.h"
@@ -76,7 +77,12 @@ protected:
     std::shared_ptr<T> open(const Json& data = nullptr) {
         for (auto& view : _views) view->removeFromParent();
         _views.clear();
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if constexpr (std::is_same_v<T, GeniusView>)
             if (!data.is_null()) view->receive(data);

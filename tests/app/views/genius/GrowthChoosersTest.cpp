@@ -6,6 +6,7 @@
 // is 880 + 960 = 1840 experience. A level-1 pet of 10006 gives 100, a level-5 one 1000.
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <nlohmann/json.hpp>
 
 #include "app/components/SeleSpriteCell.h"
@@ -38,7 +39,12 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> open(const Json& data) {
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        // Screens on the screen base are made by its create; the others make themselves.
+        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
+            view = T::create();
+        else
+            view = platform::ui::create<T>();
         _scene->addChild(view);
         view->receive(data);
         _views.push_back(view);

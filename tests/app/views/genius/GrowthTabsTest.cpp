@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<Tab> openTab(int tab, int64_t pet, int64_t idex, const Json& addition = nullptr,
                                  const Json& source = nullptr) {
         if (_frame) _frame->removeFromParent();
-        _frame = FuncsView::create();
+        _frame = platform::ui::create<FuncsView>();
         platform::Director::getInstance().getRunningScene()->addChild(_frame);
         Json data = {{"selViewIndex", tab}, {"data", pet}, {"idex", idex}};
         if (!addition.is_null()) data["addition"] = addition;
@@ -109,7 +109,9 @@ protected:
         params.erase("mod");
         return params;
     }
-    std::string label(const std::shared_ptr<UpGradeFunc>& tab, const char* name) { return tab->text(name)->getString(); }
+    std::string label(const std::shared_ptr<UpGradeFunc>& tab, const char* name) {
+        return tab->part<platform::ui::Text>(name)->getString();
+    }
     static bool enabled(const std::shared_ptr<platform::Node>& node) {
         auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(node);
         return widget && widget->isEnabled();
@@ -125,7 +127,7 @@ TEST_F(GrowthTabsTest, AOneKeyLevelUpBuysTheChosenLevelsAndFliesTheirGain) {
     EXPECT_EQ(label(tab, "lblGold"), "880");
     EXPECT_EQ(label(tab, "lblAddlv"), "+1");
 
-    tapNamed(tab->widget("btnOneKey"));
+    tapNamed(tab->part("btnOneKey"));
     auto tip = oneKeyTip();
     ASSERT_TRUE(tip);
     EXPECT_EQ(tip->getMaxCount(), 2);
@@ -136,8 +138,8 @@ TEST_F(GrowthTabsTest, AOneKeyLevelUpBuysTheChosenLevelsAndFliesTheirGain) {
     EXPECT_EQ(tab->getCanUpLv(), 2);
     EXPECT_EQ(tab->getCurNeedGold(), 880 + 960);
     EXPECT_EQ(label(tab, "lblAddlv"), "+2");
-    EXPECT_FALSE(enabled(tab->widget("btnUpgrade"))) << "both buttons wait for the reply";
-    EXPECT_FALSE(enabled(tab->widget("btnOneKey")));
+    EXPECT_FALSE(enabled(tab->part("btnUpgrade"))) << "both buttons wait for the reply";
+    EXPECT_FALSE(enabled(tab->part("btnOneKey")));
     const auto gain = tab->preview();
 
     ASSERT_TRUE(until([&] { return g_petManager->getPetByID(103)->getLevel() == 12; }));
@@ -147,17 +149,17 @@ TEST_F(GrowthTabsTest, AOneKeyLevelUpBuysTheChosenLevelsAndFliesTheirGain) {
     EXPECT_EQ(gain[0], (std::pair<double, double>{10, 12}));
     // The floats show the two-level gain beside the value labels.
     std::vector<std::string> floats;
-    for (const auto& child : tab->widget("lbllv")->getParent()->getChildren())
+    for (const auto& child : tab->part("lbllv")->getParent()->getChildren())
         if (auto text = std::dynamic_pointer_cast<platform::Label>(child); text && child->getTag() == 7301)
             floats.push_back(text->getString());
     ASSERT_EQ(floats.size(), 6u);
     EXPECT_EQ(floats[0], "+2");
     EXPECT_EQ(tab->getCanUpLv(), 1) << "the next preview is one level";
-    EXPECT_FALSE(tab->widget("lblGold")->isVisible()) << "level 12 is the role level: nothing more to buy";
-    EXPECT_TRUE(tab->widget("lblMaxLable")->isVisible());
+    EXPECT_FALSE(tab->part("lblGold")->isVisible()) << "level 12 is the role level: nothing more to buy";
+    EXPECT_TRUE(tab->part("lblMaxLable")->isVisible());
     EXPECT_EQ(label(tab, "lblMaxLable"), text(UpGradeFunc::kTextCap));
-    EXPECT_FALSE(tab->widget("btnUpgrade")->isVisible());
-    EXPECT_TRUE(enabled(tab->widget("btnUpgrade")));
+    EXPECT_FALSE(tab->part("btnUpgrade")->isVisible());
+    EXPECT_TRUE(enabled(tab->part("btnUpgrade")));
 }
 
 TEST_F(GrowthTabsTest, TheOneKeyCountStopsAtGoldRoleLevelAndTheLevelCap) {
@@ -187,13 +189,13 @@ TEST_F(GrowthTabsTest, TheOneKeyCountStopsAtGoldRoleLevelAndTheLevelCap) {
 TEST_F(GrowthTabsTest, ASingleLevelUpBuysOneLevelAndGivesTheButtonBack) {
     auto tab = openTab<UpGradeFunc>(1, 103, 3);
     world.server().setDelay(kReplyOnItsWay);
-    tapNamed(tab->widget("btnUpgrade"));
-    EXPECT_FALSE(enabled(tab->widget("btnUpgrade")));
+    tapNamed(tab->part("btnUpgrade"));
+    EXPECT_FALSE(enabled(tab->part("btnUpgrade")));
     world.server().setDelay(0);
     ASSERT_TRUE(until([&] { return g_petManager->getPetByID(103)->getLevel() == 11; }));
     harness().advance(0.1);
     EXPECT_EQ(lastParams("petUpgrade"), (Json{{"targetID", 103}})) << "never the chooser's list";
-    EXPECT_TRUE(enabled(tab->widget("btnUpgrade")));
+    EXPECT_TRUE(enabled(tab->part("btnUpgrade")));
     EXPECT_EQ(label(tab, "lblGold"), "960") << "the next level's price";
     EXPECT_EQ(label(tab, "lbllv"), "11");
 }
@@ -235,16 +237,16 @@ TEST_F(GrowthTabsTest, CapsRoleLevelAndShortGoldAnswerWithoutARequest) {
 TEST_F(GrowthTabsTest, ARefusedLevelUpGivesTheButtonsBackAndPricesOneLevelAgain) {
     world.server().onAct("petUpgrade", [](const Json&, const devserver::Request&) { return Reply::error("pet_level_role"); });
     auto tab = openTab<UpGradeFunc>(1, 103, 3);
-    tapNamed(tab->widget("btnUpgrade"));
+    tapNamed(tab->part("btnUpgrade"));
     ASSERT_TRUE(until([&] { return received("petUpgrade") == 1; }));
-    ASSERT_TRUE(until([&] { return enabled(tab->widget("btnUpgrade")); }));
-    EXPECT_TRUE(enabled(tab->widget("btnOneKey")));
+    ASSERT_TRUE(until([&] { return enabled(tab->part("btnUpgrade")); }));
+    EXPECT_TRUE(enabled(tab->part("btnOneKey")));
 
     harness().advance(0.3);
     tab->onOneKeyLevelUpEvent(2, 880 + 960);
     EXPECT_EQ(tab->getCanUpLv(), 2);
     ASSERT_TRUE(until([&] { return received("petUpgrade") == 2; }));
-    ASSERT_TRUE(until([&] { return enabled(tab->widget("btnUpgrade")); }));
+    ASSERT_TRUE(until([&] { return enabled(tab->part("btnUpgrade")); }));
     EXPECT_EQ(tab->getCanUpLv(), 1);
     EXPECT_EQ(tab->getCurNeedGold(), 880);
     EXPECT_EQ(label(tab, "lblAddlv"), "+1");
@@ -253,7 +255,7 @@ TEST_F(GrowthTabsTest, ARefusedLevelUpGivesTheButtonsBackAndPricesOneLevelAgain)
 
 TEST_F(GrowthTabsTest, TheOneKeyPurchaseCannotGoTwice) {
     auto tab = openTab<UpGradeFunc>(1, 103, 3);
-    tapNamed(tab->widget("btnOneKey"));
+    tapNamed(tab->part("btnOneKey"));
     ASSERT_TRUE(oneKeyTip());
     world.server().setDelay(kReplyOnItsWay);
     oneKeyTip()->cmd("confirm");
@@ -290,7 +292,7 @@ TEST_F(GrowthTabsTest, TheAdvanceStopsAtItsFirstUnmetNeed) {
         auto tab = openTab<GradeFunc>(2, 101, 1, c.chosen);
         ASSERT_TRUE(tab) << c.why;
         TipManager::clearLayer(*g_sceneManager->getTipsLayer());
-        tapNamed(tab->widget("Button_20"));
+        tapNamed(tab->part("Button_20"));
         harness().advance(0.3);
         if (c.message) {
             EXPECT_TRUE(showsText(text(c.message))) << c.why;
@@ -303,10 +305,10 @@ TEST_F(GrowthTabsTest, TheAdvanceStopsAtItsFirstUnmetNeed) {
 TEST_F(GrowthTabsTest, AnAdvanceSendsTheCopiesInOrderAndOpensTheResult) {
     auto tab = openTab<GradeFunc>(2, 101, 1, Json::array({111}), "zhenRong");
     ASSERT_TRUE(tab);
-    EXPECT_EQ(tab->text("lblhname")->getString(), g_petManager->getPetByID(101)->getBase()->value("name", "") + "+1");
-    EXPECT_EQ(tab->text("lblItemNeed_2")->getString(), "1/1");
-    EXPECT_FALSE(tab->widget("imgAdd_2")->isVisible());
-    tapNamed(tab->widget("Button_20"));
+    EXPECT_EQ(tab->part<platform::ui::Text>("lblhname")->getString(), g_petManager->getPetByID(101)->getBase()->value("name", "") + "+1");
+    EXPECT_EQ(tab->part<platform::ui::Text>("lblItemNeed_2")->getString(), "1/1");
+    EXPECT_FALSE(tab->part("imgAdd_2")->isVisible());
+    tapNamed(tab->part("Button_20"));
     ASSERT_TRUE(until([&] { return g_petManager->getPetByID(101)->getGrade() == 2; }));
     harness().advance(0.1);
     EXPECT_EQ(lastParams("advanceGrade"), (Json{{"petID", 101}, {"others", {111}}, {"source", "zhenRong"}}));
@@ -318,8 +320,8 @@ TEST_F(GrowthTabsTest, AnAdvanceSendsTheCopiesInOrderAndOpensTheResult) {
     EXPECT_EQ(petLine->getString(), g_petManager->getPetByID(101)->getBase()->value("name", "") + "+2")
         << "the grade follows the name as the tab writes it";
     EXPECT_TRUE(tab->getSelUsePetList().empty());
-    EXPECT_EQ(tab->text("lblItemNeed_2")->getString(), "0/1");
-    EXPECT_TRUE(tab->widget("Panel_22")->isVisible()) << "a further row is open";
+    EXPECT_EQ(tab->part<platform::ui::Text>("lblItemNeed_2")->getString(), "0/1");
+    EXPECT_TRUE(tab->part("Panel_22")->isVisible()) << "a further row is open";
 
     // Not the last row: closing the dialog only closes it, whatever the source.
     harness().advance(1.1);
@@ -333,18 +335,18 @@ TEST_F(GrowthTabsTest, AnAdvanceSendsTheCopiesInOrderAndOpensTheResult) {
 TEST_F(GrowthTabsTest, CopiesChosenForOnePetAreNeverSentWithAnothersAdvance) {
     auto tab = openTab<GradeFunc>(2, 101, 1, Json::array({110}));
     // 102 is of the same kind: the copy stays chosen.
-    tapNamed(tab->widget("btn_right"));
+    tapNamed(tab->part("btn_right"));
     ASSERT_EQ(tab->getData()->getID(), 102);
     EXPECT_EQ(tab->getSelUsePetList(), std::vector<int64_t>{110});
     EXPECT_EQ(_frame->getIdex(), 2);
     // 103 is another kind: the copy goes.
-    tapNamed(tab->widget("btn_right"));
+    tapNamed(tab->part("btn_right"));
     ASSERT_EQ(tab->getData()->getID(), 103);
     EXPECT_TRUE(tab->getSelUsePetList().empty());
     EXPECT_EQ(_frame->getIdex(), 3);
     EXPECT_EQ(_frame->getData()->getID(), 103);
     // At the last team pet the right arrow does nothing.
-    tapNamed(tab->widget("btn_right"));
+    tapNamed(tab->part("btn_right"));
     EXPECT_EQ(tab->getIdex(), 3);
 }
 
@@ -352,9 +354,9 @@ TEST_F(GrowthTabsTest, TheItemSlotOpensTheObtainWayOfTheRowsItem) {
     // Pet 104's row names item 40551, not the item of any other row.
     auto tab = openTab<GradeFunc>(2, 104, 0);
     ASSERT_TRUE(tab);
-    EXPECT_FALSE(tab->widget("btn_left")->isVisible());
-    EXPECT_EQ(tab->text("lblItemNeed_1")->getString(), "0/1");
-    tapNamed(tab->widget("IconBgBtn_1"));
+    EXPECT_FALSE(tab->part("btn_left")->isVisible());
+    EXPECT_EQ(tab->part<platform::ui::Text>("lblItemNeed_1")->getString(), "0/1");
+    tapNamed(tab->part("IconBgBtn_1"));
     harness().advance(0.3);
     ASSERT_TRUE(obtainWayOpen());
     EXPECT_TRUE(obtainWayShows(40551));
@@ -363,12 +365,12 @@ TEST_F(GrowthTabsTest, TheItemSlotOpensTheObtainWayOfTheRowsItem) {
 
 TEST_F(GrowthTabsTest, TheLastRowShowsTheCapPanelAndClosingTheResultOpensThePetList) {
     auto tab = openTab<GradeFunc>(2, 102, 2, Json::array({111}));
-    tapNamed(tab->widget("Button_20"));
+    tapNamed(tab->part("Button_20"));
     ASSERT_TRUE(until([&] { return resultDialog() != nullptr; }));
     EXPECT_EQ(lastParams("advanceGrade"), (Json{{"petID", 102}, {"others", {111}}})) << "no source: none sent";
-    EXPECT_TRUE(tab->widget("Panel_max")->isVisible());
-    EXPECT_FALSE(tab->widget("Panel_22")->isVisible());
-    EXPECT_EQ(tab->text("Text_max")->getString(), text(GradeFunc::kTextAtCap));
+    EXPECT_TRUE(tab->part("Panel_max")->isVisible());
+    EXPECT_FALSE(tab->part("Panel_22")->isVisible());
+    EXPECT_EQ(tab->part<platform::ui::Text>("Text_max")->getString(), text(GradeFunc::kTextAtCap));
     auto dialog = resultDialog();
     views.clear();
     harness().tap(*dialog->touchNode());
@@ -394,14 +396,14 @@ TEST_F(GrowthTabsTest, AClosedNextStepShowsTheCapPanelWrittenEitherWay) {
         });
         auto tab = openTab<GradeFunc>(2, 102, 2);
         ASSERT_TRUE(tab);
-        EXPECT_EQ(tab->widget("Panel_max")->isVisible(), c.cap) << c.allow.dump();
-        EXPECT_EQ(tab->widget("Panel_22")->isVisible(), !c.cap) << c.allow.dump();
+        EXPECT_EQ(tab->part("Panel_max")->isVisible(), c.cap) << c.allow.dump();
+        EXPECT_EQ(tab->part("Panel_22")->isVisible(), !c.cap) << c.allow.dump();
     }
 }
 
 TEST_F(GrowthTabsTest, TheResultGivesTheScenesTouchesBackWhenItLeavesEarly) {
     auto tab = openTab<GradeFunc>(2, 101, 1, Json::array({111}));
-    tapNamed(tab->widget("Button_20"));
+    tapNamed(tab->part("Button_20"));
     ASSERT_TRUE(until([&] { return resultDialog() != nullptr; }));
     auto scene = platform::Director::getInstance().getRunningScene();
     auto probe = platform::ui::Button::create("ui/public/public_030_up.png");

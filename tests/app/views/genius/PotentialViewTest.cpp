@@ -57,7 +57,7 @@ protected:
         });
     }
     std::shared_ptr<PotentialView> open(int64_t petID = 101, int64_t idex = 1) {
-        auto view = place(std::make_shared<PotentialView>(pet(petID), Json(), idex));
+        auto view = place(platform::ui::create<PotentialView>(pet(petID), Json(), idex));
         harness().advance(0.6);
         return view;
     }

@@ -35,7 +35,7 @@ protected:
     }
     std::shared_ptr<SellHeroView> open() {
         g_petManager->updateInfo();
-        _view = SellHeroView::create();
+        _view = platform::ui::create<SellHeroView>();
         _scene->addChild(_view);
         harness().advance(0.35);
         return _view;
