@@ -40,6 +40,7 @@
 #include "managers/UIHelper.h"
 #include "managers/ViewInfo.h"
 #include "platform/scene/Director.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/TempDir.h"
 
@@ -97,7 +98,11 @@ protected:
     template <class T>
     std::shared_ptr<T> openView(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        std::shared_ptr<T> view;
+        if constexpr (requires { typename T::ScreenType; })
+            view = platform::ui::create<T>();
+        else
+            view = T::create();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->receive(data);
         _view = view;
