@@ -99,10 +99,10 @@ void ExpeditionMopup::reveal(size_t next) {
     std::shared_ptr<platform::Node> cell;
     float height = kBarrierCellHeight;
     if (drops) {
-        cell = std::make_shared<ExpeditionMopupCell2>(_reply->value("dropData", Json::array()));
+        cell = platform::ui::create<ExpeditionMopupCell2>(_reply->value("dropData", Json::array()));
         height = kDropsCellHeight;
     } else {
-        cell = std::make_shared<ExpeditionMopupCell1>(entries[next], numbers[next]);
+        cell = platform::ui::create<ExpeditionMopupCell1>(entries[next], numbers[next]);
     }
     if (list) {
         auto item = platform::ui::Layout::create();

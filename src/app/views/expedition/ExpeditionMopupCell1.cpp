@@ -5,7 +5,6 @@
 #include "config/Texts.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -16,37 +15,32 @@ const char* const kRevealed[] = {"lblTitle1", "icon1", "lblValue1", "lblCrit1",
                                  "lblTitle2", "icon2", "lblValue2", "lblCrit2"};
 }  // namespace
 
-ExpeditionMopupCell1::ExpeditionMopupCell1(const Json& entry, int64_t barrierNumber) {
+ExpeditionMopupCell1::ExpeditionMopupCell1(const Json& entry, int64_t barrierNumber)
+    : _entry(std::make_unique<Json>(entry)), _barrierNumber(barrierNumber) {
     setName("ExpeditionMopupCell1");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
+}
+
+ExpeditionMopupCell1::~ExpeditionMopupCell1() = default;
+
+void ExpeditionMopupCell1::init() {
+    if (!hasLayout()) return;
+    const Json& entry = *_entry;
     auto crit = [this](const char* name, int64_t level) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+        auto label = part<platform::ui::Text>(name);
         if (!label) return;
         label->setString(g_uiHelper ? g_uiHelper->getCritString(static_cast<int>(level)) : std::string());
         const platform::Color3B colour = UIHelper::getCritColor(static_cast<int>(level));
         label->setTextColor(platform::Color4B(colour.r, colour.g, colour.b, 255));
     };
-    set("lblTitle", texts::get(kTextCamp, barrierNumber));
-    set("lblTitle1", texts::get(kTextTitan));
-    set("lblValue1", std::to_string(JsonField::wholeOr(entry, "titan", 0)));
+    setText("lblTitle", texts::get(kTextCamp, _barrierNumber));
+    setText("lblTitle1", texts::get(kTextTitan));
+    setText("lblValue1", std::to_string(JsonField::wholeOr(entry, "titan", 0)));
     crit("lblCrit1", JsonField::wholeOr(entry, "titanCrit", 1));
-    set("lblTitle2", texts::get(kTextGold));
-    set("lblValue2", std::to_string(JsonField::wholeOr(entry, "gold", 0)));
+    setText("lblTitle2", texts::get(kTextGold));
+    setText("lblValue2", std::to_string(JsonField::wholeOr(entry, "gold", 0)));
     crit("lblCrit2", JsonField::wholeOr(entry, "goldCrit", 1));
-    for (const char* name : kRevealed)
-        if (auto node = part(name)) node->setVisible(false);
+    for (const char* name : kRevealed) show(name, false);
     delayCall(kRevealSeconds, [this] {
-        for (const char* name : kRevealed)
-            if (auto node = part(name)) node->setVisible(true);
+        for (const char* name : kRevealed) show(name, true);
     });
-}
-
-std::shared_ptr<platform::Node> ExpeditionMopupCell1::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }

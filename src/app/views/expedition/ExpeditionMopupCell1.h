@@ -6,18 +6,21 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ExpeditionMopupCell1 : public platform::ScopedNode<platform::Node> {
+class ExpeditionMopupCell1 : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/expedition/ExpeditionMopupCell1.json";
     static constexpr float kRevealSeconds = 0.5f;
     static constexpr int kTextCamp = 120036, kTextTitan = 120041, kTextGold = 120042;
 
     ExpeditionMopupCell1(const platform::Json& entry, int64_t barrierNumber);
+    ~ExpeditionMopupCell1() override;
     const char* kind() const override { return "ExpeditionMopupCell1"; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    std::unique_ptr<platform::Json> _entry;
+    int64_t _barrierNumber;
 };

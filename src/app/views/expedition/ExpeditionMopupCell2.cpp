@@ -7,7 +7,6 @@
 #include "config/Texts.h"
 #include "managers/ExpeditionManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -16,24 +15,20 @@ using platform::JsonField;
 ExpeditionMopupCell2::ExpeditionMopupCell2(const Json& drops)
     : _drops(std::make_unique<Json>(drops.is_array() ? drops : Json::array())) {
     setName("ExpeditionMopupCell2");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+}
+
+void ExpeditionMopupCell2::init() {
+    if (!hasLayout()) return;
     // The group swept is the one of the barrier before the current one.
     const int64_t group = g_expeditionManager ? g_expeditionManager->getLastGroupNumAndSceneNum().first : 0;
     const int64_t stars = g_expeditionManager ? g_expeditionManager->getBarrierGroupStar(group) : 0;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->setString(texts::get(kTextTitle));
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDesc"))) {
+    setText("lblTitle", texts::get(kTextTitle));
+    if (auto desc = part<platform::ui::Text>("lblDesc")) {
         desc->setString(texts::get(kTextDesc, (group - 1) * 3 + 1, group * 3, stars));
         desc->setVisible(false);
     }
-    if (auto icons = part("icon")) icons->setVisible(false);
+    show("icon", false);
     delayCall(kRevealSeconds, [this] { lay(); });
-}
-
-std::shared_ptr<platform::Node> ExpeditionMopupCell2::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }
 
 size_t ExpeditionMopupCell2::shownDrops() const {
@@ -42,7 +37,7 @@ size_t ExpeditionMopupCell2::shownDrops() const {
 }
 
 void ExpeditionMopupCell2::lay() {
-    if (auto desc = part("lblDesc")) desc->setVisible(true);
+    show("lblDesc", true);
     auto icons = part("icon");
     if (!icons) return;
     icons->setVisible(true);

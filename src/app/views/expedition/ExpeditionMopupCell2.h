@@ -6,9 +6,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ExpeditionMopupCell2 : public platform::ScopedNode<platform::Node> {
+class ExpeditionMopupCell2 : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/expedition/ExpeditionMopupCell2.json";
     static constexpr float kRevealSeconds = 0.5f, kIconGap = 120, kIconScale = 0.8f;
@@ -16,12 +16,11 @@ public:
 
     explicit ExpeditionMopupCell2(const platform::Json& drops);
     const char* kind() const override { return "ExpeditionMopupCell2"; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     size_t shownDrops() const;
 
 private:
+    void init() override;
     void lay();
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _drops;
 };

@@ -81,7 +81,7 @@ void ExpeditionRank::onRank() {
     if (!entries.is_array()) return;
     int64_t place = 0;
     for (const auto& entry : entries) {
-        auto cell = std::make_shared<ExpeditionRankCell>(entry, ++place);
+        auto cell = platform::ui::create<ExpeditionRankCell>(entry, ++place);
         auto item = platform::ui::Layout::create();
         item->setContentSize(platform::Size(kItemWidth, kItemHeight));
         item->addChild(cell);

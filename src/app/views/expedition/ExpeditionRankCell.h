@@ -6,19 +6,22 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ExpeditionRankCell : public platform::ScopedNode<platform::Node> {
+class ExpeditionRankCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/expedition/ExpeditionRankCell.json";
 
     ExpeditionRankCell(const platform::Json& entry, int64_t place);
+    ~ExpeditionRankCell() override;
     const char* kind() const override { return "ExpeditionRankCell"; }
 
     bool isOwn() const { return _own; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    std::unique_ptr<platform::Json> _entry;
+    int64_t _place;
     bool _own = false;
 };

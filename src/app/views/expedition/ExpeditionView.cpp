@@ -30,7 +30,6 @@
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -41,7 +40,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(ExpeditionView::FOLDER, ExpeditionView::VIEW,
-                            {[] { return ExpeditionView::create(); }, [](platform::Node&, const Json&) {}});
+                            {[] { return platform::ui::create<ExpeditionView>(); }, [](platform::Node&, const Json&) {}});
     return true;
 }();
 
@@ -84,18 +83,8 @@ std::optional<Json> barrierRow(int64_t barrierID) {
 
 }  // namespace
 
-std::shared_ptr<ExpeditionView> ExpeditionView::create() {
-    auto view = std::make_shared<ExpeditionView>();
-    view->init();
-    return view;
-}
-
 ExpeditionView::ExpeditionView() : _moreLines(std::make_unique<Json>(Json::array())) { setName(VIEW); }
 ExpeditionView::~ExpeditionView() = default;
-
-std::shared_ptr<platform::Node> ExpeditionView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::shared_ptr<platform::Node> ExpeditionView::placeNode(int place) const {
     return part(("node" + std::to_string(place)).c_str());
@@ -112,14 +101,10 @@ void ExpeditionView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     CityScene::putBackground(kBackground, CityScene::Backdrop::StretchedMirrored);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPositionY((screen.height - _root->getContentSize().height) / 2);
-    addChild(_root);
+    // The view is the screen's size, its layout centred on it.
+    if (!hasLayout()) return;
+    root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
 
-    auto setText = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblRewardTitle", texts::get(kTextReward));
     setText("lblTitle1", texts::get(kTextBestStars));
@@ -127,7 +112,7 @@ void ExpeditionView::init() {
     setText("lblTitle3", "");
     setText("lblTitanTitle", texts::get(kTextTitan));
     setText("lblNoBuff", texts::get(kTextNoBuff));
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitanTitle"))) title->setTextColor(kGreen);
+    if (auto title = part<platform::ui::Text>("lblTitanTitle")) title->setTextColor(kGreen);
     if (auto holder = part("lblTitle3")) {
         RichLabel::Params params;
         params.fontSize = 20;
@@ -140,7 +125,7 @@ void ExpeditionView::init() {
     }
 
     auto wire = [this](const char* name, int title, void (ExpeditionView::*action)()) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         if (title) button->setTitleText(texts::get(title));
         button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { (this->*action)(); }));
@@ -152,9 +137,9 @@ void ExpeditionView::init() {
     wire("btnReset", kTextReset, &ExpeditionView::onReset);
     wire("btnGo", kTextSweep, &ExpeditionView::onSweep);
     wire("btnChest", 0, &ExpeditionView::onChest);
-    if (auto go = part("btnGo")) go->setVisible(false);
+    show("btnGo", false);
     if (auto chest = part("nodeChest")) _chestHome = chest->getPosition();
-    if (auto red = part("imgRed")) red->setVisible(g_riskManager && g_riskManager->isExpeditionReward());
+    show("imgRed", g_riskManager && g_riskManager->isExpeditionReward());
 
     // The panels slide in from the left.
     for (const char* name : {"panelTop", "panelBottom"})
@@ -178,11 +163,15 @@ void ExpeditionView::onEnter() {
 void ExpeditionView::onExit() {
     if (g_guideManager)
         for (const char* name : {kGuideView, kGuideShop, kGuideBoss}) g_guideManager->unregister(name);
+    Screen::onExit();
+}
+
+Json ExpeditionView::wayBackRecord() const {
+    // Gone for the expedition's own fight, the view is not recorded.
     const bool fighting = g_battleManager && g_battleManager->isBattleStart() &&
                           g_battleManager->getBattleType() == G_BATTLE_TYPE_TAB::BattleExpedition;
-    if (!_returnTag && !fighting && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+    if (fighting) return Json();
+    return Json{{"folder", FOLDER}, {"view", VIEW}};
 }
 
 // ---------------------------------------------------------------- drawing
@@ -196,7 +185,7 @@ void ExpeditionView::onData() {
 }
 
 void ExpeditionView::draw() {
-    if (!_root || !climb()) return;
+    if (!hasLayout() || !climb()) return;
     drawTop();
     drawBottom();
     _drawn = true;
@@ -224,12 +213,12 @@ void ExpeditionView::draw() {
         return;
     }
     if (const auto group = climb()->getLastPassedGroupNum()) {
-        if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDesc")))
+        if (auto desc = part<platform::ui::Text>("lblDesc"))
             desc->setString(climb()->getLastBarrierPassCondition());
         for (int place = 1; place <= 3; ++place)
             showTombstone(place, climb()->getPassedBarrierStar(ExpeditionManager::barrierIdOf(*group, place)).value_or(0),
                           place == 3);
-        if (auto chest = std::dynamic_pointer_cast<platform::ui::Button>(part("btnChest"))) chest->setEnabled(false);
+        if (auto chest = part<platform::ui::Button>("btnChest")) chest->setEnabled(false);
         _chestFlying = true;
         delayCall(kChestWait, [this, g = *group] {
             if (auto chest = part("nodeChest"))
@@ -251,7 +240,7 @@ void ExpeditionView::draw() {
 
 void ExpeditionView::flyChest(int64_t group) {
     _chestFlying = false;
-    if (auto chest = part("nodeChest")) chest->setVisible(false);
+    show("nodeChest", false);
     Json data{{"star", climb() ? climb()->getBarrierGroupStar(group) : 0}, {"items", Json::array()}};
     if (auto row = g_clientDB ? g_clientDB->getBaseVoById("expeditiongroup", group) : std::nullopt) {
         const std::string tier = std::to_string(ExpeditionManager::rewardTierOf(JsonField::wholeOr(data, "star", 0)));
@@ -277,48 +266,45 @@ void ExpeditionView::drawTop() {
         chest->setPosition(_chestHome);
         chest->setVisible(recordNumber("completed") == 0);
     }
-    if (auto chest = std::dynamic_pointer_cast<platform::ui::Button>(part("btnChest"))) chest->setEnabled(true);
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDesc")))
+    if (auto chest = part<platform::ui::Button>("btnChest")) chest->setEnabled(true);
+    if (auto desc = part<platform::ui::Text>("lblDesc"))
         desc->setString(texts::get(kTextCondition) + climb()->getCurrentBarrierPassCondition());
 }
 
 void ExpeditionView::drawBottom() {
-    auto setText = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
     setText("lblTitanNum", std::to_string(g_selfModel ? g_selfModel->getTitan() : 0));
     setText("lblStar1", std::to_string(recordNumber("starMax")));
     setText("lblStar2", std::to_string(recordNumber("starCurr")));
     if (_spendable) _spendable->setLabelString(texts::get(kTextSpendable, climb()->getAvaliableStarNum()));
     drawBuffs();
     const bool sweep = level() >= kSweepLevel && recordNumber("completed") == 0;
-    if (auto go = part("btnGo")) go->setVisible(sweep);
-    if (auto reset = part("btnReset")) reset->setVisible(!sweep);
+    show("btnGo", sweep);
+    show("btnReset", !sweep);
     drawResetLine();
 }
 
 void ExpeditionView::drawBuffs() {
     const auto owned = climb()->getBuff();
-    if (auto panel = part("PanelLeft")) panel->setVisible(!owned.empty());
-    if (auto none = part("lblNoBuff")) none->setVisible(owned.empty());
-    if (auto more = part("imgMore")) more->setVisible(owned.size() > 2);
-    if (auto more = std::dynamic_pointer_cast<platform::ui::Button>(part("btnMore"))) more->setEnabled(!owned.empty());
+    show("PanelLeft", !owned.empty());
+    show("lblNoBuff", owned.empty());
+    show("imgMore", owned.size() > 2);
+    if (auto more = part<platform::ui::Button>("btnMore")) more->setEnabled(!owned.empty());
     for (size_t i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        auto title = std::dynamic_pointer_cast<platform::ui::Text>(part(("lblAttriTitle" + n).c_str()));
-        auto value = std::dynamic_pointer_cast<platform::ui::Text>(part(("lblAttriVal" + n).c_str()));
+        auto title = part<platform::ui::Text>("lblAttriTitle" + n);
+        auto value = part<platform::ui::Text>("lblAttriVal" + n);
         if (title) title->setString(i < owned.size() ? effectName(owned[i].type) : "");
         if (value) value->setString(i < owned.size() ? percent(owned[i].value) : "");
     }
 }
 
 std::string ExpeditionView::resetLine() const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblReset"));
+    auto label = part<platform::ui::Text>("lblReset");
     return label ? label->getString() : std::string();
 }
 
 void ExpeditionView::drawResetLine() {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblReset"));
+    auto label = part<platform::ui::Text>("lblReset");
     auto diamond = part("iconDiamond");
     if (!label) return;
     const auto step = climb()->getResetStep(VipManager::getCountByType("expeditionResetCountLimit"));
@@ -499,7 +485,7 @@ void ExpeditionView::openTreasure() {
 
 void ExpeditionView::summon() {
     if (!climb()) return;
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDesc")))
+    if (auto desc = part<platform::ui::Text>("lblDesc"))
         desc->setString(climb()->getCurrentBarrierPassCondition());
     const int64_t group = climb()->getCurrentBarrierGroupNum();
     for (int place = 1; place <= 3; ++place) {
@@ -538,7 +524,7 @@ void ExpeditionView::onBuffOrReset() {
 // ---------------------------------------------------------------- controls
 
 void ExpeditionView::onReturn() {
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
 }
 

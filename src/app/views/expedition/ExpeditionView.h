@@ -17,11 +17,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class RichLabel;
 
-class ExpeditionView : public platform::ScopedNode<platform::Node> {
+class ExpeditionView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "expedition";
     static constexpr const char* VIEW = "ExpeditionView";
@@ -45,13 +45,14 @@ public:
     // What a place shows.
     enum class Place { Empty, Tombstone, Defender, Grey, Card, Treasure };
 
-    static std::shared_ptr<ExpeditionView> create();
     ExpeditionView();
     ~ExpeditionView() override;
     const char* kind() const override { return "ExpeditionView"; }
 
     void onEnter() override;
     void onExit() override;
+    // Where to come back to, unless the view left by its return button or for its fight.
+    platform::Json wayBackRecord() const override;
 
     // The data reply: draws, offers the buffs unless a group was just finished, and hands
     // the battle type back so that the fight's effects play once.
@@ -69,7 +70,6 @@ public:
     void onTreasure();
 
     bool isDrawn() const { return _drawn; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     Place placeShows(int place) const { return place >= 1 && place <= 3 ? _places[place - 1] : Place::Empty; }
     // The stars shown in colour on a tombstone place so far.
     int litStars(int place) const;
@@ -84,7 +84,7 @@ public:
     const std::string& cardLine() const { return _cardLine; }
 
 private:
-    void init();
+    void init() override;
     void drawTop();
     void drawBottom();
     void drawBuffs();
@@ -101,8 +101,7 @@ private:
     void clearPlace(int place);
     std::shared_ptr<platform::Node> placeNode(int place) const;
 
-    bool _returnTag = false, _drawn = false, _chestFlying = false;
-    std::shared_ptr<platform::Node> _root;
+    bool _drawn = false, _chestFlying = false;
     std::shared_ptr<RichLabel> _spendable;
     std::shared_ptr<platform::Node> _defender, _treasureButton, _treasureGlow;
     Place _places[3] = {Place::Empty, Place::Empty, Place::Empty};

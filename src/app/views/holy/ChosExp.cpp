@@ -28,25 +28,18 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(ChosExp::FOLDER, ChosExp::VIEW,
-                            {[] { return ChosExp::create(); },
+                            {[] { return platform::ui::create<ChosExp>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* picker = dynamic_cast<ChosExp*>(&view)) picker->receive(data);
                              }});
     return true;
 }();
 
-
 int64_t column(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;
 }
 
 }  // namespace
-
-std::shared_ptr<ChosExp> ChosExp::create() {
-    auto view = std::make_shared<ChosExp>();
-    view->init();
-    return view;
-}
 
 ChosExp::ChosExp() { setName(VIEW); }
 
@@ -202,6 +195,6 @@ void ChosExp::confirm() {
 
 void ChosExp::closeBtnClick() { backToHost(_cameWith); }
 
-void ChosExp::onExit() { ScopedNode::onExit(); }
+void ChosExp::onExit() { Screen::onExit(); }
 
 }  // namespace holy

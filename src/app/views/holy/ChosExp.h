@@ -13,7 +13,7 @@
 
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Holy;
 class SourceListView;
@@ -27,7 +27,7 @@ namespace holy {
 
 class SeleHolyCell;
 
-class ChosExp : public platform::ScopedNode<PanelBaseView> {
+class ChosExp : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "holy";
     static constexpr const char* VIEW = "ChosExp";
@@ -36,7 +36,6 @@ public:
     static constexpr int kTextTitle = 103001, kTextChosen = 103054, kTextNeeded = 103055, kTextConfirm = 103052,
                          kTextCancel = 103051, kTextEnough = 103056, kTextFull = 103024, kTextPrecious = 103023;
 
-    static std::shared_ptr<ChosExp> create();
     ChosExp();
     ~ChosExp() override;
     const char* kind() const override { return "HolyChosExp"; }
@@ -67,7 +66,7 @@ public:
     void onExit() override;
 
 private:
-    void init();
+    void init() override;
     void showList();
     void toggle(SeleHolyCell& cell);
     bool isTicked(int64_t serverID) const;

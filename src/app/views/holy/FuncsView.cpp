@@ -24,7 +24,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(FuncsView::FOLDER, FuncsView::VIEW,
-                            {[] { return FuncsView::create(); },
+                            {[] { return platform::ui::create<FuncsView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* host = dynamic_cast<FuncsView*>(&view)) host->receive(data);
                              }});
@@ -45,14 +45,8 @@ void FuncsView::registerPage(int tab, PageMaker maker) {
         pages().erase(tab);
 }
 
-std::shared_ptr<FuncsView> FuncsView::create() {
-    auto view = std::make_shared<FuncsView>(HostTabs::labels("holy", kTabs));
-    view->init();
-    return view;
-}
-
-FuncsView::FuncsView(const std::vector<std::string>& labels)
-    : ScopedNode(labels, HostTabs::options()), _params(std::make_unique<Json>(Json::object())) {
+FuncsView::FuncsView()
+    : Screen(HostTabs::labels("holy", kTabs), HostTabs::options()), _params(std::make_unique<Json>(Json::object())) {
     setName(VIEW);
     HostTabs::place(_group.get());
 }
@@ -113,15 +107,15 @@ void FuncsView::showListByType(int tab) {
 
 void FuncsView::closeBtnClick() {
     if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", FOLDER}, {"view", "HolyView"}});
 }
 
 void FuncsView::onExit() {
     (*_params)["selViewIndex"] = _curTab.value_or(1);
-    if (!_returnTag && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}, {"data", *_params}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
+
+Json FuncsView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}, {"data", *_params}}; }
 
 }  // namespace holy

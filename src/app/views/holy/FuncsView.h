@@ -19,13 +19,13 @@
 
 #include "app/common/BaseListView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Holy;
 
 namespace holy {
 
-class FuncsView : public platform::ScopedNode<BaseListView> {
+class FuncsView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr const char* FOLDER = "holy";
     static constexpr const char* VIEW = "FuncsView";
@@ -39,8 +39,10 @@ public:
     // A maker for a tab; an empty maker takes the entry out again.
     static void registerPage(int tab, PageMaker maker);
 
-    static std::shared_ptr<FuncsView> create();
-    explicit FuncsView(const std::vector<std::string>& labels);
+    FuncsView();
+    // A tab's tap (the list's) and a widget's tap (the screen's) are both the view's.
+    using BaseListView::onClick;
+    using Screen::onClick;
     ~FuncsView() override;
     const char* kind() const override { return "HolyFuncsView"; }
 
@@ -49,7 +51,6 @@ public:
     void showListByType(int tab) override;
     void closeBtnClick();
     // A page that hands over to a view which reopens the host sets this first.
-    void setReturnTag(bool tag) { _returnTag = tag; }
 
     // ---- what the host holds ----
     const std::shared_ptr<Holy>& relic() const { return _relic; }
@@ -60,9 +61,12 @@ public:
     const platform::Json& pageAddition() const { return *_addition; }
 
     void onExit() override;
+    // Where to come back to (the relic and the tab shown), unless the view left by its
+    // return button or for another screen of its own.
+    platform::Json wayBackRecord() const override;
 
 private:
-    void init();
+    void init() override;
     void updateTabButtons();
 
     std::unique_ptr<platform::Json> _params;
@@ -70,7 +74,6 @@ private:
     std::optional<int> _curTab;
     std::shared_ptr<platform::Node> _page;
     std::map<int, bool> _disabled;
-    bool _returnTag = false;
     std::shared_ptr<platform::ui::Button> _returnButton;
 };
 

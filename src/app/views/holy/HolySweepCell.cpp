@@ -8,7 +8,6 @@
 #include "managers/HolyManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -29,36 +28,28 @@ const Json* firstCard(const Json& entry) {
 
 }  // namespace
 
-std::shared_ptr<HolySweepCell> HolySweepCell::create() { return std::make_shared<HolySweepCell>(); }
+HolySweepCell::HolySweepCell() { setName("HolySweepCell"); }
 
-HolySweepCell::HolySweepCell() {
-    setName("HolySweepCell");
-    setContentSize(platform::Size(kWidth, kHeight));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (_root) addChild(_root);
-}
-
-std::shared_ptr<platform::Node> HolySweepCell::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
+// The row keeps its list size, not its layout's.
+void HolySweepCell::init() { setContentSize(platform::Size(kWidth, kHeight)); }
 
 void HolySweepCell::setData(const Json& entry, int number) {
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto t = text("Label_10")) t->setString(texts::get(kTextExp));
-    if (auto t = text("Label_11")) t->setString(texts::get(kTextGold));
-    if (auto t = text("Label_12")) t->setString(texts::get(kTextNothing));
-    if (auto t = text("Label_13")) t->setString(texts::get(kTextTook));
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
+    setText("Label_10", texts::get(kTextExp));
+    setText("Label_11", texts::get(kTextGold));
+    setText("Label_12", texts::get(kTextNothing));
+    setText("Label_13", texts::get(kTextTook));
     if (auto t = text("lbl_cnt")) {
         t->setString(texts::get(kTextNumber, number));
         t->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    if (auto t = text("lbl_exp")) t->setString(JsonField::shownTextAt(entry, "exp"));
-    if (auto t = text("lbl_gold")) t->setString(JsonField::shownTextAt(entry, "gold"));
+    setText("lbl_exp", JsonField::shownTextAt(entry, "exp"));
+    setText("lbl_gold", JsonField::shownTextAt(entry, "gold"));
     const int64_t fragment = JsonField::wholeOr(entry, "fragmentID", 0);
     const bool won = fragment > 0;
-    if (auto node = part("Label_12")) node->setVisible(!won);
+    show("Label_12", !won);
     for (const char* name : {"Label_13", "name", "iconBg"})
-        if (auto node = part(name)) node->setVisible(won);
+        show(name, won);
     if (won)
         if (auto t = text("name")) {
             const auto row = g_holyManager ? g_holyManager->getHolyFragmentItem(fragment) : std::nullopt;

@@ -7,26 +7,26 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
 namespace holy {
 
-class HolySweepCell : public platform::ui::Layout {
+class HolySweepCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/holy/HolySweepCell.json";
     static constexpr float kWidth = 580, kHeight = 260;
     static constexpr int kTextExp = 119006, kTextGold = 119007, kTextNothing = 203520, kTextTook = 119005,
                          kTextNumber = 119008;
 
-    static std::shared_ptr<HolySweepCell> create();
     HolySweepCell();
     const char* kind() const override { return "HolySweepCell"; }
     void setData(const platform::Json& entry, int number);
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     // The card icon; null before setData.
     const std::shared_ptr<platform::Node>& cardIcon() const { return _card; }
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
     std::shared_ptr<platform::Node> _card;
 };
 

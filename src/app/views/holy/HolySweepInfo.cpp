@@ -80,7 +80,7 @@ void HolySweepInfo::revealNext() {
     const int64_t fragment = JsonField::wholeOr(entry, "fragmentID", 0);
     if (fragment > 0) _won = fragment;
     if (g_holyManager) g_holyManager->setRobHolyFragmentID(fragment > 0 ? std::optional<int64_t>(fragment) : std::nullopt);
-    auto cell = HolySweepCell::create();
+    auto cell = platform::ui::create<HolySweepCell>();
     cell->setData(entry, static_cast<int>(_cells.size()) + 1);
     _cells.push_back(cell);
     // From the third row on the list slides on so the new row is in view.

@@ -201,8 +201,8 @@ void OneKeyHoly::showNext() {
     }
     const Json entry = _queue.front();
     const bool first = _rowNumber == 1;
-    std::shared_ptr<OneKeyHolyCell> cell = first ? std::static_pointer_cast<OneKeyHolyCell>(OneKeyHolyCell2::create())
-                                                 : OneKeyHolyCell::create();
+    std::shared_ptr<OneKeyHolyCell> cell = first ? std::static_pointer_cast<OneKeyHolyCell>(platform::ui::create<OneKeyHolyCell2>())
+                                                 : platform::ui::create<OneKeyHolyCell>();
     cell->setData(entry, _rowNumber);
     _cells.push_back(cell);
     if (_list) {

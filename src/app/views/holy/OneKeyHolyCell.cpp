@@ -10,7 +10,6 @@
 #include "managers/HolyManager.h"
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -54,20 +53,11 @@ void sideBySide(const std::vector<std::shared_ptr<platform::Node>>& nodes, float
 
 }  // namespace
 
-std::shared_ptr<OneKeyHolyCell> OneKeyHolyCell::create() { return std::make_shared<OneKeyHolyCell>(); }
+OneKeyHolyCell::OneKeyHolyCell() : OneKeyHolyCell(kHeight) {}
 
-OneKeyHolyCell::OneKeyHolyCell() : OneKeyHolyCell(kLayout, kHeight) {}
+OneKeyHolyCell::OneKeyHolyCell(float height) : _height(height) { setName("OneKeyHolyCell"); }
 
-OneKeyHolyCell::OneKeyHolyCell(const char* layout, float height) {
-    setName("OneKeyHolyCell");
-    setContentSize(platform::Size(kWidth, height));
-    _root = platform::ui::LayoutReader::load(layout);
-    if (_root) addChild(_root);
-}
-
-std::shared_ptr<platform::Node> OneKeyHolyCell::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
+void OneKeyHolyCell::init() { setContentSize(platform::Size(kWidth, _height)); }
 
 std::string OneKeyHolyCell::cardLine(const Json& entry) {
     const Json* card = firstCard(entry);
@@ -81,22 +71,22 @@ std::string OneKeyHolyCell::cardLine(const Json& entry) {
 }
 
 void OneKeyHolyCell::setData(const Json& entry, int number) {
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto t = text("Label_12")) t->setString(texts::get(kTextNothing));
-    if (auto t = text("Label_13")) t->setString(texts::get(kTextTook));
-    if (auto t = text("Label_11")) t->setString(texts::get(kTextRewards));
-    if (auto t = text("lbl_cnt")) t->setString(texts::get(kTextNumber, number));
-    if (auto t = text("lbl_gold")) t->setString(JsonField::shownTextAt(entry, "gold"));
-    if (auto t = text("lbl_exp")) t->setString(JsonField::shownTextAt(entry, "exp"));
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
+    setText("Label_12", texts::get(kTextNothing));
+    setText("Label_13", texts::get(kTextTook));
+    setText("Label_11", texts::get(kTextRewards));
+    setText("lbl_cnt", texts::get(kTextNumber, number));
+    setText("lbl_gold", JsonField::shownTextAt(entry, "gold"));
+    setText("lbl_exp", JsonField::shownTextAt(entry, "exp"));
     if (auto image = part("img_exp")) image->setScale(kExpScale);
     const float middle = kWidth / 2;
     sideBySide({part("Label_11"), part("img_gold"), part("lbl_gold"), part("img_exp"), part("lbl_exp")}, middle);
 
     const int64_t fragment = JsonField::wholeOr(entry, "fragmentID", 0);
     const bool won = fragment > 0;
-    if (auto node = part("Label_12")) node->setVisible(!won);
+    show("Label_12", !won);
     for (const char* name : {"Label_13", "name"})
-        if (auto node = part(name)) node->setVisible(won);
+        show(name, won);
     if (won) {
         const auto row = g_holyManager ? g_holyManager->getHolyFragmentItem(fragment) : std::nullopt;
         const std::string fragmentName = row ? JsonField::textOr(*row, "name", "") : "";

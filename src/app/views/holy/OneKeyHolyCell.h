@@ -7,10 +7,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 
 namespace holy {
 
-class OneKeyHolyCell : public platform::ui::Layout {
+class OneKeyHolyCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/holy/OneKeyHolyCell.json";
     static constexpr float kWidth = 515, kHeight = 210;
@@ -19,19 +20,19 @@ public:
                          kTextFragment = 105012;
     static constexpr float kExpScale = 0.3f;
 
-    static std::shared_ptr<OneKeyHolyCell> create();
     OneKeyHolyCell();
     const char* kind() const override { return "OneKeyHolyCell"; }
     void setData(const platform::Json& entry, int number);
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     // The card line's text for the entry's first card drop; "" without one.
     static std::string cardLine(const platform::Json& entry);
 
 protected:
-    OneKeyHolyCell(const char* layout, float height);
+    explicit OneKeyHolyCell(float height);
+    // The row keeps its list size, not its layout's.
+    void init() override;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    float _height;
 };
 
 }  // namespace holy

@@ -13,9 +13,11 @@ public:
     static constexpr float kHeight = 260;
     static constexpr int kTextFirst = 119024;
 
-    static std::shared_ptr<OneKeyHolyCell2> create();
     OneKeyHolyCell2();
     const char* kind() const override { return "OneKeyHolyCell2"; }
+
+private:
+    void init() override;
 };
 
 }  // namespace holy

@@ -30,7 +30,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -44,7 +43,7 @@ namespace {
 
 const bool registered = [] {
     FuncsView::registerPage(2, [](std::shared_ptr<Holy> relic, const Json& addition) -> std::shared_ptr<platform::Node> {
-        return PurifyFunc::create(std::move(relic), addition);
+        return platform::ui::create<PurifyFunc>(std::move(relic));
     });
     return true;
 }();
@@ -85,11 +84,7 @@ std::vector<int64_t> wholeList(const Json* value) {
 
 }  // namespace
 
-std::shared_ptr<PurifyFunc> PurifyFunc::create(std::shared_ptr<Holy> relic, const Json&) {
-    auto page = std::make_shared<PurifyFunc>();
-    page->build(std::move(relic));
-    return page;
-}
+PurifyFunc::PurifyFunc(std::shared_ptr<Holy> relic) : _relic(std::move(relic)) {}
 
 int64_t PurifyFunc::heldOf(int64_t typeID, const Holy& relic) {
     const int64_t kind = typeID / 10000;
@@ -110,14 +105,12 @@ std::optional<Json> PurifyFunc::costRow(const Holy& relic) {
     return std::nullopt;
 }
 
-void PurifyFunc::build(std::shared_ptr<Holy> relic) {
-    _relic = std::move(relic);
+void PurifyFunc::init() {
+    // The page is the screen's size; without a relic it shows nothing.
     setContentSize(platform::Size(640, 960));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root || !_relic) return;
-    addChild(_root);
+    if (!_relic || !loadLayout(kPageLayout, false)) return;
     const Json row = _relic->getBase() ? *_relic->getBase() : Json::object();
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(column(*_relic, "quality", 6))));
     }
@@ -139,7 +132,7 @@ void PurifyFunc::build(std::shared_ptr<Holy> relic) {
         }));
         holder->addChild(tap);
     }
-    if (auto tips = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTips"))) {
+    if (auto tips = part<platform::ui::Button>("btnTips")) {
         tips->setVisible(column(*_relic, "quality", 6) <= kSkillQuality);
         tips->addClickEventListener(whileAlive([this](platform::ui::Widget*) { openSkillTips(); }));
     }
@@ -148,44 +141,39 @@ void PurifyFunc::build(std::shared_ptr<Holy> relic) {
         _owner = g_petManager->getPetBySvrID(Json(_relic->getOwner()));
         if (_owner && g_petCalculateManager) _masterLevel = g_petCalculateManager->getMasterLevels(*_owner)[kRefineMaster - 1];
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnPurify"))) {
+    if (auto button = part<platform::ui::Button>("btnPurify")) {
         button->setTitleText(texts::get(kTextButton));
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onPurify(); }));
     }
     // The obtain-way buttons name the refining item and the relic itself, whatever the row.
-    if (auto first = std::dynamic_pointer_cast<platform::ui::Button>(part("btnIconBg_1")))
+    if (auto first = part<platform::ui::Button>("btnIconBg_1"))
         first->addClickEventListener(whileAlive([](platform::ui::Widget*) { openObtainWay(kFallbackItem); }));
-    if (auto second = std::dynamic_pointer_cast<platform::ui::Button>(part("btnIconBg_2")))
+    if (auto second = part<platform::ui::Button>("btnIconBg_2"))
         second->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (_relic) openObtainWay(_relic->getConfigID());
         }));
     updInfo();
 }
 
-platform::NodePtr PurifyFunc::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
-
 std::string PurifyFunc::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string("(none)");
 }
 
 void PurifyFunc::updInfo() {
     _locked = false;
     if (!_relic) return;
-    auto set = [this](const std::string& name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
     const int64_t r = _relic->getRefine();
     const int64_t cap = column(*_relic, "refineLevelLimit", 0);
     const int64_t type1 = column(*_relic, "refineEffectType1", 0), type2 = column(*_relic, "refineEffectType2", 0);
-    set("lblCurLevel", texts::get(kTextLevel, r));
-    for (const char* name : {"lblAttrDesc_1", "lblAttrDesc_2"}) set(name, EffectText::name(type1) + " ");
-    for (const char* name : {"lblAttr2Desc_1", "lblAttr2Desc_2"}) set(name, EffectText::name(type2) + " ");
+    setText("lblCurLevel", texts::get(kTextLevel, r));
+    for (const char* name : {"lblAttrDesc_1", "lblAttrDesc_2"}) setText(name, EffectText::name(type1) + " ");
+    for (const char* name : {"lblAttr2Desc_1", "lblAttr2Desc_2"}) setText(name, EffectText::name(type2) + " ");
     const int64_t next = r >= cap ? r : r + 1;
-    set("lblAttrValue_1", EffectText::signedValue(type1, _relic->getPurifyValue(r, 1)));
-    set("lblAttr2Value_1", EffectText::signedValue(type2, _relic->getPurifyValue(r, 2)));
-    set("lblAttrValue_2", EffectText::signedValue(type1, _relic->getPurifyValue(next, 1)));
-    set("lblAttr2Value_2", EffectText::signedValue(type2, _relic->getPurifyValue(next, 2)));
+    setText("lblAttrValue_1", EffectText::signedValue(type1, _relic->getPurifyValue(r, 1)));
+    setText("lblAttr2Value_1", EffectText::signedValue(type2, _relic->getPurifyValue(r, 2)));
+    setText("lblAttrValue_2", EffectText::signedValue(type1, _relic->getPurifyValue(next, 1)));
+    setText("lblAttr2Value_2", EffectText::signedValue(type2, _relic->getPurifyValue(next, 2)));
 
     _error = kNone;
     _errorType = 0;
@@ -196,27 +184,27 @@ void PurifyFunc::updInfo() {
         _error = kNoRow;
     }
     const int64_t gold = JsonField::wholeOr(*row, "needGold", 0);
-    set("lblCostGold", std::to_string(gold));
+    setText("lblCostGold", std::to_string(gold));
     const auto objects = wholeList(JsonField::find(*row, "needObj"));
     const auto counts = wholeList(JsonField::find(*row, "needNum"));
     for (size_t i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        if (auto node = part("ItemNode_" + n)) node->setVisible(i < objects.size());
+        show("ItemNode_" + n, i < objects.size());
         if (i >= objects.size()) continue;
         const int64_t type = objects[i];
         const int64_t need = i < counts.size() ? counts[i] : 0;
         const int64_t held = heldOf(type, *_relic);
         const Json entry = rowOf(type);
         const int64_t quality = JsonField::wholeOr(entry, "quality", 6);
-        if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon_" + n)))
+        if (auto icon = part<platform::ui::ImageView>("icon_" + n))
             if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "code", ""), 2)) icon->loadTexture(*res);
-        if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg_" + n)))
+        if (auto frame = part<platform::ui::ImageView>("iconBg_" + n))
             frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
-        if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblItemName_" + n))) {
+        if (auto name = part<platform::ui::Text>("lblItemName_" + n)) {
             name->setString(JsonField::textOr(entry, "name", ""));
             name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
         }
-        if (auto count = std::dynamic_pointer_cast<platform::ui::Text>(part("lblItemCount_" + n))) {
+        if (auto count = part<platform::ui::Text>("lblItemCount_" + n)) {
             count->setString(std::to_string(held) + "/" + std::to_string(need));
             count->setTextColor(held < need ? kRed : kGreen);
         }
@@ -291,23 +279,23 @@ void PurifyFunc::onRefined(const std::shared_ptr<Holy>& relic, const Json& resul
     auto holder = part("holyNode");
     platform::Vec2 at = holder ? holder->getPosition() + platform::Vec2(0, holder->getContentSize().height / 2)
                                : platform::Vec2(320, 750);
-    RefAndUpgActMg::addNodeList(_root, at, &column);
+    RefAndUpgActMg::addNodeList(root(), at, &column);
     for (const auto& line : masters) RefAndUpgActMg::showAndRemove(line);
     const bool percent1 = EffectText::isPercent(type1), percent2 = EffectText::isPercent(type2);
     std::string levelFormat = texts::get(kTextLevel);
     if (auto mark = levelFormat.find("%d"); mark != std::string::npos) levelFormat.replace(mark, 2, "%s");
-    RefAndUpgActMg::flyTxt(_root, level, part("lblCurLevel"), whileAlive([this, pre, now, levelFormat] {
+    RefAndUpgActMg::flyTxt(root(), level, part("lblCurLevel"), whileAlive([this, pre, now, levelFormat] {
         RefAndUpgActMg::scrollTxt(part("lblCurLevel"), static_cast<double>(pre), static_cast<double>(now), false, levelFormat);
     }));
-    RefAndUpgActMg::flyTxt(_root, first, part("lblAttrValue_1"), whileAlive([this, old1, new1, percent1] {
+    RefAndUpgActMg::flyTxt(root(), first, part("lblAttrValue_1"), whileAlive([this, old1, new1, percent1] {
         RefAndUpgActMg::scrollTxt(part("lblAttrValue_1"), old1, new1, percent1, "+%s");
     }));
     // The last count redraws the page, which frees it.
-    RefAndUpgActMg::flyTxt(_root, second, part("lblAttr2Value_1"), whileAlive([this, old2, new2, percent2] {
+    RefAndUpgActMg::flyTxt(root(), second, part("lblAttr2Value_1"), whileAlive([this, old2, new2, percent2] {
         RefAndUpgActMg::scrollTxt(part("lblAttr2Value_1"), old2, new2, percent2, "+%s", whileAlive([this] { updInfo(); }));
     }));
 }
 
-void PurifyFunc::onExit() { ScopedNode::onExit(); }
+void PurifyFunc::onExit() { Screen::onExit(); }
 
 }  // namespace holy

@@ -16,23 +16,23 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Holy;
 class Pet;
 
 namespace holy {
 
-class PurifyFunc : public platform::ScopedNode<platform::Node> {
+class PurifyFunc : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/holy/holyPurify.json";
+    static constexpr const char* kPageLayout = "ccs/holy/holyPurify.json";
     static constexpr int64_t kFallbackItem = 45041;
     static constexpr int kTextButton = 103044, kTextLevel = 103045, kTextAtCap = 103046, kTextRefined = 103047;
     // From the reply to the redraw: the flight and the count-up.
     static constexpr float kResultSeconds = 2.5f;
     enum Error { kNone = 0, kShortEntry = 1, kShortGold = 2, kAtCap = 3, kNoRow = 4 };
 
-    static std::shared_ptr<PurifyFunc> create(std::shared_ptr<Holy> relic, const platform::Json& addition);
+    explicit PurifyFunc(std::shared_ptr<Holy> relic);
     const char* kind() const override { return "HolyPurifyFunc"; }
 
     // What the player holds of a cost entry: items from the bag; relics of that config id
@@ -52,16 +52,14 @@ public:
     int error() const { return _error; }
     int64_t errorType() const { return _errorType; }
     bool locked() const { return _locked; }
-    platform::NodePtr part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
     void onExit() override;
 
 private:
-    void build(std::shared_ptr<Holy> relic);
+    void init() override;
 
     std::shared_ptr<Holy> _relic;
-    platform::NodePtr _root;
     int _error = kNone;
     int64_t _errorType = 0;
     bool _locked = false;

@@ -14,7 +14,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
@@ -41,32 +40,22 @@ platform::Color3B RobHolyCell::labelColour(int label) {
     }
 }
 
-std::shared_ptr<RobHolyCell> RobHolyCell::create(const Json& opponent, int index, int64_t quality) {
-    auto cell = std::make_shared<RobHolyCell>(opponent, index, quality);
-    cell->build(quality);
-    return cell;
-}
-
-RobHolyCell::RobHolyCell(const Json& opponent, int index, int64_t)
-    : _opponent(std::make_shared<Json>(opponent)), _index(index) {
+RobHolyCell::RobHolyCell(const Json& opponent, int index, int64_t quality)
+    : _opponent(std::make_shared<Json>(opponent)), _index(index), _quality(quality) {
     setName("RobHolyCell" + std::to_string(index));
+}
+
+void RobHolyCell::init() {
+    // The row keeps its list size, not its layout's.
     setContentSize(platform::Size(kWidth, kHeight));
-}
-
-std::shared_ptr<platform::Node> RobHolyCell::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void RobHolyCell::build(int64_t quality) {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
+    if (!hasLayout()) return;
+    const int64_t quality = _quality;
     const Json& opponent = *_opponent;
     const Json* base = JsonField::find(opponent, "baseInfo");
     _robot = opponent.is_object() && opponent.value("isRbt", false);
     if (g_holyManager) _label = g_holyManager->getRobSuccessLabel(quality, _robot);
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
-    if (auto name = text("Label_17")) name->setString(base ? JsonField::textOr(*base, "name", "") : "");
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
+    setText("Label_17", base ? JsonField::textOr(*base, "name", "") : "");
     if (auto level = text("Label_18"))
         level->setString(texts::get(kTextLevel, base ? JsonField::wholeOr(*base, "lvl", 0) : 0));
     if (auto chance = text("Label_19")) {
@@ -74,11 +63,11 @@ void RobHolyCell::build(int64_t quality) {
         const platform::Color3B c = labelColour(_label);
         chance->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
     }
-    if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_15"))) {
+    if (auto fight = part<platform::ui::Button>("Button_15")) {
         fight->setTitleText(texts::get(kTextFight));
         fight->addClickEventListener([this](platform::ui::Widget*) { onRobClicked(); });
     }
-    if (auto five = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_16"))) {
+    if (auto five = part<platform::ui::Button>("Button_16")) {
         five->setTitleText(texts::get(kTextFive));
         five->setVisible(_robot);
         five->addClickEventListener([this](platform::ui::Widget*) { onMopupClicked(); });
@@ -93,7 +82,7 @@ void RobHolyCell::build(int64_t quality) {
             keyed.emplace_back(JsonField::wholeFromText(it.key()).value_or(INT64_MAX), *id);
         }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    _petList = std::dynamic_pointer_cast<platform::ui::ListView>(part("petList"));
+    _petList = part<platform::ui::ListView>("petList");
     if (!_petList) return;
     _petList->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
     for (size_t i = 0; i < keyed.size(); ++i) {
@@ -125,13 +114,13 @@ void RobHolyCell::onEnter() {
 
 void RobHolyCell::onExit() {
     if (g_guideManager) g_guideManager->unregister(kGuideFight + std::to_string(_index));
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void RobHolyCell::onRobClicked() {
     if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
     if (g_guideManager) g_guideManager->nextStep();
-    if (auto five = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_16"))) five->setEnabled(false);
+    if (auto five = part<platform::ui::Button>("Button_16")) five->setEnabled(false);
     if (_delegate.onRobClicked) _delegate.onRobClicked(_index);
 }
 

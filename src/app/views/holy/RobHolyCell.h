@@ -10,7 +10,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
@@ -22,7 +22,7 @@ class Text;
 
 namespace holy {
 
-class RobHolyCell : public platform::ScopedNode<platform::ui::Layout> {
+class RobHolyCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kLayout = "ccs/holy/robHolyCell.json";
     static constexpr float kWidth = 620, kHeight = 180;
@@ -39,7 +39,6 @@ public:
     static int labelText(int label);
     static platform::Color3B labelColour(int label);
 
-    static std::shared_ptr<RobHolyCell> create(const platform::Json& opponent, int index, int64_t quality);
     RobHolyCell(const platform::Json& opponent, int index, int64_t quality);
     const char* kind() const override { return "RobHolyCell"; }
     void setDelegate(Delegate delegate) { _delegate = std::move(delegate); }
@@ -51,7 +50,6 @@ public:
     // The pet shown n-th (from 1) in the row.
     void onPetClicked(int n);
 
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     int index() const { return _index; }
     bool isRobot() const { return _robot; }
     int successLabel() const { return _label; }
@@ -59,14 +57,14 @@ public:
     const std::shared_ptr<platform::ui::ListView>& petList() const { return _petList; }
 
 private:
-    void build(int64_t quality);
+    void init() override;
 
     std::shared_ptr<platform::Json> _opponent;
     int _index;
+    int64_t _quality;
     bool _robot = false;
     int _label = 1;
     Delegate _delegate;
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::ListView> _petList;
     std::vector<std::shared_ptr<Pet>> _pets;
 };

@@ -35,7 +35,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(RobHolyListView::FOLDER, RobHolyListView::VIEW,
-                            {[] { return RobHolyListView::create(); },
+                            {[] { return platform::ui::create<RobHolyListView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* list = dynamic_cast<RobHolyListView*>(&view)) list->receive(data);
                              }});
@@ -52,12 +52,6 @@ std::shared_ptr<platform::Label> label(const std::string& text, float size) {
 }
 
 }  // namespace
-
-std::shared_ptr<RobHolyListView> RobHolyListView::create() {
-    auto view = std::make_shared<RobHolyListView>();
-    view->init();
-    return view;
-}
 
 RobHolyListView::RobHolyListView() : _opponents(std::make_shared<Json>(Json::array())) { setName(VIEW); }
 RobHolyListView::~RobHolyListView() = default;
@@ -154,7 +148,7 @@ void RobHolyListView::rebuild() {
     _list->setContentSize(_area->getContentSize());
     int index = 0;
     for (const Json& opponent : *_opponents) {
-        auto cell = RobHolyCell::create(opponent, ++index, quality);
+        auto cell = platform::ui::create<RobHolyCell>(opponent, ++index, quality);
         cell->setDelegate({whileAlive([this](int i) { onRobClicked(i); }), whileAlive([this](int i) { onMopupClicked(i); })});
         _list->pushBackCustomItem(cell);
         _cells.push_back(cell);
@@ -239,15 +233,18 @@ void RobHolyListView::onEnter() {
 void RobHolyListView::onExit() {
     if (g_guideManager) g_guideManager->unregister(kGuideList);
     _timer = platform::Registration();
-    if (!_closedByButton && !_battleStarted && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(
-            Json{{"folder", FOLDER}, {"view", VIEW}, {"protoID", _protoID}, {"fragmentID", _fragmentID}});
-    ScopedNode::onExit();
+    Screen::onExit();
+}
+
+Json RobHolyListView::wayBackRecord() const {
+    // Gone for a robbery's fight, the list is not recorded.
+    if (_battleStarted) return Json();
+    return Json{{"folder", FOLDER}, {"view", VIEW}, {"protoID", _protoID}, {"fragmentID", _fragmentID}};
 }
 
 void RobHolyListView::closeBtnClick() {
     if (g_holyManager) g_holyManager->setRobHolySelectedID(_protoID);
-    _closedByButton = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "holy"}, {"footerStyle", "in"}, {"view", "RobHolyView"}});
 }
 

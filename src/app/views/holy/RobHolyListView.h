@@ -12,7 +12,7 @@
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Label;
@@ -28,7 +28,7 @@ namespace holy {
 
 class RobHolyCell;
 
-class RobHolyListView : public platform::ScopedNode<PanelBaseView> {
+class RobHolyListView : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "holy";
     static constexpr const char* VIEW = "RobHolyListView";
@@ -40,7 +40,6 @@ public:
     static constexpr float kListWidth = 620, kListHeight = 570;
     static constexpr int64_t kMpItem = 42505;
 
-    static std::shared_ptr<RobHolyListView> create();
     RobHolyListView();
     ~RobHolyListView() override;
     const char* kind() const override { return "RobHolyListView"; }
@@ -49,6 +48,8 @@ public:
     void receive(const platform::Json& data);
     void onEnter() override;
     void onExit() override;
+    // Where to come back to, unless the list left by its close button or for a fight.
+    platform::Json wayBackRecord() const override;
     void closeBtnClick() override;
 
     void onChangeClicked();
@@ -68,7 +69,7 @@ public:
     bool battleStarted() const { return _battleStarted; }
 
 private:
-    void init();
+    void init() override;
     void requestOpponents();
     void rebuild();
     void writeMp();
@@ -79,7 +80,6 @@ private:
     int64_t _protoID = 0;
     int64_t _fragmentID = 0;
     int _countdown = kChangeSeconds;
-    bool _closedByButton = false;
     bool _battleStarted = false;
     std::shared_ptr<platform::Json> _opponents;
     std::vector<std::shared_ptr<RobHolyCell>> _cells;

@@ -35,7 +35,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
@@ -51,7 +50,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(RobHolyView::FOLDER, RobHolyView::VIEW,
-                            {[] { return RobHolyView::create(); },
+                            {[] { return platform::ui::create<RobHolyView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* screen = dynamic_cast<RobHolyView*>(&view)) screen->receive(data);
                              }});
@@ -112,18 +111,8 @@ std::vector<Vec2> RobHolyView::ringPlaces(size_t count) {
     return round;
 }
 
-std::shared_ptr<RobHolyView> RobHolyView::create() {
-    auto view = std::make_shared<RobHolyView>();
-    view->init();
-    return view;
-}
-
 RobHolyView::RobHolyView() { setName(VIEW); }
 RobHolyView::~RobHolyView() = default;
-
-std::shared_ptr<platform::Node> RobHolyView::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 c_TopItemListView* RobHolyView::strip() const {
     return _stripNode ? c_Base::viewOf<c_TopItemListView>(_stripNode.get()) : nullptr;
@@ -134,9 +123,7 @@ void RobHolyView::init() {
     setContentSize(screen);
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
 
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
+    if (!hasLayout()) return;
     const float sub = subHeight();
     if (auto frame = part("Image_14")) {
         const platform::Size size = frame->getContentSize();
@@ -156,16 +143,16 @@ void RobHolyView::init() {
             }));
         }
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBack")))
+    if (auto button = part<platform::ui::Button>("btnBack"))
         button->addClickEventListener([this](platform::ui::Widget*) { onBackClicked(); });
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCompose"))) {
+    if (auto button = part<platform::ui::Button>("btnCompose")) {
         button->setTitleText(texts::get(kTextCompose));
         button->addClickEventListener([this](platform::ui::Widget*) {
             nextGuideStep();
             onComposeClicked();
         });
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_1"))) {
+    if (auto button = part<platform::ui::Button>("Button_1")) {
         button->setZoomScale(1.1f);
         button->setTitleText(texts::get(kTextOneKey));
         const int64_t level = g_clientDB ? g_clientDB->getCtrlWhole("holy_mopup_level").value_or(0) : 0;
@@ -195,9 +182,10 @@ void RobHolyView::onExit() {
     if (g_guideManager)
         for (const char* name : {kGuideScreen, kGuideFragment, kGuideCompose, kGuidePageView})
             g_guideManager->unregister(name);
-    if (!_leftByBack && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
+
+Json RobHolyView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
 
 const Json* RobHolyView::rowAt(int page) const {
     if (page < 1 || page > static_cast<int>(_list.size())) return nullptr;
@@ -248,8 +236,8 @@ void RobHolyView::buildPages(bool opening) {
     }
     if (auto holder = part("pagePanel"))
         holder->addChild(_pageView);
-    else if (_root)
-        _root->addChild(_pageView);
+    else if (root())
+        root()->addChild(_pageView);
     _pageView->addEventListener(whileAlive([this](platform::ui::PageView* view, platform::ui::PageView::EventType) {
         const int page = view->getCurrentPageIndex() + 1;
         if (page == _current) return;
@@ -528,7 +516,7 @@ void RobHolyView::updatePage() {
 }
 
 void RobHolyView::onBackClicked() {
-    _leftByBack = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
 }
 

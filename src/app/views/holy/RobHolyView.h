@@ -18,7 +18,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class c_TopItemListView;
 class c_Icon;
@@ -31,7 +31,7 @@ class Widget;
 
 namespace holy {
 
-class RobHolyView : public platform::ScopedNode<platform::Node> {
+class RobHolyView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "holy";
     static constexpr const char* VIEW = "RobHolyView";
@@ -63,7 +63,6 @@ public:
     // each count of 1 to 6; a longer list goes round a circle.
     static std::vector<platform::Vec2> ringPlaces(size_t count);
 
-    static std::shared_ptr<RobHolyView> create();
     RobHolyView();
     ~RobHolyView() override;
     const char* kind() const override { return "RobHolyView"; }
@@ -71,6 +70,8 @@ public:
     void receive(const platform::Json&) {}
     void onEnter() override;
     void onExit() override;
+    // Where to come back to, unless the view left by its back button.
+    platform::Json wayBackRecord() const override;
 
     // ---- what the player does ----
     void onFragmentClicked(int64_t fragmentID);
@@ -91,7 +92,6 @@ public:
     c_TopItemListView* strip() const;
     // The fragment icons of a page (from 1); empty while the page is not filled.
     std::vector<std::shared_ptr<platform::Node>> fragmentIcons(int page) const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     // The relic row of a page (from 1); null outside the list.
     const platform::Json* rowAt(int page) const;
     bool isComposeAvaliable(int page) const;
@@ -105,7 +105,7 @@ private:
         bool filled = false;
     };
 
-    void init();
+    void init() override;
     void build(bool opening);
     void buildStrip();
     void buildPages(bool opening);
@@ -116,7 +116,6 @@ private:
     void finishCompose(std::optional<int64_t> newRelic);
     void registerGuides();
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _stripNode;
     std::shared_ptr<platform::ui::PageView> _pageView;
     std::vector<platform::Json> _list;
@@ -124,7 +123,6 @@ private:
     int _current = 1;
     bool _built = false;
     bool _composing = false;
-    bool _leftByBack = false;
     bool _quietStrip = false;  // the screen itself selects: no page turn, no sound
 };
 

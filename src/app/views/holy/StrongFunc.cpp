@@ -32,7 +32,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -46,7 +45,7 @@ namespace {
 
 const bool registered = [] {
     FuncsView::registerPage(1, [](std::shared_ptr<Holy> relic, const Json& addition) -> std::shared_ptr<platform::Node> {
-        return StrongFunc::create(std::move(relic), addition);
+        return platform::ui::create<StrongFunc>(std::move(relic), addition);
     });
     return true;
 }();
@@ -69,17 +68,12 @@ int64_t column_(const Holy& holy, const char* name, int64_t fallback) {
     return holy.getBase() ? JsonField::wholeOr(*holy.getBase(), name, fallback) : fallback;
 }
 
-std::shared_ptr<platform::Node> placeNode(const platform::NodePtr& root, const char* prefix, int place) {
-    return root ? root->findByName(prefix + std::to_string(place)) : nullptr;
-}
-
 }  // namespace
 
-std::shared_ptr<StrongFunc> StrongFunc::create(std::shared_ptr<Holy> relic, const Json& addition) {
-    auto page = std::make_shared<StrongFunc>();
-    page->build(std::move(relic), addition);
-    return page;
-}
+StrongFunc::StrongFunc(std::shared_ptr<Holy> relic, const Json& addition)
+    : _relic(std::move(relic)), _addition(std::make_unique<Json>(addition)) {}
+
+StrongFunc::~StrongFunc() = default;
 
 // ---- the rules ----
 
@@ -125,18 +119,17 @@ bool StrongFunc::isPrecious(const Holy& food) {
 
 // ---- building ----
 
-void StrongFunc::build(std::shared_ptr<Holy> relic, const Json& addition) {
-    _relic = std::move(relic);
+void StrongFunc::init() {
+    // The page is the screen's size; without a relic it shows nothing.
     setContentSize(platform::Size(640, 960));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root || !_relic) return;
-    addChild(_root);
+    if (!_relic || !loadLayout(kPageLayout, false)) return;
+    const Json& addition = *_addition;
     if (addition.is_array())
         for (size_t i = 0; i < addition.size() && i < _places.size(); ++i)
             _places[i] = JsonField::whole(addition[i]).value_or(0);
     const Json row = _relic->getBase() ? *_relic->getBase() : Json::object();
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lbllvTitle"))) title->setString(texts::get(kTextTitle));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblname"))) {
+    setText("lbllvTitle", texts::get(kTextTitle));
+    if (auto name = part<platform::ui::Text>("lblname")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality())));
     }
@@ -167,12 +160,12 @@ void StrongFunc::build(std::shared_ptr<Holy> relic, const Json& addition) {
         const char* cmd;
     } buttons[] = {{"btnAuto", kTextAuto, "auto"}, {"btnUpgrade", kTextUpgrade, "grd"}};
     for (const auto& b : buttons)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(b.name))) {
+        if (auto button = part<platform::ui::Button>(b.name)) {
             button->setTitleText(texts::get(b.text));
             button->addClickEventListener(whileAlive([this, cmd = std::string(b.cmd)](platform::ui::Widget*) { onCmd(cmd); }));
         }
     for (int i = 1; i <= kPlaces; ++i) {
-        if (auto add = std::dynamic_pointer_cast<platform::ui::Button>(placeNode(_root, "btnAdd", i))) {
+        if (auto add = part<platform::ui::Button>("btnAdd" + std::to_string(i))) {
             add->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onAddHero(i); }));
             if (auto effect = getAnim("scene", kAddEffect)) {
                 effect->setName("addEffect");
@@ -180,7 +173,7 @@ void StrongFunc::build(std::shared_ptr<Holy> relic, const Json& addition) {
                 add->addChild(effect);
             }
         }
-        if (auto cancel = std::dynamic_pointer_cast<platform::ui::Button>(placeNode(_root, "btn", i))) {
+        if (auto cancel = part<platform::ui::Button>("btn" + std::to_string(i))) {
             cancel->setVisible(false);
             cancel->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onCancel(i); }));
         }
@@ -194,10 +187,8 @@ void StrongFunc::build(std::shared_ptr<Holy> relic, const Json& addition) {
     drawPlaces();
 }
 
-platform::NodePtr StrongFunc::part(const std::string& name) const { return _root ? _root->findByName(name) : nullptr; }
-
 std::string StrongFunc::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string("(none)");
 }
 
@@ -216,16 +207,13 @@ Json StrongFunc::placesJson() const {
 void StrongFunc::drawPlainLabels() {
     if (!_relic) return;
     const int64_t L = _relic->getEnhance(), E = _relic->getExp(), C = cap();
-    auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
-    set("lblGold", std::to_string(_gold));
-    set("lbllv", std::to_string(L) + "/" + std::to_string(C));
-    set("lblAddlv", "");
+    setText("lblGold", std::to_string(_gold));
+    setText("lbllv", std::to_string(L) + "/" + std::to_string(C));
+    setText("lblAddlv", "");
     const int64_t needNow = need(L, quality());
     const int64_t last = need(C - 1, quality());
-    set("lblGetExp", L < C ? std::to_string(E) + "/" + std::to_string(needNow) : std::to_string(last) + "/" + std::to_string(last));
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("Image_1")))
+    setText("lblGetExp", L < C ? std::to_string(E) + "/" + std::to_string(needNow) : std::to_string(last) + "/" + std::to_string(last));
+    if (auto bar = part<platform::ui::LoadingBar>("Image_1"))
         bar->setPercent(L >= C ? 100.0f : needNow > 0 ? 100.0f * static_cast<float>(E) / static_cast<float>(needNow) : 0.0f);
     const struct {
         const char *name, *value, *gain;
@@ -233,9 +221,9 @@ void StrongFunc::drawPlainLabels() {
     } groups[] = {{"lblAttrName1", "lblAtk", "lblAddAtk", 1}, {"lblAttrName3", "lblHp", "lblAddHp", 2}};
     for (const auto& g : groups) {
         const int64_t type = column_(*_relic, ("effectType" + std::to_string(g.n)).c_str(), 0);
-        set(g.name, EffectText::name(type) + " ");
-        set(g.value, "+" + EffectText::value(type, _relic->getEffectValue(L, g.n)));
-        set(g.gain, "");
+        setText(g.name, EffectText::name(type) + " ");
+        setText(g.value, "+" + EffectText::value(type, _relic->getEffectValue(L, g.n)));
+        setText(g.gain, "");
         if (auto gain = part(g.gain)) {
             gain->stopAllActions();
             gain->setOpacity(255);
@@ -248,9 +236,9 @@ void StrongFunc::updInfo() {
     drawPlainLabels();
     const int64_t L = _relic->getEnhance(), E = _relic->getExp();
     _gold = goldFor(L, _chosenExp);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblGold"))) label->setString(std::to_string(_gold));
+    setText("lblGold", std::to_string(_gold));
     _levels = atCap() ? 0 : previewLevels(L, E, _chosenExp, cap(), quality());
-    auto preview = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("Image_53"));
+    auto preview = part<platform::ui::LoadingBar>("Image_53");
     if (preview) {
         preview->stopAllActions();
         preview->setOpacity(255);
@@ -271,7 +259,7 @@ void StrongFunc::updInfo() {
         node->runAction(platform::RepeatForever::create(platform::Sequence::create(
             {platform::FadeOut::create(kBlinkSeconds), platform::FadeIn::create(kBlinkSeconds)})));
     };
-    if (auto add = std::dynamic_pointer_cast<platform::ui::Text>(part("lblAddlv"))) {
+    if (auto add = part<platform::ui::Text>("lblAddlv")) {
         add->setString("+" + std::to_string(_levels));
         blink(add);
     }
@@ -282,7 +270,7 @@ void StrongFunc::updInfo() {
     for (const auto& g : groups) {
         const int64_t type = column_(*_relic, ("effectType" + std::to_string(g.n)).c_str(), 0);
         const double gain = _relic->getEffectValue(L + _levels, g.n) - _relic->getEffectValue(L, g.n);
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(g.gain))) {
+        if (auto label = part<platform::ui::Text>(g.gain)) {
             label->setString("+" + EffectText::value(type, gain));
             blink(label);
         }
@@ -292,15 +280,15 @@ void StrongFunc::updInfo() {
 void StrongFunc::drawPlaces() {
     _chosenExp = 0;
     for (int i = 1; i <= kPlaces; ++i) {
-        auto holder = placeNode(_root, "node", i);
+        auto holder = part("node" + std::to_string(i));
         if (holder)
             if (auto old = holder->getChildByTag(kIconTag)) old->removeFromParent();
         auto food = _places[i - 1] != 0 && g_holyManager ? g_holyManager->getHoly(_places[i - 1]) : nullptr;
         if (!food) {
             // A place whose relic has gone is empty again.
             _places[i - 1] = 0;
-            if (auto cancel = placeNode(_root, "btn", i)) cancel->setVisible(false);
-            if (auto add = placeNode(_root, "btnAdd", i)) add->setVisible(true);
+            if (auto cancel = part("btn" + std::to_string(i))) cancel->setVisible(false);
+            if (auto add = part("btnAdd" + std::to_string(i))) add->setVisible(true);
             continue;
         }
         if (holder) {
@@ -319,18 +307,18 @@ void StrongFunc::drawPlaces() {
             icon->runAction(platform::ScaleTo::create(0.1f, kIconScale));
             holder->addChild(icon);
         }
-        if (auto cancel = placeNode(_root, "btn", i)) cancel->setVisible(true);
-        if (auto add = placeNode(_root, "btnAdd", i)) add->setVisible(false);
+        if (auto cancel = part("btn" + std::to_string(i))) cancel->setVisible(true);
+        if (auto add = part("btnAdd" + std::to_string(i))) add->setVisible(false);
         _chosenExp += food->getOfferExp();
     }
     updInfo();
 }
 
 void StrongFunc::clearPlace(int place) {
-    if (auto holder = placeNode(_root, "node", place))
+    if (auto holder = part("node" + std::to_string(place)))
         if (auto icon = holder->getChildByTag(kIconTag)) icon->removeFromParent();
-    if (auto cancel = placeNode(_root, "btn", place)) cancel->setVisible(false);
-    if (auto add = placeNode(_root, "btnAdd", place)) add->setVisible(true);
+    if (auto cancel = part("btn" + std::to_string(place))) cancel->setVisible(false);
+    if (auto add = part("btnAdd" + std::to_string(place))) add->setVisible(true);
     _places[place - 1] = 0;
 }
 
@@ -405,7 +393,7 @@ void StrongFunc::onAddHero(int place) {
         return;
     }
     // The picker reopens the host with the places: the host must not record itself.
-    if (auto* host = dynamic_cast<FuncsView*>(getParent())) host->setReturnTag(true);
+    if (auto* host = dynamic_cast<FuncsView*>(getParent())) host->leaveByReturn();
     if (g_sceneManager)
         g_sceneManager->NewChangeView(Json{{"folder", "holy"}, {"view", "ChosExp"}},
                                       Json{{"data", _relic->getID()}, {"addition", placesJson()}});
@@ -431,7 +419,7 @@ void StrongFunc::success_strong(const std::shared_ptr<Holy>& relic, const Json&)
         }
     for (int i = 1; i <= kPlaces; ++i) {
         if (_places[i - 1] != 0)
-            if (auto holder = placeNode(_root, "node", i))
+            if (auto holder = part("node" + std::to_string(i)))
                 if (auto effect = getAnim("scene", kFedEffect, {}, true)) holder->addChild(effect);
         clearPlace(i);
     }
@@ -471,12 +459,12 @@ void StrongFunc::playResult(int levels, int64_t exp) {
     std::vector<std::shared_ptr<platform::Node>> masters(column.begin() + static_cast<long>(flights.size()), column.end());
     auto holder = part("sprite");
     platform::Vec2 at = holder ? holder->getPosition() : platform::Vec2(320, 640);
-    RefAndUpgActMg::addNodeList(_root, at, &column);
+    RefAndUpgActMg::addNodeList(root(), at, &column);
     for (const auto& line : masters) RefAndUpgActMg::showAndRemove(line);
     // The last arrival redraws the page from the record the reply rewrote.
     for (size_t i = 0; i < flights.size(); ++i) {
         const bool last = i + 1 == flights.size();
-        RefAndUpgActMg::flyTxt(_root, flights[i].first, part(flights[i].second), whileAlive([this, last] {
+        RefAndUpgActMg::flyTxt(root(), flights[i].first, part(flights[i].second), whileAlive([this, last] {
             if (!last) return;
             _chosenExp = 0;
             _levels = 0;
@@ -486,8 +474,8 @@ void StrongFunc::playResult(int levels, int64_t exp) {
     }
 }
 
-void StrongFunc::onEnter() { ScopedNode::onEnter(); }
+void StrongFunc::onEnter() { Screen::onEnter(); }
 
-void StrongFunc::onExit() { ScopedNode::onExit(); }
+void StrongFunc::onExit() { Screen::onExit(); }
 
 }  // namespace holy

@@ -23,16 +23,16 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Holy;
 class Pet;
 
 namespace holy {
 
-class StrongFunc : public platform::ScopedNode<platform::Node> {
+class StrongFunc : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/holy/holyStrong.json";
+    static constexpr const char* kPageLayout = "ccs/holy/holyStrong.json";
     static constexpr int kPlaces = 5;
     static constexpr int64_t kCheapLevel = 20;
     static constexpr int64_t kPreciousQuality = 3;
@@ -42,7 +42,9 @@ public:
     // From the reply to the redraw: the labels' flight.
     static constexpr float kResultSeconds = 1.2f;
 
-    static std::shared_ptr<StrongFunc> create(std::shared_ptr<Holy> relic, const platform::Json& addition);
+    // The enhance page of `relic`, its places filled from `addition` (the ids chosen).
+    StrongFunc(std::shared_ptr<Holy> relic, const platform::Json& addition);
+    ~StrongFunc() override;
     const char* kind() const override { return "HolyStrongFunc"; }
 
     // ---- the rules ----
@@ -71,14 +73,13 @@ public:
     int64_t gold() const { return _gold; }
     int levels() const { return _levels; }
     bool isAnimating() const { return _animating; }
-    platform::NodePtr part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
     void onEnter() override;
     void onExit() override;
 
 private:
-    void build(std::shared_ptr<Holy> relic, const platform::Json& addition);
+    void init() override;
     int64_t cap() const;
     int64_t quality() const;
     bool atCap() const;
@@ -91,7 +92,7 @@ private:
     void playResult(int levels, int64_t exp);
 
     std::shared_ptr<Holy> _relic;
-    platform::NodePtr _root;
+    std::unique_ptr<platform::Json> _addition;
     std::array<int64_t, kPlaces> _places{};
     int64_t _chosenExp = 0;
     int64_t _gold = 0;

@@ -22,7 +22,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -60,27 +59,23 @@ ChapterMapView::ChapterMapView(const char* folder, const char* view, const char*
 }
 ChapterMapView::~ChapterMapView() = default;
 
-std::shared_ptr<platform::Node> ChapterMapView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void ChapterMapView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
+    // The view is the screen's size, its layout centred on it above the map's pictures.
     setContentSize(screen);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPositionY((screen.height - _root->getContentSize().height) / 2);
-    addChild(_root, 1);
+    if (!hasLayout()) return;
+    root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
+    root()->setLocalZOrder(1);
     for (int n = 1; n <= 3; ++n) {
         const std::string holder = "prize" + std::to_string(n);
         auto place = part(holder.c_str());
         if (!place) continue;
-        auto box = starPrizeBtn::create();
+        auto box = platform::ui::create<starPrizeBtn>();
         box->setClickHandler(whileAlive([this](int index) { onStarBox(index); }));
         place->addChild(box);
         _starBoxes.push_back(box);
     }
-    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(part("btnReturn"))) {
+    if (auto back = part<platform::ui::Button>("btnReturn")) {
         back->setTitleText(texts::get(kTextBack));
         back->addClickEventListener(whileAlive([this](Widget*) { onReturn(); }));
     }
@@ -108,7 +103,7 @@ const BarrierProgress::Chapter* ChapterMapView::chapterData(int64_t chapter) con
 
 void ChapterMapView::build() {
     BarrierProgress* model = progress();
-    if (!_root || !model) return;
+    if (!hasLayout() || !model) return;
     std::vector<int64_t> listed;
     for (const auto& entry : model->getChapterList(false)) listed.push_back(entry.id);
     const auto asked = JsonField::whole(JsonField::find((*_params), "chapterID") ? (*_params)["chapterID"] : Json());
@@ -121,14 +116,14 @@ void ChapterMapView::build() {
     _barriers = model->getBarrierList(_chapter);
     const Json& base = *entry->base;
 
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) {
+    if (auto title = part<platform::ui::Text>("lblTitle")) {
         title->setString("\xEF\xBC\x88" + texts::get(kTextTitle, _chapter) + "\xEF\xBC\x89" + JsonField::textOr(base, "name", ""));
         const float half = title->getContentSize().width / 2;
         const platform::Vec2 at = title->getPosition();
         if (auto left = part("Sprite_TitleLeft")) left->setPositionX(at.x - half - 30);
         if (auto right = part("Sprite_TitleRight")) right->setPositionX(at.x + half + 30);
     }
-    if (auto description = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDes"))) {
+    if (auto description = part<platform::ui::Text>("lblDes")) {
         description->setTextAreaSize({560, 56});
         description->setString(JsonField::textOr(base, "instruction", ""));
     }
@@ -172,7 +167,7 @@ void ChapterMapView::buildMap() {
     _map->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
     _map->setContentSize({kMapWidth, height});
     _map->setPosition(platform::Vec2(0, kMapBottom - subHeight()));
-    _root->addChild(_map, -1);
+    root()->addChild(_map, -1);
 
     const Json row = g_clientDB ? g_clientDB->getBaseVoById("mapItemPoint", JsonField::wholeOr(base, "posId", 0)).value_or(Json())
                                 : Json();
@@ -192,12 +187,12 @@ void ChapterMapView::buildMap() {
         const platform::Vec2 at(static_cast<float>(item.at.x), static_cast<float>(item.at.y));
         Item made;
         if (item.isBox) {
-            made.box = c_LevelRewardIcon::create();
+            made.box = platform::ui::create<c_LevelRewardIcon>();
             made.box->setData(record, _chapter, tag);
             made.box->setPosition(at);
             inner->addChild(made.box, 2);
         } else {
-            made.barrier = c_LevelIcon::create();
+            made.barrier = platform::ui::create<c_LevelIcon>();
             made.barrier->setData(record, _chapter, tag);
             made.barrier->setPosition(at);
             inner->addChild(made.barrier, 2);
@@ -252,14 +247,14 @@ void ChapterMapView::updateStarRow() {
         data.star = need(base, n);
         _starBoxes[static_cast<size_t>(n - 1)]->setData(data);
         const std::string label = "lblStar" + std::to_string(n);
-        if (auto text = std::dynamic_pointer_cast<platform::ui::Text>(part(label.c_str())))
+        if (auto text = part<platform::ui::Text>(label.c_str()))
             text->setString(std::to_string(data.star));
     }
-    if (auto stars = std::dynamic_pointer_cast<platform::ui::Text>(part("lblStar"))) {
+    if (auto stars = part<platform::ui::Text>("lblStar")) {
         stars->setString(std::to_string(entry->curStar) + "/" + std::to_string(entry->star));
         stars->setTextColor(entry->curStar == entry->star ? kAllStars : kSomeStars);
     }
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("loadingBar")))
+    if (auto bar = part<platform::ui::LoadingBar>("loadingBar"))
         bar->setPercent(static_cast<float>(ChapterMapItems::starPercent(entry->curStar, entry->star)));
 }
 
@@ -282,12 +277,10 @@ void ChapterMapView::openStarTip(int index, const std::string& source) {
     _openStarTip = g_tipManager->showTipLayerWithParams("TipBattleBoxReward", Json::array({box, index}));
 }
 
-void ChapterMapView::onExit() {
+Json ChapterMapView::wayBackRecord() const {
     // A battle replaces the city: the view is not recorded for it.
     const bool inCity =
         std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()) != nullptr;
-    if (!_leftByReturn && inCity && _built && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(
-            Json{{"folder", _folder}, {"view", _viewName}, {"flag", true}, {"chapterID", _chapter}, {"pos", mapPosition()}});
-    ScopedNode::onExit();
+    if (!inCity || !_built) return Json();
+    return Json{{"folder", _folder}, {"view", _viewName}, {"flag", true}, {"chapterID", _chapter}, {"pos", mapPosition()}};
 }

@@ -16,7 +16,7 @@
 #include "managers/BarrierProgress.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class LevelData;
 class c_LevelIcon;
@@ -27,7 +27,7 @@ namespace platform::ui {
 class ScrollView;
 }  // namespace platform::ui
 
-class ChapterMapView : public platform::ScopedNode<platform::Node> {
+class ChapterMapView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/mission/LevelView.json";
     static constexpr float kMapWidth = 640, kMapHeight = 600, kMapBottom = 128, kSlideSeconds = 0.3f;
@@ -41,7 +41,9 @@ public:
     // The view's folder and name (what it records as the last view) and its map tag.
     ChapterMapView(const char* folder, const char* view, const char* mapTag);
     ~ChapterMapView() override;
-    void onExit() override;
+    // Where to come back to: this chapter at its map's scroll, when the view leaves the city
+    // for another screen (not for a battle, not before it was built).
+    platform::Json wayBackRecord() const override;
 
     // The opening parameters ({chapterID}, {flag, chapterID, pos?}, {obwJumpParam}).
     void receive(const platform::Json& params);
@@ -58,7 +60,6 @@ public:
     const std::shared_ptr<platform::ui::ScrollView>& map() const { return _map; }
     // The map's scroll position (the inner container's y).
     float mapPosition() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // Hands a tap at `world` to every item of the map.
     void onMapTap(platform::Vec2 world);
 
@@ -74,18 +75,16 @@ protected:
     virtual void afterMap() {}
 
     // Loads the layout, the star boxes and the return button.
-    void init();
+    void init() override;
     // The star box tip of box `index`; `source` names the elite boxes ("" for none).
     void openStarTip(int index, const std::string& source);
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _params;
     int64_t _chapter = 0;
     std::optional<int64_t> _jumpBarrier;
     std::optional<int64_t> _jumpIndex;  // the map item the obtain jump opened
     std::vector<std::shared_ptr<LevelData>> _barriers;
     std::vector<Item> _items;
-    bool _leftByReturn = false;
 
 private:
     const BarrierProgress::Chapter* chapterData(int64_t chapter) const;

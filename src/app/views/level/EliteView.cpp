@@ -20,7 +20,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(EliteView::FOLDER, EliteView::VIEW,
-                            {[] { return EliteView::create(); },
+                            {[] { return platform::ui::create<EliteView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* chapter = dynamic_cast<EliteView*>(&view)) chapter->receive(data);
                              }});
@@ -29,12 +29,10 @@ const bool registered = [] {
 
 }  // namespace
 
-std::shared_ptr<EliteView> EliteView::create() {
-    auto view = std::make_shared<EliteView>();
-    view->init();
+void EliteView::init() {
+    ChapterMapView::init();
     // Elite chapters have no big star award.
-    if (auto award = view->part("Panel_BigRewardBox")) award->setVisible(false);
-    return view;
+    if (hasLayout()) show("Panel_BigRewardBox", false);
 }
 
 EliteView::EliteView() : ChapterMapView(FOLDER, VIEW, LevelMainMapName::Elite.data()) {}
@@ -57,7 +55,7 @@ void EliteView::checkPirateFound() {
 }
 
 void EliteView::onReturn() {
-    _leftByReturn = true;
+    leaveByReturn();
     // With no view recorded the hub opens on its elite tab.
     if (g_sceneManager)
         g_sceneManager->returnToView(

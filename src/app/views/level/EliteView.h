@@ -17,7 +17,6 @@ public:
     static constexpr const char* VIEW = "EliteView";
     static constexpr int kTextPirate = 117055, kTextPirateLater = 117056, kTextPirateGo = 117057;
 
-    static std::shared_ptr<EliteView> create();
     EliteView();
     ~EliteView() override;
     const char* kind() const override { return "EliteView"; }
@@ -41,5 +40,6 @@ protected:
     void afterStarRow() override { checkPirateFound(); }
 
 private:
+    void init() override;
     void saveDataBeforSendMsg(const platform::Json& row);
 };

@@ -13,7 +13,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -21,11 +20,11 @@ using platform::JsonField;
 
 LevelCell::LevelCell(int64_t chapter) : _chapter(chapter) {
     setName("LevelCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto attack = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_attack"))) {
+}
+
+void LevelCell::init() {
+    if (!hasLayout()) return;
+    if (auto attack = part<platform::ui::Button>("Button_attack")) {
         attack->setTitleText(texts::get(kTextAttack));
         attack->setSwallowTouches(false);
         attack->addClickEventListener(whileAlive([this](platform::ui::Widget*) { showLevelTip(); }));
@@ -34,26 +33,22 @@ LevelCell::LevelCell(int64_t chapter) : _chapter(chapter) {
 
 LevelCell::~LevelCell() = default;
 
-std::shared_ptr<platform::Node> LevelCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void LevelCell::setData(std::shared_ptr<LevelData> record, const std::string& background) {
     _record = std::move(record);
-    if (!_record || !_root) return;
+    if (!_record || !hasLayout()) return;
     const Json base = _record->getBase() ? *_record->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(base, "quality", 0);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("levelName"))) {
+    if (auto name = part<platform::ui::Text>("levelName")) {
         name->setString(JsonField::textOr(base, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     }
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+    if (auto frame = part<platform::ui::ImageView>("iconBg"))
         frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")); icon && g_uiHelper)
+    if (auto icon = part<platform::ui::ImageView>("icon"); icon && g_uiHelper)
         if (auto art = g_uiHelper->getIconResByID(JsonField::wholeOr(base, "petId", 0))) icon->loadTexture(*art);
     showStar(_record->getStar());
     if (!background.empty())
-        if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("cell_bg")))
+        if (auto bg = part<platform::ui::ImageView>("cell_bg"))
             bg->loadTexture("pic/dungeon/" + background + "_d.png");
     const int64_t id = _record->getId();
     if (_record->getForbidFight()) {
@@ -61,12 +56,12 @@ void LevelCell::setData(std::shared_ptr<LevelData> record, const std::string& ba
             if (auto effect = getAnim("scene", kNextEffect)) {
                 effect->setScale(0.4f);
                 effect->setPosition(platform::Vec2(getContentSize().width - 40, getContentSize().height / 2));
-                _root->addChild(effect, 5);
+                root()->addChild(effect, 5);
             }
             if (showsFightGlow(id))
                 if (auto glow = getAnim("scene", kFightEffect)) {
                     glow->setPosition(platform::Vec2(getContentSize().width / 2, getContentSize().height / 2));
-                    _root->addChild(glow, 4);
+                    root()->addChild(glow, 4);
                 }
         } else {
             _grey = true;
@@ -107,5 +102,5 @@ bool LevelCell::isTouchInRect(platform::Vec2 world) const {
 
 void LevelCell::onExit() {
     if (!_guideName.empty() && g_guideManager) g_guideManager->unregister(_guideName);
-    ScopedNode::onExit();
+    Screen::onExit();
 }

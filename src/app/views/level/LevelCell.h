@@ -10,11 +10,11 @@
 #include <string>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class LevelData;
 
-class LevelCell : public platform::ScopedNode<platform::Node> {
+class LevelCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/mission/levelCell.json";
     static constexpr const char* kNextEffect = "eft_ui_42";
@@ -33,7 +33,6 @@ public:
     void showStar(int64_t stars);
     bool isTouchInRect(platform::Vec2 world) const;
     bool isGrey() const { return _grey; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 protected:
     virtual bool isNextBarrier(int64_t id) const;
@@ -45,9 +44,10 @@ protected:
     int64_t chapter() const { return _chapter; }
 
 private:
+    void init() override;
+
     int64_t _chapter;
     std::shared_ptr<LevelData> _record;
-    std::shared_ptr<platform::Node> _root;
     std::string _guideName;
     bool _grey = false;
 };

@@ -36,7 +36,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
@@ -49,7 +48,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(LevelMainView::FOLDER, LevelMainView::VIEW,
-                            {[] { return LevelMainView::create(); },
+                            {[] { return platform::ui::create<LevelMainView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* hub = dynamic_cast<LevelMainView*>(&view)) hub->receive(data);
                              }});
@@ -87,18 +86,8 @@ std::shared_ptr<platform::Sprite> coverWith(const std::shared_ptr<platform::Node
 
 }  // namespace
 
-std::shared_ptr<LevelMainView> LevelMainView::create() {
-    auto view = std::make_shared<LevelMainView>();
-    view->init();
-    return view;
-}
-
 LevelMainView::LevelMainView() { setName(VIEW); }
 LevelMainView::~LevelMainView() = default;
-
-std::shared_ptr<platform::Node> LevelMainView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void LevelMainView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
@@ -107,19 +96,19 @@ void LevelMainView::init() {
         if (const auto& bg = city->getBgLayer())
             _background = coverWith(bg, kBackground, screen, platform::Vec2(0, 0.5f), platform::Vec2(0, screen.height / 2));
 
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPositionY((screen.height - _root->getContentSize().height) / 2);
-    addChild(_root, 1);
+    // The view is the screen's size, its layout centred on it under the opening effect.
+    if (!hasLayout()) return;
+    root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
+    root()->setLocalZOrder(1);
     if (auto opening = getAnim("scene", kOpenEffect, {}, true)) {
         opening->setPosition(platform::Vec2(screen.width / 2, screen.height / 2));
         addChild(opening, 2);
     }
 
-    if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("fightbtn")))
+    if (auto fight = part<platform::ui::Button>("fightbtn"))
         fight->setTitleText(texts::get(kTextFight));
     auto title = [this](const char* name, int text) {
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) button->setTitleText(texts::get(text));
+        if (auto button = part<platform::ui::Button>(name)) button->setTitleText(texts::get(text));
     };
     title("Button_9", kTextHelp);
     title("btnReturn", kTextBack);
@@ -132,7 +121,7 @@ void LevelMainView::init() {
     bob(part("Bt_NextPage"), -kBob, kBobSeconds);
     bob(part("Bt_PreviousPage"), kBob, kBobSeconds);
     auto wire = [this](const char* name, std::function<void()> action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         button->addClickEventListener(whileAlive([action = std::move(action)](platform::ui::Widget*) { action(); }));
     };
@@ -161,13 +150,13 @@ void LevelMainView::init() {
         const std::string holder = "btnMap" + std::to_string(i + 1);
         auto place = part(holder.c_str());
         if (!place) continue;
-        auto button = missionBtn::create(std::string(LevelMainMapTag[i]),
+        auto button = platform::ui::create<missionBtn>(std::string(LevelMainMapTag[i]),
                                          whileAlive([this](const std::string& tab) { onSelMission(tab); }));
         place->addChild(button);
         _buttons.push_back(button);
     }
     for (const char* hidden : {"DungeonleftTimebg", "dailyPanel"})
-        if (auto node = part(hidden)) node->setVisible(false);
+        show(hidden, false);
     updateRedPoint();
 }
 
@@ -238,12 +227,12 @@ void LevelMainView::setIndex(const std::string& tab) {
 
 void LevelMainView::setUI() {
     const bool daily = _tab == LevelMainMapName::Daily;
-    if (auto panel = part("DungeonleftTimebg")) panel->setVisible(_tab == LevelMainMapName::Dungeon);
-    if (auto panel = part("dailyPanel")) panel->setVisible(daily);
+    show("DungeonleftTimebg", _tab == LevelMainMapName::Dungeon);
+    show("dailyPanel", daily);
     if (_pages) _pages->setVisible(!daily);
     if (daily)
         for (const char* name : {"Bt_NextPage", "Bt_PreviousPage"})
-            if (auto button = part(name)) button->setVisible(false);
+            show(name, false);
     if (_background)
         if (auto sprite = std::dynamic_pointer_cast<platform::Sprite>(_background)) {
             const platform::Size screen = getContentSize();
@@ -290,13 +279,13 @@ void LevelMainView::updateListView() {
     _cells.clear();
     _dungeonCells.clear();
     _pageCount = 0;
-    if (!_tab || !_root) return;
+    if (!_tab || !hasLayout()) return;
     _pages = platform::ui::PageView::create();
     _pages->setName("listView");
     _pages->setContentSize({kPageWidth, kPageHeight + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)});
     _pages->setPosition(platform::Vec2(0, kPageBottom));
     _pages->setCustomScrollThreshold(kPageWidth * 0.3f);
-    _root->addChild(_pages, -1);
+    root()->addChild(_pages, -1);
 
     if (*_tab == LevelMainMapName::Level && g_levelManager)
         addChapterPages(static_cast<int64_t>(g_levelManager->getChapterList(false).size()), kChaptersPerPage);
@@ -334,7 +323,7 @@ void LevelMainView::addEliteChapterPages() {
 // epic hangs after a map, also to the entry after the epic. Above the pages stand the
 // attempts left today.
 void LevelMainView::addDungeonPages() {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("DungeonleftTimelbl")))
+    if (auto label = part<platform::ui::Text>("DungeonleftTimelbl"))
         label->setString(texts::get(kTextDungeonLeft, g_dungeonManager->getLeftTimes()));
     const std::vector<Json> entries = g_dungeonManager->getMapList();
     const int64_t count = static_cast<int64_t>(entries.size());
@@ -421,11 +410,11 @@ void LevelMainView::addChapterPages(int64_t entries, int64_t perPage, const std:
 void LevelMainView::onPageChanged() {
     const LevelHubPages::Buttons shown = LevelHubPages::pageButtons(currentPage(), _pageCount);
     const bool daily = _tab == LevelMainMapName::Daily;
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Bt_PreviousPage"))) {
+    if (auto button = part<platform::ui::Widget>("Bt_PreviousPage")) {
         button->setVisible(!daily && shown.previous);
         button->setTouchEnabled(true);
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("Bt_NextPage"))) {
+    if (auto button = part<platform::ui::Widget>("Bt_NextPage")) {
         button->setVisible(!daily && shown.next);
         button->setTouchEnabled(true);
     }
@@ -438,7 +427,7 @@ void LevelMainView::turnPage(int delta) {
     if (target < 1 || target > _pageCount) return;
     // The turn blocks the buttons and the pages until it has arrived.
     for (const char* name : {"Bt_NextPage", "Bt_PreviousPage"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name))) button->setTouchEnabled(false);
+        if (auto button = part<platform::ui::Widget>(name)) button->setTouchEnabled(false);
     _pages->setTouchEnabled(false);
     _pages->scrollToPage(static_cast<int>(target - 1));
 }
@@ -450,7 +439,7 @@ void LevelMainView::showHelpTip() {
 
 void LevelMainView::onEnter() {
     Node::onEnter();
-    if (g_guideManager) g_guideManager->register_(kGuideView, _root);
+    if (g_guideManager) g_guideManager->register_(kGuideView, root());
 }
 
 void LevelMainView::onExit() {
@@ -472,7 +461,7 @@ void LevelMainView::onExit() {
         g_guideManager->unregister(kGuideView);
         g_guideManager->unregister(kGuideList);
     }
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 bool LevelMainView::isDailyOpen(int64_t mapID) { return g_dailyCopyManager && g_dailyCopyManager->isOpenToday(mapID); }
@@ -571,14 +560,14 @@ void LevelMainView::setInfo() {
     const bool passed = isDailyPassed(id);
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("dailyMap", id) : std::nullopt;
     const int64_t cost = row ? JsonField::wholeOr(*row, "hpExpend", 0) : 0;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("costlbl"))) label->setString(std::to_string(cost));
+    setText("costlbl", std::to_string(cost));
     for (const char* name : {"lbl", "costicon", "costlbl"})
-        if (auto node = part(name)) node->setVisible(cost > 0);
-    if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("fightbtn"))) {
+        show(name, cost > 0);
+    if (auto fight = part<platform::ui::Button>("fightbtn")) {
         fight->setEnabled(open && !passed);
         fight->setBright(open && !passed);
     }
-    if (auto text = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_17"))) {
+    if (auto text = part<platform::ui::Text>("Text_17")) {
         text->setVisible(open);
         text->setTextColor(passed ? platform::Color4B(255, 165, 0, 255) : platform::Color4B(255, 255, 255, 255));
         text->setString(passed ? texts::get(kTextDailyPassed, row ? JsonField::textOr(*row, "name", "") : std::string())
@@ -598,7 +587,7 @@ void LevelMainView::setLRBtnStatus() {
     const int64_t n = static_cast<int64_t>(_dailyOrder.size());
     for (int i = 1; i <= 4; ++i) {
         const std::string name = "arrow" + std::to_string(i);
-        auto arrow = std::dynamic_pointer_cast<platform::ui::Widget>(part(name.c_str()));
+        auto arrow = part<platform::ui::Widget>(name.c_str());
         if (!arrow) continue;
         const bool takes = i % 2 == 1 ? _dailyPage > 1 : _dailyPage < n;
         arrow->setTouchEnabled(takes);

@@ -16,7 +16,7 @@
 #include "app/views/level/MissionCell.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class MissionCell;
 class missionBtn;
@@ -26,7 +26,7 @@ class ListView;
 class PageView;
 }  // namespace platform::ui
 
-class LevelMainView : public platform::ScopedNode<platform::Node> {
+class LevelMainView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "level";
     static constexpr const char* VIEW = "LevelMainView";
@@ -58,7 +58,6 @@ public:
     static constexpr const char* kOpenEffect = "eft_ui_200";
     static constexpr const char* kChooseEffect = "eft_ui_90";
 
-    static std::shared_ptr<LevelMainView> create();
     LevelMainView();
     ~LevelMainView() override;
     const char* kind() const override { return "LevelMainView"; }
@@ -84,7 +83,6 @@ public:
     // The dungeon tab's entries in list order (made by the dungeon screens' cell maker).
     const std::vector<std::shared_ptr<platform::Node>>& dungeonCells() const { return _dungeonCells; }
     const std::vector<std::shared_ptr<missionBtn>>& tabButtons() const { return _buttons; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The hub position record of the current map tab; null without a page view.
     platform::Json saveViewInfo() const;
     // Builds the map page view of the current tab from its model.
@@ -103,7 +101,7 @@ public:
     static bool isDailyPassed(int64_t mapID);
 
 private:
-    void init();
+    void init() override;
     void setIndex(const std::string& tab);
     void setUI();
     void updateRedPoint();
@@ -128,7 +126,6 @@ private:
     void playDailyEntrance(const std::shared_ptr<platform::Node>& panel);
     void openDailyDifficulties();
 
-    std::shared_ptr<platform::Node> _root;
     std::optional<std::string> _tab;
     std::shared_ptr<platform::ui::PageView> _pages;
     int64_t _pageCount = 0;

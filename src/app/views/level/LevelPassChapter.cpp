@@ -18,7 +18,6 @@
 #include "platform/scene/ScreenShake.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -31,7 +30,7 @@ const bool registered = [] {
     TipManager::setOpener(LevelPassChapter::NAME, [](const TipManager::TipArgs& args) -> std::shared_ptr<platform::Node> {
         const auto chapter = JsonField::whole(args.arg("mapID"));
         if (!chapter) return nullptr;
-        return std::make_shared<LevelPassChapter>(*chapter);
+        return platform::ui::create<LevelPassChapter>(*chapter);
     });
     return true;
 }();
@@ -52,10 +51,6 @@ LevelPassChapter::LevelPassChapter(int64_t chapterID) : _chapter(chapterID) {
 
 LevelPassChapter::~LevelPassChapter() = default;
 
-std::shared_ptr<platform::Node> LevelPassChapter::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void LevelPassChapter::onEnter() {
     Node::onEnter();
     delayCall(kBlockSeconds, [this] {
@@ -67,7 +62,7 @@ void LevelPassChapter::onEnter() {
 void LevelPassChapter::onExit() {
     // Removed early (a view change in the first second) the page still gives the touches back.
     _touches.on();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void LevelPassChapter::build() {
@@ -89,12 +84,11 @@ void LevelPassChapter::build() {
         if (size.width > 0 && size.height > 0) sprite->setScale(std::max(screen.width / size.width, screen.height / size.height));
         addChild(sprite);
     }
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPosition(platform::Vec2((screen.width - _root->getContentSize().width) / 2,
-                                      (screen.height - _root->getContentSize().height) / 2));
-    addChild(_root, 1);
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    if (!loadLayout(kPageLayout, false)) return;
+    root()->setPosition(platform::Vec2((screen.width - root()->getContentSize().width) / 2,
+                                       (screen.height - root()->getContentSize().height) / 2));
+    root()->setLocalZOrder(1);
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
     const platform::Color4B black(0, 0, 0, 255);
     if (auto label = text("lblChapterID")) {
         label->setString(texts::get(kTextChapter, _chapter));
@@ -110,9 +104,8 @@ void LevelPassChapter::build() {
         label->setTextAreaSize({kDescWidth, kDescHeight});
         label->enableOutline(black, 2);
     }
-    if (auto label = text("nextChapter")) label->setString(texts::get(kTextGoOn));
-    for (const char* hidden : {"imgPass", "nextChapter"})
-        if (auto node = part(hidden)) node->setVisible(false);
+    setText("nextChapter", texts::get(kTextGoOn));
+    for (const char* hidden : {"imgPass", "nextChapter"}) show(hidden, false);
     _built = true;
     if (!dialog) platform::Log::info("chapter-passed page: chapter {} has no closing words", _chapter);
     play();
@@ -125,7 +118,7 @@ void LevelPassChapter::play() {
     steps.push_back(platform::DelayTime::create(static_cast<float>(PassChapterTyping::START_DELAY)));
     for (const std::string& shown : PassChapterTyping::steps(words)) {
         steps.push_back(platform::CallFunc::create(whileAlive([this, shown] {
-            if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblChapterDesc"))) label->setString(shown);
+            setText("lblChapterDesc", shown);
         })));
         steps.push_back(platform::DelayTime::create(static_cast<float>(PassChapterTyping::CHAR_DELAY)));
     }
@@ -154,7 +147,7 @@ void LevelPassChapter::play() {
 }
 
 std::string LevelPassChapter::shownText() const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblChapterDesc"));
+    auto label = part<platform::ui::Text>("lblChapterDesc");
     return label ? label->getString() : std::string();
 }
 
@@ -169,9 +162,7 @@ void LevelPassChapter::onTouched() {
     if (g_audioManager) g_audioManager->playEffectByConfig("OPEN_MAP_SOUND");
     if (g_sceneManager) g_sceneManager->changeViewBySysID(kHubCampaign);
     // Removed on the next frame, not inside the touch of its own cover.
-    std::weak_ptr<platform::Node> page = weak_from_this();
     setVisible(false);
-    runAction(platform::Sequence::create({platform::DelayTime::create(0), platform::CallFunc::create([page] {
-                                              if (auto self = page.lock()) self->removeFromParent();
-                                          })}));
+    runAction(platform::Sequence::create(
+        {platform::DelayTime::create(0), platform::CallFunc::create(whileAlive([this] { removeFromParent(); }))}));
 }

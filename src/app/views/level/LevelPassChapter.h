@@ -10,16 +10,17 @@
 
 #include "app/scene/SceneTouchSwitch.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 class Layout;
 }  // namespace platform::ui
 
-class LevelPassChapter : public platform::ScopedNode<platform::Node> {
+class LevelPassChapter : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* NAME = "LevelPassChapter";
-    static constexpr const char* kLayout = "ccs/mission/LevelPassChapter.json";
+    // Loaded once the page is built, a second after it shows, over the chapter's picture.
+    static constexpr const char* kPageLayout = "ccs/mission/LevelPassChapter.json";
     static constexpr float kBlockSeconds = 1.0f, kStampSeconds = 0.1f, kStampScale = 10, kShakeSeconds = 0.1f,
                            kShakeStrength = 10, kPause = 0.2f, kBlink = 1.0f;
     static constexpr float kDescWidth = 450, kDescHeight = 120;
@@ -39,7 +40,6 @@ public:
     bool isStamped() const;
     // The page's touch once it answers: the page goes, the hub's campaign tab opens.
     void onTouched();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void build();
@@ -48,7 +48,6 @@ private:
     int64_t _chapter;
     SceneTouchSwitch _touches;
     std::shared_ptr<platform::ui::Layout> _cover;
-    std::shared_ptr<platform::Node> _root;
     bool _built = false;
     bool _answering = false;
 };

@@ -33,7 +33,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(LevelView::FOLDER, LevelView::VIEW,
-                            {[] { return LevelView::create(); },
+                            {[] { return platform::ui::create<LevelView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* chapter = dynamic_cast<LevelView*>(&view)) chapter->receive(data);
                              }});
@@ -42,18 +42,16 @@ const bool registered = [] {
 
 }  // namespace
 
-std::shared_ptr<LevelView> LevelView::create() {
-    auto view = std::make_shared<LevelView>();
-    view->init();
-    view->initAward();
-    return view;
-}
-
 LevelView::LevelView() : ChapterMapView(FOLDER, VIEW, LevelMainMapName::Level.data()) {}
 LevelView::~LevelView() = default;
 
+void LevelView::init() {
+    ChapterMapView::init();
+    initAward();
+}
+
 void LevelView::initAward() {
-    if (auto award = std::dynamic_pointer_cast<Widget>(part("Image_55"))) {
+    if (auto award = part<Widget>("Image_55")) {
         award->setTouchEnabled(true);
         award->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
             switch (type) {
@@ -101,7 +99,7 @@ void LevelView::updateAwardBox() {
         }
     const int64_t chapters = g_clientDB ? g_clientDB->getCtrlWhole("newbie_map_pet_reward_map").value_or(0) : 0;
     if (chapters <= g_levelManager->getLastScene() - 1) {
-        if (auto button = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Image_55"))) button->loadTexture(kAwardReady);
+        if (auto button = part<platform::ui::ImageView>("Image_55")) button->loadTexture(kAwardReady);
         if (glow) glow->setLocalZOrder(2);
     }
 }
@@ -119,14 +117,14 @@ void LevelView::onAward() {
 
 void LevelView::onReturn() {
     if (g_guideManager) g_guideManager->nextStep();
-    _leftByReturn = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "level"}, {"view", "LevelMainView"}, {"bAni", false}});
 }
 
 void LevelView::onEnter() {
     Node::onEnter();
     if (g_guideManager) {
-        g_guideManager->register_("views.level.LevelView", _root);
+        g_guideManager->register_("views.level.LevelView", root());
         g_guideManager->register_("views.level.LevelView.btnReturn", part("btnReturn"));
         g_guideManager->register_("views.level.LevelView.collectStarBtn", part("Image_55"));
         if (!starBoxes().empty()) g_guideManager->register_("views.level.LevelView.prize1", starBoxes()[0]);

@@ -19,7 +19,6 @@ public:
     static constexpr const char* kAwardGlow = "eft_ui_203";
     static constexpr int kTextAwardEarly = 117063, kTextNoStamina = 117075, kTextChapterReward = 117074;
 
-    static std::shared_ptr<LevelView> create();
     LevelView();
     ~LevelView() override;
     const char* kind() const override { return "LevelView"; }
@@ -44,6 +43,7 @@ protected:
     void afterMap() override;
 
 private:
+    void init() override;
     // The big star award's button.
     void initAward();
 };

@@ -14,7 +14,6 @@
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -22,26 +21,22 @@ using platform::JsonField;
 
 RewardCell::RewardCell(int64_t index) : _boxIndex(index) {
     setName("RewardCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("levelName"))) {
+}
+
+void RewardCell::init() {
+    if (!hasLayout()) return;
+    if (auto name = part<platform::ui::Text>("levelName")) {
         name->setString(texts::get(kTextName));
         name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    if (auto note = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_1"))) note->setString(texts::get(kTextTaken));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_attack"))) {
+    setText("Text_1", texts::get(kTextTaken));
+    if (auto button = part<platform::ui::Button>("Button_attack")) {
         button->setSwallowTouches(true);
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTap(); }));
     }
 }
 
 RewardCell::~RewardCell() = default;
-
-std::shared_ptr<platform::Node> RewardCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void RewardCell::setData(std::shared_ptr<LevelData> record, int kind) {
     _record = std::move(record);
@@ -58,7 +53,7 @@ int RewardCell::status() const {
 void RewardCell::showStatus() {
     const int now = status();
     auto note = part("Text_1");
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_attack"));
+    auto button = part<platform::ui::Button>("Button_attack");
     if (note) note->setVisible(now == 1);
     if (!button) return;
     button->setVisible(now != 1);
@@ -119,5 +114,5 @@ void RewardCell::onEnter() {
 
 void RewardCell::onExit() {
     if (g_guideManager && guideName()) g_guideManager->unregister(guideName());
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -10,11 +10,11 @@
 
 #include "app/components/BaseCell.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class LevelData;
 
-class RewardCell : public platform::ScopedNode<BaseCell> {
+class RewardCell : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/mission/rewardCell.json";
     static constexpr const char* kBoxEffect = "eft_ui_76";
@@ -33,7 +33,6 @@ public:
     virtual int status() const;
     void showStatus();
     void onTap();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 protected:
     // The button's text for a state (1 taken, 2 can be taken, 3 not yet).
@@ -48,8 +47,9 @@ protected:
     const std::shared_ptr<LevelData>& record() const { return _record; }
 
 private:
+    void init() override;
+
     int64_t _boxIndex;
     int _kind = Campaign;
     std::shared_ptr<LevelData> _record;
-    std::shared_ptr<platform::Node> _root;
 };

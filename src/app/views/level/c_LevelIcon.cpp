@@ -17,24 +17,13 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<c_LevelIcon> c_LevelIcon::create() {
-    auto icon = std::make_shared<c_LevelIcon>();
-    icon->init();
-    return icon;
-}
-
 c_LevelIcon::c_LevelIcon() { setName("c_LevelIcon"); }
 c_LevelIcon::~c_LevelIcon() = default;
-
-std::shared_ptr<platform::Node> c_LevelIcon::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 const char* c_LevelIcon::pictureOf(int64_t quality) {
     if (quality <= 2) return kLowQuality;
@@ -43,36 +32,33 @@ const char* c_LevelIcon::pictureOf(int64_t quality) {
 }
 
 void c_LevelIcon::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    addChild(_root);
 }
 
 void c_LevelIcon::setData(std::shared_ptr<LevelData> record, int64_t chapter, const std::string& mapTag) {
     _record = std::move(record);
     _chapter = chapter;
     _tag = mapTag;
-    if (!_record || !_root) return;
+    if (!_record || !hasLayout()) return;
     _id = _record->getId();
     setName("c_LevelIcon" + std::to_string(_id));
     const Json base = _record->getBase() ? *_record->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(base, "quality", 0);
 
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_Name"))) {
+    if (auto name = part<platform::ui::Text>("Text_Name")) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(_id % 100));
         name->setString(digits);
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
         name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Sprite_Icon"));
+    auto picture = part<platform::ui::ImageView>("Sprite_Icon");
     if (picture) picture->loadTexture(pictureOf(quality));
     const int64_t stars = _record->getStar();
     for (int i = 0; i < 3; ++i) {
         const std::string name = "Sprite_Star_" + std::to_string(i);
-        if (auto star = std::dynamic_pointer_cast<platform::ui::ImageView>(part(name.c_str())))
+        if (auto star = part<platform::ui::ImageView>(name.c_str()))
             star->loadTexture(i < stars ? kStarOn : kStarOff);
     }
     if (_record->getForbidFight()) {
@@ -125,5 +111,5 @@ void c_LevelIcon::showLevelTip() {
 
 void c_LevelIcon::onExit() {
     if (!_guideName.empty() && g_guideManager) g_guideManager->unregister(_guideName);
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -9,11 +9,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class LevelData;
 
-class c_LevelIcon : public platform::ScopedNode<platform::Node> {
+class c_LevelIcon : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/common/c_LevelIcon.json";
     static constexpr const char* kNextEffect = "eft_ui_42";
@@ -23,7 +23,6 @@ public:
     static constexpr const char* kMidQuality = "ui/mission/dungeon_061.png";
     static constexpr const char* kHighQuality = "ui/mission/dungeon_060.png";
 
-    static std::shared_ptr<c_LevelIcon> create();
     c_LevelIcon();
     ~c_LevelIcon() override;
     const char* kind() const override { return "c_LevelIcon"; }
@@ -42,14 +41,12 @@ public:
     const std::shared_ptr<LevelData>& record() const { return _record; }
     bool isMarkedNext() const { return _markedNext; }
     bool isGrey() const { return _grey; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The picture of a barrier's quality.
     static const char* pictureOf(int64_t quality);
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<LevelData> _record;
     int64_t _id = 0;
     int64_t _chapter = 0;

@@ -16,30 +16,16 @@
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<c_LevelRewardIcon> c_LevelRewardIcon::create() {
-    auto icon = std::make_shared<c_LevelRewardIcon>();
-    icon->init();
-    return icon;
-}
-
 c_LevelRewardIcon::c_LevelRewardIcon() { setName("c_LevelRewardIcon"); }
 c_LevelRewardIcon::~c_LevelRewardIcon() = default;
 
-std::shared_ptr<platform::Node> c_LevelRewardIcon::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void c_LevelRewardIcon::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    addChild(_root);
 }
 
 void c_LevelRewardIcon::setData(std::shared_ptr<LevelData> record, int64_t chapter, const std::string& mapTag) {
@@ -60,7 +46,7 @@ int c_LevelRewardIcon::status() const {
 
 void c_LevelRewardIcon::updGetState() {
     auto panel = part("Panel_Icon");
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Sprite_Icon"));
+    auto picture = part<platform::ui::ImageView>("Sprite_Icon");
     if (!panel || !picture) return;
     for (const char* effect : {"glow", "box"})
         if (auto old = panel->getChildByName(effect)) old->removeFromParent();
@@ -151,5 +137,5 @@ void c_LevelRewardIcon::onEnter() {
 
 void c_LevelRewardIcon::onExit() {
     if (g_guideManager) g_guideManager->unregister(kGuideName);
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -9,11 +9,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class LevelData;
 
-class c_LevelRewardIcon : public platform::ScopedNode<platform::Node> {
+class c_LevelRewardIcon : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/common/c_LevelRewardIcon.json";
     static constexpr const char* kTaken = "ui/mission/mission_05.png";
@@ -22,7 +22,6 @@ public:
     static constexpr const char* kBox = "eft_ui_211";
     static constexpr const char* kGuideName = "views.level.LevelCell.btn.draw";
 
-    static std::shared_ptr<c_LevelRewardIcon> create();
     c_LevelRewardIcon();
     ~c_LevelRewardIcon() override;
     const char* kind() const override { return "c_LevelRewardIcon"; }
@@ -42,13 +41,11 @@ public:
 
     int64_t barrierID() const { return _id; }
     int shownStatus() const { return _shown; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void take();
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<LevelData> _record;
     int64_t _id = 0;
     int64_t _chapter = 0;

@@ -7,27 +7,16 @@
 #include "engine/Context.h"
 #include "managers/GAudioManager.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::ui::Widget;
-
-std::shared_ptr<missionBtn> missionBtn::create(const std::string& tab, Click click) {
-    auto button = std::make_shared<missionBtn>(tab, std::move(click));
-    button->init();
-    return button;
-}
 
 missionBtn::missionBtn(std::string tab, Click click) : _tab(std::move(tab)), _click(std::move(click)) {
     setName("missionBtn_" + _tab);
 }
 
 missionBtn::~missionBtn() = default;
-
-std::shared_ptr<platform::Node> missionBtn::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 int missionBtn::tabText(const std::string& tab) {
     for (size_t i = 0; i < LevelMainMapTag.size(); ++i)
@@ -36,18 +25,15 @@ int missionBtn::tabText(const std::string& tab) {
 }
 
 void missionBtn::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_Name"))) {
+    if (!hasLayout()) return;
+    if (auto name = part<platform::ui::Text>("Text_Name")) {
         if (const int text = tabText(_tab)) name->setString(texts::get(text));
         name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
     // Every button starts with the campaign tab chosen.
     setSelected(std::string(LevelMainMapName::Level));
 
-    auto frame = std::dynamic_pointer_cast<Widget>(part("Frame"));
+    auto frame = part<Widget>("Frame");
     if (!frame) return;
     frame->setTouchEnabled(true);
     frame->setSwallowTouches(true);
@@ -79,8 +65,8 @@ bool missionBtn::isSelected() const {
 
 void missionBtn::setSelected(const std::string& selTag) {
     const bool chosen = selTag == _tab;
-    if (auto selected = part("imgSel")) selected->setVisible(chosen);
-    if (auto normal = part("imgNor")) normal->setVisible(!chosen);
+    show("imgSel", chosen);
+    show("imgNor", !chosen);
 }
 
 void missionBtn::onEnter() {
@@ -91,4 +77,4 @@ void missionBtn::onEnter() {
         })));
 }
 
-void missionBtn::onExit() { ScopedNode::onExit(); }
+void missionBtn::onExit() { Screen::onExit(); }

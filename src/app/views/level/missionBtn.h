@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class missionBtn : public platform::ScopedNode<platform::Node> {
+class missionBtn : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/mission/missionBtn.json";
     static constexpr const char* kUpdateEvent = "missionBtnUpdate";
@@ -20,7 +20,6 @@ public:
     static constexpr int kTabTexts[4] = {117014, 117017, 117016, 117015};
 
     using Click = std::function<void(const std::string& tab)>;
-    static std::shared_ptr<missionBtn> create(const std::string& tab, Click click);
     missionBtn(std::string tab, Click click);
     ~missionBtn() override;
     const char* kind() const override { return "missionBtn"; }
@@ -32,14 +31,12 @@ public:
     bool isSelected() const;
     // Shows the selected picture when `selTag` is this button's tab, else the normal one.
     void setSelected(const std::string& selTag);
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The text id of a tab's name; 0 for a name that is no tab.
     static int tabText(const std::string& tab);
 
 private:
-    void init();
+    void init() override;
 
     std::string _tab;
     Click _click;
-    std::shared_ptr<platform::Node> _root;
 };

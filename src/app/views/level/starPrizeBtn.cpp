@@ -6,29 +6,15 @@
 #include "managers/GAudioManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 
 using platform::ui::Widget;
-
-std::shared_ptr<starPrizeBtn> starPrizeBtn::create() {
-    auto button = std::make_shared<starPrizeBtn>();
-    button->init();
-    return button;
-}
 
 starPrizeBtn::starPrizeBtn() { setName("starPrizeBtn"); }
 starPrizeBtn::~starPrizeBtn() = default;
 
-std::shared_ptr<platform::Node> starPrizeBtn::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void starPrizeBtn::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto image = std::dynamic_pointer_cast<Widget>(part("imgSel"));
+    if (!hasLayout()) return;
+    auto image = part<Widget>("imgSel");
     if (!image) return;
     image->setTouchEnabled(true);
     image->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
@@ -60,7 +46,7 @@ bool starPrizeBtn::isGlowing() const {
 
 void starPrizeBtn::setData(const Data& data) {
     _data = data;
-    auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgSel"));
+    auto image = part<platform::ui::ImageView>("imgSel");
     if (!image) return;
     image->loadTexture(picture());
     const bool glow = !_data.isFinished && _data.star <= _data.curStar;

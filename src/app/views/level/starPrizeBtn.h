@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class starPrizeBtn : public platform::ScopedNode<platform::Node> {
+class starPrizeBtn : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/mission/starPrizeBtn.json";
     static constexpr const char* kGlow = "eft_ui_202";
@@ -29,7 +29,6 @@ public:
     };
     using Handler = std::function<void(int index)>;
 
-    static std::shared_ptr<starPrizeBtn> create();
     starPrizeBtn();
     ~starPrizeBtn() override;
     const char* kind() const override { return "starPrizeBtn"; }
@@ -40,12 +39,10 @@ public:
     // The picture shown: the one of kPictures for the box's state.
     const char* picture() const;
     bool isGlowing() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     Data _data;
     Handler _handler;
     bool _disabled = false;

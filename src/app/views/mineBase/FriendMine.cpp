@@ -70,7 +70,7 @@ void FriendMine::onList(const Json& friendInfo) {
     if (!_list) return;
     _list->removeAllItems();
     for (const Json& entry : entries) {
-        auto cell = FriendMineCell::create(entry, whileAlive([this](const Json& chosen) { choose(chosen); }));
+        auto cell = platform::ui::create<FriendMineCell>(entry, whileAlive([this](const Json& chosen) { choose(chosen); }));
         _list->pushBackCustomItem(cell);
         _cells.push_back(cell);
     }

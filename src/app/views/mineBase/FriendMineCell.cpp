@@ -12,7 +12,6 @@
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -22,10 +21,6 @@ using platform::JsonField;
 namespace {
 
 constexpr int64_t kFaceRows = 7;
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 
 }  // namespace
 
@@ -62,50 +57,39 @@ bool FriendMineCell::hasReadyDigging(const Json& mineDB) {
     return false;
 }
 
-std::shared_ptr<FriendMineCell> FriendMineCell::create(const Json& entry, Enter enter) {
-    auto cell = std::make_shared<FriendMineCell>();
-    cell->init(entry, std::move(enter));
-    return cell;
+FriendMineCell::FriendMineCell(const Json& entry, Enter enter)
+    : _entry(std::make_unique<Json>(entry.is_object() ? entry : Json::object())), _enter(std::move(enter)) {
+    setName("FriendMineCell");
 }
-
-FriendMineCell::FriendMineCell() : _entry(std::make_unique<Json>(Json::object())) { setName("FriendMineCell"); }
 FriendMineCell::~FriendMineCell() = default;
 
-std::shared_ptr<platform::Node> FriendMineCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void FriendMineCell::init(const Json& entry, Enter enter) {
-    *_entry = entry.is_object() ? entry : Json::object();
-    _enter = std::move(enter);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    const platform::Size size = _root->getContentSize();
+void FriendMineCell::init() {
+    if (!hasLayout()) return;
+    const platform::Size size = root()->getContentSize();
     setContentSize(platform::Size(size.width, size.height + 10));
     setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(platform::Vec2(0, 5));
-    addChild(_root);
+    root()->setPosition(platform::Vec2(0, 5));
     if (auto holder = part("headHolder"))
         if (auto icon = headIcon(JsonField::wholeOr(*_entry, "face", 1))) holder->addChild(icon);
     const int64_t vip = JsonField::wholeOr(*_entry, "vip", 0);
     for (const char* badge : {"imgVip", "lblVip"})
-        if (auto node = part(badge)) node->setVisible(vip > 0);
-    setText(part("lblVip"), "VIP" + std::to_string(vip));
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"));
-    setText(name, JsonField::textOr(*_entry, "name", ""));
-    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLevel"))) {
+        show(badge, vip > 0);
+    setText("lblVip", "VIP" + std::to_string(vip));
+    auto name = part<platform::ui::Text>("lblName");
+    if (name) name->setString(JsonField::textOr(*_entry, "name", ""));
+    if (auto level = part<platform::ui::Text>("lblLevel")) {
         level->setString("Lv." + std::to_string(JsonField::wholeOr(*_entry, "level", 0)));
         if (name) level->setPositionX(name->getPositionX() + name->getContentSize().width + 10);
     }
-    setText(part("lblFree"), texts::get(kTextFree, JsonField::wholeOr(*_entry, "freeNum", 0)));
-    setText(part("lblMine"), texts::get(kTextMine, JsonField::wholeOr(*_entry, "selfPetNum", 0)));
+    setText("lblFree", texts::get(kTextFree, JsonField::wholeOr(*_entry, "freeNum", 0)));
+    setText("lblMine", texts::get(kTextMine, JsonField::wholeOr(*_entry, "selfPetNum", 0)));
     const int64_t now = g_svrManager ? g_svrManager->getNowServerTime() : 0;
     const double idle = double(now - JsonField::wholeOr(*_entry, "Heartbeat", now));
     const bool offline = lazy::isPlayerOffline(idle);
-    if (auto label = part("lblOffline")) label->setVisible(offline);
-    if (offline) setText(part("lblOffline"), lazy::getOfflineFormatString(idle).value_or(""));
-    if (auto mark = part("imgReady")) mark->setVisible(hasReadyDigging(_entry->value("MineDB", Json::object())));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnEnter"))) {
+    show("lblOffline", offline);
+    if (offline) setText("lblOffline", lazy::getOfflineFormatString(idle).value_or(""));
+    show("imgReady", hasReadyDigging(_entry->value("MineDB", Json::object())));
+    if (auto button = part<platform::ui::Button>("btnEnter")) {
         button->setTitleText(texts::get(kTextEnter));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onEnterBase(); }));
     }

@@ -8,18 +8,17 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class FriendMineCell : public platform::ScopedNode<platform::ui::Widget> {
+class FriendMineCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/FriendMineCell.json";
     static constexpr int kTextFree = 121050, kTextMine = 121051, kTextEnter = 121049;
 
     using Enter = std::function<void(const platform::Json& entry)>;
 
-    static std::shared_ptr<FriendMineCell> create(const platform::Json& entry, Enter enter);
-    FriendMineCell();
+    FriendMineCell(const platform::Json& entry, Enter enter);
     ~FriendMineCell() override;
     const char* kind() const override { return "FriendMineCell"; }
 
@@ -34,11 +33,10 @@ public:
 
     void onEnterBase();
     const platform::Json& entry() const { return *_entry; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& entry, Enter enter);
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
     std::unique_ptr<platform::Json> _entry;
     Enter _enter;
 };

@@ -4,27 +4,17 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
-#include "platform/ui/LayoutReader.h"
-
-std::shared_ptr<MineBaseItemCell> MineBaseItemCell::create() {
-    auto cell = std::make_shared<MineBaseItemCell>();
-    cell->init();
-    return cell;
-}
 
 MineBaseItemCell::MineBaseItemCell() { setName("MineBaseItemCell"); }
 MineBaseItemCell::~MineBaseItemCell() = default;
 
 void MineBaseItemCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
 }
 
 std::shared_ptr<platform::Node> MineBaseItemCell::slot(size_t i) const {
-    return _root ? _root->findByName("slot" + std::to_string(i + 1)) : nullptr;
+    return part("slot" + std::to_string(i + 1));
 }
 
 void MineBaseItemCell::setItems(const Items& items) {

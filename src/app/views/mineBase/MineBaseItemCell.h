@@ -7,16 +7,15 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class MineBaseItemCell : public platform::ScopedNode<platform::ui::Widget> {
+class MineBaseItemCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/MineBaseItemCell.json";
     static constexpr size_t kSlots = 4;
     using Items = std::vector<std::pair<int64_t, int64_t>>;
 
-    static std::shared_ptr<MineBaseItemCell> create();
     MineBaseItemCell();
     ~MineBaseItemCell() override;
     const char* kind() const override { return "MineBaseItemCell"; }
@@ -26,6 +25,5 @@ public:
     std::shared_ptr<platform::Node> slot(size_t i) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
 };

@@ -91,7 +91,7 @@ void MineBaseRank::selectTab(int tab) {
 
 void MineBaseRank::drawRewards() {
     if (!_list || !g_mineBaseManager) return;
-    for (const Json& row : g_mineBaseManager->getRankRewardList()) _list->pushBackCustomItem(MineBaseRankCell1::create(row));
+    for (const Json& row : g_mineBaseManager->getRankRewardList()) _list->pushBackCustomItem(platform::ui::create<MineBaseRankCell1>(row));
     _list->doLayout();
 }
 
@@ -139,9 +139,9 @@ void MineBaseRank::onBoard(int tab, const Json& data) {
     if (!_list) return;
     for (const Json& entry : entries) {
         if (tab == kWeekly)
-            _list->pushBackCustomItem(MineBaseRankCell2::create(entry));
+            _list->pushBackCustomItem(platform::ui::create<MineBaseRankCell2>(entry));
         else
-            _list->pushBackCustomItem(MineBaseRankCell3::create(entry));
+            _list->pushBackCustomItem(platform::ui::create<MineBaseRankCell3>(entry));
     }
     _list->doLayout();
 }

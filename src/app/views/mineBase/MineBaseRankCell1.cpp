@@ -7,34 +7,22 @@
 #include "app/common/c_Icon.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<MineBaseRankCell1> MineBaseRankCell1::create(const Json& row) {
-    auto cell = std::make_shared<MineBaseRankCell1>();
-    cell->init(row);
-    return cell;
-}
-
-MineBaseRankCell1::MineBaseRankCell1() { setName("MineBaseRankCell1"); }
+MineBaseRankCell1::MineBaseRankCell1(const Json& row) : _row(std::make_unique<Json>(row)) { setName("MineBaseRankCell1"); }
 MineBaseRankCell1::~MineBaseRankCell1() = default;
 
-std::shared_ptr<platform::Node> MineBaseRankCell1::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void MineBaseRankCell1::init(const Json& row) {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    const platform::Size size = _root->getContentSize();
+void MineBaseRankCell1::init() {
+    if (!hasLayout()) return;
+    const Json& row = *_row;
+    const platform::Size size = root()->getContentSize();
     setContentSize(platform::Size(size.width, size.height + 10));
-    _root->setPosition(platform::Vec2(0, 5));
-    addChild(_root);
+    root()->setPosition(platform::Vec2(0, 5));
     const int64_t low = JsonField::wholeOr(row, "rankMin", 0), high = JsonField::wholeOr(row, "rankMax", 0);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblRank")))
+    if (auto label = part<platform::ui::Text>("lblRank"))
         label->setString(low < high ? texts::get(kTextRange, low, high) : texts::get(kTextRank, low));
     const Json ids = row.is_object() ? row.value("objID", Json::array()) : Json::array();
     const Json counts = row.is_object() ? row.value("objNum", Json::array()) : Json::array();

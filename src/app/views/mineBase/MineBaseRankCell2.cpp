@@ -10,17 +10,12 @@
 #include "managers/MineBaseManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
 namespace {
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 
 std::string itemName(int64_t id) {
     const auto [row, kind] = g_clientDB ? g_clientDB->getBaseDataByID(id) : std::pair<std::optional<Json>, int>{};
@@ -48,48 +43,37 @@ std::string MineBaseRankCell2::medalOf(int64_t rank) {
     return rank >= 1 && rank <= 3 ? "ui/public/public_21" + std::to_string(rank) + ".png" : std::string();
 }
 
-std::shared_ptr<MineBaseRankCell2> MineBaseRankCell2::create(const Json& entry) {
-    auto cell = std::make_shared<MineBaseRankCell2>();
-    cell->init(entry);
-    return cell;
-}
-
-MineBaseRankCell2::MineBaseRankCell2() { setName("MineBaseRankCell2"); }
+MineBaseRankCell2::MineBaseRankCell2(const Json& entry) : _entry(std::make_unique<Json>(entry)) { setName("MineBaseRankCell2"); }
 MineBaseRankCell2::~MineBaseRankCell2() = default;
 
-std::shared_ptr<platform::Node> MineBaseRankCell2::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void MineBaseRankCell2::init(const Json& entry) {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    const platform::Size size = _root->getContentSize();
+void MineBaseRankCell2::init() {
+    if (!hasLayout()) return;
+    const Json& entry = *_entry;
+    const platform::Size size = root()->getContentSize();
     setContentSize(platform::Size(size.width, size.height + 10));
-    _root->setPosition(platform::Vec2(0, 5));
-    addChild(_root);
+    root()->setPosition(platform::Vec2(0, 5));
     if (auto holder = part("headHolder"))
         if (auto icon = FriendMineCell::headIcon(JsonField::wholeOr(entry, "face", 1))) holder->addChild(icon);
     const int64_t vip = JsonField::wholeOr(entry, "vip", 0);
     for (const char* badge : {"imgVip", "lblVip"})
-        if (auto node = part(badge)) node->setVisible(vip > 0);
-    setText(part("lblVip"), "VIP" + std::to_string(vip));
+        show(badge, vip > 0);
+    setText("lblVip", "VIP" + std::to_string(vip));
     const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
     const std::string medal = medalOf(rank);
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgRank"))) {
+    if (auto image = part<platform::ui::ImageView>("imgRank")) {
         image->setVisible(!medal.empty());
         if (!medal.empty()) image->loadTexture(medal);
     }
-    if (auto number = part("lblRank")) number->setVisible(medal.empty());
-    setText(part("lblRank"), std::to_string(rank));
-    setText(part("lblName"), JsonField::textOr(entry, "name", ""));
-    setText(part("lblScore"), texts::get(kTextScore) + lazy::intToString(JsonField::numberOr(entry, "score", 0)));
-    setText(part("lblRewardCap"), texts::get(kTextReward));
+    show("lblRank", medal.empty());
+    setText("lblRank", std::to_string(rank));
+    setText("lblName", JsonField::textOr(entry, "name", ""));
+    setText("lblScore", texts::get(kTextScore) + lazy::intToString(JsonField::numberOr(entry, "score", 0)));
+    setText("lblRewardCap", texts::get(kTextReward));
     const auto lines = rewardLines(rank);
     for (size_t i = 0; i < 3; ++i) {
-        auto line = part(("lblReward" + std::to_string(i + 1)).c_str());
+        auto line = part<platform::ui::Text>("lblReward" + std::to_string(i + 1));
         if (!line) continue;
         line->setVisible(i < lines.size());
-        setText(line, i < lines.size() ? lines[i] : "");
+        line->setString(i < lines.size() ? lines[i] : "");
     }
 }

@@ -6,16 +6,15 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class MineBaseRankCell2 : public platform::ScopedNode<platform::ui::Widget> {
+class MineBaseRankCell2 : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/MineBaseRankCell2.json";
     static constexpr int kTextScore = 121062, kTextReward = 121055;
 
-    static std::shared_ptr<MineBaseRankCell2> create(const platform::Json& entry);
-    MineBaseRankCell2();
+    explicit MineBaseRankCell2(const platform::Json& entry);
     ~MineBaseRankCell2() override;
     const char* kind() const override { return "MineBaseRankCell2"; }
 
@@ -23,9 +22,9 @@ public:
     static std::vector<std::string> rewardLines(int64_t rank);
     // The rank's medal ("ui/public/public_21%d.png") for 1 to 3, "" for others.
     static std::string medalOf(int64_t rank);
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& entry);
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    std::unique_ptr<platform::Json> _entry;
 };

@@ -5,24 +5,23 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class MineBaseRankCell3 : public platform::ScopedNode<platform::ui::Widget> {
+class MineBaseRankCell3 : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/MineBaseRankCell3.json";
     static constexpr int kTextMines = 121063, kTextPets = 121064, kTextScore = 121062;
 
-    static std::shared_ptr<MineBaseRankCell3> create(const platform::Json& entry);
-    MineBaseRankCell3();
+    explicit MineBaseRankCell3(const platform::Json& entry);
     ~MineBaseRankCell3() override;
     const char* kind() const override { return "MineBaseRankCell3"; }
 
     // The face the board shows: 1 for any face outside 1 to 6.
     static int64_t shownFace(int64_t face) { return face >= 1 && face <= 6 ? face : 1; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& entry);
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    std::unique_ptr<platform::Json> _entry;
 };

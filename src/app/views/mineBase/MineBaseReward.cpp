@@ -32,7 +32,7 @@ void fillList(const std::shared_ptr<platform::Node>& holder, const MineBaseRewar
     list->setContentSize(holder->getContentSize());
     holder->addChild(list);
     for (size_t first = 0; first < items.size(); first += MineBaseItemCell::kSlots) {
-        auto cell = MineBaseItemCell::create();
+        auto cell = platform::ui::create<MineBaseItemCell>();
         cell->setItems(MineBaseReward::Items(items.begin() + first,
                                              items.begin() + std::min(items.size(), first + MineBaseItemCell::kSlots)));
         list->pushBackCustomItem(cell);

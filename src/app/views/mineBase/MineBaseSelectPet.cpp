@@ -27,7 +27,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(MineBaseSelectPet::FOLDER, MineBaseSelectPet::VIEW,
-                            {[] { return MineBaseSelectPet::create(); },
+                            {[] { return platform::ui::create<MineBaseSelectPet>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* picker = dynamic_cast<MineBaseSelectPet*>(&view)) picker->receive(data);
                              }});
@@ -37,12 +37,6 @@ const bool registered = [] {
 constexpr float kListBottom = 20;
 
 }  // namespace
-
-std::shared_ptr<MineBaseSelectPet> MineBaseSelectPet::create() {
-    auto view = std::make_shared<MineBaseSelectPet>();
-    view->init();
-    return view;
-}
 
 MineBaseSelectPet::MineBaseSelectPet() : _received(std::make_unique<Json>(Json::object())) { setName(VIEW); }
 

@@ -9,12 +9,12 @@
 
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 class SourceListView;
 
-class MineBaseSelectPet : public platform::ScopedNode<PanelBaseView> {
+class MineBaseSelectPet : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "mineBase";
     static constexpr const char* VIEW = "MineBaseSelectPet";
@@ -24,7 +24,6 @@ public:
     static constexpr float kItemWidth = 620, kItemHeight = 180, kListHeight = 700;
     static constexpr int kTextTitle = 101026, kTextSelect = 110053, kTextStones = 121072;
 
-    static std::shared_ptr<MineBaseSelectPet> create();
     MineBaseSelectPet();
     const char* kind() const override { return "MineBaseSelectPet"; }
 
@@ -36,7 +35,7 @@ public:
     const std::shared_ptr<SourceListView>& listView() const { return _listView; }
 
 private:
-    void init();
+    void init() override;
     // The site view's parameters with that pet chosen (null: none).
     platform::Json backData(const platform::Json& pet) const;
 

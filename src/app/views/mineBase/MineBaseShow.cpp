@@ -33,7 +33,6 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -45,7 +44,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(MineBaseShow::FOLDER, MineBaseShow::VIEW,
-                            {[] { return MineBaseShow::create(); },
+                            {[] { return platform::ui::create<MineBaseShow>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* show = dynamic_cast<MineBaseShow*>(&view)) show->receive(data);
                              }});
@@ -80,12 +79,6 @@ std::vector<std::pair<int64_t, int64_t>> gathered(const Json& site) {
 
 }  // namespace
 
-std::shared_ptr<MineBaseShow> MineBaseShow::create() {
-    auto view = std::make_shared<MineBaseShow>();
-    view->init();
-    return view;
-}
-
 MineBaseShow::MineBaseShow()
     : _mineDB(std::make_unique<Json>(Json::object())), _data(std::make_unique<Json>(Json::object())),
       _selectedPet(std::make_unique<Json>()), _touches(std::make_unique<SceneTouchSwitch>()) {
@@ -94,31 +87,21 @@ MineBaseShow::MineBaseShow()
 
 MineBaseShow::~MineBaseShow() = default;
 
-std::shared_ptr<platform::Node> MineBaseShow::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 bool MineBaseShow::touchesOff() const { return _touches && _touches->isOff(); }
 
 void MineBaseShow::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    auto setText = [this](const char* name, int id) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
-    };
-    setText("lblFriendsDig", kTextFriendsDig);
-    setText("lblCoolDownCap", kTextCoolDownCap);
-    setText("lblSpeciality", kTextSpeciality);
-    setText("lblTapToSend", kTextTapToSend);
+    if (!hasLayout()) return;
+    setText("lblFriendsDig", texts::get(kTextFriendsDig));
+    setText("lblCoolDownCap", texts::get(kTextCoolDownCap));
+    setText("lblSpeciality", texts::get(kTextSpeciality));
+    setText("lblTapToSend", texts::get(kTextTapToSend));
     auto wire = [this](const char* name, int title, auto action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name));
+        auto button = part<platform::ui::Widget>(name);
         if (!button) return;
-        if (auto titled = std::dynamic_pointer_cast<platform::ui::Button>(button); titled && title)
-            titled->setTitleText(texts::get(title));
+        if (title) setText(name, texts::get(title));
         button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
     };
     wire("btnBack", 0, [](MineBaseShow& v) { v.onBack(); });
@@ -150,7 +133,7 @@ void MineBaseShow::onExit() {
     _timer = platform::Registration();
     // Leaving before the return's pause has ended gives the scene its touches back now.
     if (_touches) _touches->on();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 bool MineBaseShow::isSelfMine() const { return JsonField::wholeOr(*_data, "role_id", 0) == self(); }
@@ -173,9 +156,6 @@ void MineBaseShow::receive(const Json& params) {
 
 void MineBaseShow::drawCommon() {
     const bool isPrivate = JsonField::wholeOr(*_data, "isself", 0) == 1;
-    auto setText = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
     setText("lblTitle", texts::get(isPrivate ? kTextPrivate : kTextPublic));
     const int64_t vip = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
     const double cd = g_mineBaseManager ? g_mineBaseManager->getRewardCD(vip) : 0;
@@ -212,16 +192,13 @@ void MineBaseShow::showIdle() {
     _mode = Mode::Idle;
     _timer = platform::Registration();
     const bool ownPublic = isSelfMine() && JsonField::wholeOr(*_data, "isself", 0) == 0;
-    auto show = [this](const char* name, bool shown) {
-        if (auto p = part(name)) p->setVisible(shown);
-    };
     show("specialPanel", true);
     show("digPanel", false);
     show("lblFriendsDig", ownPublic);
     show("lblTapToSend", !ownPublic);
     show("btnAdd", !ownPublic);
     for (const char* name : {"btnDraw", "btnTax", "btnDone", "btnDig"}) show(name, false);
-    if (auto re = std::dynamic_pointer_cast<platform::ui::Widget>(part("btnReChoose"))) re->setTouchEnabled(false);
+    if (auto re = part<platform::ui::Widget>("btnReChoose")) re->setTouchEnabled(false);
     if (auto add = part("btnAdd"); add && !ownPublic) {
         add->stopAllActions();
         add->setOpacity(255);
@@ -247,16 +224,13 @@ void MineBaseShow::showChoice() {
     auto pet = g_petManager ? g_petManager->getPetByID(*_selectedPet) : nullptr;
     if (!pet) return;
     _mode = Mode::Choice;
-    auto show = [this](const char* name, bool shown) {
-        if (auto p = part(name)) p->setVisible(shown);
-    };
     for (const char* name : {"specialPanel", "lblFriendsDig", "lblTapToSend", "btnDraw", "btnTax", "btnDone", "btnAdd",
                              "lblCountdown", "lblGatheredHead"})
         show(name, false);
     for (const char* name : {"digPanel", "btnDig", "imgMp", "lblMpCost"}) show(name, true);
-    if (auto re = std::dynamic_pointer_cast<platform::ui::Widget>(part("btnReChoose"))) re->setTouchEnabled(true);
-    if (auto head = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDigHead"))) head->setString(texts::get(kTextDigCost));
-    if (auto cost = std::dynamic_pointer_cast<platform::ui::Text>(part("lblMpCost")))
+    if (auto re = part<platform::ui::Widget>("btnReChoose")) re->setTouchEnabled(true);
+    setText("lblDigHead", texts::get(kTextDigCost));
+    if (auto cost = part<platform::ui::Text>("lblMpCost"))
         cost->setString("x" + std::to_string(g_mineBaseManager ? g_mineBaseManager->minebase_mp_cost : 0));
     auto card = PetCard::createActorCard(pet);
     showCard(card);
@@ -308,16 +282,13 @@ std::shared_ptr<platform::Node> MineBaseShow::actionButton() const {
 
 void MineBaseShow::showDigging() {
     _mode = Mode::Digging;
-    auto show = [this](const char* name, bool shown) {
-        if (auto p = part(name)) p->setVisible(shown);
-    };
     for (const char* name : {"specialPanel", "lblFriendsDig", "lblTapToSend", "imgMp", "lblMpCost", "btnAdd", "btnDig",
                              "btnDraw", "btnTax", "btnDone"})
         show(name, false);
     for (const char* name : {"digPanel", "lblCountdown", "lblGatheredHead"}) show(name, true);
-    if (auto re = std::dynamic_pointer_cast<platform::ui::Widget>(part("btnReChoose"))) re->setTouchEnabled(false);
-    if (auto head = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDigHead"))) head->setString(texts::get(kTextTimeLeft));
-    if (auto head = std::dynamic_pointer_cast<platform::ui::Text>(part("lblGatheredHead")))
+    if (auto re = part<platform::ui::Widget>("btnReChoose")) re->setTouchEnabled(false);
+    setText("lblDigHead", texts::get(kTextTimeLeft));
+    if (auto head = part<platform::ui::Text>("lblGatheredHead"))
         head->setString(texts::get(kTextGathered));
     showRich(texts::get(kTextDigger, RichLabel::escapePlayerText(JsonField::textOr(*_data, "dig_name", ""))));
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("pet", JsonField::wholeOr(*_data, "petID2", 0)) : std::nullopt;
@@ -340,7 +311,7 @@ void MineBaseShow::showDigging() {
 }
 
 void MineBaseShow::tick() {
-    if (auto clock = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCountdown")))
+    if (auto clock = part<platform::ui::Text>("lblCountdown"))
         clock->setString(lazy::formatclock(_cd, 3).value_or("00:00:00"));
     const bool ready = g_mineBaseManager && g_mineBaseManager->isRewardReady(*_data, now());
     if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(actionButton())) {

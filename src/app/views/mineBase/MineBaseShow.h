@@ -16,7 +16,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class SceneTouchSwitch;
 
@@ -24,7 +24,7 @@ namespace platform::ui {
 class PageView;
 }  // namespace platform::ui
 
-class MineBaseShow : public platform::ScopedNode<platform::Node> {
+class MineBaseShow : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "mineBase";
     static constexpr const char* VIEW = "MineBaseShow";
@@ -42,7 +42,6 @@ public:
 
     enum class Mode { Idle, Choice, Digging };
 
-    static std::shared_ptr<MineBaseShow> create();
     MineBaseShow();
     ~MineBaseShow() override;
     const char* kind() const override { return "MineBaseShow"; }
@@ -69,12 +68,11 @@ public:
     bool touchesOff() const;
     // The items of a page list: type id and count, in id order.
     std::vector<std::pair<int64_t, int64_t>> itemsShown() const { return _items; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The action button the viewer has in the digging state; null for none.
     std::shared_ptr<platform::Node> actionButton() const;
 
 private:
-    void init();
+    void init() override;
     void drawCommon();
     void showIdle();
     void showChoice();
@@ -86,7 +84,6 @@ private:
     void afterTaking(const platform::Json& data);
     bool isSelfMine() const;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::PageView> _itemPages;
     std::unique_ptr<platform::Json> _mineDB;
     std::unique_ptr<platform::Json> _data;

@@ -68,7 +68,7 @@ MineBaseTax::MineBaseTax(const Json& site) : _site(std::make_unique<Json>(site))
         holder->addChild(list);
         const Items items = taxPreview(site);
         for (size_t first = 0; first < items.size(); first += MineBaseItemCell::kSlots) {
-            auto cell = MineBaseItemCell::create();
+            auto cell = platform::ui::create<MineBaseItemCell>();
             cell->setItems(Items(items.begin() + first, items.begin() + std::min(items.size(), first + MineBaseItemCell::kSlots)));
             list->pushBackCustomItem(cell);
         }

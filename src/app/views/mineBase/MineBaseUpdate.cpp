@@ -12,7 +12,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Text.h"
 
@@ -23,7 +22,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(MineBaseUpdate::FOLDER, MineBaseUpdate::VIEW,
-                            {[] { return MineBaseUpdate::create(); },
+                            {[] { return platform::ui::create<MineBaseUpdate>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* update = dynamic_cast<MineBaseUpdate*>(&view)) update->receive(data);
                              }});
@@ -32,28 +31,16 @@ const bool registered = [] {
 
 }  // namespace
 
-std::shared_ptr<MineBaseUpdate> MineBaseUpdate::create() {
-    auto view = std::make_shared<MineBaseUpdate>();
-    view->init();
-    return view;
-}
-
 MineBaseUpdate::MineBaseUpdate() : _mineDB(std::make_unique<Json>(Json::object())) { setName(VIEW); }
 MineBaseUpdate::~MineBaseUpdate() = default;
-
-std::shared_ptr<platform::Node> MineBaseUpdate::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void MineBaseUpdate::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->setString(texts::get(kTextTitle));
-    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBack")))
+    if (!hasLayout()) return;
+    setText("lblTitle", texts::get(kTextTitle));
+    if (auto back = part<platform::ui::Button>("btnBack"))
         back->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onBack(); }));
     if (auto holder = part("listHolder")) {
         const platform::Size size = holder->getContentSize();

@@ -7,7 +7,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class MineBaseUpdateCell;
 
@@ -15,7 +15,7 @@ namespace platform::ui {
 class ListView;
 }  // namespace platform::ui
 
-class MineBaseUpdate : public platform::ScopedNode<platform::Node> {
+class MineBaseUpdate : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "mineBase";
     static constexpr const char* VIEW = "MineBaseUpdate";
@@ -24,7 +24,6 @@ public:
     static constexpr int kTextTitle = 121031;
     static constexpr int64_t kBaseSystem = 4000;
 
-    static std::shared_ptr<MineBaseUpdate> create();
     MineBaseUpdate();
     ~MineBaseUpdate() override;
     const char* kind() const override { return "MineBaseUpdate"; }
@@ -32,11 +31,9 @@ public:
     void receive(const platform::Json& params);
     void onBack();
     const std::vector<std::shared_ptr<MineBaseUpdateCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
     std::shared_ptr<platform::ui::ListView> _list;
     std::vector<std::shared_ptr<MineBaseUpdateCell>> _cells;
     std::unique_ptr<platform::Json> _mineDB;

@@ -9,7 +9,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -30,8 +29,7 @@ int64_t nextCost(const Json& site) {
 }  // namespace
 
 std::shared_ptr<MineBaseUpdateCell> MineBaseUpdateCell::create(const Json& site) {
-    auto cell = std::make_shared<MineBaseUpdateCell>();
-    cell->init();
+    auto cell = platform::ui::create<MineBaseUpdateCell>();
     cell->updateView(site);
     return cell;
 }
@@ -39,24 +37,18 @@ std::shared_ptr<MineBaseUpdateCell> MineBaseUpdateCell::create(const Json& site)
 MineBaseUpdateCell::MineBaseUpdateCell() : _site(std::make_unique<Json>(Json::object())) { setName("MineBaseUpdateCell"); }
 MineBaseUpdateCell::~MineBaseUpdateCell() = default;
 
-std::shared_ptr<platform::Node> MineBaseUpdateCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void MineBaseUpdateCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
+    if (!hasLayout()) return;
     // The list leaves 10 points between rows.
-    const platform::Size size = _root->getContentSize();
+    const platform::Size size = root()->getContentSize();
     setContentSize(platform::Size(size.width, size.height + 10));
     setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(platform::Vec2(0, 5));
-    addChild(_root);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnNotOpen"))) {
+    root()->setPosition(platform::Vec2(0, 5));
+    if (auto button = part<platform::ui::Button>("btnNotOpen")) {
         button->setTitleText(texts::get(kTextNotOpen));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onNotOpen(); }));
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnUpgrade"))) {
+    if (auto button = part<platform::ui::Button>("btnUpgrade")) {
         button->setTitleText(texts::get(kTextUpgrade));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onUpgrade(); }));
     }
@@ -68,30 +60,27 @@ void MineBaseUpdateCell::updateView(const Json& site) {
     const bool own = isPrivate(site);
     const int64_t mineID = JsonField::wholeOr(site, "mine_id", 0);
     const int64_t level = JsonField::wholeOr(site, "level", 0);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(texts::get(own ? kTextPrivate : kTextPublic));
         name->setTextColor(own ? platform::Color4B(255, 42, 0, 255) : platform::Color4B(255, 204, 0, 255));
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLevel"))) label->setString("Lv." + std::to_string(level));
+    setText("lblLevel", "Lv." + std::to_string(level));
     std::string description;
     if (const auto row = g_mineBaseManager ? g_mineBaseManager->getMineBaseTechVo(mineID, level) : std::nullopt) {
         const Json instruction = row->value("instruction", Json());
         if (auto id = JsonField::whole(instruction)) description = texts::get(*id);
         else if (instruction.is_string()) description = instruction.get<std::string>();
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDesc"))) label->setString(description);
+    setText("lblDesc", description);
 
     const bool locked = JsonField::wholeOr(site, "state", 0) == MineBaseManager::kLocked;
     const bool atTop = !locked && g_mineBaseManager && level >= g_mineBaseManager->getMineBaseMaxLevel();
-    auto show = [this](const char* name, bool shown) {
-        if (auto p = part(name)) p->setVisible(shown);
-    };
     show("btnNotOpen", locked);
     show("imgMax", atTop);
     const bool offer = !locked && !atTop;
     for (const char* name : {"btnUpgrade", "imgDiamond", "lblCost"}) show(name, offer);
     if (offer)
-        if (auto cost = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCost")))
+        if (auto cost = part<platform::ui::Text>("lblCost"))
             cost->setString(texts::get(kTextCost, nextCost(site)));
 }
 

@@ -8,10 +8,10 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class MineBaseUpdateCell : public platform::ScopedNode<platform::ui::Widget> {
+class MineBaseUpdateCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/MineBaseUpdateCell.json";
     static constexpr int kTextPrivate = 121006, kTextPublic = 121007, kTextNotOpen = 121083, kTextOpensAt = 121030,
@@ -30,10 +30,8 @@ public:
     void upgrade();
 
     const platform::Json& site() const { return *_site; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
     std::unique_ptr<platform::Json> _site;
 };

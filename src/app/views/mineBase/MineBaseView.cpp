@@ -22,7 +22,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -34,7 +33,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(MineBaseView::FOLDER, MineBaseView::VIEW,
-                            {[] { return MineBaseView::create(); },
+                            {[] { return platform::ui::create<MineBaseView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* base = dynamic_cast<MineBaseView*>(&view)) base->receive(data);
                              }});
@@ -51,32 +50,19 @@ void openSystem(int64_t sysID, const Json& data) {
 
 }  // namespace
 
-std::shared_ptr<MineBaseView> MineBaseView::create() {
-    auto view = std::make_shared<MineBaseView>();
-    view->init();
-    return view;
-}
-
 MineBaseView::MineBaseView() : _mineDB(std::make_unique<Json>(Json::object())) { setName(VIEW); }
 MineBaseView::~MineBaseView() = default;
-
-std::shared_ptr<platform::Node> MineBaseView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void MineBaseView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->setString(texts::get(kTextTitle));
+    if (!hasLayout()) return;
+    setText("lblTitle", texts::get(kTextTitle));
     auto wire = [this](const char* name, int title, bool grows, auto action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part(name));
+        auto button = part<platform::ui::Widget>(name);
         if (!button) return;
-        if (auto titled = std::dynamic_pointer_cast<platform::ui::Button>(button); titled && title)
-            titled->setTitleText(texts::get(title));
+        if (title) setText(name, texts::get(title));
         if (grows) {
             button->setPressedActionEnabled(true);
             button->setZoomScale(kPressedScale);
@@ -142,19 +128,16 @@ bool MineBaseView::isSelfMineBase() const { return MineBaseManager::isOwnBase(*_
 void MineBaseView::updateView() {
     const bool own = isSelfMineBase();
     const int64_t allScore = g_mineBaseManager ? g_mineBaseManager->getAllScore() : 0;
-    auto setText = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
     // Top.
     setText("lblAllScore", texts::get(kTextAllScore) + std::to_string(allScore));
     setText("lblWeekScore",
             texts::get(kTextWeekScore) + std::to_string(g_mineBaseManager ? g_mineBaseManager->getWeekScore() : 0));
     for (const char* name : {"lblAllScore", "lblWeekScore", "btnRank", "btnUpgrade"})
-        if (auto p = part(name)) p->setVisible(own);
+        show(name, own);
     std::string owner;
     if (auto first = _mineDB->find("1"); first != _mineDB->end()) owner = JsonField::textOr(*first, "role_name", "");
     setText("lblOwner", owner);
-    if (auto p = part("lblOwner")) p->setVisible(!own);
+    show("lblOwner", !own);
 
     // Sites, three to a page.
     const std::vector<Json> sites = MineBaseManager::sortedSites(*_mineDB);
@@ -164,7 +147,7 @@ void MineBaseView::updateView() {
         for (size_t first = 0; first < sites.size(); first += MineCell::kSites) {
             std::vector<Json> page(sites.begin() + first,
                                    sites.begin() + std::min(sites.size(), first + MineCell::kSites));
-            auto cell = MineCell::create();
+            auto cell = platform::ui::create<MineCell>();
             cell->updateView(page, own);
             cell->setTapListener(whileAlive([this](const Json& site) { onMineSiteClicked(site); }));
             _pages->addPage(cell);
@@ -175,7 +158,7 @@ void MineBaseView::updateView() {
     // Bottom: the player's own free diggers, underlined.
     const int64_t freePet = g_mineBaseManager ? g_mineBaseManager->getFreePet() : 0;
     setText("lblFreePetCap", texts::get(kTextFreePet));
-    auto count = std::dynamic_pointer_cast<platform::ui::Text>(part("lblFreePet"));
+    auto count = part<platform::ui::Text>("lblFreePet");
     if (count) {
         count->setString(std::to_string(freePet));
         auto one = platform::ui::Text::create("_", "", kUnderlineFontSize);
@@ -184,7 +167,7 @@ void MineBaseView::updateView() {
         const size_t n = unit > 0 ? static_cast<size_t>(std::ceil(width / unit)) : 0;
         setText("lblFreePetLine", std::string(n, '_'));
     }
-    if (auto p = part("btnBase")) p->setVisible(!own);
+    show("btnBase", !own);
 }
 
 void MineBaseView::onFreePetTapped() {

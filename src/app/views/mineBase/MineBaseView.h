@@ -11,7 +11,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class MineCell;
 
@@ -19,7 +19,7 @@ namespace platform::ui {
 class PageView;
 }  // namespace platform::ui
 
-class MineBaseView : public platform::ScopedNode<platform::Node> {
+class MineBaseView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "mineBase";
     static constexpr const char* VIEW = "MineBaseView";
@@ -37,7 +37,6 @@ public:
     static constexpr int64_t kHubSystem = 900, kUpgradeSystem = 4010, kSiteSystem = 4020, kHallSystem = 4100;
     static constexpr float kPressedScale = 1.1f, kUnderlineFontSize = 20;
 
-    static std::shared_ptr<MineBaseView> create();
     MineBaseView();
     ~MineBaseView() override;
     const char* kind() const override { return "MineBaseView"; }
@@ -57,15 +56,13 @@ public:
     const platform::Json& mineDB() const { return *_mineDB; }
     const std::vector<std::shared_ptr<MineCell>>& cells() const { return _cells; }
     const std::shared_ptr<platform::ui::PageView>& pages() const { return _pages; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void askForOwnBase();
     void repair(const platform::Json& site);
     void playClouds();
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::PageView> _pages;
     std::vector<std::shared_ptr<MineCell>> _cells;
     std::unique_ptr<platform::Json> _mineDB;

@@ -2,27 +2,16 @@
 
 #include <string>
 
-#include "platform/ui/LayoutReader.h"
-
-std::shared_ptr<MineCell> MineCell::create() {
-    auto cell = std::make_shared<MineCell>();
-    cell->init();
-    return cell;
-}
-
 MineCell::MineCell() { setName("MineCell"); }
 MineCell::~MineCell() = default;
 
 void MineCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
     for (size_t i = 0; i < kSites; ++i) {
-        auto holder = _root->findByName("site" + std::to_string(i + 1));
+        auto holder = part("site" + std::to_string(i + 1));
         if (!holder) continue;
-        _sites[i] = c_MineSite::create();
+        _sites[i] = platform::ui::create<c_MineSite>();
         _sites[i]->setName("site" + std::to_string(i + 1));
         holder->addChild(_sites[i]);
     }

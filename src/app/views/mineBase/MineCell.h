@@ -8,15 +8,14 @@
 
 #include "app/views/mineBase/c_MineSite.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class MineCell : public platform::ScopedNode<platform::ui::Widget> {
+class MineCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/MineCell.json";
     static constexpr size_t kSites = 3;
 
-    static std::shared_ptr<MineCell> create();
     MineCell();
     ~MineCell() override;
     const char* kind() const override { return "MineCell"; }
@@ -26,8 +25,7 @@ public:
     const std::array<std::shared_ptr<c_MineSite>, kSites>& sites() const { return _sites; }
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::array<std::shared_ptr<c_MineSite>, kSites> _sites;
 };

@@ -14,7 +14,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -26,10 +25,6 @@ namespace {
 int64_t now() { return g_svrManager ? g_svrManager->getNowServerTime() : 0; }
 int64_t self() { return g_selfModel ? g_selfModel->getRoleID() : 0; }
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 void setImage(const std::shared_ptr<platform::Node>& node, const char* image) {
     if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(node)) picture->loadTexture(image);
 }
@@ -40,29 +35,16 @@ std::string clock(double seconds) {
 
 }  // namespace
 
-std::shared_ptr<c_MineSite> c_MineSite::create() {
-    auto site = std::make_shared<c_MineSite>();
-    site->init();
-    return site;
-}
-
 c_MineSite::c_MineSite() : _site(std::make_unique<Json>()) { setName("c_MineSite"); }
 c_MineSite::~c_MineSite() = default;
 
-std::shared_ptr<platform::Node> c_MineSite::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void c_MineSite::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0, 0));
-    addChild(_root);
     if (auto picture = part("imgSite")) picture->setScale(kSiteScale);
     if (auto tip = part("imgTip")) _tipY = tip->getPosition().y;
     // The site button passes its touches on, so a drag still turns the page.
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("btnSite"))) {
+    if (auto button = part<platform::ui::Widget>("btnSite")) {
         button->setSwallowTouches(false);
         button->addTouchEventListener(whileAliveForLife([this](platform::ui::Widget* sender, TouchEventType type) {
             auto picture = part("imgSite");
@@ -101,7 +83,7 @@ void c_MineSite::onEnter() {
 
 void c_MineSite::onExit() {
     _timer = platform::Registration();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void c_MineSite::onTap() {
@@ -128,12 +110,12 @@ void c_MineSite::updateView(const Json& site, bool ownBase) {
     _timer = platform::Registration();
     const bool isPrivate = JsonField::wholeOr(site, "isself", 0) == 1;
     const int64_t state = JsonField::wholeOr(site, "state", 0);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(texts::get(isPrivate ? kTextPrivate : kTextPublic));
         name->setTextColor(isPrivate ? platform::Color4B(255, 72, 0, 255) : platform::Color4B(0, 228, 255, 255));
     }
     setImage(part("imgBadge"), isPrivate ? kBadgePrivate : kBadgePublic);
-    setText(part("lblLevel"), "Lv." + std::to_string(JsonField::wholeOr(site, "level", 0)));
+    setText("lblLevel", "Lv." + std::to_string(JsonField::wholeOr(site, "level", 0)));
 
     auto tip = part("imgTip");
     if (tip) {
@@ -187,7 +169,7 @@ void c_MineSite::updateView(const Json& site, bool ownBase) {
             }
             break;
     }
-    setText(part("lblState"), stateText);
+    setText("lblState", stateText);
 }
 
 void c_MineSite::showReadyTip() {
@@ -206,6 +188,6 @@ void c_MineSite::tick() {
         _remaining = 0;
         _timer = platform::Registration();
     }
-    setText(part("lblState"), clock(_remaining));
+    setText("lblState", clock(_remaining));
     showReadyTip();
 }

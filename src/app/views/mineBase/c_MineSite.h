@@ -11,10 +11,10 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class c_MineSite : public platform::ScopedNode<platform::ui::Widget> {
+class c_MineSite : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/c_MineSite.json";
     static constexpr const char* kSiteOpen = "ui/mineBase/Mining_bt_002.png";
@@ -32,7 +32,6 @@ public:
 
     using Tap = std::function<void(const platform::Json& site)>;
 
-    static std::shared_ptr<c_MineSite> create();
     c_MineSite();
     ~c_MineSite() override;
     const char* kind() const override { return "c_MineSite"; }
@@ -48,15 +47,13 @@ public:
     double remaining() const { return _remaining; }
     // The tip picture shown now ("" when hidden).
     std::string tipShown() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void tick();
     void showReadyTip();
     void fade(const std::shared_ptr<platform::Node>& tip);
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _site;
     std::string _tip;
     Tap _tap;

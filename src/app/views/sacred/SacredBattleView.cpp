@@ -25,7 +25,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -35,7 +34,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(SacredBattleView::FOLDER, SacredBattleView::VIEW,
-                            {[] { return SacredBattleView::create(); },
+                            {[] { return platform::ui::create<SacredBattleView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* replay = dynamic_cast<SacredBattleView*>(&view)) replay->receive(data);
                              }});
@@ -62,20 +61,10 @@ platform::Vec2 point(const float (&p)[2]) { return platform::Vec2(p[0], p[1]); }
 
 }  // namespace
 
-std::shared_ptr<SacredBattleView> SacredBattleView::create() {
-    auto view = std::make_shared<SacredBattleView>();
-    view->init();
-    return view;
-}
-
 SacredBattleView::SacredBattleView() : _data(std::make_unique<Json>()), _lastRound(std::make_unique<Json>()) {
     setName(VIEW);
 }
 SacredBattleView::~SacredBattleView() = default;
-
-std::shared_ptr<platform::Node> SacredBattleView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::shared_ptr<c_SacredIcon> SacredBattleView::head(int row, int slot) const {
     if (row < 1 || row > 2 || slot < 1 || slot > static_cast<int>(_heads[row - 1].size())) return nullptr;
@@ -83,32 +72,28 @@ std::shared_ptr<c_SacredIcon> SacredBattleView::head(int row, int slot) const {
 }
 
 void SacredBattleView::init() {
+    // The view is the screen's size.
     setContentSize(platform::Director::getInstance().getVisibleSize());
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    auto setText = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
-    };
+    if (!hasLayout()) return;
     setText("lblTitle", texts::get(kTextTitle));
     for (int row = 1; row <= 2; ++row)
         for (int slot = 1; slot <= 5; ++slot) {
             const std::string at = std::to_string(row) + "_" + std::to_string(slot);
-            auto icon = c_SacredIcon::create();
-            if (auto holder = part(("icon" + at).c_str())) holder->addChild(icon);
+            auto icon = platform::ui::create<c_SacredIcon>();
+            if (auto holder = part("icon" + at)) holder->addChild(icon);
             // Tapping a head does nothing.
             icon->setButtonEnabled(false);
             _heads[row - 1].push_back(icon);
-            setText(("lblPowerCap" + at).c_str(), texts::get(kTextPower));
-            setText(("lblLevelCap" + at).c_str(), texts::get(kTextLevel));
+            setText("lblPowerCap" + at, texts::get(kTextPower));
+            setText("lblLevelCap" + at, texts::get(kTextLevel));
         }
-    _own = c_SacredSoldier::create();
+    _own = platform::ui::create<c_SacredSoldier>();
     _own->setName("ownSoldier");
-    _other = c_SacredSoldier::create();
+    _other = platform::ui::create<c_SacredSoldier>();
     _other->setName("otherSoldier");
     if (auto field = part("nodeField")) {
         for (const char* holder : {"nodeOwnSoldier", "nodeOtherSoldier"})
-            if (auto h = part(holder)) h->setVisible(false);
+            show(holder, false);
         field->addChild(_own, 2);
         field->addChild(_other, 1);
     }
@@ -116,12 +101,12 @@ void SacredBattleView::init() {
     _other->setVisible(false);
 
     auto wire = [this](const char* name, auto action) {
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto button = part<platform::ui::Button>(name))
             button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
     };
     wire("btnFold1", [](SacredBattleView& v) { v.toggleFold(1); });
     wire("btnFold2", [](SacredBattleView& v) { v.toggleFold(2); });
-    if (auto help = std::dynamic_pointer_cast<platform::ui::Button>(part("btnHelp"))) {
+    if (auto help = part<platform::ui::Button>("btnHelp")) {
         lazy::scaleBtn(help, 1.1f);
         help->addClickEventListener(whileAlive([](platform::ui::Widget*) {
             if (!g_tipManager) return;
@@ -144,9 +129,9 @@ void SacredBattleView::toggleFold(int row) {
     const bool open = !_folded[row - 1];
     _folded[row - 1] = open;
     const std::string n = std::to_string(row);
-    if (auto panel = part(("panelFold" + n).c_str())) panel->setVisible(open);
+    show("panelFold" + n, open);
     // Row 1's arrow turns to 270 when open, row 2's to 90.
-    if (auto arrow = part(("imgArrow" + n).c_str())) arrow->setRotation(row == 1 ? (open ? 270 : 90) : (open ? 90 : 270));
+    if (auto arrow = part("imgArrow" + n)) arrow->setRotation(row == 1 ? (open ? 270 : 90) : (open ? 90 : 270));
 }
 
 void SacredBattleView::receive(const Json& params) {
@@ -183,7 +168,7 @@ void SacredBattleView::fillRows() {
             if (auto icon = head(row, static_cast<int>(slot))) icon->setData(entry);
             const std::string at = std::to_string(row) + "_" + std::to_string(slot);
             auto set = [this](const std::string& name, int64_t value) {
-                if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name.c_str())))
+                if (auto label = part<platform::ui::Text>(name.c_str()))
                     label->setString(lazy::intToString(static_cast<double>(value)));
             };
             set("lblPower" + at, JsonField::wholeOr(entry, "power", 0));

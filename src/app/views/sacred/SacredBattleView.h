@@ -17,12 +17,12 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class c_SacredIcon;
 class c_SacredSoldier;
 
-class SacredBattleView : public platform::ScopedNode<platform::Node> {
+class SacredBattleView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "sacred";
     static constexpr const char* VIEW = "SacredBattleView";
@@ -37,7 +37,6 @@ public:
     static constexpr float kWalk = 0.5f, kClash = 0.1f, kClashScale = 1.5f;
     static constexpr int kCloudDepth = 1000;
 
-    static std::shared_ptr<SacredBattleView> create();
     SacredBattleView();
     ~SacredBattleView() override;
     const char* kind() const override { return "SacredBattleView"; }
@@ -65,7 +64,6 @@ public:
     const std::shared_ptr<c_SacredSoldier>& otherSoldier() const { return _other; }
     // Row 1 the other room, row 2 the own room; slot 1 to 5.
     std::shared_ptr<c_SacredIcon> head(int row, int slot) const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
     // The soldiers' points on the field.
     static constexpr float kOwnStart[] = {-200, 100}, kOwnPlace[] = {153, 100};
@@ -73,7 +71,7 @@ public:
     static constexpr float kClashPoint[] = {320, 167.5f};
 
 private:
-    void init();
+    void init() override;
     bool checkDuel(const platform::Json& duel) const;
     void playRound(const platform::Json& duel);
     void jumpToPos(const platform::Json& duel);
@@ -83,7 +81,6 @@ private:
     void showVsView(const platform::Json& atker, const platform::Json& defer, bool isAtkerLeft);
     void fillRows();
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<c_SacredSoldier> _own, _other;
     std::vector<std::shared_ptr<c_SacredIcon>> _heads[2];  // [0] row 1, [1] row 2, by slot - 1
     std::unique_ptr<platform::Json> _data, _lastRound;

@@ -61,7 +61,7 @@ void SacredInviteFriend::onList(const Json& reply) {
             if (!it.value().is_object()) continue;
             Json entry = it.value();
             entry["roleID"] = JsonField::wholeFromText(it.key()).value_or(0);
-            auto cell = SacredInviteFriendCell::create(entry);
+            auto cell = platform::ui::create<SacredInviteFriendCell>(entry);
             _cells.push_back(cell);
             // The list holds widgets: each cell stands in a panel of its size.
             auto item = platform::ui::Layout::create();

@@ -14,9 +14,9 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class SacredInviteFriendCell : public platform::ScopedNode<platform::Node> {
+class SacredInviteFriendCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/sacred/SacredInviteFriendCell.json";
     static constexpr int64_t kRest = 60;
@@ -25,15 +25,13 @@ public:
     static constexpr float kLevelGap = 6;
 
     // `entry` a friend of the reply, its `roleID` set from its key.
-    static std::shared_ptr<SacredInviteFriendCell> create(const platform::Json& entry);
-    SacredInviteFriendCell();
+    explicit SacredInviteFriendCell(const platform::Json& entry);
     ~SacredInviteFriendCell() override;
     const char* kind() const override { return "SacredInviteFriendCell"; }
     void onExit() override;
 
     void invite();
     int64_t restLeft() const { return _left; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
     // The shared parts of a player cell under `root`: `levelKey` and `titleKey`
     // name the entry's level and title fields.
@@ -41,11 +39,10 @@ public:
                            const char* levelKey, const char* titleKey);
 
 private:
-    void init(const platform::Json& entry);
+    void init() override;
     void rest(int64_t left);
     void tick();
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _entry;
     platform::Registration _timer;
     int64_t _left = 0;

@@ -139,10 +139,10 @@ void SacredInviteTeam::onList(Kind kind, const Json& reply) {
                 continue;
             std::shared_ptr<platform::Node> cell;
             if (kind == Kind::Rooms)
-                cell = SacredInviteTeamCell2::create(entry,
+                cell = platform::ui::create<SacredInviteTeamCell2>(entry,
                                                      whileAlive([this](const Json& e) { onEntry(Kind::Rooms, e, 1); }));
             else
-                cell = SacredInviteTeamCell1::create(
+                cell = platform::ui::create<SacredInviteTeamCell1>(
                     entry, whileAlive([this, kind](const Json& e, int choice) { onEntry(kind, e, choice); }));
             _cells.push_back(cell);
             auto item = platform::ui::Layout::create();

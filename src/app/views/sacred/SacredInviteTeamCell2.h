@@ -8,22 +8,22 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class SacredInviteTeamCell2 : public platform::ScopedNode<platform::Node> {
+class SacredInviteTeamCell2 : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/sacred/SacredInviteTeamCell2.json";
     static constexpr int kTextApply = 125063, kTextFull = 125064;
     static constexpr int64_t kSeats = 5;
     using Answer = std::function<void(const platform::Json& entry)>;
 
-    static std::shared_ptr<SacredInviteTeamCell2> create(const platform::Json& entry, Answer answer);
-    SacredInviteTeamCell2();
+    SacredInviteTeamCell2(const platform::Json& entry, Answer answer);
     ~SacredInviteTeamCell2() override;
     const char* kind() const override { return "SacredInviteTeamCell2"; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& entry, Answer answer);
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    std::unique_ptr<platform::Json> _entry;
+    Answer _answer;
 };

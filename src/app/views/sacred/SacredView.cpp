@@ -27,7 +27,6 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
 #include "serviceModel/SelfModel.h"
@@ -38,19 +37,11 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerView(SacredView::FOLDER, SacredView::VIEW, {[] { return SacredView::create(); }, nullptr});
+    CityScene::registerView(SacredView::FOLDER, SacredView::VIEW, {[] { return platform::ui::create<SacredView>(); }, nullptr});
     return true;
 }();
 
 const Json kNone;
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
-void show(const std::shared_ptr<platform::Node>& node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 CityScene* city() { return dynamic_cast<CityScene*>(platform::Director::getInstance().getRunningScene().get()); }
 
@@ -60,18 +51,8 @@ void fly(int text) {
 
 }  // namespace
 
-std::shared_ptr<SacredView> SacredView::create() {
-    auto view = std::make_shared<SacredView>();
-    view->init();
-    return view;
-}
-
 SacredView::SacredView() { setName(VIEW); }
 SacredView::~SacredView() = default;
-
-std::shared_ptr<platform::Node> SacredView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::shared_ptr<c_SacredTeammate> SacredView::slot(int n) const {
     return n >= 1 && n <= 5 ? _slots[static_cast<size_t>(n - 1)] : nullptr;
@@ -101,11 +82,10 @@ const Json& SacredView::room() const { return g_sacredManager ? g_sacredManager-
 int64_t SacredView::selfID() const { return g_selfModel ? g_selfModel->getRoleID() : 0; }
 
 void SacredView::init() {
+    // The view is the screen's size, its layout lowered by the extra height.
     setContentSize(platform::Director::getInstance().getVisibleSize());
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPositionY(-static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
-    addChild(_root);
+    if (!hasLayout()) return;
+    root()->setPositionY(-static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
 
     const std::pair<const char*, int> captions[] = {{"lblTitle", kTextTitle},
                                                     {"lblCapScore", kTextCapScore},
@@ -118,13 +98,13 @@ void SacredView::init() {
                                                     {"lblCapPlayer", kTextCapPlayer},
                                                     {"lblOpen", kTextCapOpen},
                                                     {"lblCapRoom", kTextCapRoom}};
-    for (const auto& [name, text] : captions) setText(part(name), texts::get(text));
-    show(part("lblCountDown"), false);
+    for (const auto& [name, text] : captions) setText(name, texts::get(text));
+    show("lblCountDown", false);
 
     for (int n = 1; n <= 5; ++n) {
         auto holder = part(("slot" + std::to_string(n)).c_str());
         if (!holder) continue;
-        auto mate = c_SacredTeammate::create();
+        auto mate = platform::ui::create<c_SacredTeammate>();
         holder->addChild(mate);
         mate->setData(Json::object(), n);
         mate->onButtonClicked(whileAlive([this](int s) { onSlot(s); }));
@@ -162,7 +142,7 @@ void SacredView::init() {
 void SacredView::wireButtons() {
     using Action = void (*)(SacredView&);
     auto wire = [this](const char* name, int title, Action action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         if (title) button->setTitleText(texts::get(title));
         lazy::scaleBtn(button, kPressScale);
@@ -208,7 +188,7 @@ void SacredView::wireButtons() {
 // ---- the status and its timers ----
 
 void SacredView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     startPoll();
 }
 
@@ -216,7 +196,7 @@ void SacredView::onExit() {
     _poll = platform::Registration();
     _cdTimer = platform::Registration();
     _flow.stopPoll();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void SacredView::sendStatus(bool mask) {
@@ -278,12 +258,11 @@ void SacredView::stopCountdown() {
 }
 
 void SacredView::showCountdown() {
-    auto line = part("lblCountDown");
     // The ready member's line follows the count as the captain's does; without a
     // room or unready there is none.
     const bool shown = _flow.counting() && (_state == State::Captain || _state == State::Ready);
-    show(line, shown);
-    if (shown) setText(line, texts::get(kTextCountDown, _flow.countdown()));
+    show("lblCountDown", shown);
+    if (shown) setText("lblCountDown", texts::get(kTextCountDown, _flow.countdown()));
 }
 
 void SacredView::onRoomReply() {
@@ -298,16 +277,16 @@ void SacredView::applyState(State state) {
     _state = state;
     const bool none = state == State::NoRoom;
     if (none) stopCountdown();
-    show(part("panelPlayer"), none);
-    show(part("btnShop"), none);
+    show("panelPlayer", none);
+    show("btnShop", none);
     if (auto* c = city()) c->setFooter(none ? "show" : "hide");
-    for (const char* name : {"lblCapBonus", "lblBonus", "btnTeamBuff", "panelRoom"}) show(part(name), !none);
+    for (const char* name : {"lblCapBonus", "lblBonus", "btnTeamBuff", "panelRoom"}) show(name, !none);
     _roomShown = !none;
-    show(part("btnReady"), state == State::Standby);
-    show(part("btnCancelReady"), state == State::Ready);
+    show("btnReady", state == State::Standby);
+    show("btnCancelReady", state == State::Ready);
     for (const char* name : {"btnFight", "btnOneKeyInvite", "btnOpen", "lblOpen"})
-        show(part(name), state == State::Captain);
-    show(part("imgCheck"), JsonField::wholeOr(room(), "open", 0) == 1);
+        show(name, state == State::Captain);
+    show("imgCheck", JsonField::wholeOr(room(), "open", 0) == 1);
     if (!none) drawSlots();
 }
 
@@ -323,31 +302,31 @@ void SacredView::drawSlots() {
 
 void SacredView::drawHeader() {
     const SacredManager* sacred = g_sacredManager.get();
-    setText(part("lblScore"), std::to_string(sacred ? sacred->getScore() : 0));
+    setText("lblScore", std::to_string(sacred ? sacred->getScore() : 0));
     const int64_t rank = sacred ? JsonField::whole(sacred->getValue("myRank")).value_or(0) : 0;
     const std::string place = rank > 0 ? texts::get(kTextRank, rank) : texts::get(kTextUnranked);
-    setText(part("lblHonor"), std::to_string(sacred ? sacred->getHonor() : 0) + "(" + place + ")");
+    setText("lblHonor", std::to_string(sacred ? sacred->getHonor() : 0) + "(" + place + ")");
     auto caption = part("lblCapBonus");
     auto bonus = part("lblBonus");
-    setText(bonus, std::to_string(sacred ? sacred->getRewardAdd() : 0) + "%");
+    setText("lblBonus", std::to_string(sacred ? sacred->getRewardAdd() : 0) + "%");
     if (caption && bonus) bonus->setPositionX(caption->getPositionX() + caption->getContentSize().width + kBonusGap);
 
     const std::string challenges = std::to_string(JsonField::wholeOr(wonderDB(), "challenge_num", 0));
-    setText(part("lblChallenge"), challenges);
-    setText(part("lblRoomChallenge"), challenges);
+    setText("lblChallenge", challenges);
+    setText("lblRoomChallenge", challenges);
     if (g_selfModel) {
-        setText(part("lblName"), JsonField::textOr(g_selfModel->getRoleVo(), "roleName", ""));
-        setText(part("lblVip"), texts::get(kTextVip, g_selfModel->getMyVipLevel()));
+        setText("lblName", JsonField::textOr(g_selfModel->getRoleVo(), "roleName", ""));
+        setText("lblVip", texts::get(kTextVip, g_selfModel->getMyVipLevel()));
     }
-    auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitleName"));
-    setText(title, "");
+    auto title = part<platform::ui::Text>("lblTitleName");
+    if (title) title->setString("");
     if (title && sacred)
         if (auto look = sacred->getTitleNameAndColor()) {
             title->setString("[" + look->name + "]");
             title->setTextColor(platform::Color4B(look->color.r, look->color.g, look->color.b, 255));
         }
     if (g_petManager) {
-        setText(part("lblPower"), lazy::intToString(static_cast<double>(g_petManager->getTeamFightPoint())));
+        setText("lblPower", lazy::intToString(static_cast<double>(g_petManager->getTeamFightPoint())));
         if (auto holder = part("nodePet")) {
             holder->removeAllChildren();
             if (auto pet = g_petManager->getTeamPetByPos(1))
@@ -521,7 +500,7 @@ void SacredView::onOpen() {
     const int open = mark && mark->isVisible() ? 0 : 1;
     g_svrManager->s_httpRequest("WondermodifyRoom", whileAlive([this](const Json&, const std::string&) {
                                     const bool now = JsonField::wholeOr(room(), "open", 0) == 1;
-                                    show(part("imgCheck"), now);
+                                    show("imgCheck", now);
                                     fly(now ? kTextOpened : kTextClosed);
                                 }),
                                 Json{{"open", open}});

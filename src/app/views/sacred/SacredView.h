@@ -23,7 +23,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class c_SacredTeammate;
 
@@ -31,7 +31,7 @@ namespace platform {
 class Sprite;
 }  // namespace platform
 
-class SacredView : public platform::ScopedNode<platform::Node> {
+class SacredView : public platform::ui::Screen<platform::Node> {
 public:
     using State = SacredLobbyFlow::State;
 
@@ -71,7 +71,6 @@ public:
     static constexpr const char* kTeamBuff = "SacredTeamBuffTips";
     static constexpr const char* kMenu = "SacredTeammateTips";
 
-    static std::shared_ptr<SacredView> create();
     SacredView();
     ~SacredView() override;
     const char* kind() const override { return "SacredView"; }
@@ -112,12 +111,11 @@ public:
     std::shared_ptr<c_SacredTeammate> slot(int n) const;
     platform::Vec2 slotHome(int n) const;
     int slotAt(platform::Vec2 point) const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
     std::shared_ptr<platform::Sprite> teamRedPoint() const { return _teamPoint; }
     std::shared_ptr<platform::Sprite> shopRedPoint() const { return _shopPoint; }
 
 private:
-    void init();
+    void init() override;
     void wireButtons();
     // A status request: the first (with the mask) and the polls (without).
     void sendStatus(bool mask);
@@ -151,7 +149,6 @@ private:
     void moveDrag(platform::Vec2 point);
     void endDrag(platform::Vec2 point);
 
-    std::shared_ptr<platform::Node> _root;
     std::array<std::shared_ptr<c_SacredTeammate>, 5> _slots;
     std::array<std::shared_ptr<platform::Node>, 5> _holders;
     std::array<platform::Vec2, 5> teammatePos;

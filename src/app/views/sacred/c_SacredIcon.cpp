@@ -10,7 +10,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -32,34 +31,21 @@ const Json* row(const char* table, int64_t id) { return g_clientDB ? g_clientDB-
 
 }  // namespace
 
-std::shared_ptr<c_SacredIcon> c_SacredIcon::create() {
-    auto icon = std::make_shared<c_SacredIcon>();
-    icon->init();
-    return icon;
-}
-
 c_SacredIcon::c_SacredIcon() { setName("c_SacredIcon"); }
 c_SacredIcon::~c_SacredIcon() = default;
 
-std::shared_ptr<platform::Node> c_SacredIcon::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void c_SacredIcon::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(part("lblFight")))
+    if (!hasLayout()) return;
+    if (auto caption = part<platform::ui::Text>("lblFight"))
         caption->setString(texts::get(kTextFighting));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnIcon"))) {
+    if (auto button = part<platform::ui::Button>("btnIcon")) {
         button->setOpacity(0);
         button->setTouchEnabled(false);
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) {
             if (_clicked) _clicked();
         }));
     }
-    _root->setVisible(false);
+    root()->setVisible(false);
 }
 
 std::optional<std::string> c_SacredIcon::headCodeOf(const Json& face) {
@@ -80,26 +66,26 @@ std::optional<std::string> c_SacredIcon::headCodeOf(const Json& face) {
 }
 
 void c_SacredIcon::setData(const Json& entry) {
-    if (!entry.is_object() || !_root) return;
+    if (!entry.is_object() || !hasLayout()) return;
     _filled = true;
-    _root->setVisible(true);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
+    root()->setVisible(true);
+    if (auto name = part<platform::ui::Text>("lblName"))
         name->setString(JsonField::textOr(entry, "name", ""));
-    if (auto head = std::dynamic_pointer_cast<platform::Sprite>(part("imgHead")); head && g_uiHelper)
+    if (auto head = part<platform::Sprite>("imgHead"); head && g_uiHelper)
         if (auto code = headCodeOf(entry.value("face", Json()))) g_uiHelper->iconSetTextrueByCode(head, *code);
     const int64_t slot = JsonField::wholeOr(entry, "slot", 0);
-    if (auto badge = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgSlot"))) {
+    if (auto badge = part<platform::ui::ImageView>("imgSlot")) {
         badge->setVisible(slot >= 1 && slot <= 5);
         if (slot >= 1 && slot <= 5) badge->loadTexture(kSlotBadges[slot - 1]);
     }
-    if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) > 0);
+    show("imgVip", JsonField::wholeOr(entry, "vip", 0) > 0);
     marks(false, false, false);
 }
 
 void c_SacredIcon::marks(bool fighting, bool deadCover, bool threeKills) {
-    if (auto m = part("imgFight")) m->setVisible(fighting);
-    if (auto m = part("imgDead")) m->setVisible(deadCover);
-    if (auto m = part("imgWin3")) m->setVisible(threeKills);
+    show("imgFight", fighting);
+    show("imgDead", deadCover);
+    show("imgWin3", threeKills);
 }
 
 void c_SacredIcon::fight() { marks(true, false, false); }
@@ -112,5 +98,5 @@ void c_SacredIcon::dead() {
 void c_SacredIcon::win3() { marks(false, false, true); }
 
 void c_SacredIcon::setButtonEnabled(bool enabled) {
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnIcon"))) button->setTouchEnabled(enabled);
+    if (auto button = part<platform::ui::Button>("btnIcon")) button->setTouchEnabled(enabled);
 }

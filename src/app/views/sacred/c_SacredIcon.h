@@ -11,15 +11,14 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class c_SacredIcon : public platform::ScopedNode<platform::Node> {
+class c_SacredIcon : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/sacred/c_SacredIcon.json";
     static constexpr int kTextFighting = 125018;
     static constexpr int64_t kLastFaceRow = 6;
 
-    static std::shared_ptr<c_SacredIcon> create();
     c_SacredIcon();
     ~c_SacredIcon() override;
     const char* kind() const override { return "c_SacredIcon"; }
@@ -33,7 +32,6 @@ public:
     void setButtonEnabled(bool enabled);
 
     bool hasEntry() const { return _filled; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
     // The face rule: a face up to 6 is a row of the `face` table, whose code names the pet
     // after its first three characters; any other face is a pet id, whose row's `code1`
@@ -42,10 +40,9 @@ public:
     static std::optional<std::string> headCodeOf(const platform::Json& face);
 
 private:
-    void init();
+    void init() override;
     void marks(bool fighting, bool deadCover, bool threeKills);
 
-    std::shared_ptr<platform::Node> _root;
     std::function<void()> _clicked;
     bool _filled = false;
 };

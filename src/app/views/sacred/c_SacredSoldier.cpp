@@ -16,7 +16,6 @@
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Sprite.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/LoadingBar.h"
 #include "platform/ui/Text.h"
 
@@ -27,24 +26,11 @@ namespace {
 const platform::Color4B kDamageColour(255, 70, 6, 255);
 }  // namespace
 
-std::shared_ptr<c_SacredSoldier> c_SacredSoldier::create() {
-    auto soldier = std::make_shared<c_SacredSoldier>();
-    soldier->init();
-    return soldier;
-}
-
 c_SacredSoldier::c_SacredSoldier() { setName("c_SacredSoldier"); }
 c_SacredSoldier::~c_SacredSoldier() = default;
 
-std::shared_ptr<platform::Node> c_SacredSoldier::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void c_SacredSoldier::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));  // placed by its centre
     for (const char* tag : {"lblName", "lblVip", "lblTitle", "lblPower", "imgTitleBg", "imgVip", "imgPower", "imgHpBg",
                             "barHp"})
@@ -54,11 +40,11 @@ void c_SacredSoldier::init() {
 void c_SacredSoldier::setData(const Json& entry) {
     if (!entry.is_object()) return;
     auto set = [this](const char* name, const std::string& text) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+        auto label = part<platform::ui::Text>(name);
         if (label) label->setString(text);
         return label;
     };
-    if (auto card = std::dynamic_pointer_cast<platform::Sprite>(part("imgCard")); card && g_clientDB) {
+    if (auto card = part<platform::Sprite>("imgCard"); card && g_clientDB) {
         const Json* pet = g_clientDB->table("pet").findById(JsonField::wholeOr(entry, "petID", 0));
         const auto code = pet ? JsonField::text(pet->value("code1", Json())) : std::nullopt;
         if (auto picture = code ? UIHelper::getIconResByCode(*code, 1) : std::nullopt) card->setTexture(*picture);
@@ -80,11 +66,11 @@ void c_SacredSoldier::showTags(bool shown) {
 
 void c_SacredSoldier::setMaxHp(double hp) {
     _maxHp = hp;
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barHp"))) bar->setPercent(100);
+    if (auto bar = part<platform::ui::LoadingBar>("barHp")) bar->setPercent(100);
 }
 
 float c_SacredSoldier::hpPercent() const {
-    auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barHp"));
+    auto bar = part<platform::ui::LoadingBar>("barHp");
     return bar ? bar->getPercent() : 0;
 }
 
@@ -101,7 +87,7 @@ void c_SacredSoldier::showDamage(int64_t damage) {
         {platform::Spawn::create({platform::ScaleTo::create(kDamageGrow, 1),
                                   platform::MoveBy::create(kDamageGrow, platform::Vec2(0, kDamageRise))}),
          platform::DelayTime::create(kDamageLife - kDamageGrow), platform::RemoveSelf::create()}));
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barHp"))) {
+    if (auto bar = part<platform::ui::LoadingBar>("barHp")) {
         const double left = _maxHp > 0 ? (_maxHp - static_cast<double>(damage)) / _maxHp : 0;
         bar->setPercent(static_cast<float>(std::clamp(left, 0.0, 1.0) * 100));
     }

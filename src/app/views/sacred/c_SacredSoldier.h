@@ -9,16 +9,15 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class c_SacredSoldier : public platform::ScopedNode<platform::Node> {
+class c_SacredSoldier : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/sacred/c_SacredSoldier.json";
     static constexpr float kDamageSize = 34, kDamageGrow = 0.3f, kDamageRise = 200, kDamageLife = 1;
     static constexpr float kDeadDelay = 1;
     static constexpr int kDeadDepth = 10;
 
-    static std::shared_ptr<c_SacredSoldier> create();
     c_SacredSoldier();
     ~c_SacredSoldier() override;
     const char* kind() const override { return "c_SacredSoldier"; }
@@ -33,12 +32,10 @@ public:
     void showDeadEffect();
 
     float hpPercent() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::vector<std::shared_ptr<platform::Node>> _tags;
     double _maxHp = 0;
 };

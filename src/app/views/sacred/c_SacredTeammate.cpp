@@ -17,17 +17,12 @@
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
 namespace {
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 
 // The pet whose icon stands for a head: the face rule's pet, by its `code1`.
 int64_t petOfFace(const Json& face) {
@@ -39,27 +34,16 @@ int64_t petOfFace(const Json& face) {
 
 }  // namespace
 
-std::shared_ptr<c_SacredTeammate> c_SacredTeammate::create() {
-    auto mate = std::make_shared<c_SacredTeammate>();
-    mate->init();
-    return mate;
-}
-
 c_SacredTeammate::c_SacredTeammate() : _record(std::make_unique<Json>(Json::object())) { setName("c_SacredTeammate"); }
 c_SacredTeammate::~c_SacredTeammate() = default;
 
-std::shared_ptr<platform::Node> c_SacredTeammate::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void c_SacredTeammate::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPosition(platform::Vec2(-kLeft, -kBelow));
-    addChild(_root);
+    // The slot keeps its own size; its layout stands below and left of its origin.
+    if (!loadLayout(kSlotLayout, false)) return;
+    root()->setPosition(platform::Vec2(-kLeft, -kBelow));
     if (auto mark = part("imgMark")) _markY = mark->getPositionY();
     if (auto add = part("imgAdd")) lazy::fadeEver(add, kFade);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnSlot"))) {
+    if (auto button = part<platform::ui::Button>("btnSlot")) {
         button->setOpacity(0);
         // The lobby hears the same touch: it picks the seat up for a drag.
         button->setSwallowTouches(false);
@@ -83,13 +67,13 @@ void c_SacredTeammate::setData(const Json& record, int slot) {
     setTag(slot);
     *_record = record.is_object() ? record : Json::object();
     _occupied = JsonField::wholeOr(*_record, "roleID", 0) != 0;
-    if (!_root) return;
-    if (auto badge = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgSlot"));
+    if (!hasLayout()) return;
+    if (auto badge = part<platform::ui::ImageView>("imgSlot");
         badge && slot >= 1 && slot <= 5)
         badge->loadTexture(kBadges[slot - 1]);
-    if (auto add = part("imgAdd")) add->setVisible(!_occupied);
+    show("imgAdd", !_occupied);
     for (const char* name : {"nodeHead", "nodeName", "lblVip", "imgMark", "lblServer", "lblTitle", "lblPower"})
-        if (auto p = part(name)) p->setVisible(_occupied);
+        show(name, _occupied);
     auto names = part("nodeName");
     if (names) names->removeAllChildren();
     auto head = part("nodeHead");
@@ -101,29 +85,28 @@ void c_SacredTeammate::setData(const Json& record, int slot) {
     const std::string name = JsonField::textOr(*_record, "name", "");
     VerticalLabel::CreateVerticalLabel(names, name, kNameSize, UIHelper::getLabelColorByQuality(kNameQuality),
                                        platform::Color4B(0, 0, 0, 255), kNameOutline);
-    setText(part("lblVip"), texts::get(kTextVip, JsonField::wholeOr(*_record, "vip", 0)));
+    setText("lblVip", texts::get(kTextVip, JsonField::wholeOr(*_record, "vip", 0)));
     const std::string server = g_launcher ? g_launcher->getServerName(JsonField::wholeOr(*_record, "svrID", 0)) : "";
-    setText(part("lblServer"), "[" + server + "]");
+    setText("lblServer", "[" + server + "]");
     if (head)
         if (auto made = c_Base::createNode_ccs("c_Icon")) {
             head->addChild(made);
             if (auto* icon = c_Base::viewOf<c_Icon>(made.get()))
                 icon->setItemId(petOfFace(record.value("face", Json())), c_Icon::ShowNoName);
         }
-    if (auto mark = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgMark"))) {
+    if (auto mark = part<platform::ui::ImageView>("imgMark")) {
         const bool captain = JsonField::wholeOr(*_record, "symbol", 0) == 1;
         const bool ready = JsonField::wholeOr(*_record, "ready", 0) == 1;
         mark->setVisible(captain || ready);
         if (captain || ready) mark->loadTexture(captain ? kCaptainMark : kReadyMark);
         mark->setPositionY(captain ? _markY + kCaptainMarkRaise : _markY);
     }
-    auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"));
-    setText(title, "");
+    auto title = part<platform::ui::Text>("lblTitle");
+    if (title) title->setString("");
     if (title && g_sacredManager)
         if (auto look = g_sacredManager->getTitleNameAndColor(JsonField::wholeOr(*_record, "titleID", 0))) {
             title->setString("[" + look->name + "]");
             title->setTextColor(platform::Color4B(look->color.r, look->color.g, look->color.b, 255));
         }
-    setText(part("lblPower"),
-            texts::get(kTextPower) + lazy::intToString(static_cast<double>(JsonField::wholeOr(*_record, "power", 0))));
+    setText("lblPower", texts::get(kTextPower) + lazy::intToString(static_cast<double>(JsonField::wholeOr(*_record, "power", 0))));
 }

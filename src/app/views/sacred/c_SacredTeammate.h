@@ -11,11 +11,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class c_SacredTeammate : public platform::ScopedNode<platform::Node> {
+class c_SacredTeammate : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/sacred/c_SacredTeammate.json";
+    static constexpr const char* kSlotLayout = "ccs/sacred/c_SacredTeammate.json";
     static constexpr const char* kCaptainMark = "ui/sacred/Sanctuary_icon_002.png";
     static constexpr const char* kReadyMark = "ui/sacred/Sanctuary_icon_001.png";
     // The badge of seat n is Pet_icon_00(n + 4).
@@ -30,7 +30,6 @@ public:
     // The captain's mark stands higher than the ready mark.
     static constexpr float kCaptainMarkRaise = 30;
 
-    static std::shared_ptr<c_SacredTeammate> create();
     c_SacredTeammate();
     ~c_SacredTeammate() override;
     const char* kind() const override { return "c_SacredTeammate"; }
@@ -42,14 +41,12 @@ public:
     int slot() const { return _slot; }
     bool occupied() const { return _occupied; }
     const platform::Json& record() const { return *_record; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The name's characters, top to bottom.
     std::string verticalName() const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _record;
     std::function<void(int)> _clicked;
     int _slot = 0;

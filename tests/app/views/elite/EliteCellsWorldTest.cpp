@@ -51,12 +51,12 @@ protected:
         return nullptr;
     }
     std::shared_ptr<EliteViewCell> barrierRow(int64_t id) {
-        auto cell = std::make_shared<EliteViewCell>(1);
+        auto cell = platform::ui::create<EliteViewCell>(1);
         cell->setData(listed(id), "");
         return place(cell);
     }
     std::shared_ptr<EliteRewardCell> boxRow(int64_t id) {
-        auto cell = std::make_shared<EliteRewardCell>();
+        auto cell = platform::ui::create<EliteRewardCell>();
         cell->setData(listed(id));
         return place(cell);
     }

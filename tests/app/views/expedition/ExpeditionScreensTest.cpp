@@ -47,7 +47,7 @@ protected:
     // A view made and drawn from the record at once, beside any other.
     std::shared_ptr<ExpeditionView> drawn(const Json& record) {
         for (const auto& [key, value] : record.items()) g_expeditionManager->setValue(key, value);
-        auto view = ExpeditionView::create();
+        auto view = platform::ui::create<ExpeditionView>();
         _city->getContentLayer()->addChild(view);
         view->onData();
         return view;

@@ -80,7 +80,7 @@ protected:
 
     std::shared_ptr<ExpeditionView> open() {
         if (_view) _view->removeFromParent();
-        auto view = ExpeditionView::create();
+        auto view = platform::ui::create<ExpeditionView>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         _view = view;
         EXPECT_TRUE(world.pumpUntil([&] { return view->isDrawn(); }));

@@ -48,7 +48,7 @@ protected:
     }
     std::shared_ptr<StrongFunc> page(const Json& addition = Json::array()) {
         if (_node) _node->removeFromParent();
-        auto made = StrongFunc::create(g_holyManager->getHoly(1), addition);
+        auto made = platform::ui::create<StrongFunc>(g_holyManager->getHoly(1), addition);
         _scene->addChild(made);
         _node = made;
         harness().advance(0.3);
@@ -56,7 +56,7 @@ protected:
     }
     std::shared_ptr<ChosExp> picker(const Json& addition) {
         if (_node) _node->removeFromParent();
-        auto made = ChosExp::create();
+        auto made = platform::ui::create<ChosExp>();
         _scene->addChild(made);
         made->receive(Json{{"data", 1}, {"addition", addition}});
         _node = made;

@@ -40,7 +40,7 @@ protected:
     }
     std::shared_ptr<PurifyFunc> page(int64_t id = 1) {
         if (_page) _page->removeFromParent();
-        _page = PurifyFunc::create(g_holyManager->getHoly(id), Json::array());
+        _page = platform::ui::create<PurifyFunc>(g_holyManager->getHoly(id));
         _scene->addChild(_page);
         return _page;
     }

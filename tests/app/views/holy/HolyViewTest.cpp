@@ -87,7 +87,7 @@ protected:
     }
     std::shared_ptr<FuncsView> host(const Json& params) {
         if (_host) _host->removeFromParent();
-        _host = FuncsView::create();
+        _host = platform::ui::create<FuncsView>();
         _scene->addChild(_host);
         _host->receive(params);
         harness().advance(0.3);

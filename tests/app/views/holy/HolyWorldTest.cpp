@@ -76,7 +76,7 @@ protected:
     platform::test::Harness& harness() { return world.harness(); }
     std::shared_ptr<FuncsView> host(const Json& data) {
         if (_view) _view->removeFromParent();
-        auto view = FuncsView::create();
+        auto view = platform::ui::create<FuncsView>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->receive(data);
         _view = view;

@@ -105,7 +105,7 @@ TEST_F(RobHolyWorldTest, TheScreenPicksTheBestComposableRelicAndComposesItAtTheW
     robBatch(60001);  // both fragments of 60001, which 60021 is made of too
     ASSERT_EQ(held(70011), 1);
     ASSERT_EQ(held(70012), 1);
-    auto view = onStage(RobHolyView::create());
+    auto view = onStage(platform::ui::create<RobHolyView>());
     harness().advance(0.5);
     ASSERT_TRUE(view->isBuilt());
     std::vector<int64_t> ids;
@@ -143,7 +143,7 @@ TEST_F(RobHolyWorldTest, ARefusedComposeLeavesOneKeyRobbingOpen) {
     g_holyManager->updHolyFragment(70011, 1);
     g_holyManager->updHolyFragment(70012, 1);
     g_holyManager->setRobHolySelectedID(60001);
-    auto view = onStage(RobHolyView::create());
+    auto view = onStage(platform::ui::create<RobHolyView>());
     harness().advance(0.5);
     ASSERT_EQ(pageRelic(*view), 60001) << "the remembered relic";
     view->onComposeClicked();
@@ -160,7 +160,7 @@ TEST_F(RobHolyWorldTest, ARefusedComposeLeavesOneKeyRobbingOpen) {
 }
 
 TEST_F(RobHolyWorldTest, TheOpponentListCountsDownAndFiveRobberiesCloseItOnceTheFragmentIsWon) {
-    auto list = onStage(RobHolyListView::create());
+    auto list = onStage(platform::ui::create<RobHolyListView>());
     list->receive(Json{{"protoID", 60001}, {"fragmentID", 70012}});
     ASSERT_TRUE(world.pumpUntil([&] { return !list->cells().empty(); }));
     EXPECT_EQ(sent("robHolyOppo"), (Json{{"protoID", 60001}, {"fragmentID", 70012}}));
@@ -224,7 +224,7 @@ TEST_F(RobHolyWorldTest, TheOpponentListCountsDownAndFiveRobberiesCloseItOnceThe
 
 TEST_F(RobHolyWorldTest, OneKeyRobbingFromTheScreenRobsUntilTheRelicIsCompleteAndTellsTheScreen) {
     g_selfModel->setLevel(30);
-    auto view = onStage(RobHolyView::create());
+    auto view = onStage(platform::ui::create<RobHolyView>());
     harness().advance(0.5);
     ASSERT_EQ(pageRelic(*view), 60001);
     EXPECT_TRUE(view->part("Button_1")->isVisible()) << "at holy_mopup_level and above";
@@ -297,7 +297,7 @@ TEST_F(RobHolyWorldTest, APlayersRowShowsItsPetsByKeyAndOffersNoFiveRobberies) {
     const Json player{{"baseInfo", {{"roleID", 200001}, {"name", "Ann"}, {"lvl", 12}}},
                       {"isRbt", false},
                       {"pet", {{"20", {{"id", 10002}}}, {"5", {{"id", 10001}}}, {"110", {{"id", 10003}}}}}};
-    auto cell = onStage(holy::RobHolyCell::create(player, 1, 3));
+    auto cell = onStage(platform::ui::create<holy::RobHolyCell>(player, 1, 3));
     ASSERT_EQ(cell->pets().size(), 3u);
     EXPECT_EQ(cell->pets()[0]->getConfigID(), 10001);
     EXPECT_EQ(cell->pets()[1]->getConfigID(), 10002);
@@ -396,7 +396,7 @@ namespace {
 // below holy_mopup_level has no one-key button.
 TEST_F(RobHolyWorldTest, OldRelicDataIsFetchedBeforeTheScreenBuilds) {
     g_holyManager->setGetHolyDBTimestamp(platform::SystemClock::current().epochSeconds() - HolyManager::kRefreshSeconds - 1);
-    auto view = onStage(RobHolyView::create());
+    auto view = onStage(platform::ui::create<RobHolyView>());
     EXPECT_FALSE(view->isBuilt());
     ASSERT_TRUE(world.pumpUntil([&] { return view->isBuilt(); }));
     EXPECT_EQ(received("getHolyDB"), 1u);
@@ -408,7 +408,7 @@ TEST_F(RobHolyWorldTest, OldRelicDataIsFetchedBeforeTheScreenBuilds) {
 // flow; short of MP, a fight or five robberies ask for the MP item's quick purchase.
 TEST_F(RobHolyWorldTest, AFightStoresItsDataAndShortOfMpBothButtonsAskForMp) {
     singletons.create({&g_battleManager});
-    auto list = onStage(RobHolyListView::create());
+    auto list = onStage(platform::ui::create<RobHolyListView>());
     list->receive(Json{{"protoID", 60001}, {"fragmentID", 70011}});
     ASSERT_TRUE(world.pumpUntil([&] { return !list->cells().empty(); }));
 
@@ -444,7 +444,7 @@ namespace {
 TEST_F(RobHolyWorldTest, TheComposeLessonPutsItsRelicFirst) {
     g_holyManager->updHolyFragment(74111, 1);
     {
-        auto plain = onStage(RobHolyView::create());
+        auto plain = onStage(platform::ui::create<RobHolyView>());
         harness().advance(0.3);
         ASSERT_FALSE(plain->robList().empty());
         EXPECT_EQ(JsonField::wholeOr(plain->robList().back(), "ID", 0), 64110) << "by holyRobSort, last";
@@ -459,7 +459,7 @@ TEST_F(RobHolyWorldTest, TheComposeLessonPutsItsRelicFirst) {
                                              {"name", RobHolyView::kGuideCompose},
                                              {"target", RobHolyView::kGuideCompose}}}));
     ASSERT_FALSE(g_guideManager->isFinished());
-    auto view = onStage(RobHolyView::create());
+    auto view = onStage(platform::ui::create<RobHolyView>());
     harness().advance(0.3);
     ASSERT_FALSE(view->robList().empty());
     EXPECT_EQ(JsonField::wholeOr(view->robList().front(), "ID", 0), 64110);
@@ -491,7 +491,7 @@ TEST_F(RobHolyWorldTest, TheResultRowsNameTheRobbedTheFragmentAndTheCard) {
              {{{"fragmentID", 0}, {"gold", 100}, {"exp", 3}}, texts::get(119020), ""},
          }) {
         SCOPED_TRACE(c.entry.dump());
-        auto row = holy::OneKeyHolyCell::create();
+        auto row = platform::ui::create<holy::OneKeyHolyCell>();
         row->setData(c.entry, 2);
         const auto text = [&](const char* name) {
             return std::dynamic_pointer_cast<platform::ui::Text>(row->part(name));
@@ -504,12 +504,12 @@ TEST_F(RobHolyWorldTest, TheResultRowsNameTheRobbedTheFragmentAndTheCard) {
         EXPECT_EQ(text("Label_12")->isVisible(), JsonField::wholeOr(c.entry, "fragmentID", 0) == 0);
         EXPECT_EQ(text("lbl_cnt")->getString(), texts::get(119008, 2));
 
-        auto sweep = holy::HolySweepCell::create();
+        auto sweep = platform::ui::create<holy::HolySweepCell>();
         sweep->setData(c.entry, 1);
         EXPECT_EQ(sweep->cardIcon() != nullptr, c.entry.contains("cardDrop"));
         EXPECT_EQ(sweep->part("icon")->isVisible(), c.entry.contains("cardDrop"));
     }
-    auto first = holy::OneKeyHolyCell2::create();
+    auto first = platform::ui::create<holy::OneKeyHolyCell2>();
     EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(first->part("Text_23"))->getString(), texts::get(119024));
 }
 
@@ -517,7 +517,7 @@ TEST_F(RobHolyWorldTest, TheResultRowsNameTheRobbedTheFragmentAndTheCard) {
 // and none is left), puts the screen on the new last page.
 TEST_F(RobHolyWorldTest, ComposingTheLastRelicAwayMovesToTheNewLastPage) {
     robBatch(64110);
-    auto view = onStage(RobHolyView::create());
+    auto view = onStage(platform::ui::create<RobHolyView>());
     harness().advance(0.3);
     ASSERT_EQ(pageRelic(*view), 64110) << "the one composable relic";
     ASSERT_EQ(view->currentPage(), static_cast<int>(view->robList().size()));

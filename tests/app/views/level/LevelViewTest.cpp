@@ -211,16 +211,16 @@ TEST_F(LevelViewTest, TheUnplacedRowsShowTheBarrierAndItsBox) {
         for (const auto& r : g_levelManager->getBarrierList(1))
             if (r->getId() == c.barrier) record = r;
         ASSERT_TRUE(record);
-        auto cell = std::make_shared<LevelCell>(1);
+        auto cell = platform::ui::create<LevelCell>(1);
         cell->setData(record, "");
         for (int i = 0; i < 3; ++i) EXPECT_EQ(cell->part(("start" + std::to_string(i)).c_str())->isVisible(), i < c.stars);
         EXPECT_EQ(cell->isGrey(), c.grey);
-        auto box = std::make_shared<RewardCell>(1);
+        auto box = platform::ui::create<RewardCell>(1);
         box->setData(record, RewardCell::Campaign);
         EXPECT_EQ(box->status(), c.boxStatus);
         EXPECT_EQ(box->part("Text_1")->isVisible(), c.boxStatus == 1);
     }
-    auto cell = std::make_shared<LevelCell>(1);
+    auto cell = platform::ui::create<LevelCell>(1);
     cell->setData(g_levelManager->getBarrierData(102), "");
     cell->showLevelTip();
     harness().advance(0.3);

@@ -29,7 +29,7 @@ using platform::Json;
 class SacredBattleViewTest : public SacredWorld {
 protected:
     std::shared_ptr<SacredBattleView> open(const Json& data) {
-        auto view = SacredBattleView::create();
+        auto view = platform::ui::create<SacredBattleView>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         _view = view;
         view->receive(Json{{"data", data}});
