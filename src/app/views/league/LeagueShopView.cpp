@@ -82,7 +82,7 @@ std::shared_ptr<platform::Node> LeagueShopView::infoPart(const char* name) const
 
 void LeagueShopView::init() {
     CityScene::putBackground(kBackground);
-    _top = ArenaShopTop::create(Json{{"type", kShopType}, {"num", g_selfModel ? g_selfModel->getMedal() : 0}});
+    _top = platform::ui::create<ArenaShopTop>(Json{{"type", kShopType}, {"num", g_selfModel ? g_selfModel->getMedal() : 0}});
     _top->setPosition(platform::Vec2(0, kTopY));
     addChild(_top, kFrameZ + 1);
     _info = platform::ui::LayoutReader::load(kInfoLayout);

@@ -113,7 +113,7 @@ TEST_F(GrowthChoosersTest, TheFoodChooserStopsAtFivePetsAndAtTheRoleLevelsExperi
 TEST_F(GrowthChoosersTest, TheFoodChooserChangesTheCallersListAndHandsBackWhatItShould) {
     for (int i = 0; i < 3; ++i) addPet(10006, 100 + i, {{"level", 1}});
     auto list = std::make_shared<Json>(Json::array({101, 0, 0, 0, 0}));
-    auto chooser = ChosExp::create();
+    auto chooser = platform::ui::create<ChosExp>();
     _scene->addChild(chooser);
     _views.push_back(chooser);
     chooser->receiveList(g_petManager->getPetByID(1), list);
