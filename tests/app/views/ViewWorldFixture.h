@@ -17,6 +17,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewMaker.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
@@ -97,7 +98,7 @@ protected:
     template <class T>
     std::shared_ptr<T> openView(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
-        auto view = T::create();
+        auto view = makeView<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->receive(data);
         _view = view;

@@ -140,7 +140,7 @@ void TeamView::init() {
     }
     if (auto button = part<platform::ui::Button>("awake_btn"))
         button->addClickEventListener([this](platform::ui::Widget*) { onAwakeBtnClick(); });
-    if (auto replace = part("button_replace")) replace->setVisible(false);
+    if (auto node = part("button_replace")) node->setVisible(false);
     if (auto button = part<platform::ui::Button>("btL"))
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnLClick(); });
     if (auto button = part<platform::ui::Button>("btR"))
@@ -465,14 +465,14 @@ void TeamView::setCurrentIndex(int index, bool withBase) {
         // The battle pet page has no team pet, so no ally slot.
         mascot->setVisible(petID > 0);
     }
-    if (auto frame = part("frame_1")) frame->setVisible(index <= G_BATTLE_PET_MAX_COUNT);
+    if (auto node = part("frame_1")) node->setVisible(index <= G_BATTLE_PET_MAX_COUNT);
     // The battle pet page has no team pet: the last pet's name, attributes, slots and buttons
     // would stand over it and read as the battle pet's.
     const bool petPage = index <= G_BATTLE_PET_MAX_COUNT;
     for (const char* name : {"Panel_Attribute", "Panel_name", "Panel_awake", "Button_friend", "button_strengthen",
                              "buttom_onekey", "panelEquip_1", "panelEquip_2", "panelEquip_3", "panelEquip_4",
                              "panelEquip_5", "panelEquip_6"})
-        if (auto widget = part(name)) widget->setVisible(petPage);
+        if (auto node = part(name)) node->setVisible(petPage);
     if (!petPage)
         for (int k = 1; k <= 6; ++k)
             if (auto marker = part("friend_" + std::to_string(k))) marker->setVisible(false);

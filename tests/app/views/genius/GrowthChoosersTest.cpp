@@ -12,6 +12,7 @@
 #include "app/components/SourceListView.h"
 #include "app/layer/LayerFixture.h"
 #include "app/views/ChosExp.h"
+#include "app/views/ViewMaker.h"
 #include "app/views/genius/ChosGradePet.h"
 #include "data/Pet.h"
 #include "managers/PetManager.h"
@@ -38,7 +39,7 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> open(const Json& data) {
-        auto view = T::create();
+        auto view = makeView<T>();
         _scene->addChild(view);
         view->receive(data);
         _views.push_back(view);
