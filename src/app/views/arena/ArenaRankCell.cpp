@@ -26,7 +26,7 @@ void ArenaRankCell::init() {
     if (!hasLayout()) return;
     _icon = ArenaIcon::create(part("iconNode"), &_player);
     _icon->setIconListener(whileAliveForLife([this] { onTeam(); }));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(_icon->part("lblName"))) name->setTextColor(kNameColour);
+    if (auto name = _icon->part<platform::ui::Text>("lblName")) name->setTextColor(kNameColour);
     auto set = [this](const char* name, const std::string& value) { setText(name, value); };
     set("lblLevel", texts::get(kTextLevel, _player.level));
     set("lblRewardCap", texts::get(kTextReward));
