@@ -7,25 +7,17 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
-PetCard::PetCard() {
-    _root = platform::ui::LayoutReader::load("ccs/petCard.json");
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(0, 0);
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("btn"))) {
+void PetCard::init() {
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    root()->setPosition(0, 0);
+    if (auto button = part<platform::ui::Widget>("btn")) {
         button->setTouchEnabled(false);
         button->setSwallowTouches(false);
     }
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("nameLabel"))) name->enableOutline({0, 0, 0, 255}, 2);
-}
-
-std::shared_ptr<platform::Node> PetCard::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
+    if (auto name = part<platform::ui::Text>("nameLabel")) name->enableOutline({0, 0, 0, 255}, 2);
 }
 
 void PetCard::setData(const std::shared_ptr<BaseData>& pet) {
@@ -35,12 +27,12 @@ void PetCard::setData(const std::shared_ptr<BaseData>& pet) {
 void PetCard::setData(const platform::Json& row) {
     const auto code = platform::JsonField::textAt(row, "code1");
     if (!code) return;
-    if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPet")))
+    if (auto picture = part<platform::ui::ImageView>("imgPet"))
         picture->loadTexture(UIHelper::getIconResByCode(*code, 1).value_or(""));
-    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgType")))
+    if (auto type = part<platform::ui::ImageView>("imgType"))
         type->loadTexture("pet/petRelated/petType_" + std::to_string(platform::JsonField::wholeOr(row, "deviation", 0)) +
                           ".png");
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("nameLabel"));
+    auto name = part<platform::ui::Text>("nameLabel");
     if (!name) return;
     name->setString(platform::JsonField::textOr(row, "name", ""));
     name->setTextColor(platform::Color4B(
@@ -57,7 +49,7 @@ void PetCard::placeType() {
 }
 
 void PetCard::setName(const std::string& text) {
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("nameLabel"));
+    auto name = part<platform::ui::Text>("nameLabel");
     if (!name) return;
     name->setString(text);
     name->setVisible(true);
@@ -66,21 +58,21 @@ void PetCard::setName(const std::string& text) {
 
 void PetCard::showName() {
     for (const char* name : {"imgNameBox", "nameLabel"})
-        if (auto node = part(name)) node->setVisible(true);
+        show(name, true);
 }
 
 void PetCard::hideName() {
     for (const char* name : {"imgNameBox", "nameLabel"})
-        if (auto node = part(name)) node->setVisible(false);
+        show(name, false);
 }
 
 void PetCard::hideImgType() {
-    if (auto type = part("imgType")) type->setVisible(false);
+    show("imgType", false);
 }
 
 void PetCard::hideAllInfo() {
     for (const char* name : {"imgNameBox", "nameLabel", "imgType", "imgQuality"})
-        if (auto node = part(name)) node->setVisible(false);
+        show(name, false);
 }
 
 void PetCard::setNamePosAndScale(float x, float y, float scale, int z) {
@@ -118,7 +110,7 @@ void PetCard::setCardPos(float x, float y) {
 }
 
 void PetCard::setClickFunc(std::function<void()> fn) {
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(part("btn"));
+    auto button = part<platform::ui::Widget>("btn");
     if (!button) return;
     _clickFunc = std::move(fn);
     button->setTouchEnabled(true);
@@ -129,7 +121,7 @@ void PetCard::setClickFunc(std::function<void()> fn) {
 }
 
 std::shared_ptr<PetCard> PetCard::actorCard(const std::function<void(PetCard&)>& fill) {
-    auto card = std::make_shared<PetCard>();
+    auto card = platform::ui::create<PetCard>();
     fill(*card);
     card->setCardScale(kActorCardScale);
     card->hideName();

@@ -8,14 +8,15 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
 class BaseData;
 
-class PetCard : public platform::Node {
+class PetCard : public platform::ui::Screen<platform::Node> {
 public:
+    static constexpr const char* kLayout = "ccs/petCard.json";
     static constexpr float kActorCardScale = 0.4f;
 
-    PetCard();
     const char* kind() const override { return "PetCard"; }
 
     // The row of a record, or a row itself; nothing changes for no row or one without
@@ -44,7 +45,6 @@ public:
     void setCardPos(float x, float y);
     // Makes the card button touchable; a click on it calls fn.
     void setClickFunc(std::function<void()> fn);
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
     // A card of the pet (a record or a bare row) at card scale 0.4, its name hidden,
     // anchored at its bottom middle.
@@ -52,9 +52,9 @@ public:
     static std::shared_ptr<PetCard> createActorCard(const platform::Json& row);
 
 private:
+    void init() override;
     void placeType();
     static std::shared_ptr<PetCard> actorCard(const std::function<void(PetCard&)>& fill);
 
-    std::shared_ptr<platform::Node> _root;
     std::function<void()> _clickFunc;
 };

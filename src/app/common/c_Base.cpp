@@ -25,6 +25,7 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/LayoutReader.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ListView.h"
 
 namespace {
@@ -255,7 +256,9 @@ void c_Base::runInit() {
 
 platform::NodePtr c_Base::getUI(const std::string& childName) const {
     auto root = node();
-    return root ? platform::ui::LayoutReader::find(root, childName) : nullptr;
+    // The view's own node counts; below it, the finder every layout-bound view shares.
+    if (root && root->getName() == childName) return root;
+    return platform::ui::findPart<platform::Node>(root, childName, getClassName());
 }
 
 c_Base* c_Base::getUI(const std::string& childName, const std::string& widgetName) {

@@ -10,7 +10,6 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
@@ -33,8 +32,7 @@ std::optional<int64_t> petInCode(const std::string& code) {
 
 std::shared_ptr<ArenaIcon> ArenaIcon::create(const std::shared_ptr<platform::Node>& placeholder,
                                              const ArenaPlayer* player) {
-    auto icon = std::make_shared<ArenaIcon>();
-    icon->init();
+    auto icon = platform::ui::create<ArenaIcon>();
     if (placeholder) {
         icon->setPosition(placeholder->getPosition());
         icon->setName(placeholder->getName());
@@ -51,15 +49,8 @@ ArenaIcon::ArenaIcon() { setName("ArenaIcon"); }
 ArenaIcon::~ArenaIcon() = default;
 
 void ArenaIcon::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+    if (!hasLayout()) return;
     _head = part("headFrame");
-}
-
-std::shared_ptr<platform::Node> ArenaIcon::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }
 
 std::optional<int64_t> ArenaIcon::headPetID(const std::string& headCode) {
@@ -70,7 +61,7 @@ std::optional<int64_t> ArenaIcon::headPetID(const std::string& headCode) {
 }
 
 void ArenaIcon::setData(const ArenaPlayer* player, int style) {
-    if (!player || !_root) return;
+    if (!player || !hasLayout()) return;
     _pet = headPetID(player->face);
     if (_head) {
         _head->removeChildByName("headIcon");
@@ -83,9 +74,9 @@ void ArenaIcon::setData(const ArenaPlayer* player, int style) {
                 _head->addChild(icon);
             }
     }
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"));
+    auto name = part<platform::ui::Text>("lblName");
     auto flag = part("imgRankFlag");
-    auto rank = std::dynamic_pointer_cast<platform::ui::Text>(part("lblRank"));
+    auto rank = part<platform::ui::Text>("lblRank");
     if (style == ShowOnlyIcon) {
         if (name) name->setVisible(false);
         if (flag) flag->setVisible(false);

@@ -13,9 +13,9 @@
 
 #include "data/ArenaPlayer.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ArenaIcon : public platform::ScopedNode<platform::Node> {
+class ArenaIcon : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaIcon.json";
     static constexpr int ShowAll = 0;       // head, name and rank
@@ -42,13 +42,11 @@ public:
     // The pet type id a head code names; face row 1's pet when it names none.
     static std::optional<int64_t> headPetID(const std::string& headCode);
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     std::optional<int64_t> shownPet() const { return _pet; }
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _head;
     std::optional<int64_t> _pet;
     std::function<void()> _listener;

@@ -17,7 +17,6 @@
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -30,11 +29,11 @@ constexpr int kRelicFragmentKind = 7;
 const platform::Color4B kGreen(0, 255, 0, 255);
 const platform::Color4B kOrangeRed(255, 66, 0, 255);
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+void labelText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
 }
 
-void show(const std::shared_ptr<platform::Node>& node, bool shown) {
+void showNode(const std::shared_ptr<platform::Node>& node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
@@ -72,9 +71,8 @@ std::string iconOf(int64_t typeID) {
 }  // namespace
 
 std::shared_ptr<ArenaShopCell> ArenaShopCell::create(const Json& goods, std::optional<int> tabIndex) {
-    auto cell = std::make_shared<ArenaShopCell>();
+    auto cell = platform::ui::create<ArenaShopCell>();
     cell->_tab = tabIndex;
-    cell->init();
     cell->setData(goods);
     return cell;
 }
@@ -82,20 +80,13 @@ std::shared_ptr<ArenaShopCell> ArenaShopCell::create(const Json& goods, std::opt
 ArenaShopCell::ArenaShopCell() : _goods(std::make_unique<Json>(Json::object())) { setName("ArenaShopCell"); }
 ArenaShopCell::~ArenaShopCell() = default;
 
-std::shared_ptr<platform::Node> ArenaShopCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void ArenaShopCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBuy"))) {
+    if (!hasLayout()) return;
+    if (auto button = part<platform::ui::Button>("btnBuy")) {
         button->setTitleText(texts::get(kTextBuy));
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onBuy(); }));
     }
-    for (const char* name : {"imgIcon2", "lblCost2", "Image_1", "Text_1", "Text_33", "Image_64"}) show(part(name), false);
+    for (const char* name : {"imgIcon2", "lblCost2", "Image_1", "Text_1", "Text_33", "Image_64"}) show(name, false);
 }
 
 std::vector<std::pair<int64_t, int64_t>> ArenaShopCell::pricesOf(const Json& goods) {
@@ -116,7 +107,7 @@ void ArenaShopCell::setData(const Json& goods) {
     *_goods = goods.is_object() ? goods : Json::object();
     const int64_t objID = JsonField::wholeOr(*_goods, "objID", 0);
     const int64_t objNum = JsonField::wholeOr(*_goods, "objNum", 1);
-    setText(part("lblName"), nameOf(objID));
+    setText("lblName", nameOf(objID));
     if (auto holder = part("cellFrame")) {
         holder->removeAllChildren();
         if (auto icon = c_Base::createNode_ccs("c_Icon")) {
@@ -129,27 +120,27 @@ void ArenaShopCell::setData(const Json& goods) {
             }
         }
     }
-    setText(part("lblCount"), "x" + lazy::intToString(double(objNum)));
-    show(part("lblCount"), objNum != 1);
+    setText("lblCount", "x" + lazy::intToString(double(objNum)));
+    show("lblCount", objNum != 1);
     const auto prices = pricesOf(*_goods);
     for (size_t i = 0; i < 2; ++i) {
         const std::string n = std::to_string(i + 1);
-        auto icon = part(("imgIcon" + n).c_str());
-        auto cost = part(("lblCost" + n).c_str());
-        show(icon, i < prices.size());
-        show(cost, i < prices.size());
+        auto icon = part("imgIcon" + n);
+        auto cost = part("lblCost" + n);
+        showNode(icon, i < prices.size());
+        showNode(cost, i < prices.size());
         if (i >= prices.size()) continue;
         if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(icon)) {
             const std::string path = iconOf(prices[i].first);
             if (!path.empty()) image->loadTexture(path);
         }
-        setText(cost, std::to_string(prices[i].second));
+        labelText(cost, std::to_string(prices[i].second));
     }
     updateUI();
     const bool stock = JsonField::wholeOr(*_goods, "shopType", 0) == -1;
-    for (const char* name : {"Image_1", "Text_1", "Text_33", "Image_64"}) show(part(name), stock);
+    for (const char* name : {"Image_1", "Text_1", "Text_33", "Image_64"}) show(name, stock);
     if (stock)
-        setText(part("Text_33"),
+        setText("Text_33",
                 texts::get(kTextOrigPrice) + std::to_string(JsonField::wholeOr(*_goods, "currencyValueOrig", 0)));
 }
 
@@ -163,10 +154,10 @@ void ArenaShopCell::checkBuy() {
     const int64_t bought = g_shopManager ? g_shopManager->getShopItemBuyTimes(JsonField::wholeOr(*_goods, "ID", 0)) : 0;
     const int state = g_shopManager ? g_shopManager->getBuyState(*_goods) : 1;
     auto limitLabel = part("lblLimit");
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBuy"));
+    auto button = part<platform::ui::Button>("btnBuy");
     if (state == 1) {
         const int64_t limit = JsonField::wholeOr(*_goods, "limit", 0);
-        show(limitLabel, limit > 0);
+        showNode(limitLabel, limit > 0);
         if (limit > 0) {
             paintText(limitLabel, kGreen);
             int text = kTextLeft;
@@ -174,27 +165,27 @@ void ArenaShopCell::checkBuy() {
             else if (_tab == 2) text = kTextLeftTab2;
             else if ((shopType == 4 && _tab == 4) || (shopType == 7 && JsonField::wholeOr(*_goods, "showTips", 0) == 2))
                 text = kTextLeftTab2;
-            setText(limitLabel, texts::get(text, limit - bought));
+            labelText(limitLabel, texts::get(text, limit - bought));
         }
     } else {
-        show(limitLabel, true);
+        showNode(limitLabel, true);
         paintText(limitLabel, kOrangeRed);
         if (button) {
             button->setEnabled(false);
             button->setBright(false);
         }
         if (state == 3) {
-            setText(limitLabel, texts::get(kTextSoldOut));
+            labelText(limitLabel, texts::get(kTextSoldOut));
         } else {
             int text = 0;
             if (shopType == 1 || shopType == 2) text = 118048;
             else if (shopType == 3 || shopType == 4) text = 118049;
             else if (shopType == 7 || shopType == 8 || shopType == -1) text = 118020;
             else if (shopType == 12) text = 118021;
-            if (text) setText(limitLabel, texts::get(text, JsonField::wholeOr(*_goods, "condValue", 0)));
+            if (text) labelText(limitLabel, texts::get(text, JsonField::wholeOr(*_goods, "condValue", 0)));
         }
     }
-    if (shopType == -1) setText(part("Text_1"), texts::get(kTextStock, JsonField::wholeOr(*_goods, "buyTimes", 0)));
+    if (shopType == -1) setText("Text_1", texts::get(kTextStock, JsonField::wholeOr(*_goods, "buyTimes", 0)));
 }
 
 void ArenaShopCell::showFragment() {
@@ -202,14 +193,14 @@ void ArenaShopCell::showFragment() {
     const int64_t objID = JsonField::wholeOr(*_goods, "objID", 0);
     const auto record = g_clientDB ? g_clientDB->getDataByID(objID) : nullptr;
     const bool fragment = record && record->isFragment() && ClientDB::kindOf(objID) != kRelicFragmentKind;
-    show(label, fragment);
+    showNode(label, fragment);
     if (!fragment) return;
     const auto row = g_clientDB->getBaseDataByID(objID).first;
     int64_t need = row ? JsonField::wholeOr(*row, "soulNum", 0) : 0;
     if (need <= 0 && row) need = JsonField::wholeOr(*row, "fragmentNum", 0);
     if (need <= 0) need = 1;
     const int64_t have = record->getCount();
-    setText(label, "(" + std::to_string(have) + "/" + std::to_string(need) + ")");
+    labelText(label, "(" + std::to_string(have) + "/" + std::to_string(need) + ")");
     if (have >= need) paintText(label, kGreen);
 }
 

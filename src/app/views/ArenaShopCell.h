@@ -13,9 +13,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ArenaShopCell : public platform::ScopedNode<platform::Node> {
+class ArenaShopCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaShopCell.json";
     static constexpr int kTextBuy = 118041, kTextOrigPrice = 118042, kTextSoldOut = 118043, kTextShort = 118044,
@@ -42,16 +42,14 @@ public:
     static std::optional<int64_t> shortCurrency(const platform::Json& goods);
 
     const platform::Json& goods() const { return *_goods; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void checkBuy();
     void showFragment();
     // True when every currency covers one unit price; else the floating message.
     bool canPay() const;
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _goods;
     std::optional<int> _tab;
     Listener _listener;

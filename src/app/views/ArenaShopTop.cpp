@@ -13,7 +13,6 @@
 #include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -24,7 +23,7 @@ namespace {
 constexpr int64_t kSacredScoreItem = 43558;
 constexpr float kDescGap = 6;
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+void labelText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
 }
 
@@ -54,13 +53,10 @@ int64_t ArenaShopTop::balanceOf(int64_t type) {
     return record ? record->getCount() : 0;
 }
 
-std::shared_ptr<ArenaShopTop> ArenaShopTop::create(const Json& data) {
-    auto top = std::make_shared<ArenaShopTop>();
-    top->init(data);
-    return top;
+ArenaShopTop::ArenaShopTop(const Json& data)
+    : _type(JsonField::wholeOr(data, "type", 1)), _shown(JsonField::wholeOr(data, "num", 0)) {
+    setName("ArenaShopTop");
 }
-
-ArenaShopTop::ArenaShopTop() { setName("ArenaShopTop"); }
 
 ArenaShopTop::~ArenaShopTop() {
     if (_roll) platform::Director::getInstance().getScheduler().unschedule(_roll);
@@ -69,41 +65,32 @@ ArenaShopTop::~ArenaShopTop() {
 void ArenaShopTop::onExit() {
     if (_roll) platform::Director::getInstance().getScheduler().unschedule(_roll);
     _roll = 0;
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
-std::shared_ptr<platform::Node> ArenaShopTop::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
-void ArenaShopTop::init(const Json& data) {
-    _type = JsonField::wholeOr(data, "type", 1);
-    _shown = JsonField::wholeOr(data, "num", 0);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    setContentSize(_root->getContentSize());
+void ArenaShopTop::init() {
+    if (!hasLayout()) return;
     const Kind kind = kindOf(_type);
     const auto row = g_clientDB ? g_clientDB->getBaseDataByID(kind.currency).first : std::nullopt;
     const std::string name = row ? texts::name(row->value("name", Json())) : std::string();
-    setText(part("lblName"), name);
+    setText("lblName", name);
     if (_type == 2)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+        if (auto label = part<platform::ui::Text>("lblName")) {
             label->setTextColor(platform::Color4B(255, 210, 0, 255));
             label->enableOutline(platform::Color4B(60, 30, 0, 255), 2);
         }
-    setText(part("lblValue"), std::to_string(_shown));
+    setText("lblValue", std::to_string(_shown));
     if (auto desc = part("lblDesc")) {
-        setText(desc, texts::get(kTextDesc));
+        labelText(desc, texts::get(kTextDesc));
         // Just left of the name.
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
+        if (auto label = part<platform::ui::Text>("lblName"))
             desc->setPosition(platform::Vec2(label->getPositionX() - label->getContentSize().width *
                                                                           label->getAnchorPoint().x - kDescGap,
                                              label->getPositionY()));
     }
     setImage(part("imgTalk"), kind.talk);
     setImage(part("imgIcon"), kind.icon);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnReturn")))
+    if (auto button = part<platform::ui::Button>("btnReturn"))
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onReturn(); }));
 }
 

@@ -11,9 +11,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ArenaShopTop : public platform::ScopedNode<platform::Node> {
+class ArenaShopTop : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaShopTop.json";
     static constexpr int kTextDesc = 118050;
@@ -31,8 +31,8 @@ public:
     // The player's balance of the currency of `type`.
     static int64_t balanceOf(int64_t type);
 
-    static std::shared_ptr<ArenaShopTop> create(const platform::Json& data);
-    ArenaShopTop();
+    // `data`: the header type (`type`) and the balance it shows first (`num`).
+    explicit ArenaShopTop(const platform::Json& data);
     ~ArenaShopTop() override;
     const char* kind() const override { return "ArenaShopTop"; }
     void onExit() override;
@@ -44,12 +44,10 @@ public:
     bool returnTag() const { return _returnTag; }
     int64_t type() const { return _type; }
     int64_t shown() const { return _shown; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init(const platform::Json& data);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     int64_t _type = 1;
     int64_t _shown = 0;
     bool _returnTag = false;

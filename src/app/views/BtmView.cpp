@@ -26,7 +26,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "serviceModel/EventNames.h"
 
 using platform::Json;
@@ -36,7 +35,7 @@ using platform::ui::Widget;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerFrame(CityScene::FOOTER, [](const std::string&) { return BtmView::create(); });
+    CityScene::registerFrame(CityScene::FOOTER, [](const std::string&) { return platform::ui::create<BtmView>(); });
     return true;
 }();
 
@@ -53,30 +52,20 @@ std::string guideName(int place) { return "views.BtmView.btn" + std::to_string(p
 
 }  // namespace
 
-std::shared_ptr<BtmView> BtmView::create() {
-    auto view = std::make_shared<BtmView>();
-    view->init();
-    return view;
-}
-
 void BtmView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
+    if (!hasLayout()) return;
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    const platform::Size size = _root->getContentSize();
-    setContentSize(size);
-    _root->setAnchorPoint(platform::Vec2(0.5f, 0));
-    _root->setPosition(platform::Vec2(screen.width / 2, 0));
-    addChild(_root);
+    root()->setAnchorPoint(platform::Vec2(0.5f, 0));
+    root()->setPosition(platform::Vec2(screen.width / 2, 0));
 
     const std::vector<int64_t> ids = buttonIDs();
     for (int place = 1; place <= kPlaces; ++place) {
         const std::string n = std::to_string(place);
-        auto selection = _root->findByName("ImgSel_" + n);
+        auto selection = part("ImgSel_" + n);
         if (selection) selection->setVisible(false);
         _selections.push_back(selection);
-        _redPoints.push_back(_root->findByName("redPoint_" + n));
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName("btn_" + n));
+        _redPoints.push_back(part("redPoint_" + n));
+        auto button = part<platform::ui::Button>("btn_" + n);
         _buttons.push_back(button);
         if (!button || place > static_cast<int>(ids.size())) continue;
         const int64_t id = ids[static_cast<size_t>(place - 1)];
@@ -206,7 +195,7 @@ void BtmView::showNextBroadcast() {
 }
 
 void BtmView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     registerGuide();
     if (!g_gameContext) return;
     auto on = [this](const char* name, auto fn) { keep(g_gameContext->addEvt(name, whileAlive(fn))); };
@@ -220,7 +209,7 @@ void BtmView::onEnter() {
 void BtmView::onExit() {
     if (g_guideManager)
         for (int place = 1; place <= kPlaces; ++place) g_guideManager->unregister(guideName(place));
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void BtmView::onChatWhisperClicked(const Json& event) {

@@ -11,7 +11,7 @@
 #include "app/scenes/CityFrame.h"
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Label;
@@ -20,7 +20,7 @@ class Button;
 }  // namespace ui
 }  // namespace platform
 
-class BtmView : public platform::ScopedNode<CityFrame> {
+class BtmView : public platform::ui::Screen<CityFrame> {
 public:
     static constexpr const char* kLayout = "ccs/btm.json";
     static constexpr const char* kMarqueeBg = "ui/public/public_119.png";
@@ -33,7 +33,6 @@ public:
     static constexpr float kSlide = 120;
     static constexpr float kSlideSeconds = 0.5f;
 
-    static std::shared_ptr<BtmView> create();
     const char* kind() const override { return "BtmView"; }
 
     void onClick(int64_t systemID);
@@ -72,13 +71,12 @@ public:
     bool isBroadcasting() const { return _broadcasting; }
 
 private:
-    void init();
+    void init() override;
     void buildMarquee();
     void showNextBroadcast();
     void registerGuide();
     void updateChatRedPoint();
 
-    std::shared_ptr<platform::Node> _root;
     std::vector<std::shared_ptr<platform::ui::Button>> _buttons;
     std::vector<std::shared_ptr<platform::Node>> _selections;
     std::vector<std::shared_ptr<platform::Node>> _redPoints;

@@ -31,7 +31,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(ChosExp::FOLDER, ChosExp::VIEW,
-                            {[] { return ChosExp::create(); },
+                            {[] { return platform::ui::create<ChosExp>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* chooser = dynamic_cast<ChosExp*>(&view)) chooser->receive(data);
                              }});
@@ -54,12 +54,6 @@ int64_t cost(int64_t level, const Pet& pet) {
 }
 
 }  // namespace
-
-std::shared_ptr<ChosExp> ChosExp::create() {
-    auto view = std::make_shared<ChosExp>();
-    view->init();
-    return view;
-}
 
 ChosExp::ChosExp()
     : _selectList(std::make_shared<Json>(Json::array({0, 0, 0, 0, 0}))), _returnList(std::make_unique<Json>(*_selectList)) {
@@ -264,5 +258,5 @@ void ChosExp::onExit() {
         g_guideManager->unregister(kGuideConfirm);
         g_guideManager->unregister(kGuideList);
     }
-    ScopedNode::onExit();
+    Screen::onExit();
 }

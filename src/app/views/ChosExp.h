@@ -16,7 +16,7 @@
 
 #include "app/common/PanelBaseView.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 class SeleSpriteCell;
@@ -28,7 +28,7 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class ChosExp : public platform::ScopedNode<PanelBaseView> {
+class ChosExp : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* FOLDER = "genius";
     static constexpr const char* VIEW = "ChosExp";
@@ -44,7 +44,6 @@ public:
     static constexpr int kTextTitle = 101026, kTextChosen = 101151, kTextNeeded = 101191, kTextConfirm = 101192,
                          kTextFull = 101101, kTextEnough = 101119;
 
-    static std::shared_ptr<ChosExp> create();
     ChosExp();
     ~ChosExp() override;
     const char* kind() const override { return "ChosExp"; }
@@ -86,7 +85,7 @@ public:
     void onExit() override;
 
 protected:
-    void init();
+    void init() override;
     void addBtm();
     // Back to tab 1 of the development frame with that list.
     void backToFrame(const platform::Json& list);

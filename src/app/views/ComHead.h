@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
@@ -19,7 +19,7 @@ class LabelAtlas;
 class Sprite;
 }  // namespace platform
 
-class ComHead : public platform::ScopedNode<platform::Node> {
+class ComHead : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kFrame = "pet/comCard/Card_bg_01.png";
     static constexpr const char* kDigits = "pet/comCard/number.png";

@@ -30,7 +30,7 @@ float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)
 
 }  // namespace
 
-DrawerListView::DrawerListView(const std::vector<std::string>& labels) : ScopedNode(labels) {}
+DrawerListView::DrawerListView(const std::vector<std::string>& labels) : Screen(labels) {}
 
 DrawerListView::~DrawerListView() = default;
 
@@ -104,7 +104,7 @@ void DrawerListView::showEmptyBag(int kind) {
         return;
     }
     if (!_emptyBag) {
-        _emptyBag = EmptyBag::create();
+        _emptyBag = platform::ui::create<EmptyBag>();
         _emptyBag->showOnPanel(weak_from_this().lock());
     }
     _emptyBag->setType(kind);
@@ -195,5 +195,5 @@ void DrawerListView::onExit() {
     if (g_obtainManager && systemID() != 0 && g_obtainManager->getObtainViewID() == systemID())
         g_obtainManager->setObtainViewInfo(record);
     if (const char* key = guideListKey(); key && g_guideManager) g_guideManager->unregister(key);
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -20,7 +20,7 @@
 #include "app/common/BaseListView.h"
 #include "app/components/ListPlaces.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class EmptyBag;
 class SourceListView;
@@ -31,7 +31,7 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class DrawerListView : public platform::ScopedNode<BaseListView> {
+class DrawerListView : public platform::ui::Screen<BaseListView> {
 public:
     static constexpr float kItemWidth = 640, kItemHeight = 176, kUnfoldedHeight = 306;
     static constexpr float kEntrySeconds = 0.3f;

@@ -9,7 +9,6 @@
 #include "launcher/LauncherConfig.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Label.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -31,25 +30,15 @@ constexpr std::array<Kind, 5> kKinds{{
 
 }  // namespace
 
-std::shared_ptr<EmptyBag> EmptyBag::create() {
-    auto bag = std::make_shared<EmptyBag>();
-    bag->init();
-    return bag;
-}
-
 void EmptyBag::init() {
-    if (_root) return;
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(0, 0);
-    addChild(_root);
-    setContentSize(_root->getContentSize());
-    _label = _root->findByName("Text_1");
+    if (!hasLayout()) return;
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    root()->setPosition(0, 0);
+    _label = part("Text_1");
     if (auto text = std::dynamic_pointer_cast<platform::ui::Text>(_label))
         text->getVirtualRenderer()->setMaxLineWidth(kTextWidth);
     auto bind = [this](const char* name) -> std::shared_ptr<platform::Node> {
-        auto node = _root->findByName(name);
+        auto node = part(name);
         if (!node || !c_Base::createNodeFromNode_ccs(node, "l_ObtainCell")) return nullptr;
         node->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
         node->setPosition(node->getPosition() + kLinkShift);

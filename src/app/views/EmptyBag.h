@@ -5,10 +5,11 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
 class l_ObtainCell;
 
-class EmptyBag : public platform::Node {
+class EmptyBag : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/emptyBag.json";
     static constexpr float kTextWidth = 240;
@@ -17,10 +18,7 @@ public:
     static constexpr platform::Vec2 kLinkShift{245, 60};
     static constexpr int kPanelZOrder = 10;
 
-    // Loads the layout and binds the label and the two links; call once after making it
-    // shared (create does).
-    static std::shared_ptr<EmptyBag> create();
-    void init();
+    // Made by platform::ui::create: the layout with its label and two links bound.
     const char* kind() const override { return "EmptyBag"; }
 
     // 1 equipment, 2 equipment pieces, 3 relics, 4 battle pets, 5 battle-pet pieces:
@@ -34,7 +32,8 @@ public:
     l_ObtainCell* linkView(int n) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
     std::shared_ptr<platform::Node> _label;
     std::shared_ptr<platform::Node> _link1;
     std::shared_ptr<platform::Node> _link2;

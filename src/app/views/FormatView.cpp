@@ -30,14 +30,8 @@ const bool registered = [] {
 
 }  // namespace
 
-std::shared_ptr<FormatView> FormatView::create() {
-    auto view = std::make_shared<FormatView>();
-    view->init();
-    return view;
-}
-
 std::shared_ptr<platform::Node> FormatView::unfolding(const std::string&) {
-    auto strip = create();
+    auto strip = platform::ui::create<FormatView>();
     strip->actionOut();
     return strip;
 }
@@ -57,7 +51,7 @@ void FormatView::init() {
 
     const size_t slots = g_uiHelper ? g_uiHelper->getTeamPosOpenList().size() : 0;
     for (size_t i = 1; i <= slots; ++i) {
-        auto head = GoBattleBg::create(static_cast<int>(i), whileAlive([this](int slot) { onSlotTapped(slot); }));
+        auto head = platform::ui::create<GoBattleBg>(static_cast<int>(i), whileAlive([this](int slot) { onSlotTapped(slot); }));
         head->setAnchorPoint(Vec2(0, 0));
         addChild(head, 2);
         _heads.push_back(head);

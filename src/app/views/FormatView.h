@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Sprite;
@@ -18,7 +18,7 @@ class Button;
 
 class GoBattleBg;
 
-class FormatView : public platform::ScopedNode<platform::Node> {
+class FormatView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kBackground = "ui/main/main_gtn_txk002.png";
     static constexpr const char* kToggle = "ui/main/main_011.png";
@@ -29,7 +29,6 @@ public:
     static constexpr float kSlotStep = 108;
     static constexpr int kTextNoCandidate = 101070;
 
-    static std::shared_ptr<FormatView> create();
     // The strip as the city header places it by name: made, and unfolding.
     static std::shared_ptr<platform::Node> unfolding(const std::string& name);
     const char* kind() const override { return "FormatView"; }
@@ -54,7 +53,7 @@ public:
     platform::Vec2 foldedPosition(int slot) const;
 
 private:
-    void init();
+    void init() override;
     void actionTo(bool open, float seconds);
 
     bool _open = true;

@@ -34,14 +34,6 @@ void showPicture(platform::Node& parent, std::shared_ptr<platform::Sprite>& spri
 
 }  // namespace
 
-std::shared_ptr<GoBattleBg> GoBattleBg::create(int slot, TapHandler onTap) {
-    auto head = std::make_shared<GoBattleBg>();
-    head->_slot = slot;
-    head->_onTap = std::move(onTap);
-    head->init();
-    return head;
-}
-
 void GoBattleBg::init() {
     _frame = platform::Sprite::create(kFrame);
     const platform::Size size = _frame->getContentSize();

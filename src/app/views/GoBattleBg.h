@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "platform/ui/Layout.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Label;
@@ -16,7 +16,7 @@ class Sprite;
 
 class Pet;
 
-class GoBattleBg : public platform::ScopedNode<platform::ui::Layout> {
+class GoBattleBg : public platform::ui::Screen<platform::ui::Layout> {
 public:
     static constexpr const char* kFrame = "ui/public/public_500.png";
     static constexpr const char* kIcon = "ui/public/public_504.png";
@@ -29,7 +29,7 @@ public:
 
     using TapHandler = std::function<void(int slot)>;
 
-    static std::shared_ptr<GoBattleBg> create(int slot, TapHandler onTap);
+    GoBattleBg(int slot, TapHandler onTap) : _slot(slot), _onTap(std::move(onTap)) {}
     const char* kind() const override { return "GoBattleBg"; }
 
     // Shows the pet, or the empty or locked state of the slot.
@@ -44,7 +44,7 @@ public:
     std::shared_ptr<platform::Label> levelLabel() const { return _level; }
 
 private:
-    void init();
+    void init() override;
     int64_t openLevel() const;
 
     int _slot = 1;

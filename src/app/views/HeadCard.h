@@ -12,7 +12,7 @@
 
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class Pet;
 
@@ -22,7 +22,7 @@ class Label;
 class Sprite;
 }  // namespace platform
 
-class HeadCard : public platform::ScopedNode<platform::Node> {
+class HeadCard : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kFrame = "ui/public/public_500.png";
     // The art of a card whose pet has no row: a sample pet's code, so the card still

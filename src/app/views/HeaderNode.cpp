@@ -13,7 +13,6 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
-#include "platform/ui/LayoutReader.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
@@ -22,7 +21,7 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerFrame("header1", [](const std::string& name) { return HeaderNode::create(name); });
+    CityScene::registerFrame("header1", [](const std::string& name) { return platform::ui::create<HeaderNode>(name); });
     return true;
 }();
 
@@ -31,33 +30,24 @@ const std::vector<std::string> kHeaderValues{"Hp", "Mp", "Gold", "Diamond"};
 
 }  // namespace
 
-std::shared_ptr<HeaderNode> HeaderNode::create(const std::string& headerName) {
-    auto node = std::make_shared<HeaderNode>();
-    node->init(headerName);
-    return node;
-}
-
-void HeaderNode::init(const std::string& headerName) {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
+void HeaderNode::init() {
+    if (!hasLayout()) return;
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    const platform::Size size = _root->getContentSize();
-    setContentSize(size);
-    _root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    _root->setPosition(platform::Vec2(screen.width / 2, screen.height - size.height / 2));
-    addChild(_root);
+    const platform::Size size = root()->getContentSize();
+    root()->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    root()->setPosition(platform::Vec2(screen.width / 2, screen.height - size.height / 2));
     for (const char* name : {"Gold", "Diamond", "Mp"}) {
         Slot slot;
         slot.name = name;
-        slot.frame = _root->findByName("img" + slot.name + "Frm");
+        slot.frame = part("img" + slot.name + "Frm");
         if (slot.frame) slot.frame->setVisible(false);
-        auto label = _root->findByName("lbl" + slot.name);
+        auto label = part("lbl" + slot.name);
         slot.lblValue = label && g_uiHelper
                             ? g_uiHelper->setTTFLableSizeAndOutline(label, 20, platform::Color4B(0, 0, 0, 255), 1)
                             : nullptr;
         _slots.push_back(std::move(slot));
     }
-    setTopHeader(headerName);
+    setTopHeader(_headerName);
     updateUI(false);
 }
 
@@ -147,5 +137,5 @@ void HeaderNode::onExit() {
     // Every count started, also the ones a later change let run on beside it.
     for (const auto& [name, id] : _counts) platform::Director::getInstance().getScheduler().unschedule(id);
     _counts.clear();
-    CityFrame::onExit();
+    Screen::onExit();
 }

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "app/scenes/CityFrame.h"
+#include "platform/ui/Screen.h"
 #include "platform/scene/Scheduler.h"
 
-class HeaderNode : public CityFrame {
+class HeaderNode : public platform::ui::Screen<CityFrame> {
 public:
     static constexpr const char* kLayout = "ccs/top1.json";
     static constexpr float kHeaderSlide = 225;
@@ -27,7 +28,7 @@ public:
         int64_t value = 0;
     };
 
-    static std::shared_ptr<HeaderNode> create(const std::string& headerName = "header1");
+    explicit HeaderNode(std::string headerName = "header1") : _headerName(std::move(headerName)) {}
     const char* kind() const override { return "HeaderNode"; }
 
     void setTopHeader(const std::string& name);
@@ -42,9 +43,9 @@ public:
     size_t runningCounts() const;
 
 private:
-    void init(const std::string& headerName);
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
+    std::string _headerName;
     std::vector<Slot> _slots;
     std::multimap<std::string, platform::ScheduleId> _counts;
 };

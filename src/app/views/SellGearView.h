@@ -17,7 +17,7 @@
 
 #include "app/components/SaleSelection.h"
 #include "app/common/PanelBaseView.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BaseSellCell;
 class SourceListView;
@@ -27,7 +27,7 @@ class Text;
 class Widget;
 }  // namespace platform::ui
 
-class SellGearView : public platform::ScopedNode<PanelBaseView> {
+class SellGearView : public platform::ui::Screen<PanelBaseView> {
 public:
     static constexpr const char* kListBg = "bg/public_168.png";
     static constexpr const char* kBarImage = "ui/public/public_128.png";
@@ -71,7 +71,7 @@ public:
 protected:
     explicit SellGearView(const Sale& sale);
     // Builds the panel; the feature's create calls it once the view is shared.
-    void init();
+    void init() override;
     // Lists the rows the feature holds now, with the choices kept by position.
     void initListView();
     // Asks the server to sell `ids`; a success clears the choices and lists what is left.

@@ -14,22 +14,14 @@
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<Top1View> Top1View::create() {
-    auto view = std::make_shared<Top1View>();
-    view->init();
-    return view;
-}
-
 void Top1View::init() {
-    _root = TopView::placeAtTop(*this, kLayout);
-    if (!_root) return;
+    if (!hasLayout()) return;
+    TopView::placeAtTop(*root());
     // This header shows the energy where the currency strip shows the mana.
-    for (const char* hidden : {"imgMpFrm"})
-        if (auto node = _root->findByName(hidden)) node->setVisible(false);
-    for (const char* shown : {"imgHpFrm", "lblLv"})
-        if (auto node = _root->findByName(shown)) node->setVisible(true);
+    for (const char* hidden : {"imgMpFrm"}) Screen::show(hidden, false);
+    for (const char* shown : {"imgHpFrm", "lblLv"}) Screen::show(shown, true);
     for (const char* name : {"lblLv", "lblDiamond", "lblGold", "lblHp"}) {
-        auto found = _root->findByName(name);
+        auto found = part(name);
         auto label = found && g_uiHelper
                          ? g_uiHelper->setTTFLableSizeAndOutline(found, 20, platform::Color4B(0, 0, 0, 255), 1)
                          : nullptr;
@@ -41,7 +33,7 @@ void Top1View::init() {
 std::shared_ptr<platform::Node> Top1View::widget(const std::string& name) const {
     for (const auto& [key, node] : _labels)
         if (key == name) return node;
-    return _root ? _root->findByName(name) : nullptr;
+    return part(name);
 }
 
 void Top1View::show(const std::string& label, int64_t& shown, int64_t now, const std::string& prefix,
@@ -79,5 +71,5 @@ size_t Top1View::runningCounts() const {
 void Top1View::onExit() {
     for (auto id : _counts) platform::Director::getInstance().getScheduler().unschedule(id);
     _counts.clear();
-    CityFrame::onExit();
+    Screen::onExit();
 }

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "app/scenes/CityFrame.h"
+#include "platform/ui/Screen.h"
 #include "platform/scene/Scheduler.h"
 
-class Top1View : public CityFrame {
+class Top1View : public platform::ui::Screen<CityFrame> {
 public:
     static constexpr const char* kLayout = "ccs/top1.json";
     static constexpr int64_t kEnergyShownMax = 100;
 
-    static std::shared_ptr<Top1View> create();
     const char* kind() const override { return "Top1View"; }
 
     void updateUI(bool animate) override;
@@ -25,11 +25,10 @@ public:
     size_t runningCounts() const;
 
 private:
-    void init();
+    void init() override;
     void show(const std::string& label, int64_t& shown, int64_t now, const std::string& prefix,
               const std::string& suffix, bool animate);
 
-    std::shared_ptr<platform::Node> _root;
     std::vector<std::pair<std::string, std::shared_ptr<platform::Node>>> _labels;
     std::vector<platform::ScheduleId> _counts;
     int64_t _level = 0, _diamond = 0, _gold = 0, _energy = 0;

@@ -16,17 +16,11 @@
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<Top2View> Top2View::create() {
-    auto view = std::make_shared<Top2View>();
-    view->init();
-    return view;
-}
-
 void Top2View::init() {
-    _root = TopView::placeAtTop(*this, kLayout);
-    if (!_root) return;
+    if (!hasLayout()) return;
+    TopView::placeAtTop(*root());
     auto digits = [this](const char* holder) -> std::shared_ptr<platform::LabelAtlas> {
-        auto place = _root->findByName(holder);
+        auto place = part(holder);
         if (!place) return nullptr;
         auto atlas = platform::LabelAtlas::create("0", kDigits, kDigitWidth, kDigitHeight, '0');
         atlas->setAnchorPoint(platform::Vec2(0, 0));
@@ -37,7 +31,7 @@ void Top2View::init() {
     _fight = digits("atl_fight");
     _vip = digits("atl_vip");
     for (const char* name : {"btn_task", "btn_act"}) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(_root->findByName(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) continue;
         const std::string which = name;
         button->addClickEventListener([which](platform::ui::Widget*) { platform::Log::info("top2: {} tapped", which); });
@@ -47,7 +41,7 @@ void Top2View::init() {
 }
 
 void Top2View::updateName() {
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(_root ? _root->findByName("lbl_name") : nullptr);
+    auto name = part<platform::ui::Text>("lbl_name");
     if (name && g_selfModel) name->setString(JsonField::textOr(g_selfModel->getRoleVo(), "roleName", ""));
 }
 

@@ -5,32 +5,30 @@
 #include <string>
 
 #include "app/scenes/CityFrame.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class LabelAtlas;
 }
 
-class Top2View : public CityFrame {
+class Top2View : public platform::ui::Screen<CityFrame> {
 public:
     static constexpr const char* kLayout = "ccs/top2.json";
     static constexpr const char* kDigits = "ui/public/num_01.png";
     static constexpr int kDigitWidth = 16;
     static constexpr int kDigitHeight = 24;
 
-    static std::shared_ptr<Top2View> create();
     const char* kind() const override { return "Top2View"; }
 
     void updateUI(bool animate) override;
     void updateName() override;
 
-    std::shared_ptr<platform::Node> root() const { return _root; }
     std::shared_ptr<platform::LabelAtlas> level() const { return _level; }
     std::shared_ptr<platform::LabelAtlas> fight() const { return _fight; }
     std::shared_ptr<platform::LabelAtlas> vip() const { return _vip; }
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::LabelAtlas> _level, _fight, _vip;
 };

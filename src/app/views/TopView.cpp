@@ -45,7 +45,7 @@ using platform::ui::Widget;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerFrame("header", [](const std::string&) { return TopView::create(); });
+    CityScene::registerFrame("header", [](const std::string&) { return platform::ui::create<TopView>(); });
     return true;
 }();
 
@@ -88,41 +88,29 @@ std::string playerName() {
     return {};
 }
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& value) {
+void labelText(const std::shared_ptr<platform::Node>& node, const std::string& value) {
     if (auto label = std::dynamic_pointer_cast<platform::Label>(node)) label->setString(value);
 }
 
 }  // namespace
 
-std::shared_ptr<platform::Node> TopView::placeAtTop(platform::Node& owner, const char* layout) {
-    auto root = platform::ui::LayoutReader::load(layout);
-    if (!root) return nullptr;
+void TopView::placeAtTop(platform::Node& root) {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    const platform::Size size = root->getContentSize();
-    owner.setContentSize(size);
-    root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    root->setPosition(platform::Vec2(screen.width / 2, screen.height - size.height / 2));
-    owner.addChild(root);
-    return root;
-}
-
-std::shared_ptr<TopView> TopView::create() {
-    auto view = std::make_shared<TopView>();
-    view->init();
-    return view;
+    const platform::Size size = root.getContentSize();
+    root.setAnchorPoint(platform::Vec2(0.5f, 0.5f));
+    root.setPosition(platform::Vec2(screen.width / 2, screen.height - size.height / 2));
 }
 
 void TopView::init() {
-    _root = TopView::placeAtTop(*this, kLayout);
-    if (!_root) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(widget("lbl_fightTitle")))
-        title->setString(texts::get(kFightTitleText));
+    if (!hasLayout()) return;
+    placeAtTop(*root());
+    setText("lbl_fightTitle", texts::get(kFightTitleText));
     _strip = std::dynamic_pointer_cast<platform::ui::ListView>(widget("ListView_Main"));
 }
 
 std::shared_ptr<platform::Node> TopView::widget(const std::string& name) const {
     if (auto it = _labels.find(name); it != _labels.end()) return it->second;
-    return _root ? _root->findByName(name) : nullptr;
+    return part(name);
 }
 
 bool TopView::inBattleView() const {
@@ -133,10 +121,10 @@ bool TopView::inBattleView() const {
 std::string TopView::manaSuffix() const { return "/" + std::to_string(maxMp()); }
 
 void TopView::setData() {
-    if (!_root || _filled) return;
+    if (!hasLayout() || _filled) return;
     _filled = true;
     for (auto [name, size] : kLabels) {
-        auto found = _root->findByName(name);
+        auto found = part(name);
         auto label = found && g_uiHelper
                          ? g_uiHelper->setTTFLableSizeAndOutline(found, size, platform::Color4B(0, 0, 0, 255), 1)
                          : nullptr;
@@ -234,7 +222,7 @@ void TopView::updateUI(bool animate) {
     }
 }
 
-void TopView::setComponentString(const std::string& label, const std::string& value) { setText(widget(label), value); }
+void TopView::setComponentString(const std::string& label, const std::string& value) { labelText(widget(label), value); }
 
 void TopView::changeHeadAttrLable(const std::string& label, int64_t old, int64_t difference, const std::string& prefix,
                                   const std::string& suffix) {
@@ -448,7 +436,7 @@ void TopView::onPlaneClick() {
 }
 
 void TopView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     // The fill waits a frame on the header's own schedule: a header removed first is never
     // filled, and the header's slide (which stops its actions) does not cancel it.
     if (!_filled)
@@ -458,5 +446,5 @@ void TopView::onEnter() {
 void TopView::onExit() {
     for (auto& [label, id] : _counts) platform::Director::getInstance().getScheduler().unschedule(id);
     _counts.clear();
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -14,7 +14,7 @@
 
 #include "app/scenes/CityFrame.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/core/Geometry.h"
 #include "platform/scene/Scheduler.h"
 
@@ -26,7 +26,7 @@ class ListView;
 }  // namespace ui
 }  // namespace platform
 
-class TopView : public platform::ScopedNode<CityFrame> {
+class TopView : public platform::ui::Screen<CityFrame> {
 public:
     static constexpr const char* kLayout = "ccs/top.json";
     static constexpr const char* kRedPoint = "ui/public/public_551.png";
@@ -42,11 +42,10 @@ public:
 
     // Loads the layout; the values are filled kFillDelay later (setData), so the first
     // frame shows the layout's own texts.
-    static std::shared_ptr<TopView> create();
-    // Loads a header layout into `owner`, sized as the layout and standing at the top of
-    // the screen, centred; the loaded root, or null when the layout cannot be read. The
-    // older headers place themselves the same way.
-    static std::shared_ptr<platform::Node> placeAtTop(platform::Node& owner, const char* layout);
+    // (platform::ui::create<TopView>())
+    // Stands a header's loaded layout at the top of the screen, centred (its owner has the
+    // layout's size). The older headers place themselves the same way.
+    static void placeAtTop(platform::Node& root);
     const char* kind() const override { return "TopView"; }
 
     void setData();
@@ -96,7 +95,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    std::shared_ptr<platform::Node> root() const { return _root; }
     std::shared_ptr<platform::Node> widget(const std::string& name) const;
     // The strip's button of a system, when it is shown.
     std::shared_ptr<platform::ui::Button> iconButton(int64_t systemID) const;
@@ -105,12 +103,11 @@ public:
     bool isCounting(const std::string& label) const;
 
 private:
-    void init();
+    void init() override;
     bool inBattleView() const;
     void addIcon(int64_t systemID);
     std::string manaSuffix() const;
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::ListView> _strip;
     std::shared_ptr<platform::Node> _charge;
     std::shared_ptr<platform::Node> _plane;

@@ -20,7 +20,7 @@ constexpr int64_t kPet = 10001;
 class PetCardTest : public LayerFixture {
 protected:
     std::shared_ptr<PetCard> card() {
-        auto made = std::make_shared<PetCard>();
+        auto made = platform::ui::create<PetCard>();
         made->setPosition(170, 270);
         _scene->addChild(made);
         return made;

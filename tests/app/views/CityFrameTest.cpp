@@ -67,7 +67,7 @@ protected:
     int64_t maxHp() const { return g_clientDB->getMaxHp().value_or(0); }
 
     std::shared_ptr<TopView> header() {
-        auto top = TopView::create();
+        auto top = platform::ui::create<TopView>();
         this->_scene->addChild(top);
         return top;
     }
@@ -210,7 +210,7 @@ TEST_F(CityFrameTest, FaceIdsBelow10001AreFaceRowsAndOthersPets) {
 
 TEST_F(CityFrameTest, TheCurrencyStripShowsDiamondsGoldAndManaForEveryHeaderName) {
     for (const char* name : {"header1", "header4", "header6", "headerX", ""}) {
-        auto strip = HeaderNode::create(name);
+        auto strip = platform::ui::create<HeaderNode>(name);
         for (const char* slot : {"Gold", "Diamond", "Mp"}) {
             ASSERT_TRUE(strip->slot(slot)) << slot;
             EXPECT_TRUE(strip->slot(slot)->show) << name << " " << slot;
@@ -222,7 +222,7 @@ TEST_F(CityFrameTest, TheCurrencyStripShowsDiamondsGoldAndManaForEveryHeaderName
 }
 
 TEST_F(CityFrameTest, TheCurrencyStripLetsBothCountsRunAndStopsThemOnExit) {
-    auto strip = HeaderNode::create("header2");
+    auto strip = platform::ui::create<HeaderNode>("header2");
     _scene->addChild(strip);
     auto label = strip->slot("Gold")->lblValue;
     strip->updateUI(true);  // no change: the label stays as written
@@ -244,7 +244,7 @@ TEST_F(CityFrameTest, TheCurrencyStripLetsBothCountsRunAndStopsThemOnExit) {
 
 TEST_F(CityFrameTest, TheOlderHeadersShowTheirValuesAndStopTheirCountsOnExit) {
     g_selfModel->getRoleVo()["hp"] = 42;
-    auto top1 = Top1View::create();
+    auto top1 = platform::ui::create<Top1View>();
     _scene->addChild(top1);
     EXPECT_EQ(textOf(top1->widget("lblLv")), "Lv.12");
     EXPECT_EQ(textOf(top1->widget("lblGold")), "1234");
@@ -265,7 +265,7 @@ TEST_F(CityFrameTest, TheOlderHeadersShowTheirValuesAndStopTheirCountsOnExit) {
     top1->removeFromParent();
     EXPECT_EQ(top1->runningCounts(), 0u);
 
-    auto top2 = Top2View::create();
+    auto top2 = platform::ui::create<Top2View>();
     _scene->addChild(top2);
     EXPECT_EQ(top2->level()->getString(), "12");
     EXPECT_EQ(top2->vip()->getString(), "0");
@@ -288,7 +288,7 @@ TEST_F(CityFrameTest, TheShortcutDragsAndATapOpensTheMoreSystemsPanel) {
 }
 
 TEST_F(CityFrameTest, TheFooterMarksTheTabOfTheViewShown) {
-    auto footer = BtmView::create();
+    auto footer = platform::ui::create<BtmView>();
     _scene->addChild(footer);
     auto change = [](const char* view) {
         g_gameContext->dispatchEvt(Json{{"name", CITY_MSG::NEW_CHANGE_VIEW}, {"param", {{"view", view}}}});
@@ -312,7 +312,7 @@ TEST_F(CityFrameTest, TheMarqueeRunsOneBroadcastAtATimeAsPlainText) {
     g_sceneManager->setCurrentViewID(100);
     const std::string markup = "<font color='#ff0000'>Double drops</font> today";
     g_chatManager->storeMsg(Json{{"msgType", 10}, {"message", markup}});
-    auto footer = BtmView::create();
+    auto footer = platform::ui::create<BtmView>();
     _scene->addChild(footer);
     ASSERT_TRUE(footer->isBroadcasting());
     EXPECT_EQ(footer->marqueeLabel()->getString(), markup);  // the text as sent, no markup read
@@ -432,7 +432,7 @@ protected:
 };
 
 TEST_F(CityFrameChat, AWhisperOpensThePrivateChatOrTurnsTheOpenOneToThePlayer) {
-    auto footer = BtmView::create();
+    auto footer = platform::ui::create<BtmView>();
     _scene->addChild(footer);
     auto whisper = [](int64_t uid) {
         g_gameContext->dispatchEvt(Json{{"name", CHAT_MSG::WHISPER}, {"data", {{"uid", uid}}}});
@@ -464,7 +464,7 @@ TEST_F(CityFrameChat, AWhisperOpensThePrivateChatOrTurnsTheOpenOneToThePlayer) {
 }
 
 TEST_F(CityFrameChat, TheChatButtonMarksUnreadChatAndKeepsOutOfTheTeamViewAndTheTutorial) {
-    auto footer = BtmView::create();
+    auto footer = platform::ui::create<BtmView>();
     _scene->addChild(footer);
     auto chat = std::dynamic_pointer_cast<platform::ui::Widget>(footer->createChatButton());
     ASSERT_TRUE(chat);

@@ -28,7 +28,7 @@ protected:
         LayerFixture::TearDown();
     }
     std::shared_ptr<EmptyBag> bag() {
-        auto made = EmptyBag::create();
+        auto made = platform::ui::create<EmptyBag>();
         _scene->addChild(made);
         return made;
     }
@@ -91,7 +91,7 @@ TEST_F(EmptyBagTest, OnAPanelItStandsCentredAboveHalfTheExtraHeight) {
     g_launcherConfig.ADPAT_SUB_HEIGHT = 100;
     auto panel = platform::Node::create();
     _scene->addChild(panel);
-    auto notice = EmptyBag::create();
+    auto notice = platform::ui::create<EmptyBag>();
     notice->showOnPanel(panel);
     EXPECT_EQ(notice->getParent(), panel.get());
     EXPECT_EQ(notice->getLocalZOrder(), EmptyBag::kPanelZOrder);
@@ -105,7 +105,7 @@ TEST_F(EmptyBagScreenTest, AnEmptyEquipmentListWithItsTwoLinks) {
     auto panel = platform::Node::create();
     panel->setContentSize(platform::Size(640, 960));
     _scene->addChild(panel);
-    auto notice = EmptyBag::create();
+    auto notice = platform::ui::create<EmptyBag>();
     notice->setType(1);
     notice->showOnPanel(panel);
     harness().advance(0.1);

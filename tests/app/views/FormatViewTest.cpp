@@ -34,7 +34,7 @@ protected:
         return made;
     }
     std::shared_ptr<FormatView> strip() {
-        auto view = FormatView::create();
+        auto view = platform::ui::create<FormatView>();
         view->setPosition({320, 600});
         _scene->addChild(view);
         return view;

@@ -18,6 +18,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/network/ServerLinkFixture.h"
+#include "app/views/ViewMaker.h"
 #include "managers/AwakeItemManager.h"
 #include "managers/BattlePetManager.h"
 #include "managers/BattleReportManager.h"
@@ -99,12 +100,7 @@ protected:
     template <class T>
     std::shared_ptr<T> openView(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
-        // A view with a create of its own is made by it; a screen by the screen base's create.
-        std::shared_ptr<T> view;
-        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
-            view = T::create();
-        else
-            view = platform::ui::create<T>();
+        auto view = makeView<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->receive(data);
         _view = view;

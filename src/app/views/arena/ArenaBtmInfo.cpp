@@ -13,40 +13,25 @@
 #include "managers/TipManager.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 
-std::shared_ptr<ArenaBtmInfo> ArenaBtmInfo::create() {
-    auto info = std::make_shared<ArenaBtmInfo>();
-    info->init();
-    return info;
-}
-
 ArenaBtmInfo::ArenaBtmInfo() { setName("ArenaBtmInfo"); }
 
-std::shared_ptr<platform::Node> ArenaBtmInfo::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void ArenaBtmInfo::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblHonorCap")))
-        label->setString(texts::get(kTextHonor));
+    if (!hasLayout()) return;
+    setText("lblHonorCap", texts::get(kTextHonor));
     auto wire = [this](const char* name, int title, void (ArenaBtmInfo::*action)()) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         button->setTitleText(texts::get(title));
         button->addClickEventListener(whileAliveForLife([this, action](platform::ui::Widget*) { (this->*action)(); }));
     };
     wire("btnRank", kTextRankButton, &ArenaBtmInfo::onRank);
     wire("btnShop", kTextShopButton, &ArenaBtmInfo::onShop);
-    if (auto plunder = part("btnPlunder")) plunder->setVisible(false);
-    if (auto red = part("imgShopRed")) red->setVisible(g_riskManager && g_riskManager->isArenaShopReward());
+    show("btnPlunder", false);
+    show("imgShopRed", g_riskManager && g_riskManager->isArenaShopReward());
     if (auto frame = part("imgFrame")) {
         const platform::Vec2 at = frame->getPosition();
         frame->setPosition(platform::Vec2(at.x - kSlide, at.y));
@@ -63,12 +48,11 @@ void ArenaBtmInfo::onEnter() {
 
 void ArenaBtmInfo::onExit() {
     if (g_guideManager) g_guideManager->unregister(kGuideShop);
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void ArenaBtmInfo::refreshHonor() {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblHonor")))
-        label->setString(lazy::intToString(static_cast<double>(g_arenaManager ? g_arenaManager->getHonor() : 0)));
+    setText("lblHonor", lazy::intToString(static_cast<double>(g_arenaManager ? g_arenaManager->getHonor() : 0)));
 }
 
 void ArenaBtmInfo::onRank() {

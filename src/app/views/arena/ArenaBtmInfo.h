@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ArenaBtmInfo : public platform::ScopedNode<platform::Node> {
+class ArenaBtmInfo : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaBtmInfo.json";
     static constexpr const char* kGuideShop = "views.arena.ArenaBtmInfo.btnShop";
@@ -16,7 +16,6 @@ public:
     static constexpr int64_t kArenaShop = 1;
     static constexpr float kSlide = 640, kSlideSeconds = 0.2f, kTapGuard = 0.2f;
 
-    static std::shared_ptr<ArenaBtmInfo> create();
     ArenaBtmInfo();
     const char* kind() const override { return "ArenaBtmInfo"; }
 
@@ -26,11 +25,9 @@ public:
     void refreshHonor();
     void onRank();
     void onShop();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
-    std::shared_ptr<platform::Node> _root;
     bool _shopGuard = false;
 };

@@ -101,7 +101,7 @@ void ArenaMopup::reveal(size_t index) {
         enableButtons();
         return;
     }
-    auto cell = std::make_shared<ArenaMopupCell>((*_awards)[index], static_cast<int>(index + 1));
+    auto cell = platform::ui::create<ArenaMopupCell>((*_awards)[index], static_cast<int>(index + 1));
     _cells.push_back(cell);
     float wait = kStep;
     if (_list) {

@@ -7,21 +7,20 @@
 #include "app/utility/lazy.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-ArenaMopupCell::ArenaMopupCell(const Json& entry, int number) {
+ArenaMopupCell::ArenaMopupCell(const Json& entry, int number) : _entry(entry), _number(number) {
     setName("ArenaMopupCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
+}
+
+void ArenaMopupCell::init() {
+    if (!hasLayout()) return;
+    const Json& entry = _entry;
+    const int number = _number;
+    auto set = [this](const char* name, const std::string& value) { setText(name, value); };
     set("lblTitle", texts::get(kTextFight, number));
     set("lblHonorCap", texts::get(kTextHonor));
     set("lblGoldCap", texts::get(kTextGold));
@@ -48,9 +47,5 @@ ArenaMopupCell::ArenaMopupCell(const Json& entry, int number) {
             }
             _drop = true;
         }
-    if (auto none = part("imgNoDrop")) none->setVisible(!_drop);
-}
-
-std::shared_ptr<platform::Node> ArenaMopupCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
+    show("imgNoDrop", !_drop);
 }

@@ -5,9 +5,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ArenaMopupCell : public platform::ScopedNode<platform::Node> {
+class ArenaMopupCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/tips/arena/ArenaMopupCell.json";
     static constexpr int kTextHonor = 118101, kTextGold = 118102, kTextExp = 118103, kTextFight = 118104;
@@ -17,9 +17,11 @@ public:
     const char* kind() const override { return "ArenaMopupCell"; }
 
     bool hasDrop() const { return _drop; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
+
+    platform::Json _entry;
+    int _number;
     bool _drop = false;
 };

@@ -10,31 +10,28 @@
 #include "managers/TipManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 
 ArenaPlayerCell::ArenaPlayerCell(const ArenaPlayer& player) : _player(player) {
     setName("ArenaPlayerCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+}
+
+void ArenaPlayerCell::init() {
+    if (!hasLayout()) return;
     _icon = ArenaIcon::create(part("iconNode"), &_player);
     _icon->setIconListener(whileAliveForLife([this] { onHeadTap(); }));
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPowerCap")))
-        label->setString(texts::get(kTextPower));
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPower")))
-        label->setString(lazy::intToString(static_cast<double>(_player.power)));
-    if (auto trend = part("imgTrend")) trend->setVisible(false);
+    setText("lblPowerCap", texts::get(kTextPower));
+    setText("lblPower", lazy::intToString(static_cast<double>(_player.power)));
+    show("imgTrend", false);
 
     // The own row and the fights have backgrounds of their own; a view-only row keeps the layout's.
     auto background = [this](const char* name) {
         for (const char* each : {"imgBg", "imgBgOwn", "imgBgFight"})
             if (auto bg = part(each)) bg->setVisible(std::string(each) == name);
     };
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnAction"));
+    auto button = part<platform::ui::Button>("btnAction");
     if (!button) return;
     button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onButton(); }));
     switch (_player.type) {
@@ -60,10 +57,6 @@ ArenaPlayerCell::ArenaPlayerCell(const ArenaPlayer& player) : _player(player) {
 
 ArenaPlayerCell::~ArenaPlayerCell() = default;
 
-std::shared_ptr<platform::Node> ArenaPlayerCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void ArenaPlayerCell::onEnter() {
     Node::onEnter();
     if (g_guideManager && _player.type != ArenaPlayer::ArenaSelf)
@@ -73,7 +66,7 @@ void ArenaPlayerCell::onEnter() {
 void ArenaPlayerCell::onExit() {
     if (g_guideManager && _player.type != ArenaPlayer::ArenaSelf)
         g_guideManager->unregister(kGuidePrefix + std::to_string(_player.userid));
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void ArenaPlayerCell::onButton() {

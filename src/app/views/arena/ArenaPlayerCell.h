@@ -9,11 +9,11 @@
 
 #include "data/ArenaPlayer.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class ArenaIcon;
 
-class ArenaPlayerCell : public platform::ScopedNode<platform::Node> {
+class ArenaPlayerCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaPlayerCell.json";
     static constexpr const char* kViewUp = "ui/public/public_079_up.png";
@@ -37,11 +37,11 @@ public:
 
     const ArenaPlayer& player() const { return _player; }
     const std::shared_ptr<ArenaIcon>& icon() const { return _icon; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     ArenaPlayer _player;
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<ArenaIcon> _icon;
     std::function<void(int64_t)> _challenge;
     bool _guard = false;

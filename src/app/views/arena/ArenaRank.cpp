@@ -102,7 +102,7 @@ void ArenaRank::addRows(size_t from, size_t to) {
     if (!top || !_list) return;
     const float inner = _list->getInnerContainerSize().height;
     for (size_t i = from; i < to && i < top->size(); ++i) {
-        auto cell = std::make_shared<ArenaRankCell>((*top)[i]);
+        auto cell = platform::ui::create<ArenaRankCell>((*top)[i]);
         cell->setPosition(platform::Vec2(0, inner - static_cast<float>(i + 1) * ArenaRankCell::kHeight));
         _list->getInnerContainer()->addChild(cell);
         _cells.push_back(cell);

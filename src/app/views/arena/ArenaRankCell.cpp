@@ -10,7 +10,6 @@
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -21,16 +20,14 @@ const platform::Color4B kNameColour(255, 186, 0, 255);
 
 ArenaRankCell::ArenaRankCell(const ArenaPlayer& player) : _player(player) {
     setName("ArenaRankCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+}
+
+void ArenaRankCell::init() {
+    if (!hasLayout()) return;
     _icon = ArenaIcon::create(part("iconNode"), &_player);
     _icon->setIconListener(whileAliveForLife([this] { onTeam(); }));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(_icon->part("lblName"))) name->setTextColor(kNameColour);
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
+    if (auto name = _icon->part<platform::ui::Text>("lblName")) name->setTextColor(kNameColour);
+    auto set = [this](const char* name, const std::string& value) { setText(name, value); };
     set("lblLevel", texts::get(kTextLevel, _player.level));
     set("lblRewardCap", texts::get(kTextReward));
     const auto reward = g_arenaManager ? g_arenaManager->getRankReward(_player.rank) : std::map<int64_t, int64_t>{};
@@ -41,14 +38,10 @@ ArenaRankCell::ArenaRankCell(const ArenaPlayer& player) : _player(player) {
     set("lblHonor", std::to_string(amount(ITEM_HONOR)));
     set("lblTrain", std::to_string(amount(ITEM_TRAIN)));
     set("lblGold", lazy::intToString(static_cast<double>(amount(ITEM_GOLD))));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTeam"))) {
+    if (auto button = part<platform::ui::Button>("btnTeam")) {
         button->setTitleText(texts::get(kTextTeam));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onTeam(); }));
     }
-}
-
-std::shared_ptr<platform::Node> ArenaRankCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }
 
 void ArenaRankCell::onTeam() {

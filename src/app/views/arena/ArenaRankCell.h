@@ -6,11 +6,11 @@
 
 #include "data/ArenaPlayer.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class ArenaIcon;
 
-class ArenaRankCell : public platform::ScopedNode<platform::Node> {
+class ArenaRankCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaRankCell.json";
     static constexpr int kTextLevel = 118040, kTextReward = 118037, kTextTeam = 118039;
@@ -22,10 +22,10 @@ public:
     // Asks for the player's team and shows it.
     void onTeam();
     const ArenaPlayer& player() const { return _player; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     ArenaPlayer _player;
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<ArenaIcon> _icon;
 };

@@ -11,36 +11,20 @@
 #include "managers/TipManager.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 
-std::shared_ptr<ArenaTopInfo> ArenaTopInfo::create() {
-    auto info = std::make_shared<ArenaTopInfo>();
-    info->init();
-    return info;
-}
-
 ArenaTopInfo::ArenaTopInfo() { setName("ArenaTopInfo"); }
 
-std::shared_ptr<platform::Node> ArenaTopInfo::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void ArenaTopInfo::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
+    if (!hasLayout()) return;
+    auto set = [this](const char* name, const std::string& value) { setText(name, value); };
     set("lblRankCap", texts::get(kTextRank));
     set("lblRewardCap", texts::get(kTextReward));
     set("lblTipCap", texts::get(kTextTipCaption));
     set("lblTip", texts::get(kTextTip));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFormation"))) {
+    if (auto button = part<platform::ui::Button>("btnFormation")) {
         button->setTitleText(texts::get(kTextFormation));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onTeam(); }));
     }
@@ -56,9 +40,7 @@ void ArenaTopInfo::init() {
 
 void ArenaTopInfo::setData() {
     if (!g_arenaManager) return;
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
+    auto set = [this](const char* name, const std::string& value) { setText(name, value); };
     set("lblRank", std::to_string(g_arenaManager->getRank()));
     const auto reward = g_arenaManager->getRankReward();
     auto amount = [&reward](int64_t id) {

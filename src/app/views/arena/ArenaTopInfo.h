@@ -5,16 +5,15 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class ArenaTopInfo : public platform::ScopedNode<platform::Node> {
+class ArenaTopInfo : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/arena/ArenaTopInfo.json";
     static constexpr int kTextRank = 118052, kTextReward = 118053, kTextTipCaption = 118054, kTextTip = 118055,
                          kTextFormation = 199760;
     static constexpr float kSlide = 640, kSlideSeconds = 0.2f;
 
-    static std::shared_ptr<ArenaTopInfo> create();
     ArenaTopInfo();
     const char* kind() const override { return "ArenaTopInfo"; }
 
@@ -22,12 +21,10 @@ public:
     void setData();
     // The formation button calls `fn` (by default the formation dialog of the team).
     void setTeamListener(std::function<void()> fn) { _team = std::move(fn); }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void onTeam();
 
-    std::shared_ptr<platform::Node> _root;
     std::function<void()> _team;
 };

@@ -22,7 +22,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "serviceModel/SelfModel.h"
 
@@ -32,7 +31,7 @@ using platform::JsonField;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerView(ArenaView::FOLDER, ArenaView::VIEW, {[] { return ArenaView::create(); }, nullptr});
+    CityScene::registerView(ArenaView::FOLDER, ArenaView::VIEW, {[] { return platform::ui::create<ArenaView>(); }, nullptr});
     return true;
 }();
 
@@ -54,18 +53,8 @@ void quickBuyEnergy() {
 
 }  // namespace
 
-std::shared_ptr<ArenaView> ArenaView::create() {
-    auto view = std::make_shared<ArenaView>();
-    view->init();
-    return view;
-}
-
 ArenaView::ArenaView() { setName(VIEW); }
 ArenaView::~ArenaView() = default;
-
-std::shared_ptr<platform::Node> ArenaView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void ArenaView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
@@ -75,12 +64,12 @@ void ArenaView::init() {
     _frame->setReturnListener(whileAliveForLife([this] { onReturn(); }));
     addChild(_frame);
 
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root, 1);
-    _top = ArenaTopInfo::create();
+    if (!hasLayout()) return;
+    // The lists stand over the frame.
+    root()->setLocalZOrder(1);
+    _top = platform::ui::create<ArenaTopInfo>();
     if (auto panel = part("topPanel")) panel->addChild(_top);
-    _btm = ArenaBtmInfo::create();
+    _btm = platform::ui::create<ArenaBtmInfo>();
     if (auto panel = part("btmPanel")) panel->addChild(_btm);
 
     if (g_svrManager)
@@ -98,9 +87,13 @@ void ArenaView::onExit() {
         if (_list) g_guideManager->unregister(kGuideList);
     }
     if (g_arenaManager) g_arenaManager->clear();
-    if (!_returning && !_battleStarted && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+    Screen::onExit();
+}
+
+Json ArenaView::wayBackRecord() const {
+    // A battle keeps its own way back.
+    if (_battleStarted) return Json();
+    return Json{{"folder", FOLDER}, {"view", VIEW}};
 }
 
 void ArenaView::onData() {
@@ -145,7 +138,7 @@ void ArenaView::buildList() {
     _list->setInnerContainerSize({area.width, inner});
     int own = 0;
     for (int i = 0; i < count; ++i) {
-        auto cell = std::make_shared<ArenaPlayerCell>(players[static_cast<size_t>(i)]);
+        auto cell = platform::ui::create<ArenaPlayerCell>(players[static_cast<size_t>(i)]);
         cell->setPosition(platform::Vec2(0, inner - static_cast<float>(i + 1) * kCellHeight));
         cell->setChallengeListener(whileAlive([this](int64_t id) { onChallenge(id); }));
         _list->getInnerContainer()->addChild(cell);
@@ -227,6 +220,6 @@ void ArenaView::startChallenge(Json reply) {
 }
 
 void ArenaView::onReturn() {
-    _returning = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
 }

@@ -14,7 +14,7 @@
 #include "data/ArenaPlayer.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class ArenaBtmInfo;
 class ArenaPlayerCell;
@@ -25,7 +25,7 @@ namespace platform::ui {
 class ScrollView;
 }  // namespace platform::ui
 
-class ArenaView : public platform::ScopedNode<platform::Node> {
+class ArenaView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "arena";
     static constexpr const char* VIEW = "ArenaView";
@@ -38,7 +38,6 @@ public:
     static constexpr float kCellHeight = 150;
     static constexpr int64_t kMassFights = 5, kLevelUpRank = 4000;
 
-    static std::shared_ptr<ArenaView> create();
     ArenaView();
     ~ArenaView() override;
     const char* kind() const override { return "ArenaView"; }
@@ -62,17 +61,16 @@ public:
     const std::shared_ptr<platform::ui::ScrollView>& listView() const { return _list; }
     const std::shared_ptr<ArenaTopInfo>& topInfo() const { return _top; }
     const std::shared_ptr<ArenaBtmInfo>& btmInfo() const { return _btm; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
+    platform::Json wayBackRecord() const override;
     void buildList();
     void fight(int64_t userid, int kind);
     void startChallenge(platform::Json reply);
     void askMass(int64_t userid);
 
-    bool _returning = false, _battleStarted = false, _built = false;
-    std::shared_ptr<platform::Node> _root;
+    bool _battleStarted = false, _built = false;
     std::shared_ptr<BasePanelView> _frame;
     std::shared_ptr<ArenaTopInfo> _top;
     std::shared_ptr<ArenaBtmInfo> _btm;

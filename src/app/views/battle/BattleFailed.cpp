@@ -32,43 +32,31 @@ constexpr int kTextSummonPets = 127130;
 namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 
-std::shared_ptr<BattleFailed> BattleFailed::create() {
-    auto screen = std::make_shared<BattleFailed>();
-    screen->build();
-    return screen;
-}
-
-platform::NodePtr BattleFailed::find(const std::string& name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
-
-void BattleFailed::build() {
+void BattleFailed::init() {
     const auto screen = platform::Director::getInstance().getVisibleSize();
     auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), screen.width * 3, screen.height * 3);
     mask->setPosition(-screen.width, -screen.height);
     mask->setTouchable(true);
     addChild(mask, -1);
-    auto root = platform::ui::LayoutReader::load(kLayout);
+    auto root = this->root();
     if (!root) return;
-    _node = root;
     root->setPositionY(root->getPositionY() + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) - 131);
-    addChild(root);
-    if (auto marker = find("ProjectNode_1"))
+    if (auto marker = part("ProjectNode_1"))
         for (const char* name : {"font", "bg"})
             if (auto n = platform::ui::LayoutReader::find(marker, name))
                 n->runAction(platform::RepeatForever::create(platform::Sequence::create(
                     {platform::FadeOut::create(1), platform::FadeIn::create(1), platform::DelayTime::create(0.5f)})));
-    ResultLabels::set(find("Text_1"), "(" + texts::get(kTextTeamDefeated) + ")");
+    ResultLabels::set(part("Text_1"), "(" + texts::get(kTextTeamDefeated) + ")");
     const std::pair<const char*, int64_t> texts[] = {
         {"Text_14", kTextGrowStronger}, {"Text_15", kTextTrainPets}, {"Text_15_0", kTextGearUp}, {"Text_15_1", kTextSummonPets}};
-    for (const auto& [name, id] : texts) ResultLabels::set(find(name), texts::get(id));
-    if (auto block = find("ProjectNode_3")) {
+    for (const auto& [name, id] : texts) ResultLabels::set(part(name), texts::get(id));
+    if (auto block = part("ProjectNode_3")) {
         for (const char* name : {"lblMoney", "lblExp"}) ResultLabels::set(platform::ui::LayoutReader::find(block, name), "0");
         ResultLabels::set(platform::ui::LayoutReader::find(block, "lblLV_1"),
                           texts::get(kTextLevel) + "：" + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
     }
     for (int i = 1; i <= 3; ++i) {
-        auto grey = find("starh" + std::to_string(i));
+        auto grey = part("starh" + std::to_string(i));
         if (!grey) continue;
         grey->runAction(platform::Sequence::create(
             {platform::DelayTime::create(kStarGap * static_cast<float>(i - 1)),
@@ -85,7 +73,7 @@ void BattleFailed::build() {
              })}));
     }
     for (int i = 1; i <= 3; ++i)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(find("Button_" + std::to_string(i))))
+        if (auto button = part<platform::ui::Widget>("Button_" + std::to_string(i)))
             button->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onButton(i); }));
     if (auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(root)) {
         widget->setTouchEnabled(true);
@@ -118,17 +106,15 @@ void BattleFailed::onTap() {
 }
 
 void BattleFailed::hide() {
-    if (!_node) {
+    if (!hasLayout()) {
         removeFromParent();
         return;
     }
-    _node->runAction(platform::Sequence::create({platform::ScaleTo::create(0.1f, 0.1f), platform::CallFunc::create(
-        [weak = weak_from_this()] {
-            if (auto self = weak.lock()) self->removeFromParent();
-        })}));
+    root()->runAction(platform::Sequence::create(
+        {platform::ScaleTo::create(0.1f, 0.1f), platform::CallFunc::create(whileAlive([this] { removeFromParent(); }))}));
 }
 
 void BattleFailed::onExit() {
     scope().drop();
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -4,15 +4,14 @@
 // It pops in over a dark mask. No flow opens it.
 #include <memory>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/scene/Node.h"
 
-class BattleFailed : public platform::ScopedNode<platform::Node> {
+class BattleFailed : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_BattleFailed.json";
     static constexpr float kStarGap = 0.2f;
 
-    static std::shared_ptr<BattleFailed> create();
     const char* kind() const override { return "BattleFailed"; }
 
     // Button i (1 to 3): pet development inside the city (1, 2), equipment by entering it (3).
@@ -24,9 +23,7 @@ public:
     void onExit() override;
 
 private:
-    void build();
-    platform::NodePtr find(const std::string& name) const;
+    void init() override;
 
-    std::shared_ptr<platform::Node> _node;
     bool _left = false;
 };

@@ -38,66 +38,53 @@ namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<BattleResult> BattleResult::create(const Json& record) {
-    auto screen = std::make_shared<BattleResult>();
-    *screen->_data = record;
-    screen->build();
-    return screen;
-}
-
-BattleResult::BattleResult() : _data(std::make_unique<Json>(Json::object())) {}
+BattleResult::BattleResult(const Json& record) : _data(std::make_unique<Json>(record)) {}
 BattleResult::~BattleResult() = default;
-
-platform::NodePtr BattleResult::find(const std::string& name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 double BattleResult::finalShare(int64_t preExp, int64_t need) {
     if (need <= 0) return 1;
     return std::clamp(static_cast<double>(preExp) / static_cast<double>(need), 0.0, 1.0);
 }
 
-void BattleResult::build() {
+void BattleResult::init() {
     const auto screen = platform::Director::getInstance().getVisibleSize();
     auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), screen.width * 3, screen.height * 3);
     mask->setPosition(-screen.width, -screen.height);
     mask->setTouchable(true);
     addChild(mask, -1);
-    auto root = platform::ui::LayoutReader::load(kLayout);
+    auto root = this->root();
     if (!root) return;
-    _node = root;
-    addChild(root);
     const Json& d = *_data;
     const int64_t stars = std::clamp<int64_t>(JsonField::wholeOr(d, "starNum", 0), 0, 3);
-    if (auto head = find("Panel_head")) head->setPositionY(head->getPositionY() + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) - 100);
-    if (auto win = find("winNode")) {
+    if (auto head = part("Panel_head")) head->setPositionY(head->getPositionY() + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) - 100);
+    if (auto win = part("winNode")) {
         if (auto flash = getAnim("", "eft_ui_43")) win->addChild(flash, 1);
         constexpr const char* titles[] = {"", "eft_ui_11", "eft_ui_09", "eft_ui_10"};
         if (stars > 0)
             if (auto title = getAnim("", titles[stars])) win->addChild(title, 10);
     }
     if (stars == 0)
-        if (auto flag = std::dynamic_pointer_cast<platform::ui::ImageView>(find("imgFlagBg"))) flag->loadTexture("ui/public/public_116.png");
+        if (auto flag = part<platform::ui::ImageView>("imgFlagBg")) flag->loadTexture("ui/public/public_116.png");
     std::vector<platform::NodePtr> hidden;
     for (const char* name : {"lbl1", "lbl2", "lblMoney", "lblExp", "lblLV_1", "lblDesc", "nodeExp"})
-        if (auto n = find(name)) {
+        if (auto n = part(name)) {
             n->setVisible(false);
             hidden.push_back(n);
         }
     for (int i = 1; i <= 3; ++i)
-        if (auto star = find("star" + std::to_string(i))) star->setVisible(false);
-    ResultLabels::set(find("lbl1"), texts::get(kTextGold) + "：");
-    ResultLabels::set(find("lbl2"), texts::get(kTextExperience) + "：");
-    ResultLabels::set(find("lblLV_1"), texts::get(kTextLevel) + "：" + std::to_string(JsonField::wholeOr(d, "level", 0)));
+        if (auto star = part("star" + std::to_string(i))) star->setVisible(false);
+    ResultLabels::set(part("lbl1"), texts::get(kTextGold) + "：");
+    ResultLabels::set(part("lbl2"), texts::get(kTextExperience) + "：");
+    ResultLabels::set(part("lblLV_1"), texts::get(kTextLevel) + "：" + std::to_string(JsonField::wholeOr(d, "level", 0)));
     const int64_t levelStar = g_levelManager ? g_levelManager->getStar() : 0;
-    if (levelStar >= 1 && levelStar <= 3) ResultLabels::set(find("lblDesc"), texts::get(127000 + levelStar));
+    if (levelStar >= 1 && levelStar <= 3) ResultLabels::set(part("lblDesc"), texts::get(127000 + levelStar));
 
     // The stars light one after another; after the last everything rises and the labels show.
     auto rise = whileAlive([this, hidden] {
-        std::vector<platform::NodePtr> moving{find("winNode")};
+        std::vector<platform::NodePtr> moving{part("winNode")};
         for (int i = 1; i <= 3; ++i) {
-            moving.push_back(find("star" + std::to_string(i)));
-            moving.push_back(find("starh" + std::to_string(i)));
+            moving.push_back(part("star" + std::to_string(i)));
+            moving.push_back(part("starh" + std::to_string(i)));
         }
         for (const auto& n : moving)
             if (n) n->runAction(platform::MoveBy::create(0.1f, platform::Vec2(0, 200)));
@@ -105,11 +92,11 @@ void BattleResult::build() {
             if (n->getName() != "lblDesc") n->setVisible(true);
         lazy::RollOptions raw;
         raw.raw = true;
-        lazy::schLabel(find("lblMoney"), 0, static_cast<double>(JsonField::wholeOr(*_data, "gold", 0)), raw);
-        lazy::schLabel(find("lblExp"), 0, static_cast<double>(JsonField::wholeOr(*_data, "exp", 0)), raw);
+        lazy::schLabel(part("lblMoney"), 0, static_cast<double>(JsonField::wholeOr(*_data, "gold", 0)), raw);
+        lazy::schLabel(part("lblExp"), 0, static_cast<double>(JsonField::wholeOr(*_data, "exp", 0)), raw);
     });
     for (int64_t i = 1; i <= stars; ++i) {
-        auto star = find("star" + std::to_string(i));
+        auto star = part("star" + std::to_string(i));
         if (!star) continue;
         const bool last = i == stars;
         star->runAction(platform::Sequence::create(
@@ -125,11 +112,11 @@ void BattleResult::build() {
              platform::CallFunc::create(last ? std::function<void()>(rise) : std::function<void()>([] {}))}));
     }
     if (stars == 0) rise();
-    if (auto desc = find("lblDesc")) {
+    if (auto desc = part("lblDesc")) {
         desc->setOpacity(0);
         desc->runAction(platform::Sequence::create({platform::DelayTime::create(2.8f), platform::Show::create(), platform::FadeIn::create(0.5f)}));
     }
-    if (auto bar = find("imgExpBar")) {
+    if (auto bar = part("imgExpBar")) {
         bar->setScaleX(0);
         runAction(platform::Sequence::create(
             {platform::DelayTime::create(1.5f), platform::CallFunc::create(whileAlive([this] { growBar(); }))}));
@@ -143,7 +130,7 @@ void BattleResult::build() {
 }
 
 void BattleResult::growBar() {
-    auto bar = find("imgExpBar");
+    auto bar = part("imgExpBar");
     if (!bar) return;
     const int64_t preLevel = JsonField::wholeOr(*_data, "preLevel", 0);
     const int64_t gained = std::max<int64_t>(0, JsonField::wholeOr(*_data, "level", 0) - preLevel);
@@ -166,7 +153,7 @@ void BattleResult::onContinue() {
     auto parent = getParentPtr();
     const Json* drops = JsonField::find(*_data, "dropData");
     if (drops && drops->is_array() && !drops->empty()) {
-        if (parent) parent->addChild(DropLayer::create(*_data), 10);
+        if (parent) parent->addChild(platform::ui::create<DropLayer>(*_data), 10);
         removeFromParent();
         return;
     }
@@ -184,5 +171,5 @@ void BattleResult::onContinue() {
 
 void BattleResult::onExit() {
     scope().drop();
-    ScopedNode::onExit();
+    Screen::onExit();
 }

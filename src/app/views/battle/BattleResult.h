@@ -4,18 +4,17 @@
 // tap on to the drops, the level-up screen, the arena or the campaign. No flow opens it.
 #include <memory>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
-class BattleResult : public platform::ScopedNode<platform::Node> {
+class BattleResult : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/battleResultWin.json";
     static constexpr float kBarScale = 55.6f;
 
     // `record`: starNum, preExp, preLevel, level, gold, exp, levelId, dropData.
-    static std::shared_ptr<BattleResult> create(const platform::Json& record);
-    BattleResult();
+    explicit BattleResult(const platform::Json& record);
     ~BattleResult() override;
     const char* kind() const override { return "BattleResult"; }
 
@@ -27,11 +26,9 @@ public:
     void onExit() override;
 
 private:
-    void build();
+    void init() override;
     void growBar();
-    platform::NodePtr find(const std::string& name) const;
 
     std::unique_ptr<platform::Json> _data;
-    std::shared_ptr<platform::Node> _node;
     bool _continued = false;
 };

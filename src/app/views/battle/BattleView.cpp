@@ -26,7 +26,7 @@ namespace {
 
 // The city's battle tab shows this view in place of the plain holder it keeps until then.
 const bool registered = [] {
-    CityScene::registerView(BattleView::FOLDER, BattleView::VIEW, {[] { return BattleView::create(); }, nullptr});
+    CityScene::registerView(BattleView::FOLDER, BattleView::VIEW, {[] { return platform::ui::create<BattleView>(); }, nullptr});
     return true;
 }();
 
@@ -45,15 +45,9 @@ bool cityShowsBattleView() {
 
 }  // namespace
 
-std::shared_ptr<BattleView> BattleView::create() {
-    auto view = std::make_shared<BattleView>();
-    view->build();
-    return view;
-}
-
 BattleView::BattleView() { setName(VIEW); }
 
-void BattleView::build() {
+void BattleView::init() {
     const double full = cooltime();
     _autoNextBarrierTime = {full, full};
     setContentSize(platform::Director::getInstance().getVisibleSize());
@@ -64,7 +58,7 @@ void BattleView::build() {
 }
 
 void BattleView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_gameContext)
         keep(g_gameContext->addEvt(BATTLE_MSG::CHANGE_AUTO_BARRIER, whileAlive([this](const Json&) { onChangeAutoBarrier(); })));
     if (g_guideManager) g_guideManager->register_(kGuideTarget, shared_from_this());
@@ -76,7 +70,7 @@ void BattleView::onEnter() {
 void BattleView::onExit() {
     if (g_guideManager) g_guideManager->unregister(kGuideTarget);
     _checkScheduler.reset();
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void BattleView::checkUpdate(float dt) {

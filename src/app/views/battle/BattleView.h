@@ -12,18 +12,17 @@
 
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattleNormalLayer;
 
-class BattleView : public platform::ScopedNode<platform::Node> {
+class BattleView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "battle";
     static constexpr const char* VIEW = "BattleView";
     static constexpr const char* kGuideTarget = "views.battle.BattleView";
     static constexpr float kTick = 0.1f;
 
-    static std::shared_ptr<BattleView> create();
     BattleView();
     const char* kind() const override { return "BattleView"; }
 
@@ -39,7 +38,7 @@ public:
     bool isTicking() const { return _checkScheduler.isRegistered(); }
 
 private:
-    void build();
+    void init() override;
 
     std::shared_ptr<BattleNormalLayer> _curLayer;
     std::pair<double, double> _autoNextBarrierTime{0, 0};

@@ -32,19 +32,8 @@ namespace {
 bool countsKind(int kind) { return kind == 2 || kind == 4 || kind == 5 || kind == 7 || kind == 8; }
 }  // namespace
 
-std::shared_ptr<DropLayer> DropLayer::create(const Json& record) {
-    auto layer = std::make_shared<DropLayer>();
-    *layer->_data = record;
-    layer->build();
-    return layer;
-}
-
-DropLayer::DropLayer() : _data(std::make_unique<Json>(Json::object())) {}
+DropLayer::DropLayer(const Json& record) : _data(std::make_unique<Json>(record)) {}
 DropLayer::~DropLayer() = default;
-
-platform::NodePtr DropLayer::find(const std::string& name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 std::vector<DropLayer::Place> DropLayer::dropPlaces(const Json& drops) {
     std::vector<Place> places;
@@ -67,22 +56,20 @@ std::vector<DropLayer::Place> DropLayer::dropPlaces(const Json& drops) {
     return places;
 }
 
-void DropLayer::build() {
+void DropLayer::init() {
     const auto screen = platform::Director::getInstance().getVisibleSize();
     auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), screen.width * 3, screen.height * 3);
     mask->setPosition(-screen.width, -screen.height);
     mask->setTouchable(true);
     addChild(mask, -1);
-    auto root = platform::ui::LayoutReader::load(kLayout);
+    auto root = this->root();
     if (!root) return;
-    _node = root;
     root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     root->setPosition(screen.width / 2, screen.height / 2);
-    addChild(root);
-    if (auto marker = find("ProjectNode_1")) marker->setVisible(false);
-    auto chest = find("Image_14");
+    if (auto marker = part("ProjectNode_1")) marker->setVisible(false);
+    auto chest = part("Image_14");
     if (chest) chest->setVisible(false);
-    auto picture = find("Image_6");
+    auto picture = part("Image_6");
     auto open = whileAlive([this, chest] {
         if (chest) {
             chest->setVisible(true);
@@ -114,7 +101,7 @@ void DropLayer::build() {
 }
 
 void DropLayer::showDrops() {
-    auto holder = find("node");
+    auto holder = part("node");
     if (!holder) return;
     holder->setPositionY(holder->getPositionY() + 100);
     const auto places = dropPlaces(JsonField::find(*_data, "dropData") ? (*_data)["dropData"] : Json::array());
@@ -147,7 +134,7 @@ void DropLayer::showDrops() {
     // The marker comes once the last drop has grown.
     const float last = places.empty() ? 0 : delay - kDropGap + 0.3f;
     runAction(platform::Sequence::create({platform::DelayTime::create(last), platform::CallFunc::create(whileAlive([this] {
-        if (auto marker = find("ProjectNode_1")) {
+        if (auto marker = part("ProjectNode_1")) {
             marker->setVisible(true);
             if (auto bg = platform::ui::LayoutReader::find(marker, "bg")) lazy::fadeEver(bg, 1);
         }
@@ -174,5 +161,5 @@ void DropLayer::onContinue() {
 
 void DropLayer::onExit() {
     scope().drop();
-    ScopedNode::onExit();
+    Screen::onExit();
 }

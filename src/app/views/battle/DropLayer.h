@@ -6,18 +6,17 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
-class DropLayer : public platform::ScopedNode<platform::Node> {
+class DropLayer : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/battleDropLayer.json";
     static constexpr float kDropGap = 0.2f;
 
-    static std::shared_ptr<DropLayer> create(const platform::Json& record);
-    DropLayer();
+    explicit DropLayer(const platform::Json& record);
     ~DropLayer() override;
     const char* kind() const override { return "DropLayer"; }
 
@@ -36,12 +35,10 @@ public:
     void onExit() override;
 
 private:
-    void build();
+    void init() override;
     void showDrops();
-    platform::NodePtr find(const std::string& name) const;
 
     std::unique_ptr<platform::Json> _data;
-    std::shared_ptr<platform::Node> _node;
     bool _canContinue = false;
     bool _continued = false;
 };

@@ -89,7 +89,7 @@ Json drops(int count) {
 }
 
 const bool registered = [] {
-    TestScene::registerEntry("Result views", [] { return std::shared_ptr<platform::Node>(ResultPicker::create()); });
+    TestScene::registerEntry("Result views", [] { return std::shared_ptr<platform::Node>(platform::ui::create<ResultPicker>()); });
     TestScene::registerEntry("l_Star", []() -> std::shared_ptr<platform::Node> {
         auto panel = c_Base::createNode_ccs(l_Star::NAME);
         if (!panel) return nullptr;
@@ -107,14 +107,14 @@ const bool registered = [] {
                                             {{{"objectID", 0}, {"objectCount", 120}}},
                                             {{{"objectID", 43501}, {"objectCount", 3}}}}}});
     });
-    TestScene::registerEntry("BattleFailed", [] { return std::shared_ptr<platform::Node>(BattleFailed::create()); });
+    TestScene::registerEntry("BattleFailed", [] { return std::shared_ptr<platform::Node>(platform::ui::create<BattleFailed>()); });
     TestScene::registerEntry("BattleResult", [] {
-        return std::shared_ptr<platform::Node>(BattleResult::create({{"starNum", 3}, {"preExp", 900}, {"preLevel", 5},
+        return std::shared_ptr<platform::Node>(platform::ui::create<BattleResult>(platform::Json{{"starNum", 3}, {"preExp", 900}, {"preLevel", 5},
                                                                      {"level", 5}, {"gold", 300}, {"exp", 40},
                                                                      {"dropData", drops(5)}}));
     });
     TestScene::registerEntry("DropLayer",
-                             [] { return std::shared_ptr<platform::Node>(DropLayer::create({{"dropData", drops(5)}})); });
+                             [] { return std::shared_ptr<platform::Node>(platform::ui::create<DropLayer>(platform::Json{{"dropData", drops(5)}})); });
     return true;
 }();
 #endif
@@ -122,13 +122,7 @@ const bool registered = [] {
 
 int ResultPicker::sampleCount() { return static_cast<int>(samples().size()); }
 
-std::shared_ptr<ResultPicker> ResultPicker::create() {
-    auto picker = std::make_shared<ResultPicker>();
-    picker->build();
-    return picker;
-}
-
-void ResultPicker::build() {
+void ResultPicker::init() {
     setName("ResultPicker");
     const auto screen = platform::Director::getInstance().getVisibleSize();
     auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), screen.width, screen.height);

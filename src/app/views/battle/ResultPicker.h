@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "platform/scene/Layer.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Label;
 }  // namespace platform
 
-class ResultPicker : public platform::ScopedNode<platform::Layer> {
+class ResultPicker : public platform::ui::Screen<platform::Layer> {
 public:
     static constexpr int kFirstType = 1;
     static constexpr int kLastType = 18;
@@ -21,7 +21,6 @@ public:
     // The number of sample records; each opens the win or the failure view.
     static int sampleCount();
 
-    static std::shared_ptr<ResultPicker> create();
     const char* kind() const override { return "ResultPicker"; }
 
     int battleType() const { return _type; }
@@ -35,7 +34,7 @@ public:
     std::shared_ptr<platform::Node> open();
 
 private:
-    void build();
+    void init() override;
     void refresh();
 
     int _type = kFirstType;

@@ -97,7 +97,7 @@ void BattlePetView::init() {
     box->addChild(_countLabel);
     addChild(box, kFrameZ + 1);
     _countBox = box;
-    _emptyBag = EmptyBag::create();
+    _emptyBag = platform::ui::create<EmptyBag>();
     _emptyBag->showOnPanel(weak_from_this().lock());
     _emptyBag->setVisible(false);
     if (auto tab2 = _group ? _group->getButtonByIndex(2) : nullptr) _redPoint = lazy::addRedPoint(tab2, {135, 20}, 5);

@@ -26,7 +26,7 @@ platform::Vec2 pointOf(const Json& data, const char* name) {
     return {static_cast<float>(JsonField::number((*xy)[0]).value_or(0)), static_cast<float>(JsonField::number((*xy)[1]).value_or(0))};
 }
 
-void setText(const std::shared_ptr<platform::Node>& root, const char* name, const std::string& text, bool shown) {
+void showTipText(const std::shared_ptr<platform::Node>& root, const char* name, const std::string& text, bool shown) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(root ? root->findByName(name) : nullptr)) {
         label->setString(text);
         label->setVisible(shown);
@@ -59,9 +59,9 @@ StarNode::StarNode(std::shared_ptr<platform::Node> placeholder, const Json& data
         }));
     }
     if (_tip) {
-        setText(_tip, "lblTip", JsonField::textOr(data, "effectType", ""), !_final);
-        setText(_tip, "lblValue", JsonField::textOr(data, "effectValue", ""), !_final);
-        setText(_tip, "Text_62", JsonField::textOr(data, "msg", ""), _final);
+        showTipText(_tip, "lblTip", JsonField::textOr(data, "effectType", ""), !_final);
+        showTipText(_tip, "lblValue", JsonField::textOr(data, "effectValue", ""), !_final);
+        showTipText(_tip, "Text_62", JsonField::textOr(data, "msg", ""), _final);
         if (auto frame = _tip->findByName("imgFrame")) {
             const bool flip = data.value("isFlipX", false);
             frame->setScaleX(flip ? -1.0f : 1.0f);

@@ -10,9 +10,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class StarNode : public platform::ScopedNode<platform::Node> {
+class StarNode : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr float kAttrScale = 0.75f, kFinalScale = 1.0f;
     static constexpr const char* kMarker = "eft_ui_38";

@@ -7,7 +7,6 @@
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -16,20 +15,19 @@ using platform::JsonField;
 constellationCell::constellationCell(int64_t page) : _page(page) {
     setName("page" + std::to_string(page));
     setAnchorPoint({0, 0});
-    auto root = platform::ui::LayoutReader::load(kLayout);
-    if (!root) return;
-    setContentSize(root->getContentSize());
-    addChild(root);
-    _img = root->findByName("imgIcon");
-    _name = root->findByName("lblName");
-    const auto first = g_clientDB ? g_clientDB->getBaseVoById("starlist", page * 10 + 1) : std::nullopt;
+}
+
+void constellationCell::init() {
+    if (!hasLayout()) return;
+    auto image = part<platform::ui::ImageView>("imgIcon");
+    _img = image;
+    _name = part("lblName");
+    const auto first = g_clientDB ? g_clientDB->getBaseVoById("starlist", _page * 10 + 1) : std::nullopt;
     if (first) {
-        if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(_img))
-            image->loadTexture("ui/constellation/" + JsonField::textOr(*first, "starIcon", "") + ".png");
-        if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(_name))
-            name->setString(texts::name(first->value("starListName", Json())));
+        if (image) image->loadTexture("ui/constellation/" + JsonField::textOr(*first, "starIcon", "") + ".png");
+        setText("lblName", texts::name(first->value("starListName", Json())));
     }
-    if (auto image = std::dynamic_pointer_cast<platform::ui::Widget>(_img)) {
+    if (image) {
         image->setTouchEnabled(true);
         image->setSwallowTouches(false);
         image->addTouchEventListener(whileAlive([this](platform::ui::Widget* sender, TouchEventType type) {

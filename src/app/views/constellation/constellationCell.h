@@ -6,10 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class constellationCell : public platform::ScopedNode<platform::ui::Widget> {
+class constellationCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_ConstellationView/constellationCell.json";
     static constexpr float kWidth = 112;
@@ -24,6 +24,8 @@ public:
     int64_t page() const { return _page; }
 
 private:
+    void init() override;
+
     int64_t _page;
     std::shared_ptr<platform::Node> _img, _name;
     std::function<void(int64_t)> _handler;

@@ -11,29 +11,30 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
 
-constellationPageCell::constellationPageCell(int64_t page, float height) : _page(page) {
+constellationPageCell::constellationPageCell(int64_t page, float height) : _page(page), _height(height) {
     setName("page" + std::to_string(page));
     setAnchorPoint({0, 0});
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    const float width = _root->getContentSize().width;
-    setContentSize({width, height});
-    _root->setContentSize({width, height});
-    addChild(_root);
+}
+
+void constellationPageCell::init() {
+    if (!hasLayout()) return;
+    const int64_t page = _page;
+    const float width = root()->getContentSize().width;
+    setContentSize({width, _height});
+    root()->setContentSize({width, _height});
     const auto first = g_clientDB ? g_clientDB->getBaseVoById("starlist", page * 10 + 1) : std::nullopt;
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(_root->findByName("imgBg"))) {
+    if (auto bg = part<platform::ui::ImageView>("imgBg")) {
         if (first) bg->loadTexture("ui/constellation/" + JsonField::textOr(*first, "code", "") + ".png");
         bg->setTouchEnabled(false);
     }
     for (int i = 1; i <= 5; ++i) {
         const int64_t id = page * 10 + i;
-        auto holder = _root->findByName("starNode" + std::to_string(i));
+        auto holder = root()->findByName("starNode" + std::to_string(i));
         const auto row = g_clientDB ? g_clientDB->getBaseVoById("starlist", id) : std::nullopt;
         if (!holder || !row) continue;
         Json data{{"starID", id},
@@ -49,7 +50,7 @@ constellationPageCell::constellationPageCell(int64_t page, float height) : _page
             data["msg"] = texts::name(row->value("rewardDesc", Json()));
         }
         auto star = std::make_shared<StarNode>(holder, data);  // the page holds the controller
-        star->placeTip(*_root);
+        star->placeTip(*root());
         _stars[i - 1] = star;
     }
     drawPath();
@@ -63,8 +64,8 @@ std::shared_ptr<StarNode> constellationPageCell::star(int position) const {
 void constellationPageCell::drawPath() {
     for (int i = 2; i <= 5; ++i) {
         auto a = _stars[i - 1], b = _stars[i - 2];
-        auto from = a ? _root->findByName("starNode" + std::to_string(i)) : nullptr;
-        auto to = b ? _root->findByName("starNode" + std::to_string(i - 1)) : nullptr;
+        auto from = a ? root()->findByName("starNode" + std::to_string(i)) : nullptr;
+        auto to = b ? root()->findByName("starNode" + std::to_string(i - 1)) : nullptr;
         if (!from || !to) continue;
         const platform::Vec2 p = from->getPosition(), q = to->getPosition();
         const float dx = q.x - p.x, dy = q.y - p.y, length = std::sqrt(dx * dx + dy * dy);
@@ -74,7 +75,7 @@ void constellationPageCell::drawPath() {
             auto dot = platform::Sprite::create("ui/constellation/constellation_dot.png");
             if (!dot) break;
             dot->setPosition({p.x + dx * d / length, p.y + dy * d / length});
-            _root->addChild(dot, -1);
+            root()->addChild(dot, -1);
         }
     }
 }

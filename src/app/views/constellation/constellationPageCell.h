@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
 class StarNode;
 
-class constellationPageCell : public platform::ScopedNode<platform::ui::Widget> {
+class constellationPageCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_ConstellationView/constellationPageCell.json";
     static constexpr float kDotStep = 10, kDotClear = 20;
@@ -28,8 +28,10 @@ public:
     std::shared_ptr<StarNode> star(int position) const;
 
 private:
+    void init() override;
     void drawPath();
+
     int64_t _page;
-    std::shared_ptr<platform::Node> _root;
+    float _height;
     std::array<std::shared_ptr<StarNode>, 5> _stars;
 };

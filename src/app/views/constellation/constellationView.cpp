@@ -29,7 +29,6 @@
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -42,7 +41,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(constellationView::FOLDER, constellationView::VIEW,
-                            {[] { return constellationView::create(); },
+                            {[] { return platform::ui::create<constellationView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* chart = dynamic_cast<constellationView*>(&view)) chart->receive(data);
                              }});
@@ -66,17 +65,7 @@ int64_t owned(const Json& row) {
     return data ? data->getCount() : 0;
 }
 
-std::shared_ptr<platform::ui::Text> textAt(const std::shared_ptr<platform::Node>& node) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(node);
-}
-
 }  // namespace
-
-std::shared_ptr<constellationView> constellationView::create() {
-    auto view = std::make_shared<constellationView>();
-    view->init();
-    return view;
-}
 
 constellationView::constellationView() : _chooseList(std::make_unique<Json>(Json::array())) { setName(VIEW); }
 constellationView::~constellationView() = default;
@@ -127,10 +116,6 @@ Json constellationView::calCurAttr() {
 
 // ---- building ---------------------------------------------------------------------------
 
-std::shared_ptr<platform::Node> constellationView::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::shared_ptr<constellationPageCell> constellationView::pageOf(int64_t page) const {
     auto it = _pages.find(page);
     return it == _pages.end() ? nullptr : it->second;
@@ -145,11 +130,9 @@ void constellationView::init() {
             _pageCount = std::max(_pageCount, JsonField::wholeOr(row, "starList", 0));
         });
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
+    if (!hasLayout()) return;
     auto button = [this](const char* name, std::function<void()> action) {
-        auto b = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto b = part<platform::ui::Button>(name);
         if (!b) return b;
         b->addClickEventListener(whileAlive([action](platform::ui::Widget*) { action(); }));
         return b;
@@ -162,7 +145,7 @@ void constellationView::init() {
             goToPage(_current + (i % 2 == 1 ? -1 : 1), false);
         });
     if (auto light = button("btnLight", [this] { handlerlightClick(); })) light->setTitleText(texts::get(kTextLight));
-    if (auto caption = textAt(part("lblCostCaption"))) caption->setString(texts::get(kTextCost));
+    setText("lblCostCaption", texts::get(kTextCost));
 
     // The page list, one cell per page.
     if (auto holder = part("listHolder")) {
@@ -173,7 +156,7 @@ void constellationView::init() {
         _list->setInnerContainerSize({std::max(kListWidth, kCellWidth * _pageCount), holder->getContentSize().height});
         holder->addChild(_list);
         for (int64_t page = 1; page <= _pageCount; ++page) {
-            auto cell = std::make_shared<constellationCell>(page);
+            auto cell = platform::ui::create<constellationCell>(page);
             cell->setPosition({kCellWidth * (page - 1), 0});
             cell->setClickHandler(whileAlive([this](int64_t p) { btnClick(p); }));
             _list->getInnerContainer()->addChild(cell);
@@ -206,7 +189,7 @@ void constellationView::slideIn(const std::shared_ptr<platform::Node>& node, pla
 }
 
 void constellationView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (_opened) {
         onOpened();
         return;
@@ -226,7 +209,7 @@ void constellationView::onExit() {
         g_guideManager->unregister(kGuideLight);
         g_guideManager->unregister(kGuidePage);
     }
-    ScopedNode::onExit();
+    Screen::onExit();
 }
 
 void constellationView::buildPageView() {
@@ -271,7 +254,7 @@ void constellationView::buildPage(int64_t page) {
     if (page < 1 || page > _pageCount || _pages.count(page) || !_pageView) return;
     auto slot = _pageView->getPage(static_cast<int>(page - 1));
     if (!slot) return;
-    auto cell = std::make_shared<constellationPageCell>(page, slot->getContentSize().height);
+    auto cell = platform::ui::create<constellationPageCell>(page, slot->getContentSize().height);
     slot->addChild(cell);
     _pages[page] = cell;
 }
@@ -315,7 +298,7 @@ void constellationView::updatePageList() {
     const int64_t P = star / 10, k = star % 10;
     for (const auto& cell : _cells) {
         const int64_t page = cell->page();
-        if (auto name = textAt(cell->getName()))
+        if (auto name = cell->part<platform::ui::Text>("lblName"))
             name->setTextColor(page == _current ? kCurrentName : page > P ? kLaterName : kOtherName);
         if (auto img = cell->getImg()) {
             const bool own = page <= P || (page == P + 1 && k == 5);
@@ -336,7 +319,7 @@ void constellationView::updatePageList() {
 
 void constellationView::updateArrows() {
     for (int i = 1; i <= 4; ++i) {
-        auto arrow = std::dynamic_pointer_cast<platform::ui::Button>(part("arrow" + std::to_string(i)));
+        auto arrow = part<platform::ui::Button>("arrow" + std::to_string(i));
         if (!arrow) continue;
         const bool open = i % 2 == 1 ? _current > 1 : _current < _pageCount;
         arrow->setTouchEnabled(open);
@@ -349,7 +332,7 @@ void constellationView::setPageStatus(int64_t page) {
     const int64_t star = g_selfModel ? g_selfModel->getRoleStar() : 10;
     const PageStatus status = pageStatus(page, star);
     auto panel = part("panelLight");
-    auto line = textAt(part("lblStatus"));
+    auto line = part<platform::ui::Text>("lblStatus");
     if (status.panelStar) {
         if (panel) panel->setVisible(true);
         if (line) line->setVisible(false);
@@ -367,12 +350,12 @@ void constellationView::setPageStatus(int64_t page) {
 void constellationView::setPanelInfo(int64_t star) {
     const auto row = starRow(star);
     if (!row) return;
-    if (auto desc = textAt(part("lblDesc")))
+    if (auto desc = part<platform::ui::Text>("lblDesc"))
         desc->setString(star % 5 == 0 ? texts::name(row->value("rewardDesc", Json()))
                                       : effectLabel(*row) + ":+" + amountText(*row));
     const int64_t need = JsonField::wholeOr(*row, "needNum", 0), have = owned(*row);
-    auto cost = textAt(part("lblCost"));
-    auto caption = textAt(part("lblCostCaption"));
+    auto cost = part<platform::ui::Text>("lblCost");
+    auto caption = part<platform::ui::Text>("lblCostCaption");
     if (cost) {
         cost->setString(std::to_string(have) + "/" + std::to_string(need));
         cost->setTextColor(have >= need ? kEnough : kLacking);

@@ -19,7 +19,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class constellationCell;
 class constellationPageCell;
@@ -30,7 +30,7 @@ class ScrollView;
 class Widget;
 }  // namespace platform::ui
 
-class constellationView : public platform::ScopedNode<platform::Node> {
+class constellationView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "constellation";
     static constexpr const char* VIEW = "constellationView";
@@ -45,7 +45,6 @@ public:
     static constexpr const char* kGuideLight = "views.constellation.constellationView.btnLight";
     static constexpr const char* kGuidePage = "views.constellation.constellationView.pageView";
 
-    static std::shared_ptr<constellationView> create();
     constellationView();
     ~constellationView() override;
     const char* kind() const override { return "constellationView"; }
@@ -92,13 +91,12 @@ public:
     // True once the opening's three slides have ended (and the tutorial names are made).
     bool isOpened() const { return _opened; }
     std::shared_ptr<constellationPageCell> pageOf(int64_t page) const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::vector<std::shared_ptr<constellationCell>>& cells() const { return _cells; }
     const std::shared_ptr<platform::ui::PageView>& pageView() const { return _pageView; }
     const std::shared_ptr<platform::ui::ScrollView>& pageList() const { return _list; }
 
 private:
-    void init();
+    void init() override;
     void buildPageView();
     // Puts the node beyond the screen's right edge and slides it to `home`, then runs `then`.
     void slideIn(const std::shared_ptr<platform::Node>& node, platform::Vec2 home, std::function<void()> then);
@@ -113,7 +111,6 @@ private:
     void light(int64_t star, int64_t objectID);
     void goToPage(int64_t page, bool animated);
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::PageView> _pageView;
     std::shared_ptr<platform::ui::ScrollView> _list;
     std::vector<std::shared_ptr<constellationCell>> _cells;

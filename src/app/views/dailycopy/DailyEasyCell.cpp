@@ -14,7 +14,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -22,35 +21,15 @@ using platform::Json;
 using platform::JsonField;
 using platform::ui::Widget;
 
-namespace {
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& value) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(value);
-}
-
-}  // namespace
-
-std::shared_ptr<DailyEasyCell> DailyEasyCell::create() {
-    auto cell = std::make_shared<DailyEasyCell>();
-    cell->init();
-    return cell;
-}
-
 DailyEasyCell::DailyEasyCell() : _row(std::make_unique<Json>(Json::object())) { setName("DailyEasyCell"); }
 DailyEasyCell::~DailyEasyCell() = default;
 
-std::shared_ptr<platform::Node> DailyEasyCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void DailyEasyCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    setText(part("lblPowerTitle"), texts::get(kTextPower));
-    if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFight"))) {
-        setText(fight->findByName("Text_Name"), texts::get(kTextFight));
+    if (!hasLayout()) return;
+    setText("lblPowerTitle", texts::get(kTextPower));
+    if (auto fight = part<platform::ui::Button>("btnFight")) {
+        if (auto title = platform::ui::findPart<platform::ui::Text>(fight, "Text_Name", kind()))
+            title->setString(texts::get(kTextFight));
         fight->setZoomScale(1.1f);
         fight->addClickEventListener(whileAlive([this](Widget*) { onFight(); }));
     }
@@ -62,11 +41,11 @@ void DailyEasyCell::setData(const Json& row) {
     setName("DailyEasyCell" + std::to_string(_id));
     const int64_t need = JsonField::wholeOr(*_row, "needLevel", 0);
     _locked = (g_selfModel ? g_selfModel->getLevel() : 0) < need;
-    if (auto panel = part("unlockPanel")) panel->setVisible(!_locked);
-    if (auto panel = part("lockPanel")) panel->setVisible(_locked);
-    if (_locked) setText(part("lblLock"), std::to_string(need) + texts::get(kTextLevel));
-    else setText(part("lblPower"), lazy::intToString(JsonField::numberOr(*_row, "power", 0)));
-    if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgDifficulty")))
+    show("unlockPanel", !_locked);
+    show("lockPanel", _locked);
+    if (_locked) setText("lblLock", std::to_string(need) + texts::get(kTextLevel));
+    else setText("lblPower", lazy::intToString(JsonField::numberOr(*_row, "power", 0)));
+    if (auto picture = part<platform::ui::ImageView>("imgDifficulty"))
         picture->loadTexture("ui/dailycopy/Dungeons_icon_00" + std::to_string(JsonField::wholeOr(*_row, "difficulty", 1)) +
                              ".png");
     auto rewards = part("rewardList");

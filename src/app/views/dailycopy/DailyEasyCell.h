@@ -10,15 +10,14 @@
 
 #include "app/components/BaseCell.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class DailyEasyCell : public platform::ScopedNode<BaseCell> {
+class DailyEasyCell : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_DailyCopy/dailyeasyCell.json";
     static constexpr int kTextPower = 108033, kTextFight = 108034, kTextLevel = 108035, kTextPassed = 108036;
     static constexpr float kRewardStep = 96, kRewardScale = 0.55f;
 
-    static std::shared_ptr<DailyEasyCell> create();
     DailyEasyCell();
     ~DailyEasyCell() override;
     const char* kind() const override { return "DailyEasyCell"; }
@@ -30,13 +29,11 @@ public:
 
     int64_t difficultyID() const { return _id; }
     bool isLocked() const { return _locked; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
     std::unique_ptr<platform::Json> _row;
     int64_t _id = 0;
     bool _locked = false;
-    std::shared_ptr<platform::Node> _root;
 };

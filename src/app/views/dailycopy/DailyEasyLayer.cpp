@@ -61,7 +61,7 @@ DailyEasyLayer::DailyEasyLayer(int64_t page) {
     if (!g_dailyCopyManager) return;
     int index = 0;
     for (const Json& row : g_dailyCopyManager->getConfigInfoByGroupId(_mapID)) {
-        auto cell = DailyEasyCell::create();
+        auto cell = platform::ui::create<DailyEasyCell>();
         cell->setIndex(index++);
         cell->setData(row);
         auto item = platform::ui::Layout::create();

@@ -9,7 +9,6 @@
 #include "managers/GAudioManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -21,25 +20,15 @@ namespace {
 
 const bool registered = [] {
     LevelHubCells::setMaker(LevelHubCells::kDailyButton, [](const Json& page) -> std::shared_ptr<platform::Node> {
-        return dailyBtn::create(JsonField::whole(page).value_or(1));
+        return platform::ui::create<dailyBtn>(JsonField::whole(page).value_or(1));
     });
     return true;
 }();
 
 }  // namespace
 
-std::shared_ptr<dailyBtn> dailyBtn::create(int64_t page) {
-    auto button = std::make_shared<dailyBtn>(page);
-    button->init();
-    return button;
-}
-
 dailyBtn::dailyBtn(int64_t page) : _page(page) { setName("dailyBtn" + std::to_string(page)); }
 dailyBtn::~dailyBtn() = default;
-
-std::shared_ptr<platform::Node> dailyBtn::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::shared_ptr<platform::Node> dailyBtn::getImg() const { return part("imgPic"); }
 
@@ -49,30 +38,26 @@ bool dailyBtn::hasRedPoint() const {
 }
 
 void dailyBtn::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+    if (!hasLayout()) return;
     if (!g_dailyCopyManager) return;
     const auto order = g_dailyCopyManager->sortDailyMapId();
     if (_page >= 1 && _page <= static_cast<int64_t>(order.size())) _mapID = order[static_cast<size_t>(_page - 1)];
     const Json row = g_dailyCopyManager->getConfigDailyMapById(_mapID);
     _open = g_dailyCopyManager->isCopyOpen(_mapID);
 
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPic"));
+    auto picture = part<platform::ui::ImageView>("imgPic");
     if (picture) {
         const std::string icon = JsonField::shownText(JsonField::find(row, "ICON") ? row["ICON"] : Json());
         if (!icon.empty()) picture->loadTexture("ui/dailycopy/Dungeons_" + icon + ".png");
         if (!_open) picture->setProgram(platform::Program::Grey, true);
     }
     // The map's name, as the strip has always shown it.
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
-        name->setString(JsonField::textOr(row, "name", ""));
+    setText("lblName", JsonField::textOr(row, "name", ""));
     for (const char* closedOnly : {"imgLock", "lblLocked", "lblDes"})
-        if (auto node = part(closedOnly)) node->setVisible(!_open);
-    auto locked = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLocked"));
+        show(closedOnly, !_open);
+    auto locked = part<platform::ui::Text>("lblLocked");
     if (locked) locked->setString(texts::get(kTextLocked));
-    if (auto description = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDes")); description && !_open) {
+    if (auto description = part<platform::ui::Text>("lblDes"); description && !_open) {
         description->setString(g_dailyCopyManager->lockText(_mapID, texts::get(kTextLevel), texts::get(kTextDays),
                                                             texts::get(kTextSunday)));
         // Below the level the reason and the locked word stand side by side, centred.
@@ -86,7 +71,7 @@ void dailyBtn::init() {
             locked->setPositionX(centre - total / 2 + description->getContentSize().width + kGap);
         }
     }
-    if (auto point = part("imgRedPoint")) point->setVisible(_open && !g_dailyCopyManager->isMapPass(_mapID));
+    show("imgRedPoint", _open && !g_dailyCopyManager->isMapPass(_mapID));
 
     if (!picture) return;
     picture->setTouchEnabled(true);

@@ -12,15 +12,14 @@
 
 #include "app/common/LevelHubPiece.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class dailyBtn : public platform::ScopedNode<platform::Node>, public LevelHubPiece {
+class dailyBtn : public platform::ui::Screen<platform::Node>, public LevelHubPiece {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_DailyCopy/dailyBtn.json";
     static constexpr float kPressedScale = 0.95f, kScrollSlop = 5, kGap = 8;
     static constexpr int kTextLocked = 108029, kTextLevel = 108030, kTextSunday = 108031, kTextDays = 108032;
 
-    static std::shared_ptr<dailyBtn> create(int64_t page);
     explicit dailyBtn(int64_t page);
     ~dailyBtn() override;
     const char* kind() const override { return "dailyBtn"; }
@@ -32,12 +31,11 @@ public:
     int64_t mapID() const { return _mapID; }
     bool isOpen() const { return _open; }
     bool hasRedPoint() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The tap: hands the page position to the hub.
     void onClick();
 
 private:
-    void init();
+    void init() override;
 
     int64_t _page;
     int64_t _mapID = 0;
@@ -45,5 +43,4 @@ private:
     float _pressX = 0;
     bool _dragged = false;
     std::function<void(int64_t)> _click;
-    std::shared_ptr<platform::Node> _root;
 };

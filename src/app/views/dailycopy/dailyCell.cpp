@@ -9,7 +9,6 @@
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Sprite.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -19,31 +18,18 @@ namespace {
 
 const bool registered = [] {
     LevelHubCells::setMaker(LevelHubCells::kDailyPage, [](const Json& page) -> std::shared_ptr<platform::Node> {
-        return dailyCell::create(JsonField::whole(page).value_or(1));
+        return platform::ui::create<dailyCell>(JsonField::whole(page).value_or(1));
     });
     return true;
 }();
 
 }  // namespace
 
-std::shared_ptr<dailyCell> dailyCell::create(int64_t page) {
-    auto cell = std::make_shared<dailyCell>(page);
-    cell->init();
-    return cell;
-}
-
 dailyCell::dailyCell(int64_t page) : _page(page) { setName("dailyCell" + std::to_string(page)); }
 dailyCell::~dailyCell() = default;
 
-std::shared_ptr<platform::Node> dailyCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void dailyCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+    if (!hasLayout()) return;
     if (!g_dailyCopyManager) return;
     const auto order = g_dailyCopyManager->sortDailyMapId();
     if (_page >= 1 && _page <= static_cast<int64_t>(order.size())) _mapID = order[static_cast<size_t>(_page - 1)];
@@ -62,7 +48,7 @@ void dailyCell::init() {
             panel->addChild(card);
         }
     }
-    if (auto line = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDialogue"))) {
+    if (auto line = part<platform::ui::Text>("lblDialogue")) {
         line->setTextAreaSize({260, 90});
         line->setString(JsonField::textOr(row, "petDialogue", ""));
     }

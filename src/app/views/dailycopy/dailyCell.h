@@ -7,14 +7,13 @@
 
 #include "app/common/LevelHubPiece.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class dailyCell : public platform::ScopedNode<platform::Node>, public LevelHubPiece {
+class dailyCell : public platform::ui::Screen<platform::Node>, public LevelHubPiece {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_DailyCopy/dailyCell.json";
     static constexpr float kCardScale = 0.8f, kPulseScale = 0.75f, kPulseSeconds = 1, kBubbleSeconds = 0.5f;
 
-    static std::shared_ptr<dailyCell> create(int64_t page);
     explicit dailyCell(int64_t page);
     ~dailyCell() override;
     const char* kind() const override { return "dailyCell"; }
@@ -25,12 +24,10 @@ public:
 
     int64_t page() const { return _page; }
     int64_t mapID() const { return _mapID; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
 
     int64_t _page;
     int64_t _mapID = 0;
-    std::shared_ptr<platform::Node> _root;
 };

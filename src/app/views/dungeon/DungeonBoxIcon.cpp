@@ -10,16 +10,9 @@
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 
 using platform::Json;
 using platform::JsonField;
-
-std::shared_ptr<DungeonBoxIcon> DungeonBoxIcon::create(const Json& level) {
-    auto icon = std::make_shared<DungeonBoxIcon>(level);
-    icon->init();
-    return icon;
-}
 
 DungeonBoxIcon::DungeonBoxIcon(const Json& level)
     : _level(std::make_unique<Json>(level.is_object() ? level : Json::object())),
@@ -29,22 +22,15 @@ DungeonBoxIcon::DungeonBoxIcon(const Json& level)
 
 DungeonBoxIcon::~DungeonBoxIcon() = default;
 
-std::shared_ptr<platform::Node> DungeonBoxIcon::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void DungeonBoxIcon::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    addChild(_root);
     updGetState();
 }
 
 void DungeonBoxIcon::updGetState() {
     auto panel = part("Panel_Icon");
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Sprite_Icon"));
+    auto picture = part<platform::ui::ImageView>("Sprite_Icon");
     if (!panel || !picture) return;
     for (const char* effect : {"glow", "box"})
         if (auto old = panel->getChildByName(effect)) old->removeFromParent();

@@ -9,9 +9,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class DungeonBoxIcon : public platform::ScopedNode<platform::Node> {
+class DungeonBoxIcon : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/common/c_LevelRewardIcon.json";
     static constexpr const char* kTaken = "ui/mission/mission_05.png";
@@ -20,7 +20,6 @@ public:
     static constexpr const char* kBox = "eft_ui_211";
     static constexpr int kDungeonBoxKind = 1;
 
-    static std::shared_ptr<DungeonBoxIcon> create(const platform::Json& level);
     explicit DungeonBoxIcon(const platform::Json& level);
     ~DungeonBoxIcon() override;
     const char* kind() const override { return "DungeonBoxIcon"; }
@@ -29,15 +28,13 @@ public:
     // The state drawn: 1 taken, 2 can be taken, 3 not yet.
     int shownStatus() const { return _shown; }
     void updGetState();
-    std::shared_ptr<platform::Node> part(const char* name) const;
     bool isTouchInRect(platform::Vec2 world) const;
     bool onTouch(platform::Vec2 world);
 
 private:
-    void init();
+    void init() override;
 
     std::unique_ptr<platform::Json> _level;
     int64_t _id = 0;
     int _shown = 0;
-    std::shared_ptr<platform::Node> _root;
 };

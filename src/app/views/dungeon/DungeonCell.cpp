@@ -19,7 +19,6 @@
 #include "platform/scene/ClippingNode.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -30,17 +29,11 @@ namespace {
 
 const bool registered = [] {
     LevelHubCells::setMaker(LevelHubCells::kDungeonCell,
-                            [](const Json& entry) -> std::shared_ptr<platform::Node> { return DungeonCell::create(entry); });
+                            [](const Json& entry) -> std::shared_ptr<platform::Node> { return platform::ui::create<DungeonCell>(entry); });
     return true;
 }();
 
 }  // namespace
-
-std::shared_ptr<DungeonCell> DungeonCell::create(const Json& entry) {
-    auto cell = std::make_shared<DungeonCell>(entry);
-    cell->init();
-    return cell;
-}
 
 DungeonCell::DungeonCell(const Json& entry)
     : _entry(std::make_unique<Json>(entry.is_object() ? entry : Json::object())),
@@ -51,34 +44,27 @@ DungeonCell::DungeonCell(const Json& entry)
 
 DungeonCell::~DungeonCell() = default;
 
-std::shared_ptr<platform::Node> DungeonCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void DungeonCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    addChild(_root);
     const Json& entry = *_entry;
     const int64_t current = g_dungeonManager ? g_dungeonManager->getLastScene() : 1;
 
     // Cells of the dungeon tab show no stars and no red point.
     for (const char* hidden : {"imgStar", "lblStar", "imgRedPoint", "imgPass"})
-        if (auto node = part(hidden)) node->setVisible(false);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+        show(hidden, false);
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(JsonField::textOr(entry, "name", ""));
         name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    auto background = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBg"));
+    auto background = part<platform::ui::ImageView>("imgBg");
     if (_epic) {
         _open = g_dungeonManager && g_dungeonManager->getEpicOpenStatusByMapId(_id);
         if (background) {
             background->loadTexture(kEpicBackground);
             if (!_open) background->setProgram(platform::Program::Grey, true);
         }
-        if (auto sign = part("Img_Sign")) sign->setVisible(false);
+        show("Img_Sign", false);
     } else {
         _open = _id <= current;
         _current = _id == current;
@@ -93,11 +79,11 @@ void DungeonCell::init() {
                 petIcon = clip.sprite;
             }
         if (!_open) {
-            if (auto pass = part("nodePass")) pass->setVisible(false);
+            show("nodePass", false);
             if (background) background->setProgram(platform::Program::Grey, true);
             if (petIcon) petIcon->setProgram(platform::Program::Grey, true);
         }
-        if (auto sign = part("Img_Sign")) sign->setVisible(_current);
+        show("Img_Sign", _current);
         if (_current) {
             if (auto holder = part("nodeEft"))
                 if (auto effect = getAnim("scene", kFightEffect)) holder->addChild(effect);
@@ -108,7 +94,7 @@ void DungeonCell::init() {
         }
     }
 
-    auto frame = std::dynamic_pointer_cast<Widget>(part("Frame"));
+    auto frame = part<Widget>("Frame");
     if (!frame) return;
     frame->setTouchEnabled(true);
     frame->setSwallowTouches(false);

@@ -10,9 +10,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class DungeonCell : public platform::ScopedNode<platform::Node> {
+class DungeonCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/mission/MissionCell.json";
     // Both wear the chapter cell's frame; an epic shows no pet and its cell opens apart.
@@ -24,7 +24,6 @@ public:
     static constexpr int kTextClosed = 117076;
 
     // `entry`: a row of the dungeon model's map list ({biographyType 1 or 2, ID, name, ...}).
-    static std::shared_ptr<DungeonCell> create(const platform::Json& entry);
     explicit DungeonCell(const platform::Json& entry);
     ~DungeonCell() override;
     const char* kind() const override { return "DungeonCell"; }
@@ -35,13 +34,12 @@ public:
     bool isOpen() const { return _open; }
     // The map being fought.
     bool isCurrent() const { return _current; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // What a tap does: the level screen of an open map, the epic tip of an open epic, the
     // floating name of the map being fought for a closed entry.
     void onClick();
 
 private:
-    void init();
+    void init() override;
 
     std::unique_ptr<platform::Json> _entry;
     int64_t _id = 0;
@@ -50,5 +48,4 @@ private:
     bool _current = false;
     float _pressY = 0;
     bool _dragged = false;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -8,24 +8,25 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 using platform::ui::Widget;
 
-DungeonEpicCell::DungeonEpicCell(bool mirrored, const Json& epic) : _id(JsonField::wholeOr(epic, "id", 0)) {
+DungeonEpicCell::DungeonEpicCell(bool mirrored, const Json& epic)
+    : _mirrored(mirrored), _epic(epic), _id(JsonField::wholeOr(epic, "id", 0)) {
     setName("DungeonEpicCell" + std::to_string(_id));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+}
+
+void DungeonEpicCell::init() {
+    if (!hasLayout()) return;
+    const bool mirrored = _mirrored;
+    const Json& epic = _epic;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    addChild(_root);
     _open = g_dungeonManager && g_dungeonManager->getEpicOpenStatusByMapId(_id);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName")))
-        name->setString(JsonField::textOr(epic, "name", ""));
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPic"));
+    setText("lblName", JsonField::textOr(epic, "name", ""));
+    auto picture = part<platform::ui::ImageView>("imgPic");
     if (picture) {
         const std::string bj = JsonField::shownText(JsonField::find(epic, "bj") ? epic["bj"] : Json());
         if (!bj.empty()) picture->loadTexture("pic/dungeon/" + bj + ".png");
@@ -62,10 +63,6 @@ DungeonEpicCell::DungeonEpicCell(bool mirrored, const Json& epic) : _id(JsonFiel
 }
 
 DungeonEpicCell::~DungeonEpicCell() = default;
-
-std::shared_ptr<platform::Node> DungeonEpicCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void DungeonEpicCell::onClick() {
     if (!_open) {

@@ -9,9 +9,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class DungeonEpicCell : public platform::ScopedNode<platform::Node> {
+class DungeonEpicCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_Dungeon/DungeonEpicCell.json";
     static constexpr float kPressedScale = 0.95f, kScrollSlop = 5;
@@ -22,13 +22,15 @@ public:
     const char* kind() const override { return "DungeonEpicCell"; }
 
     bool isOpen() const { return _open; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     void onClick();
 
 private:
+    void init() override;
+
+    bool _mirrored;
+    platform::Json _epic;
     int64_t _id = 0;
     bool _open = false;
     float _pressY = 0;
     bool _dragged = false;
-    std::shared_ptr<platform::Node> _root;
 };

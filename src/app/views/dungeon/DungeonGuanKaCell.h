@@ -8,9 +8,9 @@
 
 #include "app/components/BaseCell.h"
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class DungeonGuanKaCell : public platform::ScopedNode<BaseCell> {
+class DungeonGuanKaCell : public platform::ui::Screen<BaseCell> {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_Dungeon/DungeonGuanKaCell.json";
     static constexpr const char* kNextEffect = "eft_ui_42";
@@ -23,10 +23,10 @@ public:
     bool isGrey() const { return _grey; }
     void showDungeonTip();
     bool isTouchInRect(platform::Vec2 world) const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     std::unique_ptr<platform::Json> _level;
     bool _next = false, _grey = false;
-    std::shared_ptr<platform::Node> _root;
 };

@@ -22,7 +22,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/EventNames.h"
@@ -35,7 +34,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(DungeonGuanKaView::FOLDER, DungeonGuanKaView::VIEW,
-                            {[] { return DungeonGuanKaView::create(); },
+                            {[] { return platform::ui::create<DungeonGuanKaView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* screen = dynamic_cast<DungeonGuanKaView*>(&view)) screen->receive(data);
                              }});
@@ -46,35 +45,24 @@ float subHeight() { return static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)
 
 }  // namespace
 
-std::shared_ptr<DungeonGuanKaView> DungeonGuanKaView::create() {
-    auto view = std::make_shared<DungeonGuanKaView>();
-    view->init();
-    return view;
-}
-
 DungeonGuanKaView::DungeonGuanKaView() : _data(std::make_unique<Json>(Json::object())) { setName(VIEW); }
 DungeonGuanKaView::~DungeonGuanKaView() = default;
-
-std::shared_ptr<platform::Node> DungeonGuanKaView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void DungeonGuanKaView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPositionY((screen.height - _root->getContentSize().height) / 2);
-    addChild(_root, 1);
+    if (!hasLayout()) return;
+    root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
+    root()->setLocalZOrder(1);
     // The chapter view's star strip and big box have no place on a dungeon map.
     for (const char* hidden : {"Panel_Star", "Panel_BigRewardBox"})
-        if (auto node = part(hidden)) node->setVisible(false);
-    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(part("btnReturn"))) {
+        show(hidden, false);
+    if (auto back = part<platform::ui::Button>("btnReturn")) {
         back->setTitleText(texts::get(kTextBack));
         back->setZoomScale(1.1f);
         back->addClickEventListener(whileAlive([this](Widget*) { onReturn(); }));
     }
-    if (auto description = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDes"))) {
+    if (auto description = part<platform::ui::Text>("lblDes")) {
         description->setTextAreaSize({560, 56});
         description->setString("");
     }
@@ -89,7 +77,7 @@ void DungeonGuanKaView::init() {
     left->setName("lblLeftTimes");
     left->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     left->setPosition(platform::Vec2(screen.width / 2, kMapBottom / 2));
-    _root->addChild(left, 2);
+    root()->addChild(left, 2);
     if (g_gameContext)
         keep(g_gameContext->addEvt(DUNGEON_MSG::DUNGEONATTACKINFO,
                                    whileAlive([this](Json& event) { showAttakInfo(event); })));
@@ -119,17 +107,16 @@ void DungeonGuanKaView::receive(const Json& row) {
 }
 
 void DungeonGuanKaView::updatalistView() {
-    if (!_root) return;
+    if (!hasLayout()) return;
     const Json& base = *_data;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) {
+    if (auto title = part<platform::ui::Text>("lblTitle")) {
         title->setString("\xEF\xBC\x88" + texts::get(kTextTitle, _mapID) + "\xEF\xBC\x89" + JsonField::textOr(base, "name", ""));
         const float half = title->getContentSize().width / 2;
         const platform::Vec2 at = title->getPosition();
         if (auto leftEnd = part("Sprite_TitleLeft")) leftEnd->setPositionX(at.x - half - 30);
         if (auto rightEnd = part("Sprite_TitleRight")) rightEnd->setPositionX(at.x + half + 30);
     }
-    if (auto description = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDes")))
-        description->setString(JsonField::textOr(base, "instruction", ""));
+    setText("lblDes", JsonField::textOr(base, "instruction", ""));
 
     if (_scroll) {
         _scroll->removeFromParent();
@@ -142,7 +129,7 @@ void DungeonGuanKaView::updatalistView() {
     _scroll->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
     _scroll->setContentSize({kMapWidth, height});
     _scroll->setPosition(platform::Vec2(0, kMapBottom - subHeight()));
-    _root->addChild(_scroll, -1);
+    root()->addChild(_scroll, -1);
 
     std::vector<Json> levels, boxes;
     if (g_dungeonManager) std::tie(levels, boxes) = g_dungeonManager->getBiographyGuanKaDataByMapId(_mapID);
@@ -165,11 +152,11 @@ void DungeonGuanKaView::updatalistView() {
         const platform::Vec2 at(static_cast<float>(item.at.x), static_cast<float>(item.at.y));
         Item made;
         if (item.isBox) {
-            made.box = DungeonBoxIcon::create(boxes[i - levels.size()]);
+            made.box = platform::ui::create<DungeonBoxIcon>(boxes[i - levels.size()]);
             made.box->setPosition(at);
             inner->addChild(made.box, 2);
         } else {
-            made.level = DungeonLevelIcon::create(levels[i]);
+            made.level = platform::ui::create<DungeonLevelIcon>(levels[i]);
             made.level->setPosition(at);
             inner->addChild(made.level, 2);
         }
@@ -203,7 +190,7 @@ void DungeonGuanKaView::showAttakInfo(const Json& event) {
 }
 
 void DungeonGuanKaView::onReturn() {
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager)
         g_sceneManager->returnToView(Json{{"folder", "level"},
                                           {"view", "LevelMainView"},
@@ -211,11 +198,10 @@ void DungeonGuanKaView::onReturn() {
                                           {"bAni", false}});
 }
 
-void DungeonGuanKaView::onExit() {
+Json DungeonGuanKaView::wayBackRecord() const {
     // A battle replaces the city: the screen is not recorded for it, nor for its own return.
     const bool inCity =
         std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()) != nullptr;
-    if (!_returnTag && inCity && _mapID != 0 && g_sceneManager)
-        g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}, {"data", *_data}});
-    ScopedNode::onExit();
+    if (!inCity || _mapID == 0) return Json();
+    return Json{{"folder", FOLDER}, {"view", VIEW}, {"data", *_data}};
 }

@@ -13,7 +13,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class DungeonLevelIcon;
 class DungeonBoxIcon;
@@ -22,7 +22,7 @@ namespace platform::ui {
 class ScrollView;
 }
 
-class DungeonGuanKaView : public platform::ScopedNode<platform::Node> {
+class DungeonGuanKaView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "dungeon";
     static constexpr const char* VIEW = "DungeonGuanKaView";
@@ -30,12 +30,11 @@ public:
     static constexpr float kMapWidth = 640, kMapHeight = 600, kMapBottom = 128;
     static constexpr int kTextTitle = 117013, kTextLeft = 117029, kTextBack = 115032;
 
-    static std::shared_ptr<DungeonGuanKaView> create();
     DungeonGuanKaView();
     ~DungeonGuanKaView() override;
     const char* kind() const override { return "DungeonGuanKaView"; }
 
-    void onExit() override;
+    platform::Json wayBackRecord() const override;
 
     // The biography map row (as the hub's cell or the city's return hands it).
     void receive(const platform::Json& row);
@@ -44,7 +43,6 @@ public:
     void onReturn();
 
     int64_t mapID() const { return _mapID; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<platform::ui::ScrollView>& scroll() const { return _scroll; }
     // The icons in path order: a level icon or a box icon each.
     struct Item {
@@ -56,14 +54,12 @@ public:
     float scrollOffset() const;
 
 private:
-    void init();
+    void init() override;
     void updatalistView();
     void onMapTap(platform::Vec2 world);
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _data;
     int64_t _mapID = 0;
     std::shared_ptr<platform::ui::ScrollView> _scroll;
     std::vector<Item> _scrollItem;
-    bool _returnTag = false;
 };

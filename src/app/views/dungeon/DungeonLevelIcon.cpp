@@ -13,17 +13,10 @@
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
-
-std::shared_ptr<DungeonLevelIcon> DungeonLevelIcon::create(const Json& level) {
-    auto icon = std::make_shared<DungeonLevelIcon>(level);
-    icon->init();
-    return icon;
-}
 
 DungeonLevelIcon::DungeonLevelIcon(const Json& level)
     : _level(std::make_unique<Json>(level.is_object() ? level : Json::object())),
@@ -33,28 +26,21 @@ DungeonLevelIcon::DungeonLevelIcon(const Json& level)
 
 DungeonLevelIcon::~DungeonLevelIcon() = default;
 
-std::shared_ptr<platform::Node> DungeonLevelIcon::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void DungeonLevelIcon::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
+    if (!hasLayout()) return;
     setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    addChild(_root);
     const int64_t quality = JsonField::wholeOr(*_level, "quality", 0);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_Name"))) {
+    if (auto name = part<platform::ui::Text>("Text_Name")) {
         char digits[8];
         std::snprintf(digits, sizeof digits, "%02d", static_cast<int>(_id % 100));
         name->setString(digits);
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
         name->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     }
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Sprite_Icon"));
+    auto picture = part<platform::ui::ImageView>("Sprite_Icon");
     if (picture) picture->loadTexture(quality <= 2 ? kLowQuality : quality == 3 ? kMidQuality : kHighQuality);
     for (const char* star : {"Sprite_Star_0", "Sprite_Star_1", "Sprite_Star_2"})
-        if (auto node = part(star)) node->setVisible(false);
+        show(star, false);
     const int64_t next = g_dungeonManager ? g_dungeonManager->getNextLevel() : 101;
     if (_id == next) {
         _markedNext = true;

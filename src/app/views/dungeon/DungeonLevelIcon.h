@@ -9,9 +9,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class DungeonLevelIcon : public platform::ScopedNode<platform::Node> {
+class DungeonLevelIcon : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/common/c_LevelIcon.json";
     static constexpr const char* kNextEffect = "eft_ui_42";
@@ -19,7 +19,6 @@ public:
     static constexpr const char* kMidQuality = "ui/mission/dungeon_061.png";
     static constexpr const char* kHighQuality = "ui/mission/dungeon_060.png";
 
-    static std::shared_ptr<DungeonLevelIcon> create(const platform::Json& level);
     explicit DungeonLevelIcon(const platform::Json& level);
     ~DungeonLevelIcon() override;
     const char* kind() const override { return "DungeonLevelIcon"; }
@@ -27,18 +26,16 @@ public:
     int64_t levelID() const { return _id; }
     bool isMarkedNext() const { return _markedNext; }
     bool isGrey() const { return _grey; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     bool isTouchInRect(platform::Vec2 world) const;
     // A tap at `world`: inside the panel it opens the level tip and gives true.
     bool onTouch(platform::Vec2 world);
     void showLevelTip();
 
 private:
-    void init();
+    void init() override;
 
     std::unique_ptr<platform::Json> _level;
     int64_t _id = 0;
     bool _markedNext = false;
     bool _grey = false;
-    std::shared_ptr<platform::Node> _root;
 };

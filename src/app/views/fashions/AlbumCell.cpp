@@ -14,7 +14,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -22,33 +21,22 @@ using platform::JsonField;
 
 namespace {
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 
 constexpr float kPlateWidth = 34, kPlateHeight = 190;
 
 }  // namespace
-
-std::shared_ptr<AlbumCell> AlbumCell::create() {
-    auto cell = std::make_shared<AlbumCell>();
-    cell->init();
-    return cell;
-}
 
 AlbumCell::AlbumCell() { setName("AlbumCell"); }
 AlbumCell::~AlbumCell() = default;
 
 void AlbumCell::init() {
     setContentSize(platform::Size(kWidth, kHeight));
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    const platform::Size size = _root->getContentSize();
+    if (!hasLayout()) return;
+    const platform::Size size = root()->getContentSize();
     const float scale = kHeight / std::max(1.0f, size.height);
-    _root->setScale(scale);
-    _root->setAnchorPoint(platform::Vec2(0, 0));
-    _root->setPosition(platform::Vec2((kWidth - size.width * scale) / 2, 0));
-    addChild(_root);
+    root()->setScale(scale);
+    root()->setAnchorPoint(platform::Vec2(0, 0));
+    root()->setPosition(platform::Vec2((kWidth - size.width * scale) / 2, 0));
     for (int slot = 1; slot <= 2; ++slot) {
         auto image = std::dynamic_pointer_cast<platform::ui::Widget>(picture(slot));
         if (!image) continue;
@@ -64,18 +52,14 @@ void AlbumCell::init() {
     }
 }
 
-std::shared_ptr<platform::Node> AlbumCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 std::shared_ptr<platform::Node> AlbumCell::picture(int slot) const { return part(slot == 1 ? "Image_2" : "Image_3"); }
 
 void AlbumCell::setData(const std::optional<Json>& set) {
     _outfits.assign(2, 0);
     _complete = false;
-    setText(part("Text_1"), texts::get(kTextHead));
+    setText("Text_1", texts::get(kTextHead));
     if (!set) {
-        setText(part("Text_3"), "???");
+        setText("Text_3", "???");
         for (int slot = 1; slot <= 2; ++slot)
             if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(picture(slot))) {
                 image->loadTexture(kUnknownPicture);
@@ -83,11 +67,11 @@ void AlbumCell::setData(const std::optional<Json>& set) {
                 image->setTouchEnabled(false);
                 if (auto plate = image->findByName("Image_4")) plate->setVisible(false);
             }
-        if (auto done = part("Image_9")) done->setVisible(false);
-        for (int i = 1; i <= kAttrs; ++i) setText(part(("Text_Attr_" + std::to_string(i)).c_str()), "");
+        show("Image_9", false);
+        for (int i = 1; i <= kAttrs; ++i) setText("Text_Attr_" + std::to_string(i), "");
         return;
     }
-    setText(part("Text_3"), JsonField::shownTextAt(*set, "name"));
+    setText("Text_3", JsonField::shownTextAt(*set, "name"));
     // The first two members the outfit table holds.
     std::vector<Json> members;
     if (const Json* need = JsonField::find(*set, "needMecha"); need && need->is_array())
@@ -134,7 +118,7 @@ void AlbumCell::setData(const std::optional<Json>& set) {
         }
     }
     _complete = bothOwned;
-    if (auto done = part("Image_9")) done->setVisible(_complete);
+    show("Image_9", _complete);
     const auto bonus = g_mechaManager ? g_mechaManager->getMechaAttValueByID(JsonField::wholeOr(*set, "ID", 0), true)
                                       : std::vector<MechaManager::AttrEntry>{};
     const platform::Color4B colour = _complete ? platform::Color4B(80, 230, 80, 255) : platform::Color4B(255, 150, 40, 255);
@@ -143,12 +127,12 @@ void AlbumCell::setData(const std::optional<Json>& set) {
         const std::string name = EffectText::name(e.effectType);
         if (name.empty()) continue;
         if (++shown > kAttrs) break;
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(("Text_Attr_" + std::to_string(shown)).c_str()))) {
+        if (auto label = part<platform::ui::Text>("Text_Attr_" + std::to_string(shown))) {
             label->setString(name + "+" + EffectText::value(e.effectType, e.effectValue));
             label->setTextColor(colour);
         }
     }
-    for (int i = shown + 1; i <= kAttrs; ++i) setText(part(("Text_Attr_" + std::to_string(i)).c_str()), "");
+    for (int i = shown + 1; i <= kAttrs; ++i) setText("Text_Attr_" + std::to_string(i), "");
 }
 
 void AlbumCell::onPicture(int slot) {

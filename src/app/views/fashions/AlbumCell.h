@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class AlbumCell : public platform::ScopedNode<platform::ui::Widget> {
+class AlbumCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/AlbumCell.json";
     static constexpr const char* kPictureFolder = "pet/mecha/";
@@ -23,7 +23,6 @@ public:
     static constexpr int kTextHead = 113032, kAttrs = 6;
     static constexpr float kWidth = 400, kHeight = 441, kNameSize = 20;
 
-    static std::shared_ptr<AlbumCell> create();
     AlbumCell();
     ~AlbumCell() override;
     const char* kind() const override { return "AlbumCell"; }
@@ -34,13 +33,11 @@ public:
     // The outfits the pictures show (0 for none), and whether the set is complete.
     const std::vector<int64_t>& outfits() const { return _outfits; }
     bool isComplete() const { return _complete; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The picture of slot 1 or 2.
     std::shared_ptr<platform::Node> picture(int slot) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
     std::vector<int64_t> _outfits;
     bool _complete = false;
 };

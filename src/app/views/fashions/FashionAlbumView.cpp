@@ -9,12 +9,6 @@
 
 using platform::Json;
 
-std::shared_ptr<FashionAlbumView> FashionAlbumView::create() {
-    auto view = std::make_shared<FashionAlbumView>();
-    view->init();
-    return view;
-}
-
 FashionAlbumView::FashionAlbumView() { setName("FashionAlbumView"); }
 FashionAlbumView::~FashionAlbumView() = default;
 
@@ -30,7 +24,7 @@ void FashionAlbumView::init() {
         for (const Json& row : g_mechaManager->setRows()) sets.emplace_back(row);
     sets.emplace_back(std::nullopt);
     for (const auto& set : sets) {
-        auto cell = AlbumCell::create();
+        auto cell = platform::ui::create<AlbumCell>();
         cell->setData(set);
         _cells.push_back(cell);
         _list->pushBackCustomItem(cell);

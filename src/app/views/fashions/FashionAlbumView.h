@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class AlbumCell;
 namespace fashions {
@@ -18,11 +18,10 @@ namespace platform::ui {
 class ListView;
 }  // namespace platform::ui
 
-class FashionAlbumView : public platform::ScopedNode<platform::Node> {
+class FashionAlbumView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr float kListWidth = 624, kListHeight = 450, kLeft = 8, kPanelBottom = 0, kListBottom = 160;
 
-    static std::shared_ptr<FashionAlbumView> create();
     FashionAlbumView();
     ~FashionAlbumView() override;
     const char* kind() const override { return "FashionAlbumView"; }
@@ -32,7 +31,7 @@ public:
     const std::shared_ptr<platform::ui::ListView>& list() const { return _list; }
 
 private:
-    void init();
+    void init() override;
     std::vector<std::shared_ptr<AlbumCell>> _cells;
     std::shared_ptr<fashions::AlbumNode> _panel;
     std::shared_ptr<platform::ui::ListView> _list;

@@ -15,37 +15,23 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<FashionHallView> FashionHallView::create() {
-    auto view = std::make_shared<FashionHallView>();
-    view->init();
-    return view;
-}
-
 FashionHallView::FashionHallView() : _entry(std::make_unique<Json>(Json::object())) { setName("FashionHallView"); }
 FashionHallView::~FashionHallView() = default;
 
-std::shared_ptr<platform::Node> FashionHallView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void FashionHallView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto head = std::dynamic_pointer_cast<platform::ui::Text>(part("lblBaseHead"))) head->setString(texts::get(kTextBase));
-    if (auto head = std::dynamic_pointer_cast<platform::ui::Text>(part("lblGrowHead"))) head->setString(texts::get(kTextGrow));
-    if (auto wear = std::dynamic_pointer_cast<platform::ui::Button>(part("btnWear"))) {
+    if (!hasLayout()) return;
+    setText("lblBaseHead", texts::get(kTextBase));
+    setText("lblGrowHead", texts::get(kTextGrow));
+    if (auto wear = part<platform::ui::Button>("btnWear")) {
         wear->setTitleText(texts::get(kTextWear));
         MachaCell::pressFeedback(wear, whileAlive([this] { onWear(); }));
     }
-    MachaCell::pressFeedback(std::dynamic_pointer_cast<platform::ui::Widget>(part("imgCard")),
+    MachaCell::pressFeedback(part<platform::ui::Widget>("imgCard"),
                              whileAlive([this] { onCard(); }));
 }
 
@@ -53,16 +39,16 @@ void FashionHallView::updateWithData(const Json& entry) {
     *_entry = entry;
     const int64_t state = JsonField::wholeOr(entry, "state", 0);
     const bool general = JsonField::wholeOr(entry, "petId", 0) == 0;
-    auto card = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgCard"));
+    auto card = part<platform::ui::ImageView>("imgCard");
     if (card) {
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 1)) card->loadTexture(*res);
         card->setTouchEnabled(general);
     }
-    if (auto wear = part("btnWear")) wear->setVisible(state == 1);
-    if (auto panel = part("attrPanel")) panel->setVisible(general);
+    show("btnWear", state == 1);
+    show("attrPanel", general);
     if (!general) return;
     auto line = [this](const std::string& name, int64_t type, double value) {
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name.c_str()));
+        auto label = part<platform::ui::Text>(name);
         if (!label) return;
         const std::string shown = EffectText::name(type);
         label->setVisible(!shown.empty());

@@ -8,16 +8,15 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class FashionMainView;
 
-class FashionHallView : public platform::ScopedNode<platform::Node> {
+class FashionHallView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/FashionHallView.json";
     static constexpr int kTextBase = 113004, kTextGrow = 113005, kTextWorn = 113006, kTextWear = 199219;
 
-    static std::shared_ptr<FashionHallView> create();
     FashionHallView();
     ~FashionHallView() override;
     const char* kind() const override { return "FashionHallView"; }
@@ -28,11 +27,9 @@ public:
     void onCard();
 
     const platform::Json& entry() const { return *_entry; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
     std::unique_ptr<platform::Json> _entry;
     FashionMainView* _delegate = nullptr;
 };

@@ -16,7 +16,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -26,7 +25,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(FashionMainView::FOLDER, FashionMainView::VIEW,
-                            {[] { return FashionMainView::create(); },
+                            {[] { return platform::ui::create<FashionMainView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* screen = dynamic_cast<FashionMainView*>(&view)) screen->receive(data);
                              }});
@@ -50,18 +49,8 @@ void delegateOf(const std::shared_ptr<platform::Node>& view, FashionMainView* sc
 
 }  // namespace
 
-std::shared_ptr<FashionMainView> FashionMainView::create() {
-    auto view = std::make_shared<FashionMainView>();
-    view->init();
-    return view;
-}
-
 FashionMainView::FashionMainView() { setName(VIEW); }
 FashionMainView::~FashionMainView() = default;
-
-std::shared_ptr<platform::Node> FashionMainView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::shared_ptr<platform::ui::Button> FashionMainView::tab(int index) const {
     return index >= 1 && index <= kTabs ? _tabs[index - 1] : nullptr;
@@ -71,22 +60,20 @@ void FashionMainView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(platform::Size(screen.width, screen.height - 170));
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->setString(texts::get(kTextTitle));
-    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBack")))
+    if (!hasLayout()) return;
+    setText("lblTitle", texts::get(kTextTitle));
+    if (auto back = part<platform::ui::Button>("btnBack"))
         back->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onBackBtnClick(); }));
     const int labels[kTabs] = {kTextHall, kTextEnhance, kTextDecompose, kTextAlbum};
     for (int i = 1; i <= kTabs; ++i) {
-        auto box = std::dynamic_pointer_cast<platform::ui::Button>(part(("btnTab" + std::to_string(i)).c_str()));
+        auto box = part<platform::ui::Button>("btnTab" + std::to_string(i));
         _tabs[i - 1] = box;
         if (!box) continue;
         box->setTitleText(texts::get(labels[i - 1]));
         box->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onTabTapped(i); }));
     }
     _content = part("content");
-    _strip = MachasNode::create();
+    _strip = platform::ui::create<MachasNode>();
     _strip->setSelectedCallback(whileAlive([this](const Json& entry) { return updateView(entry); }));
     if (_content) _content->addChild(_strip, 5);
     markTab(0);
@@ -130,10 +117,10 @@ void FashionMainView::onSelectedChanged(int index) {
     if (_curView) _curView->removeFromParent();
     _curView.reset();
     switch (index) {
-        case kHall: _curView = FashionHallView::create(); break;
-        case kEnhance: _curView = FashionStrongView::create(); break;
-        case kDecompose: _curView = FashionRebornView::create(); break;
-        default: _curView = FashionAlbumView::create(); break;
+        case kHall: _curView = platform::ui::create<FashionHallView>(); break;
+        case kEnhance: _curView = platform::ui::create<FashionStrongView>(); break;
+        case kDecompose: _curView = platform::ui::create<FashionRebornView>(); break;
+        default: _curView = platform::ui::create<FashionAlbumView>(); break;
     }
     if (_content && _curView) _content->addChild(_curView, 1);
     if (_strip) _strip->setVisible(index != kAlbum);

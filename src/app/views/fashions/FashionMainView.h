@@ -15,7 +15,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class MachasNode;
 
@@ -23,7 +23,7 @@ namespace platform::ui {
 class Button;
 }  // namespace platform::ui
 
-class FashionMainView : public platform::ScopedNode<platform::Node> {
+class FashionMainView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "fashions";
     static constexpr const char* VIEW = "FashionMainView";
@@ -38,7 +38,6 @@ public:
     static constexpr const char* kTabSelectedImage = "ui/fashions/fashion_tab_sel.png";
     static constexpr const char* kTabDisabledImage = "ui/fashions/fashion_tab_dis.png";
 
-    static std::shared_ptr<FashionMainView> create();
     FashionMainView();
     ~FashionMainView() override;
     const char* kind() const override { return "FashionMainView"; }
@@ -58,14 +57,12 @@ public:
     const std::shared_ptr<MachasNode>& strip() const { return _strip; }
     std::shared_ptr<platform::ui::Button> tab(int index) const;
     bool isTabEnabled(int index) const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
+    void init() override;
     void refreshTabButtons();
     void markTab(int index);
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::Node> _content;
     std::shared_ptr<MachasNode> _strip;
     std::shared_ptr<platform::Node> _curView;

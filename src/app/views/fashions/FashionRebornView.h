@@ -10,11 +10,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class FashionMainView;
 
-class FashionRebornView : public platform::ScopedNode<platform::Node> {
+class FashionRebornView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/FashionRebornView.json";
     static constexpr const char* kPriceKey = "mecha_rebord_diamond";
@@ -22,7 +22,6 @@ public:
                          kTextDecompose = 113010;
     static constexpr float kNameSize = 24, kNoteRaise = 60;
 
-    static std::shared_ptr<FashionRebornView> create();
     FashionRebornView();
     ~FashionRebornView() override;
     const char* kind() const override { return "FashionRebornView"; }
@@ -36,11 +35,9 @@ public:
     // The price as the control table writes it ("" without the row).
     static std::string priceText();
     const platform::Json& entry() const { return *_entry; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
     std::unique_ptr<platform::Json> _entry;
     FashionMainView* _delegate = nullptr;
     float _noteY = 0;

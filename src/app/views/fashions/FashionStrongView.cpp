@@ -29,7 +29,6 @@
 #include "platform/scene/Label.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -53,39 +52,26 @@ void openObtainWay(int64_t id) {
     if (auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr) way->setCellContent(id);
 }
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
+void labelText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
 }
 
 }  // namespace
 
-std::shared_ptr<FashionStrongView> FashionStrongView::create() {
-    auto view = std::make_shared<FashionStrongView>();
-    view->init();
-    return view;
-}
-
 FashionStrongView::FashionStrongView() : _entry(std::make_unique<Json>(Json::object())) { setName("FashionStrongView"); }
 FashionStrongView::~FashionStrongView() = default;
 
-std::shared_ptr<platform::Node> FashionStrongView::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void FashionStrongView::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTalent"))) {
+    if (!hasLayout()) return;
+    if (auto button = part<platform::ui::Button>("btnTalent")) {
         button->setTitleText(texts::get(kTextTalents));
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTalents(); }));
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnEnhance"))) {
+    if (auto button = part<platform::ui::Button>("btnEnhance")) {
         button->setTitleText(texts::get(kTextEnhance));
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onEnhance(); }));
     }
-    MachaCell::pressFeedback(std::dynamic_pointer_cast<platform::ui::Widget>(part("imgCard")),
+    MachaCell::pressFeedback(part<platform::ui::Widget>("imgCard"),
                              whileAlive([this] { onCard(); }));
 }
 
@@ -98,7 +84,7 @@ void FashionStrongView::updateWithData(const Json& entry) {
 
 void FashionStrongView::draw() {
     const Json& entry = *_entry;
-    if (auto card = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgCard")))
+    if (auto card = part<platform::ui::ImageView>("imgCard"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 1)) card->loadTexture(*res);
     if (auto names = part("nameNode")) {
         names->removeAllChildren();
@@ -109,19 +95,19 @@ void FashionStrongView::draw() {
     drawPrice();
     const int64_t level = levelOf(entry);
     const bool top = _price.top;
-    setText(part("lblRowName1"), texts::get(kTextLevel));
-    setText(part("lblRowCur1"), "Lv." + std::to_string(level));
-    setText(part("lblRowNext1"), top ? "???" : "Lv." + std::to_string(level + 1));
+    setText("lblRowName1", texts::get(kTextLevel));
+    setText("lblRowCur1", "Lv." + std::to_string(level));
+    setText("lblRowNext1", top ? "???" : "Lv." + std::to_string(level + 1));
     for (int i = 1; i <= 4; ++i) {
         const int64_t type = JsonField::wholeOr(entry, "effectGrowType" + std::to_string(i), 0);
         const std::string name = EffectText::name(type);
         const std::string row = std::to_string(i + 1);
         for (const char* prefix : {"lblRowName", "lblRowCur", "lblRowNext", "imgRowArrow"})
-            if (auto node = part(prefix + row)) node->setVisible(!name.empty());
+            show(prefix + row, !name.empty());
         if (name.empty()) continue;
-        setText(part("lblRowName" + row), name);
-        setText(part("lblRowCur" + row), EffectText::value(type, grown(entry, i, level)));
-        setText(part("lblRowNext" + row), top ? "???" : EffectText::value(type, grown(entry, i, level + 1)));
+        setText("lblRowName" + row, name);
+        setText("lblRowCur" + row, EffectText::value(type, grown(entry, i, level)));
+        setText("lblRowNext" + row, top ? "???" : EffectText::value(type, grown(entry, i, level + 1)));
     }
     // The nearest talent still locked.
     std::string talent = texts::get(kTextAllTalents);
@@ -132,7 +118,7 @@ void FashionStrongView::draw() {
                                     JsonField::shownTextAt(row, "effectDescr"), JsonField::wholeOr(row, "mechaLevel", 0));
                 break;
             }
-    setText(part("lblTalent"), talent);
+    setText("lblTalent", talent);
 }
 
 void FashionStrongView::drawPrice() {
@@ -169,15 +155,15 @@ void FashionStrongView::drawPrice() {
     }
     if (auto count = part("lblItemCount")) {
         count->setVisible(item);
-        setText(count, lazy::intToString(static_cast<double>(_price.owned)) + "/" + std::to_string(_price.needed));
+        labelText(count, lazy::intToString(static_cast<double>(_price.owned)) + "/" + std::to_string(_price.needed));
     }
     if (auto tip = part("lblTop")) {
         tip->setVisible(_price.top);
-        setText(tip, texts::get(kTextTop));
+        labelText(tip, texts::get(kTextTop));
     }
     for (const char* name : {"imgGold", "lblGold", "btnEnhance"})
-        if (auto node = part(name)) node->setVisible(!_price.top);
-    setText(part("lblGold"), std::to_string(_price.gold));
+        show(name, !_price.top);
+    setText("lblGold", std::to_string(_price.gold));
 }
 
 void FashionStrongView::onCard() {

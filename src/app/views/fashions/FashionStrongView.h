@@ -22,11 +22,11 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class FashionMainView;
 
-class FashionStrongView : public platform::ScopedNode<platform::Node> {
+class FashionStrongView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/FashionStrongView.json";
     static constexpr int kTextTalents = 113002, kTextEnhance = 113009, kTextTop = 113016, kTextNextTalent = 113017,
@@ -42,7 +42,6 @@ public:
         bool top = false;
     };
 
-    static std::shared_ptr<FashionStrongView> create();
     FashionStrongView();
     ~FashionStrongView() override;
     const char* kind() const override { return "FashionStrongView"; }
@@ -58,16 +57,14 @@ public:
     bool isAnimating() const { return _effect; }
     const Price& price() const { return _price; }
     const platform::Json& entry() const { return *_entry; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
-    void init();
+    void init() override;
     void draw();
     void drawPrice();
     void startEffect();
     void finishEffect();
 
-    std::shared_ptr<platform::Node> _root;
     std::unique_ptr<platform::Json> _entry;
     FashionMainView* _delegate = nullptr;
     Price _price;

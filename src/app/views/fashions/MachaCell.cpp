@@ -8,34 +8,20 @@
 #include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<MachaCell> MachaCell::create() {
-    auto cell = std::make_shared<MachaCell>();
-    cell->init();
-    return cell;
-}
-
 MachaCell::MachaCell() : _entry(std::make_unique<Json>(Json::object())) { setName("MachaCell"); }
 MachaCell::~MachaCell() = default;
 
 void MachaCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+    if (!hasLayout()) return;
     // The list takes the click; the cell only shows the press.
     setTouchEnabled(true);
     setSwallowTouches(false);
     setPropagateTouchEvents(true);
-}
-
-std::shared_ptr<platform::Node> MachaCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }
 
 void MachaCell::setData(const Json& entry) {
@@ -43,26 +29,25 @@ void MachaCell::setData(const Json& entry) {
     const int64_t state = JsonField::wholeOr(entry, "state", 0);
     const int64_t quality = JsonField::wholeOr(entry, "quality", 1);
     const bool general = JsonField::wholeOr(entry, "petId", 0) == 0;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNotOwned"))) {
+    if (auto label = part<platform::ui::Text>("lblNotOwned")) {
         label->setString(texts::get(kTextNotOwned));
         label->setVisible(state == 0);
     }
-    if (auto worn = part("imgWorn")) worn->setVisible(state == 2);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    show("imgWorn", state == 2);
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setVisible(general);
         name->setString(JsonField::shownTextAt(entry, "name"));
         name->setTextColor(UIHelper::getLabelColorByQuality(quality));
     }
-    if (auto plate = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgPlate")))
+    if (auto plate = part<platform::ui::ImageView>("imgPlate"))
         plate->loadTexture(UIHelper::getIconBottomRes(quality));
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgFrame")))
+    if (auto frame = part<platform::ui::ImageView>("imgFrame"))
         frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon")))
+    if (auto icon = part<platform::ui::ImageView>("imgIcon"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 2)) icon->loadTexture(*res);
     const bool badge = general && state != 0 && JsonField::wholeOr(entry, "level", 1) > 0;
-    if (auto lv = part("imgLvBg")) lv->setVisible(badge);
-    if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLevel")))
-        level->setString(std::to_string(JsonField::wholeOr(entry, "level", 1)));
+    show("imgLvBg", badge);
+    setText("lblLevel", std::to_string(JsonField::wholeOr(entry, "level", 1)));
 }
 
 void MachaCell::pressFeedback(const std::shared_ptr<platform::ui::Widget>& widget, std::function<void()> action) {

@@ -13,29 +13,26 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class MachaCell : public platform::ScopedNode<platform::ui::Widget> {
+class MachaCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/MachaCell.json";
     static constexpr int kTextNotOwned = 113021;
     static constexpr float kPressedScale = 1.1f;
 
-    static std::shared_ptr<MachaCell> create();
     MachaCell();
     ~MachaCell() override;
     const char* kind() const override { return "MachaCell"; }
 
     void setData(const platform::Json& entry);
     const platform::Json& getData() const { return *_entry; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
     // The press look and, when `action` is given, the action on release (see above).
     static void pressFeedback(const std::shared_ptr<platform::ui::Widget>& widget, std::function<void()> action);
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
     std::unique_ptr<platform::Json> _entry;
 };

@@ -213,7 +213,7 @@ void MachaInfoView::fillSuit(const Json& set) {
             if (!holder) continue;
             (*row)["state"] = 1;
             (*row)["level"] = 0;
-            auto cell = MachaCell::create();
+            auto cell = platform::ui::create<MachaCell>();
             cell->setData(*row);
             cell->setTouchEnabled(false);
             holder->addChild(cell);

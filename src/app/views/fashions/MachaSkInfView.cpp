@@ -40,7 +40,7 @@ MachaSkInfView::MachaSkInfView(const Json& entry) {
     if (auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("ListView_1"))) {
         if (g_mechaManager)
             for (const Json& talent : g_mechaManager->talentRowsOf(JsonField::wholeOr(entry, "ID", 0))) {
-                auto cell = SkInfCell::create();
+                auto cell = platform::ui::create<SkInfCell>();
                 cell->setData(talent, JsonField::wholeOr(talent, "mechaLevel", 0) <= level);
                 _cells.push_back(cell);
                 list->pushBackCustomItem(cell);

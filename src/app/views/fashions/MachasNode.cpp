@@ -11,7 +11,6 @@
 #include "managers/TipManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ListView.h"
 
 using platform::Json;
@@ -29,21 +28,12 @@ void openObtainWay(int64_t id) {
 
 }  // namespace
 
-std::shared_ptr<MachasNode> MachasNode::create() {
-    auto node = std::make_shared<MachasNode>();
-    node->init();
-    return node;
-}
-
 MachasNode::MachasNode() : _selected(std::make_unique<Json>()) { setName("MachasNode"); }
 MachasNode::~MachasNode() = default;
 
 void MachasNode::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    _list = std::dynamic_pointer_cast<platform::ui::ListView>(_root->findByName("list"));
+    if (!hasLayout()) return;
+    _list = part<platform::ui::ListView>("list");
     if (_list)
         _list->addEventListener(whileAlive([this](platform::ui::ListView*, platform::ui::ListView::EventType, int index,
                                                   platform::Vec2) {
@@ -62,7 +52,7 @@ void MachasNode::initListViewWithData(int tab, bool resetSelection) {
     const int64_t kept = _selected->is_object() ? idOf(*_selected) : 0;
     bool found = false;
     for (const Json& entry : g_mechaManager->stripEntries(tab == kHallTab)) {
-        auto cell = MachaCell::create();
+        auto cell = platform::ui::create<MachaCell>();
         cell->setData(entry);
         _cells.push_back(cell);
         if (_list) _list->pushBackCustomItem(cell);

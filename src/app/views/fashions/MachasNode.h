@@ -17,7 +17,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class MachaCell;
 
@@ -25,12 +25,11 @@ namespace platform::ui {
 class ListView;
 }  // namespace platform::ui
 
-class MachasNode : public platform::ScopedNode<platform::Node> {
+class MachasNode : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/MachasNode.json";
     static constexpr int kHallTab = 1;
 
-    static std::shared_ptr<MachasNode> create();
     MachasNode();
     ~MachasNode() override;
     const char* kind() const override { return "MachasNode"; }
@@ -50,10 +49,9 @@ public:
     std::optional<size_t> markedIndex() const { return _marked; }
 
 private:
-    void init();
+    void init() override;
     void placeMarker(size_t index);
 
-    std::shared_ptr<platform::Node> _root;
     std::shared_ptr<platform::ui::ListView> _list;
     std::shared_ptr<platform::Node> _marker;
     std::vector<std::shared_ptr<MachaCell>> _cells;

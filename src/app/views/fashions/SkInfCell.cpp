@@ -7,39 +7,26 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 
-std::shared_ptr<SkInfCell> SkInfCell::create() {
-    auto cell = std::make_shared<SkInfCell>();
-    cell->init();
-    return cell;
-}
-
 SkInfCell::SkInfCell() { setName("SkInfCell"); }
 SkInfCell::~SkInfCell() = default;
 
 void SkInfCell::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setContentSize(platform::Size(kWidth, kHeight));
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("Image_1"))) {
+    if (!hasLayout()) return;
+    root()->setContentSize(platform::Size(kWidth, kHeight));
+    setContentSize(root()->getContentSize());
+    if (auto icon = part<platform::ui::ImageView>("Image_1")) {
         icon->loadTexture(kPicture);
         icon->setPositionY(kHeight / 2);
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_1"))) {
+    if (auto label = part<platform::ui::Text>("Text_1")) {
         label->getVirtualRenderer()->setMaxLineWidth(kWrapWidth);
         label->setPositionY(kHeight / 2);
     }
-}
-
-std::shared_ptr<platform::Node> SkInfCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }
 
 std::string SkInfCell::lineOf(const Json& talent) {
@@ -48,7 +35,7 @@ std::string SkInfCell::lineOf(const Json& talent) {
 }
 
 void SkInfCell::setData(const Json& talent, bool unlocked) {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_1"));
+    auto label = part<platform::ui::Text>("Text_1");
     if (!label) return;
     label->setString(lineOf(talent));
     label->setTextColor(unlocked ? platform::Color4B(255, 210, 80, 255) : platform::Color4B(200, 150, 100, 255));

@@ -7,17 +7,16 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Widget.h"
 
-class SkInfCell : public platform::ScopedNode<platform::ui::Widget> {
+class SkInfCell : public platform::ui::Screen<platform::ui::Widget> {
 public:
     static constexpr const char* kLayout = "ccs/fashions/SkInfCell.json";
     static constexpr int kTextUnlocksAt = 113024;
     static constexpr const char* kPicture = "ui/guild/guild_icon_015.png";
     static constexpr float kWrapWidth = 450, kWidth = 525, kHeight = 90;
 
-    static std::shared_ptr<SkInfCell> create();
     SkInfCell();
     ~SkInfCell() override;
     const char* kind() const override { return "SkInfCell"; }
@@ -26,9 +25,7 @@ public:
     void setData(const platform::Json& talent, bool unlocked);
     // "[name]description (unlocks at level n)", as the information tip writes it too.
     static std::string lineOf(const platform::Json& talent);
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    void init();
-    std::shared_ptr<platform::Node> _root;
+    void init() override;
 };

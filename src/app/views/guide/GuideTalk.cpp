@@ -22,14 +22,13 @@
 #include "platform/scene/DrawNode.h"
 #include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 namespace {
 // The tutorial's dialogue steps ask for the box through the manager, which cannot see views.
 const bool registered = [] {
     GuideManager::setTalkMaker(
-        []() -> platform::NodePtr { return GuideTalk::create(); },
+        []() -> platform::NodePtr { return platform::ui::create<GuideTalk>(); },
         [](platform::Node& box, const GuideManager::TalkLine& line) {
             auto* talk = dynamic_cast<GuideTalk*>(&box);
             if (!talk) return;
@@ -87,28 +86,19 @@ std::string petName(int64_t typeID) {
 }
 }  // namespace
 
-std::shared_ptr<GuideTalk> GuideTalk::create() {
-    auto talk = std::make_shared<GuideTalk>();
-    talk->_root = platform::ui::LayoutReader::load(LAYOUT);
-    if (!talk->_root) {
-        platform::Log::warning("GuideTalk: cannot load {}", LAYOUT);
-        return talk;
-    }
-    talk->setContentSize(talk->_root->getContentSize());
-    talk->addChild(talk->_root);
-    using platform::ui::LayoutReader;
-    if (auto bg = LayoutReader::find(talk->_root, "imgBg")) bg->setLocalZOrder(-100);
-    if (auto plate = LayoutReader::find(talk->_root, "imgName")) plate->setLocalZOrder(10);
-    if (auto text = LayoutReader::find(talk->_root, "lblText")) text->setVisible(false);
-    if (auto arrow = LayoutReader::find(talk->_root, "imgArrow")) lazy::moveEver(arrow, 0.5f, 5);
-    talk->_panel = LayoutReader::find(talk->_root, "Panel");
-    if (!talk->_panel) talk->_panel = talk->_root;
+void GuideTalk::init() {
+    if (!hasLayout()) return;
+    if (auto bg = part("imgBg")) bg->setLocalZOrder(-100);
+    if (auto plate = part("imgName")) plate->setLocalZOrder(10);
+    show("lblText", false);
+    if (auto arrow = part("imgArrow")) lazy::moveEver(arrow, 0.5f, 5);
+    _panel = part("Panel");
+    if (!_panel) _panel = root();
     const auto screen = platform::Director::getInstance().getVisibleSize();
-    talk->_rewardHolder = platform::Node::create();
-    talk->_rewardHolder->setPosition(
+    _rewardHolder = platform::Node::create();
+    _rewardHolder->setPosition(
         {screen.width / 2 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X) - 155, screen.height / 2 + 200});
-    talk->addChild(talk->_rewardHolder, kRewardZ);
-    return talk;
+    addChild(_rewardHolder, kRewardZ);
 }
 
 void GuideTalk::placeSpeaker(std::optional<int64_t> speaker, bool right) {
@@ -134,7 +124,7 @@ void GuideTalk::placeSpeaker(std::optional<int64_t> speaker, bool right) {
     const std::string code = petField(who, "code1");
     auto image = platform::Sprite::create("pet/comCard/" + code + "_c.png");
     if (_portrait) _portrait->removeFromParent();
-    auto slot = platform::ui::LayoutReader::find(_root, "imgPet");
+    auto slot = part("imgPet");
     _portrait = image;
     _portrait->setName("imgPet");
     (slot && slot->getParent() ? slot->getParent() : _panel.get())->addChild(_portrait);
@@ -145,21 +135,20 @@ void GuideTalk::placeSpeaker(std::optional<int64_t> speaker, bool right) {
 }
 
 void GuideTalk::showDialog(std::optional<int64_t> speaker, const std::string& text, int side) {
-    if (!_root) return;
+    if (!hasLayout()) return;
     const bool right = side > 1;
     if (_portrait) _portrait->setVisible(false);
     if (_figure) _figure->setVisible(false);
     placeSpeaker(speaker, right);
 
-    using platform::ui::LayoutReader;
-    if (auto arrow = LayoutReader::find(_root, "imgArrow")) arrow->setPositionX(right ? 50.f : 590.f);
+    if (auto arrow = part("imgArrow")) arrow->setPositionX(right ? 50.f : 590.f);
     const int64_t who = speaker.value_or(kDefaultPet);
-    if (auto plate = LayoutReader::find(_root, "imgName")) {
+    if (auto plate = part("imgName")) {
         plate->setScaleX(right ? -1.f : 1.f);
         plate->setPositionX(right ? 525.f : 115.f);
         plate->setVisible(who != kGuideFigure);
     }
-    if (auto name = LayoutReader::findAs<platform::ui::Text>(_root, "lblName")) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         if (who != kGuideFigure)
             name->setString(petName(who == kNarrator ? kNarratorNamePet : who));
         // The plate is mirrored for the right side; its name reads the right way round.
@@ -187,7 +176,7 @@ void GuideTalk::showDialog(std::optional<int64_t> speaker, const std::string& te
 void GuideTalk::showDialog(std::optional<int64_t> speaker, const std::string& text, int side,
                            const platform::Json& reward) {
     showDialog(speaker, text, side);
-    if (!_root) return;
+    if (!hasLayout()) return;
     if (reward.is_array()) {
         clearReward();
         showRewardList(reward);
@@ -280,18 +269,16 @@ void GuideTalk::showSingleReward(const platform::Json& reward) {
     _singleLabels = {title, desc};
     _reward = Reward::Single;
     std::weak_ptr<platform::Node> weakIcon = icon;
-    std::weak_ptr<platform::Node> weakSelf = shared_from_this();
     icon->runAction(platform::Sequence::create(
         {platform::DelayTime::create(0.2f), platform::ScaleTo::create(0.3f, 1),
-         platform::CallFunc::create([weakIcon, weakSelf] {
+         platform::CallFunc::create(whileAlive([this, weakIcon] {
              auto node = weakIcon.lock();
-             auto self = weakSelf.lock();
-             if (!node || !self) return;
+             if (!node) return;
              if (auto glow = getAnim("", "eft_ui_43")) {
                  glow->setPosition(node->getPosition());
-                 self->addChild(glow, node->getLocalZOrder() - 1);
+                 addChild(glow, node->getLocalZOrder() - 1);
              }
-         })}));
+         }))}));
 }
 
 bool GuideTalk::hideReward(std::function<void()> callback) {

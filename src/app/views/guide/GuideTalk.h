@@ -15,15 +15,16 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class ClippingNode;
 class Label;
 }
 
-class GuideTalk : public platform::Node {
+class GuideTalk : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* LAYOUT = "ccs/guide/GuideTalk.json";
+    static constexpr const char* kLayout = "ccs/guide/GuideTalk.json";
     // Speakers with a look of their own: the guide figure (no name plate) and the narrator
     // (no portrait, the text from the box's left edge).
     static constexpr int64_t kGuideFigure = 10000;
@@ -34,7 +35,6 @@ public:
     static constexpr int kListTitleText = 200052;
     static constexpr int kListDescText = 200053;
 
-    static std::shared_ptr<GuideTalk> create();
     const char* kind() const override { return "GuideTalk"; }
 
     // One line; no speaker shows the default pet. Side 1 is the left, above 1 the right.
@@ -50,7 +50,6 @@ public:
     // avatar coordinates (`x`, `y`, `scale`; none: centred at scale 1).
     static std::shared_ptr<platform::ClippingNode> createClippingPet(int64_t petID);
 
-    platform::NodePtr root() const { return _root; }
     platform::NodePtr portrait() const { return _portrait; }
     platform::NodePtr figure() const { return _figure; }
     std::shared_ptr<platform::Label> textLabel() const { return _text; }
@@ -64,12 +63,12 @@ public:
 private:
     enum class Reward { None, List, Single };
 
+    void init() override;
     void placeSpeaker(std::optional<int64_t> speaker, bool right);
     void clearReward();
     void showRewardList(const platform::Json& rewards);
     void showSingleReward(const platform::Json& reward);
 
-    platform::NodePtr _root;
     platform::NodePtr _panel;
     platform::NodePtr _portrait;
     platform::NodePtr _figure;

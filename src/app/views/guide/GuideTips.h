@@ -6,20 +6,23 @@
 #include <string>
 
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
-class GuideTips : public platform::Node {
+class GuideTips : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* LAYOUT = "ccs/guide/GuideTips.json";
+    static constexpr const char* kLayout = "ccs/guide/GuideTips.json";
 
-    // The bubble with the text; its size is the layout's, anchored at the bottom middle.
-    static std::shared_ptr<GuideTips> create(const std::string& text);
+    // The bubble with the text (made by create); its size is the layout's, anchored at the
+    // bottom middle.
+    explicit GuideTips(std::string text) : _text(std::move(text)) {}
     const char* kind() const override { return "GuideTips"; }
 
     // Gives every direct child of the layout root the global z (the battle guide layer
     // draws it above its own nodes).
     void setGlobalZOrder(float z);
-    platform::NodePtr root() const { return _root; }
 
 private:
-    platform::NodePtr _root;
+    void init() override;
+
+    std::string _text;
 };

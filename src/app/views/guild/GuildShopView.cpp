@@ -97,7 +97,7 @@ void GuildShopView::receive(const Json& data) {
 
 void GuildShopView::init() {
     CityScene::putBackground(kBackground);
-    _top = ArenaShopTop::create(Json{{"type", kTopType}, {"num", honor()}});
+    _top = platform::ui::create<ArenaShopTop>(Json{{"type", kTopType}, {"num", honor()}});
     _top->setPosition(platform::Vec2(0, kTopY));
     addChild(_top, kFrameZ + 1);
 

@@ -72,7 +72,7 @@ void LeagueShopView::onExit() {
 
 void LeagueShopView::init() {
     CityScene::putBackground(kBackground);
-    _top = ArenaShopTop::create(Json{{"type", kShopType}, {"num", g_selfModel ? g_selfModel->getMedal() : 0}});
+    _top = platform::ui::create<ArenaShopTop>(Json{{"type", kShopType}, {"num", g_selfModel ? g_selfModel->getMedal() : 0}});
     _top->setPosition(platform::Vec2(0, kTopY));
     addChild(_top, kFrameZ + 1);
     // The essences held, over the frame above the list.

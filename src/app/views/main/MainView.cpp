@@ -39,7 +39,7 @@ using platform::ui::Widget;
 namespace {
 
 const bool registered = [] {
-    CityScene::registerView(MainView::FOLDER, MainView::VIEW, {[] { return MainView::create(); }, nullptr});
+    CityScene::registerView(MainView::FOLDER, MainView::VIEW, {[] { return platform::ui::create<MainView>(); }, nullptr});
     return true;
 }();
 
@@ -106,12 +106,6 @@ std::shared_ptr<platform::ui::Layout> touchArea(platform::Size size, const std::
 }
 
 }  // namespace
-
-std::shared_ptr<MainView> MainView::create() {
-    auto view = std::make_shared<MainView>();
-    view->init();
-    return view;
-}
 
 std::vector<int64_t> MainView::menuIds(Menu kind) const {
     if (kind == Menu::Develop) return listOr(&SystemFuncsManager::MainViewDevelopBtnInfo, {200, 300, 400, 5200});
@@ -568,7 +562,7 @@ std::vector<std::string> MainView::guideTargets() {
 }
 
 void MainView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_guideManager) {
         const std::vector<std::string> names = guideTargets();
         for (const std::string& name : names) {
@@ -594,10 +588,11 @@ void MainView::onEnter() {
 void MainView::onExit() {
     if (g_guideManager)
         for (const std::string& name : guideTargets()) g_guideManager->unregister(name);
-    // A view that goes back to its last layer comes back here.
-    if (g_sceneManager) g_sceneManager->recordLastLayerInfo({{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
+
+// A view that goes back to its last layer comes back here.
+Json MainView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
 
 // ---------------------------------------------------------------- lookups
 

@@ -14,14 +14,14 @@
 
 #include "app/scenes/CityFrame.h"
 #include "platform/core/Registration.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Armature;
 class Label;
 }  // namespace platform
 
-class MainView : public platform::ScopedNode<CityFrame> {
+class MainView : public platform::ui::Screen<CityFrame> {
 public:
     static constexpr const char* FOLDER = "main";
     static constexpr const char* VIEW = "MainView";
@@ -56,7 +56,6 @@ public:
 
     enum class Menu { Develop, More };
 
-    static std::shared_ptr<MainView> create();
     const char* kind() const override { return "MainView"; }
 
     // Opens the feature of a system id; the tutorial hears of it first.
@@ -85,6 +84,7 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    platform::Json wayBackRecord() const override;
 
     // The guild view to open once the guild information came back: the guild's own
     // when the player belongs to one, else the list of guilds to join.
@@ -111,7 +111,7 @@ private:
         std::shared_ptr<platform::Node> redPoint;
     };
 
-    void init();
+    void init() override;
     void createYinDaoPetEft();
     void createRechargeIcon();
     void addBtnRechargeIcon(int64_t sysID, int slot);

@@ -16,34 +16,20 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
 using platform::JsonField;
 using platform::ui::Widget;
 
-std::shared_ptr<GuanKaNode> GuanKaNode::create() {
-    auto node = std::make_shared<GuanKaNode>();
-    node->init();
-    return node;
-}
-
 GuanKaNode::GuanKaNode() : _info(std::make_unique<Json>(nullptr)) { setName("GuanKaNode"); }
 
-std::shared_ptr<platform::Node> GuanKaNode::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
-
 void GuanKaNode::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
+    if (!loadLayout(kCentredLayout, false)) return;
     // Centred on its place.
-    _root->setPosition(platform::Vec2(-_root->getContentSize().width / 2, -_root->getContentSize().height / 2));
-    addChild(_root);
-    if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_3")))
-        caption->setString(texts::get(kTextCaption));
-    auto image = std::dynamic_pointer_cast<Widget>(part("imgNode"));
+    root()->setPosition(platform::Vec2(-root()->getContentSize().width / 2, -root()->getContentSize().height / 2));
+    setText("Text_3", texts::get(kTextCaption));
+    auto image = part<Widget>("imgNode");
     if (!image) return;
     image->setTouchEnabled(true);
     image->setSwallowTouches(false);
@@ -69,14 +55,14 @@ void GuanKaNode::setData(int64_t index, const Json& info, bool fullRefresh) {
     _index = index;
     *_info = info;
     _state = info.is_object() ? JsonField::wholeOr(info, "state", 0) : -1;
-    auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgNode"));
+    auto image = part<platform::ui::ImageView>("imgNode");
     auto panel = part("infoPanel");
     auto effect = part("nodeEffect");
     if (_state == 1) {
         const Json* detail = JsonField::find(info, "detail");
         const Json* base = detail ? JsonField::find(*detail, "baseInfo") : nullptr;
         auto set = [this](const char* name, const std::string& value) {
-            if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+            setText(name, value);
         };
         set("lblLv", "Lv." + JsonField::shownTextAt(base ? *base : Json(), "lvl"));
         set("lblName", JsonField::textOr(base, "name", ""));

@@ -8,11 +8,12 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class GuanKaNode : public platform::ScopedNode<platform::Node> {
+class GuanKaNode : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/mijing/guankaNode.json";
+    // Loaded by init: the node stands centred on its place and keeps no size of its own.
+    static constexpr const char* kCentredLayout = "ccs/mijing/guankaNode.json";
     static constexpr const char* kBeaten = "ui/mijing/Uncharted_bt_002.png";
     static constexpr const char* kBarBack = "ui/guild/Guild_bg_023.png";
     static constexpr const char* kBarFill = "ui/guild/Guild_bg_024.png";
@@ -21,7 +22,6 @@ public:
                          kTextOfferReset = 124023, kTextNothingLeft = 124024;
     static constexpr const char* kResetEvent = "resetInfo";
 
-    static std::shared_ptr<GuanKaNode> create();
     GuanKaNode();
     const char* kind() const override { return "GuanKaNode"; }
 
@@ -29,17 +29,16 @@ public:
     // the whole map is drawn afresh (the effect layer shows on every open node).
     void setData(int64_t index, const platform::Json& info, bool fullRefresh);
     void onTap();
-    std::shared_ptr<platform::Node> part(const char* name) const;
     int64_t state() const { return _state; }
     // The life bar's fill, when the node shows one.
     std::shared_ptr<platform::Node> hpFill() const { return _fill; }
 
 private:
-    void init();
+    void init() override;
 
     int64_t _index = 0;
     int64_t _state = -1;
     std::unique_ptr<platform::Json> _info;
-    std::shared_ptr<platform::Node> _root, _fill;
+    std::shared_ptr<platform::Node> _fill;
     float _pressY = 0;
 };

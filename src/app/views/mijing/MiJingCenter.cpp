@@ -12,7 +12,6 @@
 #include "managers/MiJingManager.h"
 #include "managers/TipManager.h"
 #include "platform/anim/Armature.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
 
@@ -37,17 +36,7 @@ constexpr LinePlace kLines[] = {
 
 }  // namespace
 
-std::shared_ptr<MiJingCenter> MiJingCenter::create(bool fullRefresh) {
-    auto center = std::make_shared<MiJingCenter>(fullRefresh);
-    center->init();
-    return center;
-}
-
 MiJingCenter::MiJingCenter(bool fullRefresh) : _isneedallfrash(fullRefresh) { setName("MiJingCenter"); }
-
-std::shared_ptr<platform::Node> MiJingCenter::part(const std::string& name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 std::shared_ptr<MiJingLine> MiJingCenter::line(const std::string& name) const {
     auto it = _lines.find(name);
@@ -55,19 +44,15 @@ std::shared_ptr<MiJingLine> MiJingCenter::line(const std::string& name) const {
 }
 
 void MiJingCenter::init() {
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
+    if (!hasLayout()) return;
     const int64_t scene = g_miJingManager ? g_miJingManager->getSvrDataSceneID() : 0;
-    if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_5")))
-        caption->setString(texts::get(kTextCaption, std::to_string(scene)));
-    auto box = std::dynamic_pointer_cast<Widget>(part("Uncharted_icon_005_9"));
+    setText("Text_5", texts::get(kTextCaption, std::to_string(scene)));
+    auto box = part<Widget>("Uncharted_icon_005_9");
     if (box) {
         if (auto glow = getAnim("scene", "eft_ui_43")) {
             glow->setScale(0.39f);
             glow->setPosition(box->getPosition());
-            _root->addChild(glow, -1);
+            root()->addChild(glow, -1);
         }
         box->setTouchEnabled(true);
         box->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
@@ -88,7 +73,7 @@ void MiJingCenter::init() {
     for (const LinePlace& place : kLines) {
         auto holder = part(place.name);
         if (!holder) continue;
-        auto made = MiJingLine::create(place.kind);
+        auto made = platform::ui::create<MiJingLine>(place.kind);
         holder->addChild(made);
         _lines[place.name] = made;
     }
@@ -102,7 +87,7 @@ void MiJingCenter::onEnter() {
 void MiJingCenter::build() {
     _nodes.clear();
     for (int64_t index = 1; index <= 12; ++index) {
-        auto made = GuanKaNode::create();
+        auto made = platform::ui::create<GuanKaNode>();
         if (auto holder = part("ProjectNode_" + std::to_string(index))) holder->addChild(made);
         const auto record = g_miJingManager ? g_miJingManager->getNodeByIndex(index) : std::nullopt;
         made->setData(index, record.value_or(Json()), _isneedallfrash);

@@ -9,18 +9,17 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class GuanKaNode;
 class MiJingLine;
 
-class MiJingCenter : public platform::ScopedNode<platform::Node> {
+class MiJingCenter : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/mijing/mijingCenter.json";
     static constexpr int kTextCaption = 124025;
     static constexpr const char* kTreasureEvent = "updateMiJingTreasure";
 
-    static std::shared_ptr<MiJingCenter> create(bool fullRefresh);
     explicit MiJingCenter(bool fullRefresh);
     const char* kind() const override { return "MiJingCenter"; }
     void onEnter() override;
@@ -30,15 +29,13 @@ public:
     void updateRedPoint();
     void onBoxTap();
 
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::shared_ptr<GuanKaNode>& node(int64_t index) const { return _nodes[size_t(index - 1)]; }
     std::shared_ptr<MiJingLine> line(const std::string& name) const;
 
 private:
-    void init();
+    void init() override;
 
     bool _isneedallfrash;
-    std::shared_ptr<platform::Node> _root;
     std::vector<std::shared_ptr<GuanKaNode>> _nodes;
     std::map<std::string, std::shared_ptr<MiJingLine>> _lines;
     float _pressY = 0;

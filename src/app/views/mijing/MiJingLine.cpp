@@ -2,21 +2,19 @@
 
 #include <string>
 
-#include "platform/ui/LayoutReader.h"
 
 namespace {
 constexpr uint8_t kAcrossDimmed = 50, kDimmed = 127, kLit = 255;
 }
 
-std::shared_ptr<MiJingLine> MiJingLine::create(int kind) { return std::make_shared<MiJingLine>(kind); }
+MiJingLine::MiJingLine(int kind) : _kind(kind) { setName("line" + std::to_string(kind)); }
 
-MiJingLine::MiJingLine(int kind) : _kind(kind) {
-    setName("line" + std::to_string(kind));
-    auto root = platform::ui::LayoutReader::load("ccs/mijing/line" + std::to_string(kind) + ".json");
-    if (!root) return;
-    addChild(root);
+void MiJingLine::init() {
+    // Each kind has a layout of its own; the node keeps no size.
+    if (!loadLayout("ccs/mijing/line" + std::to_string(_kind) + ".json", false)) return;
+    // The dots are numbered from 1; the first number missing ends them.
     for (int i = 1;; ++i) {
-        auto dot = root->findByName("dot" + std::to_string(i));
+        auto dot = optionalPart("dot" + std::to_string(i));
         if (!dot) break;
         _dots.push_back(dot);
     }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "platform/scene/Node.h"
+#include "platform/ui/Screen.h"
 
-class MiJingLine : public platform::Node {
+class MiJingLine : public platform::ui::Screen<platform::Node> {
 public:
-    static std::shared_ptr<MiJingLine> create(int kind);
     explicit MiJingLine(int kind);
     const char* kind() const override { return "MiJingLine"; }
 
@@ -20,6 +20,8 @@ public:
     size_t dotCount() const { return _dots.size(); }
 
 private:
+    void init() override;
+
     int _kind;
     std::vector<std::shared_ptr<platform::Node>> _dots;
 };

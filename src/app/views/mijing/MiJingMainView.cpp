@@ -18,7 +18,6 @@
 #include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -30,7 +29,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(MiJingMainView::FOLDER, MiJingMainView::VIEW,
-                            {[] { return MiJingMainView::create(); },
+                            {[] { return platform::ui::create<MiJingMainView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* realm = dynamic_cast<MiJingMainView*>(&view)) realm->receive(data);
                              }});
@@ -59,30 +58,15 @@ void confirm(int text, std::function<void()> onConfirm) {
 
 }  // namespace
 
-std::shared_ptr<MiJingMainView> MiJingMainView::create() {
-    auto view = std::make_shared<MiJingMainView>();
-    view->init();
-    return view;
-}
-
 MiJingMainView::MiJingMainView() { setName(VIEW); }
 MiJingMainView::~MiJingMainView() = default;
-
-std::shared_ptr<platform::Node> MiJingMainView::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
-}
 
 void MiJingMainView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPositionY((screen.height - _root->getContentSize().height) / 2);
-    addChild(_root);
-    auto setText = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
+    if (!hasLayout()) return;
+    root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
     setText("lblTitle", texts::get(kTextTitle));
     setText("Text_75", texts::get(kTextCoins));
     setText("lblCoin", "x" + std::to_string(g_selfModel ? g_selfModel->getBattlePetCoin() : 0));
@@ -90,10 +74,10 @@ void MiJingMainView::init() {
         const std::string name = "lblScene" + std::to_string(i + 1);
         setText(name.c_str(), texts::get(kTextSceneNames[i]));
     }
-    if (auto red = part("imgShopRed")) red->setVisible(g_shopManager && g_shopManager->isPetShopShow(kBattlePetShop));
+    show("imgShopRed", g_shopManager && g_shopManager->isPetShopShow(kBattlePetShop));
 
     auto wire = [this](const char* name, int title, void (MiJingMainView::*action)()) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         if (title) button->setTitleText(texts::get(title));
         button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { (this->*action)(); }));
@@ -106,7 +90,7 @@ void MiJingMainView::init() {
     wire("btnShop", kTextShop, &MiJingMainView::onShop);
     // The map shows once the record has come.
     for (const char* name : {"beginBtn", "nextSceneBtn"})
-        if (auto button = part(name)) button->setVisible(false);
+        show(name, false);
 
     if (g_svrManager)
         g_svrManager->s_httpRequest("QueryTheFameInfo", whileAlive([this](const Json&, const std::string&) { build(); }));
@@ -126,15 +110,16 @@ void MiJingMainView::onEnter() {
 void MiJingMainView::onExit() {
     if (_built && _list && g_miJingManager)
         g_miJingManager->saveDataBeforeExitMainView(_list->getInnerContainerPosition().y);
-    if (!_returnTag && g_sceneManager) g_sceneManager->recordLastLayerInfo(Json{{"folder", FOLDER}, {"view", VIEW}});
-    ScopedNode::onExit();
+    Screen::onExit();
 }
+
+Json MiJingMainView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
 
 void MiJingMainView::build() {
     auto panel = part("mapPanel");
     if (!panel || !g_miJingManager) return;
     if (_list) _list->removeFromParent();
-    _mainContent = MiJingCenter::create(!_fightReturn);
+    _mainContent = platform::ui::create<MiJingCenter>(!_fightReturn);
     const platform::Size area = panel->getContentSize();
     const float height = _mainContent->getContentSize().height + kExtraHeight;
     _list = platform::ui::ScrollView::create();
@@ -166,7 +151,7 @@ void MiJingMainView::showBars() {
     for (int64_t s = 1; s <= 4; ++s) {
         const std::string n = std::to_string(s);
         auto icon = part(("imgScene" + n).c_str());
-        auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(("lblScene" + n).c_str()));
+        auto label = part<platform::ui::Text>("lblScene" + n);
         if (icon) {
             if (s <= scene)
                 icon->setProgram(platform::Program::Normal, true);
@@ -175,7 +160,7 @@ void MiJingMainView::showBars() {
             if (s == scene)
                 if (auto mark = getAnim("scene", "eft_ui_102")) {
                     mark->setPosition(icon->getPosition());
-                    _root->addChild(mark);
+                    root()->addChild(mark);
                     _sceneMark = mark;
                 }
         }
@@ -189,7 +174,7 @@ void MiJingMainView::showBars() {
                 arrow->setProgram(platform::Program::Grey, true);
         }
     auto setText = [this](const char* name, const std::string& value, std::optional<platform::Color4B> colour = {}) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) {
+        if (auto label = part<platform::ui::Text>(name)) {
             label->setString(value);
             if (colour) label->setTextColor(*colour);
         }
@@ -201,8 +186,8 @@ void MiJingMainView::showBars() {
     else
         setText("lblReset", texts::get(kTextResetsGone), kWarning);
     const bool open = g_miJingManager->getBoxState();
-    if (auto next = part("nextSceneBtn")) next->setVisible(open);
-    if (auto reset = part("beginBtn")) reset->setVisible(!open);
+    show("nextSceneBtn", open);
+    show("beginBtn", !open);
 }
 
 void MiJingMainView::sendAndBuild(const char* key) {
@@ -248,7 +233,7 @@ void MiJingMainView::onRank() {
 }
 
 void MiJingMainView::onReturn() {
-    _returnTag = true;
+    leaveByReturn();
     if (g_sceneManager) g_sceneManager->returnToView(Json{{"folder", "risk"}, {"view", "RiskView"}});
 }
 

@@ -14,7 +14,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class MiJingCenter;
 
@@ -22,7 +22,7 @@ namespace platform::ui {
 class ScrollView;
 }  // namespace platform::ui
 
-class MiJingMainView : public platform::ScopedNode<platform::Node> {
+class MiJingMainView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "mijing";
     static constexpr const char* VIEW = "MiJingMainView";
@@ -37,7 +37,6 @@ public:
                          kTextHelp = 200003, kTextShop = 199660;
     static constexpr int kTextSceneNames[] = {203525, 203526, 203527, 203528};
 
-    static std::shared_ptr<MiJingMainView> create();
     MiJingMainView();
     ~MiJingMainView() override;
     const char* kind() const override { return "MiJingMainView"; }
@@ -45,6 +44,7 @@ public:
     void receive(const platform::Json& data);
     void onEnter() override;
     void onExit() override;
+    platform::Json wayBackRecord() const override;
 
     // Builds the map and the bars from the realm's record.
     void build();
@@ -57,17 +57,15 @@ public:
 
     bool isBuilt() const { return _built; }
     bool fightReturn() const { return _fightReturn; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     const std::shared_ptr<platform::ui::ScrollView>& listView() const { return _list; }
     const std::shared_ptr<MiJingCenter>& mainContent() const { return _mainContent; }
 
 private:
-    void init();
+    void init() override;
     void sendAndBuild(const char* key);
     void showBars();
 
-    bool _fightReturn = false, _showTip = false, _returnTag = false, _built = false;
-    std::shared_ptr<platform::Node> _root;
+    bool _fightReturn = false, _showTip = false, _built = false;
     std::shared_ptr<platform::ui::ScrollView> _list;
     std::shared_ptr<MiJingCenter> _mainContent;
     std::shared_ptr<platform::Node> _sceneMark;

@@ -54,7 +54,7 @@ MiJingRank::MiJingRank(const Json& reply) {
     const float inner = std::max(kListHeight, static_cast<float>(n) * kCellHeight);
     list->setInnerContainerSize({kListWidth, inner});
     for (size_t i = 0; i < n; ++i) {
-        auto cell = std::make_shared<MijingRankCell>(entries[i]);
+        auto cell = platform::ui::create<MijingRankCell>(entries[i]);
         cell->setPosition(platform::Vec2(0, inner - static_cast<float>(i + 1) * kCellHeight));
         list->getInnerContainer()->addChild(cell);
         _cells.push_back(cell);

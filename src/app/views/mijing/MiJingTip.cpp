@@ -138,7 +138,7 @@ void MiJingTip::setData(int64_t index, const Json& info) {
     const std::vector<Json> defenders = shownDefenders(detail ? *detail : Json());
     for (size_t i = 0; i < defenders.size(); ++i)
         if (auto holder = part("icon" + std::to_string(i + 1))) {
-            auto icon = c_MiJingIcon::create();
+            auto icon = platform::ui::create<c_MiJingIcon>();
             icon->setItemId(defenders[i]);
             holder->addChild(icon);
         }

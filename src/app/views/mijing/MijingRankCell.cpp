@@ -13,7 +13,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
@@ -23,24 +22,23 @@ using platform::ui::Widget;
 
 MijingRankCell::MijingRankCell(const Json& entry) : _entry(std::make_unique<Json>(entry)) {
     setName("MijingRankCell");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    setContentSize(_root->getContentSize());
-    addChild(_root);
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
+}
+
+void MijingRankCell::init() {
+    if (!hasLayout()) return;
+    const Json& entry = *_entry;
+    auto set = [this](const char* name, const std::string& value) { setText(name, value); };
     // Role ids compare as numbers, whether sent as numbers or as text.
     const auto id = JsonField::whole(entry.value("ID", Json()));
     _own = id && g_selfModel && *id == g_selfModel->getRoleID();
     if (_own)
-        if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBg"))) bg->loadTexture(kOwnBackground);
+        if (auto bg = part<platform::ui::ImageView>("imgBg")) bg->loadTexture(kOwnBackground);
     set("lblName", JsonField::textOr(entry, "name", ""));
     set("lblServer", LeagueManager::getServerNameById(entry.value("server", Json())));
     set("lblScore", texts::get(kTextScore) + " " + lazy::intToString(JsonField::numberOr(entry, "score", 0)));
-    if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) != 0);
+    show("imgVip", JsonField::wholeOr(entry, "vip", 0) != 0);
     const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
-    auto medal = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgMedal"));
+    auto medal = part<platform::ui::ImageView>("imgMedal");
     auto number = part("lblRank");
     const bool medalled = rank >= 1 && rank <= 3;
     if (medal) {
@@ -72,10 +70,6 @@ MijingRankCell::MijingRankCell(const Json& entry) : _entry(std::make_unique<Json
             onHeadTap();
         }));
     }
-}
-
-std::shared_ptr<platform::Node> MijingRankCell::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
 }
 
 void MijingRankCell::onHeadTap() {

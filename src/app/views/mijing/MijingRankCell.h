@@ -6,9 +6,9 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class MijingRankCell : public platform::ScopedNode<platform::Node> {
+class MijingRankCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/guild/GuildScoreCell.json";
     static constexpr const char* kOwnBackground = "ui/public/public_709.png";
@@ -21,10 +21,10 @@ public:
 
     void onHeadTap();
     bool isOwn() const { return _own; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
+    void init() override;
+
     std::unique_ptr<platform::Json> _entry;
-    std::shared_ptr<platform::Node> _root;
     bool _own = false;
 };

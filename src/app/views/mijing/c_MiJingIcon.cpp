@@ -8,7 +8,6 @@
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -19,18 +18,11 @@ const platform::Color4B kDownColour(255, 78, 0, 255);
 const platform::Color4B kLeftColour(240, 221, 188, 255);
 }  // namespace
 
-std::shared_ptr<c_MiJingIcon> c_MiJingIcon::create() { return std::make_shared<c_MiJingIcon>(); }
+c_MiJingIcon::c_MiJingIcon() { setName("c_MiJingIcon"); }
 
-c_MiJingIcon::c_MiJingIcon() {
-    setName("c_MiJingIcon");
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    _root->setPosition(platform::Vec2(-_root->getContentSize().width / 2, -_root->getContentSize().height / 2));
-    addChild(_root);
-}
-
-std::shared_ptr<platform::Node> c_MiJingIcon::part(const char* name) const {
-    return _root ? _root->findByName(name) : nullptr;
+void c_MiJingIcon::init() {
+    if (!loadLayout(kCentredLayout, false)) return;
+    root()->setPosition(platform::Vec2(-root()->getContentSize().width / 2, -root()->getContentSize().height / 2));
 }
 
 Json c_MiJingIcon::setItemId(const Json& defender) {
@@ -50,7 +42,7 @@ Json c_MiJingIcon::setItemId(const Json& defender) {
     const Json* attr = JsonField::find(defender, "attr");
     const double left = JsonField::numberOr(attr, "hpValue", 0);
     const double full = JsonField::numberOr(attr, "sumHp", 0);
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblHp"));
+    auto label = part<platform::ui::Text>("lblHp");
     auto back = part("imgHpBg");
     auto fill = part("imgHp");
     if (left <= 0 || full <= 0) {

@@ -6,22 +6,23 @@
 
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
-class c_MiJingIcon : public platform::ScopedNode<platform::Node> {
+class c_MiJingIcon : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kLayout = "ccs/common/c_MiJingIcon.json";
+    // Loaded by init: the icon stands centred on its place and keeps no size of its own.
+    static constexpr const char* kCentredLayout = "ccs/common/c_MiJingIcon.json";
     static constexpr float kBarWidth = 96, kBarHeight = 15;
     static constexpr int kTextDown = 124002;
 
-    static std::shared_ptr<c_MiJingIcon> create();
     c_MiJingIcon();
     const char* kind() const override { return "c_MiJingIcon"; }
 
     // Shows the defender (an entry of a node's `detail.pet`); gives the pet's row.
     platform::Json setItemId(const platform::Json& defender);
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
-    std::shared_ptr<platform::Node> _root, _icon;
+    void init() override;
+
+    std::shared_ptr<platform::Node> _icon;
 };

@@ -17,9 +17,13 @@
 
 using platform::Json;
 
-ExchangePetView::ExchangePetView() : SelectListBaseView(3) {
+ExchangePetView::ExchangePetView() : SelectListBaseView(3) {}
+
+void ExchangePetView::init() {
+    SelectListBaseView::init();
+    if (!hasLayout()) return;
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    if (auto divider = part("img_ge")) divider->setVisible(false);
+    show("img_ge", false);
     for (const char* name : {"btn_back", "titleSprite", "img_ge1"})
         if (auto node = part(name)) node->setPositionY(node->getPositionY() + sub);
     setHead1Zorger(kHeaderOverZ);
@@ -34,7 +38,7 @@ void ExchangePetView::setHead1Zorger(int zOrder) {
 void ExchangePetView::setData() {
     _list = g_petManager ? g_petManager->getTeamPetList() : std::vector<std::shared_ptr<Pet>>{};
     std::stable_sort(_list.begin(), _list.end(), [](const auto& a, const auto& b) { return a->getTeamPos() < b->getTeamPos(); });
-    auto scroll = std::dynamic_pointer_cast<platform::ui::ScrollView>(part("Panel_scroll"));
+    auto scroll = part<platform::ui::ScrollView>("Panel_scroll");
     if (!scroll) return;
     const auto& inner = scroll->getInnerContainer();
     inner->removeAllChildren();
@@ -111,16 +115,13 @@ void ExchangePetView::onClickBack() {
     const Json cells = formationCells();
     DebugLog::log((texts::get(kTextLeaving)) + cells.dump());
     if (!g_svrManager) return;
-    std::weak_ptr<platform::Node> weak = weak_from_this();
     g_svrManager->s_httpRequest(
         "AdjustFormation",
-        [weak](const Json&, const std::string&) {
-            auto self = weak.lock();
-            if (!self) return;
-            auto* view = static_cast<ExchangePetView*>(self.get());
+        whileAlive([this](const Json&, const std::string&) {
             setHead1Zorger(kHeaderZ);
-            if (auto delegate = view->_delegate) delegate();
-            self->removeFromParent();
-        },
+            if (auto delegate = _delegate) delegate();
+            auto self = shared_from_this();  // the view stays while it goes
+            removeFromParent();
+        }),
         Json{{"formation_p", cells}});
 }

@@ -45,6 +45,8 @@ public:
     static void setHead1Zorger(int zOrder);
 
 private:
+    void init() override;
+
     std::vector<std::shared_ptr<Pet>> _list;
     std::vector<platform::NodePtr> petNodeList;
     int64_t _prePos = -1;

@@ -13,14 +13,14 @@
 #include <memory>
 
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 class BattlePet;
 class Pet;
 class TeamView;
 class c_Icon;
 
-class MascotIcon : public platform::ScopedNode<platform::Node> {
+class MascotIcon : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kSlotFrameImage = "ui/battlePet/Pet_icon_010.png";
     static constexpr const char* kEmptyFrame = "ui/public/public_501.png";

@@ -55,7 +55,7 @@ namespace {
 
 const bool registered = [] {
     CityScene::registerView(TeamView::FOLDER, TeamView::VIEW,
-                            {[] { return TeamView::create(); },
+                            {[] { return platform::ui::create<TeamView>(); },
                              [](platform::Node& view, const Json& data) {
                                  if (auto* team = dynamic_cast<TeamView*>(&view)) team->receive(data);
                              }});
@@ -91,12 +91,6 @@ void nextGuideStep() {
 
 }  // namespace
 
-std::shared_ptr<TeamView> TeamView::create() {
-    auto view = std::make_shared<TeamView>();
-    view->init();
-    return view;
-}
-
 TeamView::TeamView() { setName(VIEW); }
 
 TeamView::~TeamView() = default;
@@ -117,9 +111,7 @@ void TeamView::init() {
     addChild(background, -2);
 
     _teamPetList = g_petManager ? g_petManager->getTeamPetList() : std::vector<std::shared_ptr<Pet>>{};
-    _root = platform::ui::LayoutReader::load(kLayout);
-    if (!_root) return;
-    addChild(_root, 0);
+    if (!hasLayout()) return;
     lbl = g_petManager ? g_petManager->getTeamFightPoint(true) : 0;
     zhanliUpdate = lbl;
     if (auto fight = textPart("zhanlilbl")) fight->setString(std::to_string(lbl));
@@ -139,23 +131,23 @@ void TeamView::init() {
 
     buildIconRow();
 
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btn_changeTeam")))
+    if (auto button = part<platform::ui::Button>("btn_changeTeam"))
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnChangeTeamClick(); });
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_friend"))) {
+    if (auto button = part<platform::ui::Button>("Button_friend")) {
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnFriendClick(); });
         if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(button->findByName("Text_5")))
             caption->setString(texts::get(kTextFriend));
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("awake_btn")))
+    if (auto button = part<platform::ui::Button>("awake_btn"))
         button->addClickEventListener([this](platform::ui::Widget*) { onAwakeBtnClick(); });
-    if (auto replace = part("button_replace")) replace->setVisible(false);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btL")))
+    if (auto node = part("button_replace")) node->setVisible(false);
+    if (auto button = part<platform::ui::Button>("btL"))
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnLClick(); });
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btR")))
+    if (auto button = part<platform::ui::Button>("btR"))
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnRClick(); });
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("button_strengthen")))
+    if (auto button = part<platform::ui::Button>("button_strengthen"))
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnStrengthClick(); });
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("buttom_onekey")))
+    if (auto button = part<platform::ui::Button>("buttom_onekey"))
         button->addClickEventListener([this](platform::ui::Widget*) { onBtnOneKeyStrengthen(); });
     // The ally slot of the current page's pet.
     if (auto mascot = part("ProjectNode_1")) {
@@ -174,22 +166,22 @@ void TeamView::init() {
     startHintLine();
 }
 
-std::shared_ptr<platform::Node> TeamView::part(const std::string& name) const {
-    if (!_root) return nullptr;
-    if (auto it = _parts.find(name); it != _parts.end()) {
+platform::NodePtr TeamView::keptPart(std::string_view name) const {
+    if (!hasLayout()) return nullptr;
+    if (auto it = _parts.find(std::string(name)); it != _parts.end()) {
         // Still the part of that name in this screen's tree?
         if (auto kept = it->second.lock(); kept && kept->getName() == name) {
             for (const platform::Node* up = kept->getParent(); up; up = up->getParent())
-                if (up == _root.get()) return kept;
+                if (up == root().get()) return kept;
         }
     }
-    auto found = _root->findByName(name);
-    if (found) _parts[name] = found;
+    auto found = Screen::part(name);
+    if (found) _parts[std::string(name)] = found;
     return found;
 }
 
 std::shared_ptr<platform::ui::Text> TeamView::textPart(const std::string& name) const {
-    return std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    return part<platform::ui::Text>(name);
 }
 
 std::shared_ptr<Pet> TeamView::teamPetAtPos(int position) const {
@@ -198,7 +190,7 @@ std::shared_ptr<Pet> TeamView::teamPetAtPos(int position) const {
 }
 
 void TeamView::buildIconRow() {
-    _iconRow = std::dynamic_pointer_cast<platform::ui::ListView>(part("lSprites"));
+    _iconRow = part<platform::ui::ListView>("lSprites");
     if (!_iconRow) return;
     _iconRow->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);
     const int count = battlePetsShown() ? kBattlePetIndex : G_BATTLE_PET_MAX_COUNT;
@@ -332,7 +324,7 @@ void TeamView::createPetPageView() {
     _pageView->addEventListener([this](platform::ui::PageView*, platform::ui::PageView::EventType) {
         touchListener("pageChange", _pageView->getCurrentPageIndex());
     });
-    if (_root) _root->addChild(_pageView, -1);
+    if (hasLayout()) root()->addChild(_pageView, -1);
     updateRedPoint();
 }
 
@@ -473,14 +465,14 @@ void TeamView::setCurrentIndex(int index, bool withBase) {
         // The battle pet page has no team pet, so no ally slot.
         mascot->setVisible(petID > 0);
     }
-    if (auto frame = part("frame_1")) frame->setVisible(index <= G_BATTLE_PET_MAX_COUNT);
+    if (auto node = part("frame_1")) node->setVisible(index <= G_BATTLE_PET_MAX_COUNT);
     // The battle pet page has no team pet: the last pet's name, attributes, slots and buttons
     // would stand over it and read as the battle pet's.
     const bool petPage = index <= G_BATTLE_PET_MAX_COUNT;
     for (const char* name : {"Panel_Attribute", "Panel_name", "Panel_awake", "Button_friend", "button_strengthen",
                              "buttom_onekey", "panelEquip_1", "panelEquip_2", "panelEquip_3", "panelEquip_4",
                              "panelEquip_5", "panelEquip_6"})
-        if (auto widget = part(name)) widget->setVisible(petPage);
+        if (auto node = part(name)) node->setVisible(petPage);
     if (!petPage)
         for (int k = 1; k <= 6; ++k)
             if (auto marker = part("friend_" + std::to_string(k))) marker->setVisible(false);
@@ -764,7 +756,7 @@ void TeamView::spriteSoundWorker() {
 // ---- the stage ----------------------------------------------------------------------
 
 void TeamView::onEnter() {
-    ScopedNode::onEnter();
+    Screen::onEnter();
     if (g_gameContext) {
         auto on = [this](const char* name, auto fn) { keep(g_gameContext->addEvt(name, whileAlive(fn))); };
         on(TEAM_MSG::PETCHANGE, [this](Json&) { sendTeamPetChangeMsg(); });
@@ -798,5 +790,5 @@ void TeamView::onExit() {
     if (g_audioManager && ssw) g_audioManager->stopSound(ssw);
     ssw.reset();
     _schHandler = platform::Registration();
-    ScopedNode::onExit();
+    Screen::onExit();
 }

@@ -29,7 +29,7 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 #include "platform/scene/Node.h"
-#include "platform/ui/ScopedNode.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 class Label;
@@ -47,7 +47,7 @@ class TeamPageView;
 
 class MascotIcon;
 
-class TeamView : public platform::ScopedNode<platform::Node>, public PickerOpener {
+class TeamView : public platform::ui::Screen<platform::Node>, public PickerOpener {
 public:
     static constexpr const char* FOLDER = "team";
     static constexpr const char* VIEW = "TeamView";
@@ -99,12 +99,11 @@ public:
         std::string line;  // the one-key line's text
     };
 
-    static std::shared_ptr<TeamView> create();
     TeamView();
     ~TeamView() override;
     const char* kind() const override { return "TeamView"; }
     // Builds the screen (the constructor cannot hand out weak references to itself).
-    void init();
+    void init() override;
 
     // ---- the frame ----
     void receive(const platform::Json& data);
@@ -188,7 +187,12 @@ public:
     // ---- for the city, the pickers and tests ----
     const std::vector<std::shared_ptr<Pet>>& teamPetList() const { return _teamPetList; }
     const std::shared_ptr<Pet>& currentPet() const { return _currentPet; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
+    // The base's part, through the kept parts: a page turn asks for the same ones many times.
+    template <class W = platform::Node>
+    std::shared_ptr<W> part(std::string_view name) const {
+        if constexpr (std::is_same_v<W, platform::Node>) return keptPart(name);
+        else return std::dynamic_pointer_cast<W>(keptPart(name));
+    }
     std::shared_ptr<platform::Node> picker() const { return getChildByTag(kPickerTag); }
     const std::shared_ptr<TeamPageView>& pageView() const { return _pageView; }
     const std::vector<std::shared_ptr<ChangeLine>>& changeLines() const { return _labelAllList; }
@@ -215,9 +219,9 @@ private:
     void putPicker(const std::shared_ptr<platform::Node>& picker);
     void showRedPoint(const std::shared_ptr<platform::Node>& holder, bool shown);
     std::shared_ptr<platform::ui::Text> textPart(const std::string& name) const;
+    platform::NodePtr keptPart(std::string_view name) const;
     std::shared_ptr<Pet> teamPetAtPos(int position) const;
 
-    std::shared_ptr<platform::Node> _root;
     // The parts found so far by name; a page turn asks for the same ones many times.
     mutable std::unordered_map<std::string, std::weak_ptr<platform::Node>> _parts;
     std::vector<std::shared_ptr<Pet>> _teamPetList;

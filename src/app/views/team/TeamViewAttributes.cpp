@@ -89,7 +89,7 @@ void TeamView::updateBaseInfo(bool useSnapshot) {
         grade->setString("+" + std::to_string(_currentPet->getGrade()));
         if (name) grade->setPositionX(name->getPositionX() + name->getContentSize().width / 2 + 4);
     }
-    if (auto type = std::dynamic_pointer_cast<platform::Sprite>(part("Pet_Type_Icon"))) {
+    if (auto type = part<platform::Sprite>("Pet_Type_Icon")) {
         type->setTexture("pet/petRelated/petType_" + std::to_string(_currentPet->getDeviation()) + ".png");
         if (name) type->setPositionX(name->getPositionX() - name->getContentSize().width / 2 - 10);
     }
@@ -97,7 +97,7 @@ void TeamView::updateBaseInfo(bool useSnapshot) {
     if (auto panel = part("Panel_awake")) {
         const int64_t stars = _currentPet->getAwakeLevel() / 10;
         for (int k = 1; k <= 5; ++k)
-            if (auto star = std::dynamic_pointer_cast<platform::Sprite>(part("Image_star" + std::to_string(k))))
+            if (auto star = part<platform::Sprite>("Image_star" + std::to_string(k)))
                 star->setTexture(k <= stars ? "ui/public/public_051.png" : "ui/public/public_050.png");
     }
     std::array<double, 5> shown{};

@@ -85,7 +85,7 @@ void pulse(const std::shared_ptr<platform::Node>& sign) {
 void TeamView::wireSlots() {
     const bool holyLocked = _builtRoleLevel < _holyRobLevel;
     for (int slot = 1; slot <= 6; ++slot) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("equipBtn_" + std::to_string(slot)));
+        auto button = part<platform::ui::Button>("equipBtn_" + std::to_string(slot));
         if (!button) continue;
         button->addClickEventListener([this, slot](platform::ui::Widget*) {
             if (g_sceneManager && !g_sceneManager->showTouchSwallowLayer()) return;
@@ -219,7 +219,7 @@ void TeamView::equipEquipCallBack(const Json& petID) {
 // ---- what a slot shows --------------------------------------------------------------
 
 void TeamView::setImgFlagIcon(int slot, int64_t q) {
-    if (auto flag = std::dynamic_pointer_cast<platform::Sprite>(part("iconFlagImg_" + std::to_string(slot)))) {
+    if (auto flag = part<platform::Sprite>("iconFlagImg_" + std::to_string(slot))) {
         flag->setTexture("ui/public/public_" + std::to_string(519 - q) + ".png");
         flag->setVisible(true);
     }
@@ -250,9 +250,9 @@ bool TeamView::isDefaultObtainReached(int slot) {
 void TeamView::showWornPiece(int slot, const platform::Json* base, int64_t q, int64_t enhance,
                              std::optional<int> levelTag) {
     const std::string n = std::to_string(slot);
-    auto icon = std::dynamic_pointer_cast<platform::Sprite>(part("equipIcon_" + n));
-    auto bg = std::dynamic_pointer_cast<platform::Sprite>(part("equipBg_" + n));
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("equipBtn_" + n));
+    auto icon = part<platform::Sprite>("equipIcon_" + n);
+    auto bg = part<platform::Sprite>("equipBg_" + n);
+    auto button = part<platform::ui::Button>("equipBtn_" + n);
     if (g_uiHelper && icon) g_uiHelper->iconSetTextrueByCode(icon, base ? JsonField::textOr(*base, "code", "") : "");
     if (g_uiHelper && bg) g_uiHelper->iconBgSetTextrueByCode(bg, q);
     if (button) button->loadTextures(UIHelper::getIconBottomRes(q), UIHelper::getIconBottomRes(q), "");
@@ -276,9 +276,9 @@ void TeamView::showWornPiece(int slot, const platform::Json* base, int64_t q, in
 // An empty slot's pictures, level and name; its "+" sign is the caller's.
 void TeamView::showEmptySlot(int slot, const std::string& emptyName) {
     const std::string n = std::to_string(slot);
-    if (auto icon = std::dynamic_pointer_cast<platform::Sprite>(part("equipIcon_" + n))) icon->setTexture(kEmptyIcon);
-    if (auto bg = std::dynamic_pointer_cast<platform::Sprite>(part("equipBg_" + n))) bg->setTexture(kEmptyBg);
-    if (auto flag = part("iconFlagImg_" + n)) flag->setVisible(false);
+    if (auto icon = part<platform::Sprite>("equipIcon_" + n)) icon->setTexture(kEmptyIcon);
+    if (auto bg = part<platform::Sprite>("equipBg_" + n)) bg->setTexture(kEmptyBg);
+    if (auto node = part("iconFlagImg_" + n)) node->setVisible(false);
     if (auto level = textPart("equipLv_" + n)) level->setVisible(false);
     if (auto name = textPart("equipAddName_" + n)) {
         name->setString(emptyName);
@@ -291,7 +291,7 @@ void TeamView::updateEquip_equip_(const std::shared_ptr<Pet>& pet, int slot) {
     auto piece = pet && g_equipManager ? g_equipManager->getEquipByPetID(pet->getID(), slot) : nullptr;
     auto level = textPart("equipLv_" + n);
     auto sign = part("equipAddSprite_" + n);
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("equipBtn_" + n));
+    auto button = part<platform::ui::Button>("equipBtn_" + n);
     auto holder = button ? button->getParent() : nullptr;
     const int64_t stars = piece ? std::min<int64_t>(piece->getStarLevel(), 5) : 0;
     for (int k = 1; k <= 5; ++k) {

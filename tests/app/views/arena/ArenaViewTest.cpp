@@ -73,7 +73,7 @@ protected:
 
     std::shared_ptr<ArenaView> open() {
         if (_view) _view->removeFromParent();
-        auto view = ArenaView::create();
+        auto view = platform::ui::create<ArenaView>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         _view = view;
         EXPECT_TRUE(world.pumpUntil([&] { return view->isBuilt(); }));

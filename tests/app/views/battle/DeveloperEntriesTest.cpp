@@ -103,8 +103,8 @@ TEST_F(DeveloperEntriesTest, AnEntryNoLayerRegisteredOpensNothing) {
 TEST_F(DeveloperEntriesTest, AnEntryWhoseMakerRegistersAgainStillOpensItsScreen) {
     // The maker runs from a copy: replacing the entry while it runs frees nothing in use.
     TestScene::registerEntry("BattleFailed", [] {
-        TestScene::registerEntry("BattleFailed", [] { return std::shared_ptr<platform::Node>(BattleFailed::create()); });
-        return std::shared_ptr<platform::Node>(BattleFailed::create());
+        TestScene::registerEntry("BattleFailed", [] { return std::shared_ptr<platform::Node>(platform::ui::create<BattleFailed>()); });
+        return std::shared_ptr<platform::Node>(platform::ui::create<BattleFailed>());
     });
     EXPECT_TRUE(std::dynamic_pointer_cast<BattleFailed>(_scene->openEntry("BattleFailed")));
     EXPECT_TRUE(std::dynamic_pointer_cast<BattleFailed>(_scene->openEntry("BattleFailed")));

@@ -126,7 +126,7 @@ TEST_F(NoFlowScreensTest, TheOlderFailureScreenBreaksItsStarsAndLeavesByWhereThe
     for (const auto& c : cases) {
         setRole(9, 10);
         enterBattle(c.type);
-        auto screen = BattleFailed::create();
+        auto screen = platform::ui::create<BattleFailed>();
         platform::Director::getInstance().getRunningScene()->addChild(screen, 10);
         EXPECT_EQ(textOf(screen->findByName("Text_1")), "(Your team was defeated)");
         EXPECT_EQ(textOf(screen->findByName("lblLV_1")), "Level：9");
@@ -179,7 +179,7 @@ TEST_F(NoFlowScreensTest, TheOlderWinScreenGoesOnToTheDropsThenTheCampaign) {
     auto scene = platform::Director::getInstance().getRunningScene();
     const Json record = {{"starNum", 2}, {"preExp", 100}, {"preLevel", 5}, {"level", 5}, {"gold", 300}, {"exp", 40},
                          {"dropData", {{{"objectID", 43001}, {"objectCount", 300}}}}};
-    auto screen = BattleResult::create(record);
+    auto screen = platform::ui::create<BattleResult>(record);
     scene->addChild(screen, 10);
     harness().advance(0.1);
     EXPECT_FALSE(screen->findByName("lblMoney")->isVisible());
@@ -210,19 +210,19 @@ TEST_F(NoFlowScreensTest, TheOlderScreensLookRight) {
     setRole(9, 10);
     enterBattle(BT::BattleLevel);
     auto scene = platform::Director::getInstance().getRunningScene();
-    auto failed = BattleFailed::create();
+    auto failed = platform::ui::create<BattleFailed>();
     scene->addChild(failed, 10);
     harness().advance(1);
     EXPECT_TRUE(looksLike("battle_older_failed"));
     failed->removeFromParent();
-    auto win = BattleResult::create({{"starNum", 3}, {"preExp", 900}, {"preLevel", 5}, {"level", 5}, {"gold", 300}, {"exp", 40}});
+    auto win = platform::ui::create<BattleResult>(platform::Json{{"starNum", 3}, {"preExp", 900}, {"preLevel", 5}, {"level", 5}, {"gold", 300}, {"exp", 40}});
     scene->addChild(win, 10);
     harness().advance(3.5);
     EXPECT_TRUE(looksLike("battle_older_win"));
     win->removeFromParent();
     Json drops = Json::array();
     for (int i = 0; i < 5; ++i) drops.push_back({{"objectID", 43001}, {"objectCount", 10 + i}});
-    auto drop = DropLayer::create({{"dropData", drops}});
+    auto drop = platform::ui::create<DropLayer>(platform::Json{{"dropData", drops}});
     scene->addChild(drop, 10);
     harness().advance(2.5);
     EXPECT_TRUE(looksLike("battle_older_drops"));

@@ -260,7 +260,7 @@ namespace {
 class AllySlotWorldTest : public BattlePetWorldTest {
 protected:
     std::shared_ptr<TeamView> openTeam() {
-        auto view = TeamView::create();
+        auto view = platform::ui::create<TeamView>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         _view = view;
         world.pump();

@@ -120,7 +120,7 @@ TEST_F(ConstellationWorldTest, TheOpeningSlidesInThreeTimesAndThenNamesItsTutori
     g_guideManager->setNewbie(true);
     g_guideManager->setUp(Json::array());
 
-    auto view = constellationView::create();
+    auto view = platform::ui::create<constellationView>();
     const float right = platform::Director::getInstance().getVisibleSize().width;
     auto list = view->part("listHolder"), pages = view->part("pageHolder"), panel = view->part("panelStatus");
     ASSERT_TRUE(list && pages && panel);

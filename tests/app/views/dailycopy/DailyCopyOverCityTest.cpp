@@ -92,7 +92,7 @@ TEST_F(DailyCopyOverCityTest, AClosedButtonSaysWhyAndAnOpenOneNotWonWearsTheRedP
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        auto button = dailyBtn::create(c.page);
+        auto button = platform::ui::create<dailyBtn>(c.page);
         EXPECT_EQ(button->isOpen(), c.open);
         EXPECT_EQ(label(button->part("lblDes")), c.why);
         EXPECT_EQ(label(button->part("lblLocked")), c.open ? "" : texts::get(dailyBtn::kTextLocked));
@@ -100,8 +100,8 @@ TEST_F(DailyCopyOverCityTest, AClosedButtonSaysWhyAndAnOpenOneNotWonWearsTheRedP
         EXPECT_EQ(button->hasRedPoint(), c.redPoint);
     }
     g_dailyCopyManager->setSvrDailyMapData({{"dc_time", 5}, {"dc_record", {4}}});
-    EXPECT_FALSE(dailyBtn::create(2)->hasRedPoint()) << "won today";
-    EXPECT_TRUE(dailyBtn::create(2)->isOpen()) << "a win does not close the map";
+    EXPECT_FALSE(platform::ui::create<dailyBtn>(2)->hasRedPoint()) << "won today";
+    EXPECT_TRUE(platform::ui::create<dailyBtn>(2)->isOpen()) << "a win does not close the map";
 }
 
 TEST_F(DailyCopyOverCityTest, ARowBelowItsLevelShowsTheLockElseThePowerShortFromAMillion) {
@@ -117,7 +117,7 @@ TEST_F(DailyCopyOverCityTest, ARowBelowItsLevelShowsTheLockElseThePowerShortFrom
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        auto cell = DailyEasyCell::create();
+        auto cell = platform::ui::create<DailyEasyCell>();
         cell->setData(row("dailyMapData", c.id));
         EXPECT_EQ(cell->isLocked(), c.locked);
         EXPECT_EQ(cell->part("lockPanel")->isVisible(), c.locked);
@@ -125,7 +125,7 @@ TEST_F(DailyCopyOverCityTest, ARowBelowItsLevelShowsTheLockElseThePowerShortFrom
         EXPECT_EQ(label(c.locked ? cell->part("lblLock") : cell->part("lblPower")), c.shown);
     }
     g_selfModel->setLevel(30);
-    auto strong = DailyEasyCell::create();
+    auto strong = platform::ui::create<DailyEasyCell>();
     strong->setData(row("dailyMapData", 42));
     EXPECT_EQ(label(strong->part("lblPower")), texts::get(200088, "248"));
 }

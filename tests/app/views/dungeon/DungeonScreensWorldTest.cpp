@@ -318,7 +318,7 @@ TEST_F(DungeonScreensWorldTest, TheUnplacedEpicAndLevelCellsFollowTheRecord) {
                           Case{{101, 102, 103}, {1}, true, true}}) {
         SCOPED_TRACE(c.bio.size() * 10 + c.epic.size());
         g_dungeonManager->setDungeonData({{"bio", c.bio}, {"tdbio", Json::array()}, {"epic", c.epic}, {"box", Json::array()}});
-        auto cell = std::make_shared<DungeonEpicCell>(true, g_dungeonManager->getFBInfo(2, 1));
+        auto cell = platform::ui::create<DungeonEpicCell>(true, g_dungeonManager->getFBInfo(2, 1));
         EXPECT_EQ(cell->isOpen(), c.open);
         EXPECT_EQ(cell->part("imgPass")->isVisible(), c.passed);
         cell->onClick();
@@ -338,9 +338,9 @@ TEST_F(DungeonScreensWorldTest, TheUnplacedEpicAndLevelCellsFollowTheRecord) {
         bool next, grey;
     };
     for (const Level l : {Level{101, false, false}, Level{102, true, false}, Level{103, false, true}}) {
-        DungeonGuanKaCell cell(g_clientDB->getBaseVoById("biographydata", l.id).value());
-        EXPECT_EQ(cell.isMarkedNext(), l.next) << l.id;
-        EXPECT_EQ(cell.isGrey(), l.grey) << l.id;
+        auto cell = platform::ui::create<DungeonGuanKaCell>(g_clientDB->getBaseVoById("biographydata", l.id).value());
+        EXPECT_EQ(cell->isMarkedNext(), l.next) << l.id;
+        EXPECT_EQ(cell->isGrey(), l.grey) << l.id;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "app/components/SourceListView.h"
 #include "app/layer/LayerFixture.h"
 #include "app/views/ChosExp.h"
+#include "app/views/ViewMaker.h"
 #include "app/views/genius/ChosGradePet.h"
 #include "data/Pet.h"
 #include "managers/PetManager.h"
@@ -39,12 +40,7 @@ protected:
     }
     template <class T>
     std::shared_ptr<T> open(const Json& data) {
-        std::shared_ptr<T> view;
-        // Screens on the screen base are made by its create; the others make themselves.
-        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
-            view = T::create();
-        else
-            view = platform::ui::create<T>();
+        auto view = makeView<T>();
         _scene->addChild(view);
         view->receive(data);
         _views.push_back(view);
@@ -119,7 +115,7 @@ TEST_F(GrowthChoosersTest, TheFoodChooserStopsAtFivePetsAndAtTheRoleLevelsExperi
 TEST_F(GrowthChoosersTest, TheFoodChooserChangesTheCallersListAndHandsBackWhatItShould) {
     for (int i = 0; i < 3; ++i) addPet(10006, 100 + i, {{"level", 1}});
     auto list = std::make_shared<Json>(Json::array({101, 0, 0, 0, 0}));
-    auto chooser = ChosExp::create();
+    auto chooser = platform::ui::create<ChosExp>();
     _scene->addChild(chooser);
     _views.push_back(chooser);
     chooser->receiveList(g_petManager->getPetByID(1), list);

@@ -56,7 +56,7 @@ TEST_F(GuideTalkTest, EachSpeakerKindIsPlacedAndNamed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.speaker.value_or(-1));
-        auto talk = GuideTalk::create();
+        auto talk = platform::ui::create<GuideTalk>();
         ASSERT_TRUE(talk->root());
         talk->showDialog(c.speaker, "A line", c.side);
         EXPECT_EQ(talk->portrait() && talk->portrait()->isVisible(), c.portrait);
@@ -72,7 +72,7 @@ TEST_F(GuideTalkTest, EachSpeakerKindIsPlacedAndNamed) {
 }
 
 TEST_F(GuideTalkTest, APetAfterTheGuideFigureShowsItsNamePlateAgain) {
-    auto talk = GuideTalk::create();
+    auto talk = platform::ui::create<GuideTalk>();
     talk->showDialog(GuideTalk::kGuideFigure, "First", 1);
     EXPECT_FALSE(plateShown(talk));
     talk->showDialog(10003, "Second", 2);
@@ -90,7 +90,7 @@ std::string countOf(const platform::NodePtr& icon) {
 }
 
 TEST_F(GuideTalkTest, FiveRewardsFillARowOfFourAndOneOfOneWithTheLabelsBelow) {
-    auto talk = GuideTalk::create();
+    auto talk = platform::ui::create<GuideTalk>();
     _scene->addChild(talk);
     const Json rewards = {{{"objectID", 43001}, {"objectCount", 5}}, {{"objectID", 10001}, {"objectCount", 1}},
                           {{"objectID", 30001}, {"objectCount", 1}}, {{"objectID", 43501}, {"objectCount", 2}},
@@ -129,7 +129,7 @@ TEST_F(GuideTalkTest, FiveRewardsFillARowOfFourAndOneOfOneWithTheLabelsBelow) {
 }
 
 TEST_F(GuideTalkTest, HidingARewardListSendsItsIconsAwayOneAfterAnotherThenCallsBack) {
-    auto talk = GuideTalk::create();
+    auto talk = platform::ui::create<GuideTalk>();
     _scene->addChild(talk);
     talk->showDialog(10002, "Take these", 1,
                      Json{{{"objectID", 43001}, {"objectCount", 5}}, {{"objectID", 43501}, {"objectCount", 2}}});
@@ -152,7 +152,7 @@ TEST_F(GuideTalkTest, HidingARewardListSendsItsIconsAwayOneAfterAnotherThenCalls
 }
 
 TEST_F(GuideTalkTest, ASingleRewardGrowsInTheMiddleAndShrinksAwayBeforeTheCallback) {
-    auto talk = GuideTalk::create();
+    auto talk = platform::ui::create<GuideTalk>();
     _scene->addChild(talk);
     EXPECT_FALSE(talk->hideReward([] {}));  // nothing shown yet
     talk->showDialog(10002, "A gift", 1, Json{{"id", 43001}, {"title", "Gift"}, {"desc", "For you"}});
@@ -201,7 +201,7 @@ TEST_F(GuideTalkTest, AClippedPetIsPlacedByItsAvatarCoordinates) {
 
 TEST_F(GuideTalkTest, ADialogueWithARewardRowLooksRight) {
     _scene->addChild(platform::LayerColor::create(platform::Color4B(120, 150, 180, 255)), -1);
-    auto talk = GuideTalk::create();
+    auto talk = platform::ui::create<GuideTalk>();
     _scene->addChild(talk, 5);
     talk->showDialog(10003, "Well fought! Here is something for the road.", 2,
                      Json{{{"objectID", 43001}, {"objectCount", 5}}, {{"objectID", 10001}, {"objectCount", 1}},
@@ -212,7 +212,7 @@ TEST_F(GuideTalkTest, ADialogueWithARewardRowLooksRight) {
 
 TEST_F(GuideTalkTest, ADialogueLooksRight) {
     _scene->addChild(platform::LayerColor::create(platform::Color4B(120, 150, 180, 255)), -1);
-    auto talk = GuideTalk::create();
+    auto talk = platform::ui::create<GuideTalk>();
     talk->showDialog(10002, "Welcome to the city! Tap the battle button to start your first fight.", 1);
     _scene->addChild(talk, 5);
     harness().step();

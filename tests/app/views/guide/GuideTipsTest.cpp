@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(GuideTipsTest, TheBubbleShowsItsTextAndGivesItsPartsTheGlobalZ) {
-    auto tips = GuideTips::create("Tap here");
+    auto tips = platform::ui::create<GuideTips>("Tap here");
     ASSERT_TRUE(tips->root());
     auto desc = platform::ui::LayoutReader::findAs<platform::ui::Text>(tips->root(), "lblDesc");
     ASSERT_TRUE(desc);

@@ -163,7 +163,7 @@ TEST_F(HolyWorldTest, TheRefineLockFreesAfterTheRedrawAndAfterAnErrorReply) {
 
 TEST_F(HolyWorldTest, TheRealTipsTakeOffButtonTakesTheRelicOffThroughTheTeamScreen) {
     g_selfModel->setLevel(15);
-    auto team = TeamView::create();
+    auto team = platform::ui::create<TeamView>();
     platform::Director::getInstance().getRunningScene()->addChild(team);
     _view = team;
     world.pump();

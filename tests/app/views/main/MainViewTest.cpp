@@ -39,7 +39,7 @@ protected:
         g_selfModel->setRoleData({{"roleID", 10001}, {"level", 60}});
     }
     std::shared_ptr<MainView> open() {
-        auto view = MainView::create();
+        auto view = platform::ui::create<MainView>();
         this->_scene->addChild(view);
         return view;
     }

@@ -39,7 +39,7 @@ protected:
         ModelBinding::install();
         c_Base::install();
         g_selfModel->setLevel(30);
-        main = MainView::create();
+        main = platform::ui::create<MainView>();
         platform::Director::getInstance().getRunningScene()->addChild(main);
     }
     ~AwardCenterWorldTest() override {

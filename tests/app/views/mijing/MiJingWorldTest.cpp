@@ -47,7 +47,7 @@ protected:
 
     std::shared_ptr<MiJingMainView> open(const Json& data = Json::object()) {
         if (_view) _view->removeFromParent();
-        auto view = MiJingMainView::create();
+        auto view = platform::ui::create<MiJingMainView>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         view->receive(data);
         _view = view;
@@ -343,7 +343,7 @@ TEST_F(MiJingWorldTest, ADefendersIconShowsItsLifeAndNoBarWhenDownOrUnknown) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        auto icon = c_MiJingIcon::create();
+        auto icon = platform::ui::create<c_MiJingIcon>();
         icon->setItemId({{"id", 10004}, {"attr", {{"hpValue", c.left}, {"sumHp", c.full}}}});
         EXPECT_EQ(textOf(icon->part("lblHp")), c.label);
         EXPECT_EQ(icon->part("imgHp")->isVisible(), c.bar);

@@ -37,7 +37,7 @@ protected:
             if (refuse) return Reply::error("fail");
             return Reply::success({{"formation_p", params.value("formation_p", Json::object())}});
         });
-        view = std::make_shared<ExchangePetView>();
+        view = platform::ui::create<ExchangePetView>();
         view->setDelegate([this] { ++rebuilt; });
         platform::Director::getInstance().getRunningScene()->addChild(view, 10);
         view->setData();

@@ -125,7 +125,7 @@ protected:
         return pet;
     }
     std::shared_ptr<TeamView> open(const Json& data = nullptr) {
-        _view = TeamView::create();
+        _view = platform::ui::create<TeamView>();
         platform::Director::getInstance().getRunningScene()->addChild(_view);
         if (!data.is_null()) _view->receive(data);
         world.pump();
