@@ -9,6 +9,11 @@ namespace devserver {
 
 using platform::Json;
 
+void ensureBlocks(Json& state, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (!state[name].is_object()) state[name] = Json::object();
+}
+
 Json ActCall::cannedOf(const std::string& mod, const std::string& act) const {
     if (!world) return Json();
     Json reply = Json::parse(world->actFile(mod, act, context.addresses).value_or(""), nullptr, false);

@@ -32,6 +32,7 @@
 // own between requests (what lasts is in the state) and read only tables loaded beforehand.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <shared_mutex>
@@ -81,6 +82,10 @@ struct ActCall {
     // The answer the world gives when no module takes the act: its canned reply.
     Reply answerCanned();
 };
+
+// Makes each of the role's blocks `names` an object (a missing or malformed one empty), for
+// an act that works on them.
+void ensureBlocks(platform::Json& state, std::initializer_list<const char*> names);
 
 class ActTable {
 public:

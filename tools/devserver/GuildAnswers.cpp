@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/GuildWarAnswers.h"
@@ -205,5 +206,13 @@ Json GuildAnswers::counters(const Json& state) {
 }
 
 int64_t GuildAnswers::memberCap(int64_t level) { return capOf(level); }
+
+namespace {
+
+const ActModules::Module registered("GuildAnswers", [](ActModules&, ActTable& table) {
+    GuildAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

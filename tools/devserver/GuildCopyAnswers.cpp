@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -337,5 +338,13 @@ Reply GuildCopyAnswers::openBox(const Json& p, Json& state, Json& copy) const {
     RoleLedger::creditDrops(state, drops);
     return Reply::success({{"myAward", award}, {"itemID", item}, {"dropData", drops}});
 }
+
+namespace {
+
+const ActModules::Module registered("GuildCopyAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<GuildCopyAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -51,6 +51,11 @@ public:
     static platform::Json info(platform::Json& guild, int64_t now);
 
 private:
+    using Act = Reply (GuildDonateAnswers::*)(const platform::Json& params, platform::Json& state, platform::Json& guild,
+                                              int64_t now) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state, int64_t now) const;
     Reply donate(const platform::Json& params, platform::Json& state, platform::Json& guild, int64_t now) const;
     Reply takeChest(const platform::Json& params, platform::Json& state, platform::Json& guild, int64_t now) const;
     // Whether a reached chest is still untaken, for the hall's `charge_award` signal.

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
@@ -224,5 +225,13 @@ Reply GuildMemberAnswers::answer(const std::string& act, const Json& params, Jso
     commit();
     return recordsReply(block);
 }
+
+namespace {
+
+const ActModules::Module registered("GuildMemberAnswers", [](ActModules&, ActTable& table) {
+    GuildMemberAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleLedger.h"
@@ -175,5 +176,13 @@ Reply GuildShopAnswers::answer(const std::string& act, const Json& rawParams, Js
     if (act == "allianceShopBuy") return buy(params, state, guild, now);
     return Reply::error("common_act_unknown");
 }
+
+namespace {
+
+const ActModules::Module registered("GuildShopAnswers", [](ActModules&, ActTable& table) {
+    GuildShopAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/BattleResults.h"
 #include "devserver/GuildAnswers.h"
 #include "platform/core/JsonField.h"
@@ -321,5 +322,13 @@ Reply GuildWarAnswers::answer(const std::string& act, const Json& params, Json& 
     if (act == "allianceRankScore") return Reply::success(rankOf(war, "guildRank"));
     return Reply::error("common_act_unknown");
 }
+
+namespace {
+
+const ActModules::Module registered("GuildWarAnswers", [](ActModules&, ActTable& table) {
+    GuildWarAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

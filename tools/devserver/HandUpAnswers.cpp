@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -261,5 +262,13 @@ Reply HandUpAnswers::resetBarrier(Json& state, const Json& params) const {
     map[key] = entry;
     return Reply::success({{"mapID", *mapID}, {"sceneID", *sceneID}, {"sceneData", entry}, {"diamondExpend", price}});
 }
+
+namespace {
+
+const ActModules::Module registered("HandUpAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<HandUpAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ArenaAnswers.h"
 #include "devserver/AwardAnswers.h"
 #include "devserver/GuildAnswers.h"
@@ -231,5 +232,13 @@ Reply MiJingAnswers::takeAward(Json& state) const {
     RoleLedger::creditDrops(state, drops);
     return Reply::success({{BLOCK, db}, {"dropData", drops}, {"diamond", cost}});
 }
+
+namespace {
+
+const ActModules::Module registered("MiJingAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<MiJingAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -321,5 +322,13 @@ Reply MineAnswers::answer(const std::string& act, const Json& given, Json& state
     }
     return Reply::error("common_game_praram");
 }
+
+namespace {
+
+const ActModules::Module registered("MineAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<MineAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -466,5 +467,13 @@ Reply SacredAnswers::battle(const std::string& act, Json& state) const {
     state["wonderBattle"] = script;
     return Reply::success(Json{{"battlescript", script}});
 }
+
+namespace {
+
+const ActModules::Module registered("SacredAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<SacredAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver
