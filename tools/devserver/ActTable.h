@@ -87,6 +87,11 @@ struct ActCall {
 // an act that works on them.
 void ensureBlocks(platform::Json& state, std::initializer_list<const char*> names);
 
+// Runs `answer` on a copy of the role's blocks `state`, kept only when the reply is a
+// success: how a module's answer is asked outside the world (its tests). In the world,
+// RoleActs::answer keeps the role the same way, so a registered act never copies.
+Reply answerOnCopy(platform::Json& state, const std::function<Reply(platform::Json& copy)>& answer);
+
 class ActTable {
 public:
     using Answer = std::function<Reply(ActCall& call)>;
@@ -107,6 +112,9 @@ public:
         // Answered only where the world folder has a reply for the act (the role's own
         // acts, which the reply shapes); elsewhere the act is one nobody registered.
         bool needsCanned = false;
+        // The role's waits (the idle battle's income, the free draws) are settled before the
+        // answer; the login settles them itself.
+        bool settles = true;
     };
 
     // Registers `answer` under `name` ("<act>" or "<mod>.<act>"). False, with a log line,

@@ -148,7 +148,12 @@ bool GearAnswers::isBattle(const Json& params) { return JsonField::find(ActParam
 std::optional<Reply> GearAnswers::answer(const std::string& act, const Json& params, Json& state) const {
     auto found = acts().find(act);
     if (found == acts().end() || (found->second.hasBattle && isBattle(params))) return std::nullopt;
-    return answerWith(found->second, params, state);
+    std::optional<Reply> reply;
+    answerOnCopy(state, [&](Json& copy) {
+        reply = answerWith(found->second, params, copy);
+        return reply.value_or(Reply::error("common_game_praram"));
+    });
+    return reply;
 }
 
 std::optional<Reply> GearAnswers::answerWith(Act act, const Json& params, Json& state) const {

@@ -95,7 +95,7 @@ Json GuildDonateAnswers::info(Json& guild, int64_t now) {
 Reply GuildDonateAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) const {
     auto found = acts().find(act);
     if (found == acts().end()) return Reply::error("common_game_praram");
-    return answerWith(found->second, params, state, now);
+    return answerOnCopy(state, [&](Json& copy) { return answerWith(found->second, params, copy, now); });
 }
 
 Reply GuildDonateAnswers::answerWith(Act act, const Json& params, Json& state, int64_t now) const {

@@ -42,6 +42,7 @@ public:
     explicit GuildDonateAnswers(const std::string& configFolder);
 
     void registerActs(ActTable& table) const;
+    // The answer to `act` at `now`, changing `state` only when it succeeds.
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
 
     // The guild block's donation state of the day of `now`, begun again on a new day; a

@@ -103,7 +103,7 @@ Json RoleActs::newRole(const WorldFolder::Addresses& addresses, const std::strin
 }
 
 void RoleActs::registerActs(ActTable& table) const {
-    table.add("roleInfo", {[this](ActCall& call) { return roleInfo(call); }, ActTable::Storage::role, true});
+    table.add("roleInfo", {[this](ActCall& call) { return roleInfo(call); }, ActTable::Storage::role, true, false});
     table.add("roleInfoEx", {[this](ActCall& call) { return roleInfoEx(call); }, ActTable::Storage::role, true});
     table.add("roleCreate", {[this](ActCall& call) { return roleCreate(call); }, ActTable::Storage::byAnswer, true});
     // The modules, each registering its acts from its own file.
@@ -141,8 +141,8 @@ Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Re
     const Json before = state;
     // The idle battle's income is the world's: each act of the role sees it paid first.
     // So are the waits of the free draws and the day's free draws.
-    if (stored) {
-        _handUp.settleIdle(state, request.act, context.now);
+    if (stored && act.settles) {
+        _handUp.settleIdle(state, context.now);
         DrawPrices::settle(state, context.now);
     }
     ActCall call{request, params, state, context, cannedReply, stored.has_value(), newbie, &_world, &table};
@@ -178,6 +178,12 @@ Reply RoleActs::roleInfoEx(ActCall& call) const {
 
 Reply RoleActs::roleInfo(ActCall& call) const {
     ActContext& context = call.context;
+    // A login ends the last one's idle battle (its offline award starts it again) and
+    // brings the draws' waits to now.
+    if (call.hasRole) {
+        _handUp.endIdle(call.state);
+        DrawPrices::settle(call.state, context.now);
+    }
     Json reply = call.canned;
     if (call.newbie) {
         const Json template_ = dataOf(reply);
