@@ -71,7 +71,9 @@ const std::map<std::string, ArenaAnswers::Act>& ArenaAnswers::acts() {
 
 void ArenaAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("Arena." + name, [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
+        table.add("Arena." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state);
+        });
 }
 
 Reply ArenaAnswers::answer(const std::string& act, const Json& params, Json& state) const {

@@ -150,7 +150,8 @@ const std::map<std::string, BattleResults::Result>& BattleResults::results() {
          {{{"dropArr", Json::array({{{"exp", 0}, {"gold", 0}, {"fragmentID", 0}, {"cardDrop", Json::array()}}})}},
           nullptr}},
         {"expeditionChallenge",
-         {{{"gold", 0}, {"goldCrit", 0}, {"titan", 0}, {"titanCrit", 0}, {"dropData", Json::array()}}, &B::plainResult}},
+         {{{"gold", 0}, {"goldCrit", 0}, {"titan", 0}, {"titanCrit", 0}, {"dropData", Json::array()}},
+          &B::plainResult}},
         {"corsairAttackPirate", {{{"prestige", 0}, {"wpExpend", 0}}, &B::plainResult}},
         {"bioChallenge",
          {{{"gold", 0}, {"exp", 0}, {"diamond", 0}, {"hpExpend", 0}, {"dropData", Json::array()}}, &B::plainResult}},
@@ -252,7 +253,9 @@ Reply BattleResults::barrierFight(ActCall& call) const {
 void BattleResults::registerActs(ActTable& table, Finds finds) const {
     for (const auto& [act, result] : results())
         if (result.answer)
-            table.add(act, [this, answer = result.answer, finds](ActCall& call) { return (this->*answer)(call, finds); });
+            table.add(act, [this, answer = result.answer, finds](ActCall& call) {
+                return (this->*answer)(call, finds);
+            });
 }
 
 namespace {

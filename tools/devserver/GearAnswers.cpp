@@ -137,13 +137,16 @@ void GearAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
         table.add(name, [this, act = act](ActCall& call) {
             // A robbery's battle form, and a robbery the role cannot make, is a fight's result.
-            if (act.hasBattle && isBattle(call.params)) return BattleResults::answerPaidResult(call, _levels, _robEnergy);
+            if (act.hasBattle && isBattle(call.params))
+                return BattleResults::answerPaidResult(call, _levels, _robEnergy);
             if (auto reply = answerWith(act, call.params, call.state)) return *reply;
             return act.hasBattle ? BattleResults::answerPaidResult(call, _levels, _robEnergy) : call.answerCanned();
         });
 }
 
-bool GearAnswers::isBattle(const Json& params) { return JsonField::find(ActParams::of(params), "checkList") != nullptr; }
+bool GearAnswers::isBattle(const Json& params) {
+    return JsonField::find(ActParams::of(params), "checkList") != nullptr;
+}
 
 std::optional<Reply> GearAnswers::answer(const std::string& act, const Json& params, Json& state) const {
     auto found = acts().find(act);

@@ -64,8 +64,9 @@ const std::map<std::string, GuildDonateAnswers::Act>& GuildDonateAnswers::acts()
 
 void GuildDonateAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add(std::string("Alliance.") + name,
-                  [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state, call.context.now); });
+        table.add("Alliance." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state, call.context.now);
+        });
 }
 
 Json& GuildDonateAnswers::chargeOf(Json& guild, int64_t now) {

@@ -52,8 +52,8 @@ public:
     static platform::Json info(platform::Json& guild, int64_t now);
 
 private:
-    using Act = Reply (GuildDonateAnswers::*)(const platform::Json& params, platform::Json& state, platform::Json& guild,
-                                              int64_t now) const;
+    using Act = Reply (GuildDonateAnswers::*)(const platform::Json& params, platform::Json& state,
+                                              platform::Json& guild, int64_t now) const;
     // Each act's answer, by the act's name.
     static const std::map<std::string, Act>& acts();
     Reply answerWith(Act act, const platform::Json& params, platform::Json& state, int64_t now) const;

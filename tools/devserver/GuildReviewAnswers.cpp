@@ -164,7 +164,10 @@ using Act = Reply (*)(const Json& params, Json& block, int64_t now);
 // Each act's answer, by the act's name.
 const std::map<std::string, Act>& acts() {
     static const std::map<std::string, Act> acts = {
-        {"allianceApplyList", &applyList}, {"allianceJoin", &join}, {"allianceReject", &reject}, {"allianceRank", &rank}};
+        {"allianceApplyList", &applyList},
+        {"allianceJoin", &join},
+        {"allianceReject", &reject},
+        {"allianceRank", &rank}};
     return acts;
 }
 

@@ -46,7 +46,8 @@ LeagueAnswers::LeagueAnswers(const std::string& configFolder) {
 const std::map<std::string, LeagueAnswers::Act>& LeagueAnswers::acts() {
     using L = LeagueAnswers;
     static const std::map<std::string, Act> acts = {
-        {"leagueGetData", [](const L& league, const Json&, Json& state, int64_t now) { return league.data(state, now); }},
+        {"leagueGetData",
+         [](const L& league, const Json&, Json& state, int64_t now) { return league.data(state, now); }},
         {"leagueGetRank",
          [](const L& league, const Json& params, Json& state, int64_t now) {
              return league.rank(params, state, league.block(state, now));

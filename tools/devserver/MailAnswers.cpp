@@ -28,14 +28,18 @@ Json& mailBlock(Json& state) {
 }  // namespace
 
 void MailAnswers::registerActs(ActTable& table) {
-    table.add("AwardCenter.getMailData", [](ActCall& call) { return getMailData(ActParams::of(call.params), call.state); });
+    table.add("AwardCenter.getMailData", [](ActCall& call) {
+        return getMailData(ActParams::of(call.params), call.state);
+    });
     table.add("AwardCenter.readMail", [](ActCall& call) { return readMail(ActParams::of(call.params), call.state); });
     table.add("Chat.postNote", [](ActCall& call) { return postNote(ActParams::of(call.params), call.state); });
 }
 
 Reply MailAnswers::answer(const std::string& act, const Json& rawParams, Json& state) {
     static const std::map<std::string, Reply (*)(const Json&, Json&)> acts = {
-        {"getMailData", &MailAnswers::getMailData}, {"readMail", &MailAnswers::readMail}, {"postNote", &MailAnswers::postNote}};
+        {"getMailData", &MailAnswers::getMailData},
+        {"readMail", &MailAnswers::readMail},
+        {"postNote", &MailAnswers::postNote}};
     auto found = acts.find(act);
     if (found == acts.end()) return Reply::error("common_act_unknown");
     return found->second(ActParams::of(rawParams), state);
@@ -63,7 +67,8 @@ Reply MailAnswers::postNote(const Json& params, Json& state) {
     const auto to = JsonField::wholeAt(params, "recipientID");
     const Json* role = JsonField::find(state, "roleDB");
     const auto self = role ? JsonField::wholeAt(*role, "roleID") : std::nullopt;
-    if (text.find_first_not_of(' ') == std::string::npos || text.size() > kMaxNoteBytes || !to || *to <= 0 || to == self)
+    if (text.find_first_not_of(' ') == std::string::npos || text.size() > kMaxNoteBytes || !to || *to <= 0 ||
+        to == self)
         return Reply::error("common_game_praram");
     return Reply::success(Json::object());
 }

@@ -64,7 +64,9 @@ const std::map<std::string, MechaAnswers::Act>& MechaAnswers::acts() {
 
 void MechaAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("Mecha." + name, [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
+        table.add("Mecha." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state);
+        });
 }
 
 Reply MechaAnswers::answer(const std::string& act, const Json& given, Json& state) const {

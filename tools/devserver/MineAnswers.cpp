@@ -228,6 +228,11 @@ Reply MineAnswers::refusedReward(const Json& db, const Json& sites, int64_t now)
     return reply;
 }
 
+MineAnswers::Asked MineAnswers::baseAsked(const Base& base, const char* field) {
+    const auto owner = idOf(base.params.value(field, Json()));
+    return {owner, !owner || *owner == base.self};
+}
+
 Reply MineAnswers::getData(Base& base) const {
     return withFour(base.db, {{"MineDB", shown(base.db["MineDB"], base.now)}});
 }
@@ -279,8 +284,7 @@ Reply MineAnswers::fix(Base& base) const {
     Json& state = base.state;
     Json& db = base.db;
     const int64_t now = base.now, self = base.self;
-    const auto owner = idOf(params.value("opponetID", Json()));
-    const bool own = !owner || *owner == self;
+    const auto [owner, own] = baseAsked(base, "opponetID");
     Json* sites = baseOf(db, owner, self);
     if (!sites) return Reply::error("Mine_not");
     Json* site = siteOf(*sites, params);
@@ -296,8 +300,7 @@ Reply MineAnswers::dig(Base& base) const {
     Json& state = base.state;
     Json& db = base.db;
     const int64_t now = base.now, self = base.self;
-    const auto owner = idOf(params.value("opponetID", Json()));
-    const bool own = !owner || *owner == self;
+    const auto [owner, own] = baseAsked(base, "opponetID");
     Json* sites = baseOf(db, owner, self);
     if (!sites) return Reply::error("Mine_not");
     Json* site = siteOf(*sites, params);
@@ -336,8 +339,7 @@ Reply MineAnswers::collect(Base& base, bool tax) const {
     Json& state = base.state;
     Json& db = base.db;
     const int64_t now = base.now, self = base.self;
-    const auto owner = idOf(params.value(tax ? "opponetID" : "roleID", Json()));
-    const bool own = !owner || *owner == self;
+    const auto [owner, own] = baseAsked(base, tax ? "opponetID" : "roleID");
     Json* sites = tax ? &db["MineDB"] : baseOf(db, owner, self);
     if (!sites) return Reply::error("Mine_not");
     Json* site = siteOf(*sites, params);

@@ -30,6 +30,7 @@
 // four values (no message). The tables are read once.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "devserver/ActTable.h"
@@ -61,6 +62,12 @@ private:
         int64_t now;
     };
     using Act = Reply (MineAnswers::*)(Base& base) const;
+    // The base a request names under `field` (none: the role's own), and whether it is the role's.
+    struct Asked {
+        std::optional<int64_t> owner;
+        bool own;
+    };
+    static Asked baseAsked(const Base& base, const char* field);
     // Each act's answer, by the act's name.
     static const std::map<std::string, Act>& acts();
     // `act`'s answer; null is an act of none of these.

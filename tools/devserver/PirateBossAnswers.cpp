@@ -53,7 +53,9 @@ const std::map<std::string, PirateBossAnswers::Act>& PirateBossAnswers::acts() {
 
 void PirateBossAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
-        table.add("Boss." + name, [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
+        table.add("Boss." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state);
+        });
 }
 
 Json& PirateBossAnswers::block(Json& state) const {

@@ -99,7 +99,8 @@ void RoleEdits::registerActs(ActTable& table) const {
 
 Reply RoleEdits::answer(const std::string& act, const Json& params, Json& state,
                        const std::function<bool(const std::string&)>& taken) const {
-    static const std::map<std::string, std::function<Reply(const RoleEdits&, const Json&, Json&, const Taken&)>> acts = {
+    using Edit = std::function<Reply(const RoleEdits&, const Json&, Json&, const Taken&)>;
+    static const std::map<std::string, Edit> acts = {
         {"modifyRoleName", [](const RoleEdits& edits, const Json& params, Json& state, const Taken& taken) {
              return edits.rename(params, state, taken);
          }},

@@ -91,12 +91,16 @@ SaleAnswers::SaleAnswers(const std::string& configFolder) {
 const std::map<std::string, SaleAnswers::Act>& SaleAnswers::acts() {
     using S = SaleAnswers;
     static const std::map<std::string, Act> acts = {
-        {"petSale", [](const S& sale, const Json& params, Json& role) { return sale.sell(params, role, "pets", "petDB"); }},
+        {"petSale",
+         [](const S& sale, const Json& params, Json& role) { return sale.sell(params, role, "pets", "petDB"); }},
         {"equipSale",
          [](const S& sale, const Json& params, Json& role) { return sale.sell(params, role, "equips", "equipDB"); }},
-        {"holySale", [](const S& sale, const Json& params, Json& role) { return sale.sell(params, role, "holys", "holyDB"); }},
-        {"decompose", [](const S& sale, const Json& params, Json& role) { return sale.decompose(params, role, false); }},
-        {"equipDecompose", [](const S& sale, const Json& params, Json& role) { return sale.decompose(params, role, true); }},
+        {"holySale",
+         [](const S& sale, const Json& params, Json& role) { return sale.sell(params, role, "holys", "holyDB"); }},
+        {"decompose",
+         [](const S& sale, const Json& params, Json& role) { return sale.decompose(params, role, false); }},
+        {"equipDecompose",
+         [](const S& sale, const Json& params, Json& role) { return sale.decompose(params, role, true); }},
         {"petReborn", [](const S& sale, const Json& params, Json& role) { return sale.petReborn(params, role); }},
         {"equipReborn", [](const S& sale, const Json& params, Json& role) { return sale.equipReborn(params, role); }},
         {"holyReborn", [](const S& sale, const Json& params, Json& role) { return sale.holyReborn(params, role); }}};

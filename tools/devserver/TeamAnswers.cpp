@@ -83,13 +83,16 @@ TeamAnswers::TeamAnswers(const std::string& configFolder) {
 const std::map<std::string, TeamAnswers::Act>& TeamAnswers::acts() {
     using T = TeamAnswers;
     static const std::map<std::string, Act> acts = {
-        {"joinFormation", [](const T& team, const Json& params, Json& role) { return team.joinFormation(params, role); }},
+        {"joinFormation",
+         [](const T& team, const Json& params, Json& role) { return team.joinFormation(params, role); }},
         {"joinAlly", [](const T& team, const Json& params, Json& role) { return team.joinAlly(params, role); }},
         {"leaveAlly", [](const T& team, const Json& params, Json& role) { return team.leaveAlly(params, role); }},
         {"useEquip", [](const T& team, const Json& params, Json& role) { return team.useGear(params, role, false); }},
         {"useHoly", [](const T& team, const Json& params, Json& role) { return team.useGear(params, role, true); }},
-        {"takeOffEquip", [](const T& team, const Json& params, Json& role) { return team.takeOffGear(params, role, false); }},
-        {"takeOffHoly", [](const T& team, const Json& params, Json& role) { return team.takeOffGear(params, role, true); }},
+        {"takeOffEquip",
+         [](const T& team, const Json& params, Json& role) { return team.takeOffGear(params, role, false); }},
+        {"takeOffHoly",
+         [](const T& team, const Json& params, Json& role) { return team.takeOffGear(params, role, true); }},
         {"equipOneKeyEnhance",
          [](const T& team, const Json& params, Json& role) { return team.oneKeyEnhance(params, role); }}};
     return acts;

@@ -106,7 +106,9 @@ const std::map<std::string, TrainAnswers::Act>& TrainAnswers::acts() {
         {"cultureReplace",
          [](const T& train, const Json& params, Json& state, int64_t) { return train.replace(params, state); }},
         {"petPotential",
-         [](const T& train, const Json& params, Json& state, int64_t now) { return train.potential(params, state, now); }}};
+         [](const T& train, const Json& params, Json& state, int64_t now) {
+             return train.potential(params, state, now);
+         }}};
     return acts;
 }
 
