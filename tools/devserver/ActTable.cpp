@@ -9,6 +9,18 @@ namespace devserver {
 
 using platform::Json;
 
+void ensureBlocks(Json& state, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (!state[name].is_object()) state[name] = Json::object();
+}
+
+Reply answerOnCopy(Json& state, const std::function<Reply(Json& copy)>& answer) {
+    Json copy = state;
+    Reply reply = answer(copy);
+    if (reply.code == "success") state = std::move(copy);
+    return reply;
+}
+
 Json ActCall::cannedOf(const std::string& mod, const std::string& act) const {
     if (!world) return Json();
     Json reply = Json::parse(world->actFile(mod, act, context.addresses).value_or(""), nullptr, false);

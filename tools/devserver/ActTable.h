@@ -7,23 +7,25 @@
 //
 // How a module adds an act:
 //   1. In its own files (tools/devserver/<Module>.{h,cpp}) it gives
-//          static void registerActs(ActTable& table);
-//      (a const member instead when it reads tables of its own, as TeamAnswers does), which
-//      calls `table.add("act", answer)` once for each act it answers: "<mod>.<act>" for an
-//      act answered only under that mod, "<act>" for any mod. A name already taken is
-//      refused with a log line, and the first one stays.
-//   2. RoleActs::registerActs (RoleActs.cpp) calls it: that is the one list of modules.
+//          void registerActs(ActTable& table) const;
+//      (static when it reads no table of its own), which adds each act it answers to its own
+//      function: "<mod>.<act>" for an act answered only under that mod, "<act>" for any mod.
+//      A module that also answers its acts by name (for its tests) keeps one map of its
+//      acts, name to function, that both read, as GearAnswers::acts() is. A name already
+//      taken is refused with a log line, and the first one stays.
+//   2. Its .cpp registers the module itself (ActModules.h says how); no list names it.
 //   3. Its acts appear in the game's request table (res/protocol/requestCmd.json) under the
 //      mod the client sends, or a strict world refuses them before they reach the table.
-//
+
 // What an answer does:
 //   - reads `call.params` (the request's decoded `params` object) and `call.request`;
 //   - reads and changes `call.state`, the role's stored blocks ("roleDB", "petDB", ...),
 //     parsed once for the request; a role not stored yet is the world's starting role;
 //   - returns the reply. When its code is "success", the caller keeps the changed state, in
 //     one transaction with the account's record; any other code drops every change, so an
-//     answer may change the state before it finds it must refuse. An answer stores nothing
-//     itself (Storage::role, the default).
+//     answer may change the state before it finds it must refuse, and works on `state`
+//     itself, never on a copy of its own. An answer stores nothing itself (Storage::role,
+//     the default).
 //   - credits and costs go through RoleLedger, so a drop or a currency counts the same way
 //     everywhere; `call.canned` is the world folder's reply for this act (null when it has
 //     none), `call.cannedOf(mod, act)` another one's; `call.answerCanned()` answers as if
@@ -32,6 +34,7 @@
 // own between requests (what lasts is in the state) and read only tables loaded beforehand.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <shared_mutex>
@@ -82,6 +85,15 @@ struct ActCall {
     Reply answerCanned();
 };
 
+// Makes each of the role's blocks `names` an object (a missing or malformed one empty), for
+// an act that works on them.
+void ensureBlocks(platform::Json& state, std::initializer_list<const char*> names);
+
+// Runs `answer` on a copy of the role's blocks `state`, kept only when the reply is a
+// success: how a module's answer is asked outside the world (its tests). In the world,
+// RoleActs::answer keeps the role the same way, so a registered act never copies.
+Reply answerOnCopy(platform::Json& state, const std::function<Reply(platform::Json& copy)>& answer);
+
 class ActTable {
 public:
     using Answer = std::function<Reply(ActCall& call)>;
@@ -102,6 +114,9 @@ public:
         // Answered only where the world folder has a reply for the act (the role's own
         // acts, which the reply shapes); elsewhere the act is one nobody registered.
         bool needsCanned = false;
+        // The role's waits (the idle battle's income, the free draws) are settled before the
+        // answer; the login settles them itself.
+        bool settles = true;
     };
 
     // Registers `answer` under `name` ("<act>" or "<mod>.<act>"). False, with a log line,

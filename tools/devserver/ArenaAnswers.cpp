@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -61,36 +62,53 @@ ArenaAnswers::ArenaAnswers(const std::string& configFolder) {
             _fightEnergy = JsonField::whole(row.value("value", Json())).value_or(0);
 }
 
+const std::map<std::string, ArenaAnswers::Act>& ArenaAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"getArenaData", &ArenaAnswers::getArenaData},
+                                                    {"arenaGetRank", &ArenaAnswers::getRank},
+                                                    {"arenaMopup", &ArenaAnswers::mopup}};
+    return acts;
+}
+
 void ArenaAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"getArenaData", "arenaGetRank", "arenaMopup"})
-        table.add(std::string("Arena.") + act,
-                  [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add("Arena." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state);
+        });
 }
 
 Reply ArenaAnswers::answer(const std::string& act, const Json& params, Json& state) const {
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? &ArenaAnswers::getArenaData : found->second, params, state);
+}
+
+Reply ArenaAnswers::answerWith(Act act, const Json& params, Json& state) const {
     const Json* found = JsonField::find(state, "roleDB");
-    const Json role = found && found->is_object() ? *found : Json::object();
-    if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
-    const int64_t self = JsonField::wholeOr(role, "roleID", 0);
+    Place place;
+    place.role = found && found->is_object() ? *found : Json::object();
+    if (JsonField::wholeOr(place.role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
+    place.self = JsonField::wholeOr(place.role, "roleID", 0);
     const Json* stored = JsonField::find(state, BLOCK);
-    const int64_t rank = std::max<int64_t>(1, JsonField::wholeOr(stored, "rank", kLadder + 1));
-    const int64_t topRank = std::min(rank, JsonField::wholeOr(stored, "topRank", rank));
+    place.rank = std::max<int64_t>(1, JsonField::wholeOr(stored, "rank", kLadder + 1));
+    place.topRank = std::min(place.rank, JsonField::wholeOr(stored, "topRank", place.rank));
+    return (this->*act)(params, state, place);
+}
 
-    if (act == "arenaMopup") return mopup(params, state, rank);
-    if (act == "arenaGetRank") {
-        Json topn = Json::array();
-        for (int64_t r = 1; r <= 20; ++r) {
-            const Json detail = r == rank ? selfDetail(role, r) : robotDetail(r);
-            topn.push_back({{"roleID", r == rank ? self : r},
-                            {"rank", r},
-                            {"name", detail["name"]},
-                            {"level", detail["lvl"]},
-                            {"face", detail["face"]},
-                            {"power", detail["power"]}});
-        }
-        return Reply::success(Json{{"topn", topn}});
+Reply ArenaAnswers::getRank(const Json&, Json&, const Place& place) const {
+    Json topn = Json::array();
+    for (int64_t r = 1; r <= 20; ++r) {
+        const Json detail = r == place.rank ? selfDetail(place.role, r) : robotDetail(r);
+        topn.push_back({{"roleID", r == place.rank ? place.self : r},
+                        {"rank", r},
+                        {"name", detail["name"]},
+                        {"level", detail["lvl"]},
+                        {"face", detail["face"]},
+                        {"power", detail["power"]}});
     }
+    return Reply::success(Json{{"topn", topn}});
+}
 
+Reply ArenaAnswers::getArenaData(const Json&, Json&, const Place& place) const {
+    const int64_t rank = place.rank;
     Json topN = Json::object(), frontN = Json::object(), backN = Json::object(), hots = Json::object();
     auto list = [&](Json& into, int64_t r) {
         if (r < 1 || r > kLadder || r == rank) return;
@@ -100,16 +118,17 @@ Reply ArenaAnswers::answer(const std::string& act, const Json& params, Json& sta
     for (int64_t r = 1; r <= 10; ++r) list(topN, r);
     for (int64_t r = rank - 10; r < rank; ++r) list(frontN, r);
     for (int64_t r = rank + 1; r <= rank + 3; ++r) list(backN, r);
-    hots[std::to_string(self)] = selfDetail(role, rank);
+    hots[std::to_string(place.self)] = selfDetail(place.role, rank);
     return Reply::success(Json{{"rank", rank},
-                               {"topRank", topRank},
+                               {"topRank", place.topRank},
                                {"topN", topN},
                                {"frontN", frontN},
                                {"backN", backN},
                                {"hots", hots}});
 }
 
-Reply ArenaAnswers::mopup(const Json& params, Json& state, int64_t rank) const {
+Reply ArenaAnswers::mopup(const Json& params, Json& state, const Place& place) const {
+    const int64_t rank = place.rank;
     const auto fights = JsonField::whole(params.value("num", Json()));
     const auto opponent = JsonField::whole(params.value("opponentID", Json()));
     if (!fights || *fights < 1 || *fights > kMaxFights || !opponent || *opponent <= rank || *opponent > kLadder)
@@ -162,5 +181,13 @@ std::optional<Json> ArenaAnswers::ladderDetail(int64_t target) {
                 {"holy", holy},
                 {"battlePet", battlePet}};
 }
+
+namespace {
+
+const ActModules::Module registered("ArenaAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<ArenaAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

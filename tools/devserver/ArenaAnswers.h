@@ -23,6 +23,7 @@
 // ranked below the player: "common_game_praram"; without the energy for every fight:
 // "role_mp_not_enough".
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -47,7 +48,18 @@ public:
     static std::optional<platform::Json> ladderDetail(int64_t target);
 
 private:
-    Reply mopup(const platform::Json& params, platform::Json& state, int64_t rank) const;
+    // What every act reads first: the role and its place on the ladder.
+    struct Place {
+        platform::Json role;
+        int64_t self = 0, rank = 0, topRank = 0;
+    };
+    using Act = Reply (ArenaAnswers::*)(const platform::Json& params, platform::Json& state, const Place& place) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state) const;
+    Reply getArenaData(const platform::Json& params, platform::Json& state, const Place& place) const;
+    Reply getRank(const platform::Json& params, platform::Json& state, const Place& place) const;
+    Reply mopup(const platform::Json& params, platform::Json& state, const Place& place) const;
 
     int64_t _openLevel = 0;    // the control value `arena_open_level`
     int64_t _fightEnergy = 0;  // the control value `arena_challenge_mp`

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -86,28 +87,29 @@ AwakeAnswers::AwakeAnswers(const std::string& configFolder) {
         if (JsonField::textOr(row, "name", "") == "store_wake_flag_number") _markLimit = JsonField::wholeOr(row, "value", 0);
 }
 
+const std::map<std::string, AwakeAnswers::Act>& AwakeAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"marks", &AwakeAnswers::mark},
+                                                    {"composeAwakeItem", &AwakeAnswers::compose},
+                                                    {"decomposeAwakeItem", &AwakeAnswers::decompose},
+                                                    {"wearAwakeEquip", &AwakeAnswers::wear},
+                                                    {"petAwake", &AwakeAnswers::awake}};
+    return acts;
+}
+
 void AwakeAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"marks", "composeAwakeItem", "decomposeAwakeItem", "wearAwakeEquip", "petAwake"})
-        table.add(act, [this](ActCall& call) {
-            if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
-            return call.answerCanned();
-        });
+    for (const auto& [name, act] : acts())
+        table.add(name, [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
 }
 
 std::optional<Reply> AwakeAnswers::answer(const std::string& act, const Json& params, Json& state) const {
-    static const char* const kOwn[] = {"marks", "composeAwakeItem", "decomposeAwakeItem", "wearAwakeEquip", "petAwake"};
-    if (std::none_of(std::begin(kOwn), std::end(kOwn), [&](const char* own) { return act == own; })) return std::nullopt;
+    auto found = acts().find(act);
+    if (found == acts().end()) return std::nullopt;
+    return answerWith(found->second, params, state);
+}
+
+Reply AwakeAnswers::answerWith(Act act, const Json& params, Json& state) const {
     if (!state.is_object() || !params.is_object()) return refused();
-    Json role = state;  // kept only when the request succeeds
-    std::optional<Reply> reply;
-    if (act == "marks") reply = mark(params, role);
-    else if (act == "composeAwakeItem") reply = compose(params, role);
-    else if (act == "decomposeAwakeItem") reply = decompose(params, role);
-    else if (act == "wearAwakeEquip") reply = wear(params, role);
-    else if (act == "petAwake") reply = awake(params, role);
-    else return std::nullopt;
-    if (reply->code == "success") state = std::move(role);
-    return reply;
+    return (this->*act)(params, state);
 }
 
 Reply AwakeAnswers::mark(const Json& params, Json& state) const {
@@ -246,5 +248,13 @@ Reply AwakeAnswers::awake(const Json& params, Json& state) const {
                            {"itemExpend", itemExpend},
                            {"petExpend", petExpend}});
 }
+
+namespace {
+
+const ActModules::Module registered("AwakeAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<AwakeAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

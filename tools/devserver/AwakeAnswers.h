@@ -48,11 +48,15 @@ public:
     explicit AwakeAnswers(const std::string& configFolder);
 
     void registerActs(ActTable& table) const;
-    // The answer to one of the five own acts, changing `state` only when it succeeds;
+    // The answer to one of the five own acts, changing `state`;
     // nothing for another act.
     std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
 
 private:
+    using Act = Reply (AwakeAnswers::*)(const platform::Json& params, platform::Json& role) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state) const;
     Reply mark(const platform::Json& params, platform::Json& state) const;
     Reply compose(const platform::Json& params, platform::Json& state) const;
     Reply decompose(const platform::Json& params, platform::Json& state) const;

@@ -1,7 +1,9 @@
 #include "devserver/AwardAnswers.h"
 
 #include <algorithm>
+#include <map>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
 
@@ -10,19 +12,19 @@ namespace devserver {
 using platform::Json;
 using platform::JsonField;
 
-bool AwardAnswers::answers(const std::string& act) { return act == "awardCenter" || act == "takeAward"; }
-
 void AwardAnswers::registerActs(ActTable& table) {
-    for (const char* act : {"awardCenter", "takeAward"})
-        table.add(act, [](ActCall& call) {
-            const std::string& act = call.request.act;
-            Reply result = *answer(act, call.params, call.state, call.cannedOf("AwardCenter", "awardCenter"));
-            if (act == "takeAward" && result.code == "success") {
-                Json data = Json::parse(result.dataText, nullptr, false);
-                if (data.is_object() && data.contains("dropData")) RoleLedger::creditDrops(call.state, data["dropData"]);
-            }
-            return result;
-        });
+    table.add("awardCenter", [](ActCall& call) {
+        return awardCenter(call.params, call.state, call.cannedOf("AwardCenter", "awardCenter"));
+    });
+    // The award's objects are the role's once it is taken.
+    table.add("takeAward", [](ActCall& call) {
+        Reply result = takeAward(call.params, call.state, call.cannedOf("AwardCenter", "awardCenter"));
+        if (result.code == "success") {
+            Json data = Json::parse(result.dataText, nullptr, false);
+            if (data.is_object() && data.contains("dropData")) RoleLedger::creditDrops(call.state, data["dropData"]);
+        }
+        return result;
+    });
 }
 
 Json AwardAnswers::startingAwards(const Json& canned, int64_t now) {
@@ -41,17 +43,29 @@ Json AwardAnswers::startingAwards(const Json& canned, int64_t now) {
 }
 
 std::optional<Reply> AwardAnswers::answer(const std::string& act, const Json& params, Json& state, const Json& canned) {
-    if (!answers(act)) return std::nullopt;
-    if (!state[BLOCK].is_array()) state[BLOCK] = Json::array();
-    Json& list = state[BLOCK];
-    if (act == "awardCenter") {
-        Json reply = canned.is_object() ? canned : Json{{"code", "success"}};
-        if (!reply["data"].is_object()) reply["data"] = Json::object();
-        reply["data"][BLOCK] = list;
-        if (auto answered = Reply::fromJson(reply)) return answered;
-        return Reply::success({{BLOCK, list}});
-    }
+    static const std::map<std::string, Reply (*)(const Json&, Json&, const Json&)> acts = {
+        {"awardCenter", &AwardAnswers::awardCenter}, {"takeAward", &AwardAnswers::takeAward}};
+    auto found = acts.find(act);
+    if (found == acts.end()) return std::nullopt;
+    return found->second(params, state, canned);
+}
 
+Json& AwardAnswers::listOf(Json& state) {
+    if (!state[BLOCK].is_array()) state[BLOCK] = Json::array();
+    return state[BLOCK];
+}
+
+Reply AwardAnswers::awardCenter(const Json&, Json& state, const Json& canned) {
+    Json& list = listOf(state);
+    Json reply = canned.is_object() ? canned : Json{{"code", "success"}};
+    if (!reply["data"].is_object()) reply["data"] = Json::object();
+    reply["data"][BLOCK] = list;
+    if (auto answered = Reply::fromJson(reply)) return *answered;
+    return Reply::success({{BLOCK, list}});
+}
+
+Reply AwardAnswers::takeAward(const Json& params, Json& state, const Json&) {
+    Json& list = listOf(state);
     auto id = JsonField::whole(params.value("awardID", Json()));
     if (!id) return Reply::error("common_game_praram");
     for (auto award = list.begin(); award != list.end(); ++award) {
@@ -67,5 +81,13 @@ std::optional<Reply> AwardAnswers::answer(const std::string& act, const Json& pa
     }
     return Reply::error("common_game_praram");
 }
+
+namespace {
+
+const ActModules::Module registered("AwardAnswers", [](ActModules&, ActTable& table) {
+    AwardAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

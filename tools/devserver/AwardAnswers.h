@@ -24,18 +24,24 @@ class AwardAnswers {
 public:
     static constexpr const char* BLOCK = "awardCenterDB";
 
-    static bool answers(const std::string& act);
     // The answer to `act` for the role `state`, shaped as the world's award reply `canned`;
     // nothing for any other request.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state,
                                        const platform::Json& canned);
-    // The award list a new role made at `now` (the world's clock) starts with:
-    // `data.awardCenterDB` of the canned reply, each `awardAge` turned into the
-    // `awardTime` it gives at that moment.
+    // The two acts' own answers.
+    static Reply awardCenter(const platform::Json& params, platform::Json& state, const platform::Json& canned);
+    static Reply takeAward(const platform::Json& params, platform::Json& state, const platform::Json& canned);
     // Registers both acts, shaped as the world's "AwardCenter" reply; a taken award's
     // objects are credited to the role.
     static void registerActs(ActTable& table);
+    // The award list a new role made at `now` (the world's clock) starts with:
+    // `data.awardCenterDB` of the canned reply, each `awardAge` turned into the
+    // `awardTime` it gives at that moment.
     static platform::Json startingAwards(const platform::Json& canned, int64_t now);
+
+private:
+    // The role's award list, an empty one when it holds none.
+    static platform::Json& listOf(platform::Json& state);
 };
 
 }  // namespace devserver

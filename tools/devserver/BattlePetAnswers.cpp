@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 
@@ -50,27 +51,30 @@ BattlePetAnswers::BattlePetAnswers(const std::string& configFolder) {
     }
 }
 
+const std::map<std::string, BattlePetAnswers::Act>& BattlePetAnswers::acts() {
+    static const std::map<std::string, Act> acts = {
+        {"battlePetjoinFormation", &BattlePetAnswers::joinFormation},
+        {"battlePetsummon", &BattlePetAnswers::summon},
+        {"battlePetjoinAlly", &BattlePetAnswers::joinAlly},
+        {"battlePetleaveAlly", &BattlePetAnswers::leaveAlly}};
+    return acts;
+}
+
 void BattlePetAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"battlePetjoinFormation", "battlePetsummon", "battlePetjoinAlly", "battlePetleaveAlly"})
-        table.add(act, [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add(name, [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
 }
 
 Reply BattlePetAnswers::answer(const std::string& act, const Json& params, Json& state) const {
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : found->second, params, state);
+}
+
+Reply BattlePetAnswers::answerWith(Act act, const Json& params, Json& state) const {
     if (!state.is_object()) return refused();
-    // Each answer works on a copy kept only when the request succeeds.
-    Json role = Json::object();
-    for (const char* block : {"roleDB", "petDB", "battlePetDB", "battlePetfragmentDB"})
-        role[block] = state.contains(block) && state[block].is_object() ? state[block] : Json::object();
-    role["battlePetAlbumDB"] =
-        state.contains("battlePetAlbumDB") && state["battlePetAlbumDB"].is_array() ? state["battlePetAlbumDB"] : Json::array();
-    Reply reply = refused();
-    if (act == "battlePetjoinFormation") reply = joinFormation(params, role);
-    if (act == "battlePetsummon") reply = summon(params, role);
-    if (act == "battlePetjoinAlly") reply = joinAlly(params, role);
-    if (act == "battlePetleaveAlly") reply = leaveAlly(params, role);
-    if (reply.code == "success")
-        for (auto it = role.begin(); it != role.end(); ++it) state[it.key()] = it.value();
-    return reply;
+    ensureBlocks(state, {"roleDB", "petDB", "battlePetDB", "battlePetfragmentDB"});
+    if (!state["battlePetAlbumDB"].is_array()) state["battlePetAlbumDB"] = Json::array();
+    return act ? (this->*act)(params, state) : refused();
 }
 
 Reply BattlePetAnswers::joinFormation(const Json& params, Json& role) const {
@@ -170,5 +174,13 @@ Reply BattlePetAnswers::leaveAlly(const Json& params, Json& role) const {
     (*battlePet)["ally"] = 0;
     return Reply::success({{"battlePetID", *chosen}, {"battlePetData", *battlePet}});
 }
+
+namespace {
+
+const ActModules::Module registered("BattlePetAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<BattlePetAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

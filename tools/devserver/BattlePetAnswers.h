@@ -46,10 +46,15 @@ public:
     explicit BattlePetAnswers(const std::string& configFolder);
 
     void registerActs(ActTable& table) const;
-    // The answer to `act`, changing the role's blocks `state` only when it succeeds.
+    // The answer to `act`, changing the role's blocks `state`.
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
 
 private:
+    using Act = Reply (BattlePetAnswers::*)(const platform::Json& params, platform::Json& role) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    // `act`'s answer on `state`; null is an act of none of these, refused.
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state) const;
     Reply joinFormation(const platform::Json& params, platform::Json& role) const;
     Reply summon(const platform::Json& params, platform::Json& role) const;
     Reply joinAlly(const platform::Json& params, platform::Json& role) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -88,24 +89,28 @@ BattlePetGrowthAnswers::BattlePetGrowthAnswers(const std::string& configFolder) 
     }
 }
 
+const std::map<std::string, BattlePetGrowthAnswers::Act>& BattlePetGrowthAnswers::acts() {
+    static const std::map<std::string, Act> acts = {
+        {"battlePetupgrade", &BattlePetGrowthAnswers::upgrade},
+        {"battlePetrefine", &BattlePetGrowthAnswers::refine},
+        {"battlePetstar", &BattlePetGrowthAnswers::star}};
+    return acts;
+}
+
 void BattlePetGrowthAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"battlePetupgrade", "battlePetrefine", "battlePetstar"})
-        table.add(act, [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add(name, [this, act = act](ActCall& call) { return answerWith(act, call.params, call.state); });
 }
 
 Reply BattlePetGrowthAnswers::answer(const std::string& act, const Json& params, Json& state) const {
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : found->second, params, state);
+}
+
+Reply BattlePetGrowthAnswers::answerWith(Act act, const Json& params, Json& state) const {
     if (!state.is_object()) return refused();
-    // Each answer works on a copy kept only when the request succeeds.
-    Json role = Json::object();
-    for (const char* block : {"roleDB", "battlePetDB", "battlePetfragmentDB", "itemDB"})
-        role[block] = state.contains(block) && state[block].is_object() ? state[block] : Json::object();
-    Reply reply = refused();
-    if (act == "battlePetupgrade") reply = upgrade(params, role);
-    if (act == "battlePetrefine") reply = refine(params, role);
-    if (act == "battlePetstar") reply = star(params, role);
-    if (reply.code == "success")
-        for (auto it = role.begin(); it != role.end(); ++it) state[it.key()] = it.value();
-    return reply;
+    ensureBlocks(state, {"roleDB", "battlePetDB", "battlePetfragmentDB", "itemDB"});
+    return act ? (this->*act)(params, state) : refused();
 }
 
 int64_t BattlePetGrowthAnswers::qualityOf(const Json& pet) const {
@@ -274,5 +279,13 @@ Reply BattlePetGrowthAnswers::star(const Json& params, Json& role) const {
     pet["star"] = next;
     return Reply::success({{"targetID", *target}, {"targetData", pet}, {"extends", extends}});
 }
+
+namespace {
+
+const ActModules::Module registered("BattlePetGrowthAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<BattlePetGrowthAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -4,8 +4,10 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/DrawGenerator.h"
+#include "devserver/PirateAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -18,26 +20,6 @@ using platform::JsonField;
 namespace {
 
 // The reply fields each result's client side reads, besides `battleResult`.
-const std::map<std::string, Json>& resultFields() {
-    static const std::map<std::string, Json> fields{
-        {"arenaChallenge", {{"exp", 0}, {"gold", 0}, {"honor", 0}, {"diamond", 0}, {"cardDrop", Json::array()}}},
-        {"robHoly", {{"dropArr", Json::array({{{"exp", 0}, {"gold", 0}, {"fragmentID", 0}, {"cardDrop", Json::array()}}})}}},
-        {"expeditionChallenge",
-         {{"gold", 0}, {"goldCrit", 0}, {"titan", 0}, {"titanCrit", 0}, {"dropData", Json::array()}}},
-        {"corsairAttackPirate", {{"prestige", 0}, {"wpExpend", 0}}},
-        {"bioChallenge", {{"gold", 0}, {"exp", 0}, {"diamond", 0}, {"hpExpend", 0}, {"dropData", Json::array()}}},
-        {"epicChallenge", {{"dropData", Json::array()}}},
-        {"dailyCopyChallenge", {{"hpExpend", 0}, {"dropData", Json::array()}}},
-        {"guildCopyFight", {{"alliance_honor", 0}, {"alliance_exp", 0}}},
-        {"challengeBarrier",
-         {{"hpExpend", 0}, {"allDrop", Json::array({{{"gold", 0}, {"exp", 0}, {"dropData", Json::array()}}})}}},
-        {"attackBoss", {{"damage", 0}, {"honor", 0}, {"prestige", 0}, {"prestigeCrit", 0}, {"events", Json::array()}}},
-        {"energyAttackOpponent", {{"honor", 0}}},
-        {"leagueChallenge", {{"medal", 0}, {"Score", 0}}},
-        {"theFameChallenge", {{"dropData", Json::array()}}},
-    };
-    return fields;
-}
 
 // The role's extra blocks (the role-information extras), where the map records live.
 constexpr const char* kExtras = "roleInfoEx";
@@ -157,18 +139,46 @@ bool BattleResults::isCheckList(const Json& checkList) {
     return true;
 }
 
-bool BattleResults::answers(const std::string& act) {
-    return resultFields().count(act) > 0;
+// Each result act's reply fields and its own answer.
+const std::map<std::string, BattleResults::Result>& BattleResults::results() {
+    using B = BattleResults;
+    static const std::map<std::string, Result> results{
+        {"arenaChallenge",
+         {{{"exp", 0}, {"gold", 0}, {"honor", 0}, {"diamond", 0}, {"cardDrop", Json::array()}}, &B::arenaResult}},
+        // The relic robbery is the gear answers' act, which hands its battle form here.
+        {"robHoly",
+         {{{"dropArr", Json::array({{{"exp", 0}, {"gold", 0}, {"fragmentID", 0}, {"cardDrop", Json::array()}}})}},
+          nullptr}},
+        {"expeditionChallenge",
+         {{{"gold", 0}, {"goldCrit", 0}, {"titan", 0}, {"titanCrit", 0}, {"dropData", Json::array()}},
+          &B::plainResult}},
+        {"corsairAttackPirate", {{{"prestige", 0}, {"wpExpend", 0}}, &B::plainResult}},
+        {"bioChallenge",
+         {{{"gold", 0}, {"exp", 0}, {"diamond", 0}, {"hpExpend", 0}, {"dropData", Json::array()}}, &B::plainResult}},
+        {"epicChallenge", {{{"dropData", Json::array()}}, &B::plainResult}},
+        {"dailyCopyChallenge", {{{"hpExpend", 0}, {"dropData", Json::array()}}, &B::plainResult}},
+        {"guildCopyFight", {{{"alliance_honor", 0}, {"alliance_exp", 0}}, &B::plainResult}},
+        {"challengeBarrier",
+         {{{"hpExpend", 0}, {"allDrop", Json::array({{{"gold", 0}, {"exp", 0}, {"dropData", Json::array()}}})}},
+          &B::barrierResult}},
+        {"attackBoss",
+         {{{"damage", 0}, {"honor", 0}, {"prestige", 0}, {"prestigeCrit", 0}, {"events", Json::array()}},
+          &B::plainResult}},
+        {"energyAttackOpponent", {{{"honor", 0}}, &B::plainResult}},
+        {"leagueChallenge", {{{"medal", 0}, {"Score", 0}}, &B::plainResult}},
+        {"theFameChallenge", {{{"dropData", Json::array()}}, &B::plainResult}},
+    };
+    return results;
 }
 
 std::optional<Reply> BattleResults::answer(const std::string& act, const Json& params) {
-    auto it = resultFields().find(act);
-    if (it == resultFields().end()) return std::nullopt;
+    auto it = results().find(act);
+    if (it == results().end()) return std::nullopt;
     const Json* args = JsonField::find(params, "params");
     const Json& p = args && args->is_object() ? *args : params;
     const Json* checkList = JsonField::find(p, "checkList");
     if (!checkList || !isCheckList(*checkList) || !JsonField::wholeAt(p, "checkFP")) return Reply::error("common_game_praram");
-    Json data = it->second;
+    Json data = it->second.fields;
     data["battleResult"] = JsonField::wholeOr(p, "win", 1) == 0 ? 0 : 1;
     return Reply::success(data);
 }
@@ -200,9 +210,23 @@ Reply BattleResults::answerPaidResult(ActCall& call, const RoleLevels& levels, i
     return result;
 }
 
-Reply BattleResults::answerResult(ActCall& call) const {
-    if (call.request.act == "arenaChallenge") return answerPaidResult(call, _levels, _arenaEnergy);
-    if (call.request.act != "challengeBarrier") return answerResult(call, _levels);
+Reply BattleResults::plainResult(ActCall& call, const Finds&) const { return answerResult(call, _levels); }
+
+Reply BattleResults::arenaResult(ActCall& call, const Finds&) const {
+    return answerPaidResult(call, _levels, _arenaEnergy);
+}
+
+Reply BattleResults::barrierResult(ActCall& call, const Finds& finds) const {
+    Reply result = barrierFight(call);
+    if (result.code != "success" || !finds) return result;
+    Json data = Json::parse(result.dataText, nullptr, false);
+    if (!data.is_object()) return result;
+    data["pirateEvent"] = finds(call.state, ActParams::of(call.params), call.context.now);
+    result.dataText = data.dump();
+    return result;
+}
+
+Reply BattleResults::barrierFight(ActCall& call) const {
     auto answered = answer(call.request.act, call.params);
     if (!answered) return call.answerCanned();
     Reply result = *answered;
@@ -227,22 +251,22 @@ Reply BattleResults::answerResult(ActCall& call) const {
 }
 
 void BattleResults::registerActs(ActTable& table, Finds finds) const {
-    for (const auto& [act, fields] : resultFields()) {
-        if (act == "robHoly") continue;
-        if (act != "challengeBarrier" || !finds) {
-            table.add(act, [this](ActCall& call) { return answerResult(call); });
-            continue;
-        }
-        table.add(act, [this, finds](ActCall& call) {
-            Reply result = answerResult(call);
-            if (result.code != "success") return result;
-            Json data = Json::parse(result.dataText, nullptr, false);
-            if (!data.is_object()) return result;
-            data["pirateEvent"] = finds(call.state, ActParams::of(call.params), call.context.now);
-            result.dataText = data.dump();
-            return result;
-        });
-    }
+    for (const auto& [act, result] : results())
+        if (result.answer)
+            table.add(act, [this, answer = result.answer, finds](ActCall& call) {
+                return (this->*answer)(call, finds);
+            });
 }
+
+namespace {
+
+const ActModules::Module registered("BattleResults", [](ActModules& modules, ActTable& table) {
+    const PirateAnswers& pirates = modules.get<PirateAnswers>();
+    modules.get<BattleResults>().registerActs(table, [&pirates](Json& state, const Json& params, int64_t now) {
+        return pirates.findOnBarrier(state, params, now);
+    });
+});
+
+}  // namespace
 
 }  // namespace devserver

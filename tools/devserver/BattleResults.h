@@ -34,7 +34,6 @@ namespace devserver {
 class BattleResults {
 public:
     explicit BattleResults(const std::string& configFolder);
-    static bool answers(const std::string& act);
     // The answer to `act`, or nothing when `act` is none of these requests.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params);
     static bool isCheckList(const platform::Json& checkList);
@@ -47,12 +46,22 @@ public:
     // The answer to a result act, its gains credited to the role (a barrier fight's from
     // the tables above); `levels` settles the role's level after them.
     static Reply answerResult(ActCall& call, const RoleLevels& levels);
-    Reply answerResult(ActCall& call) const;
     // A result that costs `energy`, won or lost: refused "role_mp_not_enough" below it,
     // else answered with the role record after the cost.
     static Reply answerPaidResult(ActCall& call, const RoleLevels& levels, int64_t energy);
 
 private:
+    struct Result {
+        platform::Json fields;  // the reply's fields, as the client reads them
+        // The act's answer; null for an act another module answers.
+        Reply (BattleResults::*answer)(ActCall& call, const Finds& finds) const;
+    };
+    static const std::map<std::string, Result>& results();
+    Reply plainResult(ActCall& call, const Finds& finds) const;
+    Reply arenaResult(ActCall& call, const Finds& finds) const;
+    // A barrier fight, and what the won fight turns up.
+    Reply barrierResult(ActCall& call, const Finds& finds) const;
+    Reply barrierFight(ActCall& call) const;
     bool fightBarrier(platform::Json& state, const platform::Json& params, platform::Json& data) const;
 
     RoleLevels _levels;

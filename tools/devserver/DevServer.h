@@ -15,8 +15,8 @@
 // An action is answered, in this order, by: a handler or canned reply set for
 // "<mod>.<act>", then for "<act>" (run outside any transaction); the act registered under
 // that name in the world's ActTable: the built-in account server (login, register, see
-// AccountBook), the battle results, formation, team and gear, award centre and role edits
-// (see RoleActs for the list), all but the account server's on the role's stored state,
+// AccountBook), the role's own acts (RoleActs) and every act module's (ActModules), all
+// but the account server's on the role's stored state,
 // each request in one transaction that keeps it whole or not at all (an answer that
 // throws is a "common_server_error" and keeps nothing); the world folder's
 // acts/ (its draws with generated drops, see DrawGenerator), the same way; otherwise the

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
+#include "devserver/DrawPrices.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -59,8 +62,29 @@ bool DrawGenerator::isTen(const Json& args) {
     return JsonField::whole(*value).value_or(0) != 0;
 }
 
-bool DrawGenerator::isDraw(const std::string& act) {
-    return act == "drawJunior" || act == "drawMedium" || act == "drawSenior";
+const std::map<std::string, DrawGenerator::Draw>& DrawGenerator::draws() {
+    static const std::map<std::string, Draw> draws = {{"drawJunior", &DrawGenerator::junior},
+                                                      {"drawMedium", &DrawGenerator::medium},
+                                                      {"drawSenior", &DrawGenerator::senior}};
+    return draws;
+}
+
+DrawGenerator::Pool DrawGenerator::junior(const Json& args) const {
+    return {_junior, isTen(args) ? JUNIOR_TEN_COUNT : 1, "dropData"};
+}
+
+DrawGenerator::Pool DrawGenerator::medium(const Json& args) const {
+    return {_medium, isTen(args) ? MEDIUM_TEN_COUNT : 1, "dropDataArr"};
+}
+
+// The senior draw picks among the asked camp's pets, or among them all when it has none.
+DrawGenerator::Pool DrawGenerator::senior(const Json& args) const {
+    Pool pool{{}, 1, "dropData"};
+    const int64_t camp = JsonField::wholeOr(args, "campID", 0);
+    for (const Preview& preview : _senior)
+        if (preview.camp == camp) pool.previews.push_back(preview);
+    if (pool.previews.empty()) pool.previews = _senior;
+    return pool;
 }
 
 DrawGenerator::Stream& DrawGenerator::streamOf(const std::string& account) {
@@ -85,18 +109,18 @@ uint64_t DrawGenerator::picksOf(const std::string& account) {
 }
 
 void DrawGenerator::registerActs(ActTable& table, const DrawPrices& prices) {
-    for (const char* act : {"drawJunior", "drawMedium", "drawSenior"})
-        table.add(act, {[this, &prices](ActCall& call) {
+    for (const auto& [name, draw] : draws())
+        table.add(name, {[this, &prices, act = name](ActCall& call) {
                             const std::string account = call.request.value("uuid");
                             const int64_t stored = JsonField::wholeOr(call.state, STATE_FIELD, 0);
                             resume(account, static_cast<uint64_t>(std::max<int64_t>(0, stored)));
                             const std::optional<Reply> canned = Reply::fromJson(call.canned);
                             if (!canned || canned->code != "success") return call.answerCanned();
-                            const Reply drawn = answer(call.request.act, call.params, account, *canned).value_or(*canned);
+                            const Reply drawn = answer(act, call.params, account, *canned).value_or(*canned);
                             Json data = Json::parse(drawn.dataText.empty() ? "{}" : drawn.dataText, nullptr, false);
                             if (!data.is_object()) return call.answerCanned();
                             const bool ten = isTen(ActParams::of(call.params));
-                            if (auto refused = prices.price(call.request.act, ten, call.state, data, call.context.now))
+                            if (auto refused = prices.price(act, ten, call.state, data, call.context.now))
                                 return *refused;
                             call.canned["data"] = data;
                             Reply reply = call.answerCanned();
@@ -108,28 +132,15 @@ void DrawGenerator::registerActs(ActTable& table, const DrawPrices& prices) {
 
 std::optional<Reply> DrawGenerator::answer(const std::string& act, const Json& params, const std::string& account,
                                            const Reply& canned) {
-    if (!isDraw(act) || canned.code != "success") return std::nullopt;
+    auto draw = draws().find(act);
+    if (draw == draws().end() || canned.code != "success") return std::nullopt;
     Json data = Json::parse(canned.dataText.empty() ? "{}" : canned.dataText, nullptr, false);
     if (!data.is_object()) return std::nullopt;
     // The client's arguments may stand beside `act` or inside `params`.
-    const Json& args = ActParams::of(params);
-
-    std::vector<Preview> pool;
-    size_t count = 1;
-    const char* listName = "dropData";
-    if (act == "drawJunior") {
-        pool = _junior;
-        if (isTen(args)) count = JUNIOR_TEN_COUNT;
-    } else if (act == "drawMedium") {
-        pool = _medium;
-        listName = "dropDataArr";
-        if (isTen(args)) count = MEDIUM_TEN_COUNT;
-    } else {
-        const int64_t camp = JsonField::wholeOr(args, "campID", 0);
-        for (const Preview& preview : _senior)
-            if (preview.camp == camp) pool.push_back(preview);
-        if (pool.empty()) pool = _senior;
-    }
+    const Pool picked = (this->*draw->second)(ActParams::of(params));
+    const std::vector<Preview>& pool = picked.previews;
+    const size_t count = picked.count;
+    const char* listName = picked.list;
     if (pool.empty()) return std::nullopt;
 
     Json drops = Json::array();
@@ -152,5 +163,13 @@ std::optional<Reply> DrawGenerator::answer(const std::string& act, const Json& p
     reply.dataText = data.dump();
     return reply;
 }
+
+namespace {
+
+const ActModules::Module registered("DrawGenerator", [](ActModules& modules, ActTable& table) {
+    if (DrawGenerator* draws = modules.draws()) draws->registerActs(table, modules.get<DrawPrices>());
+});
+
+}  // namespace
 
 }  // namespace devserver

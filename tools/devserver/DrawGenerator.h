@@ -52,7 +52,6 @@ public:
 
     static constexpr const char* STATE_FIELD = "drawStream";
 
-    static bool isDraw(const std::string& act);
     // The `ten` of a junior or medium draw, as the client sends it (a truth value or 0/1).
     static bool isTen(const platform::Json& args);
     // Registers the draw acts: each resumes the account's stream where its role's state
@@ -71,6 +70,18 @@ private:
         int64_t id = 0;
         int64_t camp = 0;
     };
+    // What a draw picks from: its pets, how many, and the reply's list they go to.
+    struct Pool {
+        std::vector<Preview> previews;
+        size_t count = 1;
+        const char* list = "dropData";
+    };
+    using Draw = Pool (DrawGenerator::*)(const platform::Json& args) const;
+    // Each draw's pool, by the draw's act.
+    static const std::map<std::string, Draw>& draws();
+    Pool junior(const platform::Json& args) const;
+    Pool medium(const platform::Json& args) const;
+    Pool senior(const platform::Json& args) const;
     struct Stream {
         std::mt19937_64 random;
         int64_t nextPetId = FIRST_PET_ID;

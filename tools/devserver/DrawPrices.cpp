@@ -1,6 +1,7 @@
 #include "devserver/DrawPrices.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "devserver/WorldFolder.h"
@@ -62,37 +63,54 @@ void DrawPrices::settle(Json& state, int64_t now) {
 }
 
 std::optional<Reply> DrawPrices::price(const std::string& act, bool ten, Json& state, Json& data, int64_t now) const {
+    static const std::map<std::string, Price> prices = {{"drawJunior", &DrawPrices::priceJunior},
+                                                        {"drawMedium", &DrawPrices::priceMedium},
+                                                        {"drawSenior", &DrawPrices::priceSenior}};
     settle(state, now);
-    Json& record = block(state, RECORD);
-    Json& clock = block(state, CLOCK_FIELD);
-    clock["day"] = dayOf(now);
-    const int64_t tickets = ten ? TEN_TICKETS : 1;
-    if (act == "drawJunior") {
-        const int64_t used = JsonField::wholeOr(record, "juniorFreeCount", 0);
-        const bool free = !ten && used < _juniorFree && now >= JsonField::wholeOr(clock, "juniorFreeAt", 0);
-        data["drawItemID"] = JUNIOR_TICKET;
-        data["drawItemNum"] = free ? 0 : tickets;
-        if (free) {
-            record["juniorFreeCount"] = used + 1;
-            clock["juniorFreeAt"] = now + kJuniorFreeWait;
-        }
-    } else if (act == "drawMedium") {
-        const bool free = !ten && now >= JsonField::wholeOr(clock, "mediumFreeAt", 0);
-        const bool byTicket = !free && held(state, MEDIUM_TICKET) >= tickets;
-        data["drawItemID"] = MEDIUM_TICKET;
-        data["drawItemNum"] = byTicket ? tickets : 0;
-        data["drawDiamond"] = free || byTicket ? 0 : ten ? _mediumTenPrice : _mediumPrice;
-        if (free) clock["mediumFreeAt"] = now + kMediumFreeWait;
-        record["mediumCount"] = JsonField::wholeOr(record, "mediumCount", 0) + tickets;
-    } else if (act == "drawSenior") {
-        const int64_t count = JsonField::wholeOr(record, "seniorCount", 0);
-        const std::optional<int64_t> diamonds = seniorPrice(count);
-        if (!diamonds) return Reply::error("common_server_error").withMessage("devserver: the senior draw has no price");
-        data["diamondExpend"] = *diamonds;
-        record["seniorCount"] = count + 1;
-    }
+    block(state, RECORD);
+    block(state, CLOCK_FIELD)["day"] = dayOf(now);
+    if (auto found = prices.find(act); found != prices.end())
+        if (auto refused = (this->*found->second)(ten, state, data, now)) return refused;
     settle(state, now);
     data[RECORD] = state[RECORD];
+    return std::nullopt;
+}
+
+std::optional<Reply> DrawPrices::priceJunior(bool ten, Json& state, Json& data, int64_t now) const {
+    Json& record = block(state, RECORD);
+    Json& clock = block(state, CLOCK_FIELD);
+    const int64_t used = JsonField::wholeOr(record, "juniorFreeCount", 0);
+    const bool free = !ten && used < _juniorFree && now >= JsonField::wholeOr(clock, "juniorFreeAt", 0);
+    data["drawItemID"] = JUNIOR_TICKET;
+    data["drawItemNum"] = free ? 0 : ten ? TEN_TICKETS : 1;
+    if (free) {
+        record["juniorFreeCount"] = used + 1;
+        clock["juniorFreeAt"] = now + kJuniorFreeWait;
+    }
+    return std::nullopt;
+}
+
+std::optional<Reply> DrawPrices::priceMedium(bool ten, Json& state, Json& data, int64_t now) const {
+    Json& record = block(state, RECORD);
+    Json& clock = block(state, CLOCK_FIELD);
+    const int64_t tickets = ten ? TEN_TICKETS : 1;
+    const bool free = !ten && now >= JsonField::wholeOr(clock, "mediumFreeAt", 0);
+    const bool byTicket = !free && held(state, MEDIUM_TICKET) >= tickets;
+    data["drawItemID"] = MEDIUM_TICKET;
+    data["drawItemNum"] = byTicket ? tickets : 0;
+    data["drawDiamond"] = free || byTicket ? 0 : ten ? _mediumTenPrice : _mediumPrice;
+    if (free) clock["mediumFreeAt"] = now + kMediumFreeWait;
+    record["mediumCount"] = JsonField::wholeOr(record, "mediumCount", 0) + tickets;
+    return std::nullopt;
+}
+
+std::optional<Reply> DrawPrices::priceSenior(bool, Json& state, Json& data, int64_t) const {
+    Json& record = block(state, RECORD);
+    const int64_t count = JsonField::wholeOr(record, "seniorCount", 0);
+    const std::optional<int64_t> diamonds = seniorPrice(count);
+    if (!diamonds) return Reply::error("common_server_error").withMessage("devserver: the senior draw has no price");
+    data["diamondExpend"] = *diamonds;
+    record["seniorCount"] = count + 1;
     return std::nullopt;
 }
 

@@ -62,6 +62,12 @@ public:
     std::optional<int64_t> seniorPrice(int64_t seniorCount) const;
 
 private:
+    // What one draw costs and steps, named in `data`; the refusal when it has no price.
+    using Price = std::optional<Reply> (DrawPrices::*)(bool ten, platform::Json& state, platform::Json& data,
+                                                       int64_t now) const;
+    std::optional<Reply> priceJunior(bool ten, platform::Json& state, platform::Json& data, int64_t now) const;
+    std::optional<Reply> priceMedium(bool ten, platform::Json& state, platform::Json& data, int64_t now) const;
+    std::optional<Reply> priceSenior(bool ten, platform::Json& state, platform::Json& data, int64_t now) const;
     int64_t _juniorFree = 0;
     int64_t _mediumPrice = 0;
     int64_t _mediumTenPrice = 0;

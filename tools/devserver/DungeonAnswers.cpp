@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/BattleResults.h"
 #include "devserver/RoleLedger.h"
@@ -193,5 +194,13 @@ Reply DungeonAnswers::dailyCopyChallenge(Json& state, const Json& params, int64_
     data["roleDB"] = roleOf(state);
     return Reply::success(data);
 }
+
+namespace {
+
+const ActModules::Module registered("DungeonAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<DungeonAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -103,5 +104,13 @@ Reply EliteAnswers::mopupBarrier(Json& state, const Json& params) const {
     RoleLevels::report(data, levelUps);
     return Reply::success(data);
 }
+
+namespace {
+
+const ActModules::Module registered("EliteAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<EliteAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -1,8 +1,10 @@
 #include "devserver/EnergyAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/ArenaAnswers.h"
 #include "devserver/BattleResults.h"
@@ -108,12 +110,25 @@ EnergyAnswers::EnergyAnswers(const std::string& configFolder) {
                                  row.value("objNum", Json::array())};
 }
 
+const std::map<std::string, EnergyAnswers::Act>& EnergyAnswers::acts() {
+    using E = EnergyAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"energyGetOpponentData", {&E::opponentData}},
+        {"energyLeaderBoards", {&E::leaderBoards}},
+        {"energyGetRevengeList", {&E::revengeList}},
+        {"energyGetBattleReport", {&E::battleReport}},
+        {"energyTakeAward", {&E::takeAward}},
+        {"energyRefreshOpponent", {&E::refreshOpponent, true}},
+        {"energyBuyChallengeNum", {&E::buy, true}},
+        {"energyAttackOpponent", {&E::attack, true}}};
+    return acts;
+}
+
 void EnergyAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"energyGetOpponentData", "energyRefreshOpponent", "energyBuyChallengeNum",
-                            "energyLeaderBoards", "energyTakeAward", "energyGetRevengeList", "energyGetBattleReport",
-                            "energyAttackOpponent"})
-        table.add(std::string("Energy.") + act,
-                  [this, act](ActCall& call) { return answer(act, call.params, call.state, call.context.now); });
+    for (const auto& [name, act] : acts())
+        table.add("Energy." + name, [this, act = act](ActCall& call) {
+            return answerWith(&act, call.params, call.state, call.context.now);
+        });
 }
 
 Json& EnergyAnswers::block(Json& state, int64_t now) const {
@@ -236,27 +251,44 @@ bool EnergyAnswers::opensFor(const Json& state) {
 }
 
 Reply EnergyAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) const {
-    if (!opensFor(state)) return Reply::error("common_system_not_open");
-    const Json& params = ActParams::of(rawParams);
-    Json& db = block(state, now);
-    const bool open = db["open"] == Json(true) && now <= num(db, "endAt");
-    if (act == "energyGetOpponentData") return Reply::success(record(state, now));
-    if (act == "energyLeaderBoards") return Reply::success(Json{{"rankList", board(db, state)}, {"myRank", rankOf(db, state)}});
-    if (act == "energyGetRevengeList") return Reply::success(Json{{"revengerList", db["revengers"]}});
-    if (act == "energyGetBattleReport") return Reply::success(Json{{"reportList", db["reports"]}});
-    if (act == "energyTakeAward") return takeAward(params, db, state, now);
-    if (!open) return Reply::error("energy_not_open");
-    if (act == "energyRefreshOpponent") {
-        db["refreshes"] = num(db, "refreshes") + 1;
-        db["opponents"] = opponentsFrom(kFirstOpponent + (num(db, "refreshes") * kOpponents) % kOpponentSpan);
-        return Reply::success(Json{{"opponentInfo", db["opponents"]}});
-    }
-    if (act == "energyBuyChallengeNum") return buy(params, db, state, now);
-    if (act == "energyAttackOpponent") return attack(rawParams, db, state, now);
-    return Reply::error("common_game_praram");
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : &found->second, rawParams, state, now);
 }
 
-Reply EnergyAnswers::buy(const Json& params, Json& db, Json& state, int64_t) const {
+Reply EnergyAnswers::answerWith(const Act* act, const Json& rawParams, Json& state, int64_t now) const {
+    if (!opensFor(state)) return Reply::error("common_system_not_open");
+    Json& db = block(state, now);
+    const bool open = db["open"] == Json(true) && now <= num(db, "endAt");
+    if (act && !act->whileOpen) return (this->*act->answer)(rawParams, db, state, now);
+    if (!open) return Reply::error("energy_not_open");
+    if (!act) return Reply::error("common_game_praram");
+    return (this->*act->answer)(rawParams, db, state, now);
+}
+
+Reply EnergyAnswers::opponentData(const Json&, Json&, Json& state, int64_t now) const {
+    return Reply::success(record(state, now));
+}
+
+Reply EnergyAnswers::leaderBoards(const Json&, Json& db, Json& state, int64_t) const {
+    return Reply::success(Json{{"rankList", board(db, state)}, {"myRank", rankOf(db, state)}});
+}
+
+Reply EnergyAnswers::revengeList(const Json&, Json& db, Json&, int64_t) const {
+    return Reply::success(Json{{"revengerList", db["revengers"]}});
+}
+
+Reply EnergyAnswers::battleReport(const Json&, Json& db, Json&, int64_t) const {
+    return Reply::success(Json{{"reportList", db["reports"]}});
+}
+
+Reply EnergyAnswers::refreshOpponent(const Json&, Json& db, Json&, int64_t) const {
+    db["refreshes"] = num(db, "refreshes") + 1;
+    db["opponents"] = opponentsFrom(kFirstOpponent + (num(db, "refreshes") * kOpponents) % kOpponentSpan);
+    return Reply::success(Json{{"opponentInfo", db["opponents"]}});
+}
+
+Reply EnergyAnswers::buy(const Json& rawParams, Json& db, Json& state, int64_t) const {
+    const Json& params = ActParams::of(rawParams);
     const auto type = within(params, "type", 1, 2);
     if (!type) return Reply::error("common_game_praram");
     const bool challenge = *type == 1;
@@ -272,7 +304,8 @@ Reply EnergyAnswers::buy(const Json& params, Json& db, Json& state, int64_t) con
     return Reply::success(Json{{"energyRoleInfo", roleInfo(db)}, {"diamond", cost->second}});
 }
 
-Reply EnergyAnswers::takeAward(const Json& params, Json& db, Json& state, int64_t now) const {
+Reply EnergyAnswers::takeAward(const Json& rawParams, Json& db, Json& state, int64_t now) const {
+    const Json& params = ActParams::of(rawParams);
     const auto type = within(params, "type", 1, 2);
     const auto id = within(params, "awardID", 1, INT32_MAX);
     if (!type || !id) return Reply::error("common_game_praram");
@@ -324,5 +357,13 @@ Reply EnergyAnswers::attack(const Json& rawParams, Json& db, Json& state, int64_
     }
     return Reply::success(data);
 }
+
+namespace {
+
+const ActModules::Module registered("EnergyAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<EnergyAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

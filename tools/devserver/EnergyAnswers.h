@@ -62,6 +62,20 @@ public:
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
 
 private:
+    struct Act {
+        Reply (EnergyAnswers::*answer)(const platform::Json& params, platform::Json& db, platform::Json& state,
+                                       int64_t now) const;
+        bool whileOpen = false;  // refused "energy_not_open" outside the contest
+    };
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    // `act`'s answer once the contest is open to the role; null is an act of none of these.
+    Reply answerWith(const Act* act, const platform::Json& params, platform::Json& state, int64_t now) const;
+    Reply opponentData(const platform::Json& params, platform::Json& db, platform::Json& state, int64_t now) const;
+    Reply leaderBoards(const platform::Json& params, platform::Json& db, platform::Json& state, int64_t now) const;
+    Reply revengeList(const platform::Json& params, platform::Json& db, platform::Json& state, int64_t now) const;
+    Reply battleReport(const platform::Json& params, platform::Json& db, platform::Json& state, int64_t now) const;
+    Reply refreshOpponent(const platform::Json& params, platform::Json& db, platform::Json& state, int64_t now) const;
     struct Award {
         int64_t need = 0;  // energy goal, or the bracket's rankMin
         int64_t max = 0;   // the bracket's rankMax

@@ -1,8 +1,10 @@
 #include "devserver/ExpeditionAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -64,32 +66,46 @@ ExpeditionAnswers::ExpeditionAnswers(const std::string& configFolder) {
     }
 }
 
+const std::map<std::string, ExpeditionAnswers::Act>& ExpeditionAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"expeditionGetData", &ExpeditionAnswers::getData},
+                                                    {"expeditionChallenge", &ExpeditionAnswers::challenge},
+                                                    {"expeditionChooseBuff", &ExpeditionAnswers::chooseBuff},
+                                                    {"expeditionReset", &ExpeditionAnswers::reset},
+                                                    {"expeditionMopup", &ExpeditionAnswers::mopup},
+                                                    {"expeditionBuyTreasure", &ExpeditionAnswers::buyTreasure},
+                                                    {"expeditionGetRank", &ExpeditionAnswers::getRank}};
+    return acts;
+}
+
 void ExpeditionAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"expeditionGetData", "expeditionChallenge", "expeditionChooseBuff", "expeditionReset",
-                            "expeditionMopup", "expeditionBuyTreasure", "expeditionGetRank"})
-        table.add(std::string("Expedition.") + act,
-                  [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add("Expedition." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state);
+        });
 }
 
 Reply ExpeditionAnswers::answer(const std::string& act, const Json& params, Json& state) const {
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : found->second, params, state);
+}
+
+Reply ExpeditionAnswers::answerWith(Act act, const Json& params, Json& state) const {
     if (roleNumber(state, "level") < _openLevel) return Reply::error("common_system_not_open");
+    recordOf(state);
+    return act ? (this->*act)(params, state) : Reply::error("common_game_praram");
+}
+
+Reply ExpeditionAnswers::getData(const Json&, Json& state) const { return Reply::success({{BLOCK, recordOf(state)}}); }
+
+Reply ExpeditionAnswers::getRank(const Json&, Json& state) const {
     Json& db = recordOf(state);
-    if (act == "expeditionGetData") return Reply::success({{BLOCK, db}});
-    if (act == "expeditionChallenge") return challenge(params, state);
-    if (act == "expeditionChooseBuff") return chooseBuff(params, state);
-    if (act == "expeditionReset") return reset(state);
-    if (act == "expeditionMopup") return mopup(params, state);
-    if (act == "expeditionBuyTreasure") return buyTreasure(params, state);
-    if (act == "expeditionGetRank") {
-        const Json* role = JsonField::find(state, "roleDB");
-        Json rank = Json::array();
-        if (number(db, "starMax") > 0 && role)
-            rank.push_back({{"memberID", number(*role, "roleID")},
-                            {"name", role->value("name", std::string())},
-                            {"star", number(db, "starMax")}});
-        return Reply::success({{"rank", rank}});
-    }
-    return Reply::error("common_game_praram");
+    const Json* role = JsonField::find(state, "roleDB");
+    Json rank = Json::array();
+    if (number(db, "starMax") > 0 && role)
+        rank.push_back({{"memberID", number(*role, "roleID")},
+                        {"name", role->value("name", std::string())},
+                        {"star", number(db, "starMax")}});
+    return Reply::success({{"rank", rank}});
 }
 
 std::pair<int64_t, int64_t> ExpeditionAnswers::pass(Json& state, int64_t group, int64_t scene, int64_t star) const {
@@ -169,7 +185,7 @@ int64_t ExpeditionAnswers::resetLimit(const Json& state) const {
     return it == _vipResets.end() ? 0 : it->second;
 }
 
-Reply ExpeditionAnswers::reset(Json& state) const {
+Reply ExpeditionAnswers::reset(const Json&, Json& state) const {
     Json& db = state[BLOCK];
     if (number(db, "completed") == 0) return Reply::error("expedition_run_not_over");
     int64_t cost = 0;
@@ -228,5 +244,13 @@ Reply ExpeditionAnswers::buyTreasure(const Json& params, Json& state) const {
     db["treasureTake"] = 1;
     return Reply::success({{"diamond", price}, {"dropData", drops}, {BLOCK, db}});
 }
+
+namespace {
+
+const ActModules::Module registered("ExpeditionAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<ExpeditionAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -26,9 +26,16 @@ public:
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
 
 private:
+    using Act = Reply (ExpeditionAnswers::*)(const platform::Json& params, platform::Json& state) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    // `act`'s answer once the expedition is open; null is an act of none of these, refused.
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state) const;
+    Reply getData(const platform::Json& params, platform::Json& state) const;
+    Reply getRank(const platform::Json& params, platform::Json& state) const;
     Reply challenge(const platform::Json& params, platform::Json& state) const;
     Reply chooseBuff(const platform::Json& params, platform::Json& state) const;
-    Reply reset(platform::Json& state) const;
+    Reply reset(const platform::Json& params, platform::Json& state) const;
     Reply mopup(const platform::Json& params, platform::Json& state) const;
     Reply buyTreasure(const platform::Json& params, platform::Json& state) const;
     // Credits a passed barrier at `star` and, when it ends a group, offers the buffs and

@@ -1,5 +1,6 @@
 #include "devserver/FormationAnswers.h"
 
+#include "devserver/ActModules.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -35,17 +36,21 @@ Reply adjustFormation(const Json& params, Json& state) {
 
 }  // namespace
 
-bool FormationAnswers::answers(const std::string& act) {
-    return act == "adjustFormation";
-}
-
 std::optional<Reply> FormationAnswers::answer(const std::string& act, const Json& params, Json& roleData) {
-    if (act == "adjustFormation") return adjustFormation(params, roleData);
-    return std::nullopt;
+    if (act != ACT) return std::nullopt;
+    return adjustFormation(params, roleData);
 }
 
 void FormationAnswers::registerActs(ActTable& table) {
-    table.add("adjustFormation", [](ActCall& call) { return *answer(call.request.act, call.params, call.state); });
+    table.add(ACT, [](ActCall& call) { return adjustFormation(call.params, call.state); });
 }
+
+namespace {
+
+const ActModules::Module registered("FormationAnswers", [](ActModules&, ActTable& table) {
+    FormationAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -16,7 +16,8 @@ namespace devserver {
 
 class FormationAnswers {
 public:
-    static bool answers(const std::string& act);
+    static constexpr const char* ACT = "adjustFormation";
+
     // The answer to `act`, or nothing when `act` is none of these requests. `state` is the
     // role's blocks (its `petDB`), changed when the request succeeds.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state);

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "devserver/ActModules.h"
+#include "devserver/ActParams.h"
 #include "devserver/BattleResults.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -121,45 +123,46 @@ GearAnswers::GearAnswers(const std::string& configFolder) : _levels(configFolder
             _robEnergy = JsonField::wholeRoundedDown(row.value("value", Json())).value_or(0);
 }
 
-bool GearAnswers::answers(const std::string& act) {
-    static const std::set<std::string> acts = {"summonEquip", "equipEnhance", "equipStar",  "equipPurify",
-                                               "holyEnhance", "holyRefine",   "holySummon", "robHolyOppo",
-                                               "robHoly"};
-    return acts.count(act) > 0;
+const std::map<std::string, GearAnswers::Act>& GearAnswers::acts() {
+    static const std::map<std::string, Act> acts = {
+        {"summonEquip", {&GearAnswers::summonEquip}}, {"equipEnhance", {&GearAnswers::equipEnhance}},
+        {"equipStar", {&GearAnswers::equipStar}},     {"equipPurify", {&GearAnswers::equipPurify}},
+        {"holyEnhance", {&GearAnswers::holyEnhance}}, {"holyRefine", {&GearAnswers::holyRefine}},
+        {"holySummon", {&GearAnswers::holySummon}},   {"robHolyOppo", {&GearAnswers::robHolyOppo}},
+        {"robHoly", {&GearAnswers::robHoly, true}}};
+    return acts;
 }
 
 void GearAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"summonEquip", "equipEnhance", "equipStar", "equipPurify", "holyEnhance", "holyRefine",
-                            "holySummon", "robHolyOppo", "robHoly"})
-        table.add(act, [this](ActCall& call) {
-            if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
-            if (call.request.act == "robHoly") return BattleResults::answerPaidResult(call, _levels, _robEnergy);
-            return call.answerCanned();
+    for (const auto& [name, act] : acts())
+        table.add(name, [this, act = act](ActCall& call) {
+            // A robbery's battle form, and a robbery the role cannot make, is a fight's result.
+            if (act.hasBattle && isBattle(call.params))
+                return BattleResults::answerPaidResult(call, _levels, _robEnergy);
+            if (auto reply = answerWith(act, call.params, call.state)) return *reply;
+            return act.hasBattle ? BattleResults::answerPaidResult(call, _levels, _robEnergy) : call.answerCanned();
         });
 }
 
+bool GearAnswers::isBattle(const Json& params) {
+    return JsonField::find(ActParams::of(params), "checkList") != nullptr;
+}
+
 std::optional<Reply> GearAnswers::answer(const std::string& act, const Json& params, Json& state) const {
-    if (!answers(act) || !state.is_object() || !state.contains("roleDB")) return std::nullopt;
-    const Json* args = JsonField::find(params, "params");
-    const Json& p = args && args->is_object() ? *args : params;
-    if (act == "robHoly" && JsonField::find(p, "checkList")) return std::nullopt;
-    // Each answer works on a copy that is kept only when the request succeeds.
-    Json role = Json::object();
-    for (const char* block : {"roleDB", "equipDB", "fragmentDB", "holyDB", "holyFragmentDB", "itemDB"})
-        role[block] = state.contains(block) && state[block].is_object() ? state[block] : Json::object();
-    Reply reply = refused();
-    if (act == "summonEquip") reply = summonEquip(p, role);
-    if (act == "equipEnhance") reply = equipEnhance(p, role);
-    if (act == "equipStar") reply = equipStar(p, role);
-    if (act == "equipPurify") reply = equipPurify(p, role);
-    if (act == "holyEnhance") reply = holyEnhance(p, role);
-    if (act == "holyRefine") reply = holyRefine(p, role);
-    if (act == "holySummon") reply = holySummon(p, role);
-    if (act == "robHolyOppo") reply = robHolyOppo();
-    if (act == "robHoly") reply = robHoly(p, role);
-    if (reply.code == "success")
-        for (auto it = role.begin(); it != role.end(); ++it) state[it.key()] = it.value();
+    auto found = acts().find(act);
+    if (found == acts().end() || (found->second.hasBattle && isBattle(params))) return std::nullopt;
+    std::optional<Reply> reply;
+    answerOnCopy(state, [&](Json& copy) {
+        reply = answerWith(found->second, params, copy);
+        return reply.value_or(Reply::error("common_game_praram"));
+    });
     return reply;
+}
+
+std::optional<Reply> GearAnswers::answerWith(Act act, const Json& params, Json& state) const {
+    if (!state.is_object() || !state.contains("roleDB")) return std::nullopt;
+    ensureBlocks(state, {"roleDB", "equipDB", "fragmentDB", "holyDB", "holyFragmentDB", "itemDB"});
+    return (this->*act.answer)(ActParams::of(params), state);
 }
 
 int64_t GearAnswers::limitOf(const Json& role, const char* column) const {
@@ -450,7 +453,7 @@ Reply GearAnswers::holySummon(const Json& params, Json& role) const {
     return Reply::success({{"holyData", relic}, {"holyID", id}, {"holyFragment", used}});
 }
 
-Reply GearAnswers::robHolyOppo() const {
+Reply GearAnswers::robHolyOppo(const Json&, Json&) const {
     Json robots = Json::object();
     for (int64_t id : _robots) robots[std::to_string(id)] = Json::object();
     return Reply::success({{"guides", Json::object()}, {"onlines", Json::object()}, {"robots", robots}});
@@ -485,5 +488,13 @@ Reply GearAnswers::robHoly(const Json& params, Json& role) const {
     }
     return Reply::success({{"dropArr", dropArr}, {"roleDB", blockOf(role, "roleDB")}});
 }
+
+namespace {
+
+const ActModules::Module registered("GearAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<GearAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

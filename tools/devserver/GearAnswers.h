@@ -66,15 +66,23 @@ class GearAnswers {
 public:
     explicit GearAnswers(const std::string& configFolder);
 
-    // Whether `act` is one of these (robHoly in every form).
-    static bool answers(const std::string& act);
     // The answer to `act`, changing the role's blocks `state` only when it succeeds; nothing
     // when `act` is none of these, is robHoly's battle form, or the role has no roleDB.
     std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
-    // Registers these acts; robHoly's battle form is answered as a battle result.
+    // Registers each act to its own answer; robHoly's battle form is answered as a battle result.
     void registerActs(ActTable& table) const;
 
 private:
+    struct Act {
+        Reply (GearAnswers::*answer)(const platform::Json& params, platform::Json& role) const;
+        bool hasBattle = false;  // its battle form (with `checkList`) is a fight's result
+    };
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    // The answer `act` gives on `state`; nothing when the role has no roleDB.
+    std::optional<Reply> answerWith(Act act, const platform::Json& params, platform::Json& state) const;
+    // Whether a robbery's request is its battle form (it names a `checkList`).
+    static bool isBattle(const platform::Json& params);
     Reply summonEquip(const platform::Json& params, platform::Json& role) const;
     Reply equipEnhance(const platform::Json& params, platform::Json& role) const;
     Reply equipStar(const platform::Json& params, platform::Json& role) const;
@@ -87,7 +95,7 @@ private:
     int64_t holyNeed(int64_t level, int64_t quality) const;
     int64_t holyOfferExp(const platform::Json& relic) const;
     static constexpr int64_t kHolyCheapLevel = 20;
-    Reply robHolyOppo() const;
+    Reply robHolyOppo(const platform::Json& params, platform::Json& role) const;
     Reply robHoly(const platform::Json& params, platform::Json& role) const;
     // The bag limit `column` of the exp row of the role's level (the nearest lower row).
     int64_t limitOf(const platform::Json& role, const char* column) const;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -175,5 +176,13 @@ Reply GrowthAnswers::advance(const Json& params, Json& state) const {
                            {"itemExpend", itemExpend},
                            {"goldExpend", gold}});
 }
+
+namespace {
+
+const ActModules::Module registered("GrowthAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<GrowthAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

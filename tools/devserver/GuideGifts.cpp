@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -47,5 +48,13 @@ void GuideGifts::give(Json& state, const std::vector<int64_t>& steps, Reply& rep
     data["guideEvent"] = drops;
     reply.dataText = data.dump();
 }
+
+namespace {
+
+const ActModules::Module registered("GuideGifts", [](ActModules& modules, ActTable& table) {
+    modules.get<GuideGifts>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -1,8 +1,10 @@
 #include "devserver/GuildAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/GuildWarAnswers.h"
@@ -56,55 +58,62 @@ int64_t capOf(int64_t level) {
     return caps[level - 1];
 }
 
-Reply membership(const std::string& act, const Json& params, Json& state, Json& block, int64_t now) {
-    const bool member = inGuild(block);
+Reply listing(const Json&, Json&, Json& block, int64_t) {
     Json& world = worldOf(block);
-    if (act == "allianceListing") {
-        Json list = Json::array();
-        for (const Json& guild : world) list.push_back(rowFor(guild, block));
-        return Reply::success({{"list", list}});
-    }
-    if (act == "allianceSearch") {
-        const std::optional<std::string> name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
-        if (!name) return Reply::error("common_text_invalid");
-        if (name->empty()) return Reply::error("common_game_praram");
-        Json found = Json::array();
-        for (const Json& guild : world)
-            if (JsonField::textOr(guild, "alliance_name", "") == *name) found.push_back(rowFor(guild, block));
-        return Reply::success(found);
-    }
-    if (act == "allianceCancel") {
-        const int64_t applyID = JsonField::wholeOr(params, "applyID", 0);
-        Json& applies = appliesOf(block);
-        for (auto it = applies.begin(); it != applies.end(); ++it)
-            if (applyID > 0 && JsonField::wholeOr(applies, it.key().c_str(), 0) == applyID) {
-                applies.erase(it);
-                return Reply::success();
-            }
-        return Reply::error("alliance_apply_not_exists");
-    }
-    if (member) return Reply::error("alliance_joined_alliance");
-    if (act == "allianceApply") {
-        const int64_t left = JsonField::wholeOr(block, "leaveTime", 0);
-        if (left > 0 && now < left + GuildAnswers::kRejoinWait) {
-            Reply reply = Reply::error("alliance_self_leave_apply_time_not_enough");
-            reply.dataText = std::to_string(left + GuildAnswers::kRejoinWait - now);
-            return reply;
+    Json list = Json::array();
+    for (const Json& guild : world) list.push_back(rowFor(guild, block));
+    return Reply::success({{"list", list}});
+}
+
+Reply search(const Json& params, Json&, Json& block, int64_t) {
+    Json& world = worldOf(block);
+    const std::optional<std::string> name = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
+    if (!name) return Reply::error("common_text_invalid");
+    if (name->empty()) return Reply::error("common_game_praram");
+    Json found = Json::array();
+    for (const Json& guild : world)
+        if (JsonField::textOr(guild, "alliance_name", "") == *name) found.push_back(rowFor(guild, block));
+    return Reply::success(found);
+}
+
+Reply cancel(const Json& params, Json&, Json& block, int64_t) {
+    worldOf(block);
+    const int64_t applyID = JsonField::wholeOr(params, "applyID", 0);
+    Json& applies = appliesOf(block);
+    for (auto it = applies.begin(); it != applies.end(); ++it)
+        if (applyID > 0 && JsonField::wholeOr(applies, it.key().c_str(), 0) == applyID) {
+            applies.erase(it);
+            return Reply::success();
         }
-        const int64_t id = JsonField::wholeOr(params, "alliance_id", 0);
-        const Json* guild = guildById(world, id);
-        if (!guild) return Reply::error("common_game_praram");
-        if (JsonField::wholeOr(*guild, "member_num", 0) >= capOf(JsonField::wholeOr(*guild, "level", 1)))
-            return Reply::error("common_game_praram");
-        Json& applies = appliesOf(block);
-        const std::string key = std::to_string(id);
-        if (JsonField::wholeOr(applies, key.c_str(), 0) > 0) return Reply::error("common_game_praram");
-        const int64_t applyID = JsonField::wholeOr(block, "lastApplyID", 0) + 1;
-        block["lastApplyID"] = applyID;
-        applies[key] = applyID;
-        return Reply::success({{"apply_id", applyID}});
+    return Reply::error("alliance_apply_not_exists");
+}
+
+Reply apply(const Json& params, Json&, Json& block, int64_t now) {
+    Json& world = worldOf(block);
+    if (inGuild(block)) return Reply::error("alliance_joined_alliance");
+    const int64_t left = JsonField::wholeOr(block, "leaveTime", 0);
+    if (left > 0 && now < left + GuildAnswers::kRejoinWait) {
+        Reply reply = Reply::error("alliance_self_leave_apply_time_not_enough");
+        reply.dataText = std::to_string(left + GuildAnswers::kRejoinWait - now);
+        return reply;
     }
-    // allianceCreate
+    const int64_t id = JsonField::wholeOr(params, "alliance_id", 0);
+    const Json* guild = guildById(world, id);
+    if (!guild) return Reply::error("common_game_praram");
+    if (JsonField::wholeOr(*guild, "member_num", 0) >= capOf(JsonField::wholeOr(*guild, "level", 1)))
+        return Reply::error("common_game_praram");
+    Json& applies = appliesOf(block);
+    const std::string key = std::to_string(id);
+    if (JsonField::wholeOr(applies, key.c_str(), 0) > 0) return Reply::error("common_game_praram");
+    const int64_t applyID = JsonField::wholeOr(block, "lastApplyID", 0) + 1;
+    block["lastApplyID"] = applyID;
+    applies[key] = applyID;
+    return Reply::success({{"apply_id", applyID}});
+}
+
+Reply create(const Json& params, Json& state, Json& block, int64_t) {
+    Json& world = worldOf(block);
+    if (inGuild(block)) return Reply::error("alliance_joined_alliance");
     const std::optional<std::string> decoded = RoleEdits::decodeName(JsonField::textOr(params, "name", ""));
     if (!decoded) return Reply::error("common_text_invalid");
     const std::string& name = *decoded;
@@ -137,16 +146,78 @@ Reply membership(const std::string& act, const Json& params, Json& state, Json& 
     return Reply::success({{"diamond", GuildAnswers::kCreatePrice}});
 }
 
+Reply info(const Json&, Json&, Json& block, int64_t) {
+    if (!inGuild(block)) return Reply::success({{"allianceDB", Json::object()}, {"memberDB", Json::object()}});
+    return Reply::success({{"allianceDB", objectAt(block, "allianceDB")}, {"memberDB", objectAt(block, "memberDB")}});
+}
+
+Reply chargeInfo(const Json&, Json&, Json& block, int64_t now) {
+    return Reply::success(GuildDonateAnswers::info(block, now));
+}
+
+Reply registerBattle(const Json&, Json&, Json& block, int64_t) {
+    Json& signal = block["signal"];
+    if (JsonField::wholeOr(objectAt(block, "memberDB"), "rank", 0) <= 0) return Reply::error("alliance_no_power");
+    if (JsonField::wholeOr(signal, "alliance_battle_state", 0) != GuildAnswers::kCanSign)
+        return Reply::error("alliance_battle_not_sign_time");
+    signal["alliance_battle_state"] = GuildAnswers::kSigned;
+    return Reply::success({{"status", GuildAnswers::kSigned}});
+}
+
+Reply fight(const Json&, Json&, Json& block, int64_t) {
+    Json fight = {{"status", JsonField::wholeOr(block["signal"], "alliance_battle_state", 1)},
+                  {"petDB", Json::object()},
+                  {"cityDB", objectAt(block, "cityDB")}};
+    fight.update(GuildWarAnswers::warInformation(block));
+    return Reply::success(fight);
+}
+
+Reply city(const Json&, Json&, Json& block, int64_t) {
+    return Reply::success({{"cityDB", objectAt(block, "cityDB")},
+                           {"role_score", JsonField::wholeOr(objectAt(block, "memberDB"), "role_score", 0)}});
+}
+
+struct Act {
+    Reply (*answer)(const Json& params, Json& state, Json& block, int64_t now);
+    bool membersOnly = false;  // refused "alliance_not_member" to a role outside a guild
+};
+
+// Each act's answer, by the act's name.
+const std::map<std::string, Act>& acts() {
+    static const std::map<std::string, Act> acts = {
+        {"allianceListing", {&listing}},
+        {"allianceSearch", {&search}},
+        {"allianceApply", {&apply}},
+        {"allianceCancel", {&cancel}},
+        {"allianceCreate", {&create}},
+        {"allianceInfo", {&info}},
+        {"allianceChargeInfo", {&chargeInfo, true}},
+        {"allianceRegisterBattle", {&registerBattle, true}},
+        {"allianceFight", {&fight, true}},
+        {"allianceCity", {&city, true}}};
+    return acts;
+}
+
+Reply answerWith(const Act& act, const Json& params, Json& state, int64_t now) {
+    const Json* role = JsonField::find(state, "roleDB");
+    if (JsonField::wholeOr(role, "level", 0) < GuildAnswers::kOpenLevel) return Reply::error("common_system_not_open");
+    if (!state[GuildAnswers::BLOCK].is_object()) state[GuildAnswers::BLOCK] = Json::object();
+    Json& block = state[GuildAnswers::BLOCK];
+    if (act.membersOnly) {
+        if (!inGuild(block)) return Reply::error("alliance_not_member");
+        Json& signal = block["signal"];
+        if (!signal.is_object()) signal = Json::object();
+    }
+    return act.answer(params, state, block, now);
+}
+
 }  // namespace
 
 void GuildAnswers::registerActs(ActTable& table) {
-    for (const char* act :
-         {"allianceInfo", "allianceChargeInfo", "allianceRegisterBattle", "allianceFight", "allianceCity",
-          "allianceListing", "allianceSearch", "allianceApply", "allianceCancel", "allianceCreate"}) {
-        const std::string name = act;
-        table.add(std::string("Alliance.") + act,
-                  [name](ActCall& call) { return answer(name, call.params, call.state, call.context.now); });
-    }
+    for (const auto& [name, act] : acts())
+        table.add("Alliance." + name, [act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state, call.context.now);
+        });
 }
 
 Json GuildAnswers::sampleGuilds() {
@@ -162,38 +233,9 @@ Json GuildAnswers::sampleGuilds() {
 }
 
 Reply GuildAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) {
-    const Json* role = JsonField::find(state, "roleDB");
-    if (JsonField::wholeOr(role, "level", 0) < kOpenLevel) return Reply::error("common_system_not_open");
-    if (!state[BLOCK].is_object()) state[BLOCK] = Json::object();
-    Json& block = state[BLOCK];
-    const bool member = inGuild(block);
-    if (act == "allianceListing" || act == "allianceSearch" || act == "allianceApply" || act == "allianceCancel" ||
-        act == "allianceCreate")
-        return membership(act, params, state, block, now);
-    if (act == "allianceInfo") {
-        if (!member) return Reply::success({{"allianceDB", Json::object()}, {"memberDB", Json::object()}});
-        return Reply::success({{"allianceDB", objectAt(block, "allianceDB")}, {"memberDB", objectAt(block, "memberDB")}});
-    }
-    if (!member) return Reply::error("alliance_not_member");
-    Json& signal = block["signal"];
-    if (!signal.is_object()) signal = Json::object();
-    if (act == "allianceChargeInfo") return Reply::success(GuildDonateAnswers::info(block, now));
-    if (act == "allianceRegisterBattle") {
-        if (JsonField::wholeOr(objectAt(block, "memberDB"), "rank", 0) <= 0) return Reply::error("alliance_no_power");
-        if (JsonField::wholeOr(signal, "alliance_battle_state", 0) != kCanSign)
-            return Reply::error("alliance_battle_not_sign_time");
-        signal["alliance_battle_state"] = kSigned;
-        return Reply::success({{"status", kSigned}});
-    }
-    if (act == "allianceFight") {
-        Json fight = {{"status", JsonField::wholeOr(signal, "alliance_battle_state", 1)},
-                      {"petDB", Json::object()},
-                      {"cityDB", objectAt(block, "cityDB")}};
-        fight.update(GuildWarAnswers::warInformation(block));
-        return Reply::success(fight);
-    }
-    return Reply::success({{"cityDB", objectAt(block, "cityDB")},
-                           {"role_score", JsonField::wholeOr(objectAt(block, "memberDB"), "role_score", 0)}});
+    auto found = acts().find(act);
+    // Any other act answers the guild's cities, as "allianceCity" does.
+    return answerWith(found == acts().end() ? Act{&city, true} : found->second, params, state, now);
 }
 
 Json GuildAnswers::counters(const Json& state) {
@@ -205,5 +247,13 @@ Json GuildAnswers::counters(const Json& state) {
 }
 
 int64_t GuildAnswers::memberCap(int64_t level) { return capOf(level); }
+
+namespace {
+
+const ActModules::Module registered("GuildAnswers", [](ActModules&, ActTable& table) {
+    GuildAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
+#include "devserver/ActParams.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -75,19 +78,28 @@ int64_t GuildCopyAnswers::monsterHp(int64_t monster) const {
     return it == _monsterHp.end() ? 0 : it->second;
 }
 
+const std::map<std::string, GuildCopyAnswers::Act>& GuildCopyAnswers::acts() {
+    using G = GuildCopyAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"qureyGuildCopyData", {"GuildCopy", &G::query}},
+        {"guildCopyResetMap", {"GuildCopy", &G::resetMap}},
+        {"guildCopyGetAwardListing", {"GuildCopy", &G::awardListing}},
+        {"guildCopyScore", {"GuildCopy", &G::score}},
+        {"guildCopyBuyChallegeNum", {"GuildCopy", &G::buyChallenge}},
+        {"guideCopyGetMapInfo", {"Level", &G::mapInfo}},
+        {"guildCopyGetAward", {"GuildCopy", &G::takeAward}},
+        {"guildCopyBaoZangList", {"GuildCopy", &G::treasureList}},
+        {"guildCopyGetAwardBox", {"GuildCopy", &G::openAwardBox}},
+        {"guildCopyAttackBegin", {"GuildCopy", &G::attackBegin}},
+        {"guildCopyFight", {"GuildCopy", &G::fightGroup}}};
+    return acts;
+}
+
 void GuildCopyAnswers::registerActs(ActTable& table) const {
-    const std::pair<const char*, const char*> acts[] = {
-        {"GuildCopy", "qureyGuildCopyData"},     {"Level", "guideCopyGetMapInfo"},
-        {"GuildCopy", "guildCopyResetMap"},      {"GuildCopy", "guildCopyGetAwardListing"},
-        {"GuildCopy", "guildCopyGetAward"},      {"GuildCopy", "guildCopyScore"},
-        {"GuildCopy", "guildCopyBuyChallegeNum"}, {"GuildCopy", "guildCopyAttackBegin"},
-        {"GuildCopy", "guildCopyFight"},         {"GuildCopy", "guildCopyBaoZangList"},
-        {"GuildCopy", "guildCopyGetAwardBox"}};
-    for (const auto& [mod, act] : acts) {
-        const std::string name = act;
-        table.add(std::string(mod) + "." + act,
-                  [this, name](ActCall& call) { return answer(name, call.params, call.state, call.context.now); });
-    }
+    for (const auto& [name, act] : acts())
+        table.add(std::string(act.mod) + "." + name, [this, answer = act.answer](ActCall& call) {
+            return answerWith(answer, call.params, call.state, call.context.now);
+        });
 }
 
 Json& GuildCopyAnswers::copyOf(Json& guild) const {
@@ -136,89 +148,141 @@ Json GuildCopyAnswers::info(Json& copy, int64_t now) const {
 }
 
 Reply GuildCopyAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) const {
-    const Json* nested = JsonField::find(params, "params");
-    const Json& p = nested && nested->is_object() ? *nested : params;
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : found->second.answer, params, state, now);
+}
+
+Reply GuildCopyAnswers::answerWith(Answer answer, const Json& params, Json& state, int64_t now) const {
+    const Json& p = ActParams::of(params);
     Json& guild = objectIn(state, GuildAnswers::BLOCK);
     if (JsonField::wholeOr(JsonField::find(guild, "allianceDB"), "alliance_id", 0) <= 0)
         return Reply::error("alliance_not_member");
     Json& copy = copyOf(guild);
-    const int64_t fought = std::min<int64_t>(whole(copy, "maxMap"), kWorldMaps);
+    Copy c{p, state, guild, copy, std::min<int64_t>(whole(copy, "maxMap"), kWorldMaps), now};
+    return answer ? (this->*answer)(c) : Reply::error("common_act_unknown");
+}
 
-    if (act == "qureyGuildCopyData") {
-        Json data = info(copy, now);
-        data["mapData"] = copy["maps"];
-        data["awardBox"] = copy["awardBox"];
-        return Reply::success(data);
-    }
-    if (act == "guildCopyResetMap") {
-        const auto type = param(p, "type");
-        if (!type || (*type != 1 && *type != 2)) return Reply::error("common_game_praram");
-        if (JsonField::wholeOr(JsonField::find(guild, "memberDB"), "rank", 0) != kLeader)
-            return Reply::error("alliance_copy_leader_only");
-        copy["resetMap"] = *type;
-        return Reply::success({{"resetMap", *type}});
-    }
-    if (act == "guildCopyGetAwardListing") return Reply::success({{"chapter_award", copy["chapter_award"]}});
-    if (act == "guildCopyScore") {
-        Json list = copy["score"];
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Json& a, const Json& b) { return whole(a, "hitDamage") > whole(b, "hitDamage"); });
-        Json data = {{"list", list}, {"myrank", 0}, {"myhitNum", 0}, {"myhitDamage", 0}};
-        for (size_t i = 0; i < list.size(); ++i)
-            if (whole(list[i], "ID") == roleID(state)) {
-                data["myrank"] = i + 1;
-                data["myhitNum"] = list[i]["hitNum"];
-                data["myhitDamage"] = list[i]["hitDamage"];
-            }
-        return Reply::success(data);
-    }
-    if (act == "guildCopyBuyChallegeNum") return buy(state, copy);
-
-    const auto mapID = param(p, "mapID");
+std::optional<Reply> GuildCopyAnswers::mapRefusal(const Copy& c) const {
+    const auto mapID = param(c.p, "mapID");
     if (!mapID || !_maps.count(*mapID)) return Reply::error("common_game_praram");
-    const Json& row = _maps.at(*mapID);
-    if (act == "guideCopyGetMapInfo") {
-        if (*mapID > fought) return Reply::error("alliance_copy_map_locked");
-        Json data = info(copy, now);
-        data["mapSceneData"] = mapOf(copy, *mapID);
-        return Reply::success(data);
-    }
-    if (act == "guildCopyGetAward") {
-        Json& taken = copy["chapter_award"];
-        if (std::any_of(taken.begin(), taken.end(), [&](const Json& v) { return JsonField::whole(v) == *mapID; }))
-            return Reply::error("alliance_copy_award_taken");
-        // A map below the furthest one reached has been passed.
-        if (*mapID >= whole(copy, "maxMap")) return Reply::error("alliance_copy_award_not_reach");
-        taken.push_back(*mapID);
-        Json drops = Json::array();
-        const auto ids = numbers(row, "objID"), counts = numbers(row, "objNum");
-        for (size_t i = 0; i < ids.size() && i < counts.size(); ++i)
-            drops.push_back({{"objectID", ids[i]}, {"objectCount", counts[i]}, {"dropType", 0}});
-        RoleLedger::creditDrops(state, drops);
-        return Reply::success({{"mapID", *mapID}, {"dropData", drops}});
-    }
-    if (act == "guildCopyBaoZangList") {
-        Json data = Json::object();
-        for (int64_t g = 1; g <= kGroups; ++g) {
-            Json& opened = objectIn(objectIn(copy["treasure"], key(*mapID)), key(g));
-            if (!opened["list"].is_array()) opened["list"] = Json::array();
-            data[key(g)] = {{"itemID", JsonField::wholeOr(row, field(g, "TreasureId"), 0)}, {"list", opened["list"]}};
-        }
-        return Reply::success(data);
-    }
-    const auto group = param(p, "sceneID");
+    return std::nullopt;
+}
+
+std::optional<Reply> GuildCopyAnswers::groupRefusal(const Copy& c) const {
+    if (auto refused = mapRefusal(c)) return refused;
+    const auto group = param(c.p, "sceneID");
     if (!group || *group < 1 || *group > kGroups) return Reply::error("common_game_praram");
-    if (act == "guildCopyGetAwardBox") return openBox(p, state, copy);
-    if (act == "guildCopyAttackBegin") {
-        if (*mapID != fought || whole(mapOf(copy, *mapID), "win") == 1) return Reply::error("alliance_copy_map_locked");
-        Json& target = mapOf(copy, *mapID)[key(*group)];
-        if (whole(target, "win") == 1) return Reply::error("alliance_copy_group_killed");
-        if (whole(copy, "challenge_num") <= 0) return Reply::error("alliance_copy_no_challenge");
-        copy["attack"] = {{"mapID", *mapID}, {"sceneID", *group}};
-        return Reply::success({{"monsterData", {{"monster", target["monster"]}}}});
+    return std::nullopt;
+}
+
+Reply GuildCopyAnswers::query(Copy& c) const {
+    Json& copy = c.copy;
+    const int64_t now = c.now;
+    Json data = info(copy, now);
+    data["mapData"] = copy["maps"];
+    data["awardBox"] = copy["awardBox"];
+    return Reply::success(data);
+}
+
+Reply GuildCopyAnswers::resetMap(Copy& c) const {
+    const Json& p = c.p;
+    Json& guild = c.guild;
+    Json& copy = c.copy;
+    const auto type = param(p, "type");
+    if (!type || (*type != 1 && *type != 2)) return Reply::error("common_game_praram");
+    if (JsonField::wholeOr(JsonField::find(guild, "memberDB"), "rank", 0) != kLeader)
+        return Reply::error("alliance_copy_leader_only");
+    copy["resetMap"] = *type;
+    return Reply::success({{"resetMap", *type}});
+}
+
+Reply GuildCopyAnswers::awardListing(Copy& c) const {
+    return Reply::success({{"chapter_award", c.copy["chapter_award"]}});
+}
+
+Reply GuildCopyAnswers::score(Copy& c) const {
+    Json& copy = c.copy;
+    const Json& state = c.state;
+    Json list = copy["score"];
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Json& a, const Json& b) { return whole(a, "hitDamage") > whole(b, "hitDamage"); });
+    Json data = {{"list", list}, {"myrank", 0}, {"myhitNum", 0}, {"myhitDamage", 0}};
+    for (size_t i = 0; i < list.size(); ++i)
+        if (whole(list[i], "ID") == roleID(state)) {
+            data["myrank"] = i + 1;
+            data["myhitNum"] = list[i]["hitNum"];
+            data["myhitDamage"] = list[i]["hitDamage"];
+        }
+    return Reply::success(data);
+}
+
+Reply GuildCopyAnswers::buyChallenge(Copy& c) const { return buy(c.state, c.copy); }
+
+Reply GuildCopyAnswers::mapInfo(Copy& c) const {
+    if (auto refused = mapRefusal(c)) return *refused;
+    const int64_t mapID = *param(c.p, "mapID");
+    if (mapID > c.fought) return Reply::error("alliance_copy_map_locked");
+    Json data = info(c.copy, c.now);
+    data["mapSceneData"] = mapOf(c.copy, mapID);
+    return Reply::success(data);
+}
+
+Reply GuildCopyAnswers::takeAward(Copy& c) const {
+    if (auto refused = mapRefusal(c)) return *refused;
+    const auto mapID = param(c.p, "mapID");
+    const Json& row = _maps.at(*mapID);
+    Json& copy = c.copy;
+    Json& state = c.state;
+    Json& taken = copy["chapter_award"];
+    if (std::any_of(taken.begin(), taken.end(), [&](const Json& v) { return JsonField::whole(v) == *mapID; }))
+        return Reply::error("alliance_copy_award_taken");
+    // A map below the furthest one reached has been passed.
+    if (*mapID >= whole(copy, "maxMap")) return Reply::error("alliance_copy_award_not_reach");
+    taken.push_back(*mapID);
+    Json drops = Json::array();
+    const auto ids = numbers(row, "objID"), counts = numbers(row, "objNum");
+    for (size_t i = 0; i < ids.size() && i < counts.size(); ++i)
+        drops.push_back({{"objectID", ids[i]}, {"objectCount", counts[i]}, {"dropType", 0}});
+    RoleLedger::creditDrops(state, drops);
+    return Reply::success({{"mapID", *mapID}, {"dropData", drops}});
+}
+
+Reply GuildCopyAnswers::treasureList(Copy& c) const {
+    if (auto refused = mapRefusal(c)) return *refused;
+    const auto mapID = param(c.p, "mapID");
+    const Json& row = _maps.at(*mapID);
+    Json& copy = c.copy;
+    Json data = Json::object();
+    for (int64_t g = 1; g <= kGroups; ++g) {
+        Json& opened = objectIn(objectIn(copy["treasure"], key(*mapID)), key(g));
+        if (!opened["list"].is_array()) opened["list"] = Json::array();
+        data[key(g)] = {{"itemID", JsonField::wholeOr(row, field(g, "TreasureId"), 0)}, {"list", opened["list"]}};
     }
-    if (act == "guildCopyFight") return fight(p, state, copy, now);
-    return Reply::error("common_act_unknown");
+    return Reply::success(data);
+}
+
+Reply GuildCopyAnswers::openAwardBox(Copy& c) const {
+    if (auto refused = groupRefusal(c)) return *refused;
+    return openBox(c.p, c.state, c.copy);
+}
+
+Reply GuildCopyAnswers::attackBegin(Copy& c) const {
+    if (auto refused = groupRefusal(c)) return *refused;
+    const auto mapID = param(c.p, "mapID");
+    const auto group = param(c.p, "sceneID");
+    const int64_t fought = c.fought;
+    Json& copy = c.copy;
+    if (*mapID != fought || whole(mapOf(copy, *mapID), "win") == 1) return Reply::error("alliance_copy_map_locked");
+    Json& target = mapOf(copy, *mapID)[key(*group)];
+    if (whole(target, "win") == 1) return Reply::error("alliance_copy_group_killed");
+    if (whole(copy, "challenge_num") <= 0) return Reply::error("alliance_copy_no_challenge");
+    copy["attack"] = {{"mapID", *mapID}, {"sceneID", *group}};
+    return Reply::success({{"monsterData", {{"monster", target["monster"]}}}});
+}
+
+Reply GuildCopyAnswers::fightGroup(Copy& c) const {
+    if (auto refused = groupRefusal(c)) return *refused;
+    return fight(c.p, c.state, c.copy, c.now);
 }
 
 Reply GuildCopyAnswers::buy(Json& state, Json& copy) const {
@@ -337,5 +401,13 @@ Reply GuildCopyAnswers::openBox(const Json& p, Json& state, Json& copy) const {
     RoleLedger::creditDrops(state, drops);
     return Reply::success({{"myAward", award}, {"itemID", item}, {"dropData", drops}});
 }
+
+namespace {
+
+const ActModules::Module registered("GuildCopyAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<GuildCopyAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

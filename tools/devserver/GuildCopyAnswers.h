@@ -43,6 +43,7 @@
 // group's opened boxes as its data.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,39 @@ public:
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
 
 private:
+    // What every act works on: the request's arguments, the role, its guild and the guild's
+    // copy record, the furthest map fought.
+    struct Copy {
+        const platform::Json& p;
+        platform::Json& state;
+        platform::Json& guild;
+        platform::Json& copy;
+        int64_t fought;
+        int64_t now;
+    };
+    using Answer = Reply (GuildCopyAnswers::*)(Copy& c) const;
+    struct Act {
+        const char* mod;
+        Answer answer;
+    };
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    // `answer` for a member of a guild; null is an act of none of these.
+    Reply answerWith(Answer answer, const platform::Json& params, platform::Json& state, int64_t now) const;
+    // The refusal of a request naming no map of the world's, or no group of it.
+    std::optional<Reply> mapRefusal(const Copy& c) const;
+    std::optional<Reply> groupRefusal(const Copy& c) const;
+    Reply query(Copy& c) const;
+    Reply resetMap(Copy& c) const;
+    Reply awardListing(Copy& c) const;
+    Reply score(Copy& c) const;
+    Reply buyChallenge(Copy& c) const;
+    Reply mapInfo(Copy& c) const;
+    Reply takeAward(Copy& c) const;
+    Reply treasureList(Copy& c) const;
+    Reply openAwardBox(Copy& c) const;
+    Reply attackBegin(Copy& c) const;
+    Reply fightGroup(Copy& c) const;
     platform::Json& copyOf(platform::Json& guild) const;
     platform::Json& mapOf(platform::Json& copy, int64_t mapID) const;
     platform::Json info(platform::Json& copy, int64_t now) const;

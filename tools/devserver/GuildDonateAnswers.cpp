@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
+#include "devserver/ActParams.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -54,12 +56,17 @@ GuildDonateAnswers::GuildDonateAnswers(const std::string& configFolder) {
         if (auto level = JsonField::wholeAt(row, "level")) _guild[*level] = row;
 }
 
+const std::map<std::string, GuildDonateAnswers::Act>& GuildDonateAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"allianceCharge", &GuildDonateAnswers::donate},
+                                                    {"allianceChargeAward", &GuildDonateAnswers::takeChest}};
+    return acts;
+}
+
 void GuildDonateAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"allianceCharge", "allianceChargeAward"}) {
-        const std::string name = act;
-        table.add(std::string("Alliance.") + act,
-                  [this, name](ActCall& call) { return answer(name, call.params, call.state, call.context.now); });
-    }
+    for (const auto& [name, act] : acts())
+        table.add("Alliance." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state, call.context.now);
+        });
 }
 
 Json& GuildDonateAnswers::chargeOf(Json& guild, int64_t now) {
@@ -87,19 +94,18 @@ Json GuildDonateAnswers::info(Json& guild, int64_t now) {
 }
 
 Reply GuildDonateAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) const {
+    auto found = acts().find(act);
+    if (found == acts().end()) return Reply::error("common_game_praram");
+    return answerOnCopy(state, [&](Json& copy) { return answerWith(found->second, params, copy, now); });
+}
+
+Reply GuildDonateAnswers::answerWith(Act act, const Json& params, Json& state, int64_t now) const {
     if (JsonField::wholeOr(JsonField::find(state, "roleDB"), "level", 0) < GuildAnswers::kOpenLevel)
         return Reply::error("common_system_not_open");
     Json& guild = objectIn(state, GuildAnswers::BLOCK);
     if (JsonField::wholeOr(JsonField::find(guild, "allianceDB"), "alliance_id", 0) <= 0)
         return Reply::error("alliance_not_member");
-    const Json* nested = JsonField::find(params, "params");
-    const Json& p = nested && nested->is_object() ? *nested : params;
-    // Work on a copy, so that a refusal leaves the role as it was.
-    Json edited = state;
-    Reply reply = act == "allianceCharge" ? donate(p, edited, edited[GuildAnswers::BLOCK], now)
-                                          : takeChest(p, edited, edited[GuildAnswers::BLOCK], now);
-    if (reply.code == "success") state = std::move(edited);
-    return reply;
+    return (this->*act)(ActParams::of(params), state, guild, now);
 }
 
 bool GuildDonateAnswers::chestWaits(const Json& guild, const Json& charge) const {
@@ -183,5 +189,13 @@ Reply GuildDonateAnswers::takeChest(const Json& p, Json& state, Json& guild, int
                            {"chargeList", charge["chargeList"]},
                            {"chargeAward", charge["chargeAward"]}});
 }
+
+namespace {
+
+const ActModules::Module registered("GuildDonateAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<GuildDonateAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

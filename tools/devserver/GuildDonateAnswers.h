@@ -42,6 +42,7 @@ public:
     explicit GuildDonateAnswers(const std::string& configFolder);
 
     void registerActs(ActTable& table) const;
+    // The answer to `act` at `now`, changing `state` only when it succeeds.
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
 
     // The guild block's donation state of the day of `now`, begun again on a new day; a
@@ -51,6 +52,11 @@ public:
     static platform::Json info(platform::Json& guild, int64_t now);
 
 private:
+    using Act = Reply (GuildDonateAnswers::*)(const platform::Json& params, platform::Json& state,
+                                              platform::Json& guild, int64_t now) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state, int64_t now) const;
     Reply donate(const platform::Json& params, platform::Json& state, platform::Json& guild, int64_t now) const;
     Reply takeChest(const platform::Json& params, platform::Json& state, platform::Json& guild, int64_t now) const;
     // Whether a reached chest is still untaken, for the hall's `charge_award` signal.

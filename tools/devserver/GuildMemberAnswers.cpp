@@ -1,7 +1,10 @@
 #include "devserver/GuildMemberAnswers.h"
 
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleEdits.h"
 #include "devserver/RoleLedger.h"
@@ -109,120 +112,199 @@ void leaveGuild(Json& block, int64_t now, bool disband) {
 
 }  // namespace
 
-void GuildMemberAnswers::registerActs(ActTable& table) {
-    for (const char* act : {"allianceMembers", "allianceRecordEvent", "allianceKick", "alliancePromote",
-                            "allianceTransfer", "allianceImpeachment", "allianceLeave", "allianceDisband",
-                            "allianceNotice", "allianceSymbol"}) {
-        const std::string name = act;
-        table.add(std::string("Alliance.") + act,
-                  [name](ActCall& call) { return answer(name, call.params, call.state, call.context.now); });
+
+namespace {
+
+// What an act on the guild's members works on: the stored block, and a working copy of it
+// whose member rows only the acts that change them write back (`commit`).
+struct Members {
+    const Json& params;
+    Json& state;
+    Json& block;
+    int64_t now;
+    Json work;
+    Json* rows = nullptr;
+    int64_t self = 0;
+    int64_t own = 0;  // the role's rank
+    std::string name;
+
+    Json& rowList() { return *rows; }
+    void commit() {
+        writeGuild(work, *rows);
+        block = work;
     }
+};
+
+Reply members(Members& m) {
+    m.commit();
+    return Reply::success(m.block["membersDB"]);
 }
 
-Reply GuildMemberAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) {
+Reply recordEvent(Members& m) { return Reply::success(objectIn(m.block, "eventDB")); }
+
+Reply leave(Members& m, bool disband) {
+    if (disband && m.own != kLeader) return Reply::error("alliance_no_power");
+    if (!disband && m.own == kLeader) return Reply::error("common_game_praram");
+    if (disband && static_cast<int64_t>(m.rowList().size()) > GuildMemberAnswers::kDisbandMost)
+        return Reply::error("common_game_praram");
+    leaveGuild(m.block, m.now, disband);
+    return Reply::success();
+}
+
+Reply impeach(Members& m) {
+    Json* leader = leaderRow(m.rowList());
+    if (m.own == kLeader || !leader) return Reply::error("common_game_praram");
+    const int64_t idle = m.now - JsonField::wholeOr(*leader, "heartbeat", m.now);
+    if (idle < (m.own == kVice ? GuildMemberAnswers::kViceIdle : GuildMemberAnswers::kMemberIdle))
+        return Reply::error("common_game_praram");
+    if (!RoleLedger::spendFromRole(m.state, "diamond", GuildMemberAnswers::kImpeachPrice))
+        return Reply::error("role_diamond_not_enough");
+    (*leader)["rank"] = kMember;
+    setOwnRank(m.work, m.rowList(), m.self, kLeader);
+    logEvent(m.work, m.name + " impeached " + JsonField::textOr(*leader, "name", ""), m.now);
+    m.commit();
+    return recordsReply(m.block);
+}
+
+Reply symbol(Members& m) {
+    if (m.own < kVice) return Reply::error("alliance_no_power");
+    Json& guild = objectIn(m.work, "allianceDB");
+    const int64_t symbol = JsonField::wholeOr(m.params, "symbol", 0);
+    const int64_t frame = JsonField::wholeOr(m.params, "frame", 0);
+    const int64_t level = JsonField::wholeOr(guild, "level", 1);
+    if (symbol < 1 || symbol > 3 || frame < 1 || frame > 3) return Reply::error("common_game_praram");
+    if ((frame == 2 && level < 2) || (frame == 3 && level < 5)) return Reply::error("common_game_praram");
+    guild["symbol"] = symbol;
+    guild["frame"] = frame;
+    m.commit();
+    return Reply::success(m.block["allianceDB"]);
+}
+
+Reply notice(Members& m) {
+    if (m.own < kVice) return Reply::error("alliance_no_power");
+    Json& guild = objectIn(m.work, "allianceDB");
+    const Json& params = m.params;
+    const char* key = params.contains("internal_notice")   ? "internal_notice"
+                      : params.contains("external_notice") ? "external_notice"
+                                                           : nullptr;
+    if (!key) return Reply::error("common_game_praram");
+    const std::optional<std::string> decoded = RoleEdits::decodeName(JsonField::textOr(params, key, ""));
+    if (!decoded) return Reply::error("common_text_invalid");
+    const std::string& text = *decoded;
+    const size_t most =
+        std::string(key) == "internal_notice" ? GuildMemberAnswers::kInternalMost : GuildMemberAnswers::kExternalMost;
+    if (RoleEdits::characters(text) > most) return Reply::error("common_game_praram");
+    guild[key] = text;
+    m.commit();
+    return Reply::success({{"allianceDB", m.block["allianceDB"]}});
+}
+
+// The member another act names under `field`, other than the role; null when there is none.
+Json* otherMember(Members& m, const char* field) {
+    const int64_t target = JsonField::wholeOr(m.params, field, 0);
+    Json* row = rowById(m.rowList(), target);
+    return row && target != m.self ? row : nullptr;
+}
+
+Reply kick(Members& m) {
+    Json* row = otherMember(m, "kick_id");
+    if (!row) return Reply::error("common_game_praram");
+    const int64_t target = idOf(*row);
+    const std::string their = JsonField::textOr(*row, "name", "");
+    if (m.own < kVice || rankOf(*row) >= m.own) return Reply::error("alliance_no_power");
+    Json& rows = m.rowList();
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        if (idOf(*it) == target) {
+            rows.erase(it);
+            break;
+        }
+    logEvent(m.work, their + " was removed from the guild", m.now);
+    m.commit();
+    return Reply::success();
+}
+
+Reply promote(Members& m) {
+    Json* row = otherMember(m, "target_id");
+    if (!row) return Reply::error("common_game_praram");
+    if (m.own != kLeader) return Reply::error("alliance_no_power");
+    const int64_t theirs = rankOf(*row);
+    const int64_t rank = JsonField::wholeOr(m.params, "rank", -1);
+    if (!((rank == kVice && theirs == kMember) || (rank == kMember && theirs == kVice)))
+        return Reply::error("common_game_praram");
+    (*row)["rank"] = rank;
+    const std::string their = JsonField::textOr(*row, "name", "");
+    logEvent(m.work, their + (rank == kVice ? " became a vice leader" : " became a member"), m.now);
+    m.commit();
+    return Reply::success();
+}
+
+Reply transfer(Members& m) {
+    Json* row = otherMember(m, "target_id");
+    if (!row) return Reply::error("common_game_praram");
+    if (m.own != kLeader) return Reply::error("alliance_no_power");
+    (*row)["rank"] = kLeader;
+    const std::string their = JsonField::textOr(*row, "name", "");
+    setOwnRank(m.work, m.rowList(), m.self, kVice);
+    logEvent(m.work, their + " leads the guild", m.now);
+    m.commit();
+    return recordsReply(m.block);
+}
+
+using Act = std::function<Reply(Members& m)>;
+
+// Each act's answer, by the act's name.
+const std::map<std::string, Act>& acts() {
+    static const std::map<std::string, Act> acts = {
+        {"allianceMembers", &members},
+        {"allianceRecordEvent", &recordEvent},
+        {"allianceLeave", [](Members& m) { return leave(m, false); }},
+        {"allianceDisband", [](Members& m) { return leave(m, true); }},
+        {"allianceImpeachment", &impeach},
+        {"allianceNotice", &notice},
+        {"allianceSymbol", &symbol},
+        {"allianceKick", &kick},
+        {"alliancePromote", &promote},
+        {"allianceTransfer", &transfer}};
+    return acts;
+}
+
+// `act`'s answer for a member of a guild.
+Reply answerWith(const Act& act, const Json& params, Json& state, int64_t now) {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < GuildAnswers::kOpenLevel) return Reply::error("common_system_not_open");
     if (!state[GuildAnswers::BLOCK].is_object()) state[GuildAnswers::BLOCK] = Json::object();
     Json& block = state[GuildAnswers::BLOCK];
     if (JsonField::wholeOr(objectIn(block, "allianceDB"), "alliance_id", 0) <= 0)
         return Reply::error("alliance_not_member");
-    const int64_t self = JsonField::wholeOr(role, "roleID", 0);
-    // Work on a copy: a refusal leaves the stored rows as they were.
-    Json work = block;
-    Json& rows = rowsOf(state, work, now);
-    const int64_t own = JsonField::wholeOr(work["memberDB"], "rank", 0);
-    const std::string name = JsonField::textOr(role, "roleName", "");
-    auto commit = [&] {
-        writeGuild(work, rows);
-        block = work;
-    };
-
-    if (act == "allianceMembers") {
-        commit();
-        return Reply::success(block["membersDB"]);
-    }
-    if (act == "allianceRecordEvent") return Reply::success(objectIn(block, "eventDB"));
-    if (act == "allianceLeave" || act == "allianceDisband") {
-        const bool disband = act == "allianceDisband";
-        if (disband && own != kLeader) return Reply::error("alliance_no_power");
-        if (!disband && own == kLeader) return Reply::error("common_game_praram");
-        if (disband && static_cast<int64_t>(rows.size()) > kDisbandMost) return Reply::error("common_game_praram");
-        leaveGuild(block, now, disband);
-        return Reply::success();
-    }
-    if (act == "allianceImpeachment") {
-        Json* leader = leaderRow(rows);
-        if (own == kLeader || !leader) return Reply::error("common_game_praram");
-        const int64_t idle = now - JsonField::wholeOr(*leader, "heartbeat", now);
-        if (idle < (own == kVice ? kViceIdle : kMemberIdle)) return Reply::error("common_game_praram");
-        if (!RoleLedger::spendFromRole(state, "diamond", kImpeachPrice)) return Reply::error("role_diamond_not_enough");
-        (*leader)["rank"] = kMember;
-        setOwnRank(work, rows, self, kLeader);
-        logEvent(work, name + " impeached " + JsonField::textOr(*leader, "name", ""), now);
-        commit();
-        return recordsReply(block);
-    }
-    if (act == "allianceNotice" || act == "allianceSymbol") {
-        if (own < kVice) return Reply::error("alliance_no_power");
-        Json& guild = objectIn(work, "allianceDB");
-        if (act == "allianceSymbol") {
-            const int64_t symbol = JsonField::wholeOr(params, "symbol", 0);
-            const int64_t frame = JsonField::wholeOr(params, "frame", 0);
-            const int64_t level = JsonField::wholeOr(guild, "level", 1);
-            if (symbol < 1 || symbol > 3 || frame < 1 || frame > 3) return Reply::error("common_game_praram");
-            if ((frame == 2 && level < 2) || (frame == 3 && level < 5)) return Reply::error("common_game_praram");
-            guild["symbol"] = symbol;
-            guild["frame"] = frame;
-            commit();
-            return Reply::success(block["allianceDB"]);
-        }
-        const char* key = params.contains("internal_notice") ? "internal_notice"
-                          : params.contains("external_notice") ? "external_notice"
-                                                               : nullptr;
-        if (!key) return Reply::error("common_game_praram");
-        const std::optional<std::string> decoded = RoleEdits::decodeName(JsonField::textOr(params, key, ""));
-        if (!decoded) return Reply::error("common_text_invalid");
-        const std::string& text = *decoded;
-        const size_t most = std::string(key) == "internal_notice" ? kInternalMost : kExternalMost;
-        if (RoleEdits::characters(text) > most) return Reply::error("common_game_praram");
-        guild[key] = text;
-        commit();
-        return Reply::success({{"allianceDB", block["allianceDB"]}});
-    }
-
-    // The acts on another member.
-    const int64_t target = JsonField::wholeOr(params, act == "allianceKick" ? "kick_id" : "target_id", 0);
-    Json* row = rowById(rows, target);
-    if (!row || target == self) return Reply::error("common_game_praram");
-    const int64_t theirs = rankOf(*row);
-    const std::string their = JsonField::textOr(*row, "name", "");
-    if (act == "allianceKick") {
-        if (own < kVice || theirs >= own) return Reply::error("alliance_no_power");
-        for (auto it = rows.begin(); it != rows.end(); ++it)
-            if (idOf(*it) == target) {
-                rows.erase(it);
-                break;
-            }
-        logEvent(work, their + " was removed from the guild", now);
-        commit();
-        return Reply::success();
-    }
-    if (own != kLeader) return Reply::error("alliance_no_power");
-    if (act == "alliancePromote") {
-        const int64_t rank = JsonField::wholeOr(params, "rank", -1);
-        if (!((rank == kVice && theirs == kMember) || (rank == kMember && theirs == kVice)))
-            return Reply::error("common_game_praram");
-        (*row)["rank"] = rank;
-        logEvent(work, their + (rank == kVice ? " became a vice leader" : " became a member"), now);
-        commit();
-        return Reply::success();
-    }
-    // allianceTransfer
-    (*row)["rank"] = kLeader;
-    setOwnRank(work, rows, self, kVice);
-    logEvent(work, their + " leads the guild", now);
-    commit();
-    return recordsReply(block);
+    Members m{params, state, block, now, block};
+    m.rows = &rowsOf(state, m.work, now);
+    m.self = JsonField::wholeOr(role, "roleID", 0);
+    m.own = JsonField::wholeOr(m.work["memberDB"], "rank", 0);
+    m.name = JsonField::textOr(role, "roleName", "");
+    return act(m);
 }
+
+}  // namespace
+
+void GuildMemberAnswers::registerActs(ActTable& table) {
+    for (const auto& [name, act] : acts())
+        table.add("Alliance." + name, [act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state, call.context.now);
+        });
+}
+
+Reply GuildMemberAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) {
+    auto found = acts().find(act);
+    // Any other act is taken for a transfer of the lead, as the screen sends nothing else.
+    return answerWith(found == acts().end() ? Act(&transfer) : found->second, params, state, now);
+}
+
+namespace {
+
+const ActModules::Module registered("GuildMemberAnswers", [](ActModules&, ActTable& table) {
+    GuildMemberAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

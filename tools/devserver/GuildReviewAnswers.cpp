@@ -1,10 +1,13 @@
 #include "devserver/GuildReviewAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <tuple>
 #include <vector>
 
+#include "devserver/ActModules.h"
 #include "devserver/GuildAnswers.h"
 #include "platform/core/JsonField.h"
 
@@ -92,34 +95,41 @@ Reply ranking(const Json& params, const Json& block) {
 
 }  // namespace
 
-void GuildReviewAnswers::registerActs(ActTable& table) {
-    for (const char* act : {"allianceApplyList", "allianceJoin", "allianceReject", "allianceRank"}) {
-        const std::string name = act;
-        table.add(std::string("Alliance.") + act,
-                  [name](ActCall& call) { return answer(name, call.params, call.state, call.context.now); });
-    }
+
+namespace {
+
+// The applicants a leader or elder of the role's guild reviews; the refusal of anyone else.
+std::optional<Reply> powerRefusal(const Json& block) {
+    if (JsonField::wholeOr(objectAt(block, "memberDB"), "rank", 0) <= 0) return Reply::error("alliance_no_power");
+    return std::nullopt;
 }
 
-Reply GuildReviewAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) {
-    const Json* role = JsonField::find(state, "roleDB");
-    if (JsonField::wholeOr(role, "level", 0) < GuildAnswers::kOpenLevel) return Reply::error("common_system_not_open");
-    if (!state[GuildAnswers::BLOCK].is_object()) state[GuildAnswers::BLOCK] = Json::object();
-    Json& block = state[GuildAnswers::BLOCK];
-    if (JsonField::wholeOr(objectAt(block, "allianceDB"), "alliance_id", 0) <= 0)
-        return Reply::error("alliance_not_member");
-    if (act == "allianceRank") return ranking(params, block);
-    if (JsonField::wholeOr(objectAt(block, "memberDB"), "rank", 0) <= 0) return Reply::error("alliance_no_power");
-    const Json* stored = JsonField::find(block, APPLICANTS);
-    const Json applicants = stored && stored->is_array() ? *stored : Json::array();
-    if (act == "allianceApplyList") return Reply::success(applicants);
+Json applicantList(const Json& block) {
+    const Json* stored = JsonField::find(block, GuildReviewAnswers::APPLICANTS);
+    return stored && stored->is_array() ? *stored : Json::array();
+}
 
+Reply rank(const Json& params, Json& block, int64_t) { return ranking(params, block); }
+
+Reply applyList(const Json&, Json& block, int64_t) {
+    if (auto refused = powerRefusal(block)) return *refused;
+    return Reply::success(applicantList(block));
+}
+
+Reply reject(const Json& params, Json& block, int64_t) {
+    if (auto refused = powerRefusal(block)) return *refused;
+    const Json applicants = applicantList(block);
     const size_t index = applicantIndex(applicants, JsonField::wholeOr(params, "applyID", 0));
     if (index == applicants.size()) return Reply::error("alliance_apply_not_exists");
-    if (act == "allianceReject") {
-        dropApplicant(block, index);
-        return Reply::success();
-    }
-    // allianceJoin
+    dropApplicant(block, index);
+    return Reply::success();
+}
+
+Reply join(const Json& params, Json& block, int64_t now) {
+    if (auto refused = powerRefusal(block)) return *refused;
+    const Json applicants = applicantList(block);
+    const size_t index = applicantIndex(applicants, JsonField::wholeOr(params, "applyID", 0));
+    if (index == applicants.size()) return Reply::error("alliance_apply_not_exists");
     if (JsonField::wholeOr(applicants[index], "alliance_id", 0) > 0) return Reply::error("alliance_joined_alliance");
     Json& guild = block["allianceDB"];
     const int64_t members = JsonField::wholeOr(guild, "member_num", 1);
@@ -148,5 +158,51 @@ Reply GuildReviewAnswers::answer(const std::string& act, const Json& params, Jso
     dropApplicant(block, index);
     return Reply::success({{"allianceDB", guild}});
 }
+
+using Act = Reply (*)(const Json& params, Json& block, int64_t now);
+
+// Each act's answer, by the act's name.
+const std::map<std::string, Act>& acts() {
+    static const std::map<std::string, Act> acts = {
+        {"allianceApplyList", &applyList},
+        {"allianceJoin", &join},
+        {"allianceReject", &reject},
+        {"allianceRank", &rank}};
+    return acts;
+}
+
+// `act`'s answer for a member of a guild.
+Reply answerWith(Act act, const Json& params, Json& state, int64_t now) {
+    const Json* role = JsonField::find(state, "roleDB");
+    if (JsonField::wholeOr(role, "level", 0) < GuildAnswers::kOpenLevel) return Reply::error("common_system_not_open");
+    if (!state[GuildAnswers::BLOCK].is_object()) state[GuildAnswers::BLOCK] = Json::object();
+    Json& block = state[GuildAnswers::BLOCK];
+    if (JsonField::wholeOr(objectAt(block, "allianceDB"), "alliance_id", 0) <= 0)
+        return Reply::error("alliance_not_member");
+    return act(params, block, now);
+}
+
+}  // namespace
+
+void GuildReviewAnswers::registerActs(ActTable& table) {
+    for (const auto& [name, act] : acts())
+        table.add("Alliance." + name, [act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state, call.context.now);
+        });
+}
+
+Reply GuildReviewAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) {
+    auto found = acts().find(act);
+    // Any other act is taken for an applicant's acceptance, as the screen sends nothing else.
+    return answerWith(found == acts().end() ? &join : found->second, params, state, now);
+}
+
+namespace {
+
+const ActModules::Module registered("GuildReviewAnswers", [](ActModules&, ActTable& table) {
+    GuildReviewAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -1,8 +1,10 @@
 #include "devserver/GuildShopAnswers.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/GuildAnswers.h"
 #include "devserver/RoleLedger.h"
@@ -156,24 +158,47 @@ int64_t GuildShopAnswers::nextRenewal(int64_t now) {
     return midnight + kDay + kRenewalHours[0] * 3600;
 }
 
-void GuildShopAnswers::registerActs(ActTable& table) {
-    for (const char* act : {"allianceShop", "allianceShopBuy"}) {
-        const std::string name = act;
-        table.add(std::string("Alliance.") + act,
-                  [name](ActCall& call) { return answer(name, call.params, call.state, call.context.now); });
-    }
+namespace {
+
+using Act = Reply (*)(const Json& params, Json& state, Json& guild, int64_t now);
+
+// Each act's answer, by the act's name.
+const std::map<std::string, Act>& acts() {
+    static const std::map<std::string, Act> acts = {{"allianceShop", &query}, {"allianceShopBuy", &buy}};
+    return acts;
 }
 
-Reply GuildShopAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) {
+// `act`'s answer for a member of a guild; null is an act of none of these.
+Reply answerWith(Act act, const Json& rawParams, Json& state, int64_t now) {
     const Json& params = ActParams::of(rawParams);
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < GuildAnswers::kOpenLevel) return Reply::error("common_system_not_open");
     Json& guild = blockOf(state, GuildAnswers::BLOCK);
     if (JsonField::wholeOr(JsonField::find(guild, "allianceDB"), "alliance_id", 0) <= 0)
         return Reply::error("alliance_not_member");
-    if (act == "allianceShop") return query(params, state, guild, now);
-    if (act == "allianceShopBuy") return buy(params, state, guild, now);
-    return Reply::error("common_act_unknown");
+    return act ? act(params, state, guild, now) : Reply::error("common_act_unknown");
 }
+
+}  // namespace
+
+void GuildShopAnswers::registerActs(ActTable& table) {
+    for (const auto& [name, act] : acts())
+        table.add("Alliance." + name, [act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state, call.context.now);
+        });
+}
+
+Reply GuildShopAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) {
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : found->second, rawParams, state, now);
+}
+
+namespace {
+
+const ActModules::Module registered("GuildShopAnswers", [](ActModules&, ActTable& table) {
+    GuildShopAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

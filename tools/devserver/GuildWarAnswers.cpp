@@ -1,8 +1,10 @@
 #include "devserver/GuildWarAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/BattleResults.h"
 #include "devserver/GuildAnswers.h"
 #include "platform/core/JsonField.h"
@@ -254,6 +256,58 @@ Reply attackCity(const Json& given, Json& block) {
                            {"damage", damage}});
 }
 
+Reply recce(const Json&, Json&, Json& block) {
+    Json& war = objectIn(block, "war");
+    if (phaseOf(block) < 4 || !hasEnemy(war)) return Reply::error("alliance_battle_no_enemy");
+    return Reply::success({{"enemyDB", objectIn(objectIn(war, "enemy"), "cityDB")}});
+}
+
+Reply defendInfoOf(const Json& params, Json&, Json& block) { return defendInfo(params, block); }
+
+Reply battleOf(const Json& params, Json&, Json& block) { return battle(params, block); }
+
+Reply attackCityOf(const Json& params, Json&, Json& block) { return attackCity(params, block); }
+
+Reply recordBattle(const Json&, Json&, Json& block) {
+    const Json* list = JsonField::find(objectIn(block, "war"), "records");
+    return Reply::success({{"list", list && list->is_array() ? *list : Json::array()}});
+}
+
+Reply roleRankScore(const Json&, Json&, Json& block) {
+    return Reply::success(rankOf(objectIn(block, "war"), "roleRank"));
+}
+
+Reply rankScore(const Json&, Json&, Json& block) { return Reply::success(rankOf(objectIn(block, "war"), "guildRank")); }
+
+struct Act {
+    Reply (*answer)(const Json& params, Json& state, Json& block);
+    bool atWar = true;  // the guild's war record is made first, as every act but the building's reads it
+};
+
+// Each act's answer, by the act's name.
+const std::map<std::string, Act>& acts() {
+    static const std::map<std::string, Act> acts = {{"allianceBuildCity", {&buildCity, false}},
+                                                    {"allianceRecce", {&recce}},
+                                                    {"allianceDefendInfo", {&defendInfoOf}},
+                                                    {"allianceDefendCity", {&defendCity}},
+                                                    {"allianceBattle", {&battleOf}},
+                                                    {"allianceAttackCity", {&attackCityOf}},
+                                                    {"allianceRecordBattle", {&recordBattle}},
+                                                    {"allianceRoleRankScore", {&roleRankScore}},
+                                                    {"allianceRankScore", {&rankScore}}};
+    return acts;
+}
+
+// `act`'s answer for a member of a guild; null is an act of none of these.
+Reply answerWith(const Act* act, const Json& params, Json& state) {
+    if (!state.is_object()) return Reply::error("common_server_error");
+    if (!inGuild(state)) return Reply::error("alliance_not_member");
+    Json& block = state[GuildAnswers::BLOCK];
+    if (act && !act->atWar) return act->answer(params, state, block);
+    objectIn(block, "war");
+    return act ? act->answer(params, state, block) : Reply::error("common_act_unknown");
+}
+
 }  // namespace
 
 Json GuildWarAnswers::warInformation(const Json& block) {
@@ -284,42 +338,21 @@ int64_t GuildWarAnswers::itemExperience(int64_t itemID) {
 }
 
 void GuildWarAnswers::registerActs(ActTable& table) {
-    for (const char* act : {"allianceBuildCity", "allianceRecce", "allianceDefendInfo", "allianceRecordBattle",
-                            "allianceRoleRankScore", "allianceRankScore", "allianceDefendCity", "allianceBattle",
-                            "allianceAttackCity"}) {
-        const std::string name = act;
-        table.add(std::string("Alliance.") + act,
-                  [name](ActCall& call) { return answer(name, call.params, call.state); });
-    }
+    for (const auto& [name, act] : acts())
+        table.add("Alliance." + name, [act = act](ActCall& call) { return answerWith(&act, call.params, call.state); });
 }
 
 Reply GuildWarAnswers::answer(const std::string& act, const Json& params, Json& state) {
-    if (!state.is_object()) return Reply::error("common_server_error");
-    if (!inGuild(state)) return Reply::error("alliance_not_member");
-    Json& block = state[GuildAnswers::BLOCK];
-    if (act == "allianceBuildCity") return buildCity(params, state, block);
-    Json& war = objectIn(block, "war");
-    if (act == "allianceRecce") {
-        if (phaseOf(block) < 4 || !hasEnemy(war)) return Reply::error("alliance_battle_no_enemy");
-        return Reply::success({{"enemyDB", objectIn(objectIn(war, "enemy"), "cityDB")}});
-    }
-    if (act == "allianceDefendInfo") return defendInfo(params, block);
-    if (act == "allianceDefendCity") return defendCity(params, state, block);
-    if (act == "allianceBattle") return battle(params, block);
-    if (act == "allianceAttackCity") {
-        // A refused result leaves the war as it was.
-        const Json before = block;
-        Reply reply = attackCity(params, block);
-        if (reply.code != "success") block = before;
-        return reply;
-    }
-    if (act == "allianceRecordBattle") {
-        const Json* list = JsonField::find(war, "records");
-        return Reply::success({{"list", list && list->is_array() ? *list : Json::array()}});
-    }
-    if (act == "allianceRoleRankScore") return Reply::success(rankOf(war, "roleRank"));
-    if (act == "allianceRankScore") return Reply::success(rankOf(war, "guildRank"));
-    return Reply::error("common_act_unknown");
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : &found->second, params, state);
 }
+
+namespace {
+
+const ActModules::Module registered("GuildWarAnswers", [](ActModules&, ActTable& table) {
+    GuildWarAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

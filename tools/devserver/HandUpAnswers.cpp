@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -153,16 +154,11 @@ Json HandUpAnswers::untoldWith(Json& state, const Json& own) {
     return levelUps;
 }
 
-void HandUpAnswers::settleIdle(Json& state, const std::string& act, int64_t now) const {
-    // A login ends the last one's idle battle; this login's offline award starts it again.
+void HandUpAnswers::settleIdle(Json& state, int64_t now) const {
     // The levels the ticks raise are kept for the next idle reply that carries the role
     // record: the client counts the same ticks, shows their level-up itself and syncs,
     // and the sync's `levelEvent` reaches only the tutorial; when the record comes first
     // (a booty), its `levelEvent` is the level-up the client has not counted.
-    if (act == "roleInfo") {
-        endIdle(state);
-        return;
-    }
     const Json levelUps = payIdle(state, now);
     if (!levelUps.is_array() || levelUps.empty()) return;
     Json& untold = handUp(state)[kUntoldLevels];
@@ -261,5 +257,13 @@ Reply HandUpAnswers::resetBarrier(Json& state, const Json& params) const {
     map[key] = entry;
     return Reply::success({{"mapID", *mapID}, {"sceneID", *sceneID}, {"sceneData", entry}, {"diamondExpend", price}});
 }
+
+namespace {
+
+const ActModules::Module registered("HandUpAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<HandUpAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -61,9 +61,10 @@ public:
     Reply onlineSyncAward(platform::Json& state, int64_t now) const;
     Reply onlineSpeedAward(platform::Json& state, int64_t now) const;
     Reply resetBarrier(platform::Json& state, const platform::Json& params) const;
-    // Before any act of the role: pays the idle ticks due by `now`, or ends the idle
-    // battle when `act` is a login.
-    void settleIdle(platform::Json& state, const std::string& act, int64_t now) const;
+    // Before any act of the role but the login: pays the idle ticks due by `now`.
+    void settleIdle(platform::Json& state, int64_t now) const;
+    // At the login: ends the last one's idle battle; this login's offline award starts it again.
+    void endIdle(platform::Json& state) const;
     // Pays the ticks due by `now`; the level-up records of the experience.
     platform::Json payIdle(platform::Json& state, int64_t now) const;
 
@@ -72,7 +73,6 @@ private:
     const platform::Json* vipRow(const platform::Json& state, int64_t offset) const;
     int64_t currentBarrier(const platform::Json& state) const;
     void startIdle(platform::Json& state, int64_t now) const;
-    void endIdle(platform::Json& state) const;
     // The kept level-up records followed by `own`; the kept ones are told from now on.
     static platform::Json untoldWith(platform::Json& state, const platform::Json& own);
 

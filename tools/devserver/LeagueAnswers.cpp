@@ -1,8 +1,10 @@
 #include "devserver/LeagueAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/ArenaAnswers.h"
 #include "devserver/BattleResults.h"
@@ -41,11 +43,42 @@ LeagueAnswers::LeagueAnswers(const std::string& configFolder) {
                                                            row.value("objNum", Json::array())};
 }
 
+const std::map<std::string, LeagueAnswers::Act>& LeagueAnswers::acts() {
+    using L = LeagueAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"leagueGetData",
+         [](const L& league, const Json&, Json& state, int64_t now) { return league.data(state, now); }},
+        {"leagueGetRank",
+         [](const L& league, const Json& params, Json& state, int64_t now) {
+             return league.rank(params, state, league.block(state, now));
+         }},
+        {"leagueTakeAward",
+         [](const L& league, const Json& params, Json& state, int64_t now) {
+             return league.takeAward(params, state, league.block(state, now));
+         }},
+        {"leagueChoiceCamp",
+         [](const L& league, const Json& params, Json& state, int64_t now) {
+             return league.choiceCamp(params, league.block(state, now), now);
+         }},
+        {"leagueBuychallengeNum",
+         [](const L& league, const Json& params, Json& state, int64_t now) {
+             return league.buy(params, state, league.block(state, now), now);
+         }},
+        {"leagueRefreshOpponent",
+         [](const L& league, const Json&, Json& state, int64_t now) {
+             return league.refresh(state, league.block(state, now), now);
+         }},
+        {"leagueChallenge", [](const L& league, const Json& params, Json& state, int64_t now) {
+             return league.challenge(params, state, league.block(state, now), now);
+         }}};
+    return acts;
+}
+
 void LeagueAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"leagueGetData", "leagueChoiceCamp", "leagueRefreshOpponent", "leagueBuychallengeNum",
-                            "leagueGetRank", "leagueTakeAward", "leagueChallenge"})
-        table.add(std::string("League.") + act,
-                  [this, act](ActCall& call) { return answer(act, call.params, call.state, call.context.now); });
+    for (const auto& [name, act] : acts())
+        table.add("League." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state, call.context.now);
+        });
 }
 
 Json LeagueAnswers::drawOpponents(int64_t draw) {
@@ -89,23 +122,27 @@ Json LeagueAnswers::info(Json& db) {
 }
 
 Reply LeagueAnswers::answer(const std::string& act, const Json& rawParams, Json& state, int64_t now) const {
+    auto found = acts().find(act);
+    if (found == acts().end()) return Reply::error("common_act_unknown");
+    return answerWith(found->second, rawParams, state, now);
+}
+
+Reply LeagueAnswers::answerWith(const Act& act, const Json& rawParams, Json& state, int64_t now) const {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
-    const Json& params = ActParams::of(rawParams);
-    if (act == "leagueGetData") return data(state, now);
-    Json& db = block(state, now);
-    if (act == "leagueGetRank") return rank(params, state, db);
-    if (act == "leagueTakeAward") return takeAward(params, state, db);
-    if (act == "leagueChoiceCamp" && !ActParams::within(params, "CampID", 1, 3)) return Reply::error("common_game_praram");
-    if (act == "leagueBuychallengeNum" && !ActParams::within(params, "num", 1, 999)) return Reply::error("common_game_praram");
+    return act(*this, ActParams::of(rawParams), state, now);
+}
+
+std::optional<Reply> LeagueAnswers::seasonRefusal(const Json& db, int64_t now) {
     if (JsonField::wholeOr(db, "state", 0) != 1 || JsonField::wholeOr(db, "end", 0) <= now)
         return Reply::error("league_not_open");
-    if (act == "leagueChoiceCamp") return choiceCamp(params, db);
-    if (act == "leagueBuychallengeNum") return buy(params, state, db);
+    return std::nullopt;
+}
+
+std::optional<Reply> LeagueAnswers::campRefusal(Json& db, int64_t now) {
+    if (auto refused = seasonRefusal(db, now)) return refused;
     if (JsonField::wholeOr(db["record"], "CampID", 0) == 0) return Reply::error("league_no_camp");
-    if (act == "leagueRefreshOpponent") return refresh(state, db);
-    if (act == "leagueChallenge") return challenge(params, state, db);
-    return Reply::error("common_act_unknown");
+    return std::nullopt;
 }
 
 Reply LeagueAnswers::data(Json& state, int64_t now) const {
@@ -116,13 +153,16 @@ Reply LeagueAnswers::data(Json& state, int64_t now) const {
                                {"ScoreMatchInfo", info(db)}});
 }
 
-Reply LeagueAnswers::choiceCamp(const Json& params, Json& db) const {
+Reply LeagueAnswers::choiceCamp(const Json& params, Json& db, int64_t now) const {
+    if (!ActParams::within(params, "CampID", 1, 3)) return Reply::error("common_game_praram");
+    if (auto refused = seasonRefusal(db, now)) return *refused;
     if (JsonField::wholeOr(db["record"], "CampID", 0) != 0) return Reply::error("league_camp_chosen");
     db["record"]["CampID"] = *ActParams::within(params, "CampID", 1, 3);
     return Reply::success(Json{{"ScoreMatchInfo", info(db)}});
 }
 
-Reply LeagueAnswers::refresh(Json& state, Json& db) const {
+Reply LeagueAnswers::refresh(Json& state, Json& db, int64_t now) const {
+    if (auto refused = campRefusal(db, now)) return *refused;
     Json& record = db["record"];
     const int64_t free = JsonField::wholeOr(record, "RefreshNum", 0);
     int64_t price = 0;
@@ -135,7 +175,9 @@ Reply LeagueAnswers::refresh(Json& state, Json& db) const {
     return Reply::success(Json{{"ScoreMatchInfo", info(db)}, {"diamondExpend", price}});
 }
 
-Reply LeagueAnswers::buy(const Json& params, Json& state, Json& db) const {
+Reply LeagueAnswers::buy(const Json& params, Json& state, Json& db, int64_t now) const {
+    if (!ActParams::within(params, "num", 1, 999)) return Reply::error("common_game_praram");
+    if (auto refused = seasonRefusal(db, now)) return *refused;
     const int64_t num = *ActParams::within(params, "num", 1, 999);
     Json& record = db["record"];
     const auto vip = _buysByVip.find(JsonField::wholeOr(JsonField::find(state, "vipDB"), "vipLevel", 0));
@@ -200,7 +242,8 @@ Reply LeagueAnswers::takeAward(const Json& params, Json& state, Json& db) const 
     return Reply::success(Json{{"awardID", *id}, {"dropData", drops}});
 }
 
-Reply LeagueAnswers::challenge(const Json& params, Json& state, Json& db) const {
+Reply LeagueAnswers::challenge(const Json& params, Json& state, Json& db, int64_t now) const {
+    if (auto refused = campRefusal(db, now)) return *refused;
     const Json* checkList = JsonField::find(params, "checkList");
     const auto opponent = ActParams::within(params, "OpponetID", 1, INT32_MAX);
     if (!checkList || !BattleResults::isCheckList(*checkList) || !JsonField::wholeAt(params, "checkFP") || !opponent)
@@ -242,5 +285,13 @@ Reply LeagueAnswers::challenge(const Json& params, Json& state, Json& db) const 
     reply["dropData"] = Json::array();
     return Reply::success(reply);
 }
+
+namespace {
+
+const ActModules::Module registered("LeagueAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<LeagueAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -33,7 +33,9 @@
 // "league_buy_num_not_enough"; a reward taken before: "league_award_taken"; one not
 // reached: "league_award_not_reach"; too few diamonds: "role_diamond_not_enough".
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "devserver/ActTable.h"
@@ -65,12 +67,20 @@ private:
     platform::Json& block(platform::Json& state, int64_t now) const;
     static platform::Json info(platform::Json& db);
     Reply data(platform::Json& state, int64_t now) const;
-    Reply choiceCamp(const platform::Json& params, platform::Json& db) const;
-    Reply refresh(platform::Json& state, platform::Json& db) const;
-    Reply buy(const platform::Json& params, platform::Json& state, platform::Json& db) const;
+    using Act = std::function<Reply(const LeagueAnswers& league, const platform::Json& params, platform::Json& state,
+                                    int64_t now)>;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(const Act& act, const platform::Json& params, platform::Json& state, int64_t now) const;
+    // The refusal of an act of the season outside it, and of a fight before the role chose its camp.
+    static std::optional<Reply> seasonRefusal(const platform::Json& db, int64_t now);
+    static std::optional<Reply> campRefusal(platform::Json& db, int64_t now);
+    Reply choiceCamp(const platform::Json& params, platform::Json& db, int64_t now) const;
+    Reply refresh(platform::Json& state, platform::Json& db, int64_t now) const;
+    Reply buy(const platform::Json& params, platform::Json& state, platform::Json& db, int64_t now) const;
     Reply rank(const platform::Json& params, platform::Json& state, platform::Json& db) const;
     Reply takeAward(const platform::Json& params, platform::Json& state, platform::Json& db) const;
-    Reply challenge(const platform::Json& params, platform::Json& state, platform::Json& db) const;
+    Reply challenge(const platform::Json& params, platform::Json& state, platform::Json& db, int64_t now) const;
 
     int64_t _openLevel = 0;
     int64_t _refreshCost = 0;

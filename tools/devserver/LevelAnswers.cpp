@@ -1,7 +1,10 @@
 #include "devserver/LevelAnswers.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
+#include "devserver/ActParams.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -22,27 +25,43 @@ const Json& extra(const Json& state, const char* name) {
 
 }  // namespace
 
-bool LevelAnswers::answers(const std::string& act) { return act == "getMapData" || act == "getEliteMapData"; }
+const std::map<std::string, LevelAnswers::Act>& LevelAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"getMapData", &LevelAnswers::getMapData},
+                                                    {"getEliteMapData", &LevelAnswers::getEliteMapData}};
+    return acts;
+}
 
 std::optional<Reply> LevelAnswers::answer(const std::string& act, const Json& params, const Json& state) {
-    if (!answers(act)) return std::nullopt;
-    if (act == "getEliteMapData") return Reply::success(Json{{"mapDB", extra(state, "eliteMapDB")}});
-    const Json* args = JsonField::find(params, "params");
-    const Json& p = args && args->is_object() ? *args : params;
+    auto found = acts().find(act);
+    if (found == acts().end()) return std::nullopt;
+    return found->second(params, state);
+}
+
+Reply LevelAnswers::getEliteMapData(const Json&, const Json& state) {
+    return Reply::success(Json{{"mapDB", extra(state, "eliteMapDB")}});
+}
+
+Reply LevelAnswers::getMapData(const Json& params, const Json& state) {
+    const Json& p = ActParams::of(params);
     const Json* type = JsonField::find(p, "mapType");
     const auto mapType = type ? JsonField::whole(*type) : std::optional<int64_t>(1);
     if (!mapType || (*mapType != 1 && *mapType != 2)) return Reply::error("common_game_praram");
-    if (*mapType == 2) return Reply::success(Json{{"mapDB", extra(state, "eliteMapDB")}});
+    if (*mapType == 2) return getEliteMapData(params, state);
     const Json& award = extra(state, "starAward");
     return Reply::success(Json{{"mapDB", extra(state, "mapDB")}, {"starAward", award.is_number() ? award : Json(0)}});
 }
 
 void LevelAnswers::registerActs(ActTable& table) {
-    for (const char* act : {"getMapData", "getEliteMapData"})
-        table.add(act, [](ActCall& call) {
-            if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
-            return call.answerCanned();
-        });
+    for (const auto& [name, act] : acts())
+        table.add(name, [act = act](ActCall& call) { return act(call.params, call.state); });
 }
+
+namespace {
+
+const ActModules::Module registered("LevelAnswers", [](ActModules&, ActTable& table) {
+    LevelAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

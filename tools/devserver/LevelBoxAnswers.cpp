@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/RoleLedger.h"
@@ -264,5 +265,13 @@ Reply LevelBoxAnswers::bioGetReward(Json& state, const Json& params) const {
     RoleLedger::creditDrops(state, drops);
     return Reply::success(Json{{"bioID", *bioID}, {"dropData", drops}});
 }
+
+namespace {
+
+const ActModules::Module registered("LevelBoxAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<LevelBoxAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

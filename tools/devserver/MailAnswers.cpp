@@ -1,7 +1,9 @@
 #include "devserver/MailAnswers.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
@@ -26,39 +28,57 @@ Json& mailBlock(Json& state) {
 }  // namespace
 
 void MailAnswers::registerActs(ActTable& table) {
-    for (const char* act : {"getMailData", "readMail"})
-        table.add(std::string("AwardCenter.") + act, [act](ActCall& call) { return answer(act, call.params, call.state); });
-    table.add("Chat.postNote", [](ActCall& call) { return answer("postNote", call.params, call.state); });
+    table.add("AwardCenter.getMailData", [](ActCall& call) {
+        return getMailData(ActParams::of(call.params), call.state);
+    });
+    table.add("AwardCenter.readMail", [](ActCall& call) { return readMail(ActParams::of(call.params), call.state); });
+    table.add("Chat.postNote", [](ActCall& call) { return postNote(ActParams::of(call.params), call.state); });
 }
 
 Reply MailAnswers::answer(const std::string& act, const Json& rawParams, Json& state) {
-    const Json& params = ActParams::of(rawParams);
-    if (act == "getMailData") return Reply::success(mailBlock(state));
-    if (act == "readMail") {
-        const auto id = JsonField::wholeAt(params, "mailID");
-        Json* found = nullptr;
-        for (const char* list : kLists)
-            for (Json& mail : mailBlock(state)[list])
-                if (!found && id && JsonField::wholeAt(mail, "mailID") == id) found = &mail;
-        if (!found) return Reply::error("mail_not_exist");
-        (*found)["isRead"] = 1;
-        Json drops = found->value("dropData", Json::array());
-        found->erase("dropData");
-        if (!drops.is_array() || drops.empty()) return Reply::success(Json::object());
-        RoleLedger::creditDrops(state, drops);
-        return Reply::success(Json{{"dropData", drops}});
-    }
-    if (act == "postNote") {
-        const std::string text = JsonField::textOr(params, "text", "");
-        const auto to = JsonField::wholeAt(params, "recipientID");
-        const Json* role = JsonField::find(state, "roleDB");
-        const auto self = role ? JsonField::wholeAt(*role, "roleID") : std::nullopt;
-        if (text.find_first_not_of(' ') == std::string::npos || text.size() > kMaxNoteBytes || !to || *to <= 0 ||
-            to == self)
-            return Reply::error("common_game_praram");
-        return Reply::success(Json::object());
-    }
-    return Reply::error("common_act_unknown");
+    static const std::map<std::string, Reply (*)(const Json&, Json&)> acts = {
+        {"getMailData", &MailAnswers::getMailData},
+        {"readMail", &MailAnswers::readMail},
+        {"postNote", &MailAnswers::postNote}};
+    auto found = acts.find(act);
+    if (found == acts.end()) return Reply::error("common_act_unknown");
+    return found->second(ActParams::of(rawParams), state);
 }
+
+Reply MailAnswers::getMailData(const Json&, Json& state) { return Reply::success(mailBlock(state)); }
+
+Reply MailAnswers::readMail(const Json& params, Json& state) {
+    const auto id = JsonField::wholeAt(params, "mailID");
+    Json* found = nullptr;
+    for (const char* list : kLists)
+        for (Json& mail : mailBlock(state)[list])
+            if (!found && id && JsonField::wholeAt(mail, "mailID") == id) found = &mail;
+    if (!found) return Reply::error("mail_not_exist");
+    (*found)["isRead"] = 1;
+    Json drops = found->value("dropData", Json::array());
+    found->erase("dropData");
+    if (!drops.is_array() || drops.empty()) return Reply::success(Json::object());
+    RoleLedger::creditDrops(state, drops);
+    return Reply::success(Json{{"dropData", drops}});
+}
+
+Reply MailAnswers::postNote(const Json& params, Json& state) {
+    const std::string text = JsonField::textOr(params, "text", "");
+    const auto to = JsonField::wholeAt(params, "recipientID");
+    const Json* role = JsonField::find(state, "roleDB");
+    const auto self = role ? JsonField::wholeAt(*role, "roleID") : std::nullopt;
+    if (text.find_first_not_of(' ') == std::string::npos || text.size() > kMaxNoteBytes || !to || *to <= 0 ||
+        to == self)
+        return Reply::error("common_game_praram");
+    return Reply::success(Json::object());
+}
+
+namespace {
+
+const ActModules::Module registered("MailAnswers", [](ActModules&, ActTable& table) {
+    MailAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

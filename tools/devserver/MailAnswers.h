@@ -28,6 +28,11 @@ public:
 
     static void registerActs(ActTable& table);
     static Reply answer(const std::string& act, const platform::Json& params, platform::Json& state);
+
+private:
+    static Reply getMailData(const platform::Json& params, platform::Json& state);
+    static Reply readMail(const platform::Json& params, platform::Json& state);
+    static Reply postNote(const platform::Json& params, platform::Json& state);
 };
 
 }  // namespace devserver

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -133,5 +134,13 @@ Reply MallAnswers::buyVipPackage(ActCall& call) const {
                        {"data", {{"itemID", gift->item}, {"vipDB", record}, {"diamondExpend", gift->price}}}};
     return call.answerCanned();
 }
+
+namespace {
+
+const ActModules::Module registered("MallAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<MallAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

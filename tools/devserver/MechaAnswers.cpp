@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -53,21 +54,37 @@ MechaAnswers::MechaAnswers(const std::string& configFolder) {
             _decomposeDiamonds = JsonField::whole(row.value("value", Json())).value_or(0);
 }
 
+const std::map<std::string, MechaAnswers::Act>& MechaAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"mechaGetData", nullptr},
+                                                    {"mechaUsemecha", &MechaAnswers::wear},
+                                                    {"mechaEnhance", &MechaAnswers::enhance},
+                                                    {"mechaDecompose", &MechaAnswers::decompose}};
+    return acts;
+}
+
 void MechaAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"mechaGetData", "mechaUsemecha", "mechaEnhance", "mechaDecompose"})
-        table.add(std::string("Mecha.") + act, [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add("Mecha." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state);
+        });
 }
 
 Reply MechaAnswers::answer(const std::string& act, const Json& given, Json& state) const {
+    auto found = acts().find(act);
+    if (found == acts().end()) {
+        collectionOf(state);
+        return Reply::error("common_act_unknown");
+    }
+    return answerWith(found->second, given, state);
+}
+
+Reply MechaAnswers::answerWith(Act act, const Json& given, Json& state) const {
     collectionOf(state);
-    if (act == "mechaGetData") return Reply::success(Json{{COLLECTION, collectionOf(state)}});
+    if (!act) return Reply::success(Json{{COLLECTION, collectionOf(state)}});
     const auto id = JsonField::wholeAt(paramsOf(given), "mechaId");
     if (!id || *id <= 0 || !_quality.count(*id)) return Reply::error("common_game_praram");
     if (!ownedRecord(state, *id)) return Reply::error("mecha_not_own");
-    if (act == "mechaUsemecha") return wear(*id, state);
-    if (act == "mechaEnhance") return enhance(*id, state);
-    if (act == "mechaDecompose") return decompose(*id, state);
-    return Reply::error("common_act_unknown");
+    return (this->*act)(*id, state);
 }
 
 Reply MechaAnswers::wear(int64_t id, Json& state) const {
@@ -124,5 +141,13 @@ Reply MechaAnswers::decompose(int64_t id, Json& state) const {
     return Reply::success(
         Json{{COLLECTION, collectionOf(state)}, {"diamondExpend", -_decomposeDiamonds}, {"itemExpend", items}});
 }
+
+namespace {
+
+const ActModules::Module registered("MechaAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<MechaAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -40,6 +40,11 @@ public:
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
 
 private:
+    // An act on one owned mecha (its `mechaId`); null for the one that answers the collection.
+    using Act = Reply (MechaAnswers::*)(int64_t id, platform::Json& state) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state) const;
     Reply wear(int64_t id, platform::Json& state) const;
     Reply enhance(int64_t id, platform::Json& state) const;
     Reply decompose(int64_t id, platform::Json& state) const;

@@ -1,8 +1,10 @@
 #include "devserver/MiJingAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ArenaAnswers.h"
 #include "devserver/AwardAnswers.h"
 #include "devserver/GuildAnswers.h"
@@ -76,17 +78,25 @@ MiJingAnswers::MiJingAnswers(const std::string& configFolder) {
             _openLevel = JsonField::whole(row.value("value", Json())).value_or(0);
 }
 
+const std::map<std::string, MiJingAnswers::Act>& MiJingAnswers::acts() {
+    using M = MiJingAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"queryTheFameInfo", {"TheFame", &M::queryInfo}},
+        {"theFameChallenge", {"TheFame", &M::challengeFloor}},
+        {"theFameReset", {"TheFame", &M::reset}},
+        {"theFameEnterNextScene", {"TheFame", &M::enterNextScene}},
+        {"theFameTakeAward", {"TheFame", &M::takeAwardBox}},
+        {"theFameRank", {"TheFame", &M::rank}},
+        {"queryRoleDetailInfo", {"Player", &M::roleDetail, &M::robotDetail}}};
+    return acts;
+}
+
 void MiJingAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"queryTheFameInfo", "theFameChallenge", "theFameReset", "theFameEnterNextScene",
-                            "theFameTakeAward", "theFameRank"})
-        table.add(std::string("TheFame.") + act, [this, act](ActCall& call) {
+    for (const auto& [name, act] : acts())
+        table.add(std::string(act.mod) + "." + name, [this, act = act](ActCall& call) {
             const Json start = dataOf(call.cannedOf("TheFame", "queryTheFameInfo")).value(BLOCK, Json::object());
-            return answer(act, call.params, call.state, start, call.canned);
+            return answerWith(&act, call.params, call.state, start, call.canned);
         });
-    table.add("Player.queryRoleDetailInfo", [this](ActCall& call) {
-        const Json start = dataOf(call.cannedOf("TheFame", "queryTheFameInfo")).value(BLOCK, Json::object());
-        return answer("queryRoleDetailInfo", call.params, call.state, start, call.canned);
-    });
     // The award centre's own answer, with the realm's counters beside its awards.
     table.add("AwardCenter.awardCenter", [](ActCall& call) {
         Reply result = *AwardAnswers::answer("awardCenter", call.params, call.state, call.canned);
@@ -113,57 +123,85 @@ Json MiJingAnswers::counters(const Json& state) {
 
 Reply MiJingAnswers::answer(const std::string& act, const Json& params, Json& state, const Json& start,
                             const Json& canned) const {
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : &found->second, params, state, start, canned);
+}
+
+Reply MiJingAnswers::answerWith(const Act* act, const Json& params, Json& state, const Json& start,
+                                const Json& canned) const {
     const Json* role = JsonField::find(state, "roleDB");
     if ((role ? number(*role, "level") : 0) < _openLevel) {
-        // Another player's detail is no part of the realm: below its level a role still
-        // asks it of the arena's robots (and the realm holds no defender of its own yet).
-        if (act != "queryRoleDetailInfo") return Reply::error("common_system_not_open");
-        auto target = JsonField::whole(params.value("targetID", Json()));
-        if (!target || *target <= 0) return Reply::error("common_game_praram");
-        if (auto ladder = ArenaAnswers::ladderDetail(*target)) return Reply::success(*ladder);
-        return Reply::error("role_not_exist");
+        if (!act || !act->belowLevel) return Reply::error("common_system_not_open");
+        return (this->*act->belowLevel)(params);
     }
-    Json& db = recordOf(state, start);
+    Realm realm{recordOf(state, start), start, canned};
+    if (!act) return Reply::error("common_game_praram");
+    return (this->*act->answer)(params, state, realm);
+}
 
-    if (act == "queryTheFameInfo") return Reply::success({{BLOCK, db}});
-    if (act == "theFameChallenge") return challenge(params, state);
-    if (act == "theFameTakeAward") return takeAward(state);
-    if (act == "theFameReset") {
-        if (number(db, "resetNum") <= 0) return Reply::error("TheFame_no_reset");
-        db["resetNum"] = number(db, "resetNum") - 1;
-        db["challenge_num"] = number(start, "challenge_num");
-        restart(db, start, 1);
-        return Reply::success({{BLOCK, db}});
-    }
-    if (act == "theFameEnterNextScene") {
-        if (!boxOpen(db)) return Reply::error("TheFame_box_closed");
-        if (number(db["data"], "drawNum") <= 0) return Reply::error("TheFame_no_draw");
-        if (number(db, "sceneID") >= kScenes) return Reply::error("TheFame_last_scene");
-        restart(db, start, number(db, "sceneID") + 1);
-        return Reply::success({{BLOCK, db}});
-    }
-    if (act == "theFameRank") {
-        Json data = dataOf(canned);
-        if (!data.contains("rankinfo")) data["rankinfo"] = Json::array();
-        for (const char* field : {"myrank", "myscore", "thisscore"})
-            if (!data.contains(field)) data[field] = 0;
-        return Reply::success(data);
-    }
-    if (act == "queryRoleDetailInfo") {
-        auto target = JsonField::whole(params.value("targetID", Json()));
-        if (!target || *target <= 0) return Reply::error("common_game_praram");
-        for (int64_t floor = 1; floor <= 4; ++floor)
-            for (int64_t slot = 1; slot <= 3; ++slot)
-                if (Json* node = nodeAt(db, floor, slot)) {
-                    const Json* detail = JsonField::find(*node, "detail");
-                    const Json* base = detail ? JsonField::find(*detail, "baseInfo") : nullptr;
-                    if (base && JsonField::wholeAt(*base, "roleID") == *target) return Reply::success(*detail);
-                }
-        // The arena's robots are other players too.
-        if (auto ladder = ArenaAnswers::ladderDetail(*target)) return Reply::success(*ladder);
-        return Reply::error("role_not_exist");
-    }
-    return Reply::error("common_game_praram");
+Reply MiJingAnswers::queryInfo(const Json&, Json&, Realm& realm) const {
+    return Reply::success({{BLOCK, realm.db}});
+}
+
+Reply MiJingAnswers::challengeFloor(const Json& params, Json& state, Realm&) const {
+    return challenge(params, state);
+}
+
+Reply MiJingAnswers::takeAwardBox(const Json&, Json& state, Realm&) const {
+    return takeAward(state);
+}
+
+Reply MiJingAnswers::reset(const Json&, Json&, Realm& realm) const {
+    Json& db = realm.db;
+    const Json& start = realm.start;
+    if (number(db, "resetNum") <= 0) return Reply::error("TheFame_no_reset");
+    db["resetNum"] = number(db, "resetNum") - 1;
+    db["challenge_num"] = number(start, "challenge_num");
+    restart(db, start, 1);
+    return Reply::success({{BLOCK, db}});
+}
+
+Reply MiJingAnswers::enterNextScene(const Json&, Json&, Realm& realm) const {
+    Json& db = realm.db;
+    const Json& start = realm.start;
+    if (!boxOpen(db)) return Reply::error("TheFame_box_closed");
+    if (number(db["data"], "drawNum") <= 0) return Reply::error("TheFame_no_draw");
+    if (number(db, "sceneID") >= kScenes) return Reply::error("TheFame_last_scene");
+    restart(db, start, number(db, "sceneID") + 1);
+    return Reply::success({{BLOCK, db}});
+}
+
+Reply MiJingAnswers::rank(const Json&, Json&, Realm& realm) const {
+    const Json& canned = realm.canned;
+    Json data = dataOf(canned);
+    if (!data.contains("rankinfo")) data["rankinfo"] = Json::array();
+    for (const char* field : {"myrank", "myscore", "thisscore"})
+        if (!data.contains(field)) data[field] = 0;
+    return Reply::success(data);
+}
+
+Reply MiJingAnswers::roleDetail(const Json& params, Json&, Realm& realm) const {
+    Json& db = realm.db;
+    auto target = JsonField::whole(params.value("targetID", Json()));
+    if (!target || *target <= 0) return Reply::error("common_game_praram");
+    for (int64_t floor = 1; floor <= 4; ++floor)
+        for (int64_t slot = 1; slot <= 3; ++slot)
+            if (Json* node = nodeAt(db, floor, slot)) {
+                const Json* detail = JsonField::find(*node, "detail");
+                const Json* base = detail ? JsonField::find(*detail, "baseInfo") : nullptr;
+                if (base && JsonField::wholeAt(*base, "roleID") == *target) return Reply::success(*detail);
+            }
+    return robotDetail(params);
+}
+
+// Another player's detail is no part of the realm: below its level a role still asks it of
+// the arena's robots (and the realm holds no defender of its own yet), and the arena's
+// robots are other players too.
+Reply MiJingAnswers::robotDetail(const Json& params) const {
+    auto target = JsonField::whole(params.value("targetID", Json()));
+    if (!target || *target <= 0) return Reply::error("common_game_praram");
+    if (auto ladder = ArenaAnswers::ladderDetail(*target)) return Reply::success(*ladder);
+    return Reply::error("role_not_exist");
 }
 
 Reply MiJingAnswers::challenge(const Json& params, Json& state) const {
@@ -231,5 +269,13 @@ Reply MiJingAnswers::takeAward(Json& state) const {
     RoleLedger::creditDrops(state, drops);
     return Reply::success({{BLOCK, db}, {"dropData", drops}, {"diamond", cost}});
 }
+
+namespace {
+
+const ActModules::Module registered("MiJingAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<MiJingAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

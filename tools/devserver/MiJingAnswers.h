@@ -56,6 +56,33 @@ public:
     static platform::Json counters(const platform::Json& state);
 
 private:
+    // What a realm act works on: the role's record, the world's starting record and the
+    // act's canned reply.
+    struct Realm {
+        platform::Json& db;
+        const platform::Json& start;
+        const platform::Json& canned;
+    };
+    using Answer = Reply (MiJingAnswers::*)(const platform::Json& params, platform::Json& state, Realm& realm) const;
+    struct Act {
+        const char* mod;
+        Answer answer;
+        // The answer below the realm's level; null: refused "common_system_not_open".
+        Reply (MiJingAnswers::*belowLevel)(const platform::Json& params) const = nullptr;
+    };
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    // `act`'s answer; null is an act of none of these.
+    Reply answerWith(const Act* act, const platform::Json& params, platform::Json& state, const platform::Json& start,
+                     const platform::Json& canned) const;
+    Reply queryInfo(const platform::Json& params, platform::Json& state, Realm& realm) const;
+    Reply challengeFloor(const platform::Json& params, platform::Json& state, Realm& realm) const;
+    Reply takeAwardBox(const platform::Json& params, platform::Json& state, Realm& realm) const;
+    Reply reset(const platform::Json& params, platform::Json& state, Realm& realm) const;
+    Reply enterNextScene(const platform::Json& params, platform::Json& state, Realm& realm) const;
+    Reply rank(const platform::Json& params, platform::Json& state, Realm& realm) const;
+    Reply roleDetail(const platform::Json& params, platform::Json& state, Realm& realm) const;
+    Reply robotDetail(const platform::Json& params) const;
     Reply challenge(const platform::Json& params, platform::Json& state) const;
     Reply takeAward(platform::Json& state) const;
 

@@ -1,10 +1,12 @@
 #include "devserver/MineAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -173,13 +175,21 @@ MineAnswers::MineAnswers(const std::string& configFolder) {
         _levels.emplace_back(JsonField::wholeOr(row, "exp", 0), JsonField::wholeOr(row, "maxPet", 0));
 }
 
+const std::map<std::string, MineAnswers::Act>& MineAnswers::acts() {
+    using M = MineAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"mineGetData", &M::getData},     {"mineUpgrade", &M::upgrade}, {"mineGetFriendMine", &M::friendMines},
+        {"mineDigMine", &M::dig},         {"mineFixMine", &M::fix},     {"mineTax", &M::tax},
+        {"mineGetReward", &M::takeReward}, {"mineGetRank", &M::rank}};
+    return acts;
+}
+
 void MineAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"mineGetData", "mineUpgrade", "mineGetFriendMine", "mineDigMine", "mineFixMine", "mineTax",
-                            "mineGetReward", "mineGetRank"})
-        table.add(std::string("Mine.") + act, [this, act](ActCall& call) {
+    for (const auto& [name, act] : acts())
+        table.add("Mine." + name, [this, act = act](ActCall& call) {
             const Json starting = call.cannedOf("Player", "roleInfo");
             giveStartingBase(call.state, starting.is_object() ? starting.value("data", Json::object()) : Json::object());
-            return answer(act, call.params, call.state, call.context.now);
+            return answerWith(act, call.params, call.state, call.context.now);
         });
 }
 
@@ -194,132 +204,176 @@ void MineAnswers::giveStartingBase(Json& state, const Json& startingRole) {
 }
 
 Reply MineAnswers::answer(const std::string& act, const Json& given, Json& state, int64_t now) const {
-    const Json& params = paramsOf(given);
+    auto found = acts().find(act);
+    return answerWith(found == acts().end() ? nullptr : found->second, given, state, now);
+}
+
+Reply MineAnswers::answerWith(Act act, const Json& given, Json& state, int64_t now) const {
     if (!state.is_object()) state = Json::object();
     if (!state["roleDB"].is_object()) state["roleDB"] = Json::object();
-    Json& db = recordOf(state, now);
-    const int64_t self = roleIdOf(state);
-    auto refusedReward = [&](Json& sites) {
-        Reply reply = Reply::error("Mine_reward_error");
-        Json data = fourOf(db);
-        data["MineDB"] = shown(sites, now);
-        reply.dataText = data.dump();
-        return reply;
-    };
-    auto withFour = [&](Json data) {
-        data.update(fourOf(db));
-        return Reply::success(data);
-    };
-
-    if (act == "mineGetData") return withFour({{"MineDB", shown(db["MineDB"], now)}});
-
-    if (act == "mineGetRank") {
-        const std::string type = std::to_string(idOf(params.value("ranktype", Json())).value_or(1) == 0 ? 0 : 1);
-        const Json* board = JsonField::find(db["ranks"], type);
-        if (board && board->is_object()) return Reply::success(*board);
-        return Reply::success({{"myrank", 0}, {"needscore", 1000}, {"rankinfo", Json::object()}});
-    }
-
-    if (act == "mineGetFriendMine") {
-        Json friends = Json::array();
-        for (const Json& f : db["friends"]) {
-            if (!f.is_object()) continue;
-            Json entry = f;
-            entry["Heartbeat"] = now - JsonField::wholeOr(f, "idle", 0);
-            entry.erase("idle");
-            entry["MineDB"] = shown(f.value("MineDB", Json::object()), now);
-            friends.push_back(std::move(entry));
-        }
-        return Reply::success({{"friendInfo", friends}});
-    }
-
-    if (act == "mineUpgrade") {
-        Json* site = siteOf(db["MineDB"], params);
-        if (!site || stateOf(*site) == 0) return Reply::error("Mine_not");
-        const int64_t level = JsonField::wholeOr(*site, "level", 0);
-        if (level >= _maxLevel) return Reply::error("Mine_max_level");
-        const int64_t siteId = JsonField::wholeOr(*site, "mine_id", 0);
-        auto next = _tech.find(siteId * 1000 + level + 2);
-        if (next == _tech.end()) return Reply::error("Mine_max_level");
-        const int64_t cost = JsonField::wholeOr(next->second, "costDiamond", 0);
-        if (cost > 0 && !RoleLedger::spendFromRole(state, "diamond", cost)) return Reply::error("role_diamond_not_enough");
-        (*site)["level"] = level + 1;
-        return Reply::success({{"MineDB", shown(db["MineDB"], now)}, {"diamondExpend", cost}});
-    }
-
-    const auto owner = idOf(params.value(act == "mineGetReward" ? "roleID" : "opponetID", Json()));
-    const bool own = !owner || *owner == self;
-
-    if (act == "mineFixMine") {
-        Json* sites = baseOf(db, owner, self);
-        if (!sites) return Reply::error("Mine_not");
-        Json* site = siteOf(*sites, params);
-        if (!site || isPrivate(*site) || stateOf(*site) != 3) return Reply::error("Mine_not");
-        const int64_t cost = own ? 0 : _repairDiamond;
-        if (cost > 0 && !RoleLedger::spendFromRole(state, "diamond", cost)) return Reply::error("role_diamond_not_enough");
-        endDigging(*site);
-        return Reply::success({{"MineDB", shown(*sites, now)}, {"diamondExpend", cost}});
-    }
-
-    if (act == "mineDigMine") {
-        Json* sites = baseOf(db, owner, self);
-        if (!sites) return Reply::error("Mine_not");
-        Json* site = siteOf(*sites, params);
-        // The owner digs his private sites, friends his public ones.
-        if (!site || stateOf(*site) != 1 || isPrivate(*site) != own) return Reply::error("Mine_not");
-        const auto petId = idOf(params.value("petID", Json()));
-        const Json* pets = JsonField::find(state, "petDB");
-        const Json* pet = petId && pets ? JsonField::find(*pets, std::to_string(*petId)) : nullptr;
-        const std::string petKey = petId ? std::to_string(*petId) : std::string();
-        if (!pet || !pet->is_object() || !db["petArray"].contains(petKey)) return Reply::error("common_game_praram");
-        if (JsonField::wholeOr(db["petArray"][petKey], "state", 0) != 0) return Reply::error("Mine_oum_out");
-        int64_t slots = 0;
-        for (const auto& [exp, maxPet] : _levels)
-            if (exp <= JsonField::wholeOr(db, "allScore", 0)) slots = std::max(slots, maxPet);
-        if (countState(db["petArray"], 1) >= slots) return Reply::error("Mine_oum_out");
-        if (!RoleLedger::spendFromRole(state, "mp", _mpCost)) return Reply::error("Mine_mp");
-        db["petArray"][petKey]["state"] = 1;
-        (*site)["state"] = 2;
-        (*site)["dig_roleId"] = self;
-        (*site)["dig_name"] = JsonField::textOr(state["roleDB"], "roleName", "");
-        (*site)["petID2"] = pet->value("id", Json());
-        (*site)["digPet"] = *petId;
-        (*site)["dig_time"] = kDigSeconds;
-        (*site)["digStart"] = now;
-        (*site)["dropData"] = {{"data", {{"43001", 300}}}, {"otherdata", {{"43501", 4}}}};
-        return withFour({{"MineDB", shown(*sites, now)}, {"mp", _mpCost}});
-    }
-
-    if (act == "mineTax" || act == "mineGetReward") {
-        const bool tax = act == "mineTax";
-        Json* sites = tax ? &db["MineDB"] : baseOf(db, owner, self);
-        if (!sites) return Reply::error("Mine_not");
-        Json* site = siteOf(*sites, params);
-        if (!site) return Reply::error("Mine_not");
-        const int64_t started = JsonField::wholeOr(*site, "digStart", now);
-        const bool ready = stateOf(*site) == 2 && now - started > _protectTime;
-        const bool theirs = tax ? !isPrivate(*site)
-                                : (own ? isPrivate(*site) : !isPrivate(*site)) &&
-                                      idOf(site->value("dig_roleId", Json())) == self;
-        if (!ready || !theirs) return refusedReward(*sites);
-        std::map<int64_t, int64_t> items = gathered(*site);
-        if (tax) {
-            std::map<int64_t, int64_t> half;
-            for (const auto& [id, count] : items)
-                if (count > 1 && id != kCrystal) half[id] = count / 2;
-            items = std::move(half);
-        } else {
-            if (auto pet = idOf(site->value("digPet", Json())))
-                if (db["petArray"].contains(std::to_string(*pet))) db["petArray"][std::to_string(*pet)]["state"] = 0;
-            db["allScore"] = JsonField::wholeOr(db, "allScore", 0) + kScorePerDig;
-            db["weekScore"] = JsonField::wholeOr(db, "weekScore", 0) + kScorePerDig;
-        }
-        Json drops = dropsOf(items);
-        RoleLedger::creditDrops(state, drops);
-        endDigging(*site);
-        return withFour({{"MineDB", shown(*sites, now)}, {"dropData", drops}});
-    }
-    return Reply::error("common_game_praram");
+    Base base{paramsOf(given), state, recordOf(state, now), roleIdOf(state), now};
+    return act ? (this->*act)(base) : Reply::error("common_game_praram");
 }
+
+Reply MineAnswers::withFour(const Json& db, Json data) {
+    data.update(fourOf(db));
+    return Reply::success(data);
+}
+
+Reply MineAnswers::refusedReward(const Json& db, const Json& sites, int64_t now) {
+    Reply reply = Reply::error("Mine_reward_error");
+    Json data = fourOf(db);
+    data["MineDB"] = shown(sites, now);
+    reply.dataText = data.dump();
+    return reply;
+}
+
+MineAnswers::Asked MineAnswers::baseAsked(const Base& base, const char* field) {
+    const auto owner = idOf(base.params.value(field, Json()));
+    return {owner, !owner || *owner == base.self};
+}
+
+Reply MineAnswers::getData(Base& base) const {
+    return withFour(base.db, {{"MineDB", shown(base.db["MineDB"], base.now)}});
+}
+
+Reply MineAnswers::rank(Base& base) const {
+    const Json& params = base.params;
+    Json& db = base.db;
+    const std::string type = std::to_string(idOf(params.value("ranktype", Json())).value_or(1) == 0 ? 0 : 1);
+    const Json* board = JsonField::find(db["ranks"], type);
+    if (board && board->is_object()) return Reply::success(*board);
+    return Reply::success({{"myrank", 0}, {"needscore", 1000}, {"rankinfo", Json::object()}});
+}
+
+Reply MineAnswers::friendMines(Base& base) const {
+    Json& db = base.db;
+    const int64_t now = base.now;
+    Json friends = Json::array();
+    for (const Json& f : db["friends"]) {
+        if (!f.is_object()) continue;
+        Json entry = f;
+        entry["Heartbeat"] = now - JsonField::wholeOr(f, "idle", 0);
+        entry.erase("idle");
+        entry["MineDB"] = shown(f.value("MineDB", Json::object()), now);
+        friends.push_back(std::move(entry));
+    }
+    return Reply::success({{"friendInfo", friends}});
+}
+
+Reply MineAnswers::upgrade(Base& base) const {
+    const Json& params = base.params;
+    Json& state = base.state;
+    Json& db = base.db;
+    const int64_t now = base.now;
+    Json* site = siteOf(db["MineDB"], params);
+    if (!site || stateOf(*site) == 0) return Reply::error("Mine_not");
+    const int64_t level = JsonField::wholeOr(*site, "level", 0);
+    if (level >= _maxLevel) return Reply::error("Mine_max_level");
+    const int64_t siteId = JsonField::wholeOr(*site, "mine_id", 0);
+    auto next = _tech.find(siteId * 1000 + level + 2);
+    if (next == _tech.end()) return Reply::error("Mine_max_level");
+    const int64_t cost = JsonField::wholeOr(next->second, "costDiamond", 0);
+    if (cost > 0 && !RoleLedger::spendFromRole(state, "diamond", cost)) return Reply::error("role_diamond_not_enough");
+    (*site)["level"] = level + 1;
+    return Reply::success({{"MineDB", shown(db["MineDB"], now)}, {"diamondExpend", cost}});
+}
+
+Reply MineAnswers::fix(Base& base) const {
+    const Json& params = base.params;
+    Json& state = base.state;
+    Json& db = base.db;
+    const int64_t now = base.now, self = base.self;
+    const auto [owner, own] = baseAsked(base, "opponetID");
+    Json* sites = baseOf(db, owner, self);
+    if (!sites) return Reply::error("Mine_not");
+    Json* site = siteOf(*sites, params);
+    if (!site || isPrivate(*site) || stateOf(*site) != 3) return Reply::error("Mine_not");
+    const int64_t cost = own ? 0 : _repairDiamond;
+    if (cost > 0 && !RoleLedger::spendFromRole(state, "diamond", cost)) return Reply::error("role_diamond_not_enough");
+    endDigging(*site);
+    return Reply::success({{"MineDB", shown(*sites, now)}, {"diamondExpend", cost}});
+}
+
+Reply MineAnswers::dig(Base& base) const {
+    const Json& params = base.params;
+    Json& state = base.state;
+    Json& db = base.db;
+    const int64_t now = base.now, self = base.self;
+    const auto [owner, own] = baseAsked(base, "opponetID");
+    Json* sites = baseOf(db, owner, self);
+    if (!sites) return Reply::error("Mine_not");
+    Json* site = siteOf(*sites, params);
+    // The owner digs his private sites, friends his public ones.
+    if (!site || stateOf(*site) != 1 || isPrivate(*site) != own) return Reply::error("Mine_not");
+    const auto petId = idOf(params.value("petID", Json()));
+    const Json* pets = JsonField::find(state, "petDB");
+    const Json* pet = petId && pets ? JsonField::find(*pets, std::to_string(*petId)) : nullptr;
+    const std::string petKey = petId ? std::to_string(*petId) : std::string();
+    if (!pet || !pet->is_object() || !db["petArray"].contains(petKey)) return Reply::error("common_game_praram");
+    if (JsonField::wholeOr(db["petArray"][petKey], "state", 0) != 0) return Reply::error("Mine_oum_out");
+    int64_t slots = 0;
+    for (const auto& [exp, maxPet] : _levels)
+        if (exp <= JsonField::wholeOr(db, "allScore", 0)) slots = std::max(slots, maxPet);
+    if (countState(db["petArray"], 1) >= slots) return Reply::error("Mine_oum_out");
+    if (!RoleLedger::spendFromRole(state, "mp", _mpCost)) return Reply::error("Mine_mp");
+    db["petArray"][petKey]["state"] = 1;
+    (*site)["state"] = 2;
+    (*site)["dig_roleId"] = self;
+    (*site)["dig_name"] = JsonField::textOr(state["roleDB"], "roleName", "");
+    (*site)["petID2"] = pet->value("id", Json());
+    (*site)["digPet"] = *petId;
+    (*site)["dig_time"] = kDigSeconds;
+    (*site)["digStart"] = now;
+    (*site)["dropData"] = {{"data", {{"43001", 300}}}, {"otherdata", {{"43501", 4}}}};
+    return withFour(db, {{"MineDB", shown(*sites, now)}, {"mp", _mpCost}});
+}
+
+Reply MineAnswers::tax(Base& base) const { return collect(base, true); }
+
+Reply MineAnswers::takeReward(Base& base) const { return collect(base, false); }
+
+// The tax takes half of what a friend's public site gathered; the owner's reward is all of it.
+Reply MineAnswers::collect(Base& base, bool tax) const {
+    const Json& params = base.params;
+    Json& state = base.state;
+    Json& db = base.db;
+    const int64_t now = base.now, self = base.self;
+    const auto [owner, own] = baseAsked(base, tax ? "opponetID" : "roleID");
+    Json* sites = tax ? &db["MineDB"] : baseOf(db, owner, self);
+    if (!sites) return Reply::error("Mine_not");
+    Json* site = siteOf(*sites, params);
+    if (!site) return Reply::error("Mine_not");
+    const int64_t started = JsonField::wholeOr(*site, "digStart", now);
+    const bool ready = stateOf(*site) == 2 && now - started > _protectTime;
+    const bool theirs = tax ? !isPrivate(*site)
+                            : (own ? isPrivate(*site) : !isPrivate(*site)) &&
+                                  idOf(site->value("dig_roleId", Json())) == self;
+    if (!ready || !theirs) return refusedReward(db, *sites, now);
+    std::map<int64_t, int64_t> items = gathered(*site);
+    if (tax) {
+        std::map<int64_t, int64_t> half;
+        for (const auto& [id, count] : items)
+            if (count > 1 && id != kCrystal) half[id] = count / 2;
+        items = std::move(half);
+    } else {
+        if (auto pet = idOf(site->value("digPet", Json())))
+            if (db["petArray"].contains(std::to_string(*pet))) db["petArray"][std::to_string(*pet)]["state"] = 0;
+        db["allScore"] = JsonField::wholeOr(db, "allScore", 0) + kScorePerDig;
+        db["weekScore"] = JsonField::wholeOr(db, "weekScore", 0) + kScorePerDig;
+    }
+    Json drops = dropsOf(items);
+    RoleLedger::creditDrops(state, drops);
+    endDigging(*site);
+    return withFour(db, {{"MineDB", shown(*sites, now)}, {"dropData", drops}});
+}
+
+namespace {
+
+const ActModules::Module registered("MineAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<MineAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -30,6 +30,7 @@
 // four values (no message). The tables are read once.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "devserver/ActTable.h"
@@ -52,6 +53,38 @@ public:
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
 
 private:
+    // What every mine act works on: the request's arguments, the role, its mine record.
+    struct Base {
+        const platform::Json& params;
+        platform::Json& state;
+        platform::Json& db;
+        int64_t self;
+        int64_t now;
+    };
+    using Act = Reply (MineAnswers::*)(Base& base) const;
+    // The base a request names under `field` (none: the role's own), and whether it is the role's.
+    struct Asked {
+        std::optional<int64_t> owner;
+        bool own;
+    };
+    static Asked baseAsked(const Base& base, const char* field);
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    // `act`'s answer; null is an act of none of these.
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state, int64_t now) const;
+    // A success with the four counters of the record beside `data`; a reward refused with them.
+    static Reply withFour(const platform::Json& db, platform::Json data);
+    static Reply refusedReward(const platform::Json& db, const platform::Json& sites, int64_t now);
+    Reply getData(Base& base) const;
+    Reply rank(Base& base) const;
+    Reply friendMines(Base& base) const;
+    Reply upgrade(Base& base) const;
+    Reply fix(Base& base) const;
+    Reply dig(Base& base) const;
+    Reply tax(Base& base) const;
+    Reply takeReward(Base& base) const;
+    Reply collect(Base& base, bool tax) const;
+
     int64_t _protectTime = 0;
     int64_t _mpCost = 0;
     int64_t _repairDiamond = 0;

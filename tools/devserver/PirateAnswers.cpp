@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -128,72 +130,105 @@ Json PirateAnswers::findOnBarrier(Json& state, const Json& params, int64_t now) 
     return Json::array({{{"id", rowID}, {"level", pirateLevel}, {"pID", key}}});
 }
 
+const std::map<std::string, PirateAnswers::Act>& PirateAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"corsairQueryPirate", &PirateAnswers::queryPirate},
+                                                    {"corsairQueryRank", &PirateAnswers::queryRank},
+                                                    {"corsairQueryFight", &PirateAnswers::queryFight},
+                                                    {"corsairTakeAward", &PirateAnswers::takeAward},
+                                                    {"corsairSharePirate", &PirateAnswers::sharePirate}};
+    return acts;
+}
+
 void PirateAnswers::registerActs(ActTable& table) const {
-    for (const char* act :
-         {"corsairQueryPirate", "corsairQueryRank", "corsairQueryFight", "corsairTakeAward", "corsairSharePirate"})
-        table.add(std::string("Corsair.") + act,
-                  [this, act](ActCall& call) { return answer(act, call.params, call.state, call.context.now); });
+    for (const auto& [name, act] : acts())
+        table.add("Corsair." + name, [this, act = act](ActCall& call) {
+            return (this->*act)(call.params, call.state, recordOf(call.state), call.context.now);
+        });
 }
 
 Reply PirateAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) const {
     Json& db = recordOf(state);
-    if (act == "corsairQueryPirate")
-        return Reply::success({{"pirateArr", db["pirateArr"]},
-                               {"featDB", db["featDB"]},
-                               {"hots", orEmpty(db, "hots", Json::object())},
-                               {"featRank", orEmpty(db, "featRank", 0)},
-                               {"damageRank", orEmpty(db, "damageRank", 0)}});
-    const auto roleID = idOf(state.value("roleDB", Json::object()).value("roleID", Json()));
-    if (act == "corsairQueryRank") {
-        if (JsonField::wholeOr(state.value("roleDB", Json::object()), "level", 0) < kOpenLevel)
-            return Reply::error("corsair_not_open");
-        const Json featTopN = orEmpty(db, "featTopN", Json::array());
-        const Json damageTopN = orEmpty(db, "damageTopN", Json::array());
-        return Reply::success({{"featRank", placeOf(db, "featRank", featTopN, roleID)},
-                               {"damageRank", placeOf(db, "damageRank", damageTopN, roleID)},
-                               {"featTopN", featTopN},
-                               {"damageTopN", damageTopN},
-                               {"hots", orEmpty(db, "rankHots", Json::object())}});
-    }
-    const auto own = [&roleID](const Json& pirate) { return roleID && idOf(pirate.value("finder", Json())) == roleID; };
-    if (act == "corsairQueryFight") {
-        Json* pirate = pirateOf(db, params);
-        if (!pirate) return Reply::error("corsair_pirate_not_exist");
-        if (lifeOf(*pirate) <= 0) return Reply::error("corsair_pirate_dead");
-        const auto flee = _fleeTimes.find(JsonField::wholeOr(*pirate, "id", 0));
-        if (flee != _fleeTimes.end() && JsonField::wholeOr(*pirate, "time", 0) + flee->second <= now)
-            return Reply::error("corsair_pirate_fled");
-        if (!own(*pirate) && JsonField::wholeOr(*pirate, "share", 0) != 1)
-            return Reply::error("corsair_pirate_not_shared");
-        return Reply::success(Json::object());
-    }
-    if (act == "corsairSharePirate") {
-        Json* pirate = pirateOf(db, params);
-        if (!pirate) return Reply::error("corsair_pirate_not_exist");
-        if (!own(*pirate)) return Reply::error("corsair_pirate_not_own");
-        if (JsonField::wholeOr(*pirate, "share", 0) == 1) return Reply::error("corsair_pirate_shared");
-        (*pirate)["share"] = 1;
-        return Reply::success({{"pirateID", params.value("pirateID", Json())}});
-    }
-    if (act == "corsairTakeAward") {
-        auto id = JsonField::whole(params.value("awardID", Json()));
-        auto row = id ? _featRewards.find(*id) : _featRewards.end();
-        if (row == _featRewards.end()) return Reply::error("common_game_praram");
-        Json& award = db["featDB"]["award"];
-        for (const Json& taken : award)
-            if (JsonField::whole(taken) == id) return Reply::error("corsair_award_taken");
-        if (JsonField::wholeOr(db["featDB"], "feat", 0) < JsonField::wholeOr(row->second, "needFeats", 0))
-            return Reply::error("corsair_feat_not_enough");
-        Json drops = Json::array();
-        const Json ids = row->second.value("objID", Json::array());
-        const Json counts = row->second.value("objNum", Json::array());
-        for (size_t i = 0; ids.is_array() && counts.is_array() && i < ids.size() && i < counts.size(); ++i)
-            drops.push_back({{"objectID", ids[i]}, {"objectCount", counts[i]}});
-        RoleLedger::creditDrops(state, drops);
-        award.push_back(*id);
-        return Reply::success({{"awardID", *id}, {"dropData", drops}});
-    }
-    return Reply::error("common_game_praram");
+    auto found = acts().find(act);
+    if (found == acts().end()) return Reply::error("common_game_praram");
+    return (this->*found->second)(params, state, db, now);
 }
+
+Reply PirateAnswers::queryPirate(const Json&, Json&, Json& db, int64_t) const {
+    return Reply::success({{"pirateArr", db["pirateArr"]},
+                           {"featDB", db["featDB"]},
+                           {"hots", orEmpty(db, "hots", Json::object())},
+                           {"featRank", orEmpty(db, "featRank", 0)},
+                           {"damageRank", orEmpty(db, "damageRank", 0)}});
+}
+
+Reply PirateAnswers::queryRank(const Json&, Json& state, Json& db, int64_t) const {
+    if (JsonField::wholeOr(state.value("roleDB", Json::object()), "level", 0) < kOpenLevel)
+        return Reply::error("corsair_not_open");
+    const auto roleID = selfOf(state);
+    const Json featTopN = orEmpty(db, "featTopN", Json::array());
+    const Json damageTopN = orEmpty(db, "damageTopN", Json::array());
+    return Reply::success({{"featRank", placeOf(db, "featRank", featTopN, roleID)},
+                           {"damageRank", placeOf(db, "damageRank", damageTopN, roleID)},
+                           {"featTopN", featTopN},
+                           {"damageTopN", damageTopN},
+                           {"hots", orEmpty(db, "rankHots", Json::object())}});
+}
+
+Reply PirateAnswers::queryFight(const Json& params, Json& state, Json& db, int64_t now) const {
+    Json* pirate = pirateOf(db, params);
+    if (!pirate) return Reply::error("corsair_pirate_not_exist");
+    if (lifeOf(*pirate) <= 0) return Reply::error("corsair_pirate_dead");
+    const auto flee = _fleeTimes.find(JsonField::wholeOr(*pirate, "id", 0));
+    if (flee != _fleeTimes.end() && JsonField::wholeOr(*pirate, "time", 0) + flee->second <= now)
+        return Reply::error("corsair_pirate_fled");
+    if (!owns(state, *pirate) && JsonField::wholeOr(*pirate, "share", 0) != 1)
+        return Reply::error("corsair_pirate_not_shared");
+    return Reply::success(Json::object());
+}
+
+Reply PirateAnswers::sharePirate(const Json& params, Json& state, Json& db, int64_t) const {
+    Json* pirate = pirateOf(db, params);
+    if (!pirate) return Reply::error("corsair_pirate_not_exist");
+    if (!owns(state, *pirate)) return Reply::error("corsair_pirate_not_own");
+    if (JsonField::wholeOr(*pirate, "share", 0) == 1) return Reply::error("corsair_pirate_shared");
+    (*pirate)["share"] = 1;
+    return Reply::success({{"pirateID", params.value("pirateID", Json())}});
+}
+
+Reply PirateAnswers::takeAward(const Json& params, Json& state, Json& db, int64_t) const {
+    auto id = JsonField::whole(params.value("awardID", Json()));
+    auto row = id ? _featRewards.find(*id) : _featRewards.end();
+    if (row == _featRewards.end()) return Reply::error("common_game_praram");
+    Json& award = db["featDB"]["award"];
+    for (const Json& taken : award)
+        if (JsonField::whole(taken) == id) return Reply::error("corsair_award_taken");
+    if (JsonField::wholeOr(db["featDB"], "feat", 0) < JsonField::wholeOr(row->second, "needFeats", 0))
+        return Reply::error("corsair_feat_not_enough");
+    Json drops = Json::array();
+    const Json ids = row->second.value("objID", Json::array());
+    const Json counts = row->second.value("objNum", Json::array());
+    for (size_t i = 0; ids.is_array() && counts.is_array() && i < ids.size() && i < counts.size(); ++i)
+        drops.push_back({{"objectID", ids[i]}, {"objectCount", counts[i]}});
+    RoleLedger::creditDrops(state, drops);
+    award.push_back(*id);
+    return Reply::success({{"awardID", *id}, {"dropData", drops}});
+}
+
+std::optional<int64_t> PirateAnswers::selfOf(const Json& state) {
+    return idOf(state.value("roleDB", Json::object()).value("roleID", Json()));
+}
+
+bool PirateAnswers::owns(const Json& state, const Json& pirate) {
+    const auto roleID = selfOf(state);
+    return roleID && idOf(pirate.value("finder", Json())) == roleID;
+}
+
+namespace {
+
+const ActModules::Module registered("PirateAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<PirateAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

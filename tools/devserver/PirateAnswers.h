@@ -10,6 +10,7 @@
 // barrier fight may turn up a pirate (findOnBarrier, called by the barrier fight's act).
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "devserver/ActTable.h"
@@ -42,6 +43,20 @@ public:
     platform::Json findOnBarrier(platform::Json& state, const platform::Json& params, int64_t now) const;
 
 private:
+    // An act on the role's pirate record `db` (its `corsairDB`).
+    using Act = Reply (PirateAnswers::*)(const platform::Json& params, platform::Json& state, platform::Json& db,
+                                         int64_t now) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply queryPirate(const platform::Json& params, platform::Json& state, platform::Json& db, int64_t now) const;
+    Reply queryRank(const platform::Json& params, platform::Json& state, platform::Json& db, int64_t now) const;
+    Reply queryFight(const platform::Json& params, platform::Json& state, platform::Json& db, int64_t now) const;
+    Reply sharePirate(const platform::Json& params, platform::Json& state, platform::Json& db, int64_t now) const;
+    Reply takeAward(const platform::Json& params, platform::Json& state, platform::Json& db, int64_t now) const;
+    // The role's id, and whether it found `pirate`.
+    static std::optional<int64_t> selfOf(const platform::Json& state);
+    static bool owns(const platform::Json& state, const platform::Json& pirate);
+
     std::map<int64_t, platform::Json> _featRewards;  // `pirateFeatsReward` rows by id
     std::map<int64_t, int64_t> _fleeTimes;           // `pirateData` rows' `fleeTime` by id
     std::map<int64_t, platform::Json> _rows;         // `pirateData` rows by id

@@ -1,8 +1,10 @@
 #include "devserver/PirateBossAnswers.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -39,10 +41,21 @@ PirateBossAnswers::PirateBossAnswers(const std::string& configFolder) {
         _killAwards[JsonField::wholeOr(row, "id", 0)] = award(row, "level");
 }
 
+const std::map<std::string, PirateBossAnswers::Act>& PirateBossAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"getPirateBossData", &PirateBossAnswers::data},
+                                                    {"bossLeaderBoards", &PirateBossAnswers::board},
+                                                    {"bossSelectCamp", &PirateBossAnswers::selectCamp},
+                                                    {"bossTakeAward", &PirateBossAnswers::takeAward},
+                                                    {"boosBuyChallengeNum", &PirateBossAnswers::buy},
+                                                    {"bossRecordEvent", &PirateBossAnswers::recordEvent}};
+    return acts;
+}
+
 void PirateBossAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"getPirateBossData", "bossLeaderBoards", "bossSelectCamp", "bossTakeAward",
-                            "boosBuyChallengeNum", "bossRecordEvent"})
-        table.add(std::string("Boss.") + act, [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add("Boss." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state);
+        });
 }
 
 Json& PirateBossAnswers::block(Json& state) const {
@@ -64,22 +77,24 @@ Json& PirateBossAnswers::block(Json& state) const {
 }
 
 Reply PirateBossAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
-    const Json* role = JsonField::find(state, "roleDB");
-    if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
-    const Json& params = ActParams::of(rawParams);
-    if (act == "bossLeaderBoards") return board(params, state);
-    if (act == "bossSelectCamp") return selectCamp(params, state);
-    if (act == "bossTakeAward") return takeAward(params, state);
-    if (act == "boosBuyChallengeNum") return buy(params, state);
-    if (act == "bossRecordEvent") {
-        Json& db = block(state);
-        return Reply::success(Json{{"list", db["events"].is_object() ? db["events"] : Json::object()},
-                                   {"lastEndTime", JsonField::wholeOr(db, "lastEndTime", 0)}});
-    }
-    return data(state);
+    auto found = acts().find(act);
+    // Any other act answers the boss's data.
+    return answerWith(found == acts().end() ? &PirateBossAnswers::data : found->second, rawParams, state);
 }
 
-Reply PirateBossAnswers::data(Json& state) const {
+Reply PirateBossAnswers::answerWith(Act act, const Json& rawParams, Json& state) const {
+    const Json* role = JsonField::find(state, "roleDB");
+    if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
+    return (this->*act)(ActParams::of(rawParams), state);
+}
+
+Reply PirateBossAnswers::recordEvent(const Json&, Json& state) const {
+    Json& db = block(state);
+    return Reply::success(Json{{"list", db["events"].is_object() ? db["events"] : Json::object()},
+                               {"lastEndTime", JsonField::wholeOr(db, "lastEndTime", 0)}});
+}
+
+Reply PirateBossAnswers::data(const Json&, Json& state) const {
     Json& db = block(state);
     const bool open = db["open"] == Json(true);
     Json honors = open ? Json::array() : Json::object();
@@ -184,5 +199,13 @@ Reply PirateBossAnswers::buy(const Json& params, Json& state) const {
                                {"challenge_reset_time", JsonField::wholeOr(db, "challenge_reset_time", 0)},
                                {"diamond", price}});
 }
+
+namespace {
+
+const ActModules::Module registered("PirateBossAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<PirateBossAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -57,7 +57,12 @@ private:
         platform::Json objNum;
     };
     platform::Json& block(platform::Json& state) const;
-    Reply data(platform::Json& state) const;
+    using Act = Reply (PirateBossAnswers::*)(const platform::Json& params, platform::Json& state) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state) const;
+    Reply data(const platform::Json& params, platform::Json& state) const;
+    Reply recordEvent(const platform::Json& params, platform::Json& state) const;
     Reply board(const platform::Json& params, platform::Json& state) const;
     Reply selectCamp(const platform::Json& params, platform::Json& state) const;
     Reply takeAward(const platform::Json& params, platform::Json& state) const;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
@@ -29,30 +30,42 @@ const Potion* potionOf(const std::string& act) {
     return nullptr;
 }
 
-}  // namespace
+// Drinks `potion` for the role: nothing when the role has no roleDB.
+std::optional<Reply> drink(const Potion& potion, const Json& params, Json& state) {
+    if (!state.is_object() || !state.contains("roleDB") || !state["roleDB"].is_object()) return std::nullopt;
+    const Json& p = ActParams::of(params);
+    const auto item = JsonField::wholeAt(p, "itemID");
+    const Json* countField = JsonField::find(p, "itemCount");
+    const auto count = countField ? JsonField::whole(*countField) : std::optional<int64_t>(1);
+    if (!item || *item != potion.item || !count || *count < 1 || *count > PotionAnswers::kMostAtOnce)
+        return Reply::error("common_game_praram");
+    if (!RoleLedger::take(state, *item, *count)) return Reply::error("item_not_enough");
+    RoleLedger::addToRole(state, potion.energy, *count * potion.gain);
+    return Reply::success({{"roleDB", state["roleDB"]}, {"itemID", *item}, {"itemCount", *count}});
+}
 
-bool PotionAnswers::answers(const std::string& act) { return potionOf(act) != nullptr; }
+}  // namespace
 
 void PotionAnswers::registerActs(ActTable& table) {
     for (const Potion& potion : kPotions)
-        table.add(potion.act, [](ActCall& call) {
-            if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
+        table.add(potion.act, [&potion](ActCall& call) {
+            if (auto reply = drink(potion, call.params, call.state)) return *reply;
             return call.answerCanned();
         });
 }
 
 std::optional<Reply> PotionAnswers::answer(const std::string& act, const Json& params, Json& state) {
     const Potion* potion = potionOf(act);
-    if (!potion || !state.is_object() || !state.contains("roleDB") || !state["roleDB"].is_object()) return std::nullopt;
-    const Json& p = ActParams::of(params);
-    const auto item = JsonField::wholeAt(p, "itemID");
-    const Json* countField = JsonField::find(p, "itemCount");
-    const auto count = countField ? JsonField::whole(*countField) : std::optional<int64_t>(1);
-    if (!item || *item != potion->item || !count || *count < 1 || *count > kMostAtOnce)
-        return Reply::error("common_game_praram");
-    if (!RoleLedger::take(state, *item, *count)) return Reply::error("item_not_enough");
-    RoleLedger::addToRole(state, potion->energy, *count * potion->gain);
-    return Reply::success({{"roleDB", state["roleDB"]}, {"itemID", *item}, {"itemCount", *count}});
+    if (!potion) return std::nullopt;
+    return drink(*potion, params, state);
 }
+
+namespace {
+
+const ActModules::Module registered("PotionAnswers", [](ActModules&, ActTable& table) {
+    PotionAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

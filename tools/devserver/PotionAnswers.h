@@ -27,7 +27,6 @@ public:
     static constexpr int64_t kHpPerItem = 25, kMpPerItem = 10, kWpPerItem = 1;
     static constexpr int64_t kMostAtOnce = 100000;
 
-    static bool answers(const std::string& act);
     // The answer to the potion `act` for the role `state`; nothing for another act or a
     // state without a role record (left to the world's reply).
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "platform/core/JsonField.h"
 
 namespace devserver {
@@ -16,23 +17,29 @@ Json blockOr(const Json& state, const char* block) {
 
 }  // namespace
 
-bool RobHolyAnswers::answers(const std::string& act) { return act == "getHolyDB"; }
-
 void RobHolyAnswers::registerActs(ActTable& table) {
-    table.add("getHolyDB", [](ActCall& call) {
-        if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
-        return call.answerCanned();
-    });
+    table.add(ACT, [](ActCall& call) { return hasRole(call.state) ? getHolyDB(call.state) : call.answerCanned(); });
+}
+
+bool RobHolyAnswers::hasRole(const Json& state) {
+    return state.is_object() && state.contains("roleDB") && state["roleDB"].is_object();
 }
 
 std::optional<Reply> RobHolyAnswers::answer(const std::string& act, const Json& /*params*/, Json& state) {
-    if (!answers(act) || !state.is_object() || !state.contains("roleDB") || !state["roleDB"].is_object())
-        return std::nullopt;
+    if (act != ACT || !hasRole(state)) return std::nullopt;
     return getHolyDB(state);
 }
 
 Reply RobHolyAnswers::getHolyDB(const Json& state) {
     return Reply::success({{"holyDB", blockOr(state, "holyDB")}, {"fragmentDB", blockOr(state, "holyFragmentDB")}});
 }
+
+namespace {
+
+const ActModules::Module registered("RobHolyAnswers", [](ActModules&, ActTable& table) {
+    RobHolyAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -19,13 +19,16 @@ namespace devserver {
 
 class RobHolyAnswers {
 public:
-    static bool answers(const std::string& act);
+    static constexpr const char* ACT = "getHolyDB";
+
     // The answer to `act` for the role `state`; nothing for another act or a state
     // without a role record.
     static std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state);
     static void registerActs(ActTable& table);
 
 private:
+    // Whether the role has its roleDB; a role without one gets the world folder's reply.
+    static bool hasRole(const platform::Json& state);
     static Reply getHolyDB(const platform::Json& state);
 };
 

@@ -6,18 +6,8 @@
 
 #include "devserver/AccountBook.h"
 #include "devserver/AwardAnswers.h"
-#include "devserver/BattleResults.h"
-#include "devserver/FormationAnswers.h"
-#include "devserver/GuildAnswers.h"
-#include "devserver/GuildMemberAnswers.h"
-#include "devserver/GuildShopAnswers.h"
-#include "devserver/GuildReviewAnswers.h"
-#include "devserver/GuildWarAnswers.h"
-#include "devserver/LevelAnswers.h"
-#include "devserver/PotionAnswers.h"
+#include "devserver/DrawPrices.h"
 #include "devserver/RoleLedger.h"
-#include "devserver/RobHolyAnswers.h"
-#include "devserver/TempleAnswers.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
 
@@ -88,15 +78,9 @@ bool isRead(const std::string& act) {
 }  // namespace
 
 RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, DrawGenerator* draws)
-    : _world(world), _draws(draws), _edits(configFolder), _team(configFolder), _gear(configFolder),
-      _sale(configFolder), _growth(configFolder), _train(configFolder), _transform(configFolder),
-      _handUp(configFolder), _awake(configFolder), _miJing(configFolder), _battlePet(configFolder),
-      _battlePetGrowth(configFolder), _levelBox(configFolder), _expedition(configFolder), _pirates(configFolder),
-      _arena(configFolder), _elite(configFolder), _dungeon(configFolder), _sacred(configFolder),
-      _mines(configFolder), _pirateBoss(configFolder), _league(configFolder), _mechas(configFolder),
-      _energy(configFolder), _stars(configFolder), _titles(configFolder), _guildCopy(configFolder),
-      _guildDonate(configFolder), _results(configFolder), _drawPrices(configFolder),
-      _mall(configFolder), _guideGifts(configFolder) {}
+    : _world(world), _modules(configFolder, draws), _edits(_modules.get<RoleEdits>()),
+      _handUp(_modules.get<HandUpAnswers>()), _energy(_modules.get<EnergyAnswers>()),
+      _guideGifts(_modules.get<GuideGifts>()) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
     Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
@@ -119,56 +103,11 @@ Json RoleActs::newRole(const WorldFolder::Addresses& addresses, const std::strin
 }
 
 void RoleActs::registerActs(ActTable& table) const {
-    table.add("roleInfo", {[this](ActCall& call) { return roleInfo(call); }, ActTable::Storage::role, true});
+    table.add("roleInfo", {[this](ActCall& call) { return roleInfo(call); }, ActTable::Storage::role, true, false});
     table.add("roleInfoEx", {[this](ActCall& call) { return roleInfoEx(call); }, ActTable::Storage::role, true});
     table.add("roleCreate", {[this](ActCall& call) { return roleCreate(call); }, ActTable::Storage::byAnswer, true});
     // The modules, each registering its acts from its own file.
-    _gear.registerActs(table);
-    _results.registerActs(
-        table, [this](Json& state, const Json& params, int64_t now) { return _pirates.findOnBarrier(state, params, now); });
-    _edits.registerActs(table);
-    FormationAnswers::registerActs(table);
-    _team.registerActs(table);
-    _sale.registerActs(table);
-    AwardAnswers::registerActs(table);
-    _growth.registerActs(table);
-    _train.registerActs(table);
-    _transform.registerActs(table);
-    LevelAnswers::registerActs(table);
-    _handUp.registerActs(table);
-    _awake.registerActs(table);
-    _miJing.registerActs(table);
-    _battlePet.registerActs(table);
-    RobHolyAnswers::registerActs(table);
-    _battlePetGrowth.registerActs(table);
-    _levelBox.registerActs(table);
-    _expedition.registerActs(table);
-    _pirates.registerActs(table);
-    _arena.registerActs(table);
-    _elite.registerActs(table);
-    _dungeon.registerActs(table);
-    _sacred.registerActs(table);
-    _mines.registerActs(table);
-    TempleAnswers::registerActs(table);
-    GuildAnswers::registerActs(table);
-    GuildWarAnswers::registerActs(table);
-    GuildMemberAnswers::registerActs(table);
-    _pirateBoss.registerActs(table);
-    _league.registerActs(table);
-    _mechas.registerActs(table);
-    _energy.registerActs(table);
-    _stars.registerActs(table);
-    _titles.registerActs(table);
-    MailAnswers::registerActs(table);
-    _guildCopy.registerActs(table);
-    _shops.registerActs(table);
-    GuildShopAnswers::registerActs(table);
-    _guildDonate.registerActs(table);
-    GuildReviewAnswers::registerActs(table);
-    PotionAnswers::registerActs(table);
-    _mall.registerActs(table);
-    _guideGifts.registerActs(table);
-    if (_draws) _draws->registerActs(table, _drawPrices);
+    _modules.registerActs(table);
     table.setFallback([this](ActCall& call) { return cannedAct(call); });
 }
 
@@ -202,8 +141,8 @@ Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Re
     const Json before = state;
     // The idle battle's income is the world's: each act of the role sees it paid first.
     // So are the waits of the free draws and the day's free draws.
-    if (stored) {
-        _handUp.settleIdle(state, request.act, context.now);
+    if (stored && act.settles) {
+        _handUp.settleIdle(state, context.now);
         DrawPrices::settle(state, context.now);
     }
     ActCall call{request, params, state, context, cannedReply, stored.has_value(), newbie, &_world, &table};
@@ -239,6 +178,12 @@ Reply RoleActs::roleInfoEx(ActCall& call) const {
 
 Reply RoleActs::roleInfo(ActCall& call) const {
     ActContext& context = call.context;
+    // A login ends the last one's idle battle (its offline award starts it again) and
+    // brings the draws' waits to now.
+    if (call.hasRole) {
+        _handUp.endIdle(call.state);
+        DrawPrices::settle(call.state, context.now);
+    }
     Json reply = call.canned;
     if (call.newbie) {
         const Json template_ = dataOf(reply);

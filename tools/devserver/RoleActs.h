@@ -37,54 +37,25 @@
 //                times; refused with "common_game_praram" (a count below 1, an id or count
 //                that is no whole number) or "item_not_enough" (the role holds fewer).
 // Every act is looked up in the world's ActTable: roleInfo, roleInfoEx and roleCreate are
-// registered here, each module's acts from its own file through registerActs, which holds
-// the one list of modules. Any other act of the world folder is answered from its canned
+// registered here, each module's acts from its own file (ActModules): no list of modules is
+// kept here. Any other act of the world folder is answered from its canned
 // reply, its blocks from the stored state (the table's fallback). A role that is not stored (a request outside any account, in a lenient
 // world) is answered from the template and nothing is kept.
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActTable.h"
-#include "devserver/AwakeAnswers.h"
-#include "devserver/BattlePetAnswers.h"
-#include "devserver/BattlePetGrowthAnswers.h"
 #include "devserver/DrawGenerator.h"
-#include "devserver/DrawPrices.h"
-#include "devserver/GearAnswers.h"
-#include "devserver/BattleResults.h"
-#include "devserver/HandUpAnswers.h"
-#include "devserver/GrowthAnswers.h"
+#include "devserver/EnergyAnswers.h"
 #include "devserver/GuideGifts.h"
+#include "devserver/HandUpAnswers.h"
 #include "devserver/Reply.h"
 #include "devserver/Request.h"
 #include "devserver/RoleEdits.h"
-#include "devserver/SaleAnswers.h"
-#include "devserver/TeamAnswers.h"
-#include "devserver/TrainAnswers.h"
-#include "devserver/TransformAnswers.h"
-#include "devserver/MiJingAnswers.h"
-#include "devserver/ExpeditionAnswers.h"
-#include "devserver/PirateAnswers.h"
-#include "devserver/ArenaAnswers.h"
 #include "devserver/WorldFolder.h"
 #include "devserver/WorldStore.h"
-#include "devserver/LevelBoxAnswers.h"
-#include "devserver/MallAnswers.h"
-#include "devserver/EliteAnswers.h"
-#include "devserver/DungeonAnswers.h"
-#include "devserver/SacredAnswers.h"
-#include "devserver/MineAnswers.h"
-#include "devserver/PirateBossAnswers.h"
-#include "devserver/LeagueAnswers.h"
-#include "devserver/MechaAnswers.h"
-#include "devserver/EnergyAnswers.h"
-#include "devserver/StarAnswers.h"
-#include "devserver/TitleAnswers.h"
-#include "devserver/MailAnswers.h"
-#include "devserver/GuildCopyAnswers.h"
-#include "devserver/ShopAnswers.h"
-#include "devserver/GuildDonateAnswers.h"
 #include "platform/core/Json.h"
 
 namespace devserver {
@@ -123,40 +94,12 @@ private:
     platform::Json canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const;
 
     const WorldFolder& _world;
-    DrawGenerator* _draws;
-    RoleEdits _edits;
-    TeamAnswers _team;
-    GearAnswers _gear;
-    SaleAnswers _sale;
-    GrowthAnswers _growth;
-    TrainAnswers _train;
-    TransformAnswers _transform;
-    HandUpAnswers _handUp;
-    AwakeAnswers _awake;
-    MiJingAnswers _miJing;
-    BattlePetAnswers _battlePet;
-    BattlePetGrowthAnswers _battlePetGrowth;
-    LevelBoxAnswers _levelBox;
-    ExpeditionAnswers _expedition;
-    PirateAnswers _pirates;
-    ArenaAnswers _arena;
-    EliteAnswers _elite;
-    DungeonAnswers _dungeon;
-    SacredAnswers _sacred;
-    MineAnswers _mines;
-    PirateBossAnswers _pirateBoss;
-    LeagueAnswers _league;
-    MechaAnswers _mechas;
-    EnergyAnswers _energy;
-    StarAnswers _stars;
-    TitleAnswers _titles;
-    GuildCopyAnswers _guildCopy;
-    ShopAnswers _shops;
-    GuildDonateAnswers _guildDonate;
-    BattleResults _results;
-    DrawPrices _drawPrices;
-    MallAnswers _mall;
-    GuideGifts _guideGifts;
+    // Every module's instance; the ones below are those the role's own acts call on.
+    mutable ActModules _modules;  // makes each module once, as it is first asked for
+    const RoleEdits& _edits;
+    const HandUpAnswers& _handUp;
+    const EnergyAnswers& _energy;
+    const GuideGifts& _guideGifts;
 };
 
 }  // namespace devserver

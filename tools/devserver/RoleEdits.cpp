@@ -1,7 +1,9 @@
 #include "devserver/RoleEdits.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -84,23 +86,30 @@ RoleEdits::RoleEdits(const std::string& configFolder) {
             _cost = JsonField::wholeRoundedDown(row.value("value", Json())).value_or(0);
 }
 
-bool RoleEdits::answers(const std::string& act) { return act == "modifyRoleName" || act == "modifyRoleFace"; }
-
 void RoleEdits::registerActs(ActTable& table) const {
-    for (const char* act : {"modifyRoleName", "modifyRoleFace"})
-        table.add(act, [this](ActCall& call) {
-            const ActContext& context = call.context;
-            const int64_t self = context.account ? context.account->id : 0;
-            return answer(call.request.act, call.params, call.state, [&](const std::string& name) {
-                return context.session && context.session->nameTaken(context.gameID, name, self);
-            });
+    table.add("modifyRoleName", [this](ActCall& call) {
+        const ActContext& context = call.context;
+        const int64_t self = context.account ? context.account->id : 0;
+        return rename(call.params, call.state, [&](const std::string& name) {
+            return context.session && context.session->nameTaken(context.gameID, name, self);
         });
+    });
+    table.add("modifyRoleFace", [this](ActCall& call) { return changeFace(call.params, call.state); });
 }
 
 Reply RoleEdits::answer(const std::string& act, const Json& params, Json& state,
                        const std::function<bool(const std::string&)>& taken) const {
-    if (act == "modifyRoleName") return rename(params, state, taken);
-    return changeFace(params, state);
+    using Edit = std::function<Reply(const RoleEdits&, const Json&, Json&, const Taken&)>;
+    static const std::map<std::string, Edit> acts = {
+        {"modifyRoleName", [](const RoleEdits& edits, const Json& params, Json& state, const Taken& taken) {
+             return edits.rename(params, state, taken);
+         }},
+        {"modifyRoleFace", [](const RoleEdits& edits, const Json& params, Json& state, const Taken&) {
+             return edits.changeFace(params, state);
+         }}};
+    auto found = acts.find(act);
+    // Any other act is taken for a face change, as the screen sends nothing else.
+    return found == acts.end() ? changeFace(params, state) : found->second(*this, params, state, taken);
 }
 
 Reply RoleEdits::rename(const Json& params, Json& state, const std::function<bool(const std::string&)>& taken) const {
@@ -135,5 +144,13 @@ Reply RoleEdits::changeFace(const Json& params, Json& state) const {
     state["face"] = *face;
     return Reply::success(Json{{"face", *face}});
 }
+
+namespace {
+
+const ActModules::Module registered("RoleEdits", [](ActModules& modules, ActTable& table) {
+    modules.get<RoleEdits>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

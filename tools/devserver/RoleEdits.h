@@ -27,7 +27,9 @@ public:
     // Reads the face table and the rename cost from the client's configuration folder.
     explicit RoleEdits(const std::string& configFolder);
 
-    static bool answers(const std::string& act);
+    // Whether another role of the server has a name.
+    using Taken = std::function<bool(const std::string&)>;
+
     // Registers both edits; a name is taken when another role of the request's server has
     // it. The table calls back into this object, which must outlive it.
     void registerActs(ActTable& table) const;

@@ -1,10 +1,12 @@
 #include "devserver/SacredAnswers.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <tuple>
 #include <utility>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
@@ -130,14 +132,26 @@ SacredAnswers::SacredAnswers(const std::string& configFolder) {
             _costs[JsonField::wholeOr(row, "count", 0)] = JsonField::wholeOr(row, "cost", 0);
 }
 
+const std::map<std::string, SacredAnswers::Act>& SacredAnswers::acts() {
+    using S = SacredAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"wonderqueryInfo", &S::queryInfo},       {"wonderbuyChallengeNum", &S::buyChallenges},
+        {"wonderleaderBoards", &S::leaderBoards}, {"wondercreateRoom", &S::createRoom},
+        {"wonderleaveRoom", &S::leaveRoom},       {"wonderkickRoom", &S::kickRoom},
+        {"wondermodifyRoom", &S::modifyRoom},     {"wonderready", &S::ready},
+        {"wonderoneKeyInvite", &S::oneKeyInvite}, {"wonderjoin", &S::join},
+        {"wonderstartBattle", &S::startBattle},   {"wonderbattle", &S::battleScript},
+        {"wonderfriendList", &S::friendList},     {"wonderinvite", &S::invite},
+        {"wonderinviteList", &S::inviteList},     {"wonderapplyList", &S::applyList},
+        {"wonderroomList", &S::roomList},         {"wonderreject", &S::reject},
+        {"wonderapply", &S::apply}};
+    return acts;
+}
+
 void SacredAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"wonderqueryInfo", "wonderbuyChallengeNum", "wonderleaderBoards", "wondercreateRoom",
-                            "wonderleaveRoom", "wonderkickRoom", "wondermodifyRoom", "wonderready",
-                            "wonderoneKeyInvite", "wonderjoin", "wonderstartBattle", "wonderbattle",
-                            "wonderfriendList", "wonderinvite", "wonderinviteList", "wonderapplyList",
-                            "wonderroomList", "wonderreject", "wonderapply"})
-        table.add(std::string("Wonder.") + act, [this, act](ActCall& call) {
-            return answer(act, call.params, call.state, call.canned, call.context.now);
+    for (const auto& [name, act] : acts())
+        table.add("Wonder." + name, [this, act = act](ActCall& call) {
+            return answerWith(act, call.params, call.state, call.canned, call.context.now);
         });
 }
 
@@ -170,43 +184,53 @@ Json SacredAnswers::rooms() {
 
 Reply SacredAnswers::answer(const std::string& act, const Json& rawParams, Json& state, const Json& canned,
                             int64_t now) const {
+    auto found = acts().find(act);
+    // Any other act is taken for one of the room's, which refuses it.
+    return answerWith(found == acts().end() ? &SacredAnswers::unknownRoomAct : found->second, rawParams, state, canned,
+                      now);
+}
+
+Reply SacredAnswers::answerWith(Act act, const Json& rawParams, Json& state, const Json& canned, int64_t now) const {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
-    const Json& params = ActParams::of(rawParams);
+    record(state);
+    return (this->*act)(ActParams::of(rawParams), state, canned, now);
+}
+
+int64_t SacredAnswers::myRank(const Json& state) {
+    return JsonField::wholeOr(JsonField::find(state, RANK), "myRank", 0);
+}
+
+Reply SacredAnswers::leaderBoards(const Json& params, Json& state, const Json& canned, int64_t) const {
+    if (JsonField::whole(params.value("ranktype", Json())) != 0) return Reply::error("common_game_praram");
+    const Json own = dataOf(canned);
+    if (const Json* board = JsonField::find(own, "rankinfo"); board && board->is_array())
+        return Reply::success(Json{{"myRank", myRank(state)}, {"rankinfo", *board}});
+    Json board = Json::array();
+    for (int64_t r = 1; r <= kBoardSize; ++r)
+        board.push_back({{"rank", r},
+                         {"face", (r - 1) % 6 + 1},
+                         {"vip", r % 3},
+                         {"name", kNames[r - 1]},
+                         {"honor", 5000 - r * 300},
+                         {"server", 1},
+                         {"ID", r}});  // an arena ladder place: its detail is answered
+    return Reply::success(Json{{"myRank", myRank(state)}, {"rankinfo", board}});
+}
+
+Reply SacredAnswers::queryInfo(const Json&, Json& state, const Json&, int64_t) const {
     Json& db = record(state);
-    const Json* rank = JsonField::find(state, RANK);
-    const int64_t myRank = JsonField::wholeOr(rank, "myRank", 0);
-
-    if (act == "wonderbuyChallengeNum") return buy(params, state);
-    if (act == "wonderstartBattle" || act == "wonderbattle") return battle(act, state);
-    if (act == "wonderfriendList" || act == "wonderinvite" || act == "wonderinviteList" ||
-        act == "wonderapplyList" || act == "wonderroomList" || act == "wonderreject" || act == "wonderapply")
-        return mail(act, params, state, now);
-    if (act != "wonderqueryInfo" && act != "wonderleaderBoards") return room(act, params, state, now);
-    if (act == "wonderleaderBoards") {
-        if (JsonField::whole(params.value("ranktype", Json())) != 0) return Reply::error("common_game_praram");
-        const Json own = dataOf(canned);
-        if (const Json* board = JsonField::find(own, "rankinfo"); board && board->is_array())
-            return Reply::success(Json{{"myRank", myRank}, {"rankinfo", *board}});
-        Json board = Json::array();
-        for (int64_t r = 1; r <= kBoardSize; ++r)
-            board.push_back({{"rank", r},
-                             {"face", (r - 1) % 6 + 1},
-                             {"vip", r % 3},
-                             {"name", kNames[r - 1]},
-                             {"honor", 5000 - r * 300},
-                             {"server", 1},
-                             {"ID", r}});  // an arena ladder place: its detail is answered
-        return Reply::success(Json{{"myRank", myRank}, {"rankinfo", board}});
-    }
-
     Json data = {{"wonderDB", db},
-                 {"myRank", myRank},
-                 {"titleID", JsonField::wholeOr(rank, "titleID", 0)},
+                 {"myRank", myRank(state)},
+                 {"titleID", JsonField::wholeOr(JsonField::find(state, RANK), "titleID", 0)},
                  {"startBattleCD", 0}};
     const Json* room = JsonField::find(state, ROOM);
     if (JsonField::wholeOr(db, "room", 0) > 0 && room && room->is_object()) data[ROOM] = *room;
     return Reply::success(data);
+}
+
+Reply SacredAnswers::buyChallenges(const Json& params, Json& state, const Json&, int64_t) const {
+    return buy(params, state);
 }
 
 Reply SacredAnswers::buy(const Json& params, Json& state) const {
@@ -230,123 +254,147 @@ Reply SacredAnswers::buy(const Json& params, Json& state) const {
     return Reply::success(data);
 }
 
-Reply SacredAnswers::room(const std::string& act, const Json& params, Json& state, int64_t) const {
+SacredAnswers::Seat SacredAnswers::seatOf(Json& state) const {
     Json& db = record(state);
     const bool inRoom = JsonField::wholeOr(db, "room", 0) > 0 && slotsOf(state);
-    const bool captain = inRoom && JsonField::wholeOr(db, "captain", 0) == 1;
-    const int64_t self = JsonField::wholeOr(JsonField::find(state, "roleDB"), "roleID", 0);
-    auto seat = [&](Json room, int64_t key, bool asCaptain) {
-        state[ROOM] = std::move(room);
-        db["room"] = key;
-        db["captain"] = asCaptain ? 1 : 0;
-    };
+    return {db, inRoom, inRoom && JsonField::wholeOr(db, "captain", 0) == 1,
+            JsonField::wholeOr(JsonField::find(state, "roleDB"), "roleID", 0)};
+}
 
-    if (act == "wondercreateRoom") {
-        if (inRoom) return Reply::error("wonder_in_room");
-        Json room = emptyRoom();
-        room["data"][0] = ownMember(state, true);
-        seat(room, self, true);
+void SacredAnswers::sit(Json& state, Json& db, Json room, int64_t key, bool asCaptain) {
+    state[ROOM] = std::move(room);
+    db["room"] = key;
+    db["captain"] = asCaptain ? 1 : 0;
+}
+
+std::optional<Reply> SacredAnswers::roomRefusal(const Seat& seat, bool captainOnly) {
+    if (!seat.inRoom) return Reply::error("wonder_not_in_room");
+    if (captainOnly && !seat.captain) return Reply::error("wonder_not_captain");
+    return std::nullopt;
+}
+
+Reply SacredAnswers::createRoom(const Json&, Json& state, const Json&, int64_t) const {
+    const Seat seat = seatOf(state);
+    if (seat.inRoom) return Reply::error("wonder_in_room");
+    Json room = emptyRoom();
+    room["data"][0] = ownMember(state, true);
+    sit(state, seat.db, room, seat.self, true);
+    return Reply::success(statusOf(state));
+}
+
+Reply SacredAnswers::join(const Json& params, Json& state, const Json&, int64_t) const {
+    const Seat seat = seatOf(state);
+    const auto type = JsonField::whole(params.value("type", Json()));
+    const int64_t id = JsonField::whole(params.value("id", Json())).value_or(0);
+    if (type == 2) {
+        if (auto refused = roomRefusal(seat, true)) return *refused;
+        Json& applies = state["wonderApplies"];
+        Json* applicant = entryOf(applies, id);
+        if (!applicant) return Reply::error("wonder_no_invite");
+        Json* place = firstEmpty(*slotsOf(state));
+        if (!place) return Reply::error("wonder_room_full");
+        Json member = *applicant;
+        member["symbol"] = 0;
+        member["ready"] = 0;
+        *place = member;
+        eraseEntry(applies, id);
         return Reply::success(statusOf(state));
     }
-    if (act == "wonderjoin") {
-        const auto type = JsonField::whole(params.value("type", Json()));
-        const int64_t id = JsonField::whole(params.value("id", Json())).value_or(0);
-        if (type == 2) {
-            if (!inRoom) return Reply::error("wonder_not_in_room");
-            if (!captain) return Reply::error("wonder_not_captain");
-            Json& applies = state["wonderApplies"];
-            Json* applicant = entryOf(applies, id);
-            if (!applicant) return Reply::error("wonder_no_invite");
-            Json* place = firstEmpty(*slotsOf(state));
-            if (!place) return Reply::error("wonder_room_full");
-            Json member = *applicant;
-            member["symbol"] = 0;
-            member["ready"] = 0;
-            *place = member;
-            eraseEntry(applies, id);
-            return Reply::success(statusOf(state));
+    if (type != 0 && type != 1) return Reply::error("common_game_praram");
+    if (seat.inRoom) return Reply::error("wonder_in_room");
+    Json room = emptyRoom();
+    int64_t key = 0;
+    if (type == 1) {
+        Json& invites = state["wonderInvites"];
+        Json* inviter = entryOf(invites, id);
+        if (!inviter) return Reply::error("wonder_no_invite");
+        Json host = *inviter;
+        host["symbol"] = 1;
+        host["ready"] = 0;
+        room["data"][0] = host;
+        room["data"][1] = ownMember(state, false);
+        key = id;
+        eraseEntry(invites, id);
+    } else {
+        for (const Json& world : rooms()) {
+            if (JsonField::wholeOr(world, "num", 0) >= kSlots) continue;
+            room["data"] = world["members"];
+            key = JsonField::wholeOr(world, "roleID", 0);
+            break;
         }
-        if (type != 0 && type != 1) return Reply::error("common_game_praram");
-        if (inRoom) return Reply::error("wonder_in_room");
-        Json room = emptyRoom();
-        int64_t key = 0;
-        if (type == 1) {
-            Json& invites = state["wonderInvites"];
-            Json* inviter = entryOf(invites, id);
-            if (!inviter) return Reply::error("wonder_no_invite");
-            Json host = *inviter;
-            host["symbol"] = 1;
-            host["ready"] = 0;
-            room["data"][0] = host;
-            room["data"][1] = ownMember(state, false);
-            key = id;
-            eraseEntry(invites, id);
-        } else {
-            for (const Json& world : rooms()) {
-                if (JsonField::wholeOr(world, "num", 0) >= kSlots) continue;
-                room["data"] = world["members"];
-                key = JsonField::wholeOr(world, "roleID", 0);
-                break;
-            }
-            Json* place = key ? firstEmpty(room["data"]) : nullptr;
-            if (!place) return Reply::error("wonder_not_auto_room");
-            *place = ownMember(state, false);
-        }
-        seat(room, key, false);
+        Json* place = key ? firstEmpty(room["data"]) : nullptr;
+        if (!place) return Reply::error("wonder_not_auto_room");
+        *place = ownMember(state, false);
+    }
+    sit(state, seat.db, room, key, false);
+    return Reply::success(statusOf(state));
+}
+
+Reply SacredAnswers::leaveRoom(const Json&, Json& state, const Json&, int64_t) const {
+    const Seat seat = seatOf(state);
+    if (auto refused = roomRefusal(seat, false)) return *refused;
+    state.erase(ROOM);
+    seat.db["room"] = 0;
+    seat.db["captain"] = 0;
+    return Reply::success(statusOf(state));
+}
+
+Reply SacredAnswers::ready(const Json& params, Json& state, const Json&, int64_t) const {
+    const Seat seat = seatOf(state);
+    if (auto refused = roomRefusal(seat, false)) return *refused;
+    const auto ready = JsonField::whole(params.value("ready", Json()));
+    if (seat.captain || !ready || (*ready != 0 && *ready != 1)) return Reply::error("common_game_praram");
+    if (Json* own = entryOf(*slotsOf(state), seat.self)) (*own)["ready"] = *ready;
+    return Reply::success(statusOf(state));
+}
+
+Reply SacredAnswers::kickRoom(const Json& params, Json& state, const Json&, int64_t) const {
+    const Seat seat = seatOf(state);
+    if (auto refused = roomRefusal(seat, true)) return *refused;
+    const int64_t kick = JsonField::whole(params.value("kickID", Json())).value_or(0);
+    Json* member = kick == seat.self ? nullptr : entryOf(*slotsOf(state), kick);
+    if (!member || kick == 0) return Reply::error("common_game_praram");
+    *member = Json::object();
+    return Reply::success(statusOf(state));
+}
+
+Reply SacredAnswers::modifyRoom(const Json& params, Json& state, const Json&, int64_t) const {
+    const Seat seat = seatOf(state);
+    if (auto refused = roomRefusal(seat, true)) return *refused;
+    if (params.contains("exchange")) {
+        const auto pair = exchangeOf(params["exchange"]);
+        if (!pair) return Reply::error("common_game_praram");
+        Json& slots = *slotsOf(state);
+        std::swap(slots[static_cast<size_t>(pair->first - 1)], slots[static_cast<size_t>(pair->second - 1)]);
         return Reply::success(statusOf(state));
     }
+    const auto open = JsonField::whole(params.value("open", Json()));
+    if (!open || (*open != 0 && *open != 1)) return Reply::error("common_game_praram");
+    state[ROOM]["open"] = *open;
+    return Reply::success(statusOf(state));
+}
 
-    if (!inRoom) return Reply::error("wonder_not_in_room");
+Reply SacredAnswers::oneKeyInvite(const Json&, Json& state, const Json&, int64_t) const {
+    const Seat seat = seatOf(state);
+    if (auto refused = roomRefusal(seat, true)) return *refused;
     Json& slots = *slotsOf(state);
-    if (act == "wonderleaveRoom") {
-        state.erase(ROOM);
-        db["room"] = 0;
-        db["captain"] = 0;
-        return Reply::success(statusOf(state));
+    if (!firstEmpty(slots)) return Reply::error("wonder_room_full");
+    int64_t n = 6;  // world players who sit in no world room's first seats
+    while (Json* place = firstEmpty(slots)) {
+        Json member = worldMember(n++, false);
+        member["ready"] = 0;
+        *place = member;
     }
-    if (act == "wonderready") {
-        const auto ready = JsonField::whole(params.value("ready", Json()));
-        if (captain || !ready || (*ready != 0 && *ready != 1)) return Reply::error("common_game_praram");
-        if (Json* own = entryOf(slots, self)) (*own)["ready"] = *ready;
-        return Reply::success(statusOf(state));
-    }
-    if (!captain) return Reply::error("wonder_not_captain");
-    if (act == "wonderkickRoom") {
-        const int64_t kick = JsonField::whole(params.value("kickID", Json())).value_or(0);
-        Json* member = kick == self ? nullptr : entryOf(slots, kick);
-        if (!member || kick == 0) return Reply::error("common_game_praram");
-        *member = Json::object();
-        return Reply::success(statusOf(state));
-    }
-    if (act == "wondermodifyRoom") {
-        if (params.contains("exchange")) {
-            const auto pair = exchangeOf(params["exchange"]);
-            if (!pair) return Reply::error("common_game_praram");
-            std::swap(slots[static_cast<size_t>(pair->first - 1)], slots[static_cast<size_t>(pair->second - 1)]);
-            return Reply::success(statusOf(state));
-        }
-        const auto open = JsonField::whole(params.value("open", Json()));
-        if (!open || (*open != 0 && *open != 1)) return Reply::error("common_game_praram");
-        state[ROOM]["open"] = *open;
-        return Reply::success(statusOf(state));
-    }
-    if (act == "wonderoneKeyInvite") {
-        if (!firstEmpty(slots)) return Reply::error("wonder_room_full");
-        int64_t n = 6;  // world players who sit in no world room's first seats
-        while (Json* place = firstEmpty(slots)) {
-            Json member = worldMember(n++, false);
-            member["ready"] = 0;
-            *place = member;
-        }
-        return Reply::success(statusOf(state));
-    }
+    return Reply::success(statusOf(state));
+}
+
+Reply SacredAnswers::unknownRoomAct(const Json&, Json& state, const Json&, int64_t) const {
+    if (auto refused = roomRefusal(seatOf(state), true)) return *refused;
     return Reply::error("common_game_praram");
 }
 
-Reply SacredAnswers::mail(const std::string& act, const Json& params, Json& state, int64_t now) const {
-    Json& db = record(state);
-    const bool inRoom = JsonField::wholeOr(db, "room", 0) > 0 && slotsOf(state);
-    const bool captain = inRoom && JsonField::wholeOr(db, "captain", 0) == 1;
+Json& SacredAnswers::friendsOf(Json& state, int64_t now) const {
+    record(state);
     Json& friends = state["wonderFriends"];
     if (!friends.is_object()) {
         // Three friends: online, at the edge of online, offline.
@@ -363,40 +411,58 @@ Reply SacredAnswers::mail(const std::string& act, const Json& params, Json& stat
     }
     for (const char* list : {"wonderInvites", "wonderApplies"})
         if (!state[list].is_array()) state[list] = Json::array();
+    return friends;
+}
 
-    if (act == "wonderfriendList") return Reply::success(Json{{"list", friends}});
-    if (act == "wonderinviteList") return Reply::success(Json{{"list", state["wonderInvites"]}});
-    if (act == "wonderapplyList") {
-        if (!captain) return Reply::error("wonder_not_captain");
-        return Reply::success(Json{{"list", state["wonderApplies"]}});
-    }
-    if (act == "wonderroomList") {
-        Json list = rooms();
-        for (Json& room : list) room.erase("members");
-        return Reply::success(Json{{"list", list}});
-    }
-    if (act == "wonderinvite") {
-        if (!inRoom) return Reply::error("wonder_not_in_room");
-        const int64_t id = JsonField::whole(params.value("fID", Json())).value_or(0);
-        const std::string key = std::to_string(id);
-        if (!friends.contains(key) || !friends[key].is_object()) return Reply::error("wonder_not_friend");
-        Json* f = &friends[key];
-        if (now - JsonField::wholeOr(*f, "invite_time", 0) < kInviteCooldown) return Reply::error("wonder_invite_cd");
-        (*f)["invite_time"] = now;
-        return Reply::success(statusOf(state));
-    }
-    if (act == "wonderreject") {
-        const auto type = JsonField::whole(params.value("type", Json()));
-        const int64_t id = JsonField::whole(params.value("id", Json())).value_or(0);
-        if (type != 1 && type != 2) return Reply::error("common_game_praram");
-        if (type == 2 && !captain) return Reply::error("wonder_not_captain");
-        Json& list = state[type == 1 ? "wonderInvites" : "wonderApplies"];
-        if (!entryOf(list, id)) return Reply::error("wonder_no_invite");
-        eraseEntry(list, id);
-        return Reply::success(Json::object());
-    }
-    // wonderapply
-    if (inRoom) return Reply::error("wonder_in_room");
+Reply SacredAnswers::friendList(const Json&, Json& state, const Json&, int64_t now) const {
+    return Reply::success(Json{{"list", friendsOf(state, now)}});
+}
+
+Reply SacredAnswers::inviteList(const Json&, Json& state, const Json&, int64_t now) const {
+    friendsOf(state, now);
+    return Reply::success(Json{{"list", state["wonderInvites"]}});
+}
+
+Reply SacredAnswers::applyList(const Json&, Json& state, const Json&, int64_t now) const {
+    friendsOf(state, now);
+    if (!seatOf(state).captain) return Reply::error("wonder_not_captain");
+    return Reply::success(Json{{"list", state["wonderApplies"]}});
+}
+
+Reply SacredAnswers::roomList(const Json&, Json& state, const Json&, int64_t now) const {
+    friendsOf(state, now);
+    Json list = rooms();
+    for (Json& room : list) room.erase("members");
+    return Reply::success(Json{{"list", list}});
+}
+
+Reply SacredAnswers::invite(const Json& params, Json& state, const Json&, int64_t now) const {
+    Json& friends = friendsOf(state, now);
+    if (!seatOf(state).inRoom) return Reply::error("wonder_not_in_room");
+    const int64_t id = JsonField::whole(params.value("fID", Json())).value_or(0);
+    const std::string key = std::to_string(id);
+    if (!friends.contains(key) || !friends[key].is_object()) return Reply::error("wonder_not_friend");
+    Json* f = &friends[key];
+    if (now - JsonField::wholeOr(*f, "invite_time", 0) < kInviteCooldown) return Reply::error("wonder_invite_cd");
+    (*f)["invite_time"] = now;
+    return Reply::success(statusOf(state));
+}
+
+Reply SacredAnswers::reject(const Json& params, Json& state, const Json&, int64_t now) const {
+    friendsOf(state, now);
+    const auto type = JsonField::whole(params.value("type", Json()));
+    const int64_t id = JsonField::whole(params.value("id", Json())).value_or(0);
+    if (type != 1 && type != 2) return Reply::error("common_game_praram");
+    if (type == 2 && !seatOf(state).captain) return Reply::error("wonder_not_captain");
+    Json& list = state[type == 1 ? "wonderInvites" : "wonderApplies"];
+    if (!entryOf(list, id)) return Reply::error("wonder_no_invite");
+    eraseEntry(list, id);
+    return Reply::success(Json::object());
+}
+
+Reply SacredAnswers::apply(const Json& params, Json& state, const Json&, int64_t now) const {
+    friendsOf(state, now);
+    if (seatOf(state).inRoom) return Reply::error("wonder_in_room");
     const int64_t key = JsonField::whole(params.value("room", Json())).value_or(0);
     for (const Json& room : rooms()) {
         if (JsonField::wholeOr(room, "roleID", 0) != key) continue;
@@ -406,16 +472,19 @@ Reply SacredAnswers::mail(const std::string& act, const Json& params, Json& stat
     return Reply::error("wonder_room_not_exist");
 }
 
-Reply SacredAnswers::battle(const std::string& act, Json& state) const {
+Reply SacredAnswers::battleScript(const Json&, Json& state, const Json&, int64_t) const {
+    Json& db = record(state);
+    if (!(JsonField::wholeOr(db, "room", 0) > 0 ? slotsOf(state) : nullptr)) return Reply::error("wonder_not_in_room");
+    const Json* script = JsonField::find(state, "wonderBattle");
+    if (JsonField::wholeOr(state[ROOM], "script", 0) != 2 || !script || !script->is_object())
+        return Reply::error("wonder_no_battle");
+    return Reply::success(Json{{"battlescript", *script}});
+}
+
+Reply SacredAnswers::startBattle(const Json&, Json& state, const Json&, int64_t) const {
     Json& db = record(state);
     Json* slots = JsonField::wholeOr(db, "room", 0) > 0 ? slotsOf(state) : nullptr;
     if (!slots) return Reply::error("wonder_not_in_room");
-    if (act == "wonderbattle") {
-        const Json* script = JsonField::find(state, "wonderBattle");
-        if (JsonField::wholeOr(state[ROOM], "script", 0) != 2 || !script || !script->is_object())
-            return Reply::error("wonder_no_battle");
-        return Reply::success(Json{{"battlescript", *script}});
-    }
     if (JsonField::wholeOr(db, "captain", 0) != 1) return Reply::error("wonder_not_captain");
     for (const Json& slot : *slots)
         if (!occupied(slot) || (JsonField::wholeOr(slot, "symbol", 0) != 1 && JsonField::wholeOr(slot, "ready", 0) != 1))
@@ -466,5 +535,13 @@ Reply SacredAnswers::battle(const std::string& act, Json& state) const {
     state["wonderBattle"] = script;
     return Reply::success(Json{{"battlescript", script}});
 }
+
+namespace {
+
+const ActModules::Module registered("SacredAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<SacredAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -50,6 +50,7 @@
 // readiness): "common_game_praram".
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "devserver/ActTable.h"
@@ -81,9 +82,61 @@ public:
 private:
     platform::Json& record(platform::Json& state) const;
     Reply buy(const platform::Json& params, platform::Json& state) const;
-    Reply room(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
-    Reply mail(const std::string& act, const platform::Json& params, platform::Json& state, int64_t now) const;
-    Reply battle(const std::string& act, platform::Json& state) const;
+    using Act = Reply (SacredAnswers::*)(const platform::Json& params, platform::Json& state,
+                       const platform::Json& canned, int64_t now) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state,
+                     const platform::Json& canned, int64_t now) const;
+    static int64_t myRank(const platform::Json& state);
+    // Where the role sits: its record, whether it is in a room and leads it, its id.
+    struct Seat {
+        platform::Json& db;
+        bool inRoom;
+        bool captain;
+        int64_t self;
+    };
+    Seat seatOf(platform::Json& state) const;
+    static void sit(platform::Json& state, platform::Json& db, platform::Json room, int64_t key, bool asCaptain);
+    // The refusal of a room's act to a role outside a room, or (`captainOnly`) not leading it.
+    static std::optional<Reply> roomRefusal(const Seat& seat, bool captainOnly);
+    // The role's friends, made on first use, beside its invitation and application lists.
+    platform::Json& friendsOf(platform::Json& state, int64_t now) const;
+    Reply queryInfo(const platform::Json& params, platform::Json& state,
+                    const platform::Json& canned, int64_t now) const;
+    Reply buyChallenges(const platform::Json& params, platform::Json& state,
+                        const platform::Json& canned, int64_t now) const;
+    Reply leaderBoards(const platform::Json& params, platform::Json& state,
+                       const platform::Json& canned, int64_t now) const;
+    Reply createRoom(const platform::Json& params, platform::Json& state,
+                     const platform::Json& canned, int64_t now) const;
+    Reply join(const platform::Json& params, platform::Json& state, const platform::Json& canned, int64_t now) const;
+    Reply leaveRoom(const platform::Json& params, platform::Json& state,
+                    const platform::Json& canned, int64_t now) const;
+    Reply ready(const platform::Json& params, platform::Json& state, const platform::Json& canned, int64_t now) const;
+    Reply kickRoom(const platform::Json& params, platform::Json& state,
+                   const platform::Json& canned, int64_t now) const;
+    Reply modifyRoom(const platform::Json& params, platform::Json& state,
+                     const platform::Json& canned, int64_t now) const;
+    Reply oneKeyInvite(const platform::Json& params, platform::Json& state,
+                       const platform::Json& canned, int64_t now) const;
+    Reply unknownRoomAct(const platform::Json& params, platform::Json& state,
+                         const platform::Json& canned, int64_t now) const;
+    Reply friendList(const platform::Json& params, platform::Json& state,
+                     const platform::Json& canned, int64_t now) const;
+    Reply inviteList(const platform::Json& params, platform::Json& state,
+                     const platform::Json& canned, int64_t now) const;
+    Reply applyList(const platform::Json& params, platform::Json& state,
+                    const platform::Json& canned, int64_t now) const;
+    Reply roomList(const platform::Json& params, platform::Json& state,
+                   const platform::Json& canned, int64_t now) const;
+    Reply invite(const platform::Json& params, platform::Json& state, const platform::Json& canned, int64_t now) const;
+    Reply reject(const platform::Json& params, platform::Json& state, const platform::Json& canned, int64_t now) const;
+    Reply apply(const platform::Json& params, platform::Json& state, const platform::Json& canned, int64_t now) const;
+    Reply battleScript(const platform::Json& params, platform::Json& state,
+                       const platform::Json& canned, int64_t now) const;
+    Reply startBattle(const platform::Json& params, platform::Json& state,
+                      const platform::Json& canned, int64_t now) const;
     int64_t _winHonor = 0, _loseHonor = 0, _winScore = 0, _loseScore = 0;
 
     int64_t _openLevel = 0;

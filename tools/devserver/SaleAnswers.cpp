@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "devserver/ActModules.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 
@@ -87,40 +88,43 @@ SaleAnswers::SaleAnswers(const std::string& configFolder) {
     for (const Json& row : WorldFolder::readTable(configFolder + "holyLevel.json")) _holyLevels[rowID(row)] = row;
 }
 
-bool SaleAnswers::answers(const std::string& act) {
-    static const std::set<std::string> acts = {"petSale",   "equipSale",      "holySale",    "decompose",
-                                               "petReborn", "equipDecompose", "equipReborn", "holyReborn"};
-    return acts.count(act) > 0;
+const std::map<std::string, SaleAnswers::Act>& SaleAnswers::acts() {
+    using S = SaleAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"petSale",
+         [](const S& sale, const Json& params, Json& role) { return sale.sell(params, role, "pets", "petDB"); }},
+        {"equipSale",
+         [](const S& sale, const Json& params, Json& role) { return sale.sell(params, role, "equips", "equipDB"); }},
+        {"holySale",
+         [](const S& sale, const Json& params, Json& role) { return sale.sell(params, role, "holys", "holyDB"); }},
+        {"decompose",
+         [](const S& sale, const Json& params, Json& role) { return sale.decompose(params, role, false); }},
+        {"equipDecompose",
+         [](const S& sale, const Json& params, Json& role) { return sale.decompose(params, role, true); }},
+        {"petReborn", [](const S& sale, const Json& params, Json& role) { return sale.petReborn(params, role); }},
+        {"equipReborn", [](const S& sale, const Json& params, Json& role) { return sale.equipReborn(params, role); }},
+        {"holyReborn", [](const S& sale, const Json& params, Json& role) { return sale.holyReborn(params, role); }}};
+    return acts;
 }
 
 void SaleAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"petSale", "equipSale", "holySale", "decompose", "petReborn", "equipDecompose",
-                            "equipReborn", "holyReborn"})
-        table.add(act, [this](ActCall& call) {
-            if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
+    for (const auto& [name, act] : acts())
+        table.add(name, [this, act = act](ActCall& call) {
+            if (auto reply = answerWith(act, call.params, call.state)) return *reply;
             return call.answerCanned();
         });
 }
 
 std::optional<Reply> SaleAnswers::answer(const std::string& act, const Json& params, Json& state) const {
-    if (!answers(act) || !state.is_object() || !state.contains("petDB") || !state["petDB"].is_object())
-        return std::nullopt;
-    // Each answer works on a copy, kept only when the request succeeds.
-    Json role = Json::object();
-    for (const char* collection : {"roleDB", "petDB", "equipDB", "holyDB"})
-        role[collection] = state.contains(collection) && state[collection].is_object() ? state[collection] : Json::object();
-    Reply reply = refused();
-    if (act == "petSale") reply = sell(params, role, "pets", "petDB");
-    if (act == "equipSale") reply = sell(params, role, "equips", "equipDB");
-    if (act == "holySale") reply = sell(params, role, "holys", "holyDB");
-    if (act == "decompose") reply = decompose(params, role, false);
-    if (act == "equipDecompose") reply = decompose(params, role, true);
-    if (act == "petReborn") reply = petReborn(params, role);
-    if (act == "equipReborn") reply = equipReborn(params, role);
-    if (act == "holyReborn") reply = holyReborn(params, role);
-    if (reply.code == "success")
-        for (auto it = role.begin(); it != role.end(); ++it) state[it.key()] = it.value();
-    return reply;
+    auto found = acts().find(act);
+    if (found == acts().end()) return std::nullopt;
+    return answerWith(found->second, params, state);
+}
+
+std::optional<Reply> SaleAnswers::answerWith(const Act& act, const Json& params, Json& state) const {
+    if (!state.is_object() || !state.contains("petDB") || !state["petDB"].is_object()) return std::nullopt;
+    ensureBlocks(state, {"roleDB", "petDB", "equipDB", "holyDB"});
+    return act(*this, params, state);
 }
 
 int64_t SaleAnswers::levelsGold(const Json& pet) const {
@@ -273,5 +277,13 @@ Reply SaleAnswers::holyReborn(const Json& params, Json& role) const {
     }
     return Reply::success(answer);
 }
+
+namespace {
+
+const ActModules::Module registered("SaleAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<SaleAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -31,6 +31,7 @@
 //
 // The tables are read once; the answers keep nothing of their own.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,14 +50,17 @@ public:
 
     explicit SaleAnswers(const std::string& configFolder);
 
-    static bool answers(const std::string& act);
     // Registers the acts above in the world's act table.
     void registerActs(ActTable& table) const;
-    // The answer to `act`, changing the role's blocks `state` only when it succeeds (and
-    // performs); nothing when `act` is none of these or the role has no pets.
+    // The answer to `act`, changing the role's blocks `state` when it performs; nothing
+    // when `act` is none of these or the role has no pets.
     std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
 
 private:
+    using Act = std::function<Reply(const SaleAnswers& sale, const platform::Json& params, platform::Json& role)>;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    std::optional<Reply> answerWith(const Act& act, const platform::Json& params, platform::Json& state) const;
     Reply sell(const platform::Json& params, platform::Json& role, const char* field, const char* collection) const;
     Reply decompose(const platform::Json& params, platform::Json& role, bool equipment) const;
     Reply petReborn(const platform::Json& params, platform::Json& role) const;

@@ -1,8 +1,10 @@
 #include "devserver/ShopAnswers.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
@@ -40,16 +42,24 @@ Json ShopAnswers::goodsOf(int64_t shopType) {
                         leagueGood(9003, 40531, 1, 50, 1, 3)});
 }
 
+const std::map<std::string, ShopAnswers::Act>& ShopAnswers::acts() {
+    static const std::map<std::string, Act> acts = {
+        {"shopQuery", &ShopAnswers::query},
+        {"shopBuyObject", &ShopAnswers::buy}};
+    return acts;
+}
+
 void ShopAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"shopQuery", "shopBuyObject"})
-        table.add(std::string("Shop.") + act, [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add("Shop." + name, [this, act = act](ActCall& call) {
+            return (this->*act)(ActParams::of(call.params), call.state);
+        });
 }
 
 Reply ShopAnswers::answer(const std::string& act, const Json& rawParams, Json& state) const {
-    const Json& params = ActParams::of(rawParams);
-    if (act == "shopQuery") return query(params, state);
-    if (act == "shopBuyObject") return buy(params, state);
-    return Reply::error("common_act_unknown");
+    auto found = acts().find(act);
+    if (found == acts().end()) return Reply::error("common_act_unknown");
+    return (this->*found->second)(ActParams::of(rawParams), state);
 }
 
 Reply ShopAnswers::query(const Json& params, Json& state) const {
@@ -84,5 +94,13 @@ Reply ShopAnswers::buy(const Json& params, Json& state) const {
                                {"objectExpend", {{std::to_string(kMedal), price}}},
                                {"dropData", drops}});
 }
+
+namespace {
+
+const ActModules::Module registered("ShopAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<ShopAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -12,6 +12,7 @@
 // sell or a count below 1 or above 999: "common_game_praram"; more units than the good's
 // limit leaves: "shop_limit_not_enough"; too few medals: "role_medal_not_enough".
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "devserver/ActTable.h"
@@ -32,6 +33,9 @@ public:
     static platform::Json goodsOf(int64_t shopType);
 
 private:
+    using Act = Reply (ShopAnswers::*)(const platform::Json& params, platform::Json& state) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
     Reply query(const platform::Json& params, platform::Json& state) const;
     Reply buy(const platform::Json& params, platform::Json& state) const;
 };

@@ -1,7 +1,9 @@
 #include "devserver/StarAnswers.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/DrawGenerator.h"
 #include "devserver/RoleLedger.h"
@@ -41,16 +43,27 @@ StarAnswers::StarAnswers(const std::string& configFolder) {
 
 int64_t StarAnswers::nextStar(int64_t star) { return star % 5 == 0 ? 10 * ((star + 9) / 10) + 1 : star + 1; }
 
+const std::map<std::string, StarAnswers::Act>& StarAnswers::acts() {
+    static const std::map<std::string, Act> acts = {
+        {"active", &StarAnswers::active},
+        {"query", &StarAnswers::query}};
+    return acts;
+}
+
 void StarAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"active", "query"})
-        table.add(std::string("Star.") + act, [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add("Star." + name, [this, act = act](ActCall& call) {
+            return (this->*act)(ActParams::of(call.params), call.state);
+        });
 }
 
 Reply StarAnswers::answer(const std::string& act, const Json& params, Json& state) const {
-    if (act == "active") return active(ActParams::of(params), state);
-    if (act == "query") return Reply::success(Json{{BLOCK, starBlock(state)}});
-    return Reply::error("common_act_unknown");
+    auto found = acts().find(act);
+    if (found == acts().end()) return Reply::error("common_act_unknown");
+    return (this->*found->second)(ActParams::of(params), state);
 }
+
+Reply StarAnswers::query(const Json&, Json& state) const { return Reply::success(Json{{BLOCK, starBlock(state)}}); }
 
 Json StarAnswers::choicesAfter(int64_t star) const {
     for (auto it = _stars.upper_bound(star); it != _stars.end(); ++it) {
@@ -112,5 +125,13 @@ Reply StarAnswers::active(const Json& params, Json& state) const {
                                {"objectNumExpend", needNum},
                                {"dropDataArr", drops}});
 }
+
+namespace {
+
+const ActModules::Module registered("StarAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<StarAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -40,6 +40,10 @@ public:
     static int64_t nextStar(int64_t star);
 
 private:
+    using Act = Reply (StarAnswers::*)(const platform::Json& params, platform::Json& state) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply query(const platform::Json& params, platform::Json& state) const;
     Reply active(const platform::Json& params, platform::Json& state) const;
     platform::Json choicesAfter(int64_t star) const;
 

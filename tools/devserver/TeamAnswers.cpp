@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "devserver/ActModules.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
@@ -79,39 +80,42 @@ TeamAnswers::TeamAnswers(const std::string& configFolder) {
     for (const Json& row : WorldFolder::readTable(configFolder + "equipLevel.json")) _enhancePrices[rowID(row)] = row;
 }
 
-bool TeamAnswers::answers(const std::string& act) {
-    static const std::set<std::string> acts = {"joinFormation", "joinAlly",    "leaveAlly",   "useEquip",
-                                               "takeOffEquip",  "useHoly",     "takeOffHoly", "equipOneKeyEnhance"};
-    return acts.count(act) > 0;
+const std::map<std::string, TeamAnswers::Act>& TeamAnswers::acts() {
+    using T = TeamAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"joinFormation",
+         [](const T& team, const Json& params, Json& role) { return team.joinFormation(params, role); }},
+        {"joinAlly", [](const T& team, const Json& params, Json& role) { return team.joinAlly(params, role); }},
+        {"leaveAlly", [](const T& team, const Json& params, Json& role) { return team.leaveAlly(params, role); }},
+        {"useEquip", [](const T& team, const Json& params, Json& role) { return team.useGear(params, role, false); }},
+        {"useHoly", [](const T& team, const Json& params, Json& role) { return team.useGear(params, role, true); }},
+        {"takeOffEquip",
+         [](const T& team, const Json& params, Json& role) { return team.takeOffGear(params, role, false); }},
+        {"takeOffHoly",
+         [](const T& team, const Json& params, Json& role) { return team.takeOffGear(params, role, true); }},
+        {"equipOneKeyEnhance",
+         [](const T& team, const Json& params, Json& role) { return team.oneKeyEnhance(params, role); }}};
+    return acts;
 }
 
 void TeamAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"joinFormation", "joinAlly", "leaveAlly", "useEquip", "takeOffEquip", "useHoly", "takeOffHoly",
-                            "equipOneKeyEnhance"})
-        table.add(act, [this](ActCall& call) {
-            if (auto reply = answer(call.request.act, call.params, call.state)) return *reply;
+    for (const auto& [name, act] : acts())
+        table.add(name, [this, act = act](ActCall& call) {
+            if (auto reply = answerWith(act, call.params, call.state)) return *reply;
             return call.answerCanned();
         });
 }
 
 std::optional<Reply> TeamAnswers::answer(const std::string& act, const Json& params, Json& state) const {
-    if (!answers(act) || !state.is_object() || !state.contains("petDB") || !state["petDB"].is_object())
-        return std::nullopt;
-    // Each answer works on a copy that is kept only when the request succeeds, so a refusal
-    // leaves the role as it was.
-    Json role = Json::object();
-    for (const char* collection : {"roleDB", "petDB", "equipDB", "holyDB", "battlePetDB"})
-        role[collection] = state.contains(collection) && state[collection].is_object() ? state[collection] : Json::object();
-    Reply reply = refused();
-    if (act == "joinFormation") reply = joinFormation(params, role);
-    if (act == "joinAlly") reply = joinAlly(params, role);
-    if (act == "leaveAlly") reply = leaveAlly(params, role);
-    if (act == "useEquip" || act == "useHoly") reply = useGear(params, role, act == "useHoly");
-    if (act == "takeOffEquip" || act == "takeOffHoly") reply = takeOffGear(params, role, act == "takeOffHoly");
-    if (act == "equipOneKeyEnhance") reply = oneKeyEnhance(params, role);
-    if (reply.code == "success")
-        for (auto it = role.begin(); it != role.end(); ++it) state[it.key()] = it.value();
-    return reply;
+    auto found = acts().find(act);
+    if (found == acts().end()) return std::nullopt;
+    return answerWith(found->second, params, state);
+}
+
+std::optional<Reply> TeamAnswers::answerWith(const Act& act, const Json& params, Json& state) const {
+    if (!state.is_object() || !state.contains("petDB") || !state["petDB"].is_object()) return std::nullopt;
+    ensureBlocks(state, {"roleDB", "petDB", "equipDB", "holyDB", "battlePetDB"});
+    return act(*this, params, state);
 }
 
 Reply TeamAnswers::joinFormation(const Json& params, Json& role) const {
@@ -246,5 +250,13 @@ Reply TeamAnswers::oneKeyEnhance(const Json& params, Json& role) const {
     role["roleDB"]["gold"] = gold;
     return Reply::success({{"equipIDs", listed}, {"goldArrs", goldArrs}, {"equipDatas", equipDatas}});
 }
+
+namespace {
+
+const ActModules::Module registered("TeamAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<TeamAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

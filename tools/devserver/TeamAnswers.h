@@ -24,6 +24,7 @@
 // The tables are read once; the answers keep nothing of their own, so they may run on any
 // thread.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,15 +45,18 @@ public:
     // configuration folder.
     explicit TeamAnswers(const std::string& configFolder);
 
-    static bool answers(const std::string& act);
-    // The answer to `act`, changing the role's blocks `state` only when it succeeds;
-    // nothing when `act` is none of these or the role has no pets.
+    // The answer to `act`, changing the role's blocks `state`; nothing when `act` is none
+    // of these or the role has no pets.
     std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
     // Registers these acts; a role without pets gets the world folder's canned reply. The
     // table calls back into this object, which must outlive it.
     void registerActs(ActTable& table) const;
 
 private:
+    using Act = std::function<Reply(const TeamAnswers& team, const platform::Json& params, platform::Json& role)>;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    std::optional<Reply> answerWith(const Act& act, const platform::Json& params, platform::Json& state) const;
     Reply joinFormation(const platform::Json& params, platform::Json& role) const;
     Reply joinAlly(const platform::Json& params, platform::Json& role) const;
     Reply leaveAlly(const platform::Json& params, platform::Json& role) const;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/ActParams.h"
 #include "devserver/RoleLedger.h"
 #include "platform/core/JsonField.h"
@@ -34,5 +35,13 @@ Reply TempleAnswers::submitMission(Json& state, const Json& params) {
                                {"submitMission", *mission},
                                {"dropData", {{"name", "Gold"}, {"code", kDropType}, {"quality", 1}}}});
 }
+
+namespace {
+
+const ActModules::Module registered("TempleAnswers", [](ActModules&, ActTable& table) {
+    TempleAnswers::registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -44,6 +44,21 @@ private:
     };
     platform::Json& titles(platform::Json& state, int64_t now) const;
 
+    // The title a request asks about, and the role's record of it (null: not owned).
+    struct Asked {
+        int64_t id;
+        const Title& title;
+        platform::Json& list;
+        std::string key;
+        platform::Json* record;
+    };
+    using Act = Reply (TitleAnswers::*)(Asked& asked, platform::Json& state, int64_t now) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply answerWith(Act act, const platform::Json& params, platform::Json& state, int64_t now) const;
+    Reply activate(Asked& asked, platform::Json& state, int64_t now) const;
+    Reply wear(Asked& asked, platform::Json& state, int64_t now) const;
+    Reply takeOff(Asked& asked, platform::Json& state, int64_t now) const;
     std::map<int64_t, Title> _titles;
 };
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 
+#include "devserver/ActModules.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
 
@@ -95,29 +96,34 @@ TrainAnswers::TrainAnswers(const std::string& configFolder) {
         _potential[JsonField::wholeOr(row, "level", rowID(row))] = row;
 }
 
-bool TrainAnswers::answers(const std::string& act) {
-    static const std::set<std::string> acts = {"cultureRand", "cultureReplace", "petOneKeyTrain", "petPotential"};
-    return acts.count(act) > 0;
+const std::map<std::string, TrainAnswers::Act>& TrainAnswers::acts() {
+    using T = TrainAnswers;
+    static const std::map<std::string, Act> acts = {
+        {"cultureRand",
+         [](const T& train, const Json& params, Json& state, int64_t) { return train.culture(params, state, false); }},
+        {"petOneKeyTrain",
+         [](const T& train, const Json& params, Json& state, int64_t) { return train.culture(params, state, true); }},
+        {"cultureReplace",
+         [](const T& train, const Json& params, Json& state, int64_t) { return train.replace(params, state); }},
+        {"petPotential",
+         [](const T& train, const Json& params, Json& state, int64_t now) {
+             return train.potential(params, state, now);
+         }}};
+    return acts;
 }
 
 void TrainAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"cultureRand", "cultureReplace", "petOneKeyTrain", "petPotential"})
-        table.add(act, [this](ActCall& call) {
-            if (auto reply = answer(call.request.act, call.params, call.state, call.context.now)) return *reply;
-            return call.answerCanned();
+    for (const auto& [name, act] : acts())
+        table.add(name, [this, act = act](ActCall& call) {
+            if (!call.state.is_object()) return call.answerCanned();
+            return act(*this, call.params, call.state, call.context.now);
         });
 }
 
 std::optional<Reply> TrainAnswers::answer(const std::string& act, const Json& params, Json& state, int64_t now) const {
-    if (!answers(act) || !state.is_object()) return std::nullopt;
-    // Each answer works on a copy, kept only when the request succeeds.
-    Json role = state;
-    Reply reply = act == "cultureRand"      ? culture(params, role, false)
-                  : act == "petOneKeyTrain" ? culture(params, role, true)
-                  : act == "cultureReplace" ? replace(params, role)
-                                            : potential(params, role, now);
-    if (reply.code == "success") state = std::move(role);
-    return reply;
+    auto found = acts().find(act);
+    if (found == acts().end() || !state.is_object()) return std::nullopt;
+    return found->second(*this, params, state, now);
 }
 
 double TrainAnswers::control(const std::string& name, double fallback) const {
@@ -246,5 +252,13 @@ Reply TrainAnswers::potential(const Json& params, Json& state, int64_t now) cons
                            {"upgrade", rises ? 1 : 0},
                            {"exp", kExpPerTry}});
 }
+
+namespace {
+
+const ActModules::Module registered("TrainAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<TrainAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

@@ -33,6 +33,7 @@
 // once; the answers keep nothing of their own.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,10 +51,9 @@ public:
 
     explicit TrainAnswers(const std::string& configFolder);
 
-    static bool answers(const std::string& act);
     void registerActs(ActTable& table) const;
-    // The answer to `act` at the world time `now`, changing `state` only when it succeeds;
-    // nothing when `act` is none of these.
+    // The answer to `act` at the world time `now`, changing `state`; nothing when `act` is
+    // none of these.
     std::optional<Reply> answer(const std::string& act, const platform::Json& params, platform::Json& state,
                                 int64_t now) const;
 
@@ -61,6 +61,10 @@ public:
     std::array<int64_t, 4> maxima(const platform::Json& pet) const;
 
 private:
+    using Act = std::function<Reply(const TrainAnswers& train, const platform::Json& params, platform::Json& state,
+                                    int64_t now)>;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
     struct Costs {
         int64_t itemID = 0, itemNum = 0, diamonds = 0;
     };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "devserver/ActModules.h"
 #include "devserver/RoleLedger.h"
 #include "devserver/WorldFolder.h"
 #include "platform/core/JsonField.h"
@@ -60,9 +61,15 @@ TransformAnswers::TransformAnswers(const std::string& configFolder) {
     }
 }
 
+const std::map<std::string, TransformAnswers::Act>& TransformAnswers::acts() {
+    static const std::map<std::string, Act> acts = {{"petSwitchShowData", &TransformAnswers::showData},
+                                                    {"petSwitchSwitchPet", &TransformAnswers::switchPet}};
+    return acts;
+}
+
 void TransformAnswers::registerActs(ActTable& table) const {
-    for (const char* act : {"petSwitchShowData", "petSwitchSwitchPet"})
-        table.add(act, [this, act](ActCall& call) { return answer(act, call.params, call.state); });
+    for (const auto& [name, act] : acts())
+        table.add(name, [this, act = act](ActCall& call) { return (this->*act)(call.params, call.state); });
 }
 
 int64_t TransformAnswers::multiplier(const Json& pet) const {
@@ -129,10 +136,21 @@ Json TransformAnswers::becomes(const Json& pet, int64_t kind) const {
 }
 
 Reply TransformAnswers::answer(const std::string& act, const Json& params, Json& state) const {
+    auto found = acts().find(act);
+    // Any other act is taken for the transform itself.
+    return (this->*(found == acts().end() ? &TransformAnswers::switchPet : found->second))(params, state);
+}
+
+Reply TransformAnswers::showData(const Json& params, Json& state) const {
+    Checked checked;
+    if (auto refusal = check(params, state, checked)) return *refusal;
+    return Reply::success({{"petData", becomes(checked.pet, checked.target)}});
+}
+
+Reply TransformAnswers::switchPet(const Json& params, Json& state) const {
     Checked checked;
     if (auto refusal = check(params, state, checked)) return *refusal;
     Json made = becomes(checked.pet, checked.target);
-    if (act == "petSwitchShowData") return Reply::success({{"petData", made}});
 
     const int64_t diamonds = checked.cost[0], spirit = checked.cost[1];
     const int64_t essence = checked.cost.size() > 2 ? checked.cost[2] : 0;
@@ -155,5 +173,13 @@ Reply TransformAnswers::answer(const std::string& act, const Json& params, Json&
     state["petDB"][std::to_string(newID)] = made;
     return Reply::success({{"newPetID", newID}, {"petData", made}, {"dropdataExtends", charged}});
 }
+
+namespace {
+
+const ActModules::Module registered("TransformAnswers", [](ActModules& modules, ActTable& table) {
+    modules.get<TransformAnswers>().registerActs(table);
+});
+
+}  // namespace
 
 }  // namespace devserver

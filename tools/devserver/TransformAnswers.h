@@ -45,10 +45,15 @@ public:
 
     void registerActs(ActTable& table) const;
     // The answer to `act` ("petSwitchShowData" or "petSwitchSwitchPet"), changing the role's
-    // blocks `state` only when it succeeds.
+    // blocks `state`.
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state) const;
 
 private:
+    using Act = Reply (TransformAnswers::*)(const platform::Json& params, platform::Json& state) const;
+    // Each act's answer, by the act's name.
+    static const std::map<std::string, Act>& acts();
+    Reply showData(const platform::Json& params, platform::Json& state) const;
+    Reply switchPet(const platform::Json& params, platform::Json& state) const;
     struct Checked {
         std::string source;  // the source's key in petDB
         platform::Json pet;  // the source's record
