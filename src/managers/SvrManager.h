@@ -172,33 +172,26 @@ public:
     };
     void setGuideLink(GuideLink link) { _guide = std::move(link); }
 
+    // A family of reply handlers registers itself from its own file, so that a feature
+    // adds its file and edits no list here. The file names its family by a tag of its own
+    // and defines what the family installs:
+    //   namespace { struct GearReplies; }
+    //   template <> void SvrManager::installFamily<GearReplies>() { setHandler(...); }
+    //   namespace { const SvrManager::Family<GearReplies> registered; }
+    // Every server link installs every family when it is made. The families' files are
+    // linked whole wherever the model is (nothing else names them).
+    template <class Tag>
+    struct Family {
+        Family() { families().push_back(&SvrManager::installFamily<Tag>); }
+    };
+
 private:
     void loadTables();
-    void registerLoginHandlers();
-    void registerAwardCenterHandlers();
-    void registerActivityHandlers();
-    void registerPetHandlers();
-    void registerGearHandlers();
-    void registerGuildHandlers();
-    void registerHandUpHandlers();
-    void registerDrawHandlers();
-    void registerSaleHandlers();
-    void registerBattlePetHandlers();
-    void registerLevelHandlers();
-    void registerItemHandlers();
-    void registerMiJingHandlers();
-    void registerExpeditionHandlers();
-    void registerArenaHandlers();
-    void registerDungeonHandlers();
-    void registerSacredHandlers();
-    void registerMineHandlers();
-    void registerPirateBossHandlers();
-    void registerLeagueHandlers();
-    void registerMechaHandlers();
-    void registerEnergyHandlers();
-    void registerStarHandlers();
-    void registerTitleHandlers();
-    void registerMailHandlers();
+    // Installs one family of handlers; each family's file defines its own.
+    template <class Tag>
+    void installFamily();
+    using Install = void (SvrManager::*)();
+    static std::vector<Install>& families();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();

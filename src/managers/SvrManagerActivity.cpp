@@ -8,7 +8,12 @@
 
 using platform::Json;
 
-void SvrManager::registerActivityHandlers() {
+namespace {
+struct ActivityReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<ActivityReplies>() {
     setHandler("s_queryActivityConfigCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                               const Json&, const Json&) {
         if (g_activityManager) {
@@ -18,3 +23,7 @@ void SvrManager::registerActivityHandlers() {
         if (callback) callback(data, code);
     });
 }
+
+namespace {
+const SvrManager::Family<ActivityReplies> registered;
+}  // namespace

@@ -71,7 +71,12 @@ void reportPurchase(int64_t shopID, int64_t num) {
 
 }  // namespace
 
-void SvrManager::registerArenaHandlers() {
+namespace {
+struct ArenaReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<ArenaReplies>() {
     setHandler("s_GetArenaDataCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                        const Json&) {
         if (g_arenaManager) g_arenaManager->setArenaData(data);
@@ -139,3 +144,7 @@ void SvrManager::registerArenaHandlers() {
         reportPurchase(shopID, num);
     });
 }
+
+namespace {
+const SvrManager::Family<ArenaReplies> registered;
+}  // namespace

@@ -115,7 +115,12 @@ void SvrManager::onAwardCenter(const Json& reply, const Callback& callback) {
     }
 }
 
-void SvrManager::registerAwardCenterHandlers() {
+namespace {
+struct AwardCenterReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<AwardCenterReplies>() {
     setHandler("s_GetAwardCenterCbk", [this](const std::string&, const Json& data, const Callback& callback,
                                              const Json&, const Json&) { onAwardCenter(data, callback); });
     setHandler("s_TakeAwardCbk", [this](const std::string& code, const Json& data, const Callback& callback,
@@ -124,3 +129,7 @@ void SvrManager::registerAwardCenterHandlers() {
         if (callback) callback(Json(), code);
     });
 }
+
+namespace {
+const SvrManager::Family<AwardCenterReplies> registered;
+}  // namespace

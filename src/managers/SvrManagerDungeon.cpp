@@ -33,7 +33,12 @@ bool fightWon() { return g_dungeonManager && g_dungeonManager->getFightRes() == 
 
 }  // namespace
 
-void SvrManager::registerDungeonHandlers() {
+namespace {
+struct DungeonReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<DungeonReplies>() {
     setHandler("s_BioChallenge", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                     const Json&) {
         if (g_dungeonManager) g_dungeonManager->setDiamond(wholeOf(data, "diamond"));
@@ -67,3 +72,7 @@ void SvrManager::registerDungeonHandlers() {
     setHandler("s_submitMission", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                      const Json&) { reply::call(callback, data, code); });
 }
+
+namespace {
+const SvrManager::Family<DungeonReplies> registered;
+}  // namespace

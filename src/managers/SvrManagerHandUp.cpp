@@ -37,7 +37,12 @@ bool hasDrops(const Json& data) {
 
 }  // namespace
 
-void SvrManager::registerHandUpHandlers() {
+namespace {
+struct HandUpReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<HandUpReplies>() {
     setHandler("s_OfflineAwardCBK", [this](const std::string& code, const Json& data, const Callback& callback,
                                            const Json&, const Json&) {
         takeLevelEvent(data);
@@ -82,3 +87,7 @@ void SvrManager::registerHandUpHandlers() {
         reply::call(callback, data, code);
     });
 }
+
+namespace {
+const SvrManager::Family<HandUpReplies> registered;
+}  // namespace

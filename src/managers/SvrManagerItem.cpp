@@ -65,7 +65,12 @@ void useBagItem(const Json& id, const Json& count, int64_t fallback) {
 
 }  // namespace
 
-void SvrManager::registerItemHandlers() {
+namespace {
+struct ItemReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<ItemReplies>() {
     setHandler("s_OpenBoxCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                       const Json& params, const Json&) {
         useBagItem(reply::field(data, "boxID"), reply::field(data, "useNum"), 1);
@@ -149,3 +154,7 @@ void SvrManager::registerItemHandlers() {
         dispatch(AWAKE_ITEM::MARK);
     });
 }
+
+namespace {
+const SvrManager::Family<ItemReplies> registered;
+}  // namespace

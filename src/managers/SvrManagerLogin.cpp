@@ -262,7 +262,12 @@ platform::Registration SvrManager::startHeartBeat() {
 
 // ---- handlers ---------------------------------------------------------------------------
 
-void SvrManager::registerLoginHandlers() {
+namespace {
+struct LoginReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<LoginReplies>() {
     setHandler("s_RoleInfoCbk", [this](const std::string&, const Json& data, const Callback& callback, const Json&,
                                        const Json&) {
         const Json newbie = data.is_object() ? data.value("newbie", Json(0)) : Json(0);
@@ -348,3 +353,7 @@ void SvrManager::registerLoginHandlers() {
             callback(rewards.empty() ? Json() : rewards[0], code);
     });
 }
+
+namespace {
+const SvrManager::Family<LoginReplies> registered;
+}  // namespace

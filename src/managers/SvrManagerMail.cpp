@@ -11,7 +11,12 @@
 using platform::Json;
 using platform::JsonField;
 
-void SvrManager::registerMailHandlers() {
+namespace {
+struct MailReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<MailReplies>() {
     setHandler("s_GetMailDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                       const Json&, const Json&) {
         if (g_selfModel) g_selfModel->setMailData(data.is_object() ? data : Json::object());
@@ -30,3 +35,7 @@ void SvrManager::registerMailHandlers() {
     setHandler("s_PostNoteCbk", [](const std::string& code, const Json&, const Callback& callback, const Json&,
                                    const Json&) { reply::call(callback, Json(), code); });
 }
+
+namespace {
+const SvrManager::Family<MailReplies> registered;
+}  // namespace

@@ -30,7 +30,12 @@ void storeOutfits(const Json& data) {
 
 }  // namespace
 
-void SvrManager::registerMechaHandlers() {
+namespace {
+struct MechaReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<MechaReplies>() {
     setHandler("s_MechaGetData", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                     const Json&) {
         if (g_mechaManager) g_mechaManager->setMechaDB(reply::field(data, "mechaDB"));
@@ -63,3 +68,7 @@ void SvrManager::registerMechaHandlers() {
         reply::call(callback, data, code);
     });
 }
+
+namespace {
+const SvrManager::Family<MechaReplies> registered;
+}  // namespace

@@ -37,11 +37,6 @@ bool namesPlayer(const Json& params, const char* key) {
     return it != params.end() && JsonField::whole(*it) == g_selfModel->getRoleID();
 }
 
-void takeDiamonds(const Json& data, int64_t reason) {
-    const int64_t spent = JsonField::whole(reply::field(data, "diamondExpend")).value_or(0);
-    if (g_selfModel && spent != 0) g_selfModel->addDiamond(-spent, texts::get(reason));
-}
-
 void storeSites(const Json& data) {
     if (const Json& sites = reply::field(data, "MineDB"); g_mineBaseManager && sites.is_object())
         g_mineBaseManager->setMineDB(sites);
@@ -53,7 +48,12 @@ void storeFour(const Json& data) {
 
 }  // namespace
 
-void SvrManager::registerMineHandlers() {
+namespace {
+struct MineReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<MineReplies>() {
     setHandler("s_MineGetDataCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
         Json record = stamped(data, getNowServerTime());
@@ -65,7 +65,7 @@ void SvrManager::registerMineHandlers() {
                                           const Json&, const Json&) {
         Json record = stamped(data, getNowServerTime());
         storeSites(record);
-        takeDiamonds(record, kUpgradeReason);
+        reply::spendDiamonds(reply::field(record, "diamondExpend"), kUpgradeReason);
         reply::call(callback, record, code);
     });
 
@@ -105,7 +105,7 @@ void SvrManager::registerMineHandlers() {
             if (!site.is_null()) event["data"] = site;
             g_gameContext->dispatchEvt(std::move(event));
         }
-        takeDiamonds(record, kRepairReason);
+        reply::spendDiamonds(reply::field(record, "diamondExpend"), kRepairReason);
         reply::call(callback, record, code);
     });
 
@@ -130,3 +130,7 @@ void SvrManager::registerMineHandlers() {
     setHandler("s_MineGetRankCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                       const Json&, const Json&) { reply::call(callback, data, code); });
 }
+
+namespace {
+const SvrManager::Family<MineReplies> registered;
+}  // namespace

@@ -27,7 +27,12 @@ void store(const Json& data, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-void SvrManager::registerSacredHandlers() {
+namespace {
+struct SacredReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<SacredReplies>() {
     setHandler("s_WonderqueryInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
         store(data, {"wonderDB", "roomInfo", "myRank", "titleID", "startBattleCD"});
@@ -45,8 +50,7 @@ void SvrManager::registerSacredHandlers() {
     setHandler("s_WonderbuyChallengeNumCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                                 const Json&, const Json&) {
         store(data, {"wonderDB", "roomInfo"});
-        const int64_t diamonds = platform::JsonField::whole(reply::field(data, "diamondExpend")).value_or(0);
-        if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(kBuyReasonText));
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kBuyReasonText);
         reply::call(callback, data, code);
     });
 
@@ -56,3 +60,7 @@ void SvrManager::registerSacredHandlers() {
         setHandler(cbk, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                            const Json&) { reply::call(callback, data, code); });
 }
+
+namespace {
+const SvrManager::Family<SacredReplies> registered;
+}  // namespace

@@ -50,7 +50,12 @@ void showNewPet(const Json& drop) {
 
 }  // namespace
 
-void SvrManager::registerStarHandlers() {
+namespace {
+struct StarReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<StarReplies>() {
     setHandler("s_StarActiveCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
         storeStars(data);
@@ -78,3 +83,7 @@ void SvrManager::registerStarHandlers() {
         reply::call(callback, Json(), code);
     });
 }
+
+namespace {
+const SvrManager::Family<StarReplies> registered;
+}  // namespace

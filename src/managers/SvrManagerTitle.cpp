@@ -12,7 +12,12 @@
 using platform::Json;
 using platform::JsonField;
 
-void SvrManager::registerTitleHandlers() {
+namespace {
+struct TitleReplies;
+}  // namespace
+
+template <>
+void SvrManager::installFamily<TitleReplies>() {
     auto stored = [](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
         if (g_titleManager) g_titleManager->setTitleData(reply::field(data, "titleDB"));
         reply::call(callback, Json(), code);
@@ -28,3 +33,7 @@ void SvrManager::registerTitleHandlers() {
         reply::call(callback, Json(), code);
     });
 }
+
+namespace {
+const SvrManager::Family<TitleReplies> registered;
+}  // namespace

@@ -450,14 +450,14 @@ void BattleUI::showAutoFightGuide() {
     const int64_t barrier = JsonField::wholeOr(before, "mapid", 0) * 100 + JsonField::wholeOr(before, "levelid", 0);
     if (barrier < 104 && !hasAFGuide) {
         hasAFGuide = true;
-        if (stored("fight_guide").is_null() && g_battleManager) g_battleManager->needGuideShow = true;
+        if (stored("fight_guide").is_null() && g_battleManager) g_battleManager->setNeedGuideShow(true);
     }
 }
 
 void BattleUI::removeGuide() {
     if (!stored("fight_guide").is_null()) return;
     store("fight_guide", 1);
-    if (g_battleManager) g_battleManager->needGuideShow = false;
+    if (g_battleManager) g_battleManager->setNeedGuideShow(false);
     // The head cards carry no hint in this row; nothing more to take away.
 }
 

@@ -14,7 +14,6 @@
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "managers/LeagueManager.h"
-#include "managers/PetManager.h"
 #include "managers/RiskManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
@@ -55,11 +54,6 @@ void show(const std::shared_ptr<platform::Node>& node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-double controlNumber(const char* name, double fallback) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    return row ? JsonField::numberOr(*row, "value", fallback) : fallback;
-}
-
 std::string number(double value) { return lazy::intToString(value); }
 
 }  // namespace
@@ -86,19 +80,6 @@ std::shared_ptr<platform::Node> LeaguePointRaceView::part(const char* name) cons
 
 std::shared_ptr<platform::Node> LeaguePointRaceView::cardPart(const char* name, int place) const {
     return part((std::string(name) + std::to_string(place)).c_str());
-}
-
-int64_t LeaguePointRaceView::winPoints(double power, double team, double low, double high) {
-    // A team without fight point would divide by zero: it takes the highest ratio.
-    double ratio = team > 0 ? power / team : high;
-    ratio = std::max(std::min(ratio, high), low);
-    return int64_t(std::floor((power / 10000 * 0.0046 + team / 10000 * 0.024 + 225) * ratio));
-}
-
-int64_t LeaguePointRaceView::winPoints(double power) {
-    const double team = g_petManager ? double(g_petManager->getTeamFightPoint()) : 0;
-    return winPoints(power, team, controlNumber("league_min_score_num", 0),
-                     controlNumber("league_max_score_num", 1));
 }
 
 void LeaguePointRaceView::init() {
@@ -193,7 +174,7 @@ void LeaguePointRaceView::drawCards() {
         setText(cardPart("lblServer", place), LeagueManager::getServerNameById(info.value("server", Json())));
         setText(cardPart("lblName", place), JsonField::textOr(info, "name", ""));
         setText(cardPart("lblPower", place), number(power));
-        setText(cardPart("lblPoints", place), number(double(winPoints(power))));
+        setText(cardPart("lblPoints", place), number(double(LeagueManager::winPoints(power))));
         if (auto portrait = std::dynamic_pointer_cast<platform::ui::ImageView>(cardPart("imgPortrait", place))) {
             const auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", info.value("petID", Json())) : std::nullopt;
             if (pet) portrait->loadTexture("pet/comCard/" + JsonField::textOr(*pet, "code1", "") + "_c.png");
@@ -246,7 +227,7 @@ void LeaguePointRaceView::drawCounts() {
         setText(part("lblRefresh"), texts::get(kTextFreeRefresh, free));
         if (button) button->setTitleText(texts::get(kTextRefresh));
     } else {
-        setText(part("lblRefresh"), number(controlNumber("league_refreshe_cost", 0)));
+        setText(part("lblRefresh"), number(g_clientDB ? g_clientDB->getCtrlNumber("league_refreshe_cost").value_or(0) : 0));
         if (button) button->setTitleText(texts::get(kTextPaidRefresh));
     }
     show(part("imgRefreshCost"), free <= 0);

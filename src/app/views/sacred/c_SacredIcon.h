@@ -17,7 +17,6 @@ class c_SacredIcon : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/sacred/c_SacredIcon.json";
     static constexpr int kTextFighting = 125018;
-    static constexpr int64_t kLastFaceRow = 6;
 
     static std::shared_ptr<c_SacredIcon> create();
     c_SacredIcon();
