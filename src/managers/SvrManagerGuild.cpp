@@ -12,6 +12,7 @@
 #include "managers/GuildManager.h"
 #include "managers/ItemManager.h"
 #include "managers/ShopManager.h"
+#include "managers/ReplyFields.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"

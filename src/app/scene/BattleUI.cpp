@@ -78,13 +78,7 @@ std::weak_ptr<platform::Node>& skipMaskSlot() {
 }
 
 
-std::string ctrlText(const char* name) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    if (!row) return {};
-    if (auto t = JsonField::textAt(*row, "value")) return *t;
-    if (const Json* v = JsonField::find(*row, "value"); v && v->is_number()) return v->dump();
-    return {};
-}
+std::string ctrlText(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
 std::optional<double> ctrlNumber(const char* name) { return JsonField::numberFromText(ctrlText(name)); }
 

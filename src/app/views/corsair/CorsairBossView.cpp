@@ -42,10 +42,7 @@ const bool registered = [] {
     return true;
 }();
 
-std::string controlText(const char* name) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    return row ? JsonField::textOr(*row, "value", "") : std::string();
-}
+std::string controlText(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
 void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
