@@ -173,13 +173,9 @@ public:
     void setGuideLink(GuideLink link) { _guide = std::move(link); }
 
     // A family of reply handlers registers itself from its own file, so that a feature
-    // adds its file and edits no list here. The file names its family by a tag of its own
-    // and defines what the family installs:
-    //   namespace { struct GearReplies; }
-    //   template <> void SvrManager::installFamily<GearReplies>() { setHandler(...); }
-    //   namespace { const SvrManager::Family<GearReplies> registered; }
-    // Every server link installs every family when it is made. The families' files are
-    // linked whole wherever the model is (nothing else names them).
+    // adds its file and edits no list here: SVR_REPLY_FAMILY below. Every server link
+    // installs every family when it is made. The families' files are linked whole
+    // wherever the model is (nothing else names them).
     template <class Tag>
     struct Family {
         Family() { families().push_back(&SvrManager::installFamily<Tag>); }
@@ -237,3 +233,21 @@ private:
 };
 
 extern std::unique_ptr<SvrManager> g_svrManager;
+
+// Opens the body that installs one family of reply handlers, registered from the file it
+// stands in; the body is a member of the link, so it calls setHandler and the link's own
+// operations. `Tag` names the family, once in the program:
+//   SVR_REPLY_FAMILY(GearReplies) {
+//       setHandler("s_UseEquipCbk", ...);
+//   }
+#define SVR_REPLY_FAMILY(Tag)                      \
+    namespace {                                    \
+    struct Tag;                                    \
+    }                                              \
+    template <>                                    \
+    void SvrManager::installFamily<Tag>();         \
+    namespace {                                    \
+    const SvrManager::Family<Tag> Tag##Registered; \
+    }                                              \
+    template <>                                    \
+    void SvrManager::installFamily<Tag>()

@@ -8,12 +8,7 @@
 
 using platform::Json;
 
-namespace {
-struct ActivityReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<ActivityReplies>() {
+SVR_REPLY_FAMILY(ActivityReplies) {
     setHandler("s_queryActivityConfigCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                               const Json&, const Json&) {
         if (g_activityManager) {
@@ -23,7 +18,3 @@ void SvrManager::installFamily<ActivityReplies>() {
         if (callback) callback(data, code);
     });
 }
-
-namespace {
-const SvrManager::Family<ActivityReplies> registered;
-}  // namespace

@@ -71,12 +71,7 @@ void reportPurchase(int64_t shopID, int64_t num) {
 
 }  // namespace
 
-namespace {
-struct ArenaReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<ArenaReplies>() {
+SVR_REPLY_FAMILY(ArenaReplies) {
     setHandler("s_GetArenaDataCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                        const Json&) {
         if (g_arenaManager) g_arenaManager->setArenaData(data);
@@ -144,7 +139,3 @@ void SvrManager::installFamily<ArenaReplies>() {
         reportPurchase(shopID, num);
     });
 }
-
-namespace {
-const SvrManager::Family<ArenaReplies> registered;
-}  // namespace

@@ -115,12 +115,7 @@ void SvrManager::onAwardCenter(const Json& reply, const Callback& callback) {
     }
 }
 
-namespace {
-struct AwardCenterReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<AwardCenterReplies>() {
+SVR_REPLY_FAMILY(AwardCenterReplies) {
     setHandler("s_GetAwardCenterCbk", [this](const std::string&, const Json& data, const Callback& callback,
                                              const Json&, const Json&) { onAwardCenter(data, callback); });
     setHandler("s_TakeAwardCbk", [this](const std::string& code, const Json& data, const Callback& callback,
@@ -129,7 +124,3 @@ void SvrManager::installFamily<AwardCenterReplies>() {
         if (callback) callback(Json(), code);
     });
 }
-
-namespace {
-const SvrManager::Family<AwardCenterReplies> registered;
-}  // namespace

@@ -144,12 +144,7 @@ void breakUp(const char* reply, const Json& data, const Json& params, int64_t re
 
 }  // namespace
 
-namespace {
-struct BattlePetReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<BattlePetReplies>() {
+SVR_REPLY_FAMILY(BattlePetReplies) {
     // ---- growth ----
     setHandler("s_BattlePetupgradeCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                            const Json&, const Json&) {
@@ -293,7 +288,3 @@ void SvrManager::installFamily<BattlePetReplies>() {
         reply::call(callback, data, code);
     });
 }
-
-namespace {
-const SvrManager::Family<BattlePetReplies> registered;
-}  // namespace

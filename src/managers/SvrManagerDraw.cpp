@@ -43,12 +43,7 @@ std::string idText(const Json& value) {
 
 }  // namespace
 
-namespace {
-struct DrawReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<DrawReplies>() {
+SVR_REPLY_FAMILY(DrawReplies) {
     // Junior and medium draws: a ten-draw hands over its whole list, a single draw its one
     // drop record. The count is of the drops applied, so a list of one is a single draw.
     auto drawn = [this](const Json& drops, const Callback& callback, const std::string& code) {
@@ -139,7 +134,3 @@ void SvrManager::installFamily<DrawReplies>() {
         if (callback) callback(Json(), code);
     });
 }
-
-namespace {
-const SvrManager::Family<DrawReplies> registered;
-}  // namespace

@@ -33,12 +33,7 @@ bool fightWon() { return g_dungeonManager && g_dungeonManager->getFightRes() == 
 
 }  // namespace
 
-namespace {
-struct DungeonReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<DungeonReplies>() {
+SVR_REPLY_FAMILY(DungeonReplies) {
     setHandler("s_BioChallenge", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                     const Json&) {
         if (g_dungeonManager) g_dungeonManager->setDiamond(wholeOf(data, "diamond"));
@@ -72,7 +67,3 @@ void SvrManager::installFamily<DungeonReplies>() {
     setHandler("s_submitMission", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                      const Json&) { reply::call(callback, data, code); });
 }
-
-namespace {
-const SvrManager::Family<DungeonReplies> registered;
-}  // namespace

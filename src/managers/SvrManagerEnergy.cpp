@@ -30,12 +30,7 @@ void tell(const char* name) {
 
 }  // namespace
 
-namespace {
-struct EnergyReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<EnergyReplies>() {
+SVR_REPLY_FAMILY(EnergyReplies) {
     setHandler("s_EnergyGetOpponentDataCbk", [this](const std::string& code, const Json& data,
                                                     const Callback& callback, const Json&, const Json&) {
         if (g_energyManager && data.is_object()) g_energyManager->setRecord(data, getNowServerTime());
@@ -76,7 +71,3 @@ void SvrManager::installFamily<EnergyReplies>() {
         setHandler(key, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                            const Json&) { reply::call(callback, data, code); });
 }
-
-namespace {
-const SvrManager::Family<EnergyReplies> registered;
-}  // namespace

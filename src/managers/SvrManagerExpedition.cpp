@@ -51,12 +51,7 @@ bool hasDrops(const Json& drops) { return (drops.is_array() || drops.is_object()
 
 }  // namespace
 
-namespace {
-struct ExpeditionReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<ExpeditionReplies>() {
+SVR_REPLY_FAMILY(ExpeditionReplies) {
     for (const char* name : {"s_ExpeditionGetDataCbk", "s_ExpeditionChooseBuffCbk"})
         setHandler(name, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                             const Json&) {
@@ -145,7 +140,3 @@ void SvrManager::installFamily<ExpeditionReplies>() {
         reply::call(callback, Json(), code);
     });
 }
-
-namespace {
-const SvrManager::Family<ExpeditionReplies> registered;
-}  // namespace

@@ -162,12 +162,7 @@ const Json* firstCard(const Json& cardDrop) {
 
 }  // namespace
 
-namespace {
-struct GearReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<GearReplies>() {
+SVR_REPLY_FAMILY(GearReplies) {
     setHandler("s_UseEquipCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                    const Json&) {
         const int64_t petID = idIn(data, "petID");
@@ -436,7 +431,3 @@ void SvrManager::installFamily<GearReplies>() {
         redPointOfAdventure();
     });
 }
-
-namespace {
-const SvrManager::Family<GearReplies> registered;
-}  // namespace

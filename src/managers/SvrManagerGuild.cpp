@@ -39,12 +39,7 @@ void dispatch(Json event) {
 
 }  // namespace
 
-namespace {
-struct GuildReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<GuildReplies>() {
+SVR_REPLY_FAMILY(GuildReplies) {
     // Handlers that only call the view back with the reply.
     for (const char* cbk : {"s_AllianceApplyCbk", "s_AllianceListingCbk", "s_AllianceSearchCbk",
                             "s_AllianceApplyListCbk", "s_AllianceMemberInfoCbk", "s_AllianceMembersCbk"})
@@ -322,7 +317,3 @@ void SvrManager::installFamily<GuildReplies>() {
         if (callback) callback(data, code);
     });
 }
-
-namespace {
-const SvrManager::Family<GuildReplies> registered;
-}  // namespace

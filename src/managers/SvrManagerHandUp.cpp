@@ -37,12 +37,7 @@ bool hasDrops(const Json& data) {
 
 }  // namespace
 
-namespace {
-struct HandUpReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<HandUpReplies>() {
+SVR_REPLY_FAMILY(HandUpReplies) {
     setHandler("s_OfflineAwardCBK", [this](const std::string& code, const Json& data, const Callback& callback,
                                            const Json&, const Json&) {
         takeLevelEvent(data);
@@ -87,7 +82,3 @@ void SvrManager::installFamily<HandUpReplies>() {
         reply::call(callback, data, code);
     });
 }
-
-namespace {
-const SvrManager::Family<HandUpReplies> registered;
-}  // namespace

@@ -65,12 +65,7 @@ void useBagItem(const Json& id, const Json& count, int64_t fallback) {
 
 }  // namespace
 
-namespace {
-struct ItemReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<ItemReplies>() {
+SVR_REPLY_FAMILY(ItemReplies) {
     setHandler("s_OpenBoxCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                       const Json& params, const Json&) {
         useBagItem(reply::field(data, "boxID"), reply::field(data, "useNum"), 1);
@@ -154,7 +149,3 @@ void SvrManager::installFamily<ItemReplies>() {
         dispatch(AWAKE_ITEM::MARK);
     });
 }
-
-namespace {
-const SvrManager::Family<ItemReplies> registered;
-}  // namespace

@@ -28,12 +28,7 @@ void storeInfo(const Json& data) {
 
 }  // namespace
 
-namespace {
-struct LeagueReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<LeagueReplies>() {
+SVR_REPLY_FAMILY(LeagueReplies) {
     setHandler("s_ScoreMatchGetDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                             const Json&, const Json&) {
         if (!callback) return;
@@ -90,7 +85,3 @@ void SvrManager::installFamily<LeagueReplies>() {
         reply::call(callback, data, code);
     });
 }
-
-namespace {
-const SvrManager::Family<LeagueReplies> registered;
-}  // namespace

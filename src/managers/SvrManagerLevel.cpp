@@ -71,12 +71,7 @@ Json idCounts(const Json& drops) {
 
 }  // namespace
 
-namespace {
-struct LevelReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<LevelReplies>() {
+SVR_REPLY_FAMILY(LevelReplies) {
     setHandler("s_GetMapDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                      const Json& params, const Json&) {
         if (isElite(params)) {
@@ -226,7 +221,3 @@ void SvrManager::installFamily<LevelReplies>() {
         reply::call(callback, Json(), code);
     });
 }
-
-namespace {
-const SvrManager::Family<LevelReplies> registered;
-}  // namespace

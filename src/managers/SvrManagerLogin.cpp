@@ -262,12 +262,7 @@ platform::Registration SvrManager::startHeartBeat() {
 
 // ---- handlers ---------------------------------------------------------------------------
 
-namespace {
-struct LoginReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<LoginReplies>() {
+SVR_REPLY_FAMILY(LoginReplies) {
     setHandler("s_RoleInfoCbk", [this](const std::string&, const Json& data, const Callback& callback, const Json&,
                                        const Json&) {
         const Json newbie = data.is_object() ? data.value("newbie", Json(0)) : Json(0);
@@ -353,7 +348,3 @@ void SvrManager::installFamily<LoginReplies>() {
             callback(rewards.empty() ? Json() : rewards[0], code);
     });
 }
-
-namespace {
-const SvrManager::Family<LoginReplies> registered;
-}  // namespace

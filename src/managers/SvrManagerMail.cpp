@@ -11,12 +11,7 @@
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-struct MailReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<MailReplies>() {
+SVR_REPLY_FAMILY(MailReplies) {
     setHandler("s_GetMailDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                       const Json&, const Json&) {
         if (g_selfModel) g_selfModel->setMailData(data.is_object() ? data : Json::object());
@@ -35,7 +30,3 @@ void SvrManager::installFamily<MailReplies>() {
     setHandler("s_PostNoteCbk", [](const std::string& code, const Json&, const Callback& callback, const Json&,
                                    const Json&) { reply::call(callback, Json(), code); });
 }
-
-namespace {
-const SvrManager::Family<MailReplies> registered;
-}  // namespace

@@ -30,12 +30,7 @@ void storeOutfits(const Json& data) {
 
 }  // namespace
 
-namespace {
-struct MechaReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<MechaReplies>() {
+SVR_REPLY_FAMILY(MechaReplies) {
     setHandler("s_MechaGetData", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                     const Json&) {
         if (g_mechaManager) g_mechaManager->setMechaDB(reply::field(data, "mechaDB"));
@@ -68,7 +63,3 @@ void SvrManager::installFamily<MechaReplies>() {
         reply::call(callback, data, code);
     });
 }
-
-namespace {
-const SvrManager::Family<MechaReplies> registered;
-}  // namespace

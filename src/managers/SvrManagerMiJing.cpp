@@ -27,12 +27,7 @@ bool hasDrops(const Json& drops) { return (drops.is_array() || drops.is_object()
 
 }  // namespace
 
-namespace {
-struct MiJingReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<MiJingReplies>() {
+SVR_REPLY_FAMILY(MiJingReplies) {
     setHandler("s_QueryTheFameInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                            const Json&, const Json&) {
         if (g_miJingManager) g_miJingManager->setData(data);
@@ -65,7 +60,3 @@ void SvrManager::installFamily<MiJingReplies>() {
     setHandler("s_QueryRoleDetailInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                               const Json&, const Json&) { reply::call(callback, data, code); });
 }
-
-namespace {
-const SvrManager::Family<MiJingReplies> registered;
-}  // namespace

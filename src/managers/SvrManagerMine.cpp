@@ -48,12 +48,7 @@ void storeFour(const Json& data) {
 
 }  // namespace
 
-namespace {
-struct MineReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<MineReplies>() {
+SVR_REPLY_FAMILY(MineReplies) {
     setHandler("s_MineGetDataCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
         Json record = stamped(data, getNowServerTime());
@@ -130,7 +125,3 @@ void SvrManager::installFamily<MineReplies>() {
     setHandler("s_MineGetRankCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                       const Json&, const Json&) { reply::call(callback, data, code); });
 }
-
-namespace {
-const SvrManager::Family<MineReplies> registered;
-}  // namespace

@@ -114,12 +114,7 @@ bool above0(const Json& id) { return JsonField::whole(id).value_or(0) > 0; }
 
 }  // namespace
 
-namespace {
-struct PetReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<PetReplies>() {
+SVR_REPLY_FAMILY(PetReplies) {
     // ---- formation, standby and allies ----
     setHandler("s_AdjustFormationCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
@@ -294,7 +289,3 @@ void SvrManager::installFamily<PetReplies>() {
         reply::call(callback, Json::array({data, idOf(pet)}), code);
     });
 }
-
-namespace {
-const SvrManager::Family<PetReplies> registered;
-}  // namespace

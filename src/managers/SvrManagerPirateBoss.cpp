@@ -24,12 +24,7 @@ int64_t paramOf(const Json& params, const char* name) { return JsonField::wholeO
 
 }  // namespace
 
-namespace {
-struct PirateBossReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<PirateBossReplies>() {
+SVR_REPLY_FAMILY(PirateBossReplies) {
     setHandler("s_getPirateBossData", [](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
         if (g_pirateBossManager && data.is_object()) g_pirateBossManager->setData(data);
@@ -74,7 +69,3 @@ void SvrManager::installFamily<PirateBossReplies>() {
     setHandler("s_bossRecordEvent", [](const std::string& code, const Json& data, const Callback& callback,
                                        const Json&, const Json&) { reply::call(callback, data, code); });
 }
-
-namespace {
-const SvrManager::Family<PirateBossReplies> registered;
-}  // namespace

@@ -27,12 +27,7 @@ void store(const Json& data, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-namespace {
-struct SacredReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<SacredReplies>() {
+SVR_REPLY_FAMILY(SacredReplies) {
     setHandler("s_WonderqueryInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
         store(data, {"wonderDB", "roomInfo", "myRank", "titleID", "startBattleCD"});
@@ -60,7 +55,3 @@ void SvrManager::installFamily<SacredReplies>() {
         setHandler(cbk, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                            const Json&) { reply::call(callback, data, code); });
 }
-
-namespace {
-const SvrManager::Family<SacredReplies> registered;
-}  // namespace

@@ -116,12 +116,7 @@ void delHoly(int64_t id) {
 
 }  // namespace
 
-namespace {
-struct SaleReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<SaleReplies>() {
+SVR_REPLY_FAMILY(SaleReplies) {
     setHandler("s_PetSaleCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                   const Json&) { sold(data, "pets", kPetSaleReason, deletePet, callback, code); });
     setHandler("s_HolySaleCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
@@ -193,7 +188,3 @@ void SvrManager::installFamily<SaleReplies>() {
         reply::call(callback, data, code);
     });
 }
-
-namespace {
-const SvrManager::Family<SaleReplies> registered;
-}  // namespace

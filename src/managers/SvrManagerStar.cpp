@@ -50,12 +50,7 @@ void showNewPet(const Json& drop) {
 
 }  // namespace
 
-namespace {
-struct StarReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<StarReplies>() {
+SVR_REPLY_FAMILY(StarReplies) {
     setHandler("s_StarActiveCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
         storeStars(data);
@@ -83,7 +78,3 @@ void SvrManager::installFamily<StarReplies>() {
         reply::call(callback, Json(), code);
     });
 }
-
-namespace {
-const SvrManager::Family<StarReplies> registered;
-}  // namespace

@@ -12,12 +12,7 @@
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-struct TitleReplies;
-}  // namespace
-
-template <>
-void SvrManager::installFamily<TitleReplies>() {
+SVR_REPLY_FAMILY(TitleReplies) {
     auto stored = [](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
         if (g_titleManager) g_titleManager->setTitleData(reply::field(data, "titleDB"));
         reply::call(callback, Json(), code);
@@ -33,7 +28,3 @@ void SvrManager::installFamily<TitleReplies>() {
         reply::call(callback, Json(), code);
     });
 }
-
-namespace {
-const SvrManager::Family<TitleReplies> registered;
-}  // namespace
