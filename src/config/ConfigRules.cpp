@@ -224,6 +224,15 @@ std::optional<int64_t> ConfigRules::getCtrlWhole(const std::string& name) const 
     return whole(getCtrlCfgBtName(name));
 }
 
+std::optional<std::string> ConfigRules::getCtrlText(const std::string& name) const {
+    const Json* row = getCtrlCfgBtName(name);
+    const Json* value = row ? platform::JsonField::find(*row, "value") : nullptr;
+    if (!value) return std::nullopt;
+    if (value->is_string()) return value->get<std::string>();
+    if (value->is_number()) return value->dump();
+    return std::nullopt;
+}
+
 std::optional<int64_t> ConfigRules::getMaxHp() const { return getCtrlWhole("role_hp_max"); }
 std::optional<int64_t> ConfigRules::getMaxMp() const { return getCtrlWhole("role_mp_max"); }
 std::optional<double> ConfigRules::getGrowBase(const std::string& kind) const {

@@ -67,6 +67,10 @@ public:
     // when there is no row, or the value is no number or lies beyond ±2^53. The levels and
     // maxima below are read this way.
     std::optional<int64_t> getCtrlWhole(const std::string& name) const;
+    // A control value as text: a text as it stands, a number as its JSON text (a list of
+    // one entry may come as a plain number); nothing when the name has no row or the value
+    // is of another kind.
+    std::optional<std::string> getCtrlText(const std::string& name) const;
     std::optional<int64_t> getMaxHp() const;
     std::optional<int64_t> getMaxMp() const;
     // "pet_grow_base_<kind>", kind "att", "hp", "def", "spe_def" or "speed".

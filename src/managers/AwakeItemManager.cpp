@@ -105,8 +105,7 @@ bool AwakeItemManager::isItemMarked(int64_t typeID) const {
 }
 
 int64_t AwakeItemManager::getMarkMaxNum() const {
-    const platform::Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName("store_wake_flag_number") : nullptr;
-    return row ? platform::JsonField::wholeOr(*row, "value", 0) : 0;
+    return g_clientDB ? g_clientDB->getCtrlWhole("store_wake_flag_number").value_or(0) : 0;
 }
 
 bool AwakeItemManager::isMarkMax() const { return static_cast<int64_t>(_marks->size()) >= getMarkMaxNum(); }

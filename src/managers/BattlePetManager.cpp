@@ -30,21 +30,11 @@ int64_t maxOf(const char* table, const char* column) {
     return best;
 }
 
-int64_t controlLevel(const char* key) {
-    const platform::Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(key) : nullptr;
-    return row ? platform::JsonField::wholeOr(*row, "value", 0) : 0;
-}
+int64_t controlLevel(const char* key) { return g_clientDB ? g_clientDB->getCtrlWhole(key).value_or(0) : 0; }
 
 std::vector<std::string> controlList(const char* key) {
-    const platform::Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(key) : nullptr;
-    if (!row) return {};
-    const platform::Json* value = platform::JsonField::find(*row, "value");
-    if (!value) return {};
-    // A list of one entry may come as a plain number.
-    std::optional<std::string> text = platform::JsonField::text(*value);
-    if (!text && value->is_number()) text = value->dump();
-    if (!text) return {};
-    return UIHelper::cutText(*text, ';').value_or(std::vector<std::string>{});
+    const auto text = g_clientDB ? g_clientDB->getCtrlText(key) : std::nullopt;
+    return text ? UIHelper::cutText(*text, ';').value_or(std::vector<std::string>{}) : std::vector<std::string>{};
 }
 
 int64_t playerLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }

@@ -380,6 +380,14 @@ void GuildManager::setAllianceFight(const Json& reply) {
     if (const Json* cities = JsonField::find(*_allianceFight, "cityDB")) setCityInfo(*cities);
 }
 
+std::optional<double> GuildManager::countWarDown(double dt) {
+    double left = platform::JsonField::numberOr(*_allianceFight, "battleTime", 0);
+    if (!(left > 0)) return std::nullopt;
+    left -= dt;
+    if (_allianceFight->is_object()) (*_allianceFight)["battleTime"] = left;
+    return left;
+}
+
 Json GuildManager::getRecceCityInfo() const {
     Json cities = Json::object();
     const Json* scouted = JsonField::find(*_recce, "enemyDB");

@@ -25,7 +25,7 @@ public:
     // Keeps the player's own guild record (an empty record when absent).
     void setSelfInfo(const platform::Json& info);
     // The player's own guild record; an empty record before the server sends one.
-    platform::Json& getSelfInfo() { return *_selfInfo; }
+    const platform::Json& getSelfInfo() const { return *_selfInfo; }
 
     // Replaces the guild's cities by the server's `cityDB` (an object keyed by city
     // number, or a list of cities 1, 2, ...); keys that are no whole number are left out.
@@ -36,7 +36,7 @@ public:
 
     // The guild's base record (an empty record when absent); `alliance_id` names the guild.
     void setBaseInfo(const platform::Json& info);
-    platform::Json& getBaseInfo() { return *_baseInfo; }
+    const platform::Json& getBaseInfo() const { return *_baseInfo; }
     // Applications waiting for the player's guild.
     void setAllianceApplyNum(int64_t count) { _applyNum = count; }
     // 0 for a plain member (`rank` 0), whatever the heartbeat counted.
@@ -118,7 +118,7 @@ public:
     // The `guildlevel` row of that level; an empty record without one.
     platform::Json getChargeInfoDB(int64_t level) const;
     void setChargeInfo(const platform::Json& reply);
-    platform::Json& getChargeInfo() { return *_chargeInfo; }
+    const platform::Json& getChargeInfo() const { return *_chargeInfo; }
     // Copies every field of `fields` into the donation state, leaving the others.
     void updateChargeInfo(const platform::Json& fields);
     void setChargeList(const platform::Json& list);
@@ -151,21 +151,21 @@ public:
     void setRegisterBattle(const platform::Json& reply);
     const platform::Json& getRegisterBattlet() const { return *_registerBattle; }
     void setRankScore(const platform::Json& reply) { store(_rankScore, reply); }
-    platform::Json& getRankScore() { return *_rankScore; }
+    const platform::Json& getRankScore() const { return *_rankScore; }
     void setDefendInfo(const platform::Json& reply) { store(_defendInfo, reply); }
-    platform::Json& getDefendInfo() { return *_defendInfo; }
+    const platform::Json& getDefendInfo() const { return *_defendInfo; }
     void setDefendCity(const platform::Json& reply) { store(_defendCity, reply); }
-    platform::Json& getDefenderCity() { return *_defendCity; }
+    const platform::Json& getDefenderCity() const { return *_defendCity; }
     void setAttackCity(const platform::Json& reply) { store(_attackCity, reply); }
-    platform::Json& getAttackCity() { return *_attackCity; }
+    const platform::Json& getAttackCity() const { return *_attackCity; }
     void setRoleRankScore(const platform::Json& reply) { store(_roleRankScore, reply); }
-    platform::Json& getRoleRankScore() { return *_roleRankScore; }
+    const platform::Json& getRoleRankScore() const { return *_roleRankScore; }
     void setRecordBattle(const platform::Json& reply) { store(_recordBattle, reply); }
-    platform::Json& getRecordBattle() { return *_recordBattle; }
+    const platform::Json& getRecordBattle() const { return *_recordBattle; }
     // A scouting reply is kept apart: the guild's own cities (and the bonuses they give
     // every pet) stay as they were while the opponent's are shown.
     void setRecce(const platform::Json& reply) { store(_recce, reply); }
-    platform::Json& getRecce() { return *_recce; }
+    const platform::Json& getRecce() const { return *_recce; }
     // The scouted cities (the scouting reply's `enemyDB`), keyed by city number written as
     // text like getCityInfo; empty before any scouting.
     platform::Json getRecceCityInfo() const;
@@ -176,7 +176,11 @@ public:
     // The war information: its `status` becomes the war phase signal, its `petDB` the set
     // of garrisoned pets, its `cityDB` (when sent) the territory.
     void setAllianceFight(const platform::Json& reply);
-    platform::Json& getAllianceFight() { return *_allianceFight; }
+    const platform::Json& getAllianceFight() const { return *_allianceFight; }
+    // Counts the war's countdown (its `battleTime`) down by `dt` seconds: the seconds left
+    // after the step, below 0 once it has run out within it; nothing when no time was left
+    // to count (the phase had ended, or no war information has come).
+    std::optional<double> countWarDown(double dt);
     // Whether the player may guard `position` of a city: not while holding another one.
     bool isCanDefend(const platform::Json& garrison, int64_t position) const;
 

@@ -29,7 +29,6 @@
 #include "managers/SystemFuncsManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/core/Log.h"
-#include "platform/core/WholeNumber.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
@@ -84,7 +83,7 @@ void updateItemKind(int64_t typeID, int64_t count, const std::string& reason) {
         case ITEM_MEDAL: if (g_selfModel) g_selfModel->addMedal(count, reason); return;
         case ITEM_BTTALEPETCOIN: if (g_selfModel) g_selfModel->addBattlePetCoin(count); return;
         case ITEM_DONATE:
-            if (g_guildManager) g_guildManager->getSelfInfo()["honor"] = platform::WholeNumber::add(guildHonor(), count);
+            if (g_guildManager) g_guildManager->updateBaseInfo(ITEM_DONATE, count);
             return;
         case ITEM_EXP: return;  // a drop of experience changes nothing by itself
         default:

@@ -1,11 +1,13 @@
 #include "managers/LeagueManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "launcher/Launcher.h"
+#include "managers/PetManager.h"
 #include "managers/RiskManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -111,4 +113,18 @@ std::string LeagueManager::getServerNameById(const Json& serverID) {
         if (JsonField::wholeAt(server, "gameID") == id)
             return "[S" + std::to_string(*id) + " " + JsonField::textOr(server, "name", "") + "]";
     return "";
+}
+
+int64_t LeagueManager::winPoints(double power, double team, double low, double high) {
+    double ratio = team > 0 ? power / team : high;
+    ratio = std::max(std::min(ratio, high), low);
+    return int64_t(std::floor((power / 10000 * 0.0046 + team / 10000 * 0.024 + 225) * ratio));
+}
+
+int64_t LeagueManager::winPoints(double power) {
+    const double team = g_petManager ? double(g_petManager->getTeamFightPoint()) : 0;
+    const auto bound = [](const char* name, double fallback) {
+        return g_clientDB ? g_clientDB->getCtrlNumber(name).value_or(fallback) : fallback;
+    };
+    return winPoints(power, team, bound("league_min_score_num", 0), bound("league_max_score_num", 1));
 }

@@ -65,6 +65,14 @@ public:
     static std::string getTimeStr(int64_t seconds);
     // A camp's name (1 to 3).
     static std::string campName(int64_t camp);
+    // The points a win over an opponent of fight point `power` brings a team of fight
+    // point `team`: (power / 10000 * 0.0046 + team / 10000 * 0.024 + 225) times the ratio
+    // power / team held to [low, high], rounded down. A team of no fight point takes the
+    // highest ratio (it would divide by zero).
+    static int64_t winPoints(double power, double team, double low, double high);
+    // The same for the player's team, with the bounds "league_min_score_num" (0 without
+    // it) and "league_max_score_num" (1 without it).
+    static int64_t winPoints(double power);
     // Opens the league's help.
     void showHelp() const;
     // A game server's shown name, "[S<id> <name>]" from the launcher's game-server list;

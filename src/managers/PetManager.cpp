@@ -44,8 +44,7 @@ void redPoint(const char* key) {
 }
 
 std::vector<std::string> splitControl(const char* key) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(key) : nullptr;
-    auto value = row ? JsonField::textAt(*row, "value") : std::nullopt;
+    const auto value = g_clientDB ? g_clientDB->getCtrlText(key) : std::nullopt;
     if (!value) return {};
     return UIHelper::cutText(*value, ',').value_or(std::vector<std::string>{});
 }

@@ -212,11 +212,8 @@ bool PirateBossManager::isInWindow(int64_t serverTime, const std::vector<int>& w
 
 bool PirateBossManager::isScheduledAt(int64_t serverTime) {
     if (!g_clientDB) return false;
-    const Json* days = g_clientDB->getCtrlCfgBtName("pirate_boss_weekday");
-    const Json* time = g_clientDB->getCtrlCfgBtName("pirate_boss_time");
-    auto textOf = [](const Json* row) { return row ? JsonField::textOr(*row, "value", "") : std::string(); };
-    const auto window = parseWindow(textOf(time));
+    const auto window = parseWindow(g_clientDB->getCtrlText("pirate_boss_time").value_or(""));
     if (!window) return false;
-    return isInWindow(serverTime, parseWeekdays(textOf(days)), *window);
+    return isInWindow(serverTime, parseWeekdays(g_clientDB->getCtrlText("pirate_boss_weekday").value_or("")), *window);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What every reply handler does again and again: read a member of the reply's data as a
-// value (null when it is missing), and hand the result back to the caller's callback when
-// the caller gave one.
+// value (null when it is missing), book what the server took, and hand the result back to
+// the caller's callback when the caller gave one.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,14 @@ namespace reply {
 
 // The member `name` of `data`; null when it is missing or `data` is no object.
 const platform::Json& field(const platform::Json& data, std::string_view name);
+// Books what the server took: `amount` (a whole number or its text) off the player's
+// diamonds or gold, with the text of `reason` as the cause. Nothing for 0 or for an
+// amount that is no whole number. It goes through the player model like every other
+// cost, so the currency header hears of it at once and an amount never goes below 0.
+void spendDiamonds(const platform::Json& amount, int64_t reason);
+void spendGold(const platform::Json& amount, int64_t reason);
+// `count` of the item `itemID` off the bag (either may be text); nothing without both.
+void spendItem(const platform::Json& itemID, const platform::Json& count);
 // Calls `callback` with the result and the code; nothing without a callback.
 void call(const SvrManager::Callback& callback, const platform::Json& result, const std::string& code);
 

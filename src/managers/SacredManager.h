@@ -51,6 +51,8 @@ public:
     bool showRecieveInivte = true;
     bool showAllTeam = true;
     bool showRewardNumTips = true;
+    // The player's tick box on the warning of a challenge that brings no reward.
+    void toggleRewardNumTips() { showRewardNumTips = !showRewardNumTips; }
 
     // `wonderDB.score` / `wonderDB.honor`; 0 when the record or the field is missing.
     int64_t getScore() const;

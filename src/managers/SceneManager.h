@@ -118,9 +118,12 @@ public:
     void setCurrentViewID(std::optional<int> id) { _currentViewID = id; }
     // Nothing until the city has shown a view.
     std::optional<int> getCurrentViewID() const { return _currentViewID; }
-    // Where the main view's scroll stands; 10000 when a footer button took the player
+    // Where the main view's scroll stands; kCityFarEnd when a footer button took the player
     // elsewhere, so the main view opens at its far end.
     double cityPosY = 0;
+    static constexpr double kCityFarEnd = 10000;
+    // A footer button took the player away from the main view.
+    void leaveMainByFooter() { cityPosY = kCityFarEnd; }
 
     // ---- city views ----
     // The city scene hears view switches through this (its onChangeView); the manager

@@ -74,33 +74,16 @@ void dispatch(const std::string& name, const Json& data) {
 }  // namespace
 
 SvrManager::SvrManager() {
-    registerLoginHandlers();
-    registerActivityHandlers();
-    registerAwardCenterHandlers();
-    registerPetHandlers();
-    registerGearHandlers();
-    registerGuildHandlers();
-    registerHandUpHandlers();
-    registerDrawHandlers();
-    registerSaleHandlers();
-    registerBattlePetHandlers();
-    registerLevelHandlers();
-    registerItemHandlers();
-    registerMiJingHandlers();
-    registerExpeditionHandlers();
-    registerArenaHandlers();
-    registerDungeonHandlers();
-    registerSacredHandlers();
-    registerMineHandlers();
-    registerPirateBossHandlers();
-    registerLeagueHandlers();
-    registerMechaHandlers();
-    registerEnergyHandlers();
-    registerStarHandlers();
-    registerTitleHandlers();
-    registerMailHandlers();
+    for (Install install : families()) (this->*install)();
 }
 SvrManager::~SvrManager() = default;
+
+// Kept in a function so that a family registered while the program starts, before this
+// file's statics are made, still finds the list.
+std::vector<SvrManager::Install>& SvrManager::families() {
+    static std::vector<Install> list;
+    return list;
+}
 
 // ---- tables -----------------------------------------------------------------------------
 

@@ -172,33 +172,22 @@ public:
     };
     void setGuideLink(GuideLink link) { _guide = std::move(link); }
 
+    // A family of reply handlers registers itself from its own file, so that a feature
+    // adds its file and edits no list here: SVR_REPLY_FAMILY below. Every server link
+    // installs every family when it is made. The families' files are linked whole
+    // wherever the model is (nothing else names them).
+    template <class Tag>
+    struct Family {
+        Family() { families().push_back(&SvrManager::installFamily<Tag>); }
+    };
+
 private:
     void loadTables();
-    void registerLoginHandlers();
-    void registerAwardCenterHandlers();
-    void registerActivityHandlers();
-    void registerPetHandlers();
-    void registerGearHandlers();
-    void registerGuildHandlers();
-    void registerHandUpHandlers();
-    void registerDrawHandlers();
-    void registerSaleHandlers();
-    void registerBattlePetHandlers();
-    void registerLevelHandlers();
-    void registerItemHandlers();
-    void registerMiJingHandlers();
-    void registerExpeditionHandlers();
-    void registerArenaHandlers();
-    void registerDungeonHandlers();
-    void registerSacredHandlers();
-    void registerMineHandlers();
-    void registerPirateBossHandlers();
-    void registerLeagueHandlers();
-    void registerMechaHandlers();
-    void registerEnergyHandlers();
-    void registerStarHandlers();
-    void registerTitleHandlers();
-    void registerMailHandlers();
+    // Installs one family of handlers; each family's file defines its own.
+    template <class Tag>
+    void installFamily();
+    using Install = void (SvrManager::*)();
+    static std::vector<Install>& families();
     void accountRequest(const std::string& act, Done onSuccess, const platform::Json& params);
     void applyStatusBlocks(const platform::Json& data);
     void nextLoginStep();
@@ -244,3 +233,21 @@ private:
 };
 
 extern std::unique_ptr<SvrManager> g_svrManager;
+
+// Opens the body that installs one family of reply handlers, registered from the file it
+// stands in; the body is a member of the link, so it calls setHandler and the link's own
+// operations. `Tag` names the family, once in the program:
+//   SVR_REPLY_FAMILY(GearReplies) {
+//       setHandler("s_UseEquipCbk", ...);
+//   }
+#define SVR_REPLY_FAMILY(Tag)                      \
+    namespace {                                    \
+    struct Tag;                                    \
+    }                                              \
+    template <>                                    \
+    void SvrManager::installFamily<Tag>();         \
+    namespace {                                    \
+    const SvrManager::Family<Tag> Tag##Registered; \
+    }                                              \
+    template <>                                    \
+    void SvrManager::installFamily<Tag>()

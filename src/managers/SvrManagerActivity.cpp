@@ -8,7 +8,7 @@
 
 using platform::Json;
 
-void SvrManager::registerActivityHandlers() {
+SVR_REPLY_FAMILY(ActivityReplies) {
     setHandler("s_queryActivityConfigCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                               const Json&, const Json&) {
         if (g_activityManager) {

@@ -71,7 +71,7 @@ void reportPurchase(int64_t shopID, int64_t num) {
 
 }  // namespace
 
-void SvrManager::registerArenaHandlers() {
+SVR_REPLY_FAMILY(ArenaReplies) {
     setHandler("s_GetArenaDataCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                        const Json&) {
         if (g_arenaManager) g_arenaManager->setArenaData(data);

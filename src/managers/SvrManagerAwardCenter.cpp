@@ -115,7 +115,7 @@ void SvrManager::onAwardCenter(const Json& reply, const Callback& callback) {
     }
 }
 
-void SvrManager::registerAwardCenterHandlers() {
+SVR_REPLY_FAMILY(AwardCenterReplies) {
     setHandler("s_GetAwardCenterCbk", [this](const std::string&, const Json& data, const Callback& callback,
                                              const Json&, const Json&) { onAwardCenter(data, callback); });
     setHandler("s_TakeAwardCbk", [this](const std::string& code, const Json& data, const Callback& callback,

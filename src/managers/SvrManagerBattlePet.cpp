@@ -138,21 +138,19 @@ void breakUp(const char* reply, const Json& data, const Json& params, int64_t re
     if (JsonField::whole(reply::field(params, "type")).value_or(0) != 1) return;
     if (heldBattlePet(reply, reply::field(data, "targetID")) && g_battlePetManager)
         g_battlePetManager->deleteBattlePet(*JsonField::whole(reply::field(data, "targetID")));
-    const int64_t diamonds = JsonField::whole(reply::field(data, "diamond")).value_or(0);
-    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
+    reply::spendDiamonds(reply::field(data, "diamond"), reason);
     bookCounts(reply::field(data, "item"), 1, reason);
 }
 
 }  // namespace
 
-void SvrManager::registerBattlePetHandlers() {
+SVR_REPLY_FAMILY(BattlePetReplies) {
     // ---- growth ----
     setHandler("s_BattlePetupgradeCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                            const Json&, const Json&) {
         apply("BattlePetupgrade", data, "targetID", "targetData");
         bookLines(reply::field(data, "others"), kUpgradeReason);
-        const int64_t gold = JsonField::whole(reply::field(data, "goldExpend")).value_or(0);
-        if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, texts::get(kUpgradeReason));
+        reply::spendGold(reply::field(data, "goldExpend"), kUpgradeReason);
         reply::call(callback, data, code);
     });
 

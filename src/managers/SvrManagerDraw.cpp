@@ -35,17 +35,6 @@ constexpr const char* kMallBuy = "商城购买";
 constexpr const char* kMallPackage = "商城礼包";
 
 
-void takeDiamonds(const Json& amount, int64_t reason) {
-    const int64_t diamonds = JsonField::whole(amount).value_or(0);
-    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
-}
-
-void takeItem(const Json& itemID, const Json& count) {
-    auto id = JsonField::whole(itemID);
-    const int64_t n = JsonField::whole(count).value_or(0);
-    if (id && n != 0 && g_itemManager) g_itemManager->updateMyItemCountByTypeID(*id, -n);
-}
-
 std::string idText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (auto n = JsonField::whole(value)) return std::to_string(*n);
@@ -54,7 +43,7 @@ std::string idText(const Json& value) {
 
 }  // namespace
 
-void SvrManager::registerDrawHandlers() {
+SVR_REPLY_FAMILY(DrawReplies) {
     // Junior and medium draws: a ten-draw hands over its whole list, a single draw its one
     // drop record. The count is of the drops applied, so a list of one is a single draw.
     auto drawn = [this](const Json& drops, const Callback& callback, const std::string& code) {
@@ -73,7 +62,7 @@ void SvrManager::registerDrawHandlers() {
 
     setHandler("s_DrawJuniorCbk", [drawn](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
-        takeItem(reply::field(data, "drawItemID"), reply::field(data, "drawItemNum"));
+        reply::spendItem(reply::field(data, "drawItemID"), reply::field(data, "drawItemNum"));
         drawn(reply::field(data, "dropData"), callback, code);
     });
 
@@ -81,8 +70,8 @@ void SvrManager::registerDrawHandlers() {
     // other way round.
     setHandler("s_DrawMediumCbk", [drawn](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
-        takeItem(reply::field(data, "drawItemID"), reply::field(data, "drawItemNum"));
-        takeDiamonds(reply::field(data, "drawDiamond"), kMediumDiamondReason);
+        reply::spendItem(reply::field(data, "drawItemID"), reply::field(data, "drawItemNum"));
+        reply::spendDiamonds(reply::field(data, "drawDiamond"), kMediumDiamondReason);
         drawn(reply::field(data, "dropDataArr"), callback, code);
     });
 
@@ -92,7 +81,7 @@ void SvrManager::registerDrawHandlers() {
         const Json& drops = reply::field(data, "dropData");
         if (drops.is_array())
             for (const auto& drop : drops) dealWithDropDB(drop);
-        takeDiamonds(reply::field(data, "diamondExpend"), kSeniorDiamondReason);
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kSeniorDiamondReason);
         if (callback) callback(drops.is_array() && !drops.empty() ? drops.front() : Json(), code);
     });
 
@@ -106,7 +95,7 @@ void SvrManager::registerDrawHandlers() {
     setHandler("s_BuyObjectCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                         const Json& params, const Json&) {
         const Json& diamondExpend = reply::field(data, "diamondExpend");
-        takeDiamonds(diamondExpend, kBuyObjectReason);
+        reply::spendDiamonds(diamondExpend, kBuyObjectReason);
         if (g_mallManager) g_mallManager->setMallDB(reply::field(data, "mallDB"));
         dealWithDropDataList(reply::field(data, "dropDataArr"), true);
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kBoughtText));
@@ -127,7 +116,7 @@ void SvrManager::registerDrawHandlers() {
             dealWithItemData(*itemID, 1, true, texts::get(kVipPackageReason));
         if (g_selfModel) g_selfModel->setVipDB(reply::field(data, "vipDB").is_object() ? reply::field(data, "vipDB") : Json::object());
         const Json& diamondExpend = reply::field(data, "diamondExpend");
-        takeDiamonds(diamondExpend, kVipPackageReason);
+        reply::spendDiamonds(diamondExpend, kVipPackageReason);
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kBoughtText));
         if (g_sdkManager) {
             const std::string itemID = idText(reply::field(params, "itemID"));

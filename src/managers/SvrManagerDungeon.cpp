@@ -33,7 +33,7 @@ bool fightWon() { return g_dungeonManager && g_dungeonManager->getFightRes() == 
 
 }  // namespace
 
-void SvrManager::registerDungeonHandlers() {
+SVR_REPLY_FAMILY(DungeonReplies) {
     setHandler("s_BioChallenge", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                     const Json&) {
         if (g_dungeonManager) g_dungeonManager->setDiamond(wholeOf(data, "diamond"));

@@ -30,7 +30,7 @@ void tell(const char* name) {
 
 }  // namespace
 
-void SvrManager::registerEnergyHandlers() {
+SVR_REPLY_FAMILY(EnergyReplies) {
     setHandler("s_EnergyGetOpponentDataCbk", [this](const std::string& code, const Json& data,
                                                     const Callback& callback, const Json&, const Json&) {
         if (g_energyManager && data.is_object()) g_energyManager->setRecord(data, getNowServerTime());
@@ -45,8 +45,7 @@ void SvrManager::registerEnergyHandlers() {
     setHandler("s_EnergyBuyChallengeNumCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                                 const Json&, const Json&) {
         if (g_energyManager) g_energyManager->setRoleInfo(reply::field(data, "energyRoleInfo"));
-        const int64_t diamonds = JsonField::whole(reply::field(data, "diamond")).value_or(0);
-        if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(kBuyReason));
+        reply::spendDiamonds(reply::field(data, "diamond"), kBuyReason);
         reply::call(callback, data, code);
         tell(ENERGY::REVENGE_NUM);
     });

@@ -42,11 +42,6 @@ void addCurrencies(const Json& entry, int64_t reason) {
     if (titan != 0) g_selfModel->addTitan(titan, texts::get(reason));
 }
 
-void takeDiamonds(const Json& amount, int64_t reason) {
-    const auto diamond = JsonField::whole(amount).value_or(0);
-    if (g_selfModel && diamond != 0) g_selfModel->addDiamond(-diamond, texts::get(reason));
-}
-
 void noteReward(const Json& data) {
     if (g_riskManager)
         g_riskManager->setExpeditionReward(JsonField::whole(reply::field(data, "expeditionReward")).value_or(0));
@@ -56,7 +51,7 @@ bool hasDrops(const Json& drops) { return (drops.is_array() || drops.is_object()
 
 }  // namespace
 
-void SvrManager::registerExpeditionHandlers() {
+SVR_REPLY_FAMILY(ExpeditionReplies) {
     for (const char* name : {"s_ExpeditionGetDataCbk", "s_ExpeditionChooseBuffCbk"})
         setHandler(name, [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                             const Json&) {
@@ -80,7 +75,7 @@ void SvrManager::registerExpeditionHandlers() {
     });
     setHandler("s_ExpeditionResetCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
-        takeDiamonds(reply::field(data, "diamondExpend"), kResetReason);
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kResetReason);
         storeRecord(data);
         if (g_riskManager) g_riskManager->setExpeditionReset(0);
         reply::call(callback, data, code);
@@ -102,7 +97,7 @@ void SvrManager::registerExpeditionHandlers() {
     });
     setHandler("s_ExpeditionBuyTreasureCbk", [this](const std::string& code, const Json& data,
                                                     const Callback& callback, const Json&, const Json&) {
-        takeDiamonds(reply::field(data, "diamond"), kTreasureReason);
+        reply::spendDiamonds(reply::field(data, "diamond"), kTreasureReason);
         if (hasDrops(reply::field(data, "dropData"))) dealWithDropDataList(reply::field(data, "dropData"), true);
         if (g_expeditionManager) g_expeditionManager->setValue("treasureTake", 1);
         reply::call(callback, data, code);

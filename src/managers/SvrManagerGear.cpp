@@ -150,11 +150,6 @@ void setRelicData(Holy& relic, const Json& record) {
                                            relic.getExp(), Json::object()));
 }
 
-void takeGold(const Json& amount, int64_t reason) {
-    const int64_t gold = JsonField::whole(amount).value_or(0);
-    if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, texts::get(reason));
-}
-
 void redPointOfAdventure() { dispatch(Json{{"name", CITY_MSG::RED_POINT}, {"sysID", kAdventureSystem}}); }
 
 // The first card of a fight's drop: `cardDrop` is a list of cards, or of lists of cards.
@@ -167,7 +162,7 @@ const Json* firstCard(const Json& cardDrop) {
 
 }  // namespace
 
-void SvrManager::registerGearHandlers() {
+SVR_REPLY_FAMILY(GearReplies) {
     setHandler("s_UseEquipCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                    const Json&) {
         const int64_t petID = idIn(data, "petID");
@@ -249,8 +244,7 @@ void SvrManager::registerGearHandlers() {
         if (g_petManager)
             for (int64_t owner : owners)
                 if (auto pet = g_petManager->getPetByID(owner)) pet->updateAttInfo();
-        if (g_selfModel && total != 0)
-            g_selfModel->addGold(-total, texts::get(kOneKeyEnhanceReason));
+        reply::spendGold(total, kOneKeyEnhanceReason);
         reply::call(callback, result, code);
     });
 
@@ -291,7 +285,7 @@ void SvrManager::registerGearHandlers() {
             result["preVal"] = piece->getEffectValue(preLv);
             result["nowVal"] = piece->getEffectValue();
         }
-        if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, texts::get(kEnhanceReason));
+        reply::spendGold(gold, kEnhanceReason);
         // A step that gained more than one level was a critical one.
         int64_t critical = 0;
         const Json& levels = reply::field(data, "levelArr");
@@ -353,7 +347,7 @@ void SvrManager::registerGearHandlers() {
 
     setHandler("s_HolyEnhanceCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                       const Json& params, const Json&) {
-        takeGold(reply::field(data, "goldExpend"), kHolyEnhanceReason);
+        reply::spendGold(reply::field(data, "goldExpend"), kHolyEnhanceReason);
         if (g_holyManager)
             for (int64_t fed : idList(reply::field(data, "material"))) g_holyManager->delHoly(fed);
         const int64_t id = idIn(params, "holyID");
@@ -373,7 +367,7 @@ void SvrManager::registerGearHandlers() {
 
     setHandler("s_HolyRefineCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                      const Json& params, const Json&) {
-        takeGold(reply::field(data, "goldExpend"), kHolyRefineReason);
+        reply::spendGold(reply::field(data, "goldExpend"), kHolyRefineReason);
         const Json& items = reply::field(data, "itemExpend");
         if (items.is_object() && g_clientDB)
             for (auto it = items.begin(); it != items.end(); ++it) {

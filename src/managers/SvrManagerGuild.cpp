@@ -12,6 +12,7 @@
 #include "managers/GuildManager.h"
 #include "managers/ItemManager.h"
 #include "managers/ShopManager.h"
+#include "managers/ReplyFields.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
 #include "serviceModel/EventNames.h"
@@ -32,30 +33,13 @@ Json recordOf(const Json& data, const char* key) {
     return found && found->is_object() ? *found : Json::object();
 }
 
-const Json& fieldOf(const Json& data, const char* key) {
-    static const Json none;
-    const Json* found = JsonField::find(data, key);
-    return found ? *found : none;
-}
-
-// The currency the reply names is what the server took.
-void takeDiamonds(const Json& data, int64_t reason) {
-    const int64_t diamonds = JsonField::wholeOr(data, "diamond", 0);
-    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
-}
-
-void takeGold(const Json& data, int64_t reason) {
-    const int64_t gold = JsonField::wholeOr(data, "gold", 0);
-    if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, texts::get(reason));
-}
-
 void dispatch(Json event) {
     if (g_gameContext) g_gameContext->dispatchEvt(std::move(event));
 }
 
 }  // namespace
 
-void SvrManager::registerGuildHandlers() {
+SVR_REPLY_FAMILY(GuildReplies) {
     // Handlers that only call the view back with the reply.
     for (const char* cbk : {"s_AllianceApplyCbk", "s_AllianceListingCbk", "s_AllianceSearchCbk",
                             "s_AllianceApplyListCbk", "s_AllianceMemberInfoCbk", "s_AllianceMembersCbk"})
@@ -79,7 +63,7 @@ void SvrManager::registerGuildHandlers() {
     });
     setHandler("s_AllianceCreateCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
-        takeDiamonds(data, kCreateReason);
+        reply::spendDiamonds(reply::field(data, "diamond"), kCreateReason);
         if (callback) callback(data, code);
     });
     setHandler("s_AllianceJoinCbk", [](const std::string& code, const Json& data, const Callback& callback,
@@ -116,23 +100,23 @@ void SvrManager::registerGuildHandlers() {
             }
             g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
             g_guildManager->setSelfInfo(member);
-            g_guildManager->updateChargeInfo(Json{{"point", fieldOf(data, "point")},
-                                                  {"chargeList", fieldOf(data, "chargeList")},
-                                                  {"chargeAward", fieldOf(data, "chargeAward")},
-                                                  {"chargeLvl", fieldOf(params, "level")}});
+            g_guildManager->updateChargeInfo(Json{{"point", reply::field(data, "point")},
+                                                  {"chargeList", reply::field(data, "chargeList")},
+                                                  {"chargeAward", reply::field(data, "chargeAward")},
+                                                  {"chargeLvl", reply::field(params, "level")}});
         }
-        takeGold(data, kChargeReason);
-        takeDiamonds(data, kChargeReason);
+        reply::spendGold(reply::field(data, "gold"), kChargeReason);
+        reply::spendDiamonds(reply::field(data, "diamond"), kChargeReason);
         if (callback) callback(data, code);
     });
     setHandler("s_allianceChargeAward", [this](const std::string& code, const Json& data, const Callback& callback,
                                                const Json&, const Json&) {
-        dealWithDropDataList(fieldOf(data, "dropData"), false, 100);
+        dealWithDropDataList(reply::field(data, "dropData"), false, 100);
         if (g_guildManager) {
             g_guildManager->setBaseInfo(recordOf(data, "allianceDB"));
             g_guildManager->setSelfInfo(recordOf(data, "memberDB"));
-            g_guildManager->setChargeList(fieldOf(data, "chargeList"));
-            g_guildManager->setChargeBoxArray(fieldOf(data, "chargeAward"));
+            g_guildManager->setChargeList(reply::field(data, "chargeList"));
+            g_guildManager->setChargeBoxArray(reply::field(data, "chargeAward"));
         }
         if (callback) callback(data, code);
     });
@@ -143,14 +127,14 @@ void SvrManager::registerGuildHandlers() {
     setHandler("s_QueryGuildCopyDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                              const Json&, const Json&) {
         if (g_guildManager) {
-            g_guildManager->setguildCopyRePoint(fieldOf(data, "awardBox"));
+            g_guildManager->setguildCopyRePoint(reply::field(data, "awardBox"));
             g_guildManager->setSvrGuildCopyData(data);
         }
         if (callback) callback(data, code);
     });
     setHandler("s_GuildCopyAttackBeginCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                                const Json&, const Json&) {
-        if (g_guildManager) g_guildManager->setSvrMonsterHp(fieldOf(recordOf(data, "monsterData"), "monster"));
+        if (g_guildManager) g_guildManager->setSvrMonsterHp(reply::field(recordOf(data, "monsterData"), "monster"));
         if (callback) callback(data, code);
     });
     setHandler("s_GuildCopyFightCbk", [](const std::string& code, const Json& data, const Callback& callback,
@@ -169,7 +153,7 @@ void SvrManager::registerGuildHandlers() {
     });
     setHandler("s_GuildCopyBuyChallegeNumCbk", [](const std::string& code, const Json& data,
                                                   const Callback& callback, const Json&, const Json&) {
-        takeDiamonds(data, kBuyChallengeReason);
+        reply::spendDiamonds(reply::field(data, "diamond"), kBuyChallengeReason);
         if (g_guildManager) {
             g_guildManager->setTotalChallegeNum(JsonField::wholeOr(data, "challenge_num", 0));
             g_guildManager->setBuyChallegeNum(JsonField::wholeOr(data, "buy_challenge_num", 0));
@@ -189,13 +173,13 @@ void SvrManager::registerGuildHandlers() {
     });
     setHandler("s_GetAwardListingCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
-        if (g_guildManager) g_guildManager->setAwardMapArray(fieldOf(data, "chapter_award"));
+        if (g_guildManager) g_guildManager->setAwardMapArray(reply::field(data, "chapter_award"));
         if (callback) callback(Json(), code);
     });
     setHandler("s_GetAwardCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                        const Json&, const Json&) {
         if (g_guildManager) g_guildManager->updateAwardData(JsonField::wholeOr(data, "mapID", 0));
-        dealWithDropDataList(fieldOf(data, "dropData"));
+        dealWithDropDataList(reply::field(data, "dropData"));
         if (callback) callback(Json(), code);
     });
     setHandler("s_GetCopyScoreCbk", [](const std::string& code, const Json& data, const Callback& callback,
@@ -213,8 +197,8 @@ void SvrManager::registerGuildHandlers() {
     setHandler("s_GetAwardBoxCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
         if (data.is_object() && !data.empty()) {
-            if (g_guildManager) g_guildManager->updateGuildBoxList(fieldOf(data, "myAward"), fieldOf(data, "itemID"));
-            dealWithDropDataList(fieldOf(data, "dropData"));
+            if (g_guildManager) g_guildManager->updateGuildBoxList(reply::field(data, "myAward"), reply::field(data, "itemID"));
+            dealWithDropDataList(reply::field(data, "dropData"));
         }
         if (callback) callback(Json(), code);
     });
@@ -223,14 +207,14 @@ void SvrManager::registerGuildHandlers() {
     setHandler("s_allianceCityCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                        const Json&, const Json&) {
         if (g_guildManager) {
-            g_guildManager->setCityInfo(fieldOf(data, "cityDB"));
-            g_guildManager->setRoleScore(fieldOf(data, "role_score"));
+            g_guildManager->setCityInfo(reply::field(data, "cityDB"));
+            g_guildManager->setRoleScore(reply::field(data, "role_score"));
         }
         if (callback) callback(data, code);
     });
     setHandler("s_allianceBuildCityCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                             const Json&, const Json&) {
-        if (g_guildManager) g_guildManager->setCityInfo(fieldOf(data, "cityDB"));
+        if (g_guildManager) g_guildManager->setCityInfo(reply::field(data, "cityDB"));
         // The donated items leave the bag: `itemCnt` of them, one when the reply names no count.
         const int64_t item = platform::JsonField::wholeOr(data, "itemID", 0);
         if (item != 0 && g_itemManager)
@@ -305,8 +289,8 @@ void SvrManager::registerGuildHandlers() {
     setHandler("s_allianceShop", [](const std::string& code, const Json& data, const Callback& callback,
                                     const Json& params, const Json&) {
         if (g_shopManager) {
-            g_shopManager->setGuildShopItemList(fieldOf(data, "goods"));
-            g_shopManager->setShopDB(fieldOf(data, "shopDB"));
+            g_shopManager->setGuildShopItemList(reply::field(data, "goods"));
+            g_shopManager->setShopDB(reply::field(data, "shopDB"));
             if (JsonField::wholeAt(params, "shopType") == -1)
                 g_shopManager->setGuildDelayTime(JsonField::wholeOr(data, "refreshTime", 0));
         }
@@ -317,14 +301,14 @@ void SvrManager::registerGuildHandlers() {
         if (g_shopManager)
             g_shopManager->updateShopItemBuyTimes(JsonField::wholeOr(data, "shopID", 0),
                                                   JsonField::wholeOr(data, "shopNum", 0));
-        const Json& expend = fieldOf(data, "objectExpend");
+        const Json& expend = reply::field(data, "objectExpend");
         if (expend.is_object() && g_clientDB)
             for (auto it = expend.begin(); it != expend.end(); ++it) {
                 const auto id = JsonField::wholeFromText(it.key());
                 const auto cost = JsonField::whole(it.value());
                 if (id && cost) g_clientDB->updateItem(Json(*id), Json(-*cost), Json(), texts::get(kShopReason));
             }
-        if (fieldOf(data, "dropData").is_array()) dealWithDropDataList(fieldOf(data, "dropData"), true);
+        if (reply::field(data, "dropData").is_array()) dealWithDropDataList(reply::field(data, "dropData"), true);
         if (callback) callback(params, code);
     });
     // The guild ranking keeps its replies itself: the layer hears the reply as it came.

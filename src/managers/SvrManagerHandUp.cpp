@@ -37,7 +37,7 @@ bool hasDrops(const Json& data) {
 
 }  // namespace
 
-void SvrManager::registerHandUpHandlers() {
+SVR_REPLY_FAMILY(HandUpReplies) {
     setHandler("s_OfflineAwardCBK", [this](const std::string& code, const Json& data, const Callback& callback,
                                            const Json&, const Json&) {
         takeLevelEvent(data);

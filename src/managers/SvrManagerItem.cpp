@@ -65,7 +65,7 @@ void useBagItem(const Json& id, const Json& count, int64_t fallback) {
 
 }  // namespace
 
-void SvrManager::registerItemHandlers() {
+SVR_REPLY_FAMILY(ItemReplies) {
     setHandler("s_OpenBoxCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                       const Json& params, const Json&) {
         useBagItem(reply::field(data, "boxID"), reply::field(data, "useNum"), 1);

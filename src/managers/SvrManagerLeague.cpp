@@ -26,14 +26,9 @@ void storeInfo(const Json& data) {
     if (g_leagueManager && info.is_object()) g_leagueManager->setScoreMatchInfo(info);
 }
 
-void spendDiamonds(const Json& data, int64_t reason) {
-    const int64_t diamonds = JsonField::whole(reply::field(data, "diamondExpend")).value_or(0);
-    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
-}
-
 }  // namespace
 
-void SvrManager::registerLeagueHandlers() {
+SVR_REPLY_FAMILY(LeagueReplies) {
     setHandler("s_ScoreMatchGetDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                             const Json&, const Json&) {
         if (!callback) return;
@@ -53,14 +48,14 @@ void SvrManager::registerLeagueHandlers() {
                                                     const Callback& callback, const Json&, const Json&) {
         if (!callback) return;
         storeInfo(data);
-        spendDiamonds(data, kBuyReasonText);
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kBuyReasonText);
         reply::call(callback, data, code);
     });
     setHandler("s_ScoreMatchRefreshOpponentCbk", [](const std::string& code, const Json& data,
                                                     const Callback& callback, const Json&, const Json&) {
         if (!callback) return;
         storeInfo(data);
-        spendDiamonds(data, kRefreshReasonText);
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kRefreshReasonText);
         if (g_leagueManager) g_leagueManager->setCardsNeedRefresh(true);
         reply::call(callback, data, code);
     });

@@ -69,7 +69,7 @@ Json idCounts(const Json& drops) {
 
 }  // namespace
 
-void SvrManager::registerLevelHandlers() {
+SVR_REPLY_FAMILY(LevelReplies) {
     setHandler("s_GetMapDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                      const Json& params, const Json&) {
         if (isElite(params)) {
@@ -136,8 +136,7 @@ void SvrManager::registerLevelHandlers() {
                 platform::Log::warning("svr: the reset of barrier {} names no counts", barrierKey(data));
             }
         }
-        const int64_t diamonds = wholeOf(data, "diamondExpend");
-        if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(kResetReason));
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kResetReason);
         reply::call(callback, Json(), code);
     });
 

@@ -262,7 +262,7 @@ platform::Registration SvrManager::startHeartBeat() {
 
 // ---- handlers ---------------------------------------------------------------------------
 
-void SvrManager::registerLoginHandlers() {
+SVR_REPLY_FAMILY(LoginReplies) {
     setHandler("s_RoleInfoCbk", [this](const std::string&, const Json& data, const Callback& callback, const Json&,
                                        const Json&) {
         const Json newbie = data.is_object() ? data.value("newbie", Json(0)) : Json(0);

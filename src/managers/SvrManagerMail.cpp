@@ -11,7 +11,7 @@
 using platform::Json;
 using platform::JsonField;
 
-void SvrManager::registerMailHandlers() {
+SVR_REPLY_FAMILY(MailReplies) {
     setHandler("s_GetMailDataCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                       const Json&, const Json&) {
         if (g_selfModel) g_selfModel->setMailData(data.is_object() ? data : Json::object());

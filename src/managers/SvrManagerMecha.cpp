@@ -30,7 +30,7 @@ void storeOutfits(const Json& data) {
 
 }  // namespace
 
-void SvrManager::registerMechaHandlers() {
+SVR_REPLY_FAMILY(MechaReplies) {
     setHandler("s_MechaGetData", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                     const Json&) {
         if (g_mechaManager) g_mechaManager->setMechaDB(reply::field(data, "mechaDB"));

@@ -27,7 +27,7 @@ bool hasDrops(const Json& drops) { return (drops.is_array() || drops.is_object()
 
 }  // namespace
 
-void SvrManager::registerMiJingHandlers() {
+SVR_REPLY_FAMILY(MiJingReplies) {
     setHandler("s_QueryTheFameInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                            const Json&, const Json&) {
         if (g_miJingManager) g_miJingManager->setData(data);
@@ -53,8 +53,7 @@ void SvrManager::registerMiJingHandlers() {
                                                const Json&, const Json&) {
         replaceRecord(data);
         if (hasDrops(reply::field(data, "dropData"))) dealWithDropDataList(reply::field(data, "dropData"));
-        if (const auto diamond = JsonField::whole(reply::field(data, "diamond")); diamond && *diamond != 0 && g_selfModel)
-            g_selfModel->addDiamond(-*diamond, texts::get(kTreasureDrawReason));
+        reply::spendDiamonds(reply::field(data, "diamond"), kTreasureDrawReason);
         reply::call(callback, Json(), code);
     });
     // Another player's record, for the opponent information dialog and the rank cells.

@@ -37,11 +37,6 @@ bool namesPlayer(const Json& params, const char* key) {
     return it != params.end() && JsonField::whole(*it) == g_selfModel->getRoleID();
 }
 
-void takeDiamonds(const Json& data, int64_t reason) {
-    const int64_t spent = JsonField::whole(reply::field(data, "diamondExpend")).value_or(0);
-    if (g_selfModel && spent != 0) g_selfModel->addDiamond(-spent, texts::get(reason));
-}
-
 void storeSites(const Json& data) {
     if (const Json& sites = reply::field(data, "MineDB"); g_mineBaseManager && sites.is_object())
         g_mineBaseManager->setMineDB(sites);
@@ -53,7 +48,7 @@ void storeFour(const Json& data) {
 
 }  // namespace
 
-void SvrManager::registerMineHandlers() {
+SVR_REPLY_FAMILY(MineReplies) {
     setHandler("s_MineGetDataCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
         Json record = stamped(data, getNowServerTime());
@@ -65,7 +60,7 @@ void SvrManager::registerMineHandlers() {
                                           const Json&, const Json&) {
         Json record = stamped(data, getNowServerTime());
         storeSites(record);
-        takeDiamonds(record, kUpgradeReason);
+        reply::spendDiamonds(reply::field(record, "diamondExpend"), kUpgradeReason);
         reply::call(callback, record, code);
     });
 
@@ -105,7 +100,7 @@ void SvrManager::registerMineHandlers() {
             if (!site.is_null()) event["data"] = site;
             g_gameContext->dispatchEvt(std::move(event));
         }
-        takeDiamonds(record, kRepairReason);
+        reply::spendDiamonds(reply::field(record, "diamondExpend"), kRepairReason);
         reply::call(callback, record, code);
     });
 

@@ -71,22 +71,6 @@ void setPetData(const std::shared_ptr<Pet>& pet, const Json& data) {
     if (pet && data.is_object()) pet->setData(data);
 }
 
-void takeGold(const Json& amount, int64_t reason) {
-    const int64_t gold = JsonField::whole(amount).value_or(0);
-    if (g_selfModel && gold != 0) g_selfModel->addGold(-gold, texts::get(reason));
-}
-
-void takeDiamonds(const Json& amount, int64_t reason) {
-    const int64_t diamonds = JsonField::whole(amount).value_or(0);
-    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
-}
-
-void takeItem(const Json& itemID, const Json& count) {
-    auto id = JsonField::whole(itemID);
-    const int64_t n = JsonField::whole(count).value_or(0);
-    if (id && n != 0 && g_itemManager) g_itemManager->updateMyItemCountByTypeID(*id, -n);
-}
-
 // Each entry of an object from type id to count (either may be text).
 template <class F>
 void forEachCount(const Json& counts, F&& visit) {
@@ -130,7 +114,7 @@ bool above0(const Json& id) { return JsonField::whole(id).value_or(0) > 0; }
 
 }  // namespace
 
-void SvrManager::registerPetHandlers() {
+SVR_REPLY_FAMILY(PetReplies) {
     // ---- formation, standby and allies ----
     setHandler("s_AdjustFormationCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
@@ -211,7 +195,7 @@ void SvrManager::registerPetHandlers() {
         forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
             if (g_itemManager) g_itemManager->updateMyItemCountByTypeID(id, -n);
         });
-        takeGold(reply::field(data, "goldExpend"), kAdvanceReason);
+        reply::spendGold(reply::field(data, "goldExpend"), kAdvanceReason);
         reply::call(callback, idOf(pet), code);
         dispatch(GENIUS::ADVANCED_UP);
     });
@@ -220,7 +204,7 @@ void SvrManager::registerPetHandlers() {
                                      const Json&, const Json&) {
         auto pet = heldPet("PetUpgrade", reply::field(data, "targetID"));
         setPetData(pet, reply::field(data, "targetData"));
-        takeGold(reply::field(data, "goldExpend"), kUpgradeReason);
+        reply::spendGold(reply::field(data, "goldExpend"), kUpgradeReason);
         reply::call(callback, Json(), code);
         dispatch(GENIUS::LEVEL_UP);
     });
@@ -234,16 +218,16 @@ void SvrManager::registerPetHandlers() {
             reply::call(callback, Json(1), code);
             return;
         }
-        takeDiamonds(reply::field(data, "diamondExpend"), kCultureReason);
-        takeItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kCultureReason);
+        reply::spendItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
         setPetData(heldPet("CultureRand", reply::field(data, "petID")), reply::field(data, "petData"));
         reply::call(callback, Json(), code);
     });
 
     setHandler("s_oneKeyCultureRandCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                             const Json&, const Json&) {
-        takeDiamonds(reply::field(data, "diamondExpend"), kOneKeyCultureReason);
-        takeItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kOneKeyCultureReason);
+        reply::spendItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
         setPetData(heldPet("PetOneKeyTrain", reply::field(data, "petID")), reply::field(data, "petData"));
         dispatch(MODIFY_MSG::MODIFY_MSG_);
         reply::call(callback, data, code);
@@ -260,7 +244,7 @@ void SvrManager::registerPetHandlers() {
                                        const Json&, const Json&) {
         setPetData(heldPet("PetPotential", reply::field(data, "petID")), reply::field(data, "petData"));
         dispatch(MODIFY_MSG::MODIFY_MSG_);
-        takeItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
+        reply::spendItem(reply::field(data, "itemID"), reply::field(data, "itemNum"));
         reply::call(callback, Json::array({reply::field(data, "direct"), reply::field(data, "upgrade"), reply::field(data, "exp")}), code);
     });
 
@@ -270,7 +254,7 @@ void SvrManager::registerPetHandlers() {
         setPetData(pet, reply::field(data, "petData"));
         if (pet) pet->updateAttInfo();
         dispatch(MODIFY_MSG::MODIFY_MSG_);
-        takeGold(reply::field(data, "goldExpend"), kAwakeReason);
+        reply::spendGold(reply::field(data, "goldExpend"), kAwakeReason);
         forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
             if (g_clientDB) g_clientDB->updateItem(Json(id), Json(-n), Json(), texts::get(kAwakeReason));
         });

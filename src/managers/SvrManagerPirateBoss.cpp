@@ -24,7 +24,7 @@ int64_t paramOf(const Json& params, const char* name) { return JsonField::wholeO
 
 }  // namespace
 
-void SvrManager::registerPirateBossHandlers() {
+SVR_REPLY_FAMILY(PirateBossReplies) {
     setHandler("s_getPirateBossData", [](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
         if (g_pirateBossManager && data.is_object()) g_pirateBossManager->setData(data);
@@ -62,8 +62,7 @@ void SvrManager::registerPirateBossHandlers() {
             if (record.is_object()) g_pirateBossManager->setValue("pirateBossRoleInfo", record);
             g_pirateBossManager->setValue("challenge_reset_time", reply::field(data, "challenge_reset_time"));
         }
-        const int64_t diamonds = JsonField::whole(reply::field(data, "diamond")).value_or(0);
-        if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(kBuyReasonText));
+        reply::spendDiamonds(reply::field(data, "diamond"), kBuyReasonText);
         reply::call(callback, data, code);
     });
 

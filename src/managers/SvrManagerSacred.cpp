@@ -27,7 +27,7 @@ void store(const Json& data, std::initializer_list<const char*> names) {
 
 }  // namespace
 
-void SvrManager::registerSacredHandlers() {
+SVR_REPLY_FAMILY(SacredReplies) {
     setHandler("s_WonderqueryInfoCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                           const Json&, const Json&) {
         store(data, {"wonderDB", "roomInfo", "myRank", "titleID", "startBattleCD"});
@@ -45,8 +45,7 @@ void SvrManager::registerSacredHandlers() {
     setHandler("s_WonderbuyChallengeNumCbk", [](const std::string& code, const Json& data, const Callback& callback,
                                                 const Json&, const Json&) {
         store(data, {"wonderDB", "roomInfo"});
-        const int64_t diamonds = platform::JsonField::whole(reply::field(data, "diamondExpend")).value_or(0);
-        if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(kBuyReasonText));
+        reply::spendDiamonds(reply::field(data, "diamondExpend"), kBuyReasonText);
         reply::call(callback, data, code);
     });
 

@@ -58,7 +58,7 @@ void takeRebornDiamonds(const Json& data, int64_t reason) {
     const Json& named = reply::field(data, "diamondExpend");
     const int64_t diamonds = named.is_null() ? kFixedRebornDiamonds : JsonField::whole(named).value_or(0);
     if (named.is_null()) platform::Log::info("svr: the rebirth names no diamonds; {} taken", kFixedRebornDiamonds);
-    if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(reason));
+    reply::spendDiamonds(diamonds, reason);
 }
 
 // Each entry of an object from type id to count, both as numbers or texts of digits; an
@@ -116,7 +116,7 @@ void delHoly(int64_t id) {
 
 }  // namespace
 
-void SvrManager::registerSaleHandlers() {
+SVR_REPLY_FAMILY(SaleReplies) {
     setHandler("s_PetSaleCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
                                   const Json&) { sold(data, "pets", kPetSaleReason, deletePet, callback, code); });
     setHandler("s_HolySaleCbk", [](const std::string& code, const Json& data, const Callback& callback, const Json&,
@@ -157,8 +157,7 @@ void SvrManager::registerSaleHandlers() {
                                       const Json& params, const Json&) {
         if (performs(params)) {
             if (auto id = JsonField::whole(reply::field(data, "equipID"))) delEquip(*id);
-            const int64_t diamonds = amountOf(data, "diamondExpend");
-            if (g_selfModel && diamonds != 0) g_selfModel->addDiamond(-diamonds, texts::get(kEquipRebornReason));
+            reply::spendDiamonds(amountOf(data, "diamondExpend"), kEquipRebornReason);
             addGold(data, kEquipRebornReason);
             addTitan(data, kEquipRebornReason);
             updateItems(reply::field(data, "item"), kEquipRebornReason);

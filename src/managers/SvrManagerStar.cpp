@@ -50,7 +50,7 @@ void showNewPet(const Json& drop) {
 
 }  // namespace
 
-void SvrManager::registerStarHandlers() {
+SVR_REPLY_FAMILY(StarReplies) {
     setHandler("s_StarActiveCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                          const Json&, const Json&) {
         storeStars(data);

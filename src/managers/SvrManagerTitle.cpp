@@ -12,7 +12,7 @@
 using platform::Json;
 using platform::JsonField;
 
-void SvrManager::registerTitleHandlers() {
+SVR_REPLY_FAMILY(TitleReplies) {
     auto stored = [](const std::string& code, const Json& data, const Callback& callback, const Json&, const Json&) {
         if (g_titleManager) g_titleManager->setTitleData(reply::field(data, "titleDB"));
         reply::call(callback, Json(), code);

@@ -17,20 +17,8 @@ using platform::JsonField;
 std::unique_ptr<TransformManager> g_transformManager;
 
 namespace {
-const Json* valueOf(const char* name) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    if (!row || !row->is_object() || !row->contains("value")) return nullptr;
-    return &(*row)["value"];
-}
-double numberOf(const char* name) {
-    const Json* value = valueOf(name);
-    return value ? JsonField::number(*value).value_or(0) : 0;
-}
-std::string textOf(const char* name) {
-    const Json* value = valueOf(name);
-    if (!value) return "";
-    return value->is_string() ? value->get<std::string>() : value->dump();
-}
+double numberOf(const char* name) { return g_clientDB ? g_clientDB->getCtrlNumber(name).value_or(0) : 0; }
+std::string textOf(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
 int64_t expItemOf(const Json* row) { return row ? JsonField::wholeOr(*row, "expItem", 0) : 0; }
 

@@ -43,8 +43,7 @@ int64_t withKind(int64_t id, int64_t kind) { return id % kKindSpan + kind * kKin
 std::string publicPath(const std::string& name) { return kPublic + name + ".png"; }
 
 std::vector<std::string> slotList(const char* name) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    auto value = row ? JsonField::textAt(*row, "value") : std::nullopt;
+    const auto value = g_clientDB ? g_clientDB->getCtrlText(name) : std::nullopt;
     if (!value) {
         // Without the row no slot opens: the screens then show every slot locked.
         platform::Log::warning("ui: no control value {}; no slot opens", name);

@@ -40,6 +40,33 @@ CASES = [
                                     "src/app/views/B.cpp | std::static_pointer_cast<B>(shared_from_this()) | "
                                     "the picker answers B as its opener\n"},
      ["src/app/views/G.cpp:1" + NAMED]),
+    ("a weak pointer declared from itself, in either spelling, and a weak capture of itself are named",
+     {"src/app/views/A.cpp": "void A::f() {\n    std::weak_ptr<A> w = shared_from_this();\n"
+                             "    std::weak_ptr<platform::Node> weak =\n        weak_from_this();\n"
+                             "    auto guard = weak_from_this();\n"
+                             "    later([weak = weak_from_this()] {});\n"
+                             "    later([this, self = weak_from_this(), n] {});\n}\n",
+      "src/DEMO/E.cpp": "    std::weak_ptr<E> weak = shared_from_this();\n"},
+     ["src/DEMO/E.cpp:1" + NAMED, "src/app/views/A.cpp:2" + NAMED, "src/app/views/A.cpp:3" + NAMED,
+      "src/app/views/A.cpp:5" + NAMED, "src/app/views/A.cpp:6" + NAMED, "src/app/views/A.cpp:7" + NAMED]),
+    ("holding itself for a call and handing itself to another object pass, as do other folders",
+     {"src/app/views/A.cpp": "auto keep = weak_from_this().lock();\n"
+                             "cell->setDelegate(weak_from_this());\n"
+                             "icon->setTeamView(weak_from_this());\n"
+                             "auto hold = shared_from_this();\n"
+                             "std::weak_ptr<A> other = sibling;\n"
+                             "// std::weak_ptr<A> w = weak_from_this();\n",
+      "src/platform/ui/B.cpp": "    std::weak_ptr<Node> self = weak_from_this();\n",
+      "src/managers/C.cpp": "    std::weak_ptr<C> weak = shared_from_this();\n"},
+     []),
+    ("an allow-listed plain object passes in the new spellings too; a reasonless entry does not",
+     {"src/app/components/G.cpp": "    std::weak_ptr<G> group = weak_from_this();\n",
+      "src/app/start/M.cpp": "    std::weak_ptr<M> weak = weak_from_this();\n",
+      "scripts/lifetime-allow.txt": "src/app/components/G.cpp | std::weak_ptr<G> group = weak_from_this(); | "
+                                    "a plain object over its buttons\n"
+                                    "src/app/start/M.cpp | std::weak_ptr<M> weak = weak_from_this(); |\n"},
+     ["scripts/lifetime-allow.txt:2: an entry is `path | code | why`, each part given",
+      "src/app/start/M.cpp:1" + NAMED]),
     ("an entry without a reason, and one that allows nothing, are refused",
      {"src/app/views/B.cpp": OPENER,
       "scripts/lifetime-allow.txt": "src/app/views/B.cpp | std::static_pointer_cast<B>(shared_from_this()) |\n"

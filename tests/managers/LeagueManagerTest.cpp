@@ -1,7 +1,7 @@
 // The league manager's shared rules over the sample tables: the rank text with and
 // without rank and camp, the time texts at the unit boundaries, the phase countdown on the
 // server's clock, the reach-reward check that keeps the adventure hub's flag, and the two
-// refresh flags apart.
+// refresh flags apart, and the points a win brings.
 #include "managers/LeagueManager.h"
 
 #include <string>
@@ -92,6 +92,26 @@ TEST_F(LeagueManagerTest, TheCardsFlagAndTheRefetchFlagAreApart) {
     EXPECT_TRUE(g_leagueManager->getNeedRefresh());
     EXPECT_FALSE(g_leagueManager->hasScoreDB());
     EXPECT_EQ(g_leagueManager->getCampID(), 0);
+}
+
+TEST_F(LeagueManagerTest, AWinBringsTheBaseTimesTheHeldRatioRoundedDown) {
+    struct Case {
+        double power, team;
+        int64_t points;
+        const char* why;
+    };
+    // Bounds 0.5 and 1.5.
+    for (const Case& c : {Case{20000, 10000, 337, "twice the team: 225.0332 x 1.5"},
+                          Case{1000, 10000, 112, "a tenth of the team: 225.02446 x 0.5"},
+                          Case{9000, 10000, 202, "within the bounds: 225.02814 x 0.9"},
+                          Case{10000000, 5000000, 362, "the fight points count: 241.6 x 1.5"},
+                          Case{4000000, 5000000, 191, "238.84 x 0.8"},
+                          Case{5000, 0, 337, "no team fight point: the highest ratio, 225.0023 x 1.5"},
+                          Case{5000, -3, 337, "a negative one too"}})
+        EXPECT_EQ(LeagueManager::winPoints(c.power, c.team, 0.5, 1.5), c.points) << c.why;
+    // The player's form reads the bounds from the control table (0.5 and 1.5 in the
+    // sample); a player without a team takes the highest: 225.00368 x 1.5.
+    EXPECT_EQ(LeagueManager::winPoints(8000), 337);
 }
 
 }  // namespace

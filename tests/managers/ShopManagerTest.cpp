@@ -123,7 +123,7 @@ TEST_F(ShopManagerTest, TheGuildShopKeepsOneListAndJudgesTheGuildLevel) {
         {"sold out before locked", 1, 3, 5, 3},
     };
     for (const Case& c : cases) {
-        g_guildManager->getBaseInfo() = c.level.is_null() ? Json::object() : Json{{"level", c.level}};
+        g_guildManager->setBaseInfo(c.level.is_null() ? Json::object() : Json{{"level", c.level}});
         const Json good = {{"ID", c.id}, {"limit", 1}, {"condType", 3}, {"condValue", c.condValue}};
         EXPECT_EQ(g_shopManager->getBuyState(good), c.state) << c.name;
     }

@@ -31,4 +31,33 @@ TEST(ServerClockTest, ServerTimesAtTheEndsOfTheRangeStayWithinIt) {
     }
 }
 
+// Each family of reply handlers registers itself from its own file; a server link finds
+// every family's handlers, in this program as in every other that links the model.
+TEST(ReplyFamiliesTest, EveryFamilyIsInstalledInANewServerLink) {
+    const struct {
+        const char* family;
+        const char* cbk;
+    } known[] = {
+        {"activity", "s_queryActivityConfigCbk"}, {"arena", "s_GetArenaDataCbk"},
+        {"award centre", "s_GetAwardCenterCbk"}, {"battle pet", "s_BattlePetupgradeCbk"},
+        {"draw", "s_DrawJuniorCbk"}, {"dungeon", "s_BioChallenge"},
+        {"energy", "s_EnergyGetOpponentDataCbk"}, {"expedition", "s_ExpeditionGetRankCbk"},
+        {"gear", "s_UseEquipCbk"}, {"guild", "s_AllianceInfoCbk"},
+        {"hand-up", "s_OfflineAwardCBK"}, {"item", "s_OpenBoxCbk"},
+        {"league", "s_ScoreMatchGetDataCbk"}, {"level", "s_GetMapDataCbk"},
+        {"login", "s_RoleInfoCbk"}, {"mail", "s_GetMailDataCbk"},
+        {"mecha", "s_MechaGetData"}, {"mijing", "s_QueryTheFameInfoCbk"},
+        {"mine", "s_MineGetDataCbk"}, {"pet", "s_AdjustFormationCbk"},
+        {"pirate boss", "s_getPirateBossData"}, {"sacred", "s_WonderqueryInfoCbk"},
+        {"sale", "s_PetSaleCbk"}, {"star", "s_StarActiveCbk"},
+        {"title", "s_UseTitleCbk"},
+    };
+    platform::test::Harness harness;
+    SvrManager server;
+    for (const auto& k : known) EXPECT_TRUE(server.hasHandler(k.cbk)) << k.family << ": " << k.cbk;
+    // Two links made one after the other each install every family once.
+    SvrManager second;
+    for (const auto& k : known) EXPECT_TRUE(second.hasHandler(k.cbk)) << k.family << ": " << k.cbk;
+}
+
 }  // namespace

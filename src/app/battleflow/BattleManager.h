@@ -182,6 +182,7 @@ public:
     // The interface asks for the tap-to-cast hint in the first campaign battles; nothing
     // shows it yet.
     bool needGuideShow = false;
+    void setNeedGuideShow(bool shown) { needGuideShow = shown; }
     void setBoxNumForBattle(int n) { _boxNum = n; }
     int getBoxNumForBattle() const override { return _boxNum; }
     void setTimeScale(double scale) override { timeScale = scale; }

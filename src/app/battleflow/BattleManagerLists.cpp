@@ -37,13 +37,7 @@ std::optional<Json> row(std::string_view table, int64_t id) {
     return g_clientDB->getBaseVoById(table, id);
 }
 
-std::string ctrlText(const char* name) {
-    const Json* r = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    if (!r) return {};
-    if (auto t = JsonField::textAt(*r, "value")) return *t;
-    if (const Json* v = JsonField::find(*r, "value"); v && v->is_number()) return v->dump();
-    return {};
-}
+std::string ctrlText(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
 double ctrlNumber(const char* name) {
     const std::string text = ctrlText(name);

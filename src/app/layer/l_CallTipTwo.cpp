@@ -19,10 +19,7 @@ using platform::JsonField;
 namespace {
 
 
-std::string controlText(const char* name) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    return row ? JsonField::textOr(*row, "value", "") : std::string();
-}
+std::string controlText(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
 int64_t seniorCount() {
     return JsonField::wholeOr(g_selfModel ? g_selfModel->getDrawDB() : Json::object(), "seniorCount", 0);

@@ -78,13 +78,7 @@ std::weak_ptr<platform::Node>& skipMaskSlot() {
 }
 
 
-std::string ctrlText(const char* name) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    if (!row) return {};
-    if (auto t = JsonField::textAt(*row, "value")) return *t;
-    if (const Json* v = JsonField::find(*row, "value"); v && v->is_number()) return v->dump();
-    return {};
-}
+std::string ctrlText(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
 std::optional<double> ctrlNumber(const char* name) { return JsonField::numberFromText(ctrlText(name)); }
 
@@ -450,14 +444,14 @@ void BattleUI::showAutoFightGuide() {
     const int64_t barrier = JsonField::wholeOr(before, "mapid", 0) * 100 + JsonField::wholeOr(before, "levelid", 0);
     if (barrier < 104 && !hasAFGuide) {
         hasAFGuide = true;
-        if (stored("fight_guide").is_null() && g_battleManager) g_battleManager->needGuideShow = true;
+        if (stored("fight_guide").is_null() && g_battleManager) g_battleManager->setNeedGuideShow(true);
     }
 }
 
 void BattleUI::removeGuide() {
     if (!stored("fight_guide").is_null()) return;
     store("fight_guide", 1);
-    if (g_battleManager) g_battleManager->needGuideShow = false;
+    if (g_battleManager) g_battleManager->setNeedGuideShow(false);
     // The head cards carry no hint in this row; nothing more to take away.
 }
 

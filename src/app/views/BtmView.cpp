@@ -102,7 +102,7 @@ std::shared_ptr<platform::Node> BtmView::redPoint(int place) const {
 void BtmView::onClick(int64_t systemID) {
     if (!g_sceneManager) return;
     g_sceneManager->changeViewBySysID(systemID, Json{{"from", "btm"}});
-    if (systemID != 100) g_sceneManager->cityPosY = 10000;
+    if (systemID != 100) g_sceneManager->leaveMainByFooter();
 }
 
 void BtmView::updateRedPoint(std::optional<int64_t> systemID) {

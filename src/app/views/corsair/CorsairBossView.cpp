@@ -41,10 +41,7 @@ const bool registered = [] {
     return true;
 }();
 
-std::string controlText(const char* name) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    return row ? JsonField::textOr(*row, "value", "") : std::string();
-}
+std::string controlText(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
 std::string joined(const int (&range)[2]) {
     std::string text;

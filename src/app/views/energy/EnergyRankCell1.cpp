@@ -11,6 +11,7 @@
 #include "config/Texts.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
+#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -27,11 +28,7 @@ int64_t EnergyRankCell1::faceOf(const Json& entry) {
     return face >= 1 && face <= 6 ? face : 1;
 }
 
-int64_t EnergyRankCell1::headItemOf(int64_t face) {
-    const auto row = g_clientDB ? g_clientDB->getBaseVoById("face", face) : std::nullopt;
-    const std::string code = row ? JsonField::textOr(*row, "face", "") : std::string();
-    return code.size() > 3 ? JsonField::wholeFromText(code.substr(3)).value_or(0) : 0;
-}
+int64_t EnergyRankCell1::headItemOf(int64_t face) { return UIHelper::getFacePetID(face); }
 
 void EnergyRankCell1::headIcon(platform::Node& holder, int64_t face) {
     if (auto icon = c_Base::createNode_ccs("c_Icon")) {

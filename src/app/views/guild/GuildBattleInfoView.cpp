@@ -182,17 +182,14 @@ void GuildBattleInfoView::drawVersus(const Json& fight, const Json& base) {
 
 void GuildBattleInfoView::countdownStep(float dt) {
     if (!g_guildManager) return;
-    Json& fight = g_guildManager->getAllianceFight();
-    const int64_t phase = JsonField::wholeOr(fight, "status", 0);
-    double left = JsonField::numberOr(fight, "battleTime", 0);
-    if (!(left > 0)) {
+    const int64_t phase = JsonField::wholeOr(g_guildManager->getAllianceFight(), "status", 0);
+    const auto left = g_guildManager->countWarDown(dt);
+    if (!left) {
         _tick.reset();
         if (phase == GUILD_BATTLE_STATUS::kSign) askFight();
         return;
     }
-    left -= dt;
-    if (fight.is_object()) fight["battleTime"] = left;
-    const double t = std::max(0.0, left);
+    const double t = std::max(0.0, *left);
     const auto hours = static_cast<int64_t>(std::floor(t / 3600));
     const auto minutes = static_cast<int64_t>(std::floor((t - static_cast<double>(hours) * 3600) / 60));
     const auto seconds = static_cast<int64_t>(std::floor(std::fmod(t, 60)));

@@ -14,7 +14,6 @@
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "managers/LeagueManager.h"
-#include "managers/PetManager.h"
 #include "managers/RiskManager.h"
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
@@ -55,11 +54,6 @@ void setShown(const std::shared_ptr<platform::Node>& node, bool shown) {
     if (node) node->setVisible(shown);
 }
 
-double controlNumber(const char* name, double fallback) {
-    const Json* row = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
-    return row ? JsonField::numberOr(*row, "value", fallback) : fallback;
-}
-
 std::string number(double value) { return lazy::intToString(value); }
 
 }  // namespace
@@ -76,19 +70,6 @@ Json LeaguePointRaceView::wayBackRecord() const { return Json{{"folder", FOLDER}
 
 std::shared_ptr<platform::Node> LeaguePointRaceView::cardPart(const char* name, int place) const {
     return part((std::string(name) + std::to_string(place)).c_str());
-}
-
-int64_t LeaguePointRaceView::winPoints(double power, double team, double low, double high) {
-    // A team without fight point would divide by zero: it takes the highest ratio.
-    double ratio = team > 0 ? power / team : high;
-    ratio = std::max(std::min(ratio, high), low);
-    return int64_t(std::floor((power / 10000 * 0.0046 + team / 10000 * 0.024 + 225) * ratio));
-}
-
-int64_t LeaguePointRaceView::winPoints(double power) {
-    const double team = g_petManager ? double(g_petManager->getTeamFightPoint()) : 0;
-    return winPoints(power, team, controlNumber("league_min_score_num", 0),
-                     controlNumber("league_max_score_num", 1));
 }
 
 void LeaguePointRaceView::init() {
@@ -180,7 +161,7 @@ void LeaguePointRaceView::drawCards() {
         setLabel(cardPart("lblServer", place), LeagueManager::getServerNameById(info.value("server", Json())));
         setLabel(cardPart("lblName", place), JsonField::textOr(info, "name", ""));
         setLabel(cardPart("lblPower", place), number(power));
-        setLabel(cardPart("lblPoints", place), number(double(winPoints(power))));
+        setLabel(cardPart("lblPoints", place), number(double(LeagueManager::winPoints(power))));
         if (auto portrait = std::dynamic_pointer_cast<platform::ui::ImageView>(cardPart("imgPortrait", place))) {
             const auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", info.value("petID", Json())) : std::nullopt;
             if (pet) portrait->loadTexture("pet/comCard/" + JsonField::textOr(*pet, "code1", "") + "_c.png");
@@ -233,7 +214,7 @@ void LeaguePointRaceView::drawCounts() {
         setText("lblRefresh", texts::get(kTextFreeRefresh, free));
         if (button) button->setTitleText(texts::get(kTextRefresh));
     } else {
-        setText("lblRefresh", number(controlNumber("league_refreshe_cost", 0)));
+        setText("lblRefresh", number(g_clientDB ? g_clientDB->getCtrlNumber("league_refreshe_cost").value_or(0) : 0));
         if (button) button->setTitleText(texts::get(kTextPaidRefresh));
     }
     show("imgRefreshCost", free <= 0);

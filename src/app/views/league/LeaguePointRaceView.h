@@ -42,13 +42,6 @@ public:
     // The city hands the view's data over; these views take none.
     void receive(const platform::Json&) {}
 
-    // The points a win over an opponent of fight point `power` brings a team of fight
-    // point `team`, with the ratio held to [low, high]; a team of no fight point takes the
-    // highest ratio.
-    static int64_t winPoints(double power, double team, double low, double high);
-    // The same with the player's team and the control values.
-    static int64_t winPoints(double power);
-
     // Draws the stored league data and restarts the timer.
     void onDataRsp();
     // "LeagueGetData", drawn on the reply.

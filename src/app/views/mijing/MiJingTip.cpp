@@ -36,17 +36,6 @@ const bool registered = [] {
     return true;
 }();
 
-// The pet id in a head code ("pet10001": characters 4 to 8); nothing when they are no digits.
-std::optional<int64_t> petInCode(const std::string& code) {
-    if (code.size() < 4) return std::nullopt;
-    return JsonField::wholeFromText(code.substr(3, 5));
-}
-
-std::optional<std::string> faceCode(int64_t row) {
-    auto found = g_clientDB ? g_clientDB->getBaseVoById("face", Json(row)) : std::nullopt;
-    return found ? JsonField::textAt(*found, "face") : std::nullopt;
-}
-
 std::shared_ptr<platform::Node> commonIcon(int64_t typeID) {
     auto icon = c_Base::createNode_ccs("c_Icon");
     if (!icon) return nullptr;
@@ -81,17 +70,10 @@ std::shared_ptr<platform::Node> MiJingTip::part(const std::string& name) const {
 
 std::optional<int64_t> MiJingTip::headPetID(const Json& face) {
     const auto id = JsonField::whole(face);
-    std::optional<int64_t> pet;
-    if (id && *id >= 1 && *id < 7) {
-        if (auto code = faceCode(*id)) pet = petInCode(*code);
-    } else if (id) {
-        auto row = g_clientDB ? g_clientDB->getBaseVoById("pet", Json(*id)) : std::nullopt;
-        if (auto code = row ? JsonField::textAt(*row, "code1") : std::nullopt) pet = petInCode(*code);
-    }
-    if (pet) return pet;
+    if (const int64_t pet = id ? UIHelper::getFacePetID(*id) : 0) return pet;
     // Another player's record that names no readable face shows the first face.
-    auto first = faceCode(1);
-    return first ? petInCode(*first) : std::nullopt;
+    if (const int64_t first = UIHelper::getFacePetID(1)) return first;
+    return std::nullopt;
 }
 
 std::vector<Json> MiJingTip::shownDefenders(const Json& detail) {

@@ -10,6 +10,7 @@
 #include "config/Texts.h"
 #include "managers/MineBaseManager.h"
 #include "managers/SvrManager.h"
+#include "managers/UIHelper.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -20,21 +21,10 @@ using platform::JsonField;
 
 namespace {
 
-constexpr int64_t kFaceRows = 7;
 
 }  // namespace
 
-int64_t FriendMineCell::headPetId(int64_t face) {
-    if (!g_clientDB) return 0;
-    if (face < kFaceRows) {
-        const auto row = g_clientDB->getBaseVoById("face", face);
-        const std::string text = row ? JsonField::textOr(*row, "face", "") : "";
-        return text.size() > 3 ? JsonField::wholeFromText(text.substr(3)).value_or(0) : 0;
-    }
-    const auto row = g_clientDB->getBaseVoById("pet", face);
-    const std::string code = row ? JsonField::textOr(*row, "code1", "") : "";
-    return code.size() > 3 ? JsonField::wholeFromText(code.substr(3, 5)).value_or(0) : 0;
-}
+int64_t FriendMineCell::headPetId(int64_t face) { return UIHelper::getFacePetID(face); }
 
 std::shared_ptr<platform::Node> FriendMineCell::headIcon(int64_t face) {
     auto icon = c_Base::createNode_ccs("c_Icon");

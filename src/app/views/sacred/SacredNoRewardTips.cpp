@@ -89,6 +89,6 @@ void SacredNoRewardTips::choose(int choice) {
 
 void SacredNoRewardTips::toggleWarning() {
     if (!g_sacredManager) return;
-    g_sacredManager->showRewardNumTips = !g_sacredManager->showRewardNumTips;
+    g_sacredManager->toggleRewardNumTips();
     if (auto mark = part("imgCheck")) mark->setVisible(!g_sacredManager->showRewardNumTips);
 }

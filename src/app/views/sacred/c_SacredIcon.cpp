@@ -22,11 +22,6 @@ constexpr const char* kSlotBadges[] = {"ui/battlePet/Pet_icon_005.png", "ui/batt
                                        "ui/battlePet/Pet_icon_007.png", "ui/battlePet/Pet_icon_008.png",
                                        "ui/battlePet/Pet_icon_009.png"};
 
-std::optional<int64_t> petNamedBy(const std::string& code) {
-    if (code.size() <= 3) return std::nullopt;
-    return JsonField::wholeFromText(code.substr(3, 5));
-}
-
 const Json* row(const char* table, int64_t id) { return g_clientDB ? g_clientDB->table(table).findById(id) : nullptr; }
 
 }  // namespace
@@ -51,14 +46,9 @@ void c_SacredIcon::init() {
 std::optional<std::string> c_SacredIcon::headCodeOf(const Json& face) {
     const auto id = face.is_string() ? JsonField::wholeFromText(face.get<std::string>()) : JsonField::whole(face);
     if (!id) return std::nullopt;
-    std::optional<int64_t> pet;
-    if (*id <= kLastFaceRow) {
-        if (const Json* faceRow = row("face", *id)) pet = petNamedBy(JsonField::textOr(*faceRow, "face", ""));
-    } else if (const Json* petRow = row("pet", *id)) {
-        pet = petNamedBy(JsonField::textOr(*petRow, "code1", ""));
-    }
+    const int64_t pet = UIHelper::getFacePetID(*id);
     if (!pet) return std::nullopt;
-    const Json* named = row("pet", *pet);
+    const Json* named = row("pet", pet);
     if (!named) return std::nullopt;
     auto code = JsonField::text(named->value("code1", Json()));
     if (!code || code->empty()) return std::nullopt;

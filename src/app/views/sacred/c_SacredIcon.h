@@ -17,7 +17,6 @@ class c_SacredIcon : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/sacred/c_SacredIcon.json";
     static constexpr int kTextFighting = 125018;
-    static constexpr int64_t kLastFaceRow = 6;
 
     c_SacredIcon();
     ~c_SacredIcon() override;

@@ -165,7 +165,9 @@ TEST_F(Fight, AnEnemyCityOffersTheFightByItsStrengthAndTheAttacksLeft) {
     for (const auto& cell : dialog->cells()) EXPECT_FALSE(cell->part("nodePet1")->isVisible());
 
     // No attacks left: the message, and nothing sent.
-    g_guildManager->getAllianceFight()["battleNum"] = 0;
+    Json war = g_guildManager->getAllianceFight();
+    war["battleNum"] = 0;
+    g_guildManager->setAllianceFight(war);
     dialog->onFight();
     EXPECT_TRUE(tipsShow(texts::get(GuildDefend::kTextNoAttacks)));
     world.pumpFor(0.5);

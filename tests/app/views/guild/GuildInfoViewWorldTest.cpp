@@ -295,7 +295,9 @@ TEST_F(GuildInfoViewWorldTest, AMemberImpeachesOnlyAfterSevenIdleDaysAndAViceLea
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "own " << c.own << " idle " << c.idle);
-        g_guildManager->getSelfInfo()["rank"] = c.own;
+        Json self = g_guildManager->getSelfInfo();
+        self["rank"] = c.own;
+        g_guildManager->setSelfInfo(self);
         auto cell = platform::ui::create<GuildMemberCell>(memberRow(9, "Oren", 2, now - c.idle));
         cell->setDelegate(view);
         cell->onImpeach();

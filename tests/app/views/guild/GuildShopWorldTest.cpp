@@ -213,7 +213,9 @@ TEST_F(GuildShopWorldTest, ARefusedStockPurchaseAsksForTheStockAgain) {
 
 TEST_F(GuildShopWorldTest, TooLittleHonourOrTooFewDiamondsSendNothing) {
     auto view = openShop(Json{{"selViewIndex", 3}});
-    g_guildManager->getSelfInfo()["honor"] = 10;
+    Json self = g_guildManager->getSelfInfo();
+    self["honor"] = 10;
+    g_guildManager->setSelfInfo(self);
     view->buy(cellOf(*view, 9901)->goods(), 1);
     EXPECT_TRUE(floats(texts::get(GuildShopView::kTextNoHonor)));
     harness().advance(0.5);

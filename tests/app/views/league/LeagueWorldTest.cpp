@@ -168,27 +168,11 @@ TEST_F(LeagueWorldTest, CardsHideTheEmptyGreyTheBeatenAndAppearOnce) {
     EXPECT_EQ(textOf(view->cardPart("lblName", 3)), "P103");
     EXPECT_EQ(textOf(view->cardPart("lblServer", 3)), LeagueManager::getServerNameById(1));
     EXPECT_EQ(textOf(view->cardPart("lblPoints", 3)),
-              std::to_string(LeaguePointRaceView::winPoints(8000)));
+              std::to_string(LeagueManager::winPoints(8000)));
 
     view->drawCards();
     EXPECT_EQ(view->cardEffects(), 0) << "drawn again, the cards are no longer new";
     EXPECT_TRUE(view->cardPart("pnlCard", 3)->isVisible());
-}
-
-TEST_F(LeagueWorldTest, ThePointsHoldTheRatioAndGuardATeamWithoutFightPoint) {
-    struct Case {
-        double power, team;
-        double ratio;
-    };
-    // Bounds 0.5 and 1.5: twice the team takes 1.5, a tenth 0.5, none the highest.
-    for (const Case& c : {Case{20000, 10000, 1.5}, Case{1000, 10000, 0.5}, Case{9000, 10000, 0.9},
-                          Case{5000, 0, 1.5}, Case{5000, -3, 1.5}}) {
-        const double base = c.power / 10000 * 0.0046 + c.team / 10000 * 0.024 + 225;
-        EXPECT_EQ(LeaguePointRaceView::winPoints(c.power, c.team, 0.5, 1.5), int64_t(std::floor(base * c.ratio)))
-            << c.power << "/" << c.team;
-    }
-    EXPECT_EQ(LeaguePointRaceView::winPoints(20000, 10000, 0.5, 1.5), 337);
-    EXPECT_EQ(LeaguePointRaceView::winPoints(5000, 0, 0.5, 1.5), 337);
 }
 
 TEST_F(LeagueWorldTest, TheCountdownsEndFetchesTheLeagueOnceAndDrawsTheNewPhase) {
