@@ -272,11 +272,11 @@ void MineBaseShow::onMineClicked() {
         params);
 }
 
-std::shared_ptr<platform::Node> MineBaseShow::actionButton() const {
+std::shared_ptr<platform::ui::Widget> MineBaseShow::actionButton() const {
     if (_mode != Mode::Digging) return nullptr;
     const bool isPrivate = JsonField::wholeOr(*_data, "isself", 0) == 1;
-    if (isSelfMine()) return part(isPrivate ? "btnDraw" : "btnTax");
-    if (JsonField::wholeOr(*_data, "dig_roleId", 0) == self()) return part("btnDone");
+    if (isSelfMine()) return part<platform::ui::Widget>(isPrivate ? "btnDraw" : "btnTax");
+    if (JsonField::wholeOr(*_data, "dig_roleId", 0) == self()) return part<platform::ui::Widget>("btnDone");
     return nullptr;
 }
 
@@ -314,7 +314,7 @@ void MineBaseShow::tick() {
     if (auto clock = part<platform::ui::Text>("lblCountdown"))
         clock->setString(lazy::formatclock(_cd, 3).value_or("00:00:00"));
     const bool ready = g_mineBaseManager && g_mineBaseManager->isRewardReady(*_data, now());
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(actionButton())) {
+    if (auto button = actionButton()) {
         button->setEnabled(ready);
         button->setBright(ready);
     }

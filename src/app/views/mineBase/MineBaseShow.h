@@ -69,7 +69,7 @@ public:
     // The items of a page list: type id and count, in id order.
     std::vector<std::pair<int64_t, int64_t>> itemsShown() const { return _items; }
     // The action button the viewer has in the digging state; null for none.
-    std::shared_ptr<platform::Node> actionButton() const;
+    std::shared_ptr<platform::ui::Widget> actionButton() const;
 
 private:
     void init() override;
