@@ -45,10 +45,13 @@ TEST(ActModules, EveryModuleFileRegistersItsModule) {
             registered.insert((*it)[1]);
     }
     ASSERT_FALSE(withActs.empty()) << "no module file under " << folder;
-    EXPECT_EQ(registered, withActs) << "a file that gives registerActs registers its module under its own name";
     const std::vector<std::string> names = ActModules::names();
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), registered)
-        << "every registration is linked into the program";
+    const std::set<std::string> linked(names.begin(), names.end());
+    for (const std::string& module : withActs) {
+        EXPECT_TRUE(registered.count(module)) << module << ".cpp gives registerActs and registers no module of its name";
+        EXPECT_TRUE(linked.count(module)) << module << " is not among the program's registered modules";
+    }
+    for (const std::string& module : linked) EXPECT_TRUE(withActs.count(module)) << module << " has no module file";
 }
 
 TEST(ActModules, TheWorldsTableAnswersAnActOfEachModule) {

@@ -98,7 +98,7 @@ Reply ranking(const Json& params, const Json& block) {
 
 namespace {
 
-// The applicants a leader or elder of the role's guild reviews; the refusal of anyone else.
+// A guild's applicants are reviewed by its officers (a rank above 0): the refusal of anyone else.
 std::optional<Reply> powerRefusal(const Json& block) {
     if (JsonField::wholeOr(objectAt(block, "memberDB"), "rank", 0) <= 0) return Reply::error("alliance_no_power");
     return std::nullopt;
