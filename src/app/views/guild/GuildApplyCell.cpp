@@ -49,7 +49,7 @@ void GuildApplyCell::init() {
     } buttons[] = {{"btnApply", kTextApply, &GuildApplyCell::onApply},
                    {"btnCancel", kTextCancel, &GuildApplyCell::onCancel}};
     for (const auto& b : buttons)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(b.name))) {
+        if (auto button = part<platform::ui::Button>(b.name)) {
             button->setTitleText(texts::get(b.text));
             // A drag that starts on the button scrolls the list.
             button->setSwallowTouches(false);

@@ -59,7 +59,7 @@ void GuildApplyCheckCell::init() {
     } buttons[] = {{"btnAccept", kTextAccept, &GuildApplyCheckCell::onAccept},
                    {"btnRefuse", kTextRefuse, &GuildApplyCheckCell::onRefuse}};
     for (const auto& b : buttons)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(b.name))) {
+        if (auto button = part<platform::ui::Button>(b.name)) {
             button->setTitleText(texts::get(b.text));
             button->setSwallowTouches(false);
             auto action = b.action;
