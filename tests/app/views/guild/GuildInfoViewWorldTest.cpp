@@ -390,7 +390,12 @@ TEST_F(GuildInfoViewLeaderTest, TenMembersMayDisbandButElevenMayNot) {
     EXPECT_TRUE(view->part("btnDisband")->isVisible());
     showTab(*view, 2, "allianceMembers");
     auto own = cellOf(*view, kSelf);
-    g_guildManager->getBaseInfo()["member_num"] = 11;
+    const auto members = [](int count) {
+        Json base = g_guildManager->getBaseInfo();
+        base["member_num"] = count;
+        g_guildManager->setBaseInfo(base);
+    };
+    members(11);
     own->onLeave();
     EXPECT_TRUE(showsText(texts::get(GuildInfoView::kTextTooMany)));
     EXPECT_FALSE(tipOf<TipConfirm>());
@@ -399,7 +404,7 @@ TEST_F(GuildInfoViewLeaderTest, TenMembersMayDisbandButElevenMayNot) {
     EXPECT_TRUE(showsText(texts::get(GuildInfoView::kTextTooMany)));
     EXPECT_FALSE(tipOf<TipConfirm>());
 
-    g_guildManager->getBaseInfo()["member_num"] = 10;
+    members(10);
     view->onDisband();
     settle();
     press(confirmButton("btn2"));
