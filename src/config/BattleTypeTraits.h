@@ -29,8 +29,8 @@ struct BattleTypeTraits {
     // The tutorial's fight: blows without the random spread, and a random target is the one
     // with the highest life, so it plays the same every time.
     bool scripted = false;
-    // Won under a pass condition (dead soldiers, life left, rounds), shown and checked as it
-    // goes.
+    // The expedition's fight: won under a pass condition (dead soldiers, life left, rounds),
+    // shown and checked as it goes.
     bool passCondition = false;
     Pirates pirates = Pirates::None;
     FirstWaveLife firstWaveLife = FirstWaveLife::Table;

@@ -53,12 +53,14 @@ void SceneManager::setViewRoad(ViewRoad viewRoad) { road() = std::move(viewRoad)
 
 using platform::Json;
 
-// A full-screen view leaving for somewhere else says where to come back to; the scenes
-// keep it while they are the game's.
+// A full-screen view leaving for somewhere else says where to come back to; the game's
+// scene manager keeps it (whichever that is by then, none while there is none).
 SceneManager::SceneManager() {
-    platform::ui::setWayBackKeeper([this](const Json& record) { recordLastLayerInfo(record); });
+    platform::ui::setWayBackKeeper([](const Json& record) {
+        if (g_sceneManager) g_sceneManager->recordLastLayerInfo(record);
+    });
 }
-SceneManager::~SceneManager() { platform::ui::setWayBackKeeper(nullptr); }
+SceneManager::~SceneManager() = default;
 
 std::shared_ptr<platform::Node> SceneManager::showCCSView(const std::string& name,
                                                           const std::shared_ptr<platform::Node>& parent, bool show,

@@ -56,17 +56,12 @@ DropsGold::DropsGold(platform::Vec2 point, platform::Random& random) : pStartPos
 void DropsGold::onEnter() {
     platform::Node::onEnter();
     if (isScheduled(kTick)) return;
-    std::weak_ptr<platform::Node> weak = shared_from_this();
-    schedule(
-        [weak](float dt) {
-            if (auto self = std::static_pointer_cast<DropsGold>(weak.lock())) self->tick(dt);
-        },
-        0.01f, kTick);
+    schedule(whileAlive([this](float dt) { tick(dt); }), 0.01f, kTick);
 }
 
 void DropsGold::onExit() {
     unschedule(kTick);
-    platform::Node::onExit();
+    ScopedNode::onExit();
 }
 
 double DropsGold::getHeight() const { return _coin ? _coin->getPosition().y : 0; }

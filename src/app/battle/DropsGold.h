@@ -5,6 +5,7 @@
 // 0.01 s that runs only while the coin is on the stage.
 #include <memory>
 
+#include "platform/ui/ScopedNode.h"
 #include "platform/core/Geometry.h"
 #include "platform/scene/Node.h"
 
@@ -12,7 +13,7 @@ namespace platform {
 class Random;
 }  // namespace platform
 
-class DropsGold : public platform::Node {
+class DropsGold : public platform::ScopedNode<platform::Node> {
 public:
     enum DropsState { Up = 1, Down = 2, Dead = 5 };
 

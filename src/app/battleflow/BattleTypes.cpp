@@ -85,6 +85,21 @@ std::vector<std::string> BattleTypes::resultKeys() {
     return keys;
 }
 
+std::optional<int64_t> BattleTypes::changed(const Json& record, const char* key) {
+    const Json* attr = JsonField::find(record, "changeAttr");
+    if (!attr) return std::nullopt;
+    return JsonField::wholeAt(*attr, key);
+}
+
+std::optional<std::pair<int64_t, int64_t>> BattleTypes::firstDrop(const Json& drops) {
+    if (!drops.is_array() || drops.empty()) return std::nullopt;
+    const Json& first = drops[0];
+    const int64_t id = JsonField::wholeOr(first, "objectID", 0);
+    const int kind = ClientDB::kindOf(id);
+    if (kind == 1 || kind == 3 || kind == 6) return std::make_pair(id, static_cast<int64_t>(drops.size()));
+    return std::make_pair(id, JsonField::wholeOr(first, "objectCount", 0));
+}
+
 double BattleTypes::ctrlValue(const char* name) {
     const Json* r = g_clientDB ? g_clientDB->getCtrlCfgBtName(name) : nullptr;
     if (!r) return 0;

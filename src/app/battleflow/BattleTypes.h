@@ -99,6 +99,17 @@ public:
     // The setup of a fight against another player's team: the team as sent, no boxes.
     static void againstATeam(BattleManager& manager, const platform::Json& enemyData);
 
+    // A row of the prize panel: an item (or, below 0, a row of its own: the damage dealt,
+    // feat points, league points, energy taken), its amount and its lucky-strike part.
+    struct Prize {
+        int64_t id = 0;
+        std::optional<int64_t> amount;
+        std::optional<int64_t> crit;
+    };
+    // The prize panel's rows that name no item.
+    static constexpr int64_t kPrizeDamage = -1, kPrizeFeats = -2, kPrizeBossDamage = -3, kPrizeLeaguePoints = -4,
+                             kPrizeEnergy = -666, kPrizeExtraEnergy = -667;
+
     // A first attempt of a barrier the type logs: its id (0: none), the key under which the
     // last such id won is kept, and the key of the attempt's start.
     struct FirstAttempt {
@@ -137,6 +148,28 @@ public:
         bool prizeLoneRowCentred = false;
         // The older result screens go back to the arena rather than the campaign.
         bool olderResultsBackToArena = false;
+        // The prize panel's rows of the type, from the show result: before the plain ones
+        // (experience, gold, titan, honour) and after them; empty: none.
+        std::function<std::vector<Prize>(const platform::Json& record)> prizesFirst, prizesAfter;
+        // The prize panel shows the pirate boss's events of the fight.
+        bool prizeShowsBossEvents = false;
+        // The prize panel ends on the guild war's score and damage rather than the
+        // experience bar; the failure view shows neither the bar nor the ways to grow.
+        bool warScore = false;
+        // A loss breaks the barrier's stars, one by one.
+        bool lossBreaksStars = false;
+        // The failure view shows the prize panel (as the win view always does).
+        bool lossShowsPrize = true;
+        // The failure view shows the type's result panel (`resultPanel`) before the rest.
+        bool lossShowsResultPanel = false;
+        // The win view's title as for that many stars, whatever the record says.
+        std::optional<int64_t> winTitleStars;
+        // The win view shows the rewards (a friendly fight shows none).
+        bool winShowsRewards = true;
+        // The win view shows the relics taken.
+        bool winShowsRelics = false;
+        // The win view's panels are titled for damage done.
+        bool winTitledForDamage = false;
         // Leaving the win view moves the tutorial on to its next step.
         bool winMovesTutorial = true;
         // The battle the type is about to start, when it is a first attempt it logs;
@@ -178,6 +211,11 @@ public:
     static const platform::Json& firstOf(const platform::Json& reply, std::string_view key);
     // A number as the whole number it reaches toward zero, as text.
     static std::string wholeText(double value);
+    // What the battle changed of a member, as the show result's `changeAttr` holds it.
+    static std::optional<int64_t> changed(const platform::Json& record, const char* key);
+    // The first drop of a list as one prize row: its item and count (pets, equipment and
+    // relics come one to a drop, so their count is the number of drops).
+    static std::optional<std::pair<int64_t, int64_t>> firstDrop(const platform::Json& drops);
     // Copies a member when the source has it.
     static void copy(platform::Json& to, const char* field, const platform::Json& from);
     // A wave's entry of a background list (the first one when the list is shorter).

@@ -137,12 +137,9 @@ void SoldierCard::playImgAnimation(const std::string& name, bool, std::optional<
     }
     if (blow) {
         const bool skill = name != "attack";
-        std::weak_ptr<platform::Node> weakSelf = shared_from_this();
-        auto resetHome = platform::CallFunc::create([weakSelf] {
-            auto self = weakSelf.lock();
-            if (!self) return;
-            if (Soldier* s = static_cast<SoldierCard&>(*self).soldier()) s->resetPosAndScale();
-        });
+        auto resetHome = platform::CallFunc::create(whileAlive([this] {
+            if (Soldier* s = soldier()) s->resetPosAndScale();
+        }));
         std::vector<FiniteTimeActionPtr> steps;
         if (isClose(name, targetPos)) {
             const Vec2 home = getParent() ? getParent()->getPosition() : Vec2{0, 0};

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/ScopedNode.h"
 #include "platform/core/Geometry.h"
 #include "platform/scene/Node.h"
 
@@ -25,7 +26,7 @@ class FightVo;
 class Soldier;
 class c_BattleCard;
 
-class SoldierCard : public platform::Node {
+class SoldierCard : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr float T = 0.5f;
     // The action tags of the stand and move loops: every new animation stops them.

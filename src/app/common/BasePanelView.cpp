@@ -55,13 +55,11 @@ void BasePanelView::setTitle(const std::string& text) {
 void BasePanelView::setReturnListener(std::function<void()> fn) {
     if (!_btnReturn) return;
     lazy::scaleBtn(_btnReturn, 1.1f, 1);
-    std::weak_ptr<platform::Node> weak = weak_from_this();
-    _btnReturn->addClickEventListener([weak, fn = std::move(fn)](platform::ui::Widget*) {
-        auto view = std::static_pointer_cast<BasePanelView>(weak.lock());
-        if (!view) return;
+    // Set once for the panel's life: it answers again when the panel comes back.
+    _btnReturn->addClickEventListener(whileAliveForLife([this, fn = std::move(fn)](platform::ui::Widget*) {
         if (fn)
             fn();
         else
-            view->onBtnClose();
-    });
+            onBtnClose();
+    }));
 }

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/ScopedNode.h"
 #include "platform/scene/Node.h"
 
 namespace platform::ui {
@@ -18,7 +19,7 @@ class Button;
 class Text;
 }  // namespace platform::ui
 
-class BasePanelView : public platform::Node {
+class BasePanelView : public platform::ScopedNode<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/arena/BasePanelView.json";
     static constexpr const char* kReturnTarget = "views.arena.BasePanelView.btnReturn";

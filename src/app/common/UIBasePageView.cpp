@@ -36,10 +36,8 @@ void UIBasePageView::build() {
     const platform::Size s = strip->getContentSize();
     _list->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
     _list->setPosition(s.width / 2, s.height / 2);
-    std::weak_ptr<platform::Node> weak = weak_from_this();
-    _list->addEventListener([weak](platform::ui::ListView*, platform::ui::ListView::EventType, int index, platform::Vec2) {
-        if (auto view = std::static_pointer_cast<UIBasePageView>(weak.lock())) view->onCellClicked(index + 1);
-    });
+    _list->addEventListener(whileAliveForLife(
+        [this](platform::ui::ListView*, platform::ui::ListView::EventType, int index, platform::Vec2) { onCellClicked(index + 1); }));
     strip->addChild(_list);
 }
 

@@ -5,13 +5,14 @@
 // collected into one.
 #include <memory>
 
+#include "platform/ui/ScopedNode.h"
 #include "platform/scene/Layer.h"
 
 namespace platform::ui {
 class ListView;
 }
 
-class UIBasePageView : public platform::Layer {
+class UIBasePageView : public platform::ScopedNode<platform::Layer> {
 public:
     static constexpr float kPageWidth = 640;
     static constexpr float kListWidth = 630;

@@ -33,11 +33,7 @@ void UITableView::moveItems(int from, int to, float dx, float dy, bool animate) 
         }
         auto move = platform::MoveBy::create(kMoveDuration, platform::Vec2(dx, dy));
         if (position == from) {
-            std::weak_ptr<platform::Node> weak = weak_from_this();
-            item->runAction(platform::Sequence::create({move, platform::CallFunc::create([weak] {
-                                                            if (auto self = weak.lock())
-                                                                static_cast<UITableView*>(self.get())->moveScroll();
-                                                        })}));
+            item->runAction(platform::Sequence::create({move, platform::CallFunc::create(whileAlive([this] { moveScroll(); }))}));
         } else {
             item->runAction(move);
         }

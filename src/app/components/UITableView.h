@@ -5,11 +5,12 @@
 // collapses the one that was expanded.
 #include <memory>
 
+#include "platform/ui/ScopedNode.h"
 #include "platform/ui/ListView.h"
 
 class UITableViewItem;
 
-class UITableView : public platform::ui::ListView {
+class UITableView : public platform::ScopedNode<platform::ui::ListView> {
 public:
     static constexpr float kMoveDuration = 0.2f;
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/BattleTypeTraits.h"
 #include "app/battleflow/BattleTypes.h"
 #include "app/components/RichLabel.h"
 #include "app/components/SourceListView.h"
@@ -82,7 +83,7 @@ std::shared_ptr<BattleMsgPanel> BattleMsgPanel::create(const platform::NodePtr& 
 
 void BattleMsgPanel::build(const platform::NodePtr& uiRoot, int battleType) {
     _root = uiRoot;
-    _idle = battleType == G_BATTLE_TYPE_TAB::BattleAuto;
+    _idle = battleTraitsOf(battleType).idle;
     auto frame = LayoutReader::find(uiRoot, "Img_MsgFrame");
     auto chat = LayoutReader::find(uiRoot, "Panel_Chat");
     auto report = LayoutReader::find(uiRoot, "Panel_Report");

@@ -10,6 +10,7 @@
 #include "app/common/c_Base.h"
 #include "app/scene/BattleGuideLayer.h"
 #include "app/scene/BattleMsgPanel.h"
+#include "config/BattleTypeTraits.h"
 #include "app/scene/FightTalk.h"
 #include "app/utility/Local.h"
 #include "app/utility/lazy.h"
@@ -90,9 +91,12 @@ Json currentBarrierRow() {
     return record && record->getBase() ? *record->getBase() : Json::object();
 }
 
+// A barrier of the campaign itself (not the elite's).
+bool isCampaign(int battleType) { return battleTraitsOf(battleType).campaign == BattleTypeTraits::Campaign::Main; }
+
 // The first tutorial battle: its own side never casts by itself.
 bool inFirstTutorialBattle() {
-    return g_battleManager && g_battleManager->getBattleType() == BattleGuide && g_battleManager->getIndex() == 1;
+    return g_battleManager && battleTraitsOf(g_battleManager->getBattleType()).scripted && g_battleManager->getIndex() == 1;
 }
 
 }  // namespace
@@ -327,11 +331,11 @@ double BattleUI::computeMaxSpeed() const {
     if (g_selfModel && g_selfModel->isPlayerMonCard()) return s.back();
     const int64_t vip = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
     if (g_battleManager && vip >= g_battleManager->getFightSpeedNeedVip()) return at(n >= 2 ? n - 2 : 0);
-    if (_battleType == BattleLevel) {
+    if (isCampaign(_battleType)) {
         const int64_t next = g_levelManager ? g_levelManager->getLastSceneID() : 0;
         return next < (g_battleManager ? g_battleManager->getFightSpeedMapData() : 0) ? s.front() : at(1);
     }
-    if (_battleType == BattleGuide) return s.front();
+    if (battleTraitsOf(_battleType).scripted) return s.front();
     return at(1);
 }
 
@@ -390,7 +394,7 @@ bool BattleUI::updateSpeed(bool restore) {
     const bool belowLevel = needLevel && level < *needLevel;
     if (belowVip && belowLevel) {
         const int64_t next = g_levelManager ? g_levelManager->getLastSceneID() : 0;
-        if (_battleType == BattleLevel && g_battleManager && next < g_battleManager->getFightSpeedMapData()) {
+        if (isCampaign(_battleType) && g_battleManager && next < g_battleManager->getFightSpeedMapData()) {
             if (g_tipManager && g_clientDB)
                 g_tipManager->flyMsg(g_clientDB->getTextByID(kTextSpeedFurther, s.size() > 1 ? s[1] : s[0]));
             return false;
@@ -439,7 +443,7 @@ void BattleUI::onAutoBtnClicked() {
 }
 
 void BattleUI::showAutoFightGuide() {
-    if (_battleType != BattleLevel || !stored("auto_fight").is_null() || !g_levelManager) return;
+    if (!isCampaign(_battleType) || !stored("auto_fight").is_null() || !g_levelManager) return;
     const Json& before = g_levelManager->getLevelDataBeforeFight();
     const int64_t barrier = JsonField::wholeOr(before, "mapid", 0) * 100 + JsonField::wholeOr(before, "levelid", 0);
     if (barrier < 104 && !hasAFGuide) {
@@ -460,7 +464,7 @@ void BattleUI::removeGuide() {
 void BattleUI::setMinRound(int round, int max) {
     const int shown = std::min(round, max);
     setText("Text_Round", texts::get(kTextRoundOf) + std::to_string(shown) + "/" + std::to_string(max));
-    if (_battleType != BattleElite) return;
+    if (!battleTraitsOf(_battleType).roundStars) return;
     auto* label = text("Text_5");
     auto* value = text("Text_6");
     if (!label || !value) return;
@@ -555,7 +559,7 @@ void BattleUI::setGoBattle(const std::vector<int>& ownPositions, bool first, int
         _talker->setVisible(false);
         addChild(_talker, kTalkZOrder);
     }
-    if (_battleType == BattleGuild && g_guildManager) g_guildManager->initFight();
+    if (const auto& starts = BattleTypes::of(_battleType).look.waveSetsOut) starts();
 }
 
 // ---- the talks and the tutorial layer ----
@@ -777,7 +781,7 @@ void BattleUI::onEnter() {
     keep(g_gameContext->addEvt(BATTLE_MSG::UPDATE_RED_POINT, whileAlive([this](const Json&) { onUpdateRedPoint(); })));
     keep(g_gameContext->addEvt(BATTLE_MSG::CHANGE_AUTO_BARRIER,
                                whileAlive([this](const Json& e) { onChangeAutoBarrier(e); })));
-    if (_battleType == BattleAuto && g_guideManager) {
+    if (battleTraitsOf(_battleType).idle && g_guideManager) {
         const char* names[] = {"Bt_Fight", "Bt_Speed", "Bt_ChangeTeam", "Bt_RewardBox"};
         for (size_t i = 0; i < 4; ++i)
             if (auto w = widget(names[i])) g_guideManager->register_(kGuideTargets[i], w);
@@ -786,7 +790,7 @@ void BattleUI::onEnter() {
 
 void BattleUI::onExit() {
     scope().drop();
-    if (_battleType == BattleAuto && g_guideManager)
+    if (battleTraitsOf(_battleType).idle && g_guideManager)
         for (const char* name : kGuideTargets) g_guideManager->unregister(name);
     // The layer leaves with its interface: no skip mask outlives it.
     _hideMask();

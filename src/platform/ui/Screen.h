@@ -37,6 +37,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ScopedNode.h"
@@ -45,7 +47,7 @@
 namespace platform::ui {
 
 // The finder every layout-bound view shares: the first node of that name below `root`
-// (the root itself counts), as a W. `owner` names the asker in the log line written when
+// (not the root itself), as a W. `owner` names the asker in the log line written when
 // the name is missing or the widget is not a W (unless `quiet`).
 NodePtr findPartNode(const NodePtr& root, std::string_view name, std::string_view owner, bool quiet);
 void reportWrongPart(std::string_view owner, std::string_view name, const char* wanted, const char* found);

@@ -84,6 +84,12 @@ void battle_rows::addCorsair() {
         }
     };
     row.ownFighter = BattleTypes::pirateAttack;
+    row.prizesAfter = [](const Json& record) {
+        return std::vector<BattleTypes::Prize>{{BattleTypes::kPrizeDamage, BattleTypes::changed(record, "hurt"), {}},
+                                               {BattleTypes::kPrizeFeats, BattleTypes::changed(record, "grace"), {}},
+                                               {ITEM_WARFEATS, BattleTypes::changed(record, "prestige"), {}}};
+    };
+    row.winTitledForDamage = true;
     // Between 18:00 and 20:00 server time the hunt pays double; the heavy attack hits 2.5 times.
     row.teamAttackMultiple = [](BattleManager&) {
         const int64_t now = g_svrManager ? g_svrManager->getNowServerTime() : 0;

@@ -105,6 +105,15 @@ void battle_rows::addCorsairBoss() {
         }
     };
     row.ownFighter = BattleTypes::pirateAttack;
+    row.prizesFirst = [](const Json& record) {
+        return std::vector<BattleTypes::Prize>{{BattleTypes::kPrizeDamage, BattleTypes::changed(record, "hurt"), {}}};
+    };
+    row.prizesAfter = [](const Json& record) {
+        return std::vector<BattleTypes::Prize>{
+            {ITEM_WARFEATS, BattleTypes::changed(record, "prestige"), BattleTypes::changed(record, "prestigeCrit")}};
+    };
+    row.prizeShowsBossEvents = true;
+    row.winTitledForDamage = true;
     row.prizeHonourAsTitle = true;
     BattleTypes::add(BT::BattleCorsairBoss, std::move(row));
 }

@@ -51,6 +51,15 @@ void battle_rows::addDailyCopy() {
     row.prizeHidesExperience = true;
     row.look.tallMessages = true;
     row.winMovesTutorial = false;
+    // The copy's first drop; the gold of a gold drop is already in the gold row.
+    row.prizesAfter = [](const Json& record) {
+        std::vector<BattleTypes::Prize> prizes;
+        if (const Json* drops = JsonField::find(record, "dropData"))
+            if (auto drop = BattleTypes::firstDrop(*drops); drop && drop->first != ITEM_GOLD)
+                prizes.push_back({drop->first, drop->second, {}});
+        return prizes;
+    };
+    row.lossShowsPrize = false;
     row.prizeLoneRowCentred = true;
     BattleTypes::add(BT::BattleDailyCopy, std::move(row));
 }

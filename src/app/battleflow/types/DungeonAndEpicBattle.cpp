@@ -92,6 +92,8 @@ BattleTypes::Row dungeonRow(bool epic) {
 }  // namespace
 
 void battle_rows::addDungeonAndEpic() {
-    BattleTypes::add(BT::BattleDungeon, dungeonRow(false));
+    BattleTypes::Row dungeon = dungeonRow(false);
+    dungeon.winTitleStars = 2;
+    BattleTypes::add(BT::BattleDungeon, std::move(dungeon));
     BattleTypes::add(BT::BattleEpic, dungeonRow(true));
 }

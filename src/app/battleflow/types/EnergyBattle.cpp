@@ -35,5 +35,17 @@ void battle_rows::addEnergy() {
     row.prizeHidesExperience = true;
     row.winMovesTutorial = false;
     row.snapshotWithoutPvpHurt = true;
+    // The first drop, the energy taken and, when there is any, the extra energy.
+    row.prizesAfter = [](const Json& record) {
+        std::vector<BattleTypes::Prize> prizes;
+        const Json* drops = JsonField::find(record, "dropData");
+        if (!drops || !drops->is_array() || drops->empty()) return prizes;
+        const Json& first = (*drops)[0];
+        prizes.push_back({JsonField::wholeOr(first, "objectID", 0), JsonField::wholeAt(first, "objectCount"), {}});
+        prizes.push_back({BattleTypes::kPrizeEnergy, JsonField::wholeAt(record, "robRegularEnergy"), {}});
+        if (JsonField::wholeOr(record, "robRegularExtraEnergy", 0) > 0)
+            prizes.push_back({BattleTypes::kPrizeExtraEnergy, JsonField::wholeAt(record, "robRegularExtraEnergy"), {}});
+        return prizes;
+    };
     BattleTypes::add(BT::BattleEngergy, std::move(row));
 }

@@ -37,5 +37,8 @@ void battle_rows::addExpedition() {
     row.resultPanel = "s_Battle.l_Expedition";
     row.prizeHidesExperience = true;
     row.winMovesTutorial = false;
+    row.lossShowsPrize = false;
+    row.lossShowsResultPanel = true;
+    row.winTitleStars = 2;
     BattleTypes::add(BT::BattleExpedition, std::move(row));
 }

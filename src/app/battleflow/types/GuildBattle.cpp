@@ -95,6 +95,14 @@ void battle_rows::addGuild() {
         const int64_t g = JsonField::wholeOr(g_guildManager->getFightData(), "fighttype", 0);
         if (g >= 1 && g <= 3) attr["_addhurt" + std::to_string(g)] = 5000;
     };
+    row.prizesAfter = [](const Json& record) {
+        std::vector<BattleTypes::Prize> prizes{{BattleTypes::kPrizeBossDamage, BattleTypes::changed(record, "hurt"), {}},
+                                               {ITEM_DONATE, JsonField::wholeAt(record, "alliance_honor"), {}}};
+        if (JsonField::wholeOr(record, "alliance_exp", 0) != 0)
+            prizes.push_back({ITEM_GUILD_EXP, JsonField::wholeAt(record, "alliance_exp"), {}});
+        return prizes;
+    };
+    row.winTitledForDamage = true;
     row.afterWinRequest = "QureyGuildCopyData";
     BattleTypes::add(BT::BattleGuild, std::move(row));
 }

@@ -56,6 +56,8 @@ void battle_rows::addGuildFight() {
         for (int station : stations)
             if (const auto cur = BattleTypes::lifeAt(guardHp, station)) wave[std::to_string(station)]["otherAttr"]["_curhp"] = *cur;
     };
+    row.warScore = true;
+    row.winTitledForDamage = true;
     row.refusedNextShowsWin = true;
     BattleTypes::add(BT::BattleGuildFight, std::move(row));
 }

@@ -75,6 +75,7 @@ void battle_rows::addLevel() {
     };
     row.channelMission = true;
     row.reportsStage = true;
+    row.lossBreaksStars = true;
     BattleTypes::add(BT::BattleLevel, std::move(row));
 }
 
@@ -127,5 +128,6 @@ void battle_rows::addElite() {
         }
     };
     row.look.tallMessages = true;
+    row.lossBreaksStars = true;
     BattleTypes::add(BT::BattleElite, std::move(row));
 }

@@ -46,5 +46,14 @@ void battle_rows::addMiJing() {
     row.resultPanel = "s_Battle.l_MiJing";
     row.prizeHidesExperience = true;
     row.winMovesTutorial = false;
+    // The realm's first two drops.
+    row.prizesAfter = [](const Json& record) {
+        std::vector<BattleTypes::Prize> prizes;
+        const Json* drops = JsonField::find(record, "dropData");
+        if (!drops || !drops->is_array()) return prizes;
+        for (size_t i = 0; i < 2 && i < drops->size(); ++i)
+            prizes.push_back({JsonField::wholeOr((*drops)[i], "objectID", 0), JsonField::wholeAt((*drops)[i], "objectCount"), {}});
+        return prizes;
+    };
     BattleTypes::add(BT::BattleMiJing, std::move(row));
 }

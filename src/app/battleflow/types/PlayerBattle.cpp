@@ -23,5 +23,7 @@ void battle_rows::addPlayer() {
         return true;
     };
     row.snapshotWithoutPvpHurt = true;
+    row.lossShowsPrize = false;
+    row.winShowsRewards = false;
     BattleTypes::add(BT::BattlePlayer, std::move(row));
 }

@@ -70,5 +70,6 @@ void battle_rows::addRobHoly() {
                       {{"protoID", data.value("protoID", Json())}, {"fragmentID", data.value("fragmentID", Json())}});
     };
     row.ownFighter = [](const Pet&, Json& attr, double&, double) { BattleTypes::addPvpHurt(attr); };
+    row.winShowsRelics = true;
     BattleTypes::add(BT::BattleRobHoly, std::move(row));
 }

@@ -52,5 +52,9 @@ void battle_rows::addScore() {
                 JsonField::numberOr(attr, "_addhurt", 0) + BattleTypes::ctrlValue("league_fight_damage_camp");
         BattleTypes::addPvpHurt(attr);
     };
+    row.prizesAfter = [](const Json& record) {
+        return std::vector<BattleTypes::Prize>{{BattleTypes::kPrizeLeaguePoints, BattleTypes::changed(record, "Score"), {}},
+                                               {ITEM_MEDAL, BattleTypes::changed(record, "medal"), {}}};
+    };
     BattleTypes::add(BT::BattleScore, std::move(row));
 }

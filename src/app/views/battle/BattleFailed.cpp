@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/battleflow/BattleTypes.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/battle/ResultLabels.h"
@@ -29,7 +30,6 @@ constexpr int kTextGearUp = 127129;
 constexpr int kTextSummonPets = 127130;
 }  // namespace
 
-namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 
 void BattleFailed::init() {
@@ -98,7 +98,7 @@ void BattleFailed::onButton(int i) {
 void BattleFailed::onTap() {
     if (_left || !g_sceneManager) return;
     _left = true;
-    const bool arena = g_battleManager && g_battleManager->getBattleType() == BT::BattleArena;
+    const bool arena = g_battleManager && BattleTypes::of(g_battleManager->getBattleType()).olderResultsBackToArena;
     g_sceneManager->changeScene("CityScene", arena ? Json{{"folder", "pk"}, {"view", "PkView"}, {"header", "header1"},
                                                           {"headerStyle", "show"}, {"footerStyle", "show"}}
                                                    : Json{{"folder", "level"}, {"view", "LevelView"}, {"header", "header1"},

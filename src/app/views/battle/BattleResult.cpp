@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/battleflow/BattleTypes.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/layer/LevelUpLayer.h"
 #include "app/utility/ArmatureHelpers.h"
@@ -34,7 +35,6 @@ constexpr int kTextExperience = 127042;
 constexpr int kTextLevel = 200011;
 }  // namespace
 
-namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 using platform::JsonField;
 
@@ -163,7 +163,7 @@ void BattleResult::onContinue() {
         return;
     }
     if (!g_sceneManager) return;
-    const bool arena = g_battleManager && g_battleManager->getBattleType() == BT::BattleArena;
+    const bool arena = g_battleManager && BattleTypes::of(g_battleManager->getBattleType()).olderResultsBackToArena;
     g_sceneManager->changeScene("CityScene", arena ? Json{{"folder", "arena"}, {"view", "ArenaView"}}
                                                    : Json{{"folder", "level"}, {"view", "LevelView"}, {"header", "header1"},
                                                           {"footerStyle", "hide"}});

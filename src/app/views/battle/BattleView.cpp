@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "config/BattleTypeTraits.h"
 #include "app/battle/BattleNormalLayer.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/scene/BattleUI.h"
@@ -74,7 +75,7 @@ void BattleView::onExit() {
 }
 
 void BattleView::checkUpdate(float dt) {
-    if (!g_battleManager || g_battleManager->getBattleType() != G_BATTLE_TYPE_TAB::BattleAuto) return;
+    if (!g_battleManager || !battleTraitsOf(g_battleManager->getBattleType()).idle) return;
     if (!g_battleManager->isAutoBarrier() || !cityShowsBattleView() || !g_battleManager->getPaseFight()) return;
     auto& [full, remaining] = _autoNextBarrierTime;
     remaining -= dt;

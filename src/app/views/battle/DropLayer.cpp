@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/battleflow/BattleTypes.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Icon.h"
 #include "app/layer/LevelUpLayer.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Widget.h"
 
-namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 using platform::JsonField;
 
@@ -152,7 +152,7 @@ void DropLayer::onContinue() {
         return;
     }
     if (!g_sceneManager) return;
-    const bool arena = g_battleManager && g_battleManager->getBattleType() == BT::BattleArena;
+    const bool arena = g_battleManager && BattleTypes::of(g_battleManager->getBattleType()).olderResultsBackToArena;
     g_sceneManager->changeScene("CityScene", arena ? Json{{"folder", "pk"}, {"view", "PkView"}, {"header", "header1"},
                                                           {"headerStyle", "show"}, {"footerStyle", "show"}}
                                                    : Json{{"folder", "level"}, {"view", "LevelView"}, {"header", "header1"},

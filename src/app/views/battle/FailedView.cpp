@@ -11,6 +11,7 @@
 #include "serviceModel/SelfModel.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "app/battleflow/BattleTypes.h"
 #include "app/views/battle/l_Expedition.h"
 #include "app/views/battle/l_FightUp.h"
 #include "app/views/battle/ResultRecord.h"
@@ -32,7 +33,6 @@ constexpr int kTextOutOfRounds = 127102;
 constexpr int kTextTeamDefeated = 127103;
 }  // namespace
 
-namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 
 namespace {
@@ -52,7 +52,8 @@ constexpr float kBelowTitle = 60;
 
 int battleType() { return g_battleManager ? g_battleManager->getBattleType() : 0; }
 
-bool breaksStars(int type) { return type == 0 || type == BT::BattleLevel || type == BT::BattleElite; }
+// Before any type is set the loss is the campaign's.
+bool breaksStars(int type) { return type == 0 || BattleTypes::of(type).lossBreaksStars; }
 
 void outline(const platform::NodePtr& n) {
     if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(n)) t->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
@@ -111,7 +112,7 @@ void FailedView::setData(const Json& record) {
         caption->setString(texts::get(outOfRounds ? kTextOutOfRounds : kTextTeamDefeated));
         caption->setVisible(false);
     }
-    if (auto exp = getUI("nodeExp")) exp->setVisible(type != BT::BattleGuildFight);
+    if (auto exp = getUI("nodeExp")) exp->setVisible(!BattleTypes::of(type).warScore);
     showLoseEffect();
 }
 
@@ -161,8 +162,9 @@ void FailedView::showLoseEffect() {
         if (_nodeTop) _nodeTop->runAction(platform::MoveBy::create(kRise, platform::Vec2(0, _lift)));
         _curNodePosY += _lift - kBelowTitle;
         delayCall(kContentDelay, [this, type] {
-            if (type == BT::BattleExpedition) {
-                if (auto panel = c_Base::createNode_ccs(l_Expedition::NAME)) {
+            const BattleTypes::Row& row = BattleTypes::of(type);
+            if (row.lossShowsResultPanel && !row.resultPanel.empty()) {
+                if (auto panel = c_Base::createNode_ccs(row.resultPanel)) {
                     panel->setAnchorPoint(platform::Vec2(0, 1));
                     panel->setPosition(0, _curNodePosY);
                     float height = panel->getContentSize().height;
@@ -183,7 +185,8 @@ void FailedView::showLoseEffect() {
 
 void FailedView::showContent() {
     const int type = battleType();
-    if (_nodePrize && type != BT::BattleExpedition && type != BT::BattlePlayer && type != BT::BattleDailyCopy) {
+    const BattleTypes::Row& row = BattleTypes::of(type);
+    if (_nodePrize && row.lossShowsPrize) {
         if (auto* prize = c_Base::viewOf<l_Prize>(_nodePrize.get())) {
             prize->setData(*_data, false);
             _nodePrize->setPosition(0, _curNodePosY);
@@ -192,8 +195,8 @@ void FailedView::showContent() {
         }
     }
     if (_nodeUpFight) _nodeUpFight->setPosition(0, _curNodePosY);
-    delayCall(kMarkerDelay, [this, type] {
-        if (_nodeUpFight && type != BT::BattleGuildFight) _nodeUpFight->setVisible(true);
+    delayCall(kMarkerDelay, [this, warScore = row.warScore] {
+        if (_nodeUpFight && !warScore) _nodeUpFight->setVisible(true);
         if (_imgGo) {
             _imgGo->setVisible(true);
             lazy::fadeEver(_imgGo, 1);

@@ -1,5 +1,6 @@
 #include "app/views/battle/WinView.h"
 
+#include "config/BattleTypeTraits.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/battleflow/BattleTypes.h"
 #include "app/common/c_ClickContinue.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Widget.h"
 #include "platform/anim/Armature.h"
 
-namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 using platform::JsonField;
 
@@ -83,9 +83,7 @@ void playOnce(const std::shared_ptr<platform::Node>& parent, const char* name, i
 
 const char* WinView::titleEffect(const Json& record, int type) {
     if (endsOnDamage(type)) return "eft_ui_67";
-    if (type == BT::BattleDungeon) return "eft_ui_09";
-    int64_t s = JsonField::wholeOr(record, "star", 3);
-    if (type == BT::BattleExpedition) s = 2;
+    const int64_t s = BattleTypes::of(type).winTitleStars.value_or(JsonField::wholeOr(record, "star", 3));
     // A count outside 1 to 3 takes the title of the nearest of them.
     if (s <= 1) return "eft_ui_11";
     if (s == 2) return "eft_ui_09";
@@ -171,8 +169,8 @@ void WinView::showWinEffect() {
 }
 
 void WinView::showRewards() {
-    const int type = battleType();
-    if (type == BT::BattlePlayer) {
+    const BattleTypes::Row& row = BattleTypes::of(battleType());
+    if (!row.winShowsRewards) {
         showContinue();
         return;
     }
@@ -185,7 +183,7 @@ void WinView::showRewards() {
         placePanel(prize, view ? view->getHeight() : prize->getContentSize().height);
         panels.push_back(prize);
     }
-    if (type == BT::BattleRobHoly) {
+    if (row.winShowsRelics) {
         if (auto holy = c_Base::createNode_ccs("s_Battle.l_Holy")) {
             if (auto root = node()) root->addChild(holy);
             placePanel(holy, fillPanel(holy, *_data));
@@ -193,8 +191,7 @@ void WinView::showRewards() {
         }
         wait += 1;
     }
-    if (type == BT::BattleCorsair || type == BT::BattleGuild || type == BT::BattleCorsairBoss ||
-        type == BT::BattleGuildFight) {
+    if (row.winTitledForDamage) {
         if (_nodeWinDesc) panels.push_back(_nodeWinDesc);
         for (const auto& panel : panels)
             if (auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(panel->findByName("imgTitle")))
@@ -213,7 +210,8 @@ void WinView::showContinue() {
         options.animation = std::string("shou");
         if (auto hand = loadCCSArmature("", "eft_ui_56", options)) _imgGo->addChild(hand, 1000);
     }
-    if (battleType() == BT::BattleLevel && g_battleManager && g_battleManager->isAutoBarrier())
+    if (battleTraitsOf(battleType()).campaign == BattleTypeTraits::Campaign::Main && g_battleManager &&
+        g_battleManager->isAutoBarrier())
         delayCall(kAutoContinue, [this] { onContinue(); });
 }
 

@@ -41,19 +41,12 @@ constexpr int kTextEnergyTaken = 127121;
 constexpr int kTextExtraEnergyTaken = 127122;
 }  // namespace
 
-namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 using platform::JsonField;
 
 namespace {
 
-std::optional<int64_t> amount(const Json& record, const char* key) {
-    const Json* attr = JsonField::find(record, "changeAttr");
-    if (!attr) return std::nullopt;
-    return JsonField::wholeAt(*attr, key);
-}
-
-std::optional<int64_t> top(const Json& record, const char* key) { return JsonField::wholeAt(record, key); }
+std::optional<int64_t> amount(const Json& record, const char* key) { return BattleTypes::changed(record, key); }
 
 int64_t levelOf(const Json& record, const char* key) {
     return JsonField::wholeOr(JsonField::find(record, key), "level", 0);
@@ -62,12 +55,12 @@ int64_t levelOf(const Json& record, const char* key) {
 // The caption of a row code that is no item.
 int64_t codeText(int64_t code) {
     switch (code) {
-        case -1: return kTextDamageDealt;
-        case -2: return kTextFeatPoints;
-        case -3: return kTextBossDamageDealt;
-        case -4: return kTextLeaguePoints;
-        case -666: return kTextEnergyTaken;
-        case -667: return kTextExtraEnergyTaken;
+        case BattleTypes::kPrizeDamage: return kTextDamageDealt;
+        case BattleTypes::kPrizeFeats: return kTextFeatPoints;
+        case BattleTypes::kPrizeBossDamage: return kTextBossDamageDealt;
+        case BattleTypes::kPrizeLeaguePoints: return kTextLeaguePoints;
+        case BattleTypes::kPrizeEnergy: return kTextEnergyTaken;
+        case BattleTypes::kPrizeExtraEnergy: return kTextExtraEnergyTaken;
         default: return 0;
     }
 }
@@ -116,16 +109,6 @@ void l_Prize::init() {
 
 void l_Prize::setData(const Json& record) { setData(record, true); }
 
-std::optional<std::pair<int64_t, int64_t>> l_Prize::dealWithDailyDropData(const Json& drops) {
-    if (!drops.is_array() || drops.empty()) return std::nullopt;
-    const Json& first = drops[0];
-    const int64_t id = JsonField::wholeOr(first, "objectID", 0);
-    const int kind = ClientDB::kindOf(id);
-    // Pets, equipment and relics come one to a drop: their count is the number of drops.
-    if (kind == 1 || kind == 3 || kind == 6) return std::make_pair(id, static_cast<int64_t>(drops.size()));
-    return std::make_pair(id, JsonField::wholeOr(first, "objectCount", 0));
-}
-
 void l_Prize::setData(const Json& record, bool withTitle) {
     if (!withTitle) {
         if (auto title = getUI("imgTitle")) title->setVisible(false);
@@ -133,43 +116,17 @@ void l_Prize::setData(const Json& record, bool withTitle) {
     }
     const int type = g_battleManager ? g_battleManager->getBattleType() : 0;
     _battleType = type;
-    if (type == BT::BattleCorsairBoss) setPrize(-1, amount(record, "hurt"));
+    const BattleTypes::Row& row = BattleTypes::of(type);
+    auto setPrizes = [this, &record](const auto& rows) {
+        if (rows)
+            for (const BattleTypes::Prize& p : rows(record)) setPrize(p.id, p.amount, p.crit);
+    };
+    setPrizes(row.prizesFirst);
     setPrize(ITEM_EXP, amount(record, "exp"));
     setPrize(ITEM_GOLD, amount(record, "gold"), amount(record, "goldCrit"));
     setPrize(ITEM_TITAN, amount(record, "titan"), amount(record, "titanCrit"));
     setPrize(ITEM_HONOR, amount(record, "honor"));
-    const Json* drops = JsonField::find(record, "dropData");
-    const bool hasDrop = drops && drops->is_array() && !drops->empty();
-    if (type == BT::BattleEngergy && hasDrop) {
-        const Json& first = (*drops)[0];
-        setPrize(JsonField::wholeOr(first, "objectID", 0), JsonField::wholeAt(first, "objectCount"));
-        setPrize(-666, top(record, "robRegularEnergy"));
-        if (JsonField::wholeOr(record, "robRegularExtraEnergy", 0) > 0)
-            setPrize(-667, top(record, "robRegularExtraEnergy"));
-    }
-    if (type == BT::BattleCorsair) {
-        setPrize(-1, amount(record, "hurt"));
-        setPrize(-2, amount(record, "grace"));
-        setPrize(ITEM_WARFEATS, amount(record, "prestige"));
-    }
-    if (type == BT::BattleGuild) {
-        setPrize(-3, amount(record, "hurt"));
-        setPrize(ITEM_DONATE, top(record, "alliance_honor"));
-        if (JsonField::wholeOr(record, "alliance_exp", 0) != 0) setPrize(ITEM_GUILD_EXP, top(record, "alliance_exp"));
-    }
-    if (type == BT::BattleCorsairBoss) setPrize(ITEM_WARFEATS, amount(record, "prestige"), amount(record, "prestigeCrit"));
-    if (type == BT::BattleScore) {
-        setPrize(-4, amount(record, "Score"));
-        setPrize(ITEM_MEDAL, amount(record, "medal"));
-    }
-    if (type == BT::BattleDailyCopy && drops) {
-        // The gold of a gold drop is already in the gold row.
-        if (auto row = dealWithDailyDropData(*drops); row && row->first != ITEM_GOLD) setPrize(row->first, row->second);
-    }
-    if (type == BT::BattleMiJing && hasDrop) {
-        for (size_t i = 0; i < 2 && i < drops->size(); ++i)
-            setPrize(JsonField::wholeOr((*drops)[i], "objectID", 0), JsonField::wholeAt((*drops)[i], "objectCount"));
-    }
+    setPrizes(row.prizesAfter);
 
     for (int i = _prizeCnt + 1; i <= 3; ++i)
         if (auto row = getUI("nodeDesc" + std::to_string(i))) row->setVisible(false);
@@ -181,12 +138,12 @@ void l_Prize::setData(const Json& record, bool withTitle) {
     setText(getUI("lblLvDesc"), texts::get(kTextLevelPrefix));
     setText(getUI("lblLv"), std::to_string(levelOf(record, "curAttr")));
 
-    if (type == BT::BattleCorsairBoss)
+    if (row.prizeShowsBossEvents)
         if (const Json* attr = JsonField::find(record, "changeAttr"))
             if (const Json* boss = JsonField::find(*attr, "bossEvents"); boss && boss->is_object() && !boss->empty())
                 showBossEvents(*boss);
-    if (BattleTypes::of(type).prizeHidesExperience) return;
-    if (type == BT::BattleGuildFight) {
+    if (row.prizeHidesExperience) return;
+    if (row.warScore) {
         setText(getUI("Text_score"), std::to_string(g_battleManager ? g_battleManager->getGuildScore() : 0));
         setText(getUI("Text_damage"), std::to_string(g_battleManager ? g_battleManager->getGuildDamage() : 0));
         for (const char* name : {"nodeDesc5", "nodeDamage"})
@@ -313,7 +270,7 @@ void l_Prize::setPrize(int64_t id, std::optional<int64_t> value, std::optional<i
         }
         std::string s = texts::get(kTextGained) + nameOf(id) + ":";
         if (id == ITEM_GUILD_EXP) s = texts::get(kTextGuildExperience);
-        if (id == ITEM_HONOR && _battleType == BT::BattleCorsairBoss) {
+        if (id == ITEM_HONOR && BattleTypes::of(_battleType).prizeHonourAsTitle) {
             s = texts::get(kTextHonour);
             if (icon) icon->setVisible(false);
         }
@@ -323,7 +280,7 @@ void l_Prize::setPrize(int64_t id, std::optional<int64_t> value, std::optional<i
         setText(caption, texts::get(codeText(id)));
     }
     auto valueLabel = getUI("value" + n);
-    if (_battleType == BT::BattleDailyCopy && _prizeCnt == 0 && caption && valueLabel && icon) {
+    if (BattleTypes::of(_battleType).prizeLoneRowCentred && _prizeCnt == 0 && caption && valueLabel && icon) {
         // The daily copy's one row stands in the middle of the panel.
         setText(valueLabel, std::to_string(*value));
         const float wc = caption->getContentSize().width;

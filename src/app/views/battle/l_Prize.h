@@ -32,7 +32,6 @@ public:
     void setPrize(int64_t id, std::optional<int64_t> amount, std::optional<int64_t> crit = std::nullopt);
     // The daily copy's row: the first drop's id and count, the count being the number of
     // drops for pets, equipment and relics (each of those is one drop). Nothing without drops.
-    static std::optional<std::pair<int64_t, int64_t>> dealWithDailyDropData(const platform::Json& drops);
     // Layout height less the unfilled rows and the hidden title.
     float getHeight() const;
     int prizeCount() const { return _prizeCnt; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/BattleTypeTraits.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/battle/ResultLabels.h"
@@ -15,7 +16,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/ScreenShake.h"
 
-namespace BT = G_BATTLE_TYPE_TAB;
 using platform::Json;
 
 namespace {
@@ -43,7 +43,7 @@ void l_Star::init() {
 
 void l_Star::setData(const Json& record) {
     _stars = static_cast<int>(std::clamp<int64_t>(platform::JsonField::wholeOr(record, "star", 1), 0, 3));
-    _elite = g_battleManager && g_battleManager->getBattleType() == BT::BattleElite;
+    _elite = g_battleManager && battleTraitsOf(g_battleManager->getBattleType()).roundStars;
     lightStar(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/BattleTypeTraits.h"
 #include "app/battle/BattleConstants.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
@@ -169,7 +170,7 @@ void ExpeditionView::onExit() {
 Json ExpeditionView::wayBackRecord() const {
     // Gone for the expedition's own fight, the view is not recorded.
     const bool fighting = g_battleManager && g_battleManager->isBattleStart() &&
-                          g_battleManager->getBattleType() == G_BATTLE_TYPE_TAB::BattleExpedition;
+                          battleTraitsOf(g_battleManager->getBattleType()).passCondition;
     if (fighting) return Json();
     return Json{{"folder", FOLDER}, {"view", VIEW}};
 }
@@ -195,7 +196,7 @@ void ExpeditionView::draw() {
         showCard(false);
         showTreasure();
         const bool lostFight = g_battleManager &&
-                               g_battleManager->getBattleType() == G_BATTLE_TYPE_TAB::BattleExpedition &&
+                               battleTraitsOf(g_battleManager->getBattleType()).passCondition &&
                                g_battleManager->getBattleResult() == G_BATTLE_RESULT_TAB::Failed;
         if (lostFight && recordNumber("treasureTake") == 0) openTreasure();
         return;

@@ -7,10 +7,7 @@
 std::shared_ptr<FourPics> FourPics::create() { return std::make_shared<FourPics>(); }
 
 void FourPics::play(const std::string& movement) {
-    std::weak_ptr<platform::Node> weak = shared_from_this();
-    auto anim = getAnim("scene", ANIMATION, movement, true, [weak] {
-        if (auto self = std::static_pointer_cast<FourPics>(weak.lock())) self->_isFourPicsComplete = true;
-    });
+    auto anim = getAnim("scene", ANIMATION, movement, true, whileAlive([this] { _isFourPicsComplete = true; }));
     if (!anim) return;  // without the animation nothing plays and the flag stays
     _isFourPicsComplete = false;
     const platform::Size size = platform::Director::getInstance().getVisibleSize();

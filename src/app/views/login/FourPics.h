@@ -4,9 +4,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/ScopedNode.h"
 #include "platform/scene/Layer.h"
 
-class FourPics : public platform::Layer {
+class FourPics : public platform::ScopedNode<platform::Layer> {
 public:
     static constexpr const char* ANIMATION = "eft_open_1";
 
