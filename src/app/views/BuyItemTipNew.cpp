@@ -110,10 +110,6 @@ BuyItemTipNew::BuyItemTipNew(int64_t mode, const Json& goods, Confirm onConfirm,
 
 BuyItemTipNew::~BuyItemTipNew() = default;
 
-std::shared_ptr<platform::Node> BuyItemTipNew::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void BuyItemTipNew::onEnter() {
     TipBase::onEnter();
     if (g_guideManager)

@@ -59,7 +59,6 @@ public:
     int64_t mode() const { return _mode; }
     // The price of the chosen count in each currency of the good (mode 113: diamonds).
     std::vector<std::pair<int64_t, int64_t>> prices() const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void readGoods();

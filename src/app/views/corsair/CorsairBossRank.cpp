@@ -87,10 +87,6 @@ CorsairBossRank::CorsairBossRank(CorsairBossDelegate delegate, int rankType) : _
 
 CorsairBossRank::~CorsairBossRank() = default;
 
-std::shared_ptr<platform::Node> CorsairBossRank::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string CorsairBossRank::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label ? label->getString() : std::string();

@@ -56,7 +56,6 @@ public:
     bool isLoaded(int camp) const { return camp >= 1 && camp <= 3 && _replies[camp - 1] != nullptr; }
     const std::vector<std::shared_ptr<CorsairBossRankCell>>& rankCells() const { return _rankCells; }
     const std::vector<std::shared_ptr<CorsairBossRankRewCell>>& rewardCells() const { return _rewardCells; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
 private:

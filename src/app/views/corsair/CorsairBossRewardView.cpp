@@ -97,10 +97,6 @@ CorsairBossRewardView::CorsairBossRewardView(CorsairBossDelegate delegate) : _de
 
 CorsairBossRewardView::~CorsairBossRewardView() = default;
 
-std::shared_ptr<platform::Node> CorsairBossRewardView::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string CorsairBossRewardView::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label ? label->getString() : std::string();

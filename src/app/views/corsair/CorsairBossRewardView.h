@@ -53,7 +53,6 @@ public:
 
     int selectedTab() const { return _tab; }
     const std::vector<std::shared_ptr<CorsairBossRewCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
 private:

@@ -85,10 +85,6 @@ CorsairFight::CorsairFight() : _pirate(std::make_unique<Json>()) {
                                     whileAlive([this](const Json&, const std::string&) { onPirateQueryCallback(); }));
 }
 
-std::shared_ptr<platform::Node> CorsairFight::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string CorsairFight::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label ? label->getString() : std::string();

@@ -41,7 +41,6 @@ public:
     // The formation dialog over the team's pets.
     void onFormation();
 
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
 private:

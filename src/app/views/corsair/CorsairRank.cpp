@@ -44,10 +44,6 @@ CorsairRank::CorsairRank() : _dayEnd(now()) {
 
 CorsairRank::~CorsairRank() = default;
 
-std::shared_ptr<platform::Node> CorsairRank::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void CorsairRank::queryRank() {
     if (g_svrManager)
         g_svrManager->s_httpRequest("CorsairQueryRank", whileAlive([this](const Json&, const std::string&) { onRankRsp(); }));

@@ -40,7 +40,6 @@ public:
     int answers() const { return _answers; }
     const std::shared_ptr<CorsairGnHRank>& rankPage(int type) const { return type == kTabDamage ? _damage : _feats; }
     const std::shared_ptr<CorsairRewRank>& rewardPage() const { return _rewards; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::shared_ptr<CorsairGnHRank> _feats, _damage;

@@ -184,10 +184,6 @@ CorsairReport::CorsairReport(CorsairBossDelegate delegate) : _delegate(std::move
 
 CorsairReport::~CorsairReport() = default;
 
-std::shared_ptr<platform::Node> CorsairReport::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::shared_ptr<platform::Node> CorsairReport::makeBlock(int64_t level, const Json& events) const {
     auto title = platform::ui::RichText::create();
     title->pushBackElement(platform::ui::RichElement::makeText(1, kRed, 255, texts::get(kTextBoss), kFont, kFontSize));

@@ -60,7 +60,6 @@ public:
     int64_t lastEndTime() const { return _lastEndTime; }
     bool closing() const { return _closing; }
     const std::shared_ptr<platform::ui::ListView>& list() const { return _list; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::shared_ptr<platform::Node> makeBlock(int64_t level, const platform::Json& events) const;

@@ -53,10 +53,6 @@ CorsairRew::CorsairRew() : _dayEnd(now()) {
 
 CorsairRew::~CorsairRew() = default;
 
-std::shared_ptr<platform::Node> CorsairRew::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void CorsairRew::rebuild() {
     ++_rebuilds;
     _cells.clear();

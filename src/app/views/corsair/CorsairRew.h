@@ -36,7 +36,6 @@ public:
 
     const std::vector<std::shared_ptr<CorsairRedCell>>& cells() const { return _cells; }
     int rebuilds() const { return _rebuilds; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::shared_ptr<platform::ui::ListView> _list;

@@ -75,6 +75,3 @@ DailyEasyLayer::DailyEasyLayer(int64_t page) {
 
 DailyEasyLayer::~DailyEasyLayer() = default;
 
-std::shared_ptr<platform::Node> DailyEasyLayer::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}

@@ -27,7 +27,6 @@ public:
 
     int64_t mapID() const { return _mapID; }
     const std::vector<std::shared_ptr<DailyEasyCell>>& rows() const { return _rows; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     int64_t _mapID = 0;

@@ -49,10 +49,6 @@ DungeonFirstWinTip::DungeonFirstWinTip(int64_t itemType, int64_t count) : _item(
         }
 }
 
-std::shared_ptr<platform::Node> DungeonFirstWinTip::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 bool DungeonFirstWinTip::onTouch_(TouchType type) {
     if (type == TouchType::ENDED && !_closing) {
         _closing = true;

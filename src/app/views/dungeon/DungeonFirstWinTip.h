@@ -19,7 +19,6 @@ public:
 
     int64_t itemType() const { return _item; }
     int64_t count() const { return _count; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     int64_t _item, _count;

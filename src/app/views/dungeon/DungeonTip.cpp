@@ -98,10 +98,6 @@ DungeonTip::DungeonTip(int64_t epicId)
 
 DungeonTip::~DungeonTip() = default;
 
-std::shared_ptr<platform::Node> DungeonTip::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 bool DungeonTip::onFight() {
     if (_status != 1 || _fighting) return false;
     const Json& epic = *_epic;

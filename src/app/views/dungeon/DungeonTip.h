@@ -23,7 +23,6 @@ public:
     int64_t epicId() const { return _id; }
     // The epic's state when the tip was made: 0 passed, 1 can be fought, 2 locked.
     int status() const { return _status; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The fight button's press: false when a bag stopped it.
     bool onFight();
 

@@ -44,10 +44,6 @@ EnergyAward::EnergyAward() {
 
 EnergyAward::~EnergyAward() = default;
 
-std::shared_ptr<platform::Node> EnergyAward::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void EnergyAward::onEnter() {
     TipBase::onEnter();
     if (g_gameContext) keep(g_gameContext->addEvt(ENERGY::END_TIME, whileAlive([this](Json&) { hide(); })));

@@ -27,7 +27,6 @@ public:
 
     void fill();
     const std::vector<std::shared_ptr<EnergyAwardCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::shared_ptr<platform::ui::ListView> _list;

@@ -54,10 +54,6 @@ EnergyBattleReport::EnergyBattleReport() {
 
 EnergyBattleReport::~EnergyBattleReport() = default;
 
-std::shared_ptr<platform::Node> EnergyBattleReport::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void EnergyBattleReport::onEnter() {
     TipBase::onEnter();
     if (g_gameContext) {

@@ -29,7 +29,6 @@ public:
 
     void onReports(const platform::Json& reply);
     const std::vector<std::shared_ptr<EnergyBattleReportCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::shared_ptr<platform::ui::ListView> _list;

@@ -85,10 +85,6 @@ EnergyOwned::EnergyOwned() {
 
 EnergyOwned::~EnergyOwned() = default;
 
-std::shared_ptr<platform::Node> EnergyOwned::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void EnergyOwned::onEnter() {
     TipBase::onEnter();
     if (g_gameContext) {

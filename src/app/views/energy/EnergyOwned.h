@@ -51,7 +51,6 @@ public:
     size_t pages() const { return _cells.size(); }
     int currentPage() const;
     const std::vector<std::shared_ptr<EnergyOwnedCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void drawGoal();

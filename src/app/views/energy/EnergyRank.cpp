@@ -78,10 +78,6 @@ EnergyRank::EnergyRank() {
 
 EnergyRank::~EnergyRank() = default;
 
-std::shared_ptr<platform::Node> EnergyRank::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void EnergyRank::onEnter() {
     TipBase::onEnter();
     if (g_gameContext) keep(g_gameContext->addEvt(ENERGY::END_TIME, whileAlive([this](Json&) { hide(); })));

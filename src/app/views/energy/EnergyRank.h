@@ -35,7 +35,6 @@ public:
     int selectedTab() const { return _tab; }
     size_t rows() const;
     const std::vector<platform::Json>& leaders() const { return _leaders; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void reload();

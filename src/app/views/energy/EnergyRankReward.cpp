@@ -64,6 +64,3 @@ bool EnergyRankReward::onTouch_(TouchType type) {
     return true;
 }
 
-std::shared_ptr<platform::Node> EnergyRankReward::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}

@@ -20,7 +20,6 @@ public:
     bool onTouch_(TouchType type) override;
 
     int shownIcons() const { return _shown; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     int _shown = 0;

@@ -61,10 +61,6 @@ EnergyResult::~EnergyResult() = default;
 
 bool EnergyResult::onTouch_(TouchType) { return false; }
 
-std::shared_ptr<platform::Node> EnergyResult::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void EnergyResult::onClaim() {
     const auto row = g_energyManager ? g_energyManager->getRankReward(JsonField::wholeOr(*_reply, "myRank", 0))
                                      : std::nullopt;

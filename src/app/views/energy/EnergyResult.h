@@ -23,7 +23,6 @@ public:
     bool onTouch_(TouchType type) override;
 
     void onClaim();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::unique_ptr<platform::Json> _reply;

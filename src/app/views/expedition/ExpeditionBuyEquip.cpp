@@ -44,10 +44,6 @@ ExpeditionBuyEquip::ExpeditionBuyEquip(Bought bought)
 
 ExpeditionBuyEquip::~ExpeditionBuyEquip() = default;
 
-std::shared_ptr<platform::Node> ExpeditionBuyEquip::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string ExpeditionBuyEquip::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label ? label->getString() : std::string();

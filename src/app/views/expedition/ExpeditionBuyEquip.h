@@ -31,7 +31,6 @@ public:
     void onBuy();
     // The confirmation's answer: 2 buys.
     void onAnswer(int button);
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
 private:

@@ -70,10 +70,6 @@ ExpeditionChooseBuff::ExpeditionChooseBuff(Choose choose)
 
 ExpeditionChooseBuff::~ExpeditionChooseBuff() = default;
 
-std::shared_ptr<platform::Node> ExpeditionChooseBuff::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string ExpeditionChooseBuff::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label && label->isVisible() ? label->getString() : std::string();

@@ -30,7 +30,6 @@ public:
     void select(int offer);
     void onConfirm();
     int selected() const { return _selected; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
     bool isRed(const std::string& name) const;
 

@@ -64,10 +64,6 @@ ExpeditionChooseDifficulty::ExpeditionChooseDifficulty(int64_t barrierID) : _bar
     fill();
 }
 
-std::shared_ptr<platform::Node> ExpeditionChooseDifficulty::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string ExpeditionChooseDifficulty::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label ? label->getString() : std::string();

@@ -32,7 +32,6 @@ public:
     // The monster ids of that difficulty's stations, 0 where a station is empty.
     std::vector<int64_t> stationsOf(int difficulty) const;
 
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
     bool isRed(const std::string& name) const;
 

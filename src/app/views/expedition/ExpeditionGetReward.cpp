@@ -57,10 +57,6 @@ ExpeditionGetReward::ExpeditionGetReward(Closed closed, const Json& data) : _clo
         }
 }
 
-std::shared_ptr<platform::Node> ExpeditionGetReward::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 bool ExpeditionGetReward::onTouch_(TouchType type) {
     if (type == TouchType::ENDED) {
         // The closing shrink takes a moment: a second release then changes nothing.

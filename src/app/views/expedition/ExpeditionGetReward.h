@@ -23,7 +23,6 @@ public:
     const char* kind() const override { return "ExpeditionGetReward"; }
     bool onTouch_(TouchType type) override;
 
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     int shownIcons() const { return _shown; }
 
 private:

@@ -60,10 +60,6 @@ ExpeditionMopup::ExpeditionMopup(Closed closed, int64_t group)
 
 ExpeditionMopup::~ExpeditionMopup() = default;
 
-std::shared_ptr<platform::Node> ExpeditionMopup::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void ExpeditionMopup::setClosable(bool closable) {
     if (auto frameNode = part("ProjectNode_1"))
         if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) frame->setCloseEnabled(closable);

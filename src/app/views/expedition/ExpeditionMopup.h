@@ -34,7 +34,6 @@ public:
     bool isDone() const { return _done; }
     bool canClose() const;
     size_t cellCount() const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void reveal(size_t next);

@@ -46,10 +46,6 @@ ExpeditionRank::ExpeditionRank() {
         g_svrManager->s_httpRequest("ExpeditionGetRank", whileAlive([this](const Json&, const std::string&) { onRank(); }));
 }
 
-std::shared_ptr<platform::Node> ExpeditionRank::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string ExpeditionRank::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label ? label->getString() : std::string();

@@ -22,7 +22,6 @@ public:
     void onRank();
     bool hasRank() const { return _ranked; }
     const std::vector<std::shared_ptr<ExpeditionRankCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
 private:

@@ -84,10 +84,6 @@ size_t ExpeditionRewardPreview::iconsOfTier(int tier) const {
     return holder ? holder->getChildren().size() : 0;
 }
 
-std::shared_ptr<platform::Node> ExpeditionRewardPreview::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string ExpeditionRewardPreview::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label ? label->getString() : std::string();

@@ -22,7 +22,6 @@ public:
     // The icons of tier 1 to 3.
     size_t iconsOfTier(int tier) const;
     std::string campsLine() const { return _camps; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
 
 private:

@@ -61,10 +61,6 @@ MachaInfoView::MachaInfoView() : _entry(std::make_unique<Json>(Json::object())) 
 
 MachaInfoView::~MachaInfoView() = default;
 
-std::shared_ptr<platform::Node> MachaInfoView::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void MachaInfoView::show() {
     if (g_audioManager) g_audioManager->playViewOpenEffect();
     setVisible(true);

@@ -55,7 +55,6 @@ public:
     // The section of that layout name ("MachaBase", ...), null when the list lacks it.
     std::shared_ptr<platform::Node> section(const std::string& name) const;
     const std::shared_ptr<platform::ui::ListView>& list() const { return _list; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::shared_ptr<platform::Node> addSection(const char* layout, const char* name);

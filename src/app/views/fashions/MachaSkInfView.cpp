@@ -58,10 +58,6 @@ MachaSkInfView::MachaSkInfView(const Json& entry) {
 
 MachaSkInfView::~MachaSkInfView() = default;
 
-std::shared_ptr<platform::Node> MachaSkInfView::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 bool MachaSkInfView::onTouch_(TouchType type) {
     if (type == TouchType::ENDED) hide();
     return true;

@@ -26,7 +26,6 @@ public:
 
     bool onTouch_(TouchType type) override;
     const std::vector<std::shared_ptr<SkInfCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::vector<std::shared_ptr<SkInfCell>> _cells;

@@ -91,10 +91,6 @@ RebPreView::RebPreView(const Json& entry, FashionMainView* screen)
 
 RebPreView::~RebPreView() = default;
 
-std::shared_ptr<platform::Node> RebPreView::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void RebPreView::onConfirm() {
     const int64_t price = JsonField::wholeFromText(FashionRebornView::priceText()).value_or(0);
     const int64_t diamonds = g_selfModel ? g_selfModel->getDiamond() : 0;

@@ -29,7 +29,6 @@ public:
     void onConfirm();
     // The object ids the list shows, in order (the fed items, then the outfit).
     const std::vector<int64_t>& shownIDs() const { return _shown; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::unique_ptr<platform::Json> _entry;

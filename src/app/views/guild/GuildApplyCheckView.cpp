@@ -58,10 +58,6 @@ GuildApplyCheckView::GuildApplyCheckView() {
 
 GuildApplyCheckView::~GuildApplyCheckView() = default;
 
-std::shared_ptr<platform::Node> GuildApplyCheckView::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void GuildApplyCheckView::onList(const Json& reply) {
     _rows.clear();
     _cells.clear();

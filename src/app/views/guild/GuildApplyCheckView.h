@@ -43,7 +43,6 @@ public:
     const std::vector<platform::Json>& rows() const { return _rows; }
     const std::vector<std::shared_ptr<GuildApplyCheckCell>>& cells() const { return _cells; }
     const std::shared_ptr<platform::ui::ListView>& list() const { return _list; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     // Takes the row of that application (compared as numbers) out; nothing when none has it.

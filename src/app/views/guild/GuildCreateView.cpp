@@ -90,10 +90,6 @@ GuildCreateView::GuildCreateView() {
 
 GuildCreateView::~GuildCreateView() = default;
 
-std::shared_ptr<platform::Node> GuildCreateView::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void GuildCreateView::chooseSymbol(int symbol) {
     if (symbol < 1 || symbol > kSymbols) return;
     _symbol = symbol;

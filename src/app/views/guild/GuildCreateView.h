@@ -37,7 +37,6 @@ public:
     void onCreate();
     void onCreated();
     const std::shared_ptr<platform::ui::EditBox>& nameBox() const { return _nameBox; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::shared_ptr<platform::ui::EditBox> _nameBox;

@@ -90,10 +90,6 @@ GuildDefend::GuildDefend() : _city(std::make_unique<Json>(Json::object())) {
 
 GuildDefend::~GuildDefend() = default;
 
-std::shared_ptr<platform::Node> GuildDefend::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void GuildDefend::onFight() {
     if (!g_guildManager) return;
     if (JsonField::wholeOr(g_guildManager->getAllianceFight(), "battleNum", 0) < 1) {

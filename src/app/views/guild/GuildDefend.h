@@ -35,7 +35,6 @@ public:
 
     const platform::Json& city() const { return *_city; }
     const std::vector<std::shared_ptr<GuildDefendCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::unique_ptr<platform::Json> _city;

@@ -135,10 +135,6 @@ GuildInfo::GuildInfo(const Json& city) : _record(std::make_unique<Json>(city.is_
 
 GuildInfo::~GuildInfo() = default;
 
-std::shared_ptr<platform::Node> GuildInfo::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void GuildInfo::updateView() {
     const int64_t cityID = JsonField::wholeOr(*_record, "cityID", 0);
     if (g_guildManager)

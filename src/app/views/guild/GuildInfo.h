@@ -43,7 +43,6 @@ public:
 
     const platform::Json& record() const { return *_record; }
     const std::vector<std::shared_ptr<GuildInfoCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::unique_ptr<platform::Json> _record;

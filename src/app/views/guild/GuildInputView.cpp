@@ -70,10 +70,6 @@ GuildInputView::GuildInputView(int type, const std::string& text) : _type(type),
 
 GuildInputView::~GuildInputView() = default;
 
-std::shared_ptr<platform::Node> GuildInputView::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string GuildInputView::text() const { return _label ? _label->getString() : std::string(); }
 
 void GuildInputView::onEditBegan() {

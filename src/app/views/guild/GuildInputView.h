@@ -36,7 +36,6 @@ public:
     void onEditEnded();
     void onOK();
     const std::shared_ptr<platform::ui::EditBox>& box() const { return _box; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     int _type = 1;

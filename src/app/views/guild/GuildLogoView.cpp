@@ -89,10 +89,6 @@ GuildLogoView::GuildLogoView() {
 
 GuildLogoView::~GuildLogoView() = default;
 
-std::shared_ptr<platform::Node> GuildLogoView::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void GuildLogoView::drawChoice() {
     for (int i = 1; i <= kChoices; ++i) {
         if (auto check = part(numbered("imgSymbolCheck", i).c_str())) check->setVisible(i == _symbol);

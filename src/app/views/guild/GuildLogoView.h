@@ -30,7 +30,6 @@ public:
     void onOK();
     int symbol() const { return _symbol; }
     int frame() const { return _frame; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void drawChoice();

@@ -39,10 +39,6 @@ HolySweepInfo::HolySweepInfo(const Json& request, std::function<void(const Json&
     _list = SweepFrame::fill(root, texts::get(kTextTitle), kTextWaiting, kTextContinue, whileAlive([this] { close(); }));
 }
 
-std::shared_ptr<platform::Node> HolySweepInfo::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void HolySweepInfo::onEnter() {
     TipBase::onEnter();
     if (_sent || !g_svrManager) return;

@@ -41,7 +41,6 @@ public:
     int rowCount() const { return static_cast<int>(_cells.size()); }
     const std::vector<std::shared_ptr<HolySweepCell>>& cells() const { return _cells; }
     std::optional<int64_t> wonFragment() const { return _won; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void revealNext();

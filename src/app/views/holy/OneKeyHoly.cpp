@@ -96,10 +96,6 @@ OneKeyHoly::OneKeyHoly(const Json& row, bool useMpItems) : _row(std::make_shared
     layoutItemLine();
 }
 
-std::shared_ptr<platform::Node> OneKeyHoly::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void OneKeyHoly::layoutItemLine() {
     auto item = g_itemManager ? g_itemManager->getMyItemByTypeID(kMpItem) : nullptr;
     if (auto count = textOf(part("Text_3_0"))) count->setString("x" + std::to_string(item ? item->getCount() : 0));

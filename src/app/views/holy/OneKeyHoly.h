@@ -51,7 +51,6 @@ public:
     bool isRevealing() const { return _revealing; }
     bool isShortOfMp() const { return _shortOfMp; }
     bool closingLineShown() const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void firstBatch();

@@ -102,10 +102,6 @@ CollectStarTip::CollectStarTip() {
     }
 }
 
-std::shared_ptr<platform::Node> CollectStarTip::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void CollectStarTip::select(int index) {
     if (index < 1 || index > static_cast<int>(_choices.size())) return;
     _selected = index;

@@ -27,7 +27,6 @@ public:
     int selected() const { return _selected; }
     void select(int index);
     void onGet();
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::vector<std::string> _choices;

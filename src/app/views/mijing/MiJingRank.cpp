@@ -63,6 +63,3 @@ MiJingRank::MiJingRank(const Json& reply) {
     panel->addChild(list);
 }
 
-std::shared_ptr<platform::Node> MiJingRank::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}

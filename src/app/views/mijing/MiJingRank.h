@@ -19,7 +19,6 @@ public:
     explicit MiJingRank(const platform::Json& reply);
     const char* kind() const override { return "MiJingRank"; }
 
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     const std::vector<std::shared_ptr<MijingRankCell>>& cells() const { return _cells; }
 
 private:

@@ -64,10 +64,6 @@ MiJingTip::MiJingTip() : _info(std::make_unique<Json>(nullptr)) {
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
 }
 
-std::shared_ptr<platform::Node> MiJingTip::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::optional<int64_t> MiJingTip::headPetID(const Json& face) {
     const auto id = JsonField::whole(face);
     if (const int64_t pet = id ? UIHelper::getFacePetID(*id) : 0) return pet;

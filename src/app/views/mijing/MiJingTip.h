@@ -27,7 +27,6 @@ public:
     // Takes the snapshot, stores the fought node and starts the realm's battle.
     void startFight();
 
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     // The pet id of a face: a `face` row (ids 1 to 6) or a pet type; the first face row's
     // when the face or its code cannot be read.
     static std::optional<int64_t> headPetID(const platform::Json& face);

@@ -38,10 +38,6 @@ MiJingTreasure::MiJingTreasure() {
     fill();
 }
 
-std::shared_ptr<platform::Node> MiJingTreasure::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string MiJingTreasure::textOf(const std::string& name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label && label->isVisible() ? label->getString() : std::string();

@@ -24,7 +24,6 @@ public:
 
     void fill();
     void onDraw();
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
     std::string textOf(const std::string& name) const;
     // The count labels of the shown rewards, in order.
     std::vector<std::string> rewardCounts() const;

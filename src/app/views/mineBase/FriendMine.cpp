@@ -51,10 +51,6 @@ FriendMine::FriendMine() {
 
 FriendMine::~FriendMine() = default;
 
-std::shared_ptr<platform::Node> FriendMine::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void FriendMine::onList(const Json& friendInfo) {
     std::vector<Json> entries;
     if (friendInfo.is_array())

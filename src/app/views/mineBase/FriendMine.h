@@ -30,7 +30,6 @@ public:
     void onList(const platform::Json& friendInfo);
     void choose(const platform::Json& entry);
     const std::vector<std::shared_ptr<FriendMineCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::shared_ptr<platform::ui::ListView> _list;

@@ -58,10 +58,6 @@ MineBaseRank::MineBaseRank() {
 
 MineBaseRank::~MineBaseRank() = default;
 
-std::shared_ptr<platform::Node> MineBaseRank::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 size_t MineBaseRank::rows() const { return _list ? _list->getItems().size() : 0; }
 
 void MineBaseRank::clearList() {

@@ -33,7 +33,6 @@ public:
     void onBoard(int tab, const platform::Json& data);
     int tab() const { return _tab; }
     size_t rows() const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void drawRewards();

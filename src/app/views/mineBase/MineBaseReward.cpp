@@ -72,10 +72,6 @@ MineBaseReward::MineBaseReward(const Json& site) : _site(std::make_unique<Json>(
 
 MineBaseReward::~MineBaseReward() = default;
 
-std::shared_ptr<platform::Node> MineBaseReward::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void MineBaseReward::onDraw() {
     auto confirm = _confirm;
     const Json site = *_site;

@@ -26,7 +26,6 @@ public:
     void onDraw();
     // The items of one part of the gathered record ("data" or "otherdata"), by id.
     static Items itemsOf(const platform::Json& site, const char* part);
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::unique_ptr<platform::Json> _site;

@@ -78,10 +78,6 @@ MineBaseTax::MineBaseTax(const Json& site) : _site(std::make_unique<Json>(site))
 
 MineBaseTax::~MineBaseTax() = default;
 
-std::shared_ptr<platform::Node> MineBaseTax::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void MineBaseTax::onTax() {
     auto confirm = _confirm;
     const Json site = *_site;

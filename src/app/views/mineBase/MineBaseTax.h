@@ -29,7 +29,6 @@ public:
     // The tax preview: the entries of `data`, then of `otherdata`, with a count above 1 and
     // not crystals, each at half its count rounded down; by id within each part.
     static Items taxPreview(const platform::Json& site);
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::unique_ptr<platform::Json> _site;

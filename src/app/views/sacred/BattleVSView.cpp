@@ -55,10 +55,6 @@ BattleVSView::BattleVSView(const Json& atker, const Json& defer, bool isAtkerLef
 
 BattleVSView::~BattleVSView() = default;
 
-std::shared_ptr<platform::Node> BattleVSView::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string BattleVSView::nameIn(const char* panel) const {
     const std::string side = std::string(panel) == "nodeSelf" ? "Self" : "Opponent";
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl" + side + "Name"));

@@ -27,7 +27,6 @@ public:
 
     // The name shown in a panel ("nodeSelf" the left one, "nodeOpponent" the right one).
     std::string nameIn(const char* panel) const;
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void fill(const char* side, const platform::Json& entry);

@@ -76,10 +76,6 @@ SacredBattleDetail::SacredBattleDetail(const Json& script) : _script(std::make_u
 
 SacredBattleDetail::~SacredBattleDetail() = default;
 
-std::shared_ptr<platform::Node> SacredBattleDetail::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void SacredBattleDetail::fillLine(const std::string& prefix, int k, const Json& entry) {
     const std::string n = std::to_string(k);
     auto label = [this](const std::string& name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };

@@ -26,7 +26,6 @@ public:
 
     bool accepting() const { return _ready; }
     bool ownSideWon() const { return _won; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void fillLine(const std::string& prefix, int k, const platform::Json& entry);

@@ -81,10 +81,6 @@ SacredBattleResult::SacredBattleResult(const Json& script)
 
 SacredBattleResult::~SacredBattleResult() = default;
 
-std::shared_ptr<platform::Node> SacredBattleResult::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void SacredBattleResult::fill() {
     if (_filled) return;
     _filled = true;

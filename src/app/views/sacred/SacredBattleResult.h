@@ -35,7 +35,6 @@ public:
     bool filled() const { return _filled; }
     bool accepting() const { return _ready; }
     bool won() const { return _won; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void fill();

@@ -48,10 +48,6 @@ SacredInviteFriend::SacredInviteFriend() {
 
 SacredInviteFriend::~SacredInviteFriend() = default;
 
-std::shared_ptr<platform::Node> SacredInviteFriend::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void SacredInviteFriend::onList(const Json& reply) {
     _cells.clear();
     if (_list) _list->removeAllItems();

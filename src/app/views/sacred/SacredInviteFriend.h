@@ -31,7 +31,6 @@ public:
     // The reply's `list`, an object keyed by role id.
     void onList(const platform::Json& reply);
     const std::vector<std::shared_ptr<SacredInviteFriendCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::shared_ptr<platform::ui::ListView> _list;

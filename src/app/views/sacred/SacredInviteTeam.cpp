@@ -75,10 +75,6 @@ SacredInviteTeam::SacredInviteTeam() {
 
 SacredInviteTeam::~SacredInviteTeam() = default;
 
-std::shared_ptr<platform::Node> SacredInviteTeam::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 SacredInviteTeam::Kind SacredInviteTeam::shownKind() const {
     if (_tab == 1) return Kind::Invites;
     return _captain ? Kind::Applies : Kind::Rooms;

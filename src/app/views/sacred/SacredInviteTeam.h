@@ -46,7 +46,6 @@ public:
     Kind shownKind() const;
     size_t cellCount() const;
     std::shared_ptr<platform::Node> cell(size_t index) const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void fetch();

@@ -55,10 +55,6 @@ SacredMatchChallenger::SacredMatchChallenger(bool captain, std::function<void()>
 
 SacredMatchChallenger::~SacredMatchChallenger() = default;
 
-std::shared_ptr<platform::Node> SacredMatchChallenger::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string SacredMatchChallenger::dotsLine(int seconds) {
     static const char* const kDots[] = {"...", ".", ".."};
     return texts::get(kTextMatching) + kDots[seconds % 3];

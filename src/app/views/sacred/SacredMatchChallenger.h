@@ -38,7 +38,6 @@ public:
     void tick();
     int elapsed() const { return _elapsed; }
     bool captain() const { return _captain; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // The progress texts after `seconds`: 125068 with "." for remainder 1 by 3,
     // ".." for 2 and "..." for 0, and 125069 with the seconds.
     static std::string dotsLine(int seconds);

@@ -54,10 +54,6 @@ SacredMatchTeam::SacredMatchTeam(std::function<void()> onRoom) : _onRoom(std::mo
 
 SacredMatchTeam::~SacredMatchTeam() = default;
 
-std::shared_ptr<platform::Node> SacredMatchTeam::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void SacredMatchTeam::onEnter() {
     TipBase::onEnter();
     _timer = platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1);

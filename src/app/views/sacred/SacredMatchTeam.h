@@ -32,7 +32,6 @@ public:
     void tick();
     int elapsed() const { return _elapsed; }
     bool asking() const { return _asking; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void ask();

@@ -75,10 +75,6 @@ SacredNoRewardTips::SacredNoRewardTips(std::function<void(int)> answer) : _answe
 
 SacredNoRewardTips::~SacredNoRewardTips() = default;
 
-std::shared_ptr<platform::Node> SacredNoRewardTips::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void SacredNoRewardTips::choose(int choice) {
     if (_closing) return;
     _closing = true;

@@ -27,7 +27,6 @@ public:
 
     void choose(int choice);
     void toggleWarning();
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::function<void(int)> _answer;

@@ -120,10 +120,6 @@ SacredRank::SacredRank() {
 
 SacredRank::~SacredRank() = default;
 
-std::shared_ptr<platform::Node> SacredRank::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 std::string SacredRank::textOf(const char* name) const {
     auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
     return label ? label->getString() : "";

@@ -41,7 +41,6 @@ public:
     static std::string effectsOf(const platform::Json& titleRow, const std::string& between, bool second = true);
 
     std::string textOf(const char* name) const;
-    std::shared_ptr<platform::Node> part(const char* name) const;
     size_t cellCount(int tab) const;
     std::shared_ptr<platform::Node> cell(int tab, size_t index) const;
 

@@ -46,10 +46,6 @@ TransformConfirm::TransformConfirm(std::function<void()> onConfirm, std::shared_
     wire("btnOK", kTextOK, [this] { onOK(); });
 }
 
-std::shared_ptr<platform::Node> TransformConfirm::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void TransformConfirm::onOK() {
     auto keep = shared_from_this();
     auto confirm = std::move(_onConfirm);

@@ -20,7 +20,6 @@ public:
     const char* kind() const override { return "TransformConfirm"; }
 
     void onOK();
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     std::function<void()> _onConfirm;

@@ -75,10 +75,6 @@ TransformPreview::TransformPreview(std::shared_ptr<Pet> source, const Json& targ
         params);
 }
 
-std::shared_ptr<platform::Node> TransformPreview::part(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
-
 void TransformPreview::onShowData(const Json& data) {
     const Json* record = JsonField::find(data, "petData");
     const int64_t kind = JsonField::wholeOr(*_target, "ID", 0);

@@ -35,7 +35,6 @@ public:
     void selectTab(int tab);
     int selectedTab() const { return _tab; }
     const std::shared_ptr<Pet>& previewPet() const { return _after; }
-    std::shared_ptr<platform::Node> part(const std::string& name) const;
 
 private:
     void fillPanel(int tab);
