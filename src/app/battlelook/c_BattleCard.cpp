@@ -43,7 +43,7 @@ void c_BattleCard::setData(const FightVo& record) {
         icon && platform::FileUtils::getInstance().isFileExist(*icon)) {
         art = *icon;
     }
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Img_Card"))) image->loadTexture(art);
+    if (auto image = part<platform::ui::ImageView>("Img_Card")) image->loadTexture(art);
 
     auto bar = getUI("Panel_Bar");
     if (!bar) return;

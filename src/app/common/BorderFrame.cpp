@@ -15,7 +15,7 @@ std::shared_ptr<platform::ui::Text> BorderFrame::titleLabel() const {
 }
 
 std::shared_ptr<platform::ui::Button> BorderFrame::closeButton() const {
-    return std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnClose"));
+    return part<platform::ui::Button>("btnClose");
 }
 
 void BorderFrame::setTitle(const std::optional<std::string>& text) {

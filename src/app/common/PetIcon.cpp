@@ -32,7 +32,7 @@ void PetIcon::setIconInfo(int index, int64_t roleLevel, int kind) {
     _index = index;
     _roleLevel = roleLevel;
     _kind = kind;
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tName"))) name->getVirtualRenderer()->setAdditionalKerning(-5);
+    if (auto name = part<platform::ui::Text>("tName")) name->getVirtualRenderer()->setAdditionalKerning(-5);
     if (!_wired) {
         _wired = true;
         for (const char* part : {"iconBox", "bg"}) {
@@ -57,11 +57,11 @@ void PetIcon::onUpdateEvt() {
     if (g_petManager)
         for (const auto& pet : ally ? g_petManager->getAllyPetList() : g_petManager->getStandbyPetList())
             if (pet && (ally ? pet->getAllyPos() : pet->getStandbyPos()) == _index) _pet = pet;
-    auto img = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("img"));
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tName"));
-    auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgType"));
+    auto img = part<platform::ui::ImageView>("img");
+    auto name = part<platform::ui::Text>("tName");
+    auto type = part<platform::ui::ImageView>("imgType");
     auto lock = getUI("imgLock");
-    auto lv = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lv"));
+    auto lv = part<platform::ui::Text>("lv");
     _locked = _openLevel > _roleLevel;
     if (_locked) {
         if (lv) {
@@ -96,7 +96,7 @@ void PetIcon::onUpdateEvt() {
         img->ignoreContentAdaptWithSize(false);
         img->setContentSize(platform::Size(90, 90));
     }
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("iconBox")))
+    if (auto frame = part<platform::ui::ImageView>("iconBox"))
         frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
     if (name) {
         name->setVisible(true);

@@ -34,7 +34,7 @@ void c_AwakeItem::updateView(int64_t id, int state) {
     }
     if (auto plus = getUI("imgPlusGreen")) plus->setVisible(_state == Avaliable);
     if (auto plus = getUI("imgPlusYellow")) plus->setVisible(_state == Compose);
-    if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc"))) {
+    if (auto caption = part<platform::ui::Text>("lblDesc")) {
         switch (_state) {
             case None:
                 caption->setString(texts::get(kNoneText));

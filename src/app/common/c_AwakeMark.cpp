@@ -15,8 +15,8 @@
 using platform::Json;
 
 void c_AwakeMark::init() {
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) title->setString(texts::get(kTitleText));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("btnCheck"))) {
+    if (auto title = part<platform::ui::Text>("lblTitle")) title->setString(texts::get(kTitleText));
+    if (auto button = part<platform::ui::Widget>("btnCheck")) {
         button->setTouchEnabled(true);
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onCheckClicked(); }));
     }
@@ -35,7 +35,7 @@ void c_AwakeMark::updateView(int64_t id) {
     _data = g_awakeItemManager ? g_awakeItemManager->getItem(id) : std::make_shared<AwakeItem>(id);
     const Json* row = _data->getBase();
     const auto quality = UIHelper::Quality::fromJson(row ? row->value("quality", Json()) : Json());
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(row ? platform::JsonField::textOr(*row, "name", "") : "");
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality), 255));
     }

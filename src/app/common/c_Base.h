@@ -30,6 +30,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/scene/NodeComponent.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/ViewScope.h"
 #include "platform/ui/Widget.h"
 
@@ -138,6 +139,16 @@ public:
     template <class T>
     T* getUIAs(const std::string& childName, const std::string& widgetName) {
         return dynamic_cast<T*>(getUI(childName, widgetName));
+    }
+    // The child of that name (the view's own node counts) as a W; null, with a log line
+    // naming the view, when it is missing or of another type.
+    template <class W>
+    std::shared_ptr<W> part(const std::string& childName) const {
+        auto found = getUI(childName);
+        if (!found) return nullptr;
+        auto typed = std::dynamic_pointer_cast<W>(found);
+        if (!typed) platform::ui::reportWrongPart(getClassName(), childName, typeid(W).name(), found->kind());
+        return typed;
     }
 
     // Opens the view as a popup over a dark mask; animated, it pops in from 0.1 to 1.1

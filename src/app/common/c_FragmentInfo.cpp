@@ -13,7 +13,7 @@
 
 void c_FragmentInfo::init() {
     if (auto icon = getUI("nodeIcon")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblObtain"))) {
+    if (auto label = part<platform::ui::Text>("lblObtain")) {
         label->setString(texts::get(200002));
         label->enableOutline({0, 0, 0, 255}, 1);
     }
@@ -23,7 +23,7 @@ void c_FragmentInfo::init() {
 void c_FragmentInfo::setItem(int64_t typeID) {
     _ways = 0;
     if (auto* icon = c_Base::viewOf<c_Icon>(getUI("nodeIcon").get())) icon->setItemId(typeID, c_Icon::ShowNameAndCount);
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("listView"));
+    auto list = part<platform::ui::ListView>("listView");
     auto row = g_clientDB ? g_clientDB->getBaseVoById("item", typeID) : std::nullopt;
     if (!list || !row) return;
     list->removeAllItems();

@@ -30,13 +30,13 @@ std::pair<std::string, std::string> c_GuildIcon::picturesOf(const platform::Json
 void c_GuildIcon::setData(const platform::Json& record) {
     if (!record.is_object()) return;
     const auto [frame, symbol] = picturesOf(record);
-    if (auto bg = std::dynamic_pointer_cast<ImageView>(getUI("imgBg"))) bg->loadTexture(frame);
-    if (auto icon = std::dynamic_pointer_cast<ImageView>(getUI("imgIcon"))) icon->loadTexture(symbol);
+    if (auto bg = part<ImageView>("imgBg")) bg->loadTexture(frame);
+    if (auto icon = part<ImageView>("imgIcon")) icon->loadTexture(symbol);
 }
 
 void c_GuildIcon::enableIconClick(Click callback) {
     _click = std::move(callback);
-    auto bg = std::dynamic_pointer_cast<Widget>(getUI("imgBg"));
+    auto bg = part<Widget>("imgBg");
     if (!bg) return;
     bg->setTouchEnabled(true);
     bg->setSwallowTouches(false);

@@ -5,7 +5,7 @@
 #include "platform/ui/Text.h"
 
 void c_HandBookBg::setTitle() {
-    auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"));
+    auto title = part<platform::ui::Text>("lblTitle");
     if (!title || !g_clientDB) return;
     title->setString(g_clientDB->getTextByID(kTitleText));
     title->enableOutline({0, 0, 0, 255}, 2);
@@ -13,7 +13,7 @@ void c_HandBookBg::setTitle() {
 
 void c_HandBookBg::setBtnListener(std::function<void()> listener) {
     _listener = std::move(listener);
-    auto close = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("btn_close"));
+    auto close = part<platform::ui::Widget>("btn_close");
     if (!close) return;
     close->setTouchEnabled(true);
     close->addClickEventListener(whileAlive([this](platform::ui::Widget*) {

@@ -6,8 +6,8 @@
 #include "platform/ui/Text.h"
 
 void c_HandBook_Plan::setPlanType(int camp, int64_t collected, int64_t total) {
-    auto plan = std::dynamic_pointer_cast<platform::ui::Text>(getUI("txt_plan"));
-    auto num = std::dynamic_pointer_cast<platform::ui::Text>(getUI("txt_num"));
+    auto plan = part<platform::ui::Text>("txt_plan");
+    auto num = part<platform::ui::Text>("txt_num");
     if (plan && g_clientDB) plan->setString(g_clientDB->getTextByID(kFirstCampText + camp - 1));
     if (num) num->setString(std::to_string(collected) + "/" + std::to_string(total));
     for (const auto& label : {plan, num})

@@ -20,22 +20,22 @@ void c_HandIcon::setIconInfo(const Json& row, std::weak_ptr<platform::Node> host
     _host = std::move(host);
     const bool got = row.value("isGot", false);
     const auto quality = UIHelper::Quality::fromJson(row.value("quality", Json()));
-    if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Img_HeroIcon")))
+    if (auto picture = part<platform::ui::ImageView>("Img_HeroIcon"))
         picture->loadTexture(UIHelper::getPetFrameByFolder(row).value_or(""));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("txt_Name"))) {
+    if (auto name = part<platform::ui::Text>("txt_Name")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextAreaSize(platform::Size(110, 46));
         name->enableOutline({0, 0, 0, 255}, 1);
         if (got) name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality), 255));
     }
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("img_icon")))
+    if (auto frame = part<platform::ui::ImageView>("img_icon"))
         frame->loadTexture(UIHelper::getIconBgResByQuality(quality));
     if (auto cover = getUI("imgDrak")) cover->setVisible(!got);
     iconBtn();
 }
 
 void c_HandIcon::iconBtn() {
-    auto picture = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Img_HeroIcon"));
+    auto picture = part<platform::ui::Widget>("Img_HeroIcon");
     if (!picture || picture->isTouchEnabled()) return;
     picture->setTouchEnabled(true);
     // The list under the icons still scrolls.
@@ -62,7 +62,7 @@ void c_HandIcon::iconTouch(platform::ui::Widget::TouchEventType event, platform:
     }
     if (event != Type::ENDED || !_marked) return;
     _marked = false;
-    auto picture = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Img_HeroIcon"));
+    auto picture = part<platform::ui::Widget>("Img_HeroIcon");
     auto host = _host.lock();
     if (!picture || !host || !picture->hitTest(point) || !g_petManager || !g_sceneManager) return;
     auto record = g_petManager->createPetByTypeID((_row ? JsonField::wholeOr(*_row, "ID", 0) : 0));

@@ -6,7 +6,7 @@
 
 void c_PetCamp::setCamp(int64_t camp, float scale) {
     if (camp < 1 || camp > 3) camp = 1;
-    auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgCamp"));
+    auto image = part<platform::ui::ImageView>("imgCamp");
     if (!image) return;
     image->loadTexture("ui/public/public_24" + std::to_string(camp - 1) + ".png");
     if (image->getScale() != scale) image->setScale(scale);

@@ -93,7 +93,7 @@ void c_PetCard::start(int index, int type) {
     updatePetUI();
     if (_started) return;
     _started = true;
-    if (auto card = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Panel_Card"))) {
+    if (auto card = part<platform::ui::Widget>("Panel_Card")) {
         card->setTouchEnabled(true);
         card->setSwallowTouches(false);
         card->addTouchEventListener(whileAlive([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {

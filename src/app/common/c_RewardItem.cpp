@@ -12,8 +12,8 @@ void c_RewardItem::init() {
 void c_RewardItem::setItem(int64_t objID, double objCount) {
     _objID = objID;
     _objCount = objCount;
-    if (auto clickbg = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("clickbg"))) clickbg->setSwallowTouches(false);
-    auto frame = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Frame"));
+    if (auto clickbg = part<platform::ui::Widget>("clickbg")) clickbg->setSwallowTouches(false);
+    auto frame = part<platform::ui::Widget>("Frame");
     if (frame && !_listening) {
         _listening = true;
         frame->setTouchEnabled(true);
@@ -30,7 +30,7 @@ void c_RewardItem::setItem(int64_t objID, double objCount) {
     if (auto* icon = c_Base::viewOf<c_Icon>(getUI("nodeIcon").get())) {
         icon->setItemId(objID, c_Icon::ShowOnlyNameBottom);
         icon->enableIconClick();
-        if (auto node = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("nodeIcon"))) node->setSwallowTouches(false);
+        if (auto node = part<platform::ui::Widget>("nodeIcon")) node->setSwallowTouches(false);
         icon->setCount(objCount);
     }
     isSelect(false);

@@ -41,7 +41,7 @@ void c_TeamIcon::setData(const std::shared_ptr<BaseData>& record, int slot, bool
     auto bg = image(*this, "iconBg");
     auto icon = image(*this, "icon");
     auto frame = image(*this, "iconFrame");
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblName"));
+    auto name = part<platform::ui::Text>("lblName");
     auto flag = image(*this, "imgFlag");
     auto add = getUI("imgAdd");
     int64_t stars = 0;
@@ -66,7 +66,7 @@ void c_TeamIcon::setData(const std::shared_ptr<BaseData>& record, int slot, bool
         } else if (auto holy = std::dynamic_pointer_cast<Holy>(record)) {
             enhance = holy->getEnhance();
         }
-        if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblLevel"))) level->setString(std::to_string(enhance));
+        if (auto level = part<platform::ui::Text>("lblLevel")) level->setString(std::to_string(enhance));
         if (add) add->setVisible(false);
         if (flag) {
             flag->setVisible(true);
@@ -102,7 +102,7 @@ void c_TeamIcon::setData(const std::shared_ptr<BaseData>& record, int slot, bool
 void c_TeamIcon::setIconClickEvent(std::function<void()> handler) {
     if (!handler) return;
     _onIconClick = std::move(handler);
-    auto bg = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("iconBg"));
+    auto bg = part<platform::ui::Widget>("iconBg");
     if (!bg) return;
     bg->setTouchEnabled(true);
     bg->setSwallowTouches(true);

@@ -13,13 +13,13 @@
 #include "platform/ui/ListView.h"
 
 std::shared_ptr<platform::ui::ListView> c_TopItemListView::list() const {
-    return std::dynamic_pointer_cast<platform::ui::ListView>(getUI("lv"));
+    return part<platform::ui::ListView>("lv");
 }
 
 void c_TopItemListView::init() {
-    if (auto left = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("btnLeft")))
+    if (auto left = part<platform::ui::Widget>("btnLeft"))
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onLeftClicked(); }));
-    if (auto right = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("btnRight")))
+    if (auto right = part<platform::ui::Widget>("btnRight"))
         right->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onRightClicked(); }));
     if (auto lv = list()) {
         lv->setDirection(platform::ui::ScrollView::Direction::HORIZONTAL);

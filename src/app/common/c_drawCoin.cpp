@@ -27,9 +27,9 @@ void c_drawCoin::init() {
             label->setString(caption);
             label->enableOutline(kBlack, 1);
         }
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Image_15_0_0")))
+    if (auto icon = part<platform::ui::ImageView>("Image_15_0_0"))
         icon->loadTexture(JUNIOR_TICKET_IMAGE);
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Image_15_0_0_0")))
+    if (auto icon = part<platform::ui::ImageView>("Image_15_0_0_0"))
         icon->loadTexture(MEDIUM_TICKET_IMAGE);
     for (const char* name : {"itemCount_1", "itemCount_2"})
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name))) label->enableOutline(kBlack, 1);
@@ -37,8 +37,8 @@ void c_drawCoin::init() {
 }
 
 void c_drawCoin::updatePanel() {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("itemCount_1")))
+    if (auto label = part<platform::ui::Text>("itemCount_1"))
         label->setString(std::to_string(ticketCount(ITEM_JUNIOR_CALL)));
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("itemCount_2")))
+    if (auto label = part<platform::ui::Text>("itemCount_2"))
         label->setString(std::to_string(ticketCount(ITEM_MEDIUM_CALL)));
 }

@@ -7,7 +7,7 @@
 void c_nameTitle::setTitle(const std::string& name, std::optional<int> quality, std::optional<int> grade, bool,
                            const std::string& typeNo) {
     const platform::Color4B black(0, 0, 0, 255);
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("nameLabel"));
+    auto label = part<platform::ui::Text>("nameLabel");
     if (label) {
         label->setString(name);
         label->enableOutline(black, 2);
@@ -18,11 +18,11 @@ void c_nameTitle::setTitle(const std::string& name, std::optional<int> quality, 
     }
     const float nameX = label ? label->getPositionX() : 0;
     const float half = label ? label->getContentSize().width / 2 : 0;
-    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("typeSprite"))) {
+    if (auto type = part<platform::ui::ImageView>("typeSprite")) {
         type->loadTexture("pet/petRelated/petType_" + typeNo + ".png");
         type->setPositionX(nameX - half - type->getContentSize().width / 2 - 20);
     }
-    if (auto gradeLabel = std::dynamic_pointer_cast<platform::ui::Text>(getUI("gradeLabel"))) {
+    if (auto gradeLabel = part<platform::ui::Text>("gradeLabel")) {
         gradeLabel->setVisible(grade.has_value());
         if (grade) {
             gradeLabel->setString("+" + std::to_string(*grade));

@@ -9,5 +9,5 @@ void c_nextRandom::init() {
 }
 
 void c_nextRandom::setMagnification(const std::string& value) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("drawLabel_4"))) label->setString("x" + value);
+    if (auto label = part<platform::ui::Text>("drawLabel_4")) label->setString("x" + value);
 }

@@ -8,5 +8,5 @@ void c_petTypes::setType(int64_t type) {
 }
 
 void c_petTypes::setTypeString(const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("petTypeLabel"))) label->setString(text);
+    if (auto label = part<platform::ui::Text>("petTypeLabel")) label->setString(text);
 }

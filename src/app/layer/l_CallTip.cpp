@@ -104,7 +104,7 @@ void l_CallTip::init() {
     replaceLabel(*this, "nameLabel_1", 640, false);
     replaceLabel(*this, "Text_10", 520, true);
     const platform::Color4B black(0, 0, 0, 255);
-    if (auto left = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_left"))) {
+    if (auto left = part<platform::ui::Button>("Button_left")) {
         left->setTitleText(texts::get(112043));
         if (auto* t = left->getTitleRenderer()) t->enableOutline(black, 2);
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
@@ -114,7 +114,7 @@ void l_CallTip::init() {
         }));
         if (g_guideManager) g_guideManager->register_(GUIDE_CALL_BUTTON, left);
     }
-    if (auto right = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_right"))) {
+    if (auto right = part<platform::ui::Button>("Button_right")) {
         right->setTitleText(texts::get(112044));
         if (auto* t = right->getTitleRenderer()) t->enableOutline(black, 2);
         right->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClick(1); }));
@@ -183,7 +183,7 @@ void l_CallTip::showButtonByType(int showType, int kind) {
     auto left = getUI("Panel_left");
     auto right = getUI("Panel_right");
     auto freeLabel = label(*this, "freeLabel");
-    auto tenButton = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_right"));
+    auto tenButton = part<platform::ui::Button>("Button_right");
     auto enableTen = [&] {
         if (!tenButton) return;
         tenButton->setEnabled(true);

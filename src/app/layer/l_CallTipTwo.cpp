@@ -73,7 +73,7 @@ void l_CallTipTwo::init() {
         if (auto n = getUI(name)) n->setLocalZOrder(10);
     if (auto name = putRich(*this, "nameLabel_1", true)) name->setLabelString(texts::get(112047));
     putRich(*this, "Text_10", true);
-    if (auto left = std::dynamic_pointer_cast<platform::ui::Button>(getUI("Button_left"))) {
+    if (auto left = part<platform::ui::Button>("Button_left")) {
         left->setTitleText(texts::get(112043));
         if (auto* t = left->getTitleRenderer()) t->enableOutline({0, 0, 0, 255}, 2);
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClick(0); }));
@@ -102,12 +102,12 @@ void l_CallTipTwo::updateSeniorUI() {
         border->setTitleColor(UIHelper::getLabelColorByQuality(3));
     }
     const int64_t count = seniorCount();
-    if (auto diamonds = std::dynamic_pointer_cast<platform::ui::Text>(getUI("diamondLabel")))
+    if (auto diamonds = part<platform::ui::Text>("diamondLabel"))
         diamonds->setString(std::to_string(g_selfModel ? g_selfModel->getDiamond() : 0));
-    if (auto total = std::dynamic_pointer_cast<platform::ui::Text>(getUI("totalCount")))
+    if (auto total = part<platform::ui::Text>("totalCount"))
         total->setString(texts::get(112006, count % CYCLE));
     const double rate = nextRate(count);
-    if (auto line = std::dynamic_pointer_cast<RichLabel>(getUI("rateLabel"))) {
+    if (auto line = part<RichLabel>("rateLabel")) {
         line->setLabelString(rate == 0 ? texts::get(112007) : (texts::get(112008, rate)));
         line->setPosition({263 - line->getLabelSize().width / 2, 92});
     }
@@ -115,7 +115,7 @@ void l_CallTipTwo::updateSeniorUI() {
     // A price missing or not a number shows no amount.
     const auto price = i < _seniorDiamondExpendList.size() ? JsonField::wholeFromText(_seniorDiamondExpendList[i])
                                                            : std::nullopt;
-    if (auto amount = std::dynamic_pointer_cast<platform::ui::Text>(getUI("price_1")))
+    if (auto amount = part<platform::ui::Text>("price_1"))
         amount->setString(price ? " x" + std::to_string(*price) : std::string());
     if (!_isShowPets) showSeniorPreViewPet();
     updateSeniorCamp(_seniorCamp);
@@ -133,10 +133,10 @@ void l_CallTipTwo::showSeniorPreViewPet() {
 
 void l_CallTipTwo::updateSeniorCamp(int camp) {
     camp = std::clamp(camp < 1 ? 1 : camp, 1, 3);
-    if (auto explain = std::dynamic_pointer_cast<RichLabel>(getUI("Text_10_rich")))
+    if (auto explain = part<RichLabel>("Text_10_rich"))
         explain->setLabelString(texts::get(112059, std::string(kCampImage[camp - 1]), texts::get(112053),
                                                                      texts::get(112054), texts::get(112055), texts::get(112056)));
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("typeNames"))) {
+    if (auto name = part<platform::ui::Text>("typeNames")) {
         name->setString(texts::get(101000 + camp));
         const auto c = kCampColour[camp - 1];
         name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));

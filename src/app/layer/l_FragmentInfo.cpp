@@ -98,7 +98,7 @@ void l_FragmentInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_D
     if (count) count->setString(texts::get(kTextOwned) + ": " + countText);
 
     const Json* ways = JsonField::find(*base, waysField);
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("listView"));
+    auto list = part<platform::ui::ListView>("listView");
     if (!ways || !ways->is_array() || ways->empty()) {
         for (const char* hidden : {"listView", "lblObtain", "imgObtainBg"})
             if (auto node = getUI(hidden)) node->setVisible(false);

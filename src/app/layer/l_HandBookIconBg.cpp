@@ -37,12 +37,12 @@ void l_HandBookIconBg::setPetListInfo(const std::vector<Json>& rows, int quality
 }
 
 void l_HandBookIconBg::setQuality(int quality, int64_t collected, int64_t total) {
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("txt_color_2"))) {
+    if (auto name = part<platform::ui::Text>("txt_color_2")) {
         name->setString(texts::get(kFirstQualityText + quality));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(Json(quality))), 255));
         name->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto count = std::dynamic_pointer_cast<platform::ui::Text>(getUI("txt_Num_4"))) {
+    if (auto count = part<platform::ui::Text>("txt_Num_4")) {
         count->setString(std::to_string(collected) + "/" + std::to_string(total));
         count->enableOutline({0, 0, 0, 255}, 2);
     }

@@ -70,7 +70,7 @@ void l_HandBookLayer::btClicked(int camp) {
 }
 
 void l_HandBookLayer::setListviewContent(int camp) {
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("ListView"));
+    auto list = part<platform::ui::ListView>("ListView");
     if (!list) return;
     list->removeAllItems();
     const Groups groups = getIconListByCamp(camp);

@@ -29,19 +29,19 @@ void l_ItemDetailed::setCellContent(const std::shared_ptr<BaseData>& record, l_D
     if (!base) return;
     const int64_t id = JsonField::wholeOr(base, "ID", 0);
     const int64_t kind = UIHelper::getClientTypeByTypeID(id);
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblItem"));
+    auto name = part<platform::ui::Text>("lblItem");
     if (name) {
         name->setString(JsonField::textOr(*base, "name", ""));
         name->setTextColor(platform::Color4B(
             UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(base->value("quality", Json()))), 255));
         name->enableOutline({0, 0, 0, 255}, 1);
     }
-    auto typeMark = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgType"));
+    auto typeMark = part<platform::ui::ImageView>("imgType");
     if (typeMark) {
         typeMark->setLocalZOrder(10);
         typeMark->setVisible(false);
     }
-    auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgItem"));
+    auto picture = part<platform::ui::ImageView>("imgItem");
     if (kind == T_PET && picture && picture->getParent()) {
         picture->setVisible(false);
         auto parent = picture->getParent();
@@ -78,8 +78,8 @@ void l_ItemDetailed::setCellContent(const std::shared_ptr<BaseData>& record, l_D
                                                                       : nullptr;
     if (sections)
         for (const auto& style : *sections) createItemDetaile(record, style);
-    if (auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("listView"))) list->doLayout();
-    if (auto get = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("btnGet"))) {
+    if (auto list = part<platform::ui::ListView>("listView")) list->doLayout();
+    if (auto get = part<platform::ui::Widget>("btnGet")) {
         lazy::scaleBtn(get, 0.95f);
         get->addClickEventListener(whileAlive([this, id](platform::ui::Widget*) { onBtnGet(id); }));
     }
@@ -87,13 +87,13 @@ void l_ItemDetailed::setCellContent(const std::shared_ptr<BaseData>& record, l_D
 
 void l_ItemDetailed::setUI(int64_t kind) {
     if (kind == T_BATTLE_PET)
-        if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgBg"))) bg->loadTexture("ui/battlePet/Pet_bg_002.png");
+        if (auto bg = part<platform::ui::ImageView>("imgBg")) bg->loadTexture("ui/battlePet/Pet_bg_002.png");
     for (const char* hidden : {"petType", "petCamp", "btnVoice"})
         if (auto node = getUI(hidden)) node->setVisible(false);
 }
 
 void l_ItemDetailed::createItemDetaile(const std::shared_ptr<BaseData>& record, const std::string& style) {
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("listView"));
+    auto list = part<platform::ui::ListView>("listView");
     if (!list) return;
     auto cell = c_Base::createNode_ccs(style == "equipSuit" ? "l_EquipSuitCell" : "l_itemDetaileCell");
     if (!cell) return;

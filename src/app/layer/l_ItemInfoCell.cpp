@@ -40,12 +40,12 @@ void l_ItemInfoCell::setItemInfo(int64_t typeID, const std::string& text, std::o
     }
     if (!record) return;
     if (auto* icon = c_Base::viewOf<c_Icon>(getUI("nodeIcon").get())) icon->setItem(record, c_Icon::ShowOnlyNameRight);
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc"))) {
+    if (auto desc = part<platform::ui::Text>("lblDesc")) {
         desc->getVirtualRenderer()->setMaxLineWidth(200);
         desc->setString(text);
         desc->ignoreContentAdaptWithSize(true);
     }
-    if (auto go = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("btnGoto"))) {
+    if (auto go = part<platform::ui::Widget>("btnGoto")) {
         lazy::scaleBtn(go, 1.1f);
         go->addClickEventListener(whileAlive([this, typeID](platform::ui::Widget*) { onBtnGoto(typeID); }));
     }

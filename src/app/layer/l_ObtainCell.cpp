@@ -44,8 +44,8 @@ l_ObtainCell::~l_ObtainCell() = default;
 
 void l_ObtainCell::init() {
     _jumpParam = std::make_unique<Json>();
-    outline(std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblgoto")), {0, 0, 0, 255}, 2);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblgoto"))) label->setString(texts::get(kTextNotOpen));
+    outline(part<platform::ui::Text>("lblgoto"), {0, 0, 0, 255}, 2);
+    if (auto label = part<platform::ui::Text>("lblgoto")) label->setString(texts::get(kTextNotOpen));
 }
 
 bool l_ObtainCell::isWayOpen(const Json& row) {
@@ -73,7 +73,7 @@ bool l_ObtainCell::setObtainWayId(int64_t wayID, bool forced) {
     }
     if (!_jumpParam) init();
     _wayID = wayID;
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("public_620_1"))) {
+    if (auto icon = part<platform::ui::ImageView>("public_620_1")) {
         icon->loadTexture("#" + JsonField::textOr(*row, "folder", "") + "/" + JsonField::textOr(*row, "code", "") +
                           "_b.png");
         icon->setScale(0.7f);
@@ -89,16 +89,16 @@ bool l_ObtainCell::setObtainWayId(int64_t wayID, bool forced) {
         if (auto go = getUI("btGo")) go->setVisible(false);
     }
     if (forced)
-        if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Image_1"))) bg->loadTexture(kForcedBackground);
+        if (auto bg = part<platform::ui::ImageView>("Image_1")) bg->loadTexture(kForcedBackground);
     return true;
 }
 
 void l_ObtainCell::setText(const std::string& title, const std::string& description) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tTitle"))) {
+    if (auto label = part<platform::ui::Text>("tTitle")) {
         label->setString(title);
         label->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tDesc"))) {
+    if (auto label = part<platform::ui::Text>("tDesc")) {
         label->getVirtualRenderer()->setMaxLineWidth(240);
         label->setString(description);
         label->ignoreContentAdaptWithSize(true);

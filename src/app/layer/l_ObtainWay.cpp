@@ -33,7 +33,7 @@ void l_ObtainWay::init() {
         border->setTitle(texts::get(kTextTitle));
         border->setCloseListener(whileAlive([this] { onBtn_CloseClick(); }));
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblway"))) label->setString(texts::get(kTextNoWay));
+    if (auto label = part<platform::ui::Text>("lblway")) label->setString(texts::get(kTextNoWay));
 }
 
 const Json* l_ObtainWay::wayList(const Json& row, int64_t typeID) {
@@ -75,7 +75,7 @@ void l_ObtainWay::fillWays(const Json& row, int64_t typeID) {
     centreOnScreen();
     const Json* ways = wayList(row, typeID);
     if (!ways) return;  // "lblway" stays
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("lWays"));
+    auto list = part<platform::ui::ListView>("lWays");
     auto lblway = getUI("lblway");
     if (ways->empty()) {
         if (list) list->setVisible(false);

@@ -18,7 +18,7 @@ using platform::JsonField;
 
 void l_PetFateInfo::init() {
     if (auto icon = getUI("nodeIcon")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
-    if (auto heading = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblFate"))) {
+    if (auto heading = part<platform::ui::Text>("lblFate")) {
         heading->setString(texts::get(101323));
         heading->enableOutline({0, 0, 0, 255}, 1);
     }
@@ -31,9 +31,9 @@ void l_PetFateInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_De
     if (!base) return;
     _petID = JsonField::wholeOr(base, "ID", 0);
     if (auto* icon = c_Base::viewOf<c_Icon>(getUI("nodeIcon").get())) icon->setItemId(_petID, c_Icon::ShowOnlyNameRight);
-    auto templateLabel = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblFates"));
+    auto templateLabel = part<platform::ui::Text>("lblFates");
     const platform::Color4B colour = templateLabel ? templateLabel->getTextColor() : platform::Color4B(255, 234, 202, 255);
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("listView"));
+    auto list = part<platform::ui::ListView>("listView");
     auto root = node();
     int n = 0;
     for (int i = 1; i <= kFates; ++i) {

@@ -208,7 +208,7 @@ void l_TeamLayerIcon::onClickEvt(const Json& event) {
 
 void l_TeamLayerIcon::setSelectButton(std::function<void(int)> handler) {
     _handle = std::move(handler);
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("btGo"));
+    auto button = part<platform::ui::Widget>("btGo");
     if (!button) return;
     button->setTouchEnabled(true);
     button->addTouchEventListener(whileAlive([this](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {

@@ -110,7 +110,7 @@ void l_UnionSkillsInfo::setCellContent(const std::shared_ptr<BaseData>& record, 
         }
         list->doLayout();
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("SkllsName"))) {
+    if (auto label = part<platform::ui::Text>("SkllsName")) {
         label->getVirtualRenderer()->setMaxLineWidth(kTextWidth);
         label->setString(text);
         label->ignoreContentAdaptWithSize(true);

@@ -14,15 +14,15 @@
 
 void l_campCycle::init() {
     const platform::Color4B black(0, 0, 0, 255);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("titleLabel"))) {
+    if (auto title = part<platform::ui::Text>("titleLabel")) {
         title->setString(texts::get(TEXT_TITLE));
         title->enableOutline(black, 1);
     }
-    if (auto explain = std::dynamic_pointer_cast<platform::ui::Text>(getUI("explainLabel"))) {
+    if (auto explain = part<platform::ui::Text>("explainLabel")) {
         explain->setString(texts::get(TEXT_EXPLAIN));
         explain->enableOutline(black, 2);
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Button_close")))
+    if (auto close = part<platform::ui::Widget>("Button_close"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onButtonClose(); }));
     const char* images[] = {"Image_2", "Image_3", "Image_4"};
     for (int camp = 1; camp <= 3; ++camp) {

@@ -107,7 +107,7 @@ std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<Base
     _data = record;
     _style = style;
     if (auto it = titles().find(style); it != titles().end())
-        if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) title->setString(texts::get(it->second));
+        if (auto title = part<platform::ui::Text>("lblTitle")) title->setString(texts::get(it->second));
     setParam(params);
     const Json* base = record ? record->getBase() : nullptr;
     if (!base) return std::nullopt;
@@ -160,7 +160,7 @@ std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<Base
 }
 
 void l_itemDetaileCell::setDetaile(const std::string& value) {
-    auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc"));
+    auto desc = part<platform::ui::Text>("lblDesc");
     if (!desc) return;
     desc->getVirtualRenderer()->setMaxLineWidth(_params.lineWidth + 5);
     desc->setString(value);
@@ -217,7 +217,7 @@ void l_itemDetaileCell::resetLayer(float extra) {
     const platform::Size before = root->getContentSize();
     root->setContentSize(platform::Size(width, before.height + extra));
     root->setPosition(0, 0);
-    if (auto frame = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgFrame"))) {
+    if (auto frame = part<platform::ui::ImageView>("imgFrame")) {
         const platform::Size frameBefore = frame->getContentSize();
         if (!_params.bg.empty()) {
             frame->loadTexture(_params.bg);

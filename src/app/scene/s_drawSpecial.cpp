@@ -46,11 +46,11 @@ void s_drawSpecial::init() {
     if (auto hint = getUI("clickContinueNode"))
         hint->runAction(platform::RepeatForever::create(platform::Sequence::create(
             {platform::FadeOut::create(1), platform::FadeIn::create(1)})));
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(getUI("Text_6_3"))) {
+    if (auto t = part<platform::ui::Text>("Text_6_3")) {
         t->setString(texts::get(112033));
         t->enableOutline(black, 2);
     }
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(getUI("getTypedLabel"))) t->enableOutline(black, 2);
+    if (auto t = part<platform::ui::Text>("getTypedLabel")) t->enableOutline(black, 2);
     for (const char* name : {"nameTitleNode", "petTypeNode"})
         if (auto n = getUI(name)) n->setLocalZOrder(10);
     // The type badge is bound like every host's, but this reveal keeps it hidden: the
@@ -119,9 +119,9 @@ void s_drawSpecial::setPetData(const std::shared_ptr<Pet>& pet) {
     if (auto* banner = getUIAs<c_nameTitle>("nameTitleNode", c_nameTitle::NAME))
         banner->setTitle(JsonField::textOr(row, "name", ""), quality, std::nullopt, true,
                          std::to_string(JsonField::wholeOr(row, "deviation", 1)));
-    if (auto card = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("petSprite")))
+    if (auto card = part<platform::ui::ImageView>("petSprite"))
         card->loadTexture("pet/comCard/" + JsonField::textOr(row, "code1", "") + "_c.png");
-    if (auto word = std::dynamic_pointer_cast<platform::ui::Text>(getUI("getTypedLabel"))) {
+    if (auto word = part<platform::ui::Text>("getTypedLabel")) {
         word->setString(quality >= 0 && quality <= 3 && g_clientDB ? g_clientDB->getTextByID(kQualityWord[quality])
                                                                    : std::string());
         const auto c = UIHelper::getLabelColorByQuality(quality);

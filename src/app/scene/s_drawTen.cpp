@@ -51,7 +51,7 @@ void s_drawTen::init() {
     }
     if (auto card = getUI("Img_Pet")) card->setVisible(false);
     if (auto* banner = getUIAs<c_nameTitle>("nameTitle", c_nameTitle::NAME)) banner->hideMsgNode();
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(getUI("Text_1"))) t->enableOutline({0, 0, 0, 255}, 1);
+    if (auto t = part<platform::ui::Text>("Text_1")) t->enableOutline({0, 0, 0, 255}, 1);
     if (auto root = std::dynamic_pointer_cast<platform::ui::Widget>(node())) {
         root->setTouchEnabled(true);
         root->setSwallowTouches(true);
@@ -115,7 +115,7 @@ void s_drawTen::showInSlot(size_t index, bool grow) {
     const Json& drop = (*_dropDataList)[index - 1];
     const Json row = s_newPetShow::rowOfDrop(drop);
     auto slot = index <= petIconList.size() ? petIconList[index - 1] : nullptr;
-    if (auto card = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Img_Pet")))
+    if (auto card = part<platform::ui::ImageView>("Img_Pet"))
         card->loadTexture("pet/comCard/" + JsonField::textOr(row, "code1", "") + "_c.png");
     if (auto* banner = getUIAs<c_nameTitle>("nameTitle", c_nameTitle::NAME)) {
         banner->setTitle(JsonField::textOr(row, "name", ""), static_cast<int>(JsonField::wholeOr(row, "quality", 4)),

@@ -160,7 +160,7 @@ void s_newPetShow::onEffectEnd() {
     _touch.on();
     const Json row = rowOfDrop(*dropData);
     if (auto panel = getUI("Panel_1")) panel->setVisible(true);
-    if (auto card = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("petSprite")))
+    if (auto card = part<platform::ui::ImageView>("petSprite"))
         card->loadTexture("pet/comCard/" + JsonField::textOr(row, "code1", "") + "_c.png");
     if (auto* banner = getUIAs<c_nameTitle>("nameTitle", c_nameTitle::NAME))
         banner->setTitle(JsonField::textOr(row, "name", ""), static_cast<int>(JsonField::wholeOr(row, "quality", 4)),
@@ -209,7 +209,7 @@ void s_newPetShow::setRateLine() {
 
 void s_newPetShow::showCostCoin(int mode) {
     auto amount = label(*this, "diamondLabel");
-    auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("costIcon"));
+    auto icon = part<platform::ui::ImageView>("costIcon");
     auto explain = label(*this, "diamondExplain");
     const Json& record = g_selfModel ? g_selfModel->getDrawDB() : Json::object();
     int64_t price = 0, owned = 0;
@@ -233,7 +233,7 @@ void s_newPetShow::showCostCoin(int mode) {
             image = l_CallTip::DIAMOND_IMAGE;
             owned = diamonds;
         }
-        if (auto rich = std::dynamic_pointer_cast<RichLabel>(getUI("nameRich")))
+        if (auto rich = part<RichLabel>("nameRich"))
             rich->setLabelString(texts::get(112037, g_selfModel ? g_selfModel->getDrawBestSpritesNeedTimes() : 10));
     } else if (mode == 3) {
         const int64_t i = JsonField::wholeOr(record, "seniorCount", 0) % 15;

@@ -21,7 +21,7 @@ float HandBook::rowHeight(size_t n) {
 }
 
 std::shared_ptr<platform::ui::ListView> HandBook::list() const {
-    return std::dynamic_pointer_cast<platform::ui::ListView>(getUI("ListView"));
+    return part<platform::ui::ListView>("ListView");
 }
 
 void HandBook::init() {
@@ -30,7 +30,7 @@ void HandBook::init() {
         border->setTitle(texts::get(kTitleText));
         border->setCloseListener(whileAlive([this] { hide(); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btClose"))) {
+    if (auto close = part<platform::ui::Button>("btClose")) {
         close->setTitleText(texts::get(kCloseText));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }

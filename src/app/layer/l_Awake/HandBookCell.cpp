@@ -16,12 +16,12 @@ void HandBookCell::setListInfo(const std::vector<std::shared_ptr<AwakeItem>>& it
     const int rows = rowsFor(items.size());
     const float height = kHeadHeight + kRowHeight * static_cast<float>(rows);
     root->setContentSize({kWidth, height});
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("Img_Bg"))) {
+    if (auto bg = part<platform::ui::ImageView>("Img_Bg")) {
         bg->setContentSize({kWidth, height});
         bg->setPosition({kWidth / 2, height / 2});
     }
     if (auto head = getUI("Node_Head")) head->setPositionY(height);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("txt_color"))) {
+    if (auto name = part<platform::ui::Text>("txt_color")) {
         name->setString(texts::get(kQualityNameText + quality));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality), 255));
         name->enableOutline({0, 0, 0, 255}, 2);

@@ -33,7 +33,7 @@ void awardCenter::init() {
         border->setTitle(texts::get(kTextTitle));
         if (auto title = border->titleLabel()) title->setTextColor({255, 255, 255, 255});
     }
-    if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTitleBg")))
+    if (auto picture = part<platform::ui::ImageView>("imgTitleBg"))
         picture->loadTexture(kTitleImage);
 
     auto clip = platform::ui::Layout::create();

@@ -31,7 +31,7 @@ void c_SystemIcon::initNode(const Json& system) {
     const Json* entry = g_systemModelManager ? g_systemModelManager->getSystemFuncsByID(_sysID) : nullptr;
     auto own = self();
     if (auto mask = getUI("imgMask"); mask && own) own->setContentSize(mask->getContentSize());
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgIcon"))) {
+    if (auto icon = part<platform::ui::ImageView>("imgIcon")) {
         if (entry) icon->loadTexture(JsonField::textOr(*entry, "icon", ""));
         icon->setTouchEnabled(true);
         icon->setSwallowTouches(false);
@@ -40,7 +40,7 @@ void c_SystemIcon::initNode(const Json& system) {
                 call(type);
             });
     }
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         const Json value = entry ? entry->value("name", Json()) : Json();
         std::string shown;
         if (auto id = JsonField::whole(value); id && g_clientDB) shown = g_clientDB->getTextByID(*id);
@@ -52,7 +52,7 @@ void c_SystemIcon::initNode(const Json& system) {
 
 void c_SystemIcon::onTouch(Widget::TouchEventType event) {
     auto own = self();
-    auto icon = std::dynamic_pointer_cast<Widget>(getUI("imgIcon"));
+    auto icon = part<Widget>("imgIcon");
     if (!own || !icon) return;
     auto inside = [&](platform::Vec2 world) {
         const platform::Vec2 local = icon->convertToNodeSpace(world);

@@ -141,7 +141,7 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
     _handlerTakeAward = std::move(onTake);
     _errorMsg.clear();
     _rewardCount = 0;
-    auto error = std::dynamic_pointer_cast<platform::ui::Text>(getUI("Text_error"));
+    auto error = part<platform::ui::Text>("Text_error");
     if (error) error->setVisible(false);
 
     auto row = platform::ui::ListView::create();
@@ -187,7 +187,7 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
         ++_rewardCount;
     }
 
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnGet"))) {
+    if (auto button = part<platform::ui::Button>("btnGet")) {
         button->setTitleText(texts::get(kTextGet));
         lazy::scaleBtn(button, 1.1f, 1);
         button->setSwallowTouches(false);
@@ -200,13 +200,13 @@ void l_AwardCell::initNode(const Json& entry, TakeHandler onTake) {
     const std::string ownText = params ? JsonField::textOr(*params, "awardString", "") : std::string();
     std::optional<std::string> title = !ownTitle.empty() ? decodedText(ownTitle) : std::nullopt;
     _title = title ? *title : sourceTitle(from).value_or(texts::get(kTextUnknownSource));
-    auto timeLabel = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTime"));
+    auto timeLabel = part<platform::ui::Text>("lblTime");
     if (timeLabel) {
         const int64_t now = g_svrManager ? g_svrManager->getNowServerTime() : 0;
         timeLabel->setString(lazy::awardCenterFormatTime(JsonField::wholeOr(entry, "awardTime", 0), now));
         timeLabel->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) {
+    if (auto label = part<platform::ui::Text>("lblTitle")) {
         label->enableOutline({0, 0, 0, 255}, 2);
         label->setString(_title);
         fitTitle(*label, timeLabel.get());

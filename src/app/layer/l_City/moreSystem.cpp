@@ -30,11 +30,11 @@ void moreSystem::onNodeEnter(platform::Node& node) {
 using platform::JsonField;
 
 void moreSystem::init() {
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblTitle"))) {
+    if (auto title = part<platform::ui::Text>("lblTitle")) {
         title->setString(texts::get(kTextTitle));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener([call = whileAlive([this] { onClose(); })](platform::ui::Widget*) mutable { call(); });
     setData();
 }

@@ -52,7 +52,7 @@ void DailyReward::init() {
 }
 
 std::shared_ptr<platform::ui::Button> DailyReward::getButton() const {
-    return std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnGet"));
+    return part<platform::ui::Button>("btnGet");
 }
 
 void DailyReward::setType(int type) {

@@ -107,7 +107,7 @@ void FailedView::setData(const Json& record) {
     // did not run out of rounds.
     auto layer = g_battleManager ? g_battleManager->getBattleLayer() : nullptr;
     const bool outOfRounds = layer && layer->getCurrentRoundNum() > kRoundLimit;
-    if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblStarDesc"))) {
+    if (auto caption = part<platform::ui::Text>("lblStarDesc")) {
         outline(caption);
         caption->setString(texts::get(outOfRounds ? kTextOutOfRounds : kTextTeamDefeated));
         caption->setVisible(false);

@@ -54,7 +54,7 @@ int l_FightUp::captionOf(int systemID) {
 }
 
 void l_FightUp::init() {
-    if (auto desc = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblDesc")))
+    if (auto desc = part<platform::ui::Text>("lblDesc"))
         desc->setString(texts::get(kTextGrowStronger));
     const int type = g_battleManager ? g_battleManager->getBattleType() : 0;
     for (int i = 1; i <= 3; ++i) {

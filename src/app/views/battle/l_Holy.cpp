@@ -43,7 +43,7 @@ void l_Holy::setData(const Json& record) {
         if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) view->setItemId(fragment, c_Icon::ShowNoName);
     ResultLabels::set(getUI("lblWin"), texts::get(kTextYouTook));
     auto row = g_clientDB ? g_clientDB->getBaseDataByID(fragment).first : std::nullopt;
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblName"));
+    auto name = part<platform::ui::Text>("lblName");
     if (name && row) {
         name->setString(JsonField::textOr(*row, "name", ""));
         const auto c = UIHelper::getLabelColorByQuality(UIHelper::Quality(JsonField::wholeOr(*row, "quality", 0)));

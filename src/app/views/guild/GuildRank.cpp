@@ -86,7 +86,7 @@ void GuildRank::init() {
                 frame->setCloseListener(whileAlive([this] { hide(); }));
             }
         }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnBottom"))) {
+    if (auto close = part<platform::ui::Button>("btnBottom")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
@@ -125,7 +125,7 @@ void GuildRank::init() {
                            }});
         holder->addChild(_table);
     }
-    if (auto line = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblMyRank"))) {
+    if (auto line = part<platform::ui::Text>("lblMyRank")) {
         line->enableOutline(kRankOutline, 2);
         line->setString("");
     }
@@ -162,7 +162,7 @@ void GuildRank::updateView() {
     if (_tab < 1 || _tab > kTabs) return;
     const Json& shown = keptReply(_tab);
     const int64_t myrank = JsonField::wholeOr(shown, "myrank", 0);
-    if (auto line = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblMyRank")))
+    if (auto line = part<platform::ui::Text>("lblMyRank"))
         line->setString(myrank == 0 ? texts::get(kTextUnranked) : texts::get(kTextPlace) + std::to_string(myrank));
     if (!_table) return;
     _flying = !_shownOnce[_tab - 1];

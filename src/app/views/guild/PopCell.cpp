@@ -52,7 +52,7 @@ void PopCell::init() {
 void PopCell::setData(int tab, int64_t place, const Json& row) {
     if (place < 1) place = 1;
     const bool medal = place <= 3;
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgMedal"))) {
+    if (auto image = part<platform::ui::ImageView>("imgMedal")) {
         image->setVisible(medal);
         if (medal) image->loadTexture("ui/public/public_" + std::to_string(210 + place) + ".png");
     }

@@ -102,7 +102,7 @@ void LeagueRank::putGift(platform::Node& holder, int64_t gift, int64_t count, in
 int64_t LeagueRank::titleDays(const Json& titleRow) { return JsonField::wholeOr(titleRow, "timeLength", 0) / 86400; }
 
 std::shared_ptr<platform::ui::ListView> LeagueRank::list() const {
-    return std::dynamic_pointer_cast<platform::ui::ListView>(getUI("ListView"));
+    return part<platform::ui::ListView>("ListView");
 }
 
 void LeagueRank::init() {
@@ -111,7 +111,7 @@ void LeagueRank::init() {
         border->setTitle(texts::get(kTextTitle));
         border->setCloseListener(whileAlive([this] { hide(); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btClose"))) {
+    if (auto close = part<platform::ui::Button>("btClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
@@ -217,7 +217,7 @@ void LeagueRank::drawRewards() {
     const int64_t gift = entry(*own, "objID", 1), count = entry(*own, "objNum", 1);
     if (auto holder = getUI("giftHolder")) putGift(*holder, gift, count, kTextGiftTitle);
     const auto item = g_clientDB->getBaseVoById("item", entry(*own, "objID", 0));
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTitle")); image && item)
+    if (auto image = part<platform::ui::ImageView>("imgTitle"); image && item)
         image->loadTexture("ui/title/callname_" + std::to_string(JsonField::wholeOr(*item, "effect", 0)) + ".png");
     setText(getUI("lblDays"), texts::get(kTextDays, title ? titleDays(*title) : 0));
 }

@@ -39,7 +39,7 @@ void LeagueRankCell::init() {
 void LeagueRankCell::setData(const Json& entry, int place) {
     *_entry = entry.is_object() ? entry : Json::object();
     const bool medal = place >= 1 && place <= 3;
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgMedal"))) {
+    if (auto image = part<platform::ui::ImageView>("imgMedal")) {
         image->setVisible(medal);
         if (medal) image->loadTexture("ui/public/public_" + std::to_string(210 + place) + ".png");
     }
@@ -52,7 +52,7 @@ void LeagueRankCell::setData(const Json& entry, int place) {
     setText(getUI("lblWins"), std::to_string(JsonField::wholeOr(*_entry, "winNum", 0)));
     if (auto vip = getUI("imgVip")) vip->setVisible(JsonField::wholeOr(*_entry, "vip", 0) > 0);
     _self = g_selfModel && JsonField::wholeAt(*_entry, "roleID") == g_selfModel->getRoleID();
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgBg")))
+    if (auto bg = part<platform::ui::ImageView>("imgBg"))
         bg->loadTexture(_self ? kOwnBackground : kOtherBackground);
     if (auto holder = getUI("faceHolder")) {
         holder->removeAllChildren();

@@ -36,7 +36,7 @@ LeagueRankRewCell::LeagueRankRewCell() : _row(std::make_unique<Json>(Json::objec
 LeagueRankRewCell::~LeagueRankRewCell() = default;
 
 void LeagueRankRewCell::init() {
-    auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTitle"));
+    auto title = part<platform::ui::ImageView>("imgTitle");
     if (!title) return;
     title->setScale(kTitleScale);
     title->setTouchEnabled(true);
@@ -67,7 +67,7 @@ void LeagueRankRewCell::setData(const Json& row) {
     const int64_t gift = entry(row, "objID", 1), count = entry(row, "objNum", 1);
     if (auto holder = getUI("giftHolder")) LeagueRank::putGift(*holder, gift, count, kTextGiftTitle);
     const auto item = g_clientDB ? g_clientDB->getBaseVoById("item", entry(row, "objID", 0)) : std::nullopt;
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTitle")); image && item)
+    if (auto image = part<platform::ui::ImageView>("imgTitle"); image && item)
         image->loadTexture("ui/title/callname_" + std::to_string(JsonField::wholeOr(*item, "effect", 0)) + ".png");
     const auto title = LeagueRank::titleOf(row);
     setText(getUI("lblDays"), texts::get(kTextDays, title ? LeagueRank::titleDays(*title) : 0));

@@ -55,7 +55,7 @@ std::vector<LeagueRew::Row> LeagueRew::rows() {
 }
 
 std::shared_ptr<platform::ui::ListView> LeagueRew::list() const {
-    return std::dynamic_pointer_cast<platform::ui::ListView>(getUI("ListView"));
+    return part<platform::ui::ListView>("ListView");
 }
 
 void LeagueRew::init() {
@@ -64,7 +64,7 @@ void LeagueRew::init() {
         border->setTitle(texts::get(kTextTitle));
         border->setCloseListener(whileAlive([this] { hide(); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btClose"))) {
+    if (auto close = part<platform::ui::Button>("btClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }

@@ -37,7 +37,7 @@ int64_t entry(const Json& row, const char* name) {
 void LeagueRewCell::init() {
     setText(getUI("lblReward"), texts::get(kTextReward));
     setText(getUI("lblWinsCap"), texts::get(kTextWins));
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnClaim"))) {
+    if (auto button = part<platform::ui::Button>("btnClaim")) {
         button->setTitleText(texts::get(kTextClaim));
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (_claim && _status == 1) _claim(_id);

@@ -51,7 +51,7 @@ void ExchangePetCell::setData(std::shared_ptr<Pet> pet) {
             g_uiHelper->setScale9SpriteIconTextrue(icon, icon->getParent()->shared_from_this(), JsonField::textOr(row, "code", ""));
         if (auto frame = getUI("iconBg"); frame && frame->getParent())
             g_uiHelper->setScale9SpriteQualityTextrue(frame, frame->getParent()->shared_from_this(), _data->getQuality());
-        g_uiHelper->showQuality(std::dynamic_pointer_cast<platform::Sprite>(getUI("m_sQualitySprite")), _data->getQuality());
+        g_uiHelper->showQuality(part<platform::Sprite>("m_sQualitySprite"), _data->getQuality());
     }
     if (auto lv = label(*this, "lv")) lv->setString("Lv." + std::to_string(_data->getLevel()));
     if (auto panel = getUI("Panel_battlePower")) {
@@ -69,7 +69,7 @@ void ExchangePetCell::setData(std::shared_ptr<Pet> pet) {
     _cell = _data->getBattlePos();
     for (const char* part : {"Button_iconBg", "btn_exchange"})
         if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI(part))) button->setSwallowTouches(false);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btn_exchange")))
+    if (auto button = part<platform::ui::Button>("btn_exchange"))
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (_delegate) _delegate(_posIndex);
         }));
@@ -83,7 +83,7 @@ void ExchangePetCell::setPos(int64_t slot) {
 
 void ExchangePetCell::setSelect(bool selected) {
     _isSelect = selected;
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btn_exchange"));
+    auto button = part<platform::ui::Button>("btn_exchange");
     if (!button) return;
     button->setVisible(!selected);
     if (selected) return;
@@ -94,7 +94,7 @@ void ExchangePetCell::setSelect(bool selected) {
 
 void ExchangePetCell::resetBtn() {
     _isSelect = false;
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btn_exchange"));
+    auto button = part<platform::ui::Button>("btn_exchange");
     if (!button) return;
     button->setVisible(true);
     button->loadTextures(kResetNormal, kResetDown, "");

@@ -20,7 +20,7 @@ std::pair<float, int64_t> ReinforceInfoCell::setPetInfo(const std::shared_ptr<Pe
     if (!pet) return {0, 0};
     using platform::JsonField;
     const platform::Json row = pet->getBase() ? *pet->getBase() : platform::Json::object();
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tName"))) {
+    if (auto name = part<platform::ui::Text>("tName")) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(pet->getQuality())));
         name->enableOutline({0, 0, 0, 255}, 2);

@@ -48,7 +48,7 @@ int64_t ReinforceSprite::setPetInfo(std::shared_ptr<Pet> shown) {
         if (g_tipManager) g_tipManager->flyMsg("file " + picture + " can not found!");
         return 0;
     }
-    if (auto img = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("img"))) {
+    if (auto img = part<platform::ui::ImageView>("img")) {
         img->loadTexture(picture);
         img->setScale(kCardScale);
     }

@@ -41,18 +41,18 @@ ReinforceSpriteInfo* ReinforceSpriteInfo::mixInto(const platform::NodePtr& holde
 
 void ReinforceSpriteInfo::setPetInfo(std::weak_ptr<platform::Node> base) {
     _baseNode = std::move(base);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tTitle"))) {
+    if (auto title = part<platform::ui::Text>("tTitle")) {
         title->setString(texts::get(kTextTitle));
         title->enableOutline({0, 0, 0, 255}, 2);
     }
     // The dark panel takes the touches, so nothing under the list reacts.
-    if (auto dark = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Panel_Dark"))) {
+    if (auto dark = part<platform::ui::Widget>("Panel_Dark")) {
         dark->setTouchEnabled(true);
         dark->setSwallowTouches(true);
     }
 
     _total = 0;
-    if (auto list = std::dynamic_pointer_cast<platform::ui::ListView>(getUI("lView"))) {
+    if (auto list = part<platform::ui::ListView>("lView")) {
         list->removeAllItems();
         const auto team = g_petManager ? g_petManager->getTeamPetList() : std::vector<std::shared_ptr<Pet>>{};
         for (const auto& pet : team) {
@@ -70,7 +70,7 @@ void ReinforceSpriteInfo::setPetInfo(std::weak_ptr<platform::Node> base) {
         }
     }
 
-    if (auto count = std::dynamic_pointer_cast<platform::ui::Text>(getUI("tYFCountLab"))) {
+    if (auto count = part<platform::ui::Text>("tYFCountLab")) {
         count->setString("");
         if (auto old = count->getChildByName("total")) old->removeFromParent();
         RichLabel::Params params;
@@ -82,7 +82,7 @@ void ReinforceSpriteInfo::setPetInfo(std::weak_ptr<platform::Node> base) {
         total->setPosition(-size.width / 2, size.height / 2);
         count->addChild(total);
     }
-    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnInfo"))) {
+    if (auto back = part<platform::ui::Button>("btnInfo")) {
         back->setTitleText(texts::get(kTextBack));
         back->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (g_audioManager) g_audioManager->playViewCloseEffect();

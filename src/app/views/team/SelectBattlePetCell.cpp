@@ -49,7 +49,7 @@ void SelectBattlePetCell::wire() {
     // The row outlives its passes through the list, so its buttons reach the cell by its
     // node, held weakly, instead of through the view's scope, which ends at each exit.
     std::weak_ptr<platform::Node> weak = self();
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnArrow"))) {
+    if (auto button = part<platform::ui::Button>("btnArrow")) {
         button->setTitleText(texts::get(kTextSelect));
         button->setTitleFontSize(26);
         button->setSwallowTouches(false);
@@ -91,11 +91,11 @@ void SelectBattlePetCell::setData(std::shared_ptr<BattlePet> battlePet) {
         refine->setString(texts::get(kTextRefine, data->getRefineLevel()));
 
     const char* state = data->getToPetID() > 0 ? kAllyImage : data->getFormation() > 0 ? kFormationImage : nullptr;
-    if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgState"))) {
+    if (auto image = part<platform::ui::ImageView>("imgState")) {
         image->setVisible(state != nullptr);
         if (state) image->loadTexture(state);
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btnArrow"))) {
+    if (auto button = part<platform::ui::Button>("btnArrow")) {
         button->setEnabled(state == nullptr);
         button->setBright(state == nullptr);
     }

@@ -98,12 +98,12 @@ void SelectEquipCell::show(std::shared_ptr<BaseData> record, const Shown& shown)
         if (auto type = label(*this, "Text_53")) type->setPositionX(name->getPositionX() + name->getContentSize().width + 6);
     write(*this, "gradeLabel", "", false);
     if (g_uiHelper) {
-        g_uiHelper->iconSetTextrueByCode(std::dynamic_pointer_cast<platform::Sprite>(getUI("icon")), shown.code);
-        g_uiHelper->iconBgSetTextrueByCode(std::dynamic_pointer_cast<platform::Sprite>(getUI("iconBg")), shown.quality);
+        g_uiHelper->iconSetTextrueByCode(part<platform::Sprite>("icon"), shown.code);
+        g_uiHelper->iconBgSetTextrueByCode(part<platform::Sprite>("iconBg"), shown.quality);
     }
     write(*this, "lv", texts::get(kTextEnhance, shown.enhance));
 
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(getUI("btn_right"));
+    auto button = part<platform::ui::Button>("btn_right");
     if (auto panel = getUI("panel")) {
         panel->removeAllChildren();
         if (shown.owner > 0) {

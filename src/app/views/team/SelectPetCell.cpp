@@ -29,12 +29,6 @@ const bool registered = [] {
     return true;
 }();
 
-
-template <class T>
-std::shared_ptr<T> part(const c_Base& view, const char* name) {
-    return std::dynamic_pointer_cast<T>(view.getUI(name));
-}
-
 }  // namespace
 
 platform::ui::WidgetPtr SelectPetCell::create() {
@@ -57,13 +51,13 @@ void SelectPetCell::setData(std::shared_ptr<Pet> pet, int posType, std::optional
     const Json row = _data->getBase() ? *_data->getBase() : Json::object();
     const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_data->getQuality()));
 
-    auto name = part<platform::ui::Text>(*this, "name");
+    auto name = part<platform::ui::Text>("name");
     if (name) {
         name->setString(JsonField::textOr(row, "name", ""));
         name->setTextColor(colour);
         name->enableOutline({0, 0, 0, 255}, 1);
     }
-    if (auto grade = part<platform::ui::Text>(*this, "gradeLevel")) {
+    if (auto grade = part<platform::ui::Text>("gradeLevel")) {
         grade->setVisible(_data->getGrade() > 0);
         if (_data->getGrade() > 0) {
             grade->setString("+" + std::to_string(_data->getGrade()));
@@ -73,15 +67,15 @@ void SelectPetCell::setData(std::shared_ptr<Pet> pet, int posType, std::optional
         }
     }
     if (g_uiHelper) {
-        g_uiHelper->iconSetTextrueByCode(part<platform::Sprite>(*this, "icon"), JsonField::textOr(row, "code1", ""));
-        g_uiHelper->iconBgSetTextrueByCode(part<platform::Sprite>(*this, "iconBg"), _data->getQuality());
+        g_uiHelper->iconSetTextrueByCode(part<platform::Sprite>("icon"), JsonField::textOr(row, "code1", ""));
+        g_uiHelper->iconBgSetTextrueByCode(part<platform::Sprite>("iconBg"), _data->getQuality());
     }
-    if (auto lv = part<platform::ui::Text>(*this, "lv")) lv->setString(std::to_string(_data->getLevel()) + texts::get(kTextLevel));
-    if (auto type = part<platform::ui::ImageView>(*this, "imgType")) {
+    if (auto lv = part<platform::ui::Text>("lv")) lv->setString(std::to_string(_data->getLevel()) + texts::get(kTextLevel));
+    if (auto type = part<platform::ui::ImageView>("imgType")) {
         type->loadTexture("ui/team/tc" + std::to_string(_data->getDeviation()) + ".png");
         type->setLocalZOrder(10);
     }
-    if (auto fates = part<platform::ui::Text>(*this, "friendActiveLabel")) {
+    if (auto fates = part<platform::ui::Text>("friendActiveLabel")) {
         fates->setVisible(_data->getPreActive() > 0);
         fates->setString(texts::get(kTextFates) + std::to_string(_data->getPreActive()));
     }
@@ -95,12 +89,12 @@ void SelectPetCell::setData(std::shared_ptr<Pet> pet, int posType, std::optional
         }
         combo->setVisible(shown);
     }
-    if (auto button = part<platform::ui::Button>(*this, "btn_right")) {
+    if (auto button = part<platform::ui::Button>("btn_right")) {
         button->setTitleText(texts::get(kTextSelect));
         button->setSwallowTouches(false);
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { btnClick(); }));
     }
-    if (auto iconButton = part<platform::ui::Button>(*this, "Button_iconBg")) {
+    if (auto iconButton = part<platform::ui::Button>("Button_iconBg")) {
         iconButton->setSwallowTouches(false);
         iconButton->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (g_tipManager && _data) g_tipManager->showPetInfoTip(_data, Json(0));
