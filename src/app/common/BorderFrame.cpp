@@ -11,7 +11,7 @@ std::shared_ptr<platform::ui::Text> BorderFrame::titleLabel() const {
     // of a browser) may carry a title label of the same name deeper down.
     if (auto root = node())
         if (auto own = std::dynamic_pointer_cast<platform::ui::Text>(root->getChildByName(_titleName))) return own;
-    return std::dynamic_pointer_cast<platform::ui::Text>(getUI(_titleName));
+    return part<platform::ui::Text>(_titleName);
 }
 
 std::shared_ptr<platform::ui::Button> BorderFrame::closeButton() const {

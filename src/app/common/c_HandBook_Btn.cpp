@@ -6,7 +6,7 @@
 
 void c_HandBook_Btn::setHandBookBtn() {
     for (int i = 1; i <= kTabs; ++i) {
-        auto tab = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("Spbtn_" + std::to_string(i)));
+        auto tab = part<platform::ui::Widget>("Spbtn_" + std::to_string(i));
         if (!tab) continue;
         tab->setTouchEnabled(true);
         tab->setSwallowTouches(true);

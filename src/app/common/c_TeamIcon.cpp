@@ -31,7 +31,7 @@ std::shared_ptr<platform::ui::ImageView> image(const c_Base& view, const char* n
 
 void c_TeamIcon::init() {
     for (const char* name : {"lblName", "lblLevel"})
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name))) label->enableOutline({0, 0, 0, 255}, 2);
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline({0, 0, 0, 255}, 2);
 }
 
 void c_TeamIcon::setData(const std::shared_ptr<BaseData>& record, int slot, bool isSelf) {

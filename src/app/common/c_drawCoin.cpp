@@ -23,7 +23,7 @@ int64_t c_drawCoin::ticketCount(int64_t typeID) {
 void c_drawCoin::init() {
     const std::string caption = texts::get(TEXT_CAPTION);
     for (const char* name : {"Text_12", "Text_12_0"})
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name))) {
+        if (auto label = part<platform::ui::Text>(name)) {
             label->setString(caption);
             label->enableOutline(kBlack, 1);
         }
@@ -32,7 +32,7 @@ void c_drawCoin::init() {
     if (auto icon = part<platform::ui::ImageView>("Image_15_0_0_0"))
         icon->loadTexture(MEDIUM_TICKET_IMAGE);
     for (const char* name : {"itemCount_1", "itemCount_2"})
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name))) label->enableOutline(kBlack, 1);
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline(kBlack, 1);
     updatePanel();
 }
 

@@ -4,7 +4,7 @@
 
 void c_nextRandom::init() {
     for (int i = 1; i <= 5; ++i)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI("drawLabel_" + std::to_string(i))))
+        if (auto label = part<platform::ui::Text>("drawLabel_" + std::to_string(i)))
             label->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
 }
 

@@ -37,7 +37,7 @@ Json toJson(const std::vector<int64_t>& list) {
 void l_UnionSkillsInfo::init() {
     const std::pair<const char*, int> kTexts[] = {{"lblObtain", 101335}, {"lblObtain_0", 101052}, {"msg", 101336}};
     for (const auto& [name, id] : kTexts)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name)))
+        if (auto label = part<platform::ui::Text>(name))
             label->setString(texts::get(id));
 }
 

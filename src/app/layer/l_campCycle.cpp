@@ -26,7 +26,7 @@ void l_campCycle::init() {
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onButtonClose(); }));
     const char* images[] = {"Image_2", "Image_3", "Image_4"};
     for (int camp = 1; camp <= 3; ++camp) {
-        auto image = std::dynamic_pointer_cast<platform::ui::Widget>(getUI(images[camp - 1]));
+        auto image = part<platform::ui::Widget>(images[camp - 1]);
         if (!image) continue;
         image->setTouchEnabled(true);
         image->addTouchEventListener(

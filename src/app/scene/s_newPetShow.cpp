@@ -73,7 +73,7 @@ bool s_newPetShow::isSpecial(const Json& row) { return JsonField::wholeOr(row, "
 
 void s_newPetShow::init() {
     _touch.off(kTouchTimeout);
-    auto button = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(getUI(name)); };
+    auto button = [this](const char* name) { return part<platform::ui::Button>(name); };
     if (auto left = button("Button_left")) {
         left->setTitleText(texts::get(112035));
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onButtonAgain(); }));

@@ -87,7 +87,7 @@ BuyItemTipNew::BuyItemTipNew(int64_t mode, const Json& goods, Confirm onConfirm,
     showPart(part("Text_1"), false);
     setText(part("lb_totalprice"), texts::get(kTextTotal));
     showPart(part("lb_totalprice"), _mode != 102 && _mode != 103);
-    auto button = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Button>(part(name)); };
+    auto button = [&](const char* name) { return part<platform::ui::Button>(name); };
     if (auto b = button("btn_confirm")) {
         b->setTitleText(texts::get(kTextConfirm));
         b->addClickEventListener([this](platform::ui::Widget*) { cmd("confirm"); });
@@ -125,7 +125,7 @@ void BuyItemTipNew::onExit() {
 void BuyItemTipNew::readGoods() {
     const int64_t objID = JsonField::wholeOr(*_goods, "objID", 0);
     const int64_t limit = JsonField::wholeOr(*_goods, "limit", 0);
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("itemName"));
+    auto name = part<platform::ui::Text>("itemName");
     showPart(name, true);
     if (_mode == kSacredMode) {
         showPart(part("icon"), false);
@@ -136,7 +136,7 @@ void BuyItemTipNew::readGoods() {
         setText(part("lb_explain"), texts::get(kTextHeld) + std::to_string(JsonField::wholeOr(*_goods, "objNum", 0)));
         setText(part("itemCount"), texts::get(kTextLeft) + std::to_string(limit));
         _maxBuyCount = limit;
-        if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgIcon1")))
+        if (auto icon = part<platform::ui::ImageView>("imgIcon1"))
             icon->loadTexture(kDiamondIcon);
         showPart(part("imgIcon1"), true);
         showPart(part("lblPrice1"), true);

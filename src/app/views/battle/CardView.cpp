@@ -56,7 +56,7 @@ void CardView::init() {
         const std::string n = std::to_string(i);
         if (auto icon = getUI("nodeIcon" + n)) icon->setVisible(false);
         ResultLabels::outline(getUI("lblCnt" + n));
-        if (auto card = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("imgCard" + n))) {
+        if (auto card = part<platform::ui::Widget>("imgCard" + n)) {
             card->setTouchEnabled(true);
             card->addClickEventListener(whileAlive([this, i](platform::ui::Widget* w) {
                 if (g_audioManager) g_audioManager->dispatchClickSoundEvent(w);

@@ -58,11 +58,11 @@ void l_FightUp::init() {
         desc->setString(texts::get(kTextGrowStronger));
     const int type = g_battleManager ? g_battleManager->getBattleType() : 0;
     for (int i = 1; i <= 3; ++i) {
-        if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblSys" + std::to_string(i))))
+        if (auto caption = part<platform::ui::Text>("lblSys" + std::to_string(i)))
             if (const int text = captionOf(systemOf(i, type))) caption->setString(texts::get(text));
     }
     for (int i = 1; i <= 3; ++i) {
-        auto icon = std::dynamic_pointer_cast<platform::ui::Widget>(getUI("imgSys" + std::to_string(i)));
+        auto icon = part<platform::ui::Widget>("imgSys" + std::to_string(i));
         if (!icon) continue;
         icon->setTouchEnabled(true);
         icon->setSwallowTouches(true);

@@ -290,7 +290,7 @@ void l_Prize::setPrize(int64_t id, std::optional<int64_t> value, std::optional<i
         icon->setPositionX(x + 35);
         valueLabel->setPositionX(x + 35 + 32);
     }
-    if (auto critLabel = std::dynamic_pointer_cast<platform::ui::Text>(getUI("lblCrit" + n))) {
+    if (auto critLabel = part<platform::ui::Text>("lblCrit" + n)) {
         critLabel->setVisible(crit.has_value());
         if (crit) {
             const int level = static_cast<int>(*crit);

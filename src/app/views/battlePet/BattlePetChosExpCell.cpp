@@ -37,9 +37,9 @@ void BattlePetChosExpCell::fill(bool ticked) {
     if (!_item) return;
     const Json row = _item->getBase() ? *_item->getBase() : Json::object();
     const int64_t quality = JsonField::wholeOr(row, "quality", 6);
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+    if (auto icon = part<platform::ui::ImageView>("icon"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+    if (auto bg = part<platform::ui::ImageView>("iconBg"))
         bg->loadTexture(UIHelper::getIconBgResByQuality(quality));
     if (auto name = textOf(*this, "lblName")) {
         name->setString(JsonField::textOr(row, "name", ""));

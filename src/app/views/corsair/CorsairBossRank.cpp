@@ -61,18 +61,18 @@ std::vector<Json> rewardRows(int type) {
 CorsairBossRank::CorsairBossRank(CorsairBossDelegate delegate, int rankType) : _delegate(std::move(delegate)) {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblTitle", texts::get(kTextTitle));
     set("lblEmpty", texts::get(kTextEmpty));
     set("lblOwnCap", texts::get(kTextOwnCap));
     set("lblFooter", texts::get(kTextFooter));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
     for (int tab = 1; tab <= kRewardsTab; ++tab)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(kTabs[tab - 1]))) {
+        if (auto button = part<platform::ui::Button>(kTabs[tab - 1])) {
             button->setTitleText(tab == kRewardsTab ? texts::get(kTextRewards) : campName(tab));
             button->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) { selectTab(tab); }));
         }
@@ -88,13 +88,13 @@ CorsairBossRank::CorsairBossRank(CorsairBossDelegate delegate, int rankType) : _
 CorsairBossRank::~CorsairBossRank() = default;
 
 std::string CorsairBossRank::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
 void CorsairBossRank::setRankType(int type) {
     _type = type == kDamage ? kDamage : kHonor;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblScoreCap")))
+    if (auto label = part<platform::ui::Text>("lblScoreCap"))
         label->setString(texts::get(_type == kDamage ? kTextDamage : kTextHonor));
     const int64_t camp = ownCamp();
     _tab = 0;
@@ -150,7 +150,7 @@ void CorsairBossRank::clearList() {
 void CorsairBossRank::drawOwnLine() {
     const int64_t rank = ownRank();
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblOwnRank",
         rank >= 1 && rank <= 20 ? texts::get(kTextPlace, rank) + " " + campName(ownCamp()) : texts::get(kTextUnranked));
@@ -163,7 +163,7 @@ void CorsairBossRank::drawOwnLine() {
 void CorsairBossRank::draw() {
     drawOwnLine();
     const bool rewards = _tab == kRewardsTab;
-    if (auto note = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNote"))) {
+    if (auto note = part<platform::ui::Text>("lblNote")) {
         note->setVisible(!rewards);
         if (!rewards) note->setString(texts::get(kTextNote, campName(_tab), kCampBonus));
     }

@@ -69,19 +69,19 @@ std::string ownGuildName() {
 CorsairBossRewardView::CorsairBossRewardView(CorsairBossDelegate delegate) : _delegate(std::move(delegate)) {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblTitle", texts::get(kTextTitle));
     set("lblGuildCap", texts::get(kTextGuildCap));
     set("lblRankCap", texts::get(kTextRankCap));
     set("lblScoreCap", texts::get(kTextScoreCap));
     set("lblNote", texts::get(kTextGuildNote));
-    if (auto bottom = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBottom"))) {
+    if (auto bottom = part<platform::ui::Button>("btnBottom")) {
         bottom->setTitleText(texts::get(kTextBottom));
         bottom->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
     for (int tab = 1; tab <= 3; ++tab)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(kTabs[tab - 1]))) {
+        if (auto button = part<platform::ui::Button>(kTabs[tab - 1])) {
             button->setTitleText(texts::get(kTextTabs[tab - 1]));
             button->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) { selectTab(tab); }));
         }
@@ -98,7 +98,7 @@ CorsairBossRewardView::CorsairBossRewardView(CorsairBossDelegate delegate) : _de
 CorsairBossRewardView::~CorsairBossRewardView() = default;
 
 std::string CorsairBossRewardView::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
@@ -106,7 +106,7 @@ void CorsairBossRewardView::selectTab(int tab) {
     if (tab < kHonorTab || tab > kGuildTab) return;
     _tab = tab;
     for (int t = 1; t <= 3; ++t)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(kTabs[t - 1])))
+        if (auto button = part<platform::ui::Button>(kTabs[t - 1]))
             button->setBright(t != tab);
     const bool guild = tab == kGuildTab;
     if (auto panel = part("pnlGuild")) panel->setVisible(guild);
@@ -167,7 +167,7 @@ void CorsairBossRewardView::drawGuild() {
         _cells.push_back(cell);
     }
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     const std::string name = ownGuildName();
     set("lblGuildName", name.empty() ? texts::get(kTextNoGuild) : name);

@@ -50,7 +50,7 @@ CorsairFight::~CorsairFight() = default;
 CorsairFight::CorsairFight() : _pirate(std::make_unique<Json>()) {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, int id) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
+        if (auto label = part<platform::ui::Text>(name)) label->setString(texts::get(id));
     };
     set("lblInfo", kTextInfo);
     set("lblSaleTitle", kTextSale);
@@ -60,7 +60,7 @@ CorsairFight::CorsairFight() : _pirate(std::make_unique<Json>()) {
     set("lblNormalCostCap", kTextCost);
     set("lblFullCostCap", kTextCost);
     auto wire = [this](const char* name, int title, std::function<void()> action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         if (title) button->setTitleText(texts::get(title));
         button->addClickEventListener(whileAlive([action](platform::ui::Widget*) { action(); }));
@@ -86,7 +86,7 @@ CorsairFight::CorsairFight() : _pirate(std::make_unique<Json>()) {
 }
 
 std::string CorsairFight::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
@@ -97,12 +97,12 @@ void CorsairFight::setData(const Json& pirate, std::function<void()> callback) {
     _runAway = false;
     if (_robber) _robber->setData(pirate, whileAlive([this] { setTime(); }));
     auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("pirateData", JsonField::wholeOr(pirate, "id", 0))
                                 : std::nullopt;
     set("lblPirateName", row ? texts::name(row->value("name", Json())) : std::string());
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPirateName")); name && row) {
+    if (auto name = part<platform::ui::Text>("lblPirateName"); name && row) {
         const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "monsterQuality", 0));
         name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
     }
@@ -111,7 +111,7 @@ void CorsairFight::setData(const Json& pirate, std::function<void()> callback) {
     setTime();
     const double full = PirateManager::getFullHp(pirate);
     const double current = PirateManager::getCurrentHp(pirate);
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barLife")))
+    if (auto bar = part<platform::ui::LoadingBar>("barLife"))
         bar->setPercent(full > 0 ? static_cast<float>(std::clamp(current / full, 0.0, 1.0) * 100) : 0);
     set("lblLife", texts::get(kTextHp) + ":" + whole(current) + "/" + whole(full));
     refreshCosts();
@@ -129,13 +129,13 @@ void CorsairFight::setTime() {
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(_timeValue / 3600),
                   static_cast<long long>(_timeValue / 60 % 60), static_cast<long long>(_timeValue % 60));
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTime"))) label->setString(text);
+    if (auto label = part<platform::ui::Text>("lblTime")) label->setString(text);
 }
 
 void CorsairFight::refreshCosts() {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblFullCost")))
+    if (auto label = part<platform::ui::Text>("lblFullCost"))
         label->setString(std::to_string(PirateManager::fullAttackCost(now())));
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblOrder")))
+    if (auto label = part<platform::ui::Text>("lblOrder"))
         label->setString(std::to_string(orders()) + "/" + std::to_string(kOrdersShown));
 }
 

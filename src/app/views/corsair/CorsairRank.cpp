@@ -30,11 +30,11 @@ const char* const kTabButtons[] = {"btnTab1", "btnTab2", "btnTab3"};
 
 CorsairRank::CorsairRank() : _dayEnd(now()) {
     if (!loadContent(kLayout)) return;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) label->setString(texts::get(kTextTitle));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto label = part<platform::ui::Text>("lblTitle")) label->setString(texts::get(kTextTitle));
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     for (int tab = 1; tab <= 3; ++tab)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(kTabButtons[tab - 1]))) {
+        if (auto button = part<platform::ui::Button>(kTabButtons[tab - 1])) {
             button->setTitleText(texts::get(kTextTabs[tab - 1]));
             button->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) { selectTab(tab); }));
         }
@@ -77,7 +77,7 @@ void CorsairRank::selectTab(int tab) {
     if (_damage) _damage->setVisible(tab == kTabDamage);
     if (_rewards) _rewards->setVisible(tab == kTabRewards);
     for (int t = 1; t <= 3; ++t)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(kTabButtons[t - 1])))
+        if (auto button = part<platform::ui::Button>(kTabButtons[t - 1]))
             button->loadTextureNormal(t == tab ? kTabOn : kTabOff);
 }
 

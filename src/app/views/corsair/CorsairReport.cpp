@@ -167,9 +167,9 @@ std::shared_ptr<platform::Node> CorsairReport::layoutDescription(const std::vect
 
 CorsairReport::CorsairReport(CorsairBossDelegate delegate) : _delegate(std::move(delegate)) {
     if (!loadContent(kLayout)) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle")))
+    if (auto title = part<platform::ui::Text>("lblTitle"))
         title->setString(texts::get(kTextTitle));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     if (auto holder = part("listHolder")) {
         _list = platform::ui::ListView::create();
@@ -251,7 +251,7 @@ void CorsairReport::step() {
         _delegate.refresh();
         return;
     }
-    if (auto countdown = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCountdown")))
+    if (auto countdown = part<platform::ui::Text>("lblCountdown"))
         countdown->setString(
             texts::get(kTextCountdown, _lastEndTime / 3600, _lastEndTime / 60 % 60, _lastEndTime % 60));
     --_lastEndTime;

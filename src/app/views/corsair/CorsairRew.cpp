@@ -35,11 +35,11 @@ int64_t dailyLevel() {
 CorsairRew::CorsairRew() : _dayEnd(now()) {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, int id) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
+        if (auto label = part<platform::ui::Text>(name)) label->setString(texts::get(id));
     };
     set("lblTitle", kTextTitle);
     set("lblInfo", kTextInfo);
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     if (auto holder = part("listHolder")) {
         _list = platform::ui::ListView::create();

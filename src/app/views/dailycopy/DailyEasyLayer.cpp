@@ -45,9 +45,9 @@ DailyEasyLayer::DailyEasyLayer(int64_t page) {
             frame->setCloseListener(whileAlive([this] { hide(); }));
         }
     }
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPowerTitle")))
+    if (auto title = part<platform::ui::Text>("lblPowerTitle"))
         title->setString(texts::get(kTextPower));
-    if (auto power = std::dynamic_pointer_cast<platform::ui::Text>(part("lblPower")))
+    if (auto power = part<platform::ui::Text>("lblPower"))
         power->setString(std::to_string(g_petManager ? g_petManager->getTeamFightPoint(true) : 0));
 
     auto area = part("listPanel");

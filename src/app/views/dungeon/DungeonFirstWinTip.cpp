@@ -31,7 +31,7 @@ const bool registered = [] {
 DungeonFirstWinTip::DungeonFirstWinTip(int64_t itemType, int64_t count) : _item(itemType), _count(count) {
     setName("DungeonFirstWinTip");
     if (!loadContent(kLayout)) return;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblFirstWin")))
+    if (auto label = part<platform::ui::Text>("lblFirstWin"))
         label->setString(texts::get(kTextFirstWin));
     // The icon's layout is anchored at its centre: it stands on the node.
     if (auto place = part("iconNode"))

@@ -51,7 +51,7 @@ DungeonTip::DungeonTip(int64_t epicId)
     setText(part("lblRewardTitle"), texts::get(kTextRewards));
     setText(part("lblName"), JsonField::textOr(epic, "name", ""));
     setText(part("lblDescription"), JsonField::textOr(epic, "description", ""));
-    if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgEpic")))
+    if (auto picture = part<platform::ui::ImageView>("imgEpic"))
         if (const std::string code = JsonField::textOr(epic, "code", ""); !code.empty())
             picture->loadTexture("pic/dungeon/" + code + ".png");
 
@@ -81,12 +81,12 @@ DungeonTip::DungeonTip(int64_t epicId)
     setText(part("lblLocked"), texts::get(kTextLocked, fought));
     if (auto label = part("lblPassed")) label->setVisible(_status == 0);
     if (auto label = part("lblLocked")) label->setVisible(_status == 2);
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFight"))) {
+    if (auto button = part<platform::ui::Button>("btnFight")) {
         button->setVisible(_status == 1);
         button->setTitleText(texts::get(kTextFight));
         button->addClickEventListener(whileAlive([this](Widget*) { onFight(); }));
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto button = part<platform::ui::Button>("btnClose"))
         button->addClickEventListener(whileAlive([this](Widget*) { hide(); }));
 
     // The fight is started by the event the button sends, while the tip is shown.

@@ -30,12 +30,12 @@ const bool registered = [] {
 
 EnergyAward::EnergyAward() {
     if (!loadContent(kLayout)) return;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) label->setString(texts::get(kTextTitle));
+    if (auto label = part<platform::ui::Text>("lblTitle")) label->setString(texts::get(kTextTitle));
     const int64_t held = g_energyManager ? JsonField::wholeOr(g_energyManager->getRecord(), "myScore", 0) : 0;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblEnergy")))
+    if (auto label = part<platform::ui::Text>("lblEnergy"))
         label->setString(texts::get(kTextHeld, held));
     for (const char* name : {"btnClose", "btnClose2"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             if (std::string(name) == "btnClose2") button->setTitleText(texts::get(kTextClose));
             button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { hide(); }));
         }

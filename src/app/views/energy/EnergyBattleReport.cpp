@@ -29,15 +29,15 @@ const bool registered = [] {
 
 EnergyBattleReport::EnergyBattleReport() {
     if (!loadContent(kLayout)) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->setString(texts::get(kTextTitle));
-    if (auto empty = std::dynamic_pointer_cast<platform::ui::Text>(part("lblEmpty"))) {
+    if (auto title = part<platform::ui::Text>("lblTitle")) title->setString(texts::get(kTextTitle));
+    if (auto empty = part<platform::ui::Text>("lblEmpty")) {
         empty->setString(texts::get(kTextEmpty));
         empty->setVisible(false);
     }
     EnergyOwned::showRevenges(part("lblRevenge").get());
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { hide(); }));
-    if (auto add = std::dynamic_pointer_cast<platform::ui::Button>(part("btnAdd")))
+    if (auto add = part<platform::ui::Button>("btnAdd"))
         add->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { EnergyOwned::buyRevenge(*this); }));
     if (auto holder = part("listHolder")) {
         _list = platform::ui::ListView::create();

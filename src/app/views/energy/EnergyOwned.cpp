@@ -59,7 +59,7 @@ EnergyOwned::EnergyOwned() {
     drawGoal();
     if (auto empty = part("pnlEmpty")) empty->setVisible(false);
     auto wire = [this](const char* name, int title, auto action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         if (title) button->setTitleText(texts::get(title));
         button->addClickEventListener(whileAliveForLife([this, action](platform::ui::Widget*) { action(*this); }));

@@ -39,7 +39,7 @@ std::string amount(const std::optional<Json>& row, size_t i) {
 EnergyRank::EnergyRank() {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblTitle", texts::get(kTextTitle));
     set("lblOwnTitle", texts::get(kTextOwnTitle));
@@ -48,12 +48,12 @@ EnergyRank::EnergyRank() {
     set("lblNextText", texts::get(kTextReward));
     if (auto next = part("pnlNext")) next->setVisible(false);
     for (const char* name : {"btnClose", "btnClose2"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             if (std::string(name) == "btnClose2") button->setTitleText(texts::get(kTextClose));
             button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { hide(); }));
         }
     for (int tab = 1; tab <= 2; ++tab)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(tab == 1 ? "btnTab1" : "btnTab2"))) {
+        if (auto button = part<platform::ui::Button>(tab == 1 ? "btnTab1" : "btnTab2")) {
             button->setTitleText(texts::get(tab == 1 ? kTextLeaders : kTextRewards));
             button->addClickEventListener(whileAliveForLife([this, tab](platform::ui::Widget*) { selectTab(tab); }));
         }
@@ -94,7 +94,7 @@ void EnergyRank::onBoardRsp(const Json& reply) {
     });
     const int64_t rank = JsonField::wholeOr(reply, "myRank", 0);
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     const auto own = g_energyManager ? g_energyManager->getRankReward(rank) : std::nullopt;
     set("lblOwnRank", std::to_string(rank));
@@ -114,7 +114,7 @@ void EnergyRank::selectTab(int tab) {
     if (tab == _tab || (tab != 1 && tab != 2)) return;
     _tab = tab;
     for (int t = 1; t <= 2; ++t)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(t == 1 ? "btnTab1" : "btnTab2"))) {
+        if (auto button = part<platform::ui::Button>(t == 1 ? "btnTab1" : "btnTab2")) {
             button->setTitleFontSize(t == tab ? kChosenSize : kOtherSize);
             button->setTitleColor(t == tab ? platform::Color3B(255, 255, 255) : platform::Color3B(200, 190, 170));
         }

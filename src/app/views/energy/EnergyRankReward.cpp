@@ -28,7 +28,7 @@ const bool registered = [] {
 
 EnergyRankReward::EnergyRankReward(const Json& reply) {
     if (!loadContent(kLayout)) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->setString(texts::get(kTextTitle));
+    if (auto title = part<platform::ui::Text>("lblTitle")) title->setString(texts::get(kTextTitle));
     const Json* drops = JsonField::find(reply, "dropData");
     const int n = drops && drops->is_array() ? static_cast<int>(std::min<size_t>(drops->size(), kIcons)) : 0;
     _shown = n;

@@ -33,7 +33,7 @@ EnergyResult::EnergyResult(const Json& reply) : _reply(std::make_unique<Json>(re
     }
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblResultTitle", "");
     const Json* list = JsonField::find(*_reply, "rankList");
@@ -49,7 +49,7 @@ EnergyResult::EnergyResult(const Json& reply) : _reply(std::make_unique<Json>(re
     set("lblMine", texts::get(kTextMine, JsonField::wholeOr(*_reply, "myScore", 0), JsonField::wholeOr(*_reply, "myRank", 0)));
     const int64_t status = JsonField::wholeOr(*_reply, "rankAwardStatus", 0);
     set("lblDesc", texts::get(status == 0 ? kTextNoReward : kTextReward));
-    if (auto claim = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClaim"))) {
+    if (auto claim = part<platform::ui::Button>("btnClaim")) {
         claim->setTitleText(texts::get(kTextClaim));
         claim->setVisible(status == 1);
         claim->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onClaim(); }));

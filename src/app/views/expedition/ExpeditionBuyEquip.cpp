@@ -35,9 +35,9 @@ int64_t recordNumber(const char* field) {
 ExpeditionBuyEquip::ExpeditionBuyEquip(Bought bought)
     : _bought(std::move(bought)), _row(std::make_unique<Json>(Json::object())) {
     if (!loadContent(kLayout)) return;
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    if (auto buy = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBuy")))
+    if (auto buy = part<platform::ui::Button>("btnBuy"))
         buy->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onBuy(); }));
     fill();
 }
@@ -45,13 +45,13 @@ ExpeditionBuyEquip::ExpeditionBuyEquip(Bought bought)
 ExpeditionBuyEquip::~ExpeditionBuyEquip() = default;
 
 std::string ExpeditionBuyEquip::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
 void ExpeditionBuyEquip::fill() {
     auto set = [this](const std::string& name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     set("lblTitle", texts::get(kTextTitle));
     set("Text_64", texts::get(kTextTreasure));
@@ -85,7 +85,7 @@ void ExpeditionBuyEquip::fill() {
         set("Text_64_0", texts::get(kTextPrice));
     }
     set("lblValue2", std::to_string(JsonField::wholeOr(row, "itemDiamond", 0)));
-    if (auto buy = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBuy"))) {
+    if (auto buy = part<platform::ui::Button>("btnBuy")) {
         const bool taken = recordNumber("treasureTake") == 1;
         buy->setTitleText(texts::get(taken ? kTextBought : kTextBuy));
         buy->setEnabled(!taken);

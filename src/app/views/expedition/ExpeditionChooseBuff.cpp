@@ -51,17 +51,17 @@ ExpeditionChooseBuff::ExpeditionChooseBuff(Choose choose)
     : _choose(std::move(choose)), _offer(std::make_unique<Json>(Json::array())) {
     if (!loadContent(kLayout)) return;
     for (int i = 1; i <= kOffers; ++i)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBuff" + std::to_string(i)))) {
+        if (auto button = part<platform::ui::Button>("btnBuff" + std::to_string(i))) {
             button->setTag(i);
             button->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { select(i); }));
         }
-    if (auto confirm = std::dynamic_pointer_cast<platform::ui::Button>(part("btnChallenge"))) {
+    if (auto confirm = part<platform::ui::Button>("btnChallenge")) {
         confirm->setTitleText(texts::get(kTextConfirm));
         confirm->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onConfirm(); }));
     }
     // The way out when no offer can be paid.
     const int64_t stars = g_expeditionManager ? g_expeditionManager->getAvaliableStarNum() : 0;
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setVisible(stars < kStarsPerOffer);
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
@@ -71,18 +71,18 @@ ExpeditionChooseBuff::ExpeditionChooseBuff(Choose choose)
 ExpeditionChooseBuff::~ExpeditionChooseBuff() = default;
 
 std::string ExpeditionChooseBuff::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label && label->isVisible() ? label->getString() : std::string();
 }
 
 bool ExpeditionChooseBuff::isRed(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label && label->getTextColor() == kRed;
 }
 
 void ExpeditionChooseBuff::fill() {
     auto set = [this](const std::string& name, const std::string& value, bool shown = true) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) {
+        if (auto label = part<platform::ui::Text>(name)) {
             label->setString(value);
             label->setVisible(shown);
         }
@@ -98,7 +98,7 @@ void ExpeditionChooseBuff::fill() {
         const std::string n = std::to_string(i);
         if (auto check = part("imgCheck" + n)) check->setVisible(false);
         const int64_t price = int64_t(kStarsPerOffer) * i;
-        if (auto cost = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCost" + n))) {
+        if (auto cost = part<platform::ui::Text>("lblCost" + n)) {
             cost->setString(std::to_string(price));
             cost->setTextColor(stars < price ? kRed : kWhite);
         }

@@ -49,14 +49,14 @@ int64_t entry(const Json& row, const char* field, int difficulty) {
 
 ExpeditionChooseDifficulty::ExpeditionChooseDifficulty(int64_t barrierID) : _barrierID(barrierID) {
     if (!loadContent(kLayout)) return;
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    if (auto formation = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFormation"))) {
+    if (auto formation = part<platform::ui::Button>("btnFormation")) {
         formation->setTitleText(texts::get(kTextFormation));
         formation->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onFormation(); }));
     }
     for (int i = 1; i <= 3; ++i)
-        if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFight" + std::to_string(i)))) {
+        if (auto fight = part<platform::ui::Button>("btnFight" + std::to_string(i))) {
             fight->setTag(i);
             fight->setTitleText(texts::get(kTextFight));
             fight->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onFight(i); }));
@@ -65,12 +65,12 @@ ExpeditionChooseDifficulty::ExpeditionChooseDifficulty(int64_t barrierID) : _bar
 }
 
 std::string ExpeditionChooseDifficulty::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
 bool ExpeditionChooseDifficulty::isRed(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label && label->getTextColor() == kRed;
 }
 
@@ -86,7 +86,7 @@ void ExpeditionChooseDifficulty::onExit() {
 
 void ExpeditionChooseDifficulty::fill() {
     auto set = [this](const std::string& name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     const auto row = barrierRow(_barrierID);
     const Json none = Json::object();
@@ -104,7 +104,7 @@ void ExpeditionChooseDifficulty::fill() {
 
     // The defender: its name in its quality's colour and its head picture.
     const auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", JsonField::wholeOr(r, "petId", 0)) : std::nullopt;
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"))) {
+    if (auto name = part<platform::ui::Text>("lblName")) {
         name->setString(JsonField::textOr(r, "name", ""));
         const platform::Color3B colour =
             UIHelper::getLabelColorByQuality(UIHelper::Quality(pet ? JsonField::wholeOr(*pet, "quality", 6) : 6));
@@ -128,7 +128,7 @@ void ExpeditionChooseDifficulty::fill() {
         set("lblGold" + n, std::to_string(entry(r, "rewardBaseGold", i)));
         set("lblTitan" + n, std::to_string(entry(r, "rewardBaseTitan", i)));
         const int64_t power = entry(r, "power", i);
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblFight" + n))) {
+        if (auto label = part<platform::ui::Text>("lblFight" + n)) {
             label->setString(lazy::intToString(static_cast<double>(power), kPowerThreshold));
             label->setTextColor(team < power ? kRed : kWhite);
         }

@@ -27,9 +27,9 @@ const bool registered = [] {
 ExpeditionGetReward::ExpeditionGetReward(Closed closed, const Json& data) : _closed(std::move(closed)) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle")))
+    if (auto title = part<platform::ui::Text>("lblTitle"))
         title->setString(texts::get(kTextTitle));
-    if (auto stars = std::dynamic_pointer_cast<platform::ui::Text>(part("lblStar")))
+    if (auto stars = part<platform::ui::Text>("lblStar"))
         stars->setString(std::to_string(JsonField::wholeOr(data, "star", 0)));
     const Json items = data.is_object() ? data.value("items", Json::array()) : Json::array();
     const int n = items.is_array() ? static_cast<int>(std::min<size_t>(items.size(), kPlaces)) : 0;

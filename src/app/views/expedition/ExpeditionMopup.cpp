@@ -43,13 +43,13 @@ ExpeditionMopup::ExpeditionMopup(Closed closed, int64_t group)
     auto root = loadContent(kLayout);
     if (!root) return;
     c_Border::Big::dress(part("ProjectNode_1"), texts::get(kTextTitle), whileAlive([this] { close(); }));
-    if (auto done = std::dynamic_pointer_cast<platform::ui::Button>(part("btnChallenge"))) {
+    if (auto done = part<platform::ui::Button>("btnChallenge")) {
         done->setTitleText(texts::get(kTextDone));
         done->setVisible(false);
         done->setEnabled(false);
         done->addClickEventListener(whileAlive([this](platform::ui::Widget*) { close(); }));
     }
-    if (auto loading = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLoading")))
+    if (auto loading = part<platform::ui::Text>("lblLoading"))
         loading->setString(texts::get(kTextLoading));
     setClosable(true);
     if (!g_svrManager) return;
@@ -72,7 +72,7 @@ bool ExpeditionMopup::canClose() const {
 }
 
 size_t ExpeditionMopup::cellCount() const {
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("lv"));
+    auto list = part<platform::ui::ListView>("lv");
     return list ? list->getItems().size() : 0;
 }
 
@@ -83,7 +83,7 @@ void ExpeditionMopup::onReply(const Json& reply) {
 }
 
 void ExpeditionMopup::reveal(size_t next) {
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("lv"));
+    auto list = part<platform::ui::ListView>("lv");
     const Json entries = _reply->value("currencyArr", Json::array());
     const int64_t group = g_expeditionManager ? g_expeditionManager->getLastGroupNumAndSceneNum().first : 0;
     const auto numbers = barrierNumbers(group, entries.is_array() ? entries.size() : 0);
@@ -115,7 +115,7 @@ void ExpeditionMopup::finish() {
     _done = true;
     if (auto loading = part("lblLoading")) loading->setVisible(false);
     setClosable(true);
-    if (auto done = std::dynamic_pointer_cast<platform::ui::Button>(part("btnChallenge"))) {
+    if (auto done = part<platform::ui::Button>("btnChallenge")) {
         done->setVisible(true);
         done->setEnabled(true);
     }

@@ -32,7 +32,7 @@ const platform::Color4B kRed(255, 78, 0, 255);
 ExpeditionRank::ExpeditionRank() {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     set("lblTitle", texts::get(kTextTitle));
     set("lblName", g_selfModel ? JsonField::textOr(g_selfModel->getRoleVo(), "roleName", "") : "");
@@ -40,22 +40,22 @@ ExpeditionRank::ExpeditionRank() {
         std::to_string(g_expeditionManager ? JsonField::whole(g_expeditionManager->getValue("starMax")).value_or(0) : 0));
     set("lblRank", "");
     if (auto medal = part("imgRank")) medal->setVisible(false);
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     if (g_svrManager)
         g_svrManager->s_httpRequest("ExpeditionGetRank", whileAlive([this](const Json&, const std::string&) { onRank(); }));
 }
 
 std::string ExpeditionRank::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }
 
 void ExpeditionRank::onRank() {
     if (!g_expeditionManager) return;
     _ranked = true;
-    auto rank = std::dynamic_pointer_cast<platform::ui::Text>(part("lblRank"));
-    auto name = std::dynamic_pointer_cast<platform::ui::Text>(part("lblName"));
+    auto rank = part<platform::ui::Text>("lblRank");
+    auto name = part<platform::ui::Text>("lblName");
     if (const auto place = g_expeditionManager->getRank()) {
         if (auto medal = part("imgRank")) medal->setVisible(true);
         const platform::Color3B colour = UIHelper::getRankColor(static_cast<int>(*place));
@@ -69,7 +69,7 @@ void ExpeditionRank::onRank() {
         rank->setString(texts::get(kTextNotRanked));
         rank->setTextColor(kRed);
     }
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("lv"));
+    auto list = part<platform::ui::ListView>("lv");
     if (!list) return;
     list->removeAllItems();
     _cells.clear();

@@ -31,7 +31,7 @@ ExpeditionRewardPreview::ExpeditionRewardPreview(int64_t group) {
     auto root = loadContent(kLayout);
     if (!root) return;
     auto set = [this](const std::string& name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     set("lblTitle", texts::get(kTextTitle));
     set("lblOwnTitle", texts::get(kTextOwn));
@@ -50,7 +50,7 @@ ExpeditionRewardPreview::ExpeditionRewardPreview(int64_t group) {
         if (auto parent = holder->getParent()) parent->addChild(_desc);
         holder->setVisible(false);
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
 
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("expeditiongroup", group) : std::nullopt;
@@ -85,6 +85,6 @@ size_t ExpeditionRewardPreview::iconsOfTier(int tier) const {
 }
 
 std::string ExpeditionRewardPreview::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : std::string();
 }

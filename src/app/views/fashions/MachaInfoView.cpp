@@ -54,8 +54,8 @@ std::string attrLine(int64_t type, double value) { return EffectText::name(type)
 
 MachaInfoView::MachaInfoView() : _entry(std::make_unique<Json>(Json::object())) {
     if (!loadContent(kLayout)) return;
-    _list = std::dynamic_pointer_cast<platform::ui::ListView>(part("list"));
-    if (auto back = std::dynamic_pointer_cast<platform::ui::Button>(part("btnBack")))
+    _list = part<platform::ui::ListView>("list");
+    if (auto back = part<platform::ui::Button>("btnBack"))
         back->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClickBack(); }));
 }
 
@@ -94,7 +94,7 @@ std::shared_ptr<platform::Node> MachaInfoView::addSection(const char* layout, co
 
 void MachaInfoView::setData(const Json& entry) {
     *_entry = entry;
-    if (auto card = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgCard")))
+    if (auto card = part<platform::ui::ImageView>("imgCard"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(entry, "icon", ""), 1)) card->loadTexture(*res);
     if (auto names = part("nameNode")) {
         names->removeAllChildren();

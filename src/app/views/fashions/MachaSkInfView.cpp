@@ -32,12 +32,12 @@ const bool registered = [] {
 MachaSkInfView::MachaSkInfView(const Json& entry) {
     if (!loadContent(kLayout)) return;
     const int64_t level = JsonField::wholeOr(entry, "level", 1);
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("title"))) title->setString(texts::get(kTextTitle));
-    if (auto line = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_18")))
+    if (auto title = part<platform::ui::Text>("title")) title->setString(texts::get(kTextTitle));
+    if (auto line = part<platform::ui::Text>("Text_18"))
         line->setString(texts::get(kTextLevel, level));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    if (auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("ListView_1"))) {
+    if (auto list = part<platform::ui::ListView>("ListView_1")) {
         if (g_mechaManager)
             for (const Json& talent : g_mechaManager->talentRowsOf(JsonField::wholeOr(entry, "ID", 0))) {
                 auto cell = platform::ui::create<SkInfCell>();

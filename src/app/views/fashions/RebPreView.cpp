@@ -63,17 +63,17 @@ RebPreView::RebPreView(const Json& entry, FashionMainView* screen)
         ask->setPosition(platform::Vec2(0, holder->getContentSize().height));
         holder->addChild(ask);
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    if (auto cancel = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCancel"))) {
+    if (auto cancel = part<platform::ui::Button>("btnCancel")) {
         cancel->setTitleText(texts::get(kTextCancel));
         cancel->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
-    if (auto confirm = std::dynamic_pointer_cast<platform::ui::Button>(part("btnConfirm"))) {
+    if (auto confirm = part<platform::ui::Button>("btnConfirm")) {
         confirm->setTitleText(texts::get(kTextConfirm));
         confirm->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onConfirm(); }));
     }
-    auto list = std::dynamic_pointer_cast<platform::ui::ListView>(part("list"));
+    auto list = part<platform::ui::ListView>("list");
     if (const Json* feeds = JsonField::find(entry, "feeds"); feeds && feeds->is_object())
         for (auto it = feeds->begin(); it != feeds->end(); ++it) {
             auto id = JsonField::wholeFromText(it.key());

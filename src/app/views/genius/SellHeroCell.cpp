@@ -33,9 +33,9 @@ void SellHeroCell::fill() {
     if (!_pet) return;
     const Json row = _pet->getBase() ? *_pet->getBase() : Json::object();
     const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(_pet->getQuality()));
-    if (auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(part("icon")))
+    if (auto icon = part<platform::ui::ImageView>("icon"))
         if (auto res = UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 2)) icon->loadTexture(*res);
-    if (auto bg = std::dynamic_pointer_cast<platform::ui::ImageView>(part("iconBg")))
+    if (auto bg = part<platform::ui::ImageView>("iconBg"))
         bg->loadTexture(UIHelper::getIconBgResByQuality(_pet->getQuality()));
     if (auto name = textOf(*this, "lblName")) {
         name->setString(JsonField::textOr(row, "name", ""));
@@ -49,7 +49,7 @@ void SellHeroCell::fill() {
         lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
     if (auto grade = textOf(*this, "lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
     if (auto gold = textOf(*this, "lblExp")) gold->setString(std::to_string(PetManager::getSellGold(*_pet)));
-    if (auto type = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgType"))) {
+    if (auto type = part<platform::ui::ImageView>("imgType")) {
         type->loadTexture("ui/team/tc" + std::to_string(_pet->getDeviation()) + ".png");
         type->setVisible(true);
     }

@@ -36,11 +36,11 @@ GuildApplyCheckView::GuildApplyCheckView() {
     auto root = loadContent(kLayout);
     if (!root) return;
     c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose2"))) {
+    if (auto close = part<platform::ui::Button>("btnClose2")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
-    if (auto empty = std::dynamic_pointer_cast<platform::ui::Text>(part("lblEmpty"))) {
+    if (auto empty = part<platform::ui::Text>("lblEmpty")) {
         empty->setString(texts::get(kTextEmpty));
         empty->setVisible(false);
     }
@@ -133,7 +133,7 @@ void GuildApplyCheckView::removeRow(const Json& applyID) {
 void GuildApplyCheckView::drawCount() {
     if (!g_guildManager) return;
     const int64_t members = JsonField::wholeOr(g_guildManager->getBaseInfo(), "member_num", 0);
-    if (auto count = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCount")))
+    if (auto count = part<platform::ui::Text>("lblCount"))
         count->setString(texts::get(kTextCount, members, g_guildManager->getMaxMemberNum()));
 }
 

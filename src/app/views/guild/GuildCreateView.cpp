@@ -37,10 +37,10 @@ GuildCreateView::GuildCreateView() {
     auto root = loadContent(kLayout);
     if (!root) return;
     auto setText = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     setText("lblTitle", texts::get(kTextTitle));
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->enableOutline(kOutline, 2);
+    if (auto title = part<platform::ui::Text>("lblTitle")) title->enableOutline(kOutline, 2);
     setText("lblNameCap", texts::get(kTextNameCap));
     setText("lblSymbolCap", texts::get(kTextSymbolCap));
     setText("lblPriceCap", texts::get(kTextPriceCap));
@@ -78,7 +78,7 @@ GuildCreateView::GuildCreateView() {
         bool create;
     } buttons[] = {{"btnCancel", kTextCancel, false}, {"btnClose", 0, false}, {"btnCreate", kTextCreate, true}};
     for (const auto& b : buttons)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(b.name))) {
+        if (auto button = part<platform::ui::Button>(b.name)) {
             if (b.text) button->setTitleText(texts::get(b.text));
             const bool create = b.create;
             button->addClickEventListener(whileAlive([this, create](platform::ui::Widget*) {

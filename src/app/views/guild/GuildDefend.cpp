@@ -51,13 +51,13 @@ GuildDefend::GuildDefend() : _city(std::make_unique<Json>(Json::object())) {
     }
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    auto text = [&](const char* name) { return part<platform::ui::Text>(name); };
     if (auto l = text("lblTitle")) l->setString(texts::get(kTextTitle));
     for (const char* name : {"imgFlag1", "imgFlag2", "imgFlag3", "imgDestroy"})
         if (auto node = part(name)) node->setVisible(false);
     if (auto l = text("lblCityID")) l->setString(std::to_string(JsonField::wholeOr(*_city, "cityID", 0)));
     const auto share = strengthShare(*_city);
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barHp"))) {
+    if (auto bar = part<platform::ui::LoadingBar>("barHp")) {
         bar->setVisible(share.has_value());
         if (share) bar->setPercent(static_cast<float>(*share));
     }
@@ -66,7 +66,7 @@ GuildDefend::GuildDefend() : _city(std::make_unique<Json>(Json::object())) {
         l->setVisible(share.has_value());
         if (share) l->setString(texts::get(kTextStrength, *share));
     }
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto b = part<platform::ui::Button>("btnClose"))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     auto holder = part("nodeCells");
     for (int p = 1; p <= kPositions; ++p) {
@@ -76,7 +76,7 @@ GuildDefend::GuildDefend() : _city(std::make_unique<Json>(Json::object())) {
         _cells.push_back(cell);
     }
     const bool fighting = g_guildManager && g_guildManager->getBattleStatus() == GUILD_BATTLE_STATUS::kBattle;
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFight"))) {
+    if (auto b = part<platform::ui::Button>("btnFight")) {
         const bool offered = isEnemyCity(*_city) && fighting;
         b->setVisible(offered);
         b->setTouchEnabled(offered);

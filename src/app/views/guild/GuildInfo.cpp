@@ -104,12 +104,12 @@ GuildInfo::GuildInfo(const Json& city) : _record(std::make_unique<Json>(city.is_
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    auto text = [&](const char* name) { return part<platform::ui::Text>(name); };
     if (auto l = text("lblTitle")) l->setString(texts::get(kTextTitle));
     if (auto l = text("lblCityID")) l->setString(std::to_string(JsonField::wholeOr(*_record, "cityID", 0)));
     for (const char* name : {"imgFlag1", "imgFlag2", "imgFlag3", "imgDestroy"})
         if (auto node = part(name)) node->setVisible(false);
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto b = part<platform::ui::Button>("btnClose"))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     auto holder = part("nodeCells");
     const std::vector<int64_t> ids = itemIds();
@@ -141,9 +141,9 @@ void GuildInfo::updateView() {
         if (auto fresh = g_guildManager->getBuildInfo(cityID)) *_record = *fresh;
     const int64_t level = JsonField::wholeOr(*_record, "level", 0);
     const int64_t top = g_guildManager ? g_guildManager->getBuildMaxLevel(*_record) : 0;
-    if (auto bar = std::dynamic_pointer_cast<platform::ui::LoadingBar>(part("barExp")))
+    if (auto bar = part<platform::ui::LoadingBar>("barExp"))
         bar->setPercent(static_cast<float>(g_guildManager ? g_guildManager->getBuildExpPercent(cityID) : 0));
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    auto text = [&](const char* name) { return part<platform::ui::Text>(name); };
     if (auto l = text("lblLevel")) l->setString("LV." + std::to_string(level) + "/" + std::to_string(top));
     const Lines lines = effectLines(*_record);
     if (auto l = text("lblCurrent")) l->setString(lines.current);

@@ -33,14 +33,14 @@ GuildInputView::GuildInputView(int type, const std::string& text) : _type(type),
     auto root = loadContent(kLayout);
     if (!root) return;
     const int title = _type == 1 ? kTextInnerTitle : kTextOuterTitle;
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) {
+    if (auto label = part<platform::ui::Text>("lblTitle")) {
         label->setString(texts::get(title));
         label->enableOutline(kOutline, 2);
     }
     if (auto close = part("btnClose")) close->setVisible(false);
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblLimit")))
+    if (auto label = part<platform::ui::Text>("lblLimit"))
         label->setString(texts::get(kTextLimit, static_cast<int64_t>(limit())));
-    _label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblText"));
+    _label = part<platform::ui::Text>("lblText");
     if (_label) {
         _label->setTextAreaSize(platform::Size(460, 0));
         _label->setString(text);
@@ -58,11 +58,11 @@ GuildInputView::GuildInputView(int type, const std::string& text) : _type(type),
         }));
         holder->addChild(_box);
     }
-    if (auto cancel = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCancel"))) {
+    if (auto cancel = part<platform::ui::Button>("btnCancel")) {
         cancel->setTitleText(texts::get(kTextCancel));
         cancel->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
-    if (auto ok = std::dynamic_pointer_cast<platform::ui::Button>(part("btnOK"))) {
+    if (auto ok = part<platform::ui::Button>("btnOK")) {
         ok->setTitleText(texts::get(kTextOK));
         ok->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onOK(); }));
     }

@@ -45,10 +45,10 @@ GuildLogoView::GuildLogoView() {
     auto root = loadContent(kLayout);
     if (!root) return;
     auto setText = [this](const std::string& name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name.c_str()))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name.c_str())) label->setString(text);
     };
     setText("lblTitle", texts::get(kTextTitle));
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->enableOutline(kOutline, 2);
+    if (auto title = part<platform::ui::Text>("lblTitle")) title->enableOutline(kOutline, 2);
     setText("lblSymbolCap", texts::get(kTextSymbols));
     setText("lblFrameCap", texts::get(kTextFrames));
     const int captions[] = {kTextFrame1, kTextFrame2, kTextFrame3};
@@ -77,7 +77,7 @@ GuildLogoView::GuildLogoView() {
         bool ok;
     } buttons[] = {{"btnCancel", kTextCancel, false}, {"btnClose", 0, false}, {"btnOK", kTextOK, true}};
     for (const auto& b : buttons)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(b.name))) {
+        if (auto button = part<platform::ui::Button>(b.name)) {
             if (b.text) button->setTitleText(texts::get(b.text));
             const bool ok = b.ok;
             button->addClickEventListener(whileAlive([this, ok](platform::ui::Widget*) {

@@ -40,7 +40,7 @@ void PopCell::init() {
     setText(getUI("lblMemberCap"), texts::get(kTextMembers));
     setText(getUI("lblChapterCap"), texts::get(kTextChapter));
     for (const char* name : {"lblPlace", "lblName"})
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(getUI(name))) label->enableOutline(kOutline, 2);
+        if (auto label = part<platform::ui::Text>(name)) label->enableOutline(kOutline, 2);
     if (auto holder = getUI("guildIcon"))
         if (auto emblem = c_Base::createNode_ccs("c_GuildIcon")) {
             emblem->setName("emblem");

@@ -126,7 +126,7 @@ void LeagueRank::init() {
     setText(getUI("lblMyRank2"), rank);
     setText(getUI("lblMyScore"), std::to_string(g_leagueManager ? g_leagueManager->infoValue("Score") : 0));
     for (int tab = 1; tab <= kRewardsTab; ++tab)
-        if (auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(getUI("imgTab" + std::to_string(tab)))) {
+        if (auto image = part<platform::ui::ImageView>("imgTab" + std::to_string(tab))) {
             image->loadTexture(tab < kRewardsTab ? CorsairCampTip::kLeaguePictures[tab - 1] : kRewardTabPicture);
             image->setTouchEnabled(true);
             image->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) { selectTab(tab); }));

@@ -41,7 +41,7 @@ CollectStarTip::CollectStarTip() {
     auto root = loadContent(kLayout);
     if (!root) return;
     auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     set("lblTitle", texts::get(kTextTitle));
     set("lblChoose", texts::get(kTextChoose));
@@ -67,7 +67,7 @@ CollectStarTip::CollectStarTip() {
                     view->setItemId(JsonField::wholeFromText(_choices[i]).value_or(0), c_Icon::ShowNoName);
                 place->addChild(icon);
             }
-        if (auto mark = std::dynamic_pointer_cast<Widget>(part("choImg" + n))) {
+        if (auto mark = part<Widget>("choImg" + n)) {
             mark->setScale(kMarkScale);
             mark->setTouchEnabled(true);
             const int index = static_cast<int>(i + 1);
@@ -89,11 +89,11 @@ CollectStarTip::CollectStarTip() {
         }
     }
     select(1);
-    if (auto get = std::dynamic_pointer_cast<platform::ui::Button>(part("btnGet"))) {
+    if (auto get = part<platform::ui::Button>("btnGet")) {
         get->setTitleText(texts::get(kTextGet));
         get->addClickEventListener(whileAlive([this](Widget*) { onGet(); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("Button_close_2"))) {
+    if (auto close = part<platform::ui::Button>("Button_close_2")) {
         close->addClickEventListener(whileAlive([this](Widget*) {
             if (g_guideManager) g_guideManager->nextStep();
             hide();

@@ -63,11 +63,11 @@ std::string LoginView::serverTitle(const Json& server) {
 }
 
 std::shared_ptr<platform::ui::Widget> LoginView::widget(const std::string& name) const {
-    return std::dynamic_pointer_cast<platform::ui::Widget>(getUI(name));
+    return part<platform::ui::Widget>(name);
 }
 
 std::shared_ptr<platform::ui::Text> LoginView::label(const std::string& name) const {
-    return std::dynamic_pointer_cast<platform::ui::Text>(getUI(name));
+    return part<platform::ui::Text>(name);
 }
 
 void LoginView::setButtonLabel(const std::string& name, int64_t textId) const {

@@ -166,7 +166,7 @@ void CallView::init() {
 }
 
 void CallView::bindButton(const std::string& name, void (CallView::*command)()) {
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(getUI(name));
+    auto button = part<platform::ui::Widget>(name);
     if (!button) return;
     button->setSwallowTouches(false);
     button->setPressedActionEnabled(false);

@@ -27,7 +27,7 @@ MiJingRank::MiJingRank(const Json& reply) {
     auto root = loadContent(kLayout);
     if (!root) return;
     auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     set("lblTitle", texts::get(kTextTitle));
     set("lblRankHead", texts::get(kTextMyRank));
@@ -38,7 +38,7 @@ MiJingRank::MiJingRank(const Json& reply) {
     set("lblThisHead", texts::get(kTextThisClimb));
     set("lblThis", JsonField::shownTextAt(reply, "thisscore"));
     set("lblNote", texts::get(kTextNote));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }

@@ -50,17 +50,17 @@ MiJingTip::MiJingTip() : _info(std::make_unique<Json>(nullptr)) {
     auto root = loadContent(kLayout);
     if (!root) return;
     for (size_t i = 0; i < std::size(kCaptions); ++i)
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("Text_" + std::to_string(i + 1))))
+        if (auto label = part<platform::ui::Text>("Text_" + std::to_string(i + 1)))
             label->setString(texts::get(kCaptions[i]));
     auto wire = [this](const char* name, int title, void (MiJingTip::*action)()) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         if (title) button->setTitleText(texts::get(title));
         button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { (this->*action)(); }));
     };
     wire("btnFight", kTextFight, &MiJingTip::onFight);
     wire("btnFormation", kTextFormation, &MiJingTip::onFormation);
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
 }
 
@@ -89,7 +89,7 @@ void MiJingTip::setData(int64_t index, const Json& info) {
     const Json* detail = JsonField::find(info, "detail");
     const Json* base = detail ? JsonField::find(*detail, "baseInfo") : nullptr;
     auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     set("lblTitle", JsonField::textOr(base, "name", ""));
     set("lblInfo", "Lv." + JsonField::shownTextAt(base ? *base : Json(), "lvl") + texts::get(kTextServer) +

@@ -29,17 +29,17 @@ const bool registered = [] {
 MiJingTreasure::MiJingTreasure() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto draw = std::dynamic_pointer_cast<platform::ui::Button>(part("btnDraw"))) {
+    if (auto draw = part<platform::ui::Button>("btnDraw")) {
         draw->setTitleText(texts::get(kTextDraw));
         draw->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onDraw(); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     fill();
 }
 
 std::string MiJingTreasure::textOf(const std::string& name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label && label->isVisible() ? label->getString() : std::string();
 }
 
@@ -48,7 +48,7 @@ std::vector<std::string> MiJingTreasure::rewardCounts() const { return _counts; 
 void MiJingTreasure::fill() {
     if (!g_miJingManager) return;
     auto set = [this](const char* name, const std::string& value, bool shown = true) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) {
+        if (auto label = part<platform::ui::Text>(name)) {
             label->setString(value);
             label->setVisible(shown);
         }

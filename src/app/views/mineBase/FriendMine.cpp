@@ -27,16 +27,16 @@ const bool registered = [] {
 FriendMine::FriendMine() {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, int id) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
+        if (auto label = part<platform::ui::Text>(name)) label->setString(texts::get(id));
     };
     set("lblTitle", kTextTitle);
     set("lblHeading", kTextHeading);
     set("lblEmpty", kTextEmpty);
     if (auto empty = part("lblEmpty")) empty->setVisible(false);
     for (const char* name : {"btnClose", "btnCancel"})
-        if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto close = part<platform::ui::Button>(name))
             close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    if (auto cancel = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCancel"))) cancel->setTitleText(texts::get(kTextClose));
+    if (auto cancel = part<platform::ui::Button>("btnCancel")) cancel->setTitleText(texts::get(kTextClose));
     if (auto holder = part("listHolder")) {
         _list = platform::ui::ListView::create();
         _list->setName("friendList");

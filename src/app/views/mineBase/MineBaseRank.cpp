@@ -33,17 +33,17 @@ const bool registered = [] {
 MineBaseRank::MineBaseRank() {
     if (!loadContent(kLayout)) return;
     auto set = [this](const std::string& name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblTitle", texts::get(kTextTitle));
     for (size_t i = 0; i < std::size(kFixedTexts); ++i) set("lblFixed" + std::to_string(i + 1), texts::get(kFixedTexts[i]));
     for (const char* name : {"btnClose", "btnCancel"})
-        if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto close = part<platform::ui::Button>(name))
             close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    if (auto cancel = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCancel"))) cancel->setTitleText(texts::get(kTextClose));
+    if (auto cancel = part<platform::ui::Button>("btnCancel")) cancel->setTitleText(texts::get(kTextClose));
     const int titles[] = {kTextTab1, kTextTab2, kTextTab3};
     for (int tab = 1; tab <= 3; ++tab)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTab" + std::to_string(tab)))) {
+        if (auto button = part<platform::ui::Button>("btnTab" + std::to_string(tab))) {
             button->setTitleText(texts::get(titles[tab - 1]));
             button->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) { selectTab(tab); }));
         }
@@ -67,7 +67,7 @@ void MineBaseRank::clearList() {
 void MineBaseRank::selectTab(int tab) {
     _tab = tab;
     for (int t = 1; t <= 3; ++t)
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTab" + std::to_string(t)))) {
+        if (auto button = part<platform::ui::Button>("btnTab" + std::to_string(t))) {
             const bool chosen = t == tab;
             button->setTitleFontSize(chosen ? 22 : 20);
             button->setTitleColor(chosen ? platform::Color3B(255, 229, 151) : platform::Color3B(167, 130, 77));

@@ -55,14 +55,14 @@ MineBaseReward::Items MineBaseReward::itemsOf(const Json& site, const char* part
 MineBaseReward::MineBaseReward(const Json& site) : _site(std::make_unique<Json>(site)) {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, int id) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
+        if (auto label = part<platform::ui::Text>(name)) label->setString(texts::get(id));
     };
     set("lblTitle", kTextTitle);
     set("lblOwn", kTextOwn);
     set("lblMore", kTextMore);
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    if (auto draw = std::dynamic_pointer_cast<platform::ui::Button>(part("btnDraw"))) {
+    if (auto draw = part<platform::ui::Button>("btnDraw")) {
         draw->setTitleText(texts::get(kTextDraw));
         draw->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onDraw(); }));
     }

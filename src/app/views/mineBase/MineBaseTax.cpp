@@ -39,7 +39,7 @@ MineBaseTax::Items MineBaseTax::taxPreview(const Json& site) {
 MineBaseTax::MineBaseTax(const Json& site) : _site(std::make_unique<Json>(site)) {
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, int id) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(texts::get(id));
+        if (auto label = part<platform::ui::Text>(name)) label->setString(texts::get(id));
     };
     set("lblTitle", kTextTitle);
     set("lblInfo", kTextInfo);
@@ -54,10 +54,10 @@ MineBaseTax::MineBaseTax(const Json& site) : _site(std::make_unique<Json>(site))
         holder->addChild(label);
     }
     for (const char* name : {"btnClose", "btnCancel"})
-        if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto close = part<platform::ui::Button>(name))
             close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    if (auto cancel = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCancel"))) cancel->setTitleText(texts::get(kTextClose));
-    if (auto tax = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTax"))) {
+    if (auto cancel = part<platform::ui::Button>("btnCancel")) cancel->setTitleText(texts::get(kTextClose));
+    if (auto tax = part<platform::ui::Button>("btnTax")) {
         tax->setTitleText(texts::get(kTextTax));
         tax->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onTax(); }));
     }

@@ -57,7 +57,7 @@ BattleVSView::~BattleVSView() = default;
 
 std::string BattleVSView::nameIn(const char* panel) const {
     const std::string side = std::string(panel) == "nodeSelf" ? "Self" : "Opponent";
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lbl" + side + "Name"));
+    auto label = part<platform::ui::Text>("lbl" + side + "Name");
     return label ? label->getString() : "";
 }
 

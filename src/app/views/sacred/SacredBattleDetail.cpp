@@ -52,7 +52,7 @@ std::vector<Json> room(const Json& roles, int64_t roomid, bool own) {
 SacredBattleDetail::SacredBattleDetail(const Json& script) : _script(std::make_unique<Json>(script)) {
     if (!loadContent(kLayout)) return;
     auto set = [this](const std::string& name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblCapName", texts::get(kTextName));
     set("lblCapTitle", texts::get(kTextTitle));
@@ -67,9 +67,9 @@ SacredBattleDetail::SacredBattleDetail(const Json& script) : _script(std::make_u
     for (const Json& entry : room(roles, own, false)) fillLine("Other", ++k, entry);
     const Json* result = JsonField::find(script, "result");
     _won = result && JsonField::whole(result->value("win", Json())) == own;
-    if (auto mark = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgMarkOwn")))
+    if (auto mark = part<platform::ui::ImageView>("imgMarkOwn"))
         mark->loadTexture(_won ? kWinMark : kLossMark);
-    if (auto mark = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgMarkOther")))
+    if (auto mark = part<platform::ui::ImageView>("imgMarkOther"))
         mark->loadTexture(_won ? kLossMark : kWinMark);
     if (auto prompt = part("clickContinue")) prompt->setVisible(false);
 }
@@ -78,7 +78,7 @@ SacredBattleDetail::~SacredBattleDetail() = default;
 
 void SacredBattleDetail::fillLine(const std::string& prefix, int k, const Json& entry) {
     const std::string n = std::to_string(k);
-    auto label = [this](const std::string& name) { return std::dynamic_pointer_cast<platform::ui::Text>(part(name)); };
+    auto label = [this](const std::string& name) { return part<platform::ui::Text>(name); };
     if (auto name = label("lblName" + prefix + n)) name->setString(JsonField::textOr(entry, "name", ""));
     if (auto title = label("lblTitle" + prefix + n)) {
         title->setString("");

@@ -60,7 +60,7 @@ SacredBattleResult::SacredBattleResult(const Json& script)
     _bAni = false;  // opened without the pop-in
     if (!loadContent(kLayout)) return;
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblCapScore", texts::get(kTextScore));
     set("lblCapHonor", texts::get(kTextHonor));
@@ -101,7 +101,7 @@ void SacredBattleResult::fill() {
         });
         for (const Json& entry : room) names += JsonField::textOr(entry, "name", "") + " ";
     }
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblNames"))) label->setString(names);
+    if (auto label = part<platform::ui::Text>("lblNames")) label->setString(names);
 
     const std::string viewer = g_selfModel ? std::to_string(g_selfModel->getRoleID()) : "";
     const Json& rewards = member(member(result, "rewards"), viewer);
@@ -113,7 +113,7 @@ void SacredBattleResult::fill() {
                                                  : JsonField::whole(room) ? std::to_string(*JsonField::whole(room)) : "";
     const int64_t percent = JsonField::wholeOr(member(result, "addbuff"), roomKey, 0);
     auto set = [this](const char* name, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(text);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
     };
     set("lblScore", "x0");
     set("lblHonor", "x0");
@@ -122,7 +122,7 @@ void SacredBattleResult::fill() {
     const int64_t left = g_sacredManager ? g_sacredManager->getWonderValue("challenge_num") : 0;
     set("lblChallenges", texts::get(kTextChallenges, left > 0 ? left : 0));
 
-    auto banner = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBanner"));
+    auto banner = part<platform::ui::ImageView>("imgBanner");
     if (banner) banner->loadTexture(_won ? kWinBanner : kLossBanner);
     if (_won) {
         if (auto holder = part("nodeEffect"))

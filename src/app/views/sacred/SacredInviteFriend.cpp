@@ -30,7 +30,7 @@ SacredInviteFriend::SacredInviteFriend() {
     auto root = loadContent(kLayout);
     if (!root) return;
     c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
-    if (auto empty = std::dynamic_pointer_cast<platform::ui::Text>(part("lblEmpty"))) {
+    if (auto empty = part<platform::ui::Text>("lblEmpty")) {
         empty->setString(texts::get(kTextEmpty));
         empty->setVisible(false);
     }

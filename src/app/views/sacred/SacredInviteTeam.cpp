@@ -57,9 +57,9 @@ SacredInviteTeam::SacredInviteTeam() {
         button->setTitleText(texts::get(t == 1 ? kTextInvites : second));
         button->addClickEventListener(whileAlive([this, t](platform::ui::Widget*) { chooseTab(t); }));
     }
-    if (auto check = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCheck")))
+    if (auto check = part<platform::ui::Button>("btnCheck"))
         check->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onFilter(); }));
-    if (auto refresh = std::dynamic_pointer_cast<platform::ui::Button>(part("btnRefresh"))) {
+    if (auto refresh = part<platform::ui::Button>("btnRefresh")) {
         refresh->setTitleText(texts::get(kTextRefresh));
         refresh->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onRefresh(); }));
     }
@@ -198,7 +198,7 @@ void SacredInviteTeam::onRefresh() {
 
 void SacredInviteTeam::restRefresh(int64_t left) {
     _rest = left;
-    auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnRefresh"));
+    auto button = part<platform::ui::Button>("btnRefresh");
     if (left <= 0) {
         _timer = platform::Registration();
         if (button) {

@@ -46,7 +46,7 @@ SacredMatchTeam::SacredMatchTeam(std::function<void()> onRoom) : _onRoom(std::mo
     }
     setText(part("lblMatching"), texts::get(kTextMatching));
     setText(part("lblSeconds"), "");
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("btnCancel"))) {
+    if (auto button = part<platform::ui::Button>("btnCancel")) {
         button->setTitleText(texts::get(kTextClose));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { close(); }));
     }

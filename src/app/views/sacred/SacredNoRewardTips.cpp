@@ -62,7 +62,7 @@ SacredNoRewardTips::SacredNoRewardTips(std::function<void(int)> answer) : _answe
         holder->addChild(note);
     }
     auto wire = [this](const char* name, int text, std::function<void()> action) {
-        if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+        if (auto b = part<platform::ui::Button>(name)) {
             if (text) b->setTitleText(texts::get(text));
             b->addClickEventListener(whileAliveForLife([action](platform::ui::Widget*) { action(); }));
         }

@@ -85,14 +85,14 @@ SacredRank::SacredRank() {
     auto root = loadContent(kLayout);
     if (!root) return;
     c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
-    if (auto ok = std::dynamic_pointer_cast<platform::ui::Button>(part("btnOk"))) {
+    if (auto ok = part<platform::ui::Button>("btnOk")) {
         ok->setTitleText(texts::get(kTextClose));
         ok->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     }
     for (int t = 1; t <= 3; ++t) {
         const std::string n = std::to_string(t);
         setText(part(("lblTab" + n).c_str()), texts::get(kTabTexts[t - 1]));
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(("btnTab" + n).c_str())))
+        if (auto button = part<platform::ui::Button>(("btnTab" + n).c_str()))
             button->addClickEventListener(whileAlive([this, t](platform::ui::Widget*) { chooseTab(t); }));
         if (auto holder = part(("list" + n).c_str())) {
             _lists[t - 1] = platform::ui::ListView::create();
@@ -121,7 +121,7 @@ SacredRank::SacredRank() {
 SacredRank::~SacredRank() = default;
 
 std::string SacredRank::textOf(const char* name) const {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name));
+    auto label = part<platform::ui::Text>(name);
     return label ? label->getString() : "";
 }
 
@@ -141,9 +141,9 @@ void SacredRank::chooseTab(int t) {
         const std::string n = std::to_string(i);
         const bool on = i == t;
         if (auto p = part(("panel" + n).c_str())) p->setVisible(on);
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(("btnTab" + n).c_str())))
+        if (auto button = part<platform::ui::Button>(("btnTab" + n).c_str()))
             button->loadTextures(on ? kTabOn : kTabOff, on ? kTabOn : kTabOff, "");
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(("lblTab" + n).c_str()))) {
+        if (auto label = part<platform::ui::Text>(("lblTab" + n).c_str())) {
             label->setFontName("Arial-BoldMT");
             label->setFontSize(on ? 22 : 20);
             label->setTextColor(on ? platform::Color4B(255, 229, 151, 255) : platform::Color4B(167, 130, 77, 255));

@@ -25,7 +25,7 @@ int64_t ReinforceSprite::setPetInfo(std::shared_ptr<Pet> shown) {
     inited = true;
     if (!pet) return 0;
     const platform::Json row = pet->getBase() ? *pet->getBase() : platform::Json::object();
-    auto text = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(getUI(name)); };
+    auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
     const auto colour = platform::Color4B(UIHelper::getLabelColorByQuality(pet->getQuality()));
     if (auto fates = text("tYF")) fates->setString(texts::get(kTextFates));
     for (const char* name : {"tName", "tGrade", "tCount", "tYF"})

@@ -111,7 +111,7 @@ void SelectBattlePetCell::setName(const std::string& name, int64_t quality) {
 
 void SelectBattlePetCell::setStarLevel(int64_t stars) {
     for (int i = 1; i <= kStars; ++i)
-        if (auto star = std::dynamic_pointer_cast<platform::ui::Button>(getUI("star" + std::to_string(i)))) {
+        if (auto star = part<platform::ui::Button>("star" + std::to_string(i))) {
             star->setEnabled(i <= stars);
             star->setBright(i <= stars);
         }

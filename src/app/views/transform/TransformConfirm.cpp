@@ -17,7 +17,7 @@ TransformConfirm::TransformConfirm(std::function<void()> onConfirm, std::shared_
     auto root = loadContent(kLayout);
     if (!root) return;
     auto setText = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     setText("lblTitle", texts::get(kTextTitle));
     setText("lbl_1", texts::get(kTextPet));
@@ -36,7 +36,7 @@ TransformConfirm::TransformConfirm(std::function<void()> onConfirm, std::shared_
     }
 
     auto wire = [this](const char* name, int title, std::function<void()> action) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name));
+        auto button = part<platform::ui::Button>(name);
         if (!button) return;
         if (title) button->setTitleText(texts::get(title));
         button->addClickEventListener(whileAlive([action = std::move(action)](platform::ui::Widget*) { action(); }));

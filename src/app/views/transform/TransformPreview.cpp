@@ -50,13 +50,13 @@ TransformPreview::TransformPreview(std::shared_ptr<Pet> source, const Json& targ
     auto root = loadContent(kLayout);
     if (!root) return;
     auto setText = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
     };
     setText("lblTitle", texts::get(kTextTitle));
     setText("lbl1", texts::get(kTextNow));
     setText("lbl2", texts::get(kTextAfter));
     for (int tab = 1; tab <= kTabs; ++tab) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("tab" + std::to_string(tab)));
+        auto button = part<platform::ui::Button>("tab" + std::to_string(tab));
         if (!button) continue;
         button->setTitleText(texts::get(kTextTabs[tab - 1]));
         button->addClickEventListener(whileAlive([this, tab](platform::ui::Widget*) {
@@ -64,7 +64,7 @@ TransformPreview::TransformPreview(std::shared_ptr<Pet> source, const Json& targ
         }));
     }
     for (const char* name : {"btnClose", "btnX"})
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+        if (auto button = part<platform::ui::Button>(name)) {
             if (std::string(name) == "btnClose") button->setTitleText(texts::get(kTextClose));
             button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
         }
@@ -92,7 +92,7 @@ void TransformPreview::selectTab(int tab) {
     if (tab < 1 || tab > kTabs) return;
     _tab = tab;
     for (int i = 1; i <= kTabs; ++i) {
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(part("tab" + std::to_string(i))))
+        if (auto button = part<platform::ui::Button>("tab" + std::to_string(i)))
             button->loadTextureNormal(i == tab ? kTabOn : kTabOff);
         if (auto panel = part("Panel_" + std::to_string(i))) panel->setVisible(i == tab);
     }
