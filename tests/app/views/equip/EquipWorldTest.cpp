@@ -7,6 +7,7 @@
 #include <concepts>
 #include <nlohmann/json.hpp>
 
+#include "app/views/ViewMaker.h"
 #include "app/layer/l_DetailedInfo.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/views/ViewWorldFixture.h"
@@ -29,12 +30,7 @@ protected:
     template <class T>
     std::shared_ptr<T> open(const Json& data = nullptr) {
         if (_view) _view->removeFromParent();
-        std::shared_ptr<T> view;
-        // Screens on the screen base are made by its create; the others make themselves.
-        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
-            view = T::create();
-        else
-            view = platform::ui::create<T>();
+        auto view = makeView<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if (!data.is_null()) view->receive(data);
         _view = view;

@@ -11,6 +11,7 @@
 #include <concepts>
 #include <nlohmann/json.hpp>
 
+#include "app/views/ViewMaker.h"
 #include "app/common/c_Base.h"
 #include "app/views/ViewWorldFixture.h"
 #include "managers/EquipManager.h"
@@ -40,12 +41,7 @@ protected:
     template <class T>
     std::shared_ptr<T> open(const Json& data = nullptr) {
         if (_view) _view->removeFromParent();
-        std::shared_ptr<T> view;
-        // Screens on the screen base are made by its create; the others make themselves.
-        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
-            view = T::create();
-        else
-            view = platform::ui::create<T>();
+        auto view = makeView<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if constexpr (requires { view->receive(data); })
             if (!data.is_null()) view->receive(data);

@@ -7,6 +7,7 @@
 #include <concepts>
 #include <nlohmann/json.hpp>
 
+#include "app/views/ViewMaker.h"
 #include "app/battleflow/BattleManager.h"
 #include "app/common/c_Base.h"
 #include "app/components/SourceListView.h"
@@ -77,12 +78,7 @@ protected:
     std::shared_ptr<T> open(const Json& data = nullptr) {
         for (auto& view : _views) view->removeFromParent();
         _views.clear();
-        std::shared_ptr<T> view;
-        // Screens on the screen base are made by its create; the others make themselves.
-        if constexpr (requires { { T::create() } -> std::same_as<std::shared_ptr<T>>; })
-            view = T::create();
-        else
-            view = platform::ui::create<T>();
+        auto view = makeView<T>();
         platform::Director::getInstance().getRunningScene()->addChild(view);
         if constexpr (std::is_same_v<T, GeniusView>)
             if (!data.is_null()) view->receive(data);
