@@ -26,6 +26,7 @@ struct BattleTypeTraits {
     // campaign; their first wins are reported to the channel as stages.
     enum class Campaign { None, Main, Elite };
     Campaign campaign = Campaign::None;
+    bool isMainCampaign() const { return campaign == Campaign::Main; }
     // The tutorial's fight: blows without the random spread, and a random target is the one
     // with the highest life, so it plays the same every time.
     bool scripted = false;

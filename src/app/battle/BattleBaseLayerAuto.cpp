@@ -157,7 +157,7 @@ void BattleBaseLayer::capsuleEntrance(Soldier& soldier) {
 
 void BattleBaseLayer::startAutoNextRound() {
     // A campaign battle is being started from the idle view: nothing is prepared here.
-    if (battleTraitsOf(_battle.getBattleType()).campaign == BattleTypeTraits::Campaign::Main) return;
+    if (battleTraitsOf(_battle.getBattleType()).isMainCampaign()) return;
     if (g_handUpManager && !g_handUpManager->hasAutoBarrier()) {
         const Json barrier = currentBarrier();
         g_handUpManager->holdAutoBarrier(barrier);

@@ -234,7 +234,7 @@ void BattleManager::setEnemyFightList(const Json& waves) {
 }
 
 bool BattleManager::isPVE() const { return isPVEBattleType(_battleType); }
-bool BattleManager::isLevelFight() const { return battleTraitsOf(_battleType).campaign == BattleTypeTraits::Campaign::Main; }
+bool BattleManager::isLevelFight() const { return battleTraitsOf(_battleType).isMainCampaign(); }
 
 int BattleManager::getSoldierRound() const {
     auto layer = getBattleLayer();

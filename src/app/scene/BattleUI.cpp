@@ -91,9 +91,6 @@ Json currentBarrierRow() {
     return record && record->getBase() ? *record->getBase() : Json::object();
 }
 
-// A barrier of the campaign itself (not the elite's).
-bool isCampaign(int battleType) { return battleTraitsOf(battleType).campaign == BattleTypeTraits::Campaign::Main; }
-
 // The first tutorial battle: its own side never casts by itself.
 bool inFirstTutorialBattle() {
     return g_battleManager && battleTraitsOf(g_battleManager->getBattleType()).scripted && g_battleManager->getIndex() == 1;
@@ -331,7 +328,7 @@ double BattleUI::computeMaxSpeed() const {
     if (g_selfModel && g_selfModel->isPlayerMonCard()) return s.back();
     const int64_t vip = g_selfModel ? g_selfModel->getMyVipLevel() : 0;
     if (g_battleManager && vip >= g_battleManager->getFightSpeedNeedVip()) return at(n >= 2 ? n - 2 : 0);
-    if (isCampaign(_battleType)) {
+    if (battleTraitsOf(_battleType).isMainCampaign()) {
         const int64_t next = g_levelManager ? g_levelManager->getLastSceneID() : 0;
         return next < (g_battleManager ? g_battleManager->getFightSpeedMapData() : 0) ? s.front() : at(1);
     }
@@ -394,7 +391,7 @@ bool BattleUI::updateSpeed(bool restore) {
     const bool belowLevel = needLevel && level < *needLevel;
     if (belowVip && belowLevel) {
         const int64_t next = g_levelManager ? g_levelManager->getLastSceneID() : 0;
-        if (isCampaign(_battleType) && g_battleManager && next < g_battleManager->getFightSpeedMapData()) {
+        if (battleTraitsOf(_battleType).isMainCampaign() && g_battleManager && next < g_battleManager->getFightSpeedMapData()) {
             if (g_tipManager && g_clientDB)
                 g_tipManager->flyMsg(g_clientDB->getTextByID(kTextSpeedFurther, s.size() > 1 ? s[1] : s[0]));
             return false;
@@ -443,7 +440,7 @@ void BattleUI::onAutoBtnClicked() {
 }
 
 void BattleUI::showAutoFightGuide() {
-    if (!isCampaign(_battleType) || !stored("auto_fight").is_null() || !g_levelManager) return;
+    if (!battleTraitsOf(_battleType).isMainCampaign() || !stored("auto_fight").is_null() || !g_levelManager) return;
     const Json& before = g_levelManager->getLevelDataBeforeFight();
     const int64_t barrier = JsonField::wholeOr(before, "mapid", 0) * 100 + JsonField::wholeOr(before, "levelid", 0);
     if (barrier < 104 && !hasAFGuide) {

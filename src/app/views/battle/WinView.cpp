@@ -210,7 +210,7 @@ void WinView::showContinue() {
         options.animation = std::string("shou");
         if (auto hand = loadCCSArmature("", "eft_ui_56", options)) _imgGo->addChild(hand, 1000);
     }
-    if (battleTraitsOf(battleType()).campaign == BattleTypeTraits::Campaign::Main && g_battleManager &&
+    if (battleTraitsOf(battleType()).isMainCampaign() && g_battleManager &&
         g_battleManager->isAutoBarrier())
         delayCall(kAutoContinue, [this] { onContinue(); });
 }

@@ -44,7 +44,7 @@ int l_FightUp::systemOf(int i, int battleType) {
     constexpr std::array<int, 3> kOthers{700, 200, 300};
     constexpr std::array<int, 3> kCampaign{5600, 500, 803};
     if (i < 1 || i > 3) return 0;
-    return battleTraitsOf(battleType).campaign == BattleTypeTraits::Campaign::Main ? kCampaign[static_cast<size_t>(i - 1)] : kOthers[static_cast<size_t>(i - 1)];
+    return battleTraitsOf(battleType).isMainCampaign() ? kCampaign[static_cast<size_t>(i - 1)] : kOthers[static_cast<size_t>(i - 1)];
 }
 
 int l_FightUp::captionOf(int systemID) {
@@ -86,7 +86,7 @@ void l_FightUp::onSystemIcon(int i) {
         platform::Log::warning("l_FightUp: no view for system {}", id);
         return;
     }
-    if (battleTraitsOf(type).campaign == BattleTypeTraits::Campaign::Main) {
+    if (battleTraitsOf(type).isMainCampaign()) {
         // The idle battle goes back on the campaign barrier first, and says so, before
         // the view of the campaign's own growth system opens.
         auto barrier = g_levelManager ? g_levelManager->getBarrierData(g_levelManager->getCurBarrierID()) : nullptr;

@@ -46,7 +46,6 @@ using platform::JsonField;
 
 namespace {
 
-std::optional<int64_t> amount(const Json& record, const char* key) { return BattleTypes::changed(record, key); }
 
 int64_t levelOf(const Json& record, const char* key) {
     return JsonField::wholeOr(JsonField::find(record, key), "level", 0);
@@ -122,10 +121,10 @@ void l_Prize::setData(const Json& record, bool withTitle) {
             for (const BattleTypes::Prize& p : rows(record)) setPrize(p.id, p.amount, p.crit);
     };
     setPrizes(row.prizesFirst);
-    setPrize(ITEM_EXP, amount(record, "exp"));
-    setPrize(ITEM_GOLD, amount(record, "gold"), amount(record, "goldCrit"));
-    setPrize(ITEM_TITAN, amount(record, "titan"), amount(record, "titanCrit"));
-    setPrize(ITEM_HONOR, amount(record, "honor"));
+    setPrize(ITEM_EXP, BattleTypes::changed(record, "exp"));
+    setPrize(ITEM_GOLD, BattleTypes::changed(record, "gold"), BattleTypes::changed(record, "goldCrit"));
+    setPrize(ITEM_TITAN, BattleTypes::changed(record, "titan"), BattleTypes::changed(record, "titanCrit"));
+    setPrize(ITEM_HONOR, BattleTypes::changed(record, "honor"));
     setPrizes(row.prizesAfter);
 
     for (int i = _prizeCnt + 1; i <= 3; ++i)
@@ -170,13 +169,13 @@ l_Prize::ExpShares l_Prize::expShares(int64_t have, int64_t gained, int64_t need
 void l_Prize::showExperience(const Json& record) {
     const int64_t have = g_selfModel ? JsonField::wholeOr(g_selfModel->getRoleVo(), "exp", 0) : 0;
     const int64_t need = g_clientDB ? g_clientDB->getExpForLvup(levelOf(record, "curAttr")) : 0;
-    const int64_t gained = amount(record, "exp").value_or(0);
+    const int64_t gained = BattleTypes::changed(record, "exp").value_or(0);
     auto bar = getUI("imgExpBar");
     auto added = getUI("imgExpAdd");
     auto label = getUI("lblExp");
     auto pair = [](int64_t a, int64_t b) { return std::to_string(a) + "/" + std::to_string(b); };
     const auto after = expShares(have, gained, need);
-    if (amount(record, "level").value_or(0) > 0) {
+    if (BattleTypes::changed(record, "level").value_or(0) > 0) {
         // The bar first fills the level left behind, then starts again on the new one.
         const int64_t needBefore = g_clientDB ? g_clientDB->getExpForLvup(levelOf(record, "preAttr")) : 0;
         const int64_t before = needBefore - (gained - have);
