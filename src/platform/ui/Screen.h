@@ -16,8 +16,9 @@
 //     auto cell = platform::ui::create<MissionCell>(chapter, mode);
 //
 // - `create<T>(...)` makes the node from the arguments, loads `T::kLayout` into it (the
-//   node takes the layout's size) and runs its `init()`. A screen that chooses its layout
-//   at run time calls `loadLayout(path)` from its init instead.
+//   node takes the layout's size, unless the screen says `kSizeToLayout = false`: a node
+//   placed by its centre or sized by its parent) and runs its `init()`. A screen that
+//   chooses its layout at run time calls `loadLayout(path)` from its init instead.
 // - `part<W>("name")` is the widget of that name and type below the layout's root; a name
 //   the layout lacks, or a widget of another type, is a log line naming the screen and the
 //   name, and the answer is null. `optionalPart<W>` is for a widget only some of the
@@ -163,13 +164,22 @@ private:
     bool _leavingByReturn = false;
 };
 
+// Whether `create` gives the node its layout's size: yes, unless T says
+// `static constexpr bool kSizeToLayout = false;`.
+template <class T>
+constexpr bool sizesToLayout() {
+    if constexpr (requires { T::kSizeToLayout; }) return T::kSizeToLayout;
+    else return true;
+}
+
 // A new T made from its constructor's arguments, its `T::kLayout` loaded when it names
 // one, then its init run: `platform::ui::create<MailView>()`,
-// `platform::ui::create<MissionCell>(chapter, mode)`.
+// `platform::ui::create<MissionCell>(chapter, mode)`. A layout that is refused leaves
+// the screen without a root (logged); its init still runs and finds no parts.
 template <class T, class... C>
 std::shared_ptr<T> create(C&&... ctorArgs) {
     auto view = std::make_shared<T>(std::forward<C>(ctorArgs)...);
-    if constexpr (requires { T::kLayout; }) view->loadLayout(T::kLayout);
+    if constexpr (requires { T::kLayout; }) view->loadLayout(T::kLayout, sizesToLayout<T>());
     // Through the base, so that an init the screen keeps private still runs.
     static_cast<typename T::ScreenType&>(*view).init();
     return view;

@@ -41,6 +41,14 @@ private:
     std::string _title;
 };
 
+// A badge placed by its centre: it keeps its own size, and the layout hangs from its origin.
+class Badge : public Screen<Node> {
+public:
+    static constexpr const char* kLayout = "card.json";
+    static constexpr bool kSizeToLayout = false;
+    const char* kind() const override { return "Badge"; }
+};
+
 class Roaming : public Screen<Node> {
 public:
     const char* kind() const override { return "Roaming"; }
@@ -76,6 +84,12 @@ TEST_F(ScreenTest, CreateLoadsTheLayoutOnceThenRunsInitAndTheWidgetsAnswerByType
     EXPECT_TRUE(log.contains("Card has its layout already")) << log.lines().size();
     EXPECT_EQ(card->root()->getParent(), card.get());
     EXPECT_EQ(card->getChildrenCount(), 1u);
+
+    // A screen that keeps its own size still gets its layout.
+    auto badge = create<Badge>();
+    ASSERT_TRUE(badge->hasLayout());
+    EXPECT_EQ(badge->getContentSize(), Size(0, 0));
+    EXPECT_TRUE(badge->part<Text>("lblTitle"));
 }
 
 TEST_F(ScreenTest, AMissingOrMistypedWidgetIsALogLineNamingTheScreenAndOptionalPartsAreQuiet) {
