@@ -119,9 +119,10 @@ bool BattlePetLevelUp::atRoleLevel() const { return !_battlePet || _battlePet->g
 void BattlePetLevelUp::init() {
     const Json& chosen = *_chosen;
     setContentSize(platform::Size(640, 960));
-    // Without a battle pet the tab stays empty.
-    if (!_battlePet || !loadLayout(kLayoutFile, false)) {
-        platform::Log::error("battlePet: the level tab has no layout {} or no battle pet", kLayoutFile);
+    // Without a battle pet the tab stays empty: its layout is not shown.
+    if (!_battlePet || !hasLayout()) {
+        platform::Log::error("battlePet: the level tab has no layout {} or no battle pet", kLayout);
+        if (hasLayout()) root()->setVisible(false);
         return;
     }
     root()->setPositionY(root()->getPositionY() - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));

@@ -24,7 +24,8 @@ class BattlePet;
 class BattlePetLevelUp : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init, the tab keeping the screen's size.
-    static constexpr const char* kLayoutFile = "ccs/genius/BattlePetUpgradeLayer.json";
+    static constexpr const char* kLayout = "ccs/genius/BattlePetUpgradeLayer.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr int kTab = 1;
     static constexpr int kSlots = 5;
     static constexpr int64_t kExpItem = 45115;

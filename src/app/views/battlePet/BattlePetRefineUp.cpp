@@ -119,9 +119,10 @@ bool BattlePetRefineUp::levelGate() const { return !_battlePet || _battlePet->ge
 
 void BattlePetRefineUp::init() {
     setContentSize(platform::Size(640, 960));
-    // Without a battle pet the tab stays empty.
-    if (!_battlePet || !loadLayout(kLayoutFile, false)) {
-        platform::Log::error("battlePet: the refine tab has no layout {} or no battle pet", kLayoutFile);
+    // Without a battle pet the tab stays empty: its layout is not shown.
+    if (!_battlePet || !hasLayout()) {
+        platform::Log::error("battlePet: the refine tab has no layout {} or no battle pet", kLayout);
+        if (hasLayout()) root()->setVisible(false);
         return;
     }
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);

@@ -22,7 +22,8 @@ class BattlePetRefinePress;
 class BattlePetRefineUp : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init, the tab keeping the screen's size.
-    static constexpr const char* kLayoutFile = "ccs/battlePet/BattlePetRefineUp.json";
+    static constexpr const char* kLayout = "ccs/battlePet/BattlePetRefineUp.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kHintBubble = "ui/public/public_039.png";
     static constexpr int kTab = 3;
     static constexpr float kPetScale = 0.55f, kButtonScale = 0.7f;

@@ -100,9 +100,10 @@ bool BattlePetStarUp::isMaxLevel() const {
 
 void BattlePetStarUp::init() {
     setContentSize(platform::Size(640, 960));
-    // Without a battle pet the tab stays empty.
-    if (!_battlePet || !loadLayout(kLayoutFile, false)) {
-        platform::Log::error("battlePet: the star tab has no layout {} or no battle pet", kLayoutFile);
+    // Without a battle pet the tab stays empty: its layout is not shown.
+    if (!_battlePet || !hasLayout()) {
+        platform::Log::error("battlePet: the star tab has no layout {} or no battle pet", kLayout);
+        if (hasLayout()) root()->setVisible(false);
         return;
     }
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);

@@ -18,7 +18,8 @@ class BattlePet;
 class BattlePetStarUp : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init, the tab keeping the screen's size.
-    static constexpr const char* kLayoutFile = "ccs/battlePet/BattlePetStarUp.json";
+    static constexpr const char* kLayout = "ccs/battlePet/BattlePetStarUp.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kCapArrow = "ui/battlePet/Pet_icon_004.png";
     static constexpr int kTab = 2;
     static constexpr float kPetScale = 0.5f;

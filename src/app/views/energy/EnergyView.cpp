@@ -79,7 +79,7 @@ EnergyView::~EnergyView() = default;
 void EnergyView::init() {
     setContentSize(platform::Director::getInstance().getVisibleSize());
     CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     if (g_energyManager) {
         _challengePeriod = g_energyManager->getChallengeResetTime();
         _fixedPeriod = g_energyManager->getFoodFixedFoodRecoverTime();

@@ -24,7 +24,8 @@ class EnergyView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "energy";
     static constexpr const char* VIEW = "EnergyView";
-    static constexpr const char* kUnsizedLayout = "ccs/energy/EnergyView.json";
+    static constexpr const char* kLayout = "ccs/energy/EnergyView.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kBackground = "ui/energy/Energy_bg_001.png";
     static constexpr int kTextTitle = 118019, kTextRankTitle = 118070, kTextEnergyTitle = 118082,
                          kTextRobTitle = 118083, kTextRobUnit = 118084, kTextChallengeTitle = 118085,

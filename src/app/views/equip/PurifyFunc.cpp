@@ -77,7 +77,7 @@ PurifyFunc::~PurifyFunc() = default;
 
 void PurifyFunc::init() {
     // The tab has no size of its own: the host places it at its own origin.
-    if (!loadLayout(kLayoutFile, false)) return;
+    if (!hasLayout()) return;
     root()->setAnchorPoint(platform::Vec2(0, 0));
     root()->setPosition(0, -static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     for (const char* name :

@@ -24,7 +24,8 @@ class Widget;
 class PurifyFunc : public platform::ui::Screen<platform::Node>, public EquipFuncTab {
 public:
     // Loaded by init without taking its size.
-    static constexpr const char* kLayoutFile = "ccs/equip/refineEquipLayer.json";
+    static constexpr const char* kLayout = "ccs/equip/refineEquipLayer.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kLoopEffect = "eft_ui_215";
     static constexpr const char* kHitEffect = "eft_ui_22";
     static constexpr const char* kSound = "PUIRFY_SOUND";

@@ -109,7 +109,7 @@ void setTextAt(const RiseStarFunc& tab, const std::string& path, const std::stri
 
 void RiseStarFunc::init() {
     // The tab has no size of its own: the host places it at its own origin.
-    if (!loadLayout(kLayoutFile, false)) return;
+    if (!hasLayout()) return;
     root()->setAnchorPoint(platform::Vec2(0, 0));
     root()->setPosition(0, kTabRaise - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     if (auto top = at("Panel_1")) top->setPositionY(top->getPositionY() + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));

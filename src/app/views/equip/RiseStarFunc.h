@@ -24,7 +24,8 @@
 class RiseStarFunc : public platform::ui::Screen<platform::Node>, public EquipFuncTab {
 public:
     // Loaded by init without taking its size.
-    static constexpr const char* kLayoutFile = "ccs/equip/riseStarLayer.json";
+    static constexpr const char* kLayout = "ccs/equip/riseStarLayer.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kHitEffect = "eft_ui_22";
     static constexpr const char* kCritImage = "pic/battle/buffer/crit.png";
     static constexpr const char* kStarOn = "ui/public/public_051.png";

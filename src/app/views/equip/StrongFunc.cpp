@@ -78,7 +78,7 @@ StrongFunc::~StrongFunc() = default;
 
 void StrongFunc::init() {
     // The tab has no size of its own: the host places it at its own origin.
-    if (!loadLayout(kLayoutFile, false)) return;
+    if (!hasLayout()) return;
     root()->setAnchorPoint(platform::Vec2(0, 0));
     root()->setPosition(0, -static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT));
     for (const char* name : {"lblName", "lblMoney", "lblLvDesc_1", "lblLv_1", "lblAttrDesc_1", "lblAttrValue_1",

@@ -23,7 +23,8 @@ class Text;
 class StrongFunc : public platform::ui::Screen<platform::Node>, public EquipFuncTab {
 public:
     // Loaded by init without taking its size.
-    static constexpr const char* kLayoutFile = "ccs/equip/upgradeEquipLayer.json";
+    static constexpr const char* kLayout = "ccs/equip/upgradeEquipLayer.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kLoopEffect = "eft_ui_215";
     static constexpr const char* kHitEffect = "eft_ui_22";
     static constexpr const char* kCritImage = "pic/battle/buffer/crit.png";

@@ -117,8 +117,8 @@ const std::vector<c_AwakeItem*> GeniusAwakeView::slots() const {
 
 void GeniusAwakeView::init() {
     // The tab has no size of its own: the frame places it at its own origin.
-    if (!loadLayout(kLayoutFile, false)) {
-        platform::Log::error("genius: the awakening layout {} is missing", kLayoutFile);
+    if (!hasLayout()) {
+        platform::Log::error("genius: the awakening layout {} is missing", kLayout);
         return;
     }
     for (const char* name : {"lblEquip", "lblStar", "lblUplevel", "lblMax", "lblNum1", "lblNum2", "lblGold", "lblName1", "lblName2"})

@@ -31,7 +31,8 @@ class Text;
 class GeniusAwakeView : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init without taking its size.
-    static constexpr const char* kLayoutFile = "ccs/genius/GeniusAwakeView.json";
+    static constexpr const char* kLayout = "ccs/genius/GeniusAwakeView.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kHighlight = "eft_ui_210";
     static constexpr const char* kAwakeEffect = "eft_ui_95";
     static constexpr float kSlotStep = 125;

@@ -94,8 +94,8 @@ GradeFunc::~GradeFunc() = default;
 
 void GradeFunc::init() {
     // The tab has no size of its own: the frame places it at its own origin.
-    if (!loadLayout(kLayoutFile, false)) {
-        platform::Log::error("genius: the advance layout {} is missing", kLayoutFile);
+    if (!hasLayout()) {
+        platform::Log::error("genius: the advance layout {} is missing", kLayout);
         return;
     }
     const int captions[] = {kTextAttack, kTextHp, kTextDefence, kTextDefence2};

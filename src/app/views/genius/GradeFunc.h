@@ -29,7 +29,8 @@ class Widget;
 class GradeFunc : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init without taking its size.
-    static constexpr const char* kLayoutFile = "ccs/genius/gradeLayer.json";
+    static constexpr const char* kLayout = "ccs/genius/gradeLayer.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kGuideTab = "views.genius.GradeFunc";
     static constexpr const char* kGuideButton = "views.genius.GradeFunc.btnUpgrade";
     static constexpr const char* kSoundKey = "GRADE_SOUND";

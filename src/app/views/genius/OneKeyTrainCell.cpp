@@ -32,7 +32,7 @@ OneKeyTrainCell::OneKeyTrainCell() { setName("OneKeyTrainCell"); }
 
 void OneKeyTrainCell::init() {
     setContentSize(platform::Size(kWidth, kHeight));
-    if (!loadLayout(kLayoutFile, false)) return;
+    if (!hasLayout()) return;
     if (auto title = part<platform::ui::Text>("lbl_cnt")) title->enableOutline(kOutline, 2);
     for (int n = 1; n <= 4; ++n)
         if (auto add = part<platform::ui::Text>("attradd" + std::to_string(n)))

@@ -16,7 +16,8 @@ class Pet;
 class OneKeyTrainCell : public platform::ui::Screen<platform::ui::Layout> {
 public:
     // Loaded by init; the cell keeps its own size.
-    static constexpr const char* kLayoutFile = "ccs/genius/OneKeyTrainCell.json";
+    static constexpr const char* kLayout = "ccs/genius/OneKeyTrainCell.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr float kWidth = 515, kHeight = 260;
     static constexpr int kTextTitle = 101236, kTextSpent = 101234, kTextFight = 101235;
     static constexpr std::array<int, 4> kNameTexts = {101177, 101175, 101074, 101075};

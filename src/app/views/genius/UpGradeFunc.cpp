@@ -92,8 +92,8 @@ UpGradeFunc::~UpGradeFunc() = default;
 
 void UpGradeFunc::init() {
     // The tab has no size of its own: the frame places it at its own origin.
-    if (!loadLayout(kLayoutFile, false)) {
-        platform::Log::error("genius: the level-up layout {} is missing", kLayoutFile);
+    if (!hasLayout()) {
+        platform::Log::error("genius: the level-up layout {} is missing", kLayout);
         return;
     }
     for (const char* hidden : {"Image_72_33_26", "lbl1", "star1", "star2", "star3", "star4", "star5", "ImgFight", "lbl2",

@@ -29,7 +29,8 @@ class Widget;
 class UpGradeFunc : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init without taking its size.
-    static constexpr const char* kLayoutFile = "ccs/genius/upgradeLayer.json";
+    static constexpr const char* kLayout = "ccs/genius/upgradeLayer.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kGuideTab = "views.genius.UpGradeFunc";
     static constexpr const char* kGuideButton = "views.genius.UpGradeFunc.btnLevelup";
     static constexpr const char* kLevelUpEffect = "eft_ui_36";

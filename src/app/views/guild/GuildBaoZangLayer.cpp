@@ -66,7 +66,7 @@ void GuildBaoZangLayer::init() {
             if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
             bg->addChild(picture);
         }
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!loadLayout(kLayoutOverBackdrop, false)) return;
     if (auto back = part<platform::ui::Button>("btnReturn"))
         back->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onReturn(); }));
     GuildPress::attach(part("imgOverview"), 1.1f, whileAliveForLife([this] {

@@ -27,7 +27,7 @@ class GuildBaoZangLayer : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildBaoZangLayer";
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildBaoZangLayer.json";
+    static constexpr const char* kLayoutOverBackdrop = "ccs/guild/GuildBaoZangLayer.json";
     static constexpr const char* kBackground = "bg/public_168.png";
     static constexpr const char* kSelectEffect = "eft_ui_109";
     static constexpr float kListWidth = 640, kListHeight = 474;

@@ -58,7 +58,7 @@ void GuildBattleInfoView::onExit() {
 }
 
 void GuildBattleInfoView::init() {
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     root()->setLocalZOrder(1);
     for (const char* name : {"nodeEmblem", "nodeEmblemL", "nodeEmblemR"})
         if (auto node = part(name)) c_Base::createNodeFromNode_ccs(node, "c_GuildIcon");

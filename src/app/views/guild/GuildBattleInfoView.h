@@ -28,7 +28,8 @@ class GuildBattleInfoView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildBattleInfoView";
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildBattleInfoView.json";
+    static constexpr const char* kLayout = "ccs/guild/GuildBattleInfoView.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr int cPlayer = 1, cEnemy = -1;
     static constexpr int kTextRoleScore = 203556, kTextSignLeft = 116232, kTextWaitLeft = 116233,
                          kTextBattleLeft = 116234, kTextFinished = 116235, kTextAttack = 203557, kTextScout = 203558,

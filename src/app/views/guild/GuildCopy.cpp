@@ -40,7 +40,7 @@ void GuildCopy::init() {
             picture->setOpacity(kBackgroundOpacity);
             bg->addChild(picture);
         }
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!loadLayout(kLayoutOverBackdrop, false)) return;
     _top = platform::ui::create<GuildCopyTop>();
     _top->setTopInfo();
     _top->setResetListener(whileAliveForLife([this] { buildList(); }));

@@ -23,7 +23,7 @@ class GuildCopy : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildCopy";
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildCopy.json";
+    static constexpr const char* kLayoutOverBackdrop = "ccs/guild/GuildCopy.json";
     static constexpr const char* kBackground = "bg/Guild_bg_026.png";
     static constexpr uint8_t kBackgroundOpacity = 178;  // 70 %
 

@@ -46,7 +46,7 @@ void GuildCopyType::init() {
             if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
             bg->addChild(picture);
         }
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!loadLayout(kLayoutOverBackdrop, false)) return;
     _top = platform::ui::create<GuildCopyTop>();
     _top->setFlag(1);
     if (auto holder = part("topHolder")) holder->addChild(_top);

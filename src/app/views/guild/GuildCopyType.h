@@ -20,7 +20,7 @@ class GuildCopyType : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildCopyType";
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildCopyType.json";
+    static constexpr const char* kLayoutOverBackdrop = "ccs/guild/GuildCopyType.json";
     static constexpr const char* kBackground = "bg/Guild_bg_025.png";
     static constexpr float kTreasureGrow = 1.1f;
 

@@ -61,7 +61,7 @@ GuildDefendArrange::~GuildDefendArrange() = default;
 std::shared_ptr<Widget> GuildDefendArrange::slot(int n) const { return part<Widget>("slot" + std::to_string(n)); }
 
 void GuildDefendArrange::init() {
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     // The mask under the panel takes every touch: nothing below answers while it is open.
     if (auto mask = part<Widget>("mask")) {

@@ -19,7 +19,8 @@ class GuildDefendSelectPetView;
 
 class GuildDefendArrange : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildDefendArrange.json";
+    static constexpr const char* kLayout = "ccs/guild/GuildDefendArrange.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr int kTextTitle = 203581, kTextDesc = 203582;
     static constexpr int kSlots = 20, kPetsMax = 10;
     static constexpr float kTapMoveLimit = 64;

@@ -68,7 +68,7 @@ void GuildDonate::attach(const std::shared_ptr<platform::Node>& node, std::funct
 }
 
 void GuildDonate::init() {
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     // The screen less the city's bars, the background clipped to it.
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     const platform::Size area(screen.width, screen.height - kBottomBars);

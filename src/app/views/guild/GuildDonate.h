@@ -25,7 +25,8 @@ class GuildDonate : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildDonate";
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildDonate.json";
+    static constexpr const char* kLayout = "ccs/guild/GuildDonate.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kCritImage = "pic/battle/buffer/crit.png";
     static constexpr const char* kBoxDialog = "l_Daily.DailyReward";
     static constexpr int kLevels = 3, kChests = 4, kGuildMode = 2;

@@ -92,7 +92,7 @@ bool GuildMainView::markShown(int i) const {
 }
 
 void GuildMainView::init() {
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
 
     if (auto holder = part("topPanel")) _top = GuildTopPanel::create(holder);
     if (_top) {

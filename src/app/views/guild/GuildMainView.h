@@ -28,7 +28,8 @@ class GuildMainView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildMainView";
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildMainView.json";
+    static constexpr const char* kLayout = "ccs/guild/GuildMainView.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr int kBuildings = 6;
     enum Building { kDonate = 1, kCopy, kMembers, kWar, kShop, kTerritory };
     static constexpr int64_t kDonateSystem = 2910, kCopySystem = 2930, kMembersSystem = 2970;

@@ -64,7 +64,7 @@ int64_t GuildMemberCell::roleID() const { return JsonField::wholeOr(*_row, "role
 
 void GuildMemberCell::init() {
     // The cell keeps the list's row size, not its layout's.
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     setContentSize(platform::Size(kWidth, kHeight));
     show("imgBg", !_own);
     show("imgOwnBg", _own);

@@ -21,7 +21,8 @@ class GuildInfoView;
 
 class GuildMemberCell : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildMemberCell.json";
+    static constexpr const char* kLayout = "ccs/guild/GuildMemberCell.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kRankImages[] = {"ui/guild/Guild_icon_009.png", "ui/guild/Guild_icon_008.png",
                                                   "ui/guild/Guild_icon_007.png"};
     static constexpr int kTextLevel = 200011, kTextPower = 116113, kTextHonor = 116195, kTextCharge = 116196,

@@ -18,7 +18,7 @@ std::string GuildMessageCell::timeText(int64_t time) { return platform::LocalTim
 void GuildMessageCell::init() {
     // The cell keeps the list's row size, not its layout's.
     setContentSize(platform::Size(kWidth, kHeight));
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     RichLabel::Params params;
     params.fontSize = kFontSize;
     params.dimensions = platform::Size(kTextWidth, 0);

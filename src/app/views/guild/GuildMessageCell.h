@@ -13,7 +13,8 @@ class RichLabel;
 
 class GuildMessageCell : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildMessageCell.json";
+    static constexpr const char* kLayout = "ccs/guild/GuildMessageCell.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr float kWidth = 623, kHeight = 120, kTextWidth = 400, kFontSize = 22;
 
     GuildMessageCell();

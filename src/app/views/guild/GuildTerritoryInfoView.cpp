@@ -33,7 +33,7 @@ GuildTerritoryInfoView::GuildTerritoryInfoView() { setName(VIEW); }
 GuildTerritoryInfoView::~GuildTerritoryInfoView() = default;
 
 void GuildTerritoryInfoView::init() {
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     root()->setLocalZOrder(1);
     auto text = [this](const char* name) { return part<platform::ui::Text>(name); };
     auto button = [this](const char* name) { return part<platform::ui::Button>(name); };

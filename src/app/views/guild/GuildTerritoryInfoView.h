@@ -22,7 +22,8 @@ class GuildTerritoryInfoView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "guild";
     static constexpr const char* VIEW = "GuildTerritoryInfoView";
-    static constexpr const char* kUnsizedLayout = "ccs/guild/GuildTerritoryInfoView.json";
+    static constexpr const char* kLayout = "ccs/guild/GuildTerritoryInfoView.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr int kTextRoleScore = 203556, kTextTitle = 203608, kTextHonour = 203607, kTextBattleScore = 203609,
                          kTextRanking = 203610;
 

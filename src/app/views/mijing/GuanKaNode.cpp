@@ -25,7 +25,7 @@ using platform::ui::Widget;
 GuanKaNode::GuanKaNode() : _info(std::make_unique<Json>(nullptr)) { setName("GuanKaNode"); }
 
 void GuanKaNode::init() {
-    if (!loadLayout(kCentredLayout, false)) return;
+    if (!hasLayout()) return;
     // Centred on its place.
     root()->setPosition(platform::Vec2(-root()->getContentSize().width / 2, -root()->getContentSize().height / 2));
     setText("Text_3", texts::get(kTextCaption));

@@ -13,7 +13,8 @@
 class GuanKaNode : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init: the node stands centred on its place and keeps no size of its own.
-    static constexpr const char* kCentredLayout = "ccs/mijing/guankaNode.json";
+    static constexpr const char* kLayout = "ccs/mijing/guankaNode.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kBeaten = "ui/mijing/Uncharted_bt_002.png";
     static constexpr const char* kBarBack = "ui/guild/Guild_bg_023.png";
     static constexpr const char* kBarFill = "ui/guild/Guild_bg_024.png";

@@ -21,7 +21,7 @@ const platform::Color4B kLeftColour(240, 221, 188, 255);
 c_MiJingIcon::c_MiJingIcon() { setName("c_MiJingIcon"); }
 
 void c_MiJingIcon::init() {
-    if (!loadLayout(kCentredLayout, false)) return;
+    if (!hasLayout()) return;
     root()->setPosition(platform::Vec2(-root()->getContentSize().width / 2, -root()->getContentSize().height / 2));
 }
 

@@ -11,7 +11,8 @@
 class c_MiJingIcon : public platform::ui::Screen<platform::Node> {
 public:
     // Loaded by init: the icon stands centred on its place and keeps no size of its own.
-    static constexpr const char* kCentredLayout = "ccs/common/c_MiJingIcon.json";
+    static constexpr const char* kLayout = "ccs/common/c_MiJingIcon.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr float kBarWidth = 96, kBarHeight = 15;
     static constexpr int kTextDown = 124002;
 

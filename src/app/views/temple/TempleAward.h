@@ -14,7 +14,8 @@ class TempleManager;
 
 class TempleAward : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kUnsizedLayout = "ccs/templeAward.json";
+    static constexpr const char* kLayout = "ccs/templeAward.json";
+    static constexpr bool kSizeToLayout = false;
 
     TempleAward(const platform::Json& reply, const TempleManager& temple);
     ~TempleAward() override;

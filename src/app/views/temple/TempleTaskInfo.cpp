@@ -23,7 +23,7 @@ void TempleTaskInfo::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     // The panel in the middle of the screen, which the node covers.
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     root()->setPosition(platform::Vec2((screen.width - root()->getContentSize().width) / 2,
                                        (screen.height - root()->getContentSize().height) / 2));
     const auto& temple = view.temple();

@@ -12,7 +12,8 @@ class TempleView;
 
 class TempleTaskInfo : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kUnsizedLayout = "ccs/templeTaskLayer.json";
+    static constexpr const char* kLayout = "ccs/templeTaskLayer.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr float kExplainGap = 3;
     static constexpr int kTextHelp = 199813;
 

@@ -29,7 +29,7 @@ void TempleView::init() {
         background->setScale(std::max(screen.width / size.width, screen.height / size.height));
     addChild(background);
     // The layout over the background, in the middle of the screen's height.
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!loadLayout(kLayoutOverBackdrop, false)) return;
     root()->setLocalZOrder(1);
     root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
     for (const auto& [name, title] : {std::pair{"Button_task", kTextTask}, std::pair{"Button_people", kTextBelievers}})

@@ -16,7 +16,7 @@ class TempleManager;
 
 class TempleView : public platform::ui::Screen<platform::Node> {
 public:
-    static constexpr const char* kUnsizedLayout = "ccs/templeLayer.json";
+    static constexpr const char* kLayoutOverBackdrop = "ccs/templeLayer.json";
     static constexpr const char* kBackground = "ui/temple/temple_003.png";
     static constexpr int kTextTask = 199811, kTextBelievers = 199812;
 

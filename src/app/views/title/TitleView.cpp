@@ -57,7 +57,7 @@ void TitleView::init() {
         addChild(frame);
     }
     // The list's layout over the frame; the view keeps the screen's size.
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!loadLayout(kLayoutOverBackdrop, false)) return;
     root()->setLocalZOrder(1);
     _holder = part("listHolder");
 }

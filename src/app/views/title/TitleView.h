@@ -25,7 +25,7 @@ class TitleView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "title";
     static constexpr const char* VIEW = "TitleView";
-    static constexpr const char* kUnsizedLayout = "ccs/title/TitleView.json";
+    static constexpr const char* kLayoutOverBackdrop = "ccs/title/TitleView.json";
     static constexpr const char* kBackground = "bg/public_168.png";
     static constexpr int kTextTitle = 114002;
     static constexpr float kListWidth = 600, kListHeight = 700, kCellStep = 115, kHeaderHeight = 65;

@@ -69,7 +69,7 @@ void TransformView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
     CityScene::putBackground(kBackground);
-    if (!loadLayout(kUnsizedLayout, false)) return;
+    if (!hasLayout()) return;
     // A taller screen keeps the layout in its middle.
     root()->setPositionY((screen.height - root()->getContentSize().height) / 2);
     setText("lbl_1", texts::get(kTextTitle));

@@ -35,7 +35,8 @@ class TransformView : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* FOLDER = "transform";
     static constexpr const char* VIEW = "TransformView";
-    static constexpr const char* kUnsizedLayout = "ccs/transform/TransformView.json";
+    static constexpr const char* kLayout = "ccs/transform/TransformView.json";
+    static constexpr bool kSizeToLayout = false;
     static constexpr const char* kBackground = "bg/Transform_bg_001.png";
     static constexpr const char* kEffectFolder = "scene";
     static constexpr const char* kEffect = "eft_ui_100";
