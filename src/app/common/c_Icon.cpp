@@ -149,7 +149,7 @@ void c_Icon::setItem(const std::shared_ptr<BaseData>& data, int mode, bool outli
         count = data->getCount();
     }
     if (_tCount) {
-        _tCount->setString(texts::get(kCountText) + "\xef\xbc\x9a" + lazy::intToString(static_cast<double>(count)));
+        _tCount->setStringtexts::caption(kCountText) + lazy::intToString(static_cast<double>(count)));
         if (outline)
             _tCount->enableOutline(kOutline, 1);
         else

@@ -85,7 +85,7 @@ void BootyRewardTip::setLabel(const platform::NodePtr& root, const std::string& 
 }
 
 void BootyRewardTip::setCaption(const platform::NodePtr& root, const std::string& name, int64_t id) {
-    setLabel(root, name, texts::get(id) + kColon);
+    setLabel(root, name, texts::caption(id));
 }
 
 void BootyRewardTip::wireClose(TipBase& tip, const platform::NodePtr& root, int64_t id) {

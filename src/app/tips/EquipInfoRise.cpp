@@ -52,7 +52,7 @@ void EquipInfoRise::setData(std::shared_ptr<Equip> piece) {
         });
 
     const auto gained = _piece->getStarEffect();
-    EquipInfoPanel::setText(part<platform::ui::Text>("Text_2"), EffectText::name(effect) + "\xef\xbc\x9a");
+    EquipInfoPanel::setText(part<platform::ui::Text>("Text_2"), texts::caption(EffectText::name(effect)));
     EquipInfoPanel::setText(part<platform::ui::Text>("Text_3"), EffectText::signedValue(effect, gained ? gained->value : 0));
 }
 

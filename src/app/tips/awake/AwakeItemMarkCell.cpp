@@ -29,7 +29,7 @@ void AwakeItemMarkCell::init() {
             icon->setIconTouchEnabled(false);
         }
     }
-    setText("lblNum", texts::get(kOwnedText) + "：" + std::to_string(item->getCount()));
+    setText("lblNum", texts::caption(kOwnedText) + std::to_string(item->getCount()));
     if (auto b = part<platform::ui::Button>("btnDelete")) {
         b->setTitleText(texts::get(kDeleteText));
         b->addClickEventListener([onDelete = _onDelete, id](platform::ui::Widget*) {

@@ -229,7 +229,7 @@ void PotentialView::setData(const std::shared_ptr<Pet>& pet) {
             }
         }
     }
-    const std::string skill = skillName(*_data) + "\xef\xbc\x9a";
+    const std::string skill = texts::caption(skillName(*_data));
     for (int k = 1; k <= 2; ++k) {
         const std::string suffix = std::to_string(k);
         auto name = part<platform::ui::Text>("poName_" + suffix);

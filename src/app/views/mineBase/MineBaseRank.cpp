@@ -114,7 +114,7 @@ void MineBaseRank::onBoard(int tab, const Json& data) {
     } else {
         if (ranked) {
             set("lblMine1", texts::get(kTextAll, lazy::intToString(double(allScore))));
-            set("lblMine2", texts::get(kTextOpen) + "\xef\xbc\x9a" +
+            set("lblMine2", texts::caption(kTextOpen) +
                                 std::to_string(g_mineBaseManager ? g_mineBaseManager->getOpenMineNum() : 0));
             set("lblMine3", texts::get(kTextFree, g_mineBaseManager ? g_mineBaseManager->getFreePet() : 0));
         } else {

@@ -157,8 +157,8 @@ void TeamView::init() {
         _mascot = icon;
     }
     for (size_t i = 0; i < kCaptionNames.size(); ++i)
-        if (auto caption = textPart(kCaptionNames[i])) caption->setString(texts::get(kTextAttrCaptions[i]) + "：");
-    if (auto caption = textPart("lvLabel")) caption->setString(texts::get(kTextLevel) + "：");
+        if (auto caption = textPart(kCaptionNames[i])) caption->setStringtexts::caption(kTextAttrCaptions[i]));
+    if (auto caption = textPart("lvLabel")) caption->setStringtexts::caption(kTextLevel));
     wireSlots();
 
     createPetPageView();
