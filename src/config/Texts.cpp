@@ -18,10 +18,6 @@ std::string joinList(const std::vector<std::string>& items) {
     return line;
 }
 
-std::string caption(int64_t id) { return caption(get(id)); }
-
-std::string caption(const std::string& words) { return words + get(kTextCaptionSeparator); }
-
 std::string name(const platform::Json& title) {
     if (title.is_string()) {
         const std::string& words = title.get_ref<const std::string&>();

@@ -30,12 +30,6 @@ std::string get(int64_t id, A&&... args) {
 inline constexpr int64_t kTextListSeparator = 100040;
 // The items joined by that separator, in order.
 std::string joinList(const std::vector<std::string>& items);
-// What follows a caption before its value (": " in the English tables).
-inline constexpr int64_t kTextCaptionSeparator = 100041;
-// The text `id` as a caption, followed by that separator ("Level: ").
-std::string caption(int64_t id);
-// Words composed in code as a caption, followed by that separator.
-std::string caption(const std::string& words);
 
 // The words of a table's name field: the loader has put them in place of the text id; an
 // id still there (a number, or digits) is looked up.

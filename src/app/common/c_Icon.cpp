@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BaseData.h"

@@ -6,6 +6,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/HandUpManager.h"
 #include "managers/TipManager.h"

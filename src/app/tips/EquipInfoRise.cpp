@@ -5,6 +5,7 @@
 #include "app/components/EffectText.h"
 #include "app/tips/EquipInfo.h"
 #include "app/tips/EquipInfoPanel.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Equip.h"

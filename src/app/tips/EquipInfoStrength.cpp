@@ -7,6 +7,7 @@
 #include "app/tips/EquipInfo.h"
 #include "app/tips/EquipInfoPanel.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
 #include "managers/EquipManager.h"

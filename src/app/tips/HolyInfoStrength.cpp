@@ -6,6 +6,7 @@
 #include "app/tips/DragGuard.h"
 #include "app/tips/EquipInfoPanel.h"
 #include "app/tips/HolyInfo.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
 #include "managers/TipManager.h"

@@ -9,6 +9,7 @@
 #include "app/tips/BootyRewardTip.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/Local.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"

@@ -12,6 +12,7 @@
 #include "app/layer/l_itemDetaileCell.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Pet.h"

@@ -9,6 +9,7 @@
 #include "app/layer/l_ObtainCell.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "config/Captions.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"

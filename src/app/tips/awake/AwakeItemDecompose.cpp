@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"
 #include "managers/TipManager.h"

@@ -7,6 +7,7 @@
 #include "app/common/c_Icon.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"

@@ -4,6 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"
 #include "managers/AwakeItemManager.h"

@@ -7,6 +7,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/battle/ResultLabels.h"
+#include "config/Captions.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"

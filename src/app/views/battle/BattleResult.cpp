@@ -12,6 +12,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/battle/DropLayer.h"
 #include "app/views/battle/ResultLabels.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"

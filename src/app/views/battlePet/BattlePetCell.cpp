@@ -5,6 +5,7 @@
 #include "app/common/c_Icon.h"
 #include "app/components/CellDrawer.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "engine/Context.h"

@@ -17,6 +17,7 @@
 #include "app/views/battlePet/BattlePetCell.h"
 #include "app/views/battlePet/BattlePetComposeResult.h"
 #include "app/views/battlePet/BattlePetFragmentCell.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"

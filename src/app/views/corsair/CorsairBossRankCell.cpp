@@ -6,6 +6,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"

@@ -12,6 +12,7 @@
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/equip/EquipFuncsView.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"

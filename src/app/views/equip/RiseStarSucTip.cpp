@@ -9,6 +9,7 @@
 #include "app/components/EffectText.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/equip/RiseStarFunc.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Equip.h"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "app/tips/DragGuard.h"
 #include "config/Texts.h"

@@ -8,6 +8,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/genius/FuncsView.h"
 #include "app/views/genius/TrainPanels.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Item.h"
 #include "data/Pet.h"

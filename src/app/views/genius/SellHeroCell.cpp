@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/PetManager.h"

@@ -13,6 +13,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/guild/GuildMemberCell.h"
 #include "app/views/guild/GuildMessageCell.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/GuildManager.h"

@@ -7,6 +7,7 @@
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
 #include "app/views/guild/GuildInfoView.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/GuildManager.h"
 #include "managers/SceneManager.h"

@@ -8,6 +8,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/tips/SysTip.h"
 #include "app/views/guild/GuildPress.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"

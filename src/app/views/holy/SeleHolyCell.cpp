@@ -4,6 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/layer/l_DetailedInfo.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
 #include "managers/SceneManager.h"

@@ -9,6 +9,7 @@
 #include "app/views/mineBase/MineBaseRankCell1.h"
 #include "app/views/mineBase/MineBaseRankCell2.h"
 #include "app/views/mineBase/MineBaseRankCell3.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/MineBaseManager.h"
 #include "managers/SvrManager.h"

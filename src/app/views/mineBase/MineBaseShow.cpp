@@ -15,6 +15,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/mineBase/MineBaseReward.h"
 #include "app/views/mineBase/MineBaseTax.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Pet.h"

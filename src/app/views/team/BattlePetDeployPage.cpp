@@ -9,6 +9,7 @@
 #include "app/components/EffectText.h"
 #include "app/utility/lazy.h"
 #include "app/views/team/SelectBattlePetView.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"

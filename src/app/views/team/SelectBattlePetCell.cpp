@@ -4,6 +4,7 @@
 
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"

@@ -16,6 +16,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/views/team/ArrangeTeam.h"
 #include "app/views/team/SelectPetView.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"

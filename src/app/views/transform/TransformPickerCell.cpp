@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components/SeleSpriteCell.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/UIHelper.h"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/views/transform/TransformIcon.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
