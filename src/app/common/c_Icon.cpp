@@ -150,7 +150,7 @@ void c_Icon::setItem(const std::shared_ptr<BaseData>& data, int mode, bool outli
         count = data->getCount();
     }
     if (_tCount) {
-        _tCount->setStringtexts::caption(kCountText) + lazy::intToString(static_cast<double>(count)));
+        _tCount->setString(texts::caption(kCountText) + lazy::intToString(static_cast<double>(count)));
         if (outline)
             _tCount->enableOutline(kOutline, 1);
         else

@@ -94,7 +94,7 @@ void BattlePetCell::setData(std::shared_ptr<BattlePet> battlePet) {
         name->enableOutline({0, 0, 0, 255}, 1);
     }
     if (auto level = textIn(_layout, "lbl2"))
-        level->setStringtexts::caption(kTextLevel) + std::to_string(_battlePet->getLevel()));
+        level->setString(texts::caption(kTextLevel) + std::to_string(_battlePet->getLevel()));
     if (auto refine = textIn(_layout, "lbl3")) refine->setString(texts::get(kTextRefine, _battlePet->getRefineLevel()));
     if (auto power = textIn(_layout, "lbl4"))
         power->setString(lazy::intToString(static_cast<double>(_battlePet->getPower())));

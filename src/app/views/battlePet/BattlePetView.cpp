@@ -177,7 +177,7 @@ void BattlePetView::showListByType(int tab) {
         _list->setPositionX(at.x + kItemWidth);
         _list->runAction(platform::MoveTo::create(kEntrySeconds, at));
     }
-    if (tab == 1 && _countLabel) _countLabel->setStringtexts::caption(kTextOwned) + std::to_string(rowCount()));
+    if (tab == 1 && _countLabel) _countLabel->setString(texts::caption(kTextOwned) + std::to_string(rowCount()));
     showEmptyBag();
 }
 

@@ -146,7 +146,7 @@ void BattlePetDeployPage::updateView() {
     }
     const Json row = pet->getBase() ? *pet->getBase() : Json::object();
     if (levelLabel)
-        levelLabel->setStringtexts::caption(kTextLevel) + std::to_string(pet->getLevel()) + "/" +
+        levelLabel->setString(texts::caption(kTextLevel) + std::to_string(pet->getLevel()) + "/" +
                               std::to_string(g_battlePetManager ? g_battlePetManager->max_level : 0));
     const auto attrs = pet->getBaseAttr();
     for (int i = 1; i <= 4; ++i)

@@ -158,8 +158,8 @@ void TeamView::init() {
         _mascot = icon;
     }
     for (size_t i = 0; i < kCaptionNames.size(); ++i)
-        if (auto caption = textPart(kCaptionNames[i])) caption->setStringtexts::caption(kTextAttrCaptions[i]));
-    if (auto caption = textPart("lvLabel")) caption->setStringtexts::caption(kTextLevel));
+        if (auto caption = textPart(kCaptionNames[i])) caption->setString(texts::caption(kTextAttrCaptions[i]));
+    if (auto caption = textPart("lvLabel")) caption->setString(texts::caption(kTextLevel));
     wireSlots();
 
     createPetPageView();

@@ -40,7 +40,7 @@ std::shared_ptr<SeleSpriteCell> TransformPickerCell::create(const std::shared_pt
         name->setString(JsonField::textOr(row, "name", "") + " " + (grade > 0 ? "+" + std::to_string(grade) : ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
     }
-    if (auto level = text("lblLv")) level->setStringtexts::caption(kTextLevel) + std::to_string(pet->getLevel()));
+    if (auto level = text("lblLv")) level->setString(texts::caption(kTextLevel) + std::to_string(pet->getLevel()));
     if (auto potential = text("lblGradeLv")) {
         potential->setVisible(true);
         potential->setString(texts::get(kTextPotential) + std::to_string(pet->getPotentialLevel()));
