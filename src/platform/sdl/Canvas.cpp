@@ -349,6 +349,7 @@ void Canvas::drawQuadRows(const QuadWalk& walk, const TexturedQuad& q, const Sha
     bool contiguous = false;
     PixelBox rows = walk.box;
     if (clip) rows = rows.intersect(clip->bounds());
+    const ShadeTable* table = plain ? nullptr : &tableFor(shade);
     for (int row = rows.y0; row < rows.y1; ++row) {
         int k0, k1;
         float tx, ty;
@@ -379,19 +380,29 @@ void Canvas::drawQuadRows(const QuadWalk& walk, const TexturedQuad& q, const Sha
             continue;
         } else {
             if (_texels.size() < static_cast<size_t>(n)) _texels.resize(static_cast<size_t>(n));
-            Color4B* out = _texels.data();
-            if (plain) {
-                for (int i = 0; i < n; ++i) out[i] = texels[columns[i]];
-            } else {
-                for (int i = 0; i < n; ++i) {
-                    const Color4B t = texels[columns[i]];
-                    out[i] = t.a ? shadeTexel(shade, t) : Color4B(0, 0, 0, 0);
-                }
-            }
-            run = out;
+            table->shadeColumns(_texels.data(), texels, columns, n);
+            run = _texels.data();
         }
         blendRun(row, c0, n, run, clip);
     }
+}
+
+const ShadeTable& Canvas::tableFor(const Shade& shade) const {
+    // A screen draws with a handful of shades at a time (a faded dialog, greyed cells, a
+    // text colour or two): the few used last are kept, and the one unused longest goes.
+    constexpr size_t kKept = 8;
+    ++_tableClock;
+    size_t oldest = 0;
+    for (size_t i = 0; i < _tables.size(); ++i) {
+        if (_tables[i].table.shade() == shade) {
+            _tables[i].used = _tableClock;
+            return _tables[i].table;
+        }
+        if (_tables[i].used < _tables[oldest].used) oldest = i;
+    }
+    if (_tables.size() < kKept) return _tables.emplace_back(KeptTable{ShadeTable(shade), _tableClock}).table;
+    _tables[oldest] = KeptTable{ShadeTable(shade), _tableClock};
+    return _tables[oldest].table;
 }
 
 void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip) {
@@ -414,6 +425,7 @@ bool Canvas::composeQuad(Patch& patch, const TexturedQuad& q, const Shade& shade
     if (!walk.ok) return true;  // it draws nothing
     if (walk.tdy != 0) return false;
     const bool plain = isPlain(shade);
+    const ShadeTable* table = plain ? nullptr : &tableFor(shade);
     const Image& img = *q.image;
     for (int row = walk.box.y0; row < walk.box.y1; ++row) {
         int k0, k1;
@@ -425,7 +437,7 @@ bool Canvas::composeQuad(Patch& patch, const TexturedQuad& q, const Shade& shade
         for (int k = k0; k < k1; ++k, t += walk.tdx) {
             const Color4B texel = texels[walk.clampX(static_cast<int>(t))];
             if (texel.a == 0) continue;
-            const Color4B v = plain ? texel : shadeTexel(shade, texel);
+            const Color4B v = plain ? texel : table->apply(texel);
             if (v.a == 0) continue;
             const int x = walk.box.x0 + k;
             const size_t at = patch.index(x, row);

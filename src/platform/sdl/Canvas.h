@@ -13,18 +13,9 @@
 #include "platform/sdl/StencilMask.h"
 #include "platform/sdl/ClipMask.h"
 #include "platform/sdl/Image.h"
+#include "platform/sdl/ShadeTable.h"
 
 namespace platform::sdl {
-
-// How a texel is coloured: first multiplied by the content colour (a text's or a shape's
-// own colour; white for pictures), then drawn by the program with the node's displayed
-// colour and opacity.
-struct Shade {
-    Program program = Program::Normal;
-    Color4B content{255, 255, 255, 255};
-    Color3B color;
-    uint8_t opacity = 255;
-};
 
 // A rectangle of an image mapped onto a rectangle of a node.
 struct TexturedQuad {
@@ -142,6 +133,8 @@ private:
                   int length = 0);
     void fillRun(int row, int x0, int x1, Color4B color, const ClipMask* clip);
     void fillBox(PixelBox box, Color4B color, const ClipMask* clip);
+    // The table of a shade, made once and kept among the few used last.
+    const ShadeTable& tableFor(const Shade& shade) const;
 
     Image _image;
     bool _fast = true;
@@ -150,6 +143,12 @@ private:
     std::vector<Color4B> _texels;
     std::vector<Color4B> _solid;
     std::vector<uint8_t> _coverage;
+    struct KeptTable {
+        ShadeTable table;
+        uint64_t used;
+    };
+    mutable std::vector<KeptTable> _tables;
+    mutable uint64_t _tableClock = 0;
 };
 
 }  // namespace platform::sdl
