@@ -420,6 +420,41 @@ void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMa
     });
 }
 
+std::optional<PixelBox> Canvas::opaqueBoxOf(const TexturedQuad& q) const {
+    if (!_fast) return std::nullopt;
+    QuadWalk walk(q, width(), height(), true);
+    if (!walk.ok || walk.tdy != 0 || !walk.upright || walk.uprightK1 <= walk.uprightK0) return std::nullopt;
+    // The rows inside are one run (a row's node y falls steadily with the row), and so are
+    // the texel rows and columns they read: their ends are those of the first and last rows.
+    int first = walk.box.y0, last = walk.box.y1 - 1, k0, k1;
+    float tx, tyFirst, tyLast;
+    while (first <= last && !walk.run(first, k0, k1, tx, tyFirst)) ++first;
+    while (last >= first && !walk.run(last, k0, k1, tx, tyLast)) --last;
+    if (first > last) return std::nullopt;
+    const int r0 = walk.clampY(static_cast<int>(tyFirst)), r1 = walk.clampY(static_cast<int>(tyLast));
+    std::vector<int> columns;
+    walk.columnsOf(k0, k1, tx, columns);
+    const auto [c0, c1] = std::minmax_element(columns.begin(), columns.end());
+    const Region region{q.image, {*c0, std::min(r0, r1), *c1 + 1, std::max(r0, r1) + 1}};
+    auto [it, added] = _opaqueRegions.try_emplace(region, true);
+    if (added) {
+        if (_opaqueRegions.size() > 4096) {
+            _opaqueRegions.clear();
+            it = _opaqueRegions.try_emplace(region, true).first;
+        }
+        for (int y = region.texels.y0; y < region.texels.y1 && it->second; ++y) {
+            const Color4B* row = q.image->row(y);
+            for (int x = region.texels.x0; x < region.texels.x1; ++x)
+                if (row[x].a != 255) {
+                    it->second = false;
+                    break;
+                }
+        }
+    }
+    if (!it->second) return std::nullopt;
+    return PixelBox{walk.box.x0 + k0, first, walk.box.x0 + k1, last + 1};
+}
+
 bool Canvas::composeQuad(Patch& patch, const TexturedQuad& q, const Shade& shade) const {
     QuadWalk walk(q, width(), height(), _fast);
     if (!walk.ok) return true;  // it draws nothing

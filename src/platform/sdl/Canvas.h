@@ -4,6 +4,7 @@
 // (y up, origin bottom-left), each texel coloured by the node's program. Drawing is done
 // here rather than by the GPU so that the grey and white programs, alpha-tested stencils
 // and nested clipping look the same on every machine and in every screenshot.
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -107,6 +108,13 @@ public:
     bool restampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold,
                      StampRows& last) const;
 
+    // The pixels an upright quad sets to its texels whatever lay beneath them (drawn with a
+    // shade that keeps the alpha, under no clip or a box), when every texel it reads is
+    // opaque: what it hides of the drawings before it. Nothing for any other quad.
+    std::optional<PixelBox> opaqueBoxOf(const TexturedQuad& quad) const;
+    // Pictures let go may come back at the same addresses: what was learnt of them goes.
+    void forgetImages() { _opaqueRegions.clear(); }
+
     // Puts the quad's shaded texels into the patch (reset to a box holding boxOf(quad))
     // where drawQuad would blend them. False where the patch cannot stand for drawing it:
     // the quad is turned or sheared.
@@ -149,6 +157,17 @@ private:
     };
     mutable std::vector<KeptTable> _tables;
     mutable uint64_t _tableClock = 0;
+    // Whether a region of a picture (its texels [x0, x1) by [y0, y1)) is opaque throughout.
+    struct Region {
+        const Image* image;
+        PixelBox texels;
+        bool operator<(const Region& o) const {
+            if (image != o.image) return image < o.image;
+            const PixelBox &a = texels, &b = o.texels;
+            return a.x0 != b.x0 ? a.x0 < b.x0 : a.y0 != b.y0 ? a.y0 < b.y0 : a.x1 != b.x1 ? a.x1 < b.x1 : a.y1 < b.y1;
+        }
+    };
+    mutable std::map<Region, bool> _opaqueRegions;
 };
 
 }  // namespace platform::sdl
