@@ -367,62 +367,58 @@ void CanvasRenderer::drawSprite(const Sprite& s, const AffineTransform& world, c
 // those drawn before it).
 void CanvasRenderer::hideCovered() {
     constexpr size_t kCovers = 4;
+    // A cover smaller than this hides too little to pay for finding out that it is one.
+    constexpr float kCoverArea = 96 * 96;
     _covers.clear();
     const PixelBox canvas = _canvas.area();
     auto inside = [](const PixelBox& in, const PixelBox& out) {
         return in.x0 >= out.x0 && in.x1 <= out.x1 && in.y0 >= out.y0 && in.y1 <= out.y1;
     };
+    auto area = [](const PixelBox& b) { return int64_t{b.x1 - b.x0} * (b.y1 - b.y0); };
     for (size_t k = _commands.size(); k-- > 0;) {
         Command& c = _commands[k];
+        if (c.look != Look::Sprite && c.look != Look::Scale9 && c.look != Look::Colour) continue;
         const Node& n = *c.node;
+        const Size cs = n.getContentSize();
+        const bool large = std::abs(c.world.a * c.world.d - c.world.b * c.world.c) * cs.width * cs.height >= kCoverArea;
+        if (_covers.empty() && !large) continue;
         const PixelBox within = c.mask ? c.mask->bounds() : canvas;
+        const bool boxClip = !c.mask || c.mask->isBox();
         // What the command may touch, and what it sets opaque whatever lay beneath.
         std::optional<PixelBox> touched, opaque;
-        const bool boxClip = !c.mask || c.mask->isBox();
-        switch (c.look) {
-            case Look::Sprite: {
-                const auto q = quadOf(static_cast<const Sprite&>(n), c.world, std::nullopt);
-                if (!q) break;
-                touched = _canvas.boxOf(*q).intersect(within);
-                // Every program keeps a texel's alpha at full opacity.
-                if (boxClip && n.getDisplayedOpacity() == 255)
-                    if (auto box = _canvas.opaqueBoxOf(*q)) opaque = box->intersect(within);
-                break;
-            }
-            case Look::Scale9: {
-                const auto& s = static_cast<const Scale9Sprite&>(n);
-                const auto& frame = s.getSpriteFrame();
-                if (!frame || s.isPlaceholder() || !frame->getTexture() || !imageOf(*frame->getTexture())) break;
-                // Its slices lie within the node's rectangle.
-                const Size cs = n.getContentSize();
-                touched = _canvas.boxOf(worldCorners(Rect(0, 0, cs.width, cs.height), c.world)).intersect(within);
-                break;
-            }
-            case Look::Colour: {
-                const Size cs = n.getContentSize();
-                const auto corners = worldCorners(Rect(0, 0, cs.width, cs.height), c.world);
-                touched = _canvas.boxOf(corners).intersect(within);
-                if (boxClip && shaded(n, Color4B(n.getDisplayedColor(), 255)).a == 255)
-                    if (auto box = _canvas.rectangleOf(corners)) opaque = box->intersect(within);
-                break;
-            }
-            default: break;
+        if (c.look == Look::Sprite) {
+            const auto q = quadOf(static_cast<const Sprite&>(n), c.world, std::nullopt);
+            if (!q) continue;
+            touched = _canvas.boxOf(*q).intersect(within);
+            // Every program keeps a texel's alpha at full opacity.
+            if (large && boxClip && n.getDisplayedOpacity() == 255)
+                if (auto box = _canvas.opaqueBoxOf(*q)) opaque = box->intersect(within);
+        } else if (c.look == Look::Scale9) {
+            const auto& s = static_cast<const Scale9Sprite&>(n);
+            const auto& frame = s.getSpriteFrame();
+            if (!frame || s.isPlaceholder() || !frame->getTexture() || !imageOf(*frame->getTexture())) continue;
+            // Its slices lie within the node's rectangle.
+            touched = _canvas.boxOf(worldCorners(Rect(0, 0, cs.width, cs.height), c.world)).intersect(within);
+        } else {
+            const auto corners = worldCorners(Rect(0, 0, cs.width, cs.height), c.world);
+            touched = _canvas.boxOf(corners).intersect(within);
+            if (large && boxClip && shaded(n, Color4B(n.getDisplayedColor(), 255)).a == 255)
+                if (auto box = _canvas.rectangleOf(corners)) opaque = box->intersect(within);
         }
-        if (!touched) continue;
-        if (touched->empty() || std::any_of(_covers.begin(), _covers.end(), [&](const PixelBox& b) { return inside(*touched, b); })) {
+        if (touched->empty() ||
+            std::any_of(_covers.begin(), _covers.end(), [&](const PixelBox& b) { return inside(*touched, b); })) {
             c.hidden = true;
             ++_commandsHidden;
             continue;
         }
         if (!opaque || opaque->empty()) continue;
-        auto area = [](const PixelBox& b) { return int64_t{b.x1 - b.x0} * (b.y1 - b.y0); };
         if (_covers.size() < kCovers) {
             _covers.push_back(*opaque);
-        } else {
-            auto smallest = std::min_element(_covers.begin(), _covers.end(),
-                                             [&](const PixelBox& a, const PixelBox& b) { return area(a) < area(b); });
-            if (area(*smallest) < area(*opaque)) *smallest = *opaque;
+            continue;
         }
+        auto smallest = std::min_element(_covers.begin(), _covers.end(),
+                                         [&](const PixelBox& x, const PixelBox& y) { return area(x) < area(y); });
+        if (area(*smallest) < area(*opaque)) *smallest = *opaque;
     }
 }
 
