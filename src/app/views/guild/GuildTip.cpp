@@ -8,6 +8,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/tips/SysTip.h"
 #include "app/views/guild/GuildPress.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -62,7 +63,7 @@ GuildTip::GuildTip(const Json& row, int group)
     setText(part("lblFix2"), texts::get(kTextAttackReward));
     setText(part("lblFix3"), texts::get(kTextLife));
     setText(part("lblFix4"), texts::get(kTextExperience));
-    setText(part("lblAttack"), texts::get(kTextContribution) + "\xEF\xBC\x9A" +
+    setText(part("lblAttack"), texts::caption(kTextContribution) +
                                    JsonField::shownTextAt(*_row, "attRewardContriMin") + "-" +
                                    JsonField::shownTextAt(*_row, "attRewardContriMax"));
     setText(part("lblKillText"), texts::get(kTextKillBonus));
