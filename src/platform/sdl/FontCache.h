@@ -51,7 +51,8 @@ public:
     static int pointSize(float size);
 
     // Between frames: lets the least recently drawn glyphs go while they are over the
-    // budget (never one drawn since the last trim).
+    // budget. Nothing holds a glyph from one frame to the next, so it never needs to be
+    // told to let go.
     void trimGlyphs() { _glyphs.trim(); }
     void setGlyphBudgetBytes(size_t budgetBytes) { _glyphs.setBudgetBytes(budgetBytes); }
     // The glyph pictures' bytes and count, and how many fonts are open.

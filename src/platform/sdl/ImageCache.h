@@ -26,7 +26,8 @@ public:
     // next trim() or clear().
     const Image* get(const std::string& name);
     // Between frames: lets the least recently shown pictures go while the cache is over
-    // its budget (never one shown since the last trim).
+    // its budget (never one asked for since the generation last changed), and changes the
+    // generation when the drawing is to ask again for what it shows.
     void trim() {
         if (_images.trim()) ++_generation;
     }
@@ -34,7 +35,8 @@ public:
         _images.clear();
         ++_generation;
     }
-    // Changes whenever pictures go, so that what was made from them is redone.
+    // Changes whenever pictures go or are about to, so that what was made from them (a
+    // picture found for a texture, a mask stamped from it) is redone.
     int generation() const { return _generation; }
 
     void setBudgetBytes(size_t budgetBytes) { _images.setBudgetBytes(budgetBytes); }

@@ -33,8 +33,10 @@ constexpr const char* kGrid = "sheets/grid.png";
 constexpr const char* kItem = "sheets/item.png";
 constexpr const char* kPanel = "sheets/panel.png";
 
-// Over its budget, the cache lets go of the picture shown least recently, and only
-// between frames; a picture asked for again after it went is decoded again, the same.
+// Over its budget, the cache first tells the drawing to let go of the pictures it holds
+// (its generation changes) and to ask again for what it shows; the next frame's trim lets
+// go of the picture not asked for since, the least recently shown. Nothing goes in the
+// middle of a frame; a picture asked for again after it went is decoded again, the same.
 TEST_F(ImageCacheTest, KeepsTheMostRecentlyShownPicturesWithinItsBudget) {
     sdl::ImageCache cache(bytesOf(kGrid) + bytesOf(kItem) + bytesOf(kPanel) - 1);
     ASSERT_GT(cache.budgetBytes(), 0u);
@@ -44,23 +46,24 @@ TEST_F(ImageCacheTest, KeepsTheMostRecentlyShownPicturesWithinItsBudget) {
     ASSERT_TRUE(cache.get(kItem));
     cache.trim();
     const int generation = cache.generation();
+    EXPECT_EQ(cache.size(), 2u);
 
-    // A frame shows the item and the panel: over the budget, but nothing goes while it is drawn.
+    // A frame shows the item and the panel: over the budget, but nothing goes while it is
+    // drawn, nor right after it: the drawing may still hold the grid.
     ASSERT_TRUE(cache.get(kItem));
     ASSERT_TRUE(cache.get(kPanel));
-    EXPECT_EQ(cache.size(), 3u);
     EXPECT_EQ(cache.bytes(), bytesOf(kGrid) + bytesOf(kItem) + bytesOf(kPanel));
     EXPECT_EQ(cache.get(kGrid), grid) << "the grid went in the middle of a frame";
     cache.trim();
-    EXPECT_EQ(cache.generation(), generation) << "the grid was shown in the frame";
+    EXPECT_EQ(cache.size(), 3u);
+    EXPECT_NE(cache.generation(), generation) << "the drawing is not told to let go";
 
-    // The next frame shows the item and the panel alone: the grid goes between frames.
+    // The next frame asks again for the item and the panel alone: the grid goes.
     cache.get(kItem);
     cache.get(kPanel);
     cache.trim();
     EXPECT_EQ(cache.size(), 2u);
     EXPECT_EQ(cache.bytes(), bytesOf(kItem) + bytesOf(kPanel));
-    EXPECT_NE(cache.generation(), generation) << "what was made from the grid is not told to be redone";
 
     const sdl::Image* again = cache.get(kGrid);
     ASSERT_TRUE(again);
@@ -68,16 +71,23 @@ TEST_F(ImageCacheTest, KeepsTheMostRecentlyShownPicturesWithinItsBudget) {
 }
 
 // A screen that shows more than the budget keeps all it shows rather than decode it again
-// every frame; once it is gone its pictures go at the next trim.
+// every frame, and the drawing keeps what it holds; once the screen is gone its pictures
+// go within kReleaseEvery frames.
 TEST_F(ImageCacheTest, AFrameBiggerThanTheBudgetKeepsWhatItShows) {
     sdl::ImageCache cache(0);
+    ASSERT_TRUE(cache.get(kGrid));
+    ASSERT_TRUE(cache.get(kItem));
+    cache.trim();
+    const int generation = cache.generation();
     for (int frame = 0; frame < 3; ++frame) {
         ASSERT_TRUE(cache.get(kGrid));
         ASSERT_TRUE(cache.get(kItem));
         cache.trim();
         EXPECT_EQ(cache.size(), 2u) << "frame " << frame;
     }
-    cache.trim();
+    EXPECT_EQ(cache.generation(), generation) << "the drawing was told to let go with nothing new";
+    for (uint64_t frame = 0; frame <= sdl::ImageLru<std::string>::kReleaseEvery + 1 && cache.size() > 0; ++frame)
+        cache.trim();
     EXPECT_EQ(cache.size(), 0u);
     EXPECT_EQ(cache.bytes(), 0u);
 }
@@ -131,7 +141,10 @@ TEST_F(ImageCacheTest, FramesAreTheSameWhateverTheBudget) {
                 }
             }
         }
-        // The last screen shows the panel alone: with the small budget that is all that is kept.
+        // The last screen shows the panel alone: with the small budget that is all that is
+        // kept once the drawing was told to let go of the others.
+        for (uint64_t frame = 0; frame <= sdl::ImageLru<std::string>::kReleaseEvery + 1; ++frame) h.advance(1.0 / 60);
+        frames.push_back(backend->frame().pixels());
         if (budget == 1) EXPECT_EQ(backend->images().bytes(), bytesOf(kPanel));
         return frames;
     };
