@@ -211,3 +211,32 @@ TEST_F(Road, TheHeavyScreensGiveBackWhatIsNoCacheWhenTheyGo) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pictures' budget holds on the road too: with a budget below what the screens show
+// together, each screen keeps what it shows and the rest go, so that after each round the
+// drawing holds no more than the budget (a screen's pictures are decoded again when it
+// comes back).
+TEST_F(Road, WithASmallPictureBudgetTheScreensKeepNoMoreThanIt) {
+    static constexpr size_t kBudget = size_t{8} << 20;
+    auto steps = pastTheTutorial();
+    steps.push_back({"heap-raised-role", [](RoadFixture& r) { r.raiseTheRole(40); }, false});
+    steps.push_back({"heap-small-budget", [](RoadFixture& r) {
+                         r.shots->backend().setImageBudgetBytes(kBudget);
+                         Round round(r);
+                         toHome(r);
+                         const Owners start = round.owners();
+                         print("in the city", start, start);
+                         for (int k = 0; k < 2; ++k) {
+                             round.visit();
+                             const Owners after = round.owners();
+                             print(k == 0 ? "after the first round" : "after the second round", after, start);
+                             EXPECT_LE(after.images, kBudget);
+                         }
+                         EXPECT_TRUE(round.aliveOffStage().empty());
+                     }, false});
+    walk(steps);
+}
+
+}  // namespace

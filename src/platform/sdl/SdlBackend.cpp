@@ -153,6 +153,8 @@ const Image& SdlBackend::frame() const { return _canvas->frame(); }
 
 const ImageCache& SdlBackend::images() const { return _canvas->images(); }
 
+void SdlBackend::setImageBudgetBytes(size_t budgetBytes) { _canvas->images().setBudgetBytes(budgetBytes); }
+
 bool SdlBackend::writeScreenshot(const std::string& path) const { return frame().writePng(path); }
 
 bool SdlBackend::quitRequested() const { return _input && _input->quitRequested(); }

@@ -44,6 +44,7 @@ public:
     bool writeScreenshot(const std::string& path) const;
     // What the drawing keeps of the pictures and the fonts.
     const ImageCache& images() const;
+    void setImageBudgetBytes(size_t budgetBytes);
     const FontCache& fonts() const { return *_fonts; }
     SdlWindow& window() { return *_window; }
     SdlInput& input() { return *_input; }
