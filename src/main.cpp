@@ -14,12 +14,14 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/start/GameLoader.h"
 #include "launcher/ErrorHandler.h"
 #include "launcher/Launcher.h"
 #include "launcher/LauncherScene.h"
+#include "launcher/Settings.h"
 #include "launcher/StartScript.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -49,11 +51,26 @@ ScreenshotRequest screenshotFromArgs(int argc, char** argv) {
     return {};
 }
 
+bool isMegabytes(std::string_view text) {
+    return !text.empty() && text.size() <= 6 && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// What the drawing may keep of decoded pictures: the setting IMAGE_CACHE_MB (whole
+// megabytes), the image cache's own budget by default.
+size_t imageBudgetBytes() {
+    const size_t fallback = platform::sdl::ImageCache::kDefaultBudgetBytes >> 20;
+    return std::stoul(Settings::get("IMAGE_CACHE_MB", std::to_string(fallback), isMegabytes)) << 20;
+}
+
 std::unique_ptr<platform::sdl::SdlBackend> openBackend(bool screenshot) {
     using platform::sdl::SdlBackend;
+    SdlBackend::Options window{SdlBackend::Mode::Window, "Pet", true, imageBudgetBytes()};
     if (SdlBackend::displayAvailable())
-        if (auto window = SdlBackend::open({SdlBackend::Mode::Window, "Pet", true})) return window;
-    if (screenshot) return SdlBackend::open({SdlBackend::Mode::Offscreen, "Pet", false});
+        if (auto opened = SdlBackend::open(window)) return opened;
+    SdlBackend::Options offscreen = window;
+    offscreen.mode = SdlBackend::Mode::Offscreen;
+    offscreen.audio = false;
+    if (screenshot) return SdlBackend::open(offscreen);
     platform::Log::info("no display: running headless");
     return nullptr;
 }

@@ -78,8 +78,7 @@ TTF_Font* FontCache::fontFor(const std::string& fontFile, float size, int outlin
 
 const Image* FontCache::glyph(const std::string& fontFile, float size, int outline, char32_t codePoint) {
     auto key = std::make_tuple(resolve(fontFile), pointSize(size), std::max(0, outline), codePoint);
-    auto it = _glyphs.find(key);
-    if (it != _glyphs.end()) return it->second.get();
+    if (auto kept = _glyphs.find(key)) return *kept;
     std::unique_ptr<Image> image;
     TTF_Font* main = font(fontFile, size, outline);
     TTF_Font* f = fontFor(fontFile, size, outline, codePoint);
@@ -103,9 +102,7 @@ const Image* FontCache::glyph(const std::string& fontFile, float size, int outli
             }
         }
     }
-    const Image* out = image.get();
-    _glyphs[key] = std::move(image);
-    return out;
+    return _glyphs.put(key, std::move(image));
 }
 
 }  // namespace platform::sdl

@@ -8,12 +8,19 @@
 // when that one has it: its glyph is moved so that both fonts share the base line, and it
 // is measured with the fallback's advance. A fallback that cannot be opened is logged once
 // and such characters stay empty.
+//
+// The glyphs are a cache held to a budget of bytes (kDefaultGlyphBudgetBytes unless told
+// otherwise), the least recently drawn going first once the rest are over it; see
+// ImageLru for when they may go. The fonts stay open: there are a few of them, by the
+// sizes and outlines the labels use.
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include "platform/sdl/Image.h"
+#include "platform/sdl/ImageLru.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -21,6 +28,9 @@ namespace platform::sdl {
 
 class FontCache {
 public:
+    // The glyphs of a few thousand characters at the sizes labels use.
+    static constexpr size_t kDefaultGlyphBudgetBytes = size_t{8} << 20;
+
     FontCache();
     ~FontCache();
     FontCache(const FontCache&) = delete;
@@ -29,7 +39,8 @@ public:
     // Null only when not even the default font opens.
     TTF_Font* font(const std::string& fontFile, float size, int outline = 0);
     // The glyph picture; its top is the line's top, its left the pen position (less the
-    // outline width). Null for a code point the font cannot render (spaces included).
+    // outline width). Null for a code point the font cannot render (spaces included). The
+    // picture stays until the next trimGlyphs().
     const Image* glyph(const std::string& fontFile, float size, int outline, char32_t codePoint);
 
     // The font that draws a character: the font itself, or the fallback when only that one
@@ -39,12 +50,22 @@ public:
     // The size the fonts are opened at for a label's size.
     static int pointSize(float size);
 
+    // Between frames: lets the least recently drawn glyphs go while they are over the
+    // budget. Nothing holds a glyph from one frame to the next, so it never needs to be
+    // told to let go.
+    void trimGlyphs() { _glyphs.trim(); }
+    void setGlyphBudgetBytes(size_t budgetBytes) { _glyphs.setBudgetBytes(budgetBytes); }
+    // The glyph pictures' bytes and count, and how many fonts are open.
+    size_t glyphBytes() const { return _glyphs.bytes(); }
+    size_t glyphCount() const { return _glyphs.size(); }
+    size_t fontCount() const { return _fonts.size(); }
+
 private:
     using Key = std::tuple<std::string, int, int>;
     std::string resolve(const std::string& fontFile);
 
     std::map<Key, TTF_Font*> _fonts;
-    std::map<std::tuple<std::string, int, int, char32_t>, std::unique_ptr<Image>> _glyphs;
+    ImageLru<std::tuple<std::string, int, int, char32_t>> _glyphs{kDefaultGlyphBudgetBytes};
     std::map<std::string, std::string> _paths;
     bool _ttfStarted = false;
 };

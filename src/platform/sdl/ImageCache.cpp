@@ -1,13 +1,14 @@
 #include "platform/sdl/ImageCache.h"
 
+#include <memory>
+
 #include "platform/core/Log.h"
 #include "platform/scene/TextureSource.h"
 
 namespace platform::sdl {
 
 const Image* ImageCache::get(const std::string& name) {
-    auto it = _images.find(name);
-    if (it != _images.end()) return it->second.get();
+    if (auto kept = _images.find(name)) return *kept;
     std::unique_ptr<Image> image;
     if (auto bytes = TextureSource::readBytes(name)) {
         if (auto decoded = Image::decode(*bytes))
@@ -15,9 +16,7 @@ const Image* ImageCache::get(const std::string& name) {
         else
             Log::once("decode:" + name, "images: cannot decode {}", name);
     }
-    const Image* out = image.get();
-    _images[name] = std::move(image);
-    return out;
+    return _images.put(name, std::move(image));
 }
 
 }  // namespace platform::sdl

@@ -50,17 +50,22 @@ namespace {
 
 class PresentingRenderer : public Renderer {
 public:
-    PresentingRenderer(std::shared_ptr<CanvasRenderer> canvas, std::shared_ptr<SdlWindow> window,
-                       std::shared_ptr<SdlBackend::DrawGate> gate)
-        : _canvas(std::move(canvas)), _window(std::move(window)), _gate(std::move(gate)) {}
+    PresentingRenderer(std::shared_ptr<CanvasRenderer> canvas, std::shared_ptr<FontCache> fonts,
+                       std::shared_ptr<SdlWindow> window, std::shared_ptr<SdlBackend::DrawGate> gate)
+        : _canvas(std::move(canvas)), _fonts(std::move(fonts)), _window(std::move(window)), _gate(std::move(gate)) {}
     void render(Scene* scene) override {
         if (!_gate->pass()) return;
         _canvas->render(scene);
+        // The frame is done with the pictures it drew from: the caches may now let the
+        // least recently shown go, if they are over their budgets.
+        _canvas->images().trim();
+        _fonts->trimGlyphs();
         _window->present(_canvas->frame());
     }
 
 private:
     std::shared_ptr<CanvasRenderer> _canvas;
+    std::shared_ptr<FontCache> _fonts;
     std::shared_ptr<SdlWindow> _window;
     std::shared_ptr<SdlBackend::DrawGate> _gate;
 };
@@ -100,9 +105,11 @@ std::unique_ptr<SdlBackend> SdlBackend::open(const Options& options) {
     b->_fonts = std::make_shared<FontCache>();
     FontMetrics::setCurrent(std::make_shared<TtfFontMetrics>(b->_fonts));
     remeasureRunningScene();
+    b->_fonts->setGlyphBudgetBytes(options.glyphBudgetBytes);
     b->_canvas = std::make_shared<CanvasRenderer>(design, b->_fonts);
+    b->_canvas->images().setBudgetBytes(options.imageBudgetBytes);
     b->_gate = std::make_shared<DrawGate>();
-    director.setRenderer(std::make_unique<PresentingRenderer>(b->_canvas, b->_window, b->_gate));
+    director.setRenderer(std::make_unique<PresentingRenderer>(b->_canvas, b->_fonts, b->_window, b->_gate));
 
     b->_input = std::make_shared<SdlInput>(b->_window.get());
     b->_installed = std::make_unique<Installed>();
@@ -143,6 +150,10 @@ SdlBackend::~SdlBackend() {
 }
 
 const Image& SdlBackend::frame() const { return _canvas->frame(); }
+
+const ImageCache& SdlBackend::images() const { return _canvas->images(); }
+
+void SdlBackend::setImageBudgetBytes(size_t budgetBytes) { _canvas->images().setBudgetBytes(budgetBytes); }
 
 bool SdlBackend::writeScreenshot(const std::string& path) const { return frame().writePng(path); }
 

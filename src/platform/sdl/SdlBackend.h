@@ -8,12 +8,13 @@
 #include <string>
 
 #include "platform/core/Geometry.h"
+#include "platform/sdl/FontCache.h"
 #include "platform/sdl/Image.h"
+#include "platform/sdl/ImageCache.h"
 
 namespace platform::sdl {
 
 class CanvasRenderer;
-class FontCache;
 class SdlInput;
 class SdlWindow;
 
@@ -24,6 +25,9 @@ public:
         Mode mode = Mode::Window;
         std::string title = "Pet";
         bool audio = true;
+        // What the decoded pictures and the glyphs may keep (see ImageCache, FontCache).
+        size_t imageBudgetBytes = ImageCache::kDefaultBudgetBytes;
+        size_t glyphBudgetBytes = FontCache::kDefaultGlyphBudgetBytes;
     };
 
     // Whether the environment names a display a window could open on.
@@ -38,6 +42,10 @@ public:
     // The last frame drawn, at the design size.
     const Image& frame() const;
     bool writeScreenshot(const std::string& path) const;
+    // What the drawing keeps of the pictures and the fonts.
+    const ImageCache& images() const;
+    void setImageBudgetBytes(size_t budgetBytes);
+    const FontCache& fonts() const { return *_fonts; }
     SdlWindow& window() { return *_window; }
     SdlInput& input() { return *_input; }
     bool quitRequested() const;

@@ -35,18 +35,34 @@ const std::set<std::string> kCommonKeys = {"kind",    "name",     "tag",     "po
 const std::set<std::string> kRefKeys = {"ref",   "name",    "tag",   "position", "anchor", "size",
                                         "scale", "rotation", "visible", "opacity", "color",  "z"};
 
-// The parsed files, by full path: a list of a thousand cells parses its cell's file once.
-// Only files that parsed to a node object are kept; the whole cache goes when the file
-// lookups are forgotten (search paths changed, a patch unpacked), as a name may then
-// stand for another file or the file for new text.
+// A parsed file, the roots of the trees built from it, and what was found of its nodes
+// once: the nodes whose keys were found good (a cell built a thousand times has its keys
+// looked at once) and the common keys each node has (Builder::Common bits).
+struct ParsedFile {
+    explicit ParsedFile(Json j) : json(std::move(j)) {}
+    const Json json;
+    std::vector<std::weak_ptr<Node>> trees;
+    std::unordered_set<const Json*> checked;
+    std::unordered_map<const Json*, uint32_t> commonKeys;
+};
+
+// The parsed files, by full path, kept while a tree built from them stands: a list of a
+// thousand cells parses its cell's file once, and the files of a screen that went are let
+// go at the next load. Only files that parsed to a node object are kept; the whole table
+// goes when the file lookups are forgotten (search paths changed, a patch unpacked), as a
+// name may then stand for another file or the file for new text.
 struct ParsedFiles {
     uint64_t generation = 0;
-    std::unordered_map<std::string, std::shared_ptr<const Json>> byPath;
-    // The nodes of the kept files whose keys were found good: a cell built a thousand
-    // times has its keys looked at once.
-    std::unordered_set<const Json*> checked;
-    // The common keys each node of the kept files has (Builder::Common bits), found once.
-    std::unordered_map<const Json*, uint32_t> commonKeys;
+    std::unordered_map<std::string, std::unique_ptr<ParsedFile>> byPath;
+
+    // Between loads: the files no standing tree was built from go.
+    void letGoOfFallenTrees() {
+        std::erase_if(byPath, [](auto& entry) {
+            auto& trees = entry.second->trees;
+            std::erase_if(trees, [](const std::weak_ptr<Node>& root) { return root.expired(); });
+            return trees.empty();
+        });
+    }
 };
 
 ParsedFiles& parsedFiles() {
@@ -62,6 +78,7 @@ public:
         NodePtr root = loadFile(_topPath, 0).node;
         auto widget = std::dynamic_pointer_cast<Widget>(root);
         if (!widget) throw LayoutError{_topPath, "the root must be a widget, not a " + std::string(root->kind())};
+        for (ParsedFile* file : _used) file->trees.push_back(widget);
         return widget;
     }
 
@@ -90,10 +107,12 @@ private:
         if (static_cast<int>(_stack.size()) >= LayoutReader::kMaxRefDepth)
             refuseNamed(path, "references nest deeper than " + std::to_string(LayoutReader::kMaxRefDepth) +
                                  " files at " + path);
-        std::shared_ptr<const Json> parsed = parse(path, *full);
-        const Json& json = *parsed;
+        ParsedFile* parsed = parse(path, *full);
+        if (std::find(_used.begin(), _used.end(), parsed) == _used.end()) _used.push_back(parsed);
+        const Json& json = parsed->json;
         _stack.push_back(*full);
         _files.push_back(path);
+        _parsed.push_back(parsed);
         Built built;
         try {
             built = buildNode(json, LayoutFields(json, "root"), depth);
@@ -104,19 +123,20 @@ private:
         }
         _stack.pop_back();
         _files.pop_back();
+        _parsed.pop_back();
         return built;
     }
 
-    static std::shared_ptr<const Json> parse(const std::string& path, const std::string& full) {
+    // The file parsed, or kept from an earlier load (which no load lets go while this
+    // tree is being built).
+    static ParsedFile* parse(const std::string& path, const std::string& full) {
         FileUtils& files = FileUtils::getInstance();
         ParsedFiles& cache = parsedFiles();
         if (cache.generation != files.getLookupGeneration()) {
             cache.byPath.clear();
-            cache.checked.clear();
-            cache.commonKeys.clear();
             cache.generation = files.getLookupGeneration();
         }
-        if (auto it = cache.byPath.find(full); it != cache.byPath.end()) return it->second;
+        if (auto it = cache.byPath.find(full); it != cache.byPath.end()) return it->second.get();
         auto text = files.readText(full);
         if (!text) throw LayoutError{path, "cannot be read"};
         // The nesting the node cap allows, and no deeper: a node and its children list are
@@ -124,10 +144,10 @@ private:
         std::string error;
         std::optional<Json> read = JsonReader::parse(*text, "layout: " + path, LayoutReader::kMaxJsonDepth, &error);
         if (!read) throw LayoutError{path, error.find("nested deeper") != std::string::npos ? error : "is not valid JSON"};
-        auto json = std::make_shared<Json>(std::move(*read));
-        if (!json->is_object()) throw LayoutError{path, "the top must be a node object"};
-        cache.byPath.emplace(full, json);
-        return json;
+        if (!read->is_object()) throw LayoutError{path, "the top must be a node object"};
+        auto& kept = cache.byPath[full];
+        kept = std::make_unique<ParsedFile>(std::move(*read));
+        return kept.get();
     }
 
     // A file's top node is "root"; a child is read with its parent's fields, which name its place.
@@ -144,11 +164,11 @@ private:
         const std::string_view name =
             nameValue && nameValue->is_string() ? std::string_view(nameValue->get_ref<const std::string&>()) : "";
         const LayoutFields here = fields.named(name);
-        if (!parsedFiles().checked.count(&j)) {
+        if (!_parsed.back()->checked.count(&j)) {
             for (auto& [key, _] : j.items())
                 if (!kCommonKeys.count(key) && !kind->keys.count(key))
                     here.fail("unknown property \"" + key + "\" for a " + kindName);
-            parsedFiles().checked.insert(&j);
+            _parsed.back()->checked.insert(&j);
         }
 
         rememberPictureSizes(here);
@@ -204,7 +224,9 @@ private:
     void applyCommon(Built& built, const LayoutFields& f) {
         Node& n = *built.node;
         auto widget = dynamic_cast<Widget*>(&n);
-        auto& known = parsedFiles().commonKeys;
+        // The node's file: the one being built, or for the outer node of a reference the
+        // file that names it, which is the innermost again once the reference is built.
+        auto& known = _parsed.back()->commonKeys;
         auto it = known.find(&f.json());
         if (it == known.end()) it = known.emplace(&f.json(), f.presentOf(kCommonOrder)).first;
         const uint32_t present = it->second;
@@ -241,11 +263,14 @@ private:
     std::string _topPath;
     std::vector<std::string> _stack;  // full paths being loaded, outermost first
     std::vector<std::string> _files;  // the same as the paths the layouts named them by
+    std::vector<ParsedFile*> _parsed;  // the same, parsed
+    std::vector<ParsedFile*> _used;    // every file the tree is built from
 };
 
 }  // namespace
 
 WidgetPtr LayoutReader::load(const std::string& path) {
+    parsedFiles().letGoOfFallenTrees();
     Builder builder(path);
     try {
         return builder.loadRoot();
@@ -258,6 +283,14 @@ WidgetPtr LayoutReader::load(const std::string& path) {
         Log::error("layouts: {} refused: {}", path, e.what());
     }
     return nullptr;
+}
+
+size_t LayoutReader::keptFileCount() {
+    const auto& kept = parsedFiles().byPath;
+    return static_cast<size_t>(std::count_if(kept.begin(), kept.end(), [](const auto& entry) {
+        const auto& trees = entry.second->trees;
+        return std::any_of(trees.begin(), trees.end(), [](const auto& root) { return !root.expired(); });
+    }));
 }
 
 NodePtr LayoutReader::find(const NodePtr& root, const std::string& name) {

@@ -10,9 +10,11 @@
 // names the file (and the referenced file at fault) and the result is null, which callers
 // test. Loading never recurses without bound.
 //
-// Each file is read and parsed once and its parsed text kept by full path; a new widget
-// tree is still built at every load. The kept texts go when FileUtils forgets its lookups
-// (the search paths change, a patch is unpacked).
+// A file's parsed text is kept by full path while a widget tree built from it stands (a
+// list of many cells reads its cell's file once); a new widget tree is still built at
+// every load. The texts of trees that are all gone are let go at the next load, and every
+// kept text goes when FileUtils forgets its lookups (the search paths change, a patch is
+// unpacked).
 #include <memory>
 #include <string>
 
@@ -31,6 +33,8 @@ public:
 
     // The layout's root widget, or null (logged).
     static WidgetPtr load(const std::string& path);
+    // How many parsed files a standing tree holds now.
+    static size_t keptFileCount();
 
     // The first node of that name below the root, depth-first pre-order (the root itself
     // counts). Null and a log line when there is none.

@@ -307,6 +307,43 @@ TEST_F(LayoutReaderTest, AParsedFileIsKeptUntilTheSearchPathsChangeOrAPatchIsApp
     EXPECT_EQ(mended->getName(), "mended");
 }
 
+// A parsed file stays while a tree built from it stands, a referenced file with the tree
+// that references it; once the last such tree is gone the file is let go, and the next
+// load reads it anew.
+TEST_F(LayoutReaderTest, AParsedFileGoesWithTheLastTreeBuiltFromIt) {
+    platform::test::TempDir temp;
+    FileUtils::getInstance().addSearchPath(temp / "res/", true);
+    auto screen = [](const std::string& name) {
+        return R"({"kind": "Layout", "name": ")" + name + R"(", "children": [{"ref": "part.json", "name": "part"}]})";
+    };
+    auto part = [](const std::string& name) {
+        return R"({"kind": "Layout", "children": [{"kind": "Layout", "name": ")" + name + R"("}]})";
+    };
+    temp.write("res/screen.json", screen("first"));
+    temp.write("res/part.json", part("inner"));
+    const size_t before = LayoutReader::keptFileCount();
+
+    auto a = LayoutReader::load("screen.json");
+    auto b = LayoutReader::load("screen.json");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(LayoutReader::keptFileCount(), before + 2) << "the screen and the part it references";
+    temp.write("res/screen.json", screen("second"));
+    temp.write("res/part.json", part("rewritten"));
+    a.reset();
+    auto c = LayoutReader::load("screen.json");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->getName(), "first") << "read again while a tree built from it stands";
+    EXPECT_TRUE(LayoutReader::find(c, "inner"));
+
+    b.reset();
+    c.reset();
+    EXPECT_EQ(LayoutReader::keptFileCount(), before);
+    auto d = LayoutReader::load("screen.json");
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->getName(), "second");
+    EXPECT_TRUE(LayoutReader::find(d, "rewritten")) << "the referenced file was kept past its trees";
+}
+
 // Records the names pictures and fonts are looked up by, while it lives, and still finds
 // them through the search paths.
 struct LookupRecorder {
