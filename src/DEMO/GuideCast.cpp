@@ -6,7 +6,6 @@
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Label.h"
 #include "platform/scene/Sprite.h"
 
 using platform::Json;
@@ -44,28 +43,11 @@ std::shared_ptr<GuideCast> GuideCast::create(const Json& options) {
     const Json* force = JsonField::find(options, "forceXY");
     const bool forced = force && ((force->is_boolean() && force->get<bool>()) || (force->is_number() && force->get<double>() != 0));
 
-    cast->_bubble = platform::Sprite::create(::GuideCast::BUBBLE_IMAGE);
-    const auto size = cast->_bubble->getContentSize();
-    platform::Vec2 at{x, y * 2 + 15};
-    if (forced) {
-        at = {x, y + cast->hole()->getContentSize().height};
-    } else if (x - size.width / 2 < 0) {
-        at.x += size.width / 2 - x;  // kept whole on the screen
-    } else if (x + size.width / 2 > kScreenWidth) {
-        at.x -= x + size.width / 2 - kScreenWidth;
-    }
-    cast->_bubble->setPosition(at);
-    cast->addChild(cast->_bubble, 2);
-    auto label = platform::Label::createWithSystemFont(getTips(tip), "Arial", 23);
-    label->setDimensions(260, 0);
-    label->setAnchorPoint({0.5f, 1});
-    label->setPosition({size.width / 2, size.height - 17});
-    label->setName("tipLabel");
-    cast->_bubble->addChild(label);
-    cast->_pointer = platform::Sprite::create(::GuideCast::POINTER_IMAGE);
-    const auto pointerSize = cast->_pointer->getContentSize();
-    cast->_pointer->setPosition({x, at.y - size.height / 2 - 2 - pointerSize.height / 2});
-    cast->addChild(cast->_pointer, 2);
+    std::optional<platform::Vec2> at;
+    if (forced) at = platform::Vec2{x, y + cast->hole()->getContentSize().height};
+    auto [bubble, pointer] = ::GuideCast::addBubble(*cast, getTips(tip), x, y, at);
+    cast->_bubble = bubble;
+    cast->_pointer = pointer;
     return cast;
 }
 

@@ -357,53 +357,51 @@ private:
         if (depth > kMaxDepth) return false;
         ++_p;
         if (!builder.start_object(static_cast<std::size_t>(-1))) return false;
-        skipSpace();
-        if (_p != _end && *_p == '}') {
-            ++_p;
-            return builder.end_object();
-        }
-        for (;;) {
+        for (bool more = !closesAt('}'); more;) {
             if (_p == _end || *_p != '"' || !string() || !builder.key(_text)) return false;
             skipSpace();
             if (_p == _end || *_p != ':') return false;
             ++_p;
             skipSpace();
-            if (!value(builder, depth)) return false;
-            skipSpace();
-            if (_p == _end) return false;
-            if (*_p == ',') {
-                ++_p;
-                skipSpace();
-                continue;
-            }
-            if (*_p != '}') return false;
-            ++_p;
-            return builder.end_object();
+            if (!value(builder, depth) || !next('}', more)) return false;
         }
+        return builder.end_object();
     }
 
     bool array(Builder& builder, int depth) {
         if (depth > kMaxDepth) return false;
         ++_p;
         if (!builder.start_array(static_cast<std::size_t>(-1))) return false;
+        for (bool more = !closesAt(']'); more;) {
+            if (!value(builder, depth) || !next(']', more)) return false;
+        }
+        return builder.end_array();
+    }
+
+    // Right after an opening bracket: true, with the `close` passed over, for an empty
+    // object or array.
+    bool closesAt(char close) {
         skipSpace();
-        if (_p != _end && *_p == ']') {
+        if (_p == _end || *_p != close) return false;
+        ++_p;
+        return true;
+    }
+
+    // After a member or an element: a comma (passed over, `more` set) or the `close`
+    // (passed over, `more` cleared); false for anything else.
+    bool next(char close, bool& more) {
+        skipSpace();
+        if (_p == _end) return false;
+        if (*_p == ',') {
             ++_p;
-            return builder.end_array();
-        }
-        for (;;) {
-            if (!value(builder, depth)) return false;
             skipSpace();
-            if (_p == _end) return false;
-            if (*_p == ',') {
-                ++_p;
-                skipSpace();
-                continue;
-            }
-            if (*_p != ']') return false;
-            ++_p;
-            return builder.end_array();
+            more = true;
+            return true;
         }
+        if (*_p != close) return false;
+        ++_p;
+        more = false;
+        return true;
     }
 
     // The length of the UTF-8 sequence at `p` (its first byte 0x80 or above) when it is

@@ -88,6 +88,24 @@ std::vector<std::pair<int64_t, Json>> itemEntries(const Json& items) {
     return entries;
 }
 
+// The order the returned items are shown in: the pet experience item first, then (with
+// `byKind`) by the id's kind, the awakening pill after the others, by quality, by id.
+void sortReturnedItems(std::vector<std::pair<int64_t, Json>>& entries, bool byKind) {
+    const int64_t expItem = petExpItemId();
+    std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
+        if ((a.first == expItem) != (b.first == expItem)) return a.first == expItem;
+        if (byKind) {
+            const int ka = ClientDB::kindOf(a.first), kb = ClientDB::kindOf(b.first);
+            if (ka != kb) return ka < kb;
+        }
+        const bool pillA = a.first == ITEM_AWAKE_PILL, pillB = b.first == ITEM_AWAKE_PILL;
+        if (pillA != pillB) return pillB;
+        const int64_t qa = itemQuality(a.first), qb = itemQuality(b.first);
+        if (qa != qb) return qa < qb;
+        return a.first < b.first;
+    });
+}
+
 void appendCurrency(Json& out, int64_t id, const Json& preview, const char* field) {
     const double amount = JsonField::numberOr(preview, field, 0);
     if (amount > 0) out.push_back({{"id", id}, {"count", preview.at(field)}});
@@ -310,15 +328,7 @@ Json PetManager::getDecomposePetReturnItems(const Json& preview) const {
 
     const Json* items = JsonField::find(preview, "item");
     auto entries = itemEntries(items ? *items : empty);
-    const int64_t expItem = petExpItemId();
-    std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
-        if ((a.first == expItem) != (b.first == expItem)) return a.first == expItem;
-        const bool pillA = a.first == ITEM_AWAKE_PILL, pillB = b.first == ITEM_AWAKE_PILL;
-        if (pillA != pillB) return pillB;
-        const int64_t qa = itemQuality(a.first), qb = itemQuality(b.first);
-        if (qa != qb) return qa < qb;
-        return a.first < b.first;
-    });
+    sortReturnedItems(entries, false);
     for (const auto& [id, count] : entries) out.push_back({{"id", id}, {"count", count}});
 
     appendCurrency(out, ITEM_GOLD, preview, "gold");
@@ -366,17 +376,7 @@ Json PetManager::getRebornPetReturnItems(const Json& preview) const {
 
     const Json* items = JsonField::find(preview, "itemArr");
     auto entries = itemEntries(items ? *items : empty);
-    const int64_t expItem = petExpItemId();
-    std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
-        if ((a.first == expItem) != (b.first == expItem)) return a.first == expItem;
-        const int ka = ClientDB::kindOf(a.first), kb = ClientDB::kindOf(b.first);
-        if (ka != kb) return ka < kb;
-        const bool pillA = a.first == ITEM_AWAKE_PILL, pillB = b.first == ITEM_AWAKE_PILL;
-        if (pillA != pillB) return pillB;
-        const int64_t qa = itemQuality(a.first), qb = itemQuality(b.first);
-        if (qa != qb) return qa < qb;
-        return a.first < b.first;
-    });
+    sortReturnedItems(entries, true);
     for (const auto& [id, count] : entries) out.push_back({{"id", id}, {"count", count}});
     appendCurrency(out, ITEM_GOLD, preview, "gold");
     return out;

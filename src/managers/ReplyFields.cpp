@@ -5,6 +5,7 @@
 #include "config/Texts.h"
 #include "managers/ItemManager.h"
 #include "platform/core/JsonField.h"
+#include "platform/core/Log.h"
 #include "serviceModel/SelfModel.h"
 
 namespace reply {
@@ -29,6 +30,16 @@ void spendItem(const platform::Json& itemID, const platform::Json& count) {
     const auto id = platform::JsonField::whole(itemID);
     const int64_t n = platform::JsonField::whole(count).value_or(0);
     if (id && n != 0 && g_itemManager) g_itemManager->updateMyItemCountByTypeID(*id, -n);
+}
+
+void forEachCount(const platform::Json& counts, const std::function<void(int64_t id, int64_t count)>& visit) {
+    if (!counts.is_object()) return;
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        const auto id = platform::JsonField::wholeFromText(it.key());
+        const auto count = platform::JsonField::whole(it.value());
+        if (id && count) visit(*id, *count);
+        else platform::Log::warning("svr: count entry {} = {} is no whole number", it.key(), it.value().dump());
+    }
 }
 
 void call(const SvrManager::Callback& callback, const platform::Json& result, const std::string& code) {

@@ -3,6 +3,7 @@
 // value (null when it is missing), book what the server took, and hand the result back to
 // the caller's callback when the caller gave one.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ void spendDiamonds(const platform::Json& amount, int64_t reason);
 void spendGold(const platform::Json& amount, int64_t reason);
 // `count` of the item `itemID` off the bag (either may be text); nothing without both.
 void spendItem(const platform::Json& itemID, const platform::Json& count);
+// Each (type id, count) of a reply's object from id text to count, in its order; an entry
+// whose id or count is no whole number is passed over with a log line.
+void forEachCount(const platform::Json& counts, const std::function<void(int64_t id, int64_t count)>& visit);
 // Calls `callback` with the result and the code; nothing without a callback.
 void call(const SvrManager::Callback& callback, const platform::Json& result, const std::string& code);
 

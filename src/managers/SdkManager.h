@@ -278,6 +278,13 @@ private:
     // Analytics: to the app controller (iOS, app versions 1.0.1 and 1.0.2) or the module.
     void dataEye(const std::string& method, const platform::Json& keys, const std::string& moduleMethod);
     bool dataEyeToController();
+    // A report sent twice: "SDK_DataEye_<inLevel>" with the level's id added to the keys,
+    // and "SDK_DataEye_<plain>" with the keys as given.
+    void dataEyeTwice(const std::string& inLevel, const std::string& plain, const platform::Json& keys);
+    // A custom event: the values under "eventId" `id`.
+    void dataEyeEvent(const std::string& id, platform::Json values);
+    // The first and second payment events carry the same fields.
+    void dataEyePayEvent(const std::string& id, const std::string& payPoint, double amount);
     std::string levelText() const;
     // The role's fields as the reports and orders send them (texts; empty when unknown):
     // roleId, roleName, roleLevel, serverId, serverName, vipLevel, diamondValue,

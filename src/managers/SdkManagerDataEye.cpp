@@ -103,21 +103,13 @@ void SdkManager::SDK_DataEye_buyPropsInLevel(const std::string& itemId, const st
 void SdkManager::SDK_DataEye_getPropsInLevel(const std::string& itemId, const std::string& itemType, int64_t count,
                                              const std::string& reason) {
     if (!_isOpenDataEye) return;
-    Json keys = {{"itemId", itemId}, {"itemType", itemType}, {"itemCount", count}, {"reason", reason}};
-    Json inLevel = keys;
-    inLevel["levelId"] = levelText();
-    dataEye("SDK_DataEye_getPropsInLevel", inLevel, "getPropsInLevel");
-    dataEye("SDK_DataEye_getProps", keys, "getProps");
+    dataEyeTwice("getPropsInLevel", "getProps", {{"itemId", itemId}, {"itemType", itemType}, {"itemCount", count}, {"reason", reason}});
 }
 
 void SdkManager::SDK_DataEye_usedPropsInLevel(const std::string& itemId, const std::string& itemType, int64_t count,
                                               const std::string& reason) {
     if (!_isOpenDataEye) return;
-    Json keys = {{"itemId", itemId}, {"itemType", itemType}, {"itemCount", count}, {"reason", reason}};
-    Json inLevel = keys;
-    inLevel["levelId"] = levelText();
-    dataEye("SDK_DataEye_usedPropsInLevel", inLevel, "usedPropsInLevel");
-    dataEye("SDK_DataEye_usedProps", keys, "usedProps");
+    dataEyeTwice("usedPropsInLevel", "usedProps", {{"itemId", itemId}, {"itemType", itemType}, {"itemCount", count}, {"reason", reason}});
 }
 
 void SdkManager::SDK_DataEye_setCoinNum(int64_t amount, const std::string& name) {
@@ -129,21 +121,13 @@ void SdkManager::SDK_DataEye_setCoinNum(int64_t amount, const std::string& name)
 void SdkManager::SDK_DataEye_getCoinInLevel(int64_t gain, const std::string& name, int64_t left,
                                             const std::string& reason) {
     if (!_isOpenDataEye) return;
-    Json keys = {{"gain", gain}, {"left", left}, {"coinType", name}, {"reason", reason}};
-    Json inLevel = keys;
-    inLevel["levelId"] = levelText();
-    dataEye("SDK_DataEye_getCoinInLevel", inLevel, "getCoinInLevel");
-    dataEye("SDK_DataEye_getCoinNum", keys, "getCoinNum");
+    dataEyeTwice("getCoinInLevel", "getCoinNum", {{"gain", gain}, {"left", left}, {"coinType", name}, {"reason", reason}});
 }
 
 void SdkManager::SDK_DataEye_usedCoinInLevel(int64_t used, const std::string& name, int64_t left,
                                              const std::string& reason) {
     if (!_isOpenDataEye) return;
-    Json keys = {{"lost", used}, {"left", left}, {"coinType", name}, {"reason", reason}};
-    Json inLevel = keys;
-    inLevel["levelId"] = levelText();
-    dataEye("SDK_DataEye_usedCoinInLevel", inLevel, "usedCoinInLevel");
-    dataEye("SDK_DataEye_usedCoinNum", keys, "usedCoinNum");
+    dataEyeTwice("usedCoinInLevel", "usedCoinNum", {{"lost", used}, {"left", left}, {"coinType", name}, {"reason", reason}});
 }
 
 void SdkManager::SDK_DataEye_paySuccessInLevel(const std::string& order, const std::string& product, double amount) {
@@ -157,75 +141,71 @@ void SdkManager::SDK_DataEye_paySuccessInLevel(const std::string& order, const s
     SDK_setRoleData(4);
 }
 
-namespace {
-
-Json event(const std::string& id, Json values) {
-    values["eventId"] = id;
-    return values;
+void SdkManager::dataEyeTwice(const std::string& inLevel, const std::string& plain, const Json& keys) {
+    Json withLevel = keys;
+    withLevel["levelId"] = levelText();
+    dataEye("SDK_DataEye_" + inLevel, withLevel, inLevel);
+    dataEye("SDK_DataEye_" + plain, keys, plain);
 }
 
-}  // namespace
+void SdkManager::dataEyeEvent(const std::string& id, Json values) {
+    values["eventId"] = id;
+    dataEye("SDK_DataEye_onEvent", values, "onEvent");
+}
+
+void SdkManager::dataEyePayEvent(const std::string& id, const std::string& payPoint, double amount) {
+    dataEyeEvent(id, {{"玩家等级", lv(roleLevel())},
+                      {"普通副本关卡ID", no(levelText())},
+                      {"精英副本关卡ID", no(eliteLevelText())},
+                      {"计费点ID", payPoint},
+                      {"金额", amount},
+                      {"充值时间", ""}});
+}
 
 void SdkManager::SDK_DataEye_onEventUserLevel(int64_t level) {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent", event("玩家等级 - 等级分布", {{"label", lv(level)}}), "onEvent");
+    dataEyeEvent("玩家等级 - 等级分布", {{"label", lv(level)}});
     SDK_setRoleData(3);
 }
 
 void SdkManager::SDK_DataEye_onEventUserLevelByFirstPay() {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent", event("玩家等级 - 首次付费玩家", {{"label", lv(roleLevel())}}), "onEvent");
+    dataEyeEvent("玩家等级 - 首次付费玩家", {{"label", lv(roleLevel())}});
 }
 
 void SdkManager::SDK_DataEye_onEventUserLevelBySecondPay() {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent", event("玩家等级 - 二次付费玩家", {{"label", lv(roleLevel())}}), "onEvent");
+    dataEyeEvent("玩家等级 - 二次付费玩家", {{"label", lv(roleLevel())}});
 }
 
 void SdkManager::SDK_DataEye_onEventMainStage(int64_t number) {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent", event("关卡进度 - 普通副本分布", {{"label", no(std::to_string(number))}}), "onEvent");
+    dataEyeEvent("关卡进度 - 普通副本分布", {{"label", no(std::to_string(number))}});
 }
 
 void SdkManager::SDK_DataEye_onEventEliteStage(int64_t number) {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent", event("关卡进度 - 精英副本分布", {{"label", no(std::to_string(number))}}), "onEvent");
+    dataEyeEvent("关卡进度 - 精英副本分布", {{"label", no(std::to_string(number))}});
 }
 
 void SdkManager::SDK_DataEye_onEventStageByFirstPay() {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent",
-            event("关卡进度 - 付费玩家", {{"普通副本关卡ID", no(levelText())}, {"精英副本关卡ID", no(eliteLevelText())}}),
-            "onEvent");
+    dataEyeEvent("关卡进度 - 付费玩家", {{"普通副本关卡ID", no(levelText())}, {"精英副本关卡ID", no(eliteLevelText())}});
 }
 
 void SdkManager::SDK_DataEye_onEventFirstPay(const std::string& payPoint, double amount) {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent",
-            event("首次付费", {{"玩家等级", lv(roleLevel())},
-                               {"普通副本关卡ID", no(levelText())},
-                               {"精英副本关卡ID", no(eliteLevelText())},
-                               {"计费点ID", payPoint},
-                               {"金额", amount},
-                               {"充值时间", ""}}),
-            "onEvent");
+    dataEyePayEvent("首次付费", payPoint, amount);
 }
 
 void SdkManager::SDK_DataEye_onEventSecondPay(const std::string& payPoint, double amount) {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent",
-            event("二次付费", {{"玩家等级", lv(roleLevel())},
-                               {"普通副本关卡ID", no(levelText())},
-                               {"精英副本关卡ID", no(eliteLevelText())},
-                               {"计费点ID", payPoint},
-                               {"金额", amount},
-                               {"充值时间", ""}}),
-            "onEvent");
+    dataEyePayEvent("二次付费", payPoint, amount);
 }
 
 void SdkManager::SDK_DataEye_onEventPay(const std::string& payPoint, double amount) {
     if (!_isOpenDataEye) return;
-    dataEye("SDK_DataEye_onEvent", event("充值金额", {{"label", payPoint + "：" + amountText(amount) + "元"}}), "onEvent");
+    dataEyeEvent("充值金额", {{"label", payPoint + "：" + amountText(amount) + "元"}});
 }
 
 void SdkManager::track(const std::string&, const Json&) {}

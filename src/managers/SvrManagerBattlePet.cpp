@@ -89,13 +89,7 @@ bool bookLines(const Json& lines, int64_t reason) {
 
 // An object from type id (text) to count.
 void bookCounts(const Json& counts, int sign, int64_t reason) {
-    if (!counts.is_object()) return;
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        const auto id = JsonField::wholeFromText(it.key());
-        const auto count = JsonField::whole(it.value());
-        if (id && count) book(*id, *count, sign, reason);
-        else platform::Log::warning("svr: count entry {} = {} is no number", it.key(), it.value().dump());
-    }
+    reply::forEachCount(counts, [&](int64_t id, int64_t count) { book(id, count, sign, reason); });
 }
 
 // The roster's battle pet of a reply field (a number or a text); null, with a log line,

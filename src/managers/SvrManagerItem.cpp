@@ -36,18 +36,6 @@ void dispatch(const char* name) {
     if (g_gameContext) g_gameContext->dispatchEvt(Json{{"name", name}});
 }
 
-// Each (type id, count) of a reply's object from id text to count.
-template <class F>
-void forEachCount(const Json& counts, F&& visit) {
-    if (!counts.is_object()) return;
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        auto id = JsonField::wholeFromText(it.key());
-        auto n = JsonField::whole(it.value());
-        if (id && n) visit(*id, *n);
-        else platform::Log::warning("svr: item change {} of {} is not a number", it.value().dump(), it.key());
-    }
-}
-
 void updateItem(int64_t id, int64_t count, int64_t reason) {
     if (g_clientDB) g_clientDB->updateItem(Json(id), Json(count), Json(), texts::get(reason));
 }
@@ -115,17 +103,17 @@ SVR_REPLY_FAMILY(ItemReplies) {
                                            const Json&, const Json&) {
         if (auto id = JsonField::whole(reply::field(data, "itemID"))) updateItem(*id, 1, kComposeReason);
         else platform::Log::warning("svr: composeAwakeItem names no item");
-        forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) { updateItem(id, -n, kComposeReason); });
+        reply::forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) { updateItem(id, -n, kComposeReason); });
         reply::call(callback, data, code);
         dispatch(AWAKE_ITEM::COMPOSE);
     });
 
     setHandler("s_decomposeAwakeItemCbk", [this](const std::string& code, const Json& data, const Callback& callback,
                                                  const Json&, const Json&) {
-        forEachCount(reply::field(data, "itemExpend"),
+        reply::forEachCount(reply::field(data, "itemExpend"),
                      [](int64_t id, int64_t n) { updateItem(id, -n, kDecomposeReason); });
         std::optional<int64_t> starCoins;
-        forEachCount(reply::field(data, "itemDrop"), [&starCoins](int64_t id, int64_t n) {
+        reply::forEachCount(reply::field(data, "itemDrop"), [&starCoins](int64_t id, int64_t n) {
             updateItem(id, n, kDecomposeReason);
             if (id == ITEM_STAR) starCoins = starCoins.value_or(0) + n;
         });

@@ -71,17 +71,6 @@ void setPetData(const std::shared_ptr<Pet>& pet, const Json& data) {
     if (pet && data.is_object()) pet->setData(data);
 }
 
-// Each entry of an object from type id to count (either may be text).
-template <class F>
-void forEachCount(const Json& counts, F&& visit) {
-    if (!counts.is_object()) return;
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        auto id = JsonField::wholeFromText(it.key());
-        auto n = JsonField::whole(it.value());
-        if (id && n) visit(*id, *n);
-    }
-}
-
 void deletePets(const Json& ids) {
     if (!g_petManager || !ids.is_array()) return;
     for (const auto& id : ids) g_petManager->deletePet(id);
@@ -192,7 +181,7 @@ SVR_REPLY_FAMILY(PetReplies) {
         auto pet = heldPet("AdvanceGrade", reply::field(data, "petID"));
         setPetData(pet, reply::field(data, "petData"));
         deletePets(reply::field(data, "petExpend"));
-        forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
+        reply::forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
             if (g_itemManager) g_itemManager->updateMyItemCountByTypeID(id, -n);
         });
         reply::spendGold(reply::field(data, "goldExpend"), kAdvanceReason);
@@ -255,7 +244,7 @@ SVR_REPLY_FAMILY(PetReplies) {
         if (pet) pet->updateAttInfo();
         dispatch(MODIFY_MSG::MODIFY_MSG_);
         reply::spendGold(reply::field(data, "goldExpend"), kAwakeReason);
-        forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
+        reply::forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
             if (g_clientDB) g_clientDB->updateItem(Json(id), Json(-n), Json(), texts::get(kAwakeReason));
         });
         deletePets(reply::field(data, "petExpend"));
@@ -269,7 +258,7 @@ SVR_REPLY_FAMILY(PetReplies) {
         setPetData(pet, reply::field(data, "petData"));
         if (pet) pet->updateAttInfo();
         dispatch(MODIFY_MSG::MODIFY_MSG_);
-        forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
+        reply::forEachCount(reply::field(data, "itemExpend"), [](int64_t id, int64_t n) {
             if (g_awakeItemManager) g_awakeItemManager->updateItem(id, -n);
         });
         reply::call(callback, data, code);

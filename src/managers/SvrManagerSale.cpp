@@ -61,31 +61,15 @@ void takeRebornDiamonds(const Json& data, int64_t reason) {
     reply::spendDiamonds(diamonds, reason);
 }
 
-// Each entry of an object from type id to count, both as numbers or texts of digits; an
-// entry whose id or count is no whole number is skipped with a log line.
-template <class F>
-void forEachCount(const Json& counts, F&& visit) {
-    if (!counts.is_object()) return;
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        auto id = JsonField::wholeFromText(it.key());
-        auto n = JsonField::whole(it.value());
-        if (!id || !n) {
-            platform::Log::warning("svr: returned item {} has no count ({})", it.key(), it.value().dump());
-            continue;
-        }
-        visit(*id, *n);
-    }
-}
-
 void updateItems(const Json& counts, int64_t reason) {
     if (!g_clientDB) return;
     const std::string why = texts::get(reason);
-    forEachCount(counts, [&](int64_t id, int64_t n) { g_clientDB->updateItem(Json(id), Json(n), Json(), why); });
+    reply::forEachCount(counts, [&](int64_t id, int64_t n) { g_clientDB->updateItem(Json(id), Json(n), Json(), why); });
 }
 
 void dealWithItems(SvrManager& svr, const Json& counts, int64_t reason) {
     const std::string why = texts::get(reason);
-    forEachCount(counts, [&](int64_t id, int64_t n) { svr.dealWithItemData(id, n, true, why); });
+    reply::forEachCount(counts, [&](int64_t id, int64_t n) { svr.dealWithItemData(id, n, true, why); });
 }
 
 template <class F>

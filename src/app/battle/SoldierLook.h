@@ -30,9 +30,10 @@ public:
     virtual std::shared_ptr<platform::Node> getCardNode() const = 0;
     virtual double getCardNodeScale() const = 0;
     virtual void setHpBar(double current, double maximum) = 0;
-    virtual void setEnBar(double current, double maximum) = 0;
-    // A state change the soldier accepted: `event` is what was sent, `state` the new name.
-    virtual void playState(const std::string& event, const std::string& state) = 0;
+    // The energy bar and the state changes (`event` what was sent, `state` the new name):
+    // the card avatar shows neither, so by default a look does nothing with them.
+    virtual void setEnBar(double current, double maximum) { (void)current, (void)maximum; }
+    virtual void playState(const std::string& event, const std::string& state) { (void)event, (void)state; }
     // The death's look: the avatar fades (hides at once in skip mode) and the death effect.
     virtual void playDeath(bool skip) = 0;
     virtual void playDodge() = 0;
@@ -46,10 +47,11 @@ public:
     virtual void showBattleCard() = 0;
     // Empties the effect layers of the avatar.
     virtual void clearEft() = 0;
-    // The grid moves of the once-only buffs: they change the soldier's current cell.
-    virtual void knockBack() = 0;
-    virtual void pull() = 0;
-    virtual void collect() = 0;
+    // The grid moves of the once-only buffs: they change the soldier's current cell, and the
+    // card avatar shows nothing of them.
+    virtual void knockBack() {}
+    virtual void pull() {}
+    virtual void collect() {}
 
     // The layer on the card node where a skill's start effect plays; the loop waits while it
     // holds anything. None without a card.

@@ -38,8 +38,6 @@ public:
     void setCardNodeScale(double scale) override;
     std::shared_ptr<platform::Node> getEftUpLayer() const override { return _eftUpLayer; }
     void setHpBar(double current, double maximum) override;
-    void setEnBar(double, double) override {}
-    void playState(const std::string&, const std::string&) override {}
     void playDeath(bool skip) override;
     void playDodge() override;
     void dropBlood(double value, int kind) override { dropBlood_(value, kind); }
@@ -48,9 +46,6 @@ public:
     void setAvatarVisible(bool visible) override;
     void showBattleCard() override;
     void clearEft() override;
-    void knockBack() override {}
-    void pull() override {}
-    void collect() override {}
     bool playImgAnimation(const std::string& name, bool loop, std::optional<platform::Vec2> targetPos, int hits,
                           MoveCallback onMove, FrameCallback onFrame) override;
 

@@ -5,8 +5,16 @@
 #include "managers/GuideManager.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/LayoutReader.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
+
+namespace {
+// The frame's widget of that name, logged when it is missing.
+template <class W = platform::Node>
+std::shared_ptr<W> framePart(const platform::NodePtr& root, const char* name) {
+    return platform::ui::findPart<W>(root, name, "BasePanelView");
+}
+}  // namespace
 
 std::shared_ptr<BasePanelView> BasePanelView::create(const platform::NodePtr& node,
                                                      const std::optional<std::string>& title) {
@@ -24,9 +32,8 @@ void BasePanelView::build(const platform::NodePtr& node, const std::optional<std
         platform::Log::warning("BasePanelView: no frame to stand for");
         return;
     }
-    auto find = [this](const char* name) { return platform::ui::LayoutReader::find(_root, name); };
-    _lblTitle = std::dynamic_pointer_cast<platform::ui::Text>(find("lblTitle"));
-    _btnReturn = std::dynamic_pointer_cast<platform::ui::Button>(find("btnReturn"));
+    _lblTitle = framePart<platform::ui::Text>(_root, "lblTitle");
+    _btnReturn = framePart<platform::ui::Button>(_root, "btnReturn");
     if (_lblTitle) {
         _lblTitle->enableOutline(platform::Color4B(0, 0, 0, 255), 1);
         if (title) _lblTitle->setString(*title);
@@ -38,12 +45,12 @@ void BasePanelView::build(const platform::NodePtr& node, const std::optional<std
         const platform::Size size = _root->getContentSize();
         _root->setContentSize(platform::Size(size.width, size.height + sub));
         _root->setPositionY(_root->getPositionY() - sub);
-        if (auto frame = find("imgListFrame")) {
+        if (auto frame = framePart(_root, "imgListFrame")) {
             const platform::Size f = frame->getContentSize();
             frame->setContentSize(platform::Size(f.width, f.height + sub));
         }
         for (const char* name : {"imgTopMask", "btnReturn", "imgTitleFrame"})
-            if (auto part = find(name)) part->setPositionY(part->getPositionY() + sub);
+            if (auto part = framePart(_root, name)) part->setPositionY(part->getPositionY() + sub);
     }
     if (g_guideManager && _btnReturn) g_guideManager->register_(kReturnTarget, _btnReturn);
 }

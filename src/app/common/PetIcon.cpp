@@ -35,11 +35,11 @@ void PetIcon::setIconInfo(int index, int64_t roleLevel, int kind) {
     if (auto name = part<platform::ui::Text>("tName")) name->getVirtualRenderer()->setAdditionalKerning(-5);
     if (!_wired) {
         _wired = true;
-        for (const char* part : {"iconBox", "bg"}) {
-            auto widget = std::dynamic_pointer_cast<platform::ui::Widget>(getUI(part));
+        for (const char* name : {"iconBox", "bg"}) {
+            auto widget = part<platform::ui::Widget>(name);
             if (!widget) continue;
             widget->setTouchEnabled(true);
-            const bool onFrame = std::string_view(part) == "iconBox";
+            const bool onFrame = std::string_view(name) == "iconBox";
             widget->addTouchEventListener(whileAlive([this, onFrame](platform::ui::Widget* sender, platform::ui::Widget::TouchEventType type) {
                 if (type != platform::ui::Widget::TouchEventType::ENDED || !sender->hitTest(sender->getTouchEndPosition())) return;
                 if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);

@@ -28,18 +28,7 @@ void c_FragmentInfo::setItem(int64_t typeID) {
     if (!list || !row) return;
     list->removeAllItems();
     const platform::Json* ways = platform::JsonField::find(*row, "obtainId");
-    if (ways && ways->is_array())
-        for (const platform::Json& way : *ways) {
-            const int64_t id = platform::JsonField::whole(way).value_or(0);
-            if (id <= 0) continue;
-            auto cell = c_Base::createCell_css("l_ObtainCell", *list, Margin{0, 0, 0, 0});
-            auto* view = cell.widget ? c_Base::viewOf<l_ObtainCell>(cell.widget.get()) : nullptr;
-            if (!view || !view->setObtainWayId(id)) {
-                if (cell.item) list->removeItem(list->getIndex(cell.item.get()));
-                continue;
-            }
-            ++_ways;
-        }
+    if (ways) _ways += static_cast<size_t>(l_ObtainCell::fillList(*list, *ways));
     list->doLayout();
     if (_ways > 0 && g_obtainManager) {
         g_obtainManager->setObtainOrgID(typeID);

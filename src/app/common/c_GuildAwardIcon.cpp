@@ -15,11 +15,10 @@
 
 namespace {
 const platform::Color4B kBlack(0, 0, 0, 255);
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) {
-        label->setString(text);
-        label->enableOutline(kBlack, 2);
-    }
+void setText(const std::shared_ptr<platform::ui::Text>& label, const std::string& text) {
+    if (!label) return;
+    label->setString(text);
+    label->enableOutline(kBlack, 2);
 }
 }  // namespace
 
@@ -40,10 +39,10 @@ void c_GuildAwardIcon::setData(int64_t item, int64_t amount, int64_t boxes, int6
             icon->setPosition(platform::Vec2(51.5f, 50));
             holder->addChild(icon);
         }
-    setText(part("lblAmount"), amount >= kMillion ? texts::get(kTextTenThousands, amount / kTenThousand)
+    setText(c_Base::part<platform::ui::Text>("lblAmount"), amount >= kMillion ? texts::get(kTextTenThousands, amount / kTenThousand)
                                                   : "x" + std::to_string(amount));
     const int64_t opened = g_guildManager ? g_guildManager->getBaoZangHasGetAwardNum(group, amount) : 0;
-    setText(part("lblLeft"), texts::get(kTextBoxes) + ":" + std::to_string(std::max<int64_t>(0, boxes - opened)) + "/" +
+    setText(c_Base::part<platform::ui::Text>("lblLeft"), texts::get(kTextBoxes) + ":" + std::to_string(std::max<int64_t>(0, boxes - opened)) + "/" +
                                  std::to_string(boxes));
     if (boxes == 1 || boxes == 2) {
         _effect = getAnim("scene", kRareEffect);

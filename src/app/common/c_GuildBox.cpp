@@ -24,11 +24,10 @@ using platform::ui::Widget;
 
 namespace {
 const platform::Color4B kOutline(29, 15, 1, 255);
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) {
-        label->setString(text);
-        label->enableOutline(kOutline, 2);
-    }
+void setText(const std::shared_ptr<platform::ui::Text>& label, const std::string& text) {
+    if (!label) return;
+    label->setString(text);
+    label->enableOutline(kOutline, 2);
 }
 }  // namespace
 
@@ -45,14 +44,14 @@ void c_GuildBox::setData(int64_t mapID, int64_t group, int64_t slot) {
     const auto opened = g_guildManager ? g_guildManager->getBaoZangInfoByTypeAndSlot(group, slot) : std::nullopt;
     const auto info = g_guildManager ? g_guildManager->getBaoZangInfoByType(group) : std::nullopt;
     _opened = opened.has_value();
-    auto image = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgBox"));
+    auto image = c_Base::part<platform::ui::ImageView>("imgBox");
     if (image) image->loadTexture(_opened ? kOpened : kClosed);
     for (const char* name : {"lblNum", "lblName", "itemHolder"})
         if (auto node = part(name)) node->setVisible(_opened);
     if (auto number = part("lblSlot")) number->setVisible(!_opened);
     if (_opened) {
-        setText(part("lblNum"), JsonField::shownTextAt(*opened, "num"));
-        setText(part("lblName"), JsonField::textOr(*opened, "name", ""));
+        setText(c_Base::part<platform::ui::Text>("lblNum"), JsonField::shownTextAt(*opened, "num"));
+        setText(c_Base::part<platform::ui::Text>("lblName"), JsonField::textOr(*opened, "name", ""));
         const int64_t item = info ? JsonField::wholeOr(*info, "itemID", 0) : 0;
         if (auto holder = part("itemHolder"))
             if (auto icon = c_Base::createNode_ccs("c_Icon")) {
@@ -66,7 +65,7 @@ void c_GuildBox::setData(int64_t mapID, int64_t group, int64_t slot) {
             }
         return;
     }
-    setText(part("lblSlot"), std::to_string(slot));
+    setText(c_Base::part<platform::ui::Text>("lblSlot"), std::to_string(slot));
     if (!image) return;
     image->setTouchEnabled(true);
     image->setSwallowTouches(false);

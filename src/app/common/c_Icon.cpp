@@ -31,28 +31,21 @@ using platform::ui::Text;
 
 constexpr platform::Color4B kOutline{0, 0, 0, 255};
 
-template <class T>
-std::shared_ptr<T> bindPart(const c_Base& view, const char* name) {
-    auto part = std::dynamic_pointer_cast<T>(view.getUI(name));
-    if (!part) platform::Log::warning("c_Icon: the layout has no fitting {}", name);
-    return part;
-}
-
 
 }  // namespace
 
 void c_Icon::init() {
     if (_bound) return;
     _bound = true;
-    _bg = bindPart<ImageView>(*this, "bg");
-    _img = bindPart<ImageView>(*this, "img");
-    _iconBox = bindPart<ImageView>(*this, "iconBox");
-    _frgbg = bindPart<ImageView>(*this, "frgbg");
-    _fragment = bindPart<ImageView>(*this, "fragment");
-    _imgDrak = bindPart<ImageView>(*this, "imgDrak");
-    _tName = bindPart<Text>(*this, "tName");
-    _tCount = bindPart<Text>(*this, "tCount");
-    _tDesc = bindPart<Text>(*this, "tDesc");
+    _bg = part<ImageView>("bg");
+    _img = part<ImageView>("img");
+    _iconBox = part<ImageView>("iconBox");
+    _frgbg = part<ImageView>("frgbg");
+    _fragment = part<ImageView>("fragment");
+    _imgDrak = part<ImageView>("imgDrak");
+    _tName = part<Text>("tName");
+    _tCount = part<Text>("tCount");
+    _tDesc = part<Text>("tDesc");
     auto placementOf = [](const std::shared_ptr<Text>& label) {
         return label ? Placement{label->getPosition(), label->getAnchorPoint(), label->getScale()} : Placement{};
     };

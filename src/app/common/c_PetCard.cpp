@@ -38,14 +38,6 @@ constexpr float kTipBob = 6, kTipSeconds = 0.5f;
 constexpr float kShake = 6, kShakeSeconds = 0.1f;
 constexpr int kShakes = 3;
 
-std::shared_ptr<platform::ui::ImageView> image(const c_Base& view, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::ImageView>(view.getUI(name));
-}
-
-std::shared_ptr<platform::ui::Text> text(const c_Base& view, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
-}
-
 void setShown(const c_Base& view, std::initializer_list<const char*> names, bool visible) {
     for (const char* name : names)
         if (auto node = view.getUI(name)) node->setVisible(visible);
@@ -144,10 +136,10 @@ void c_PetCard::updatePetUI() {
 void c_PetCard::drawEmpty() {
     setShown(*this, {"Panel_Card", "Img_Card", "Img_Type", "Panel_Name", "Text_GradeLevel", "Img_Tip"}, false);
     setShown(*this, {"Panel_Lock", "Img_Add"}, true);
-    if (auto quality = image(*this, "Img_Quality")) quality->loadTexture(kEmptyQuality);
-    if (auto num = text(*this, "Text_Num")) num->setString(std::to_string(_index));
+    if (auto quality = part<platform::ui::ImageView>("Img_Quality")) quality->loadTexture(kEmptyQuality);
+    if (auto num = part<platform::ui::Text>("Text_Num")) num->setString(std::to_string(_index));
     auto add = getUI("Img_Add");
-    auto tip = text(*this, "Text_UnLockTip");
+    auto tip = part<platform::ui::Text>("Text_UnLockTip");
     bool open = true;
     if (_petType == Arrange_PetToType::Formation) {
         open = g_uiHelper && _index <= g_uiHelper->getMaxTeamPosCount();
@@ -183,9 +175,9 @@ void c_PetCard::drawFilled() {
         const Json* row = pet ? pet->getBase() : nullptr;
         if (!row || !JsonField::textAt(*row, "code1")) return;
         const auto quality = UIHelper::Quality::fromJson(row->value("quality", Json()));
-        if (auto card = image(*this, "Img_Card"))
+        if (auto card = part<platform::ui::ImageView>("Img_Card"))
             card->loadTexture(UIHelper::getIconResByCode(JsonField::textOr(*row, "code1", ""), 4).value_or(""));
-        if (auto frame = image(*this, "Img_Quality"))
+        if (auto frame = part<platform::ui::ImageView>("Img_Quality"))
             frame->loadTexture("pet/petRelated/cardBgQuality_" + std::to_string(quality.clamped()) + ".png");
         drawName(*row, 0);
         return;
@@ -201,7 +193,7 @@ void c_PetCard::drawFilled() {
 }
 
 void c_PetCard::drawTip(const Pet& pet) {
-    auto tip = image(*this, "Img_Tip");
+    auto tip = part<platform::ui::ImageView>("Img_Tip");
     if (!tip || !g_petManager) return;
     tip->stopAllActions();
     const char* picture = g_petManager->isPetCanGradeByPetData(pet)       ? "ui/team/img_tip.png"
@@ -215,14 +207,14 @@ void c_PetCard::drawTip(const Pet& pet) {
 
 void c_PetCard::drawRow(const Json& row, int64_t grade) {
     const auto quality = UIHelper::Quality::fromJson(row.value("quality", Json()));
-    if (auto card = image(*this, "Img_Card"))
+    if (auto card = part<platform::ui::ImageView>("Img_Card"))
         card->loadTexture(UIHelper::getIconResByCode(JsonField::textOr(row, "code1", ""), 4).value_or(""));
-    if (auto frame = image(*this, "Img_Quality"))
+    if (auto frame = part<platform::ui::ImageView>("Img_Quality"))
         frame->loadTexture("pet/petRelated/cardBgQuality_" + std::to_string(quality.clamped()) + ".png");
-    if (auto type = image(*this, "Img_Type"))
+    if (auto type = part<platform::ui::ImageView>("Img_Type"))
         type->loadTexture("pet/petRelated/petType_" + std::to_string(JsonField::wholeOr(row, "deviation", 0)) + ".png");
     float raise = 0;
-    auto gradeLabel = text(*this, "Text_GradeLevel");
+    auto gradeLabel = part<platform::ui::Text>("Text_GradeLevel");
     if (gradeLabel) {
         gradeLabel->setVisible(grade > 0);
         if (grade > 0) {

@@ -23,10 +23,6 @@ constexpr const char* kEmptySlot[] = {"ui/public/public_508.png", "ui/public/pub
                                       "ui/public/public_509.png", "ui/public/public_510.png",
                                       "ui/public/public_511.png", "ui/public/public_513.png"};
 
-std::shared_ptr<platform::ui::ImageView> image(const c_Base& view, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::ImageView>(view.getUI(name));
-}
-
 }  // namespace
 
 void c_TeamIcon::init() {
@@ -38,11 +34,11 @@ void c_TeamIcon::setData(const std::shared_ptr<BaseData>& record, int slot, bool
     _data = record;
     _isSelf = isSelf;
     const Json* base = record ? record->getBase() : nullptr;
-    auto bg = image(*this, "iconBg");
-    auto icon = image(*this, "icon");
-    auto frame = image(*this, "iconFrame");
+    auto bg = part<platform::ui::ImageView>("iconBg");
+    auto icon = part<platform::ui::ImageView>("icon");
+    auto frame = part<platform::ui::ImageView>("iconFrame");
     auto name = part<platform::ui::Text>("lblName");
-    auto flag = image(*this, "imgFlag");
+    auto flag = part<platform::ui::ImageView>("imgFlag");
     auto add = getUI("imgAdd");
     int64_t stars = 0;
     if (base) {

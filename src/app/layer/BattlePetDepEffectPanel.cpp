@@ -5,17 +5,22 @@
 #include "app/components/EffectText.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 
+namespace {
+constexpr const char* kOwner = "BattlePetDepEffectPanel";
+}  // namespace
+
 BattlePetDepEffectPanel::BattlePetDepEffectPanel(std::shared_ptr<platform::Node> node, int position) : _node(std::move(node)) {
-    if (auto caption = std::dynamic_pointer_cast<platform::ui::Text>(_node ? _node->findByName("Text_1") : nullptr)) {
+    if (auto caption = platform::ui::findPart<platform::ui::Text>(_node, "Text_1", kOwner)) {
         caption->setString(texts::get(kTextPosition) + std::to_string(position));
         caption->enableOutline({92, 63, 41, 255}, 2);
     }
 }
 
 std::shared_ptr<platform::Node> BattlePetDepEffectPanel::effectLabel() const {
-    return _node ? _node->findByName("Text_2") : nullptr;
+    return platform::ui::findPart<platform::Node>(_node, "Text_2", kOwner);
 }
 
 std::string BattlePetDepEffectPanel::line(int64_t type, double value) {
@@ -25,7 +30,7 @@ std::string BattlePetDepEffectPanel::line(int64_t type, double value) {
 }
 
 void BattlePetDepEffectPanel::setData(std::pair<int64_t, double> entry) {
-    auto label = std::dynamic_pointer_cast<platform::ui::Text>(effectLabel());
+    auto label = platform::ui::findPart<platform::ui::Text>(_node, "Text_2", kOwner);
     if (!label) return;
     label->setString(line(entry.first, entry.second));
     if (entry.first != 0) {

@@ -63,12 +63,8 @@ std::optional<int64_t> number(const std::vector<std::string>& list, size_t i) {
     return JsonField::wholeFromText(list[i]);
 }
 
-void outline(const platform::NodePtr& node, int width) {
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(node)) t->enableOutline(platform::Color4B(0, 0, 0, 255), width);
-}
-
-void setLabel(const platform::NodePtr& node, const std::string& s) {
-    if (auto t = std::dynamic_pointer_cast<platform::ui::Text>(node)) t->setString(s);
+void outline(const std::shared_ptr<platform::ui::Text>& text, int width) {
+    if (text) text->enableOutline(platform::Color4B(0, 0, 0, 255), width);
 }
 
 int64_t roleLevel() { return g_selfModel ? g_selfModel->getLevel() : 0; }
@@ -103,8 +99,8 @@ void LevelUpLayer::init() {
     }
     const std::pair<const char*, int64_t> captions[] = {{"Label_5", 200011}, {"Label_5_0", 200077}, {"Label_5_0_1", 200070}};
     for (const auto& [name, id] : captions) {
-        outline(part(name), 2);
-        setLabel(part(name), texts::get(id));
+        outline(part<platform::ui::Text>(name), 2);
+        setText(name, texts::get(id));
     }
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
@@ -112,8 +108,8 @@ void LevelUpLayer::init() {
             button->setEnabled(false);
             button->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { onCmd(i); }));
         }
-        outline(part("Text_" + n), 1);
-        setLabel(part("Text_" + n), texts::get(135014));
+        outline(part<platform::ui::Text>("Text_" + n), 1);
+        setText("Text_" + n, texts::get(135014));
         if (auto arrow = part("jt" + n)) {
             arrow->runAction(platform::RepeatForever::create(platform::Sequence::create(
                 {platform::Spawn::create({platform::ScaleTo::create(0.8f, 1.05f), platform::MoveBy::create(0.8f, platform::Vec2(5, 0))}),
@@ -123,7 +119,7 @@ void LevelUpLayer::init() {
     fillShortcuts();
     if (auto eft = part("nodeEft"))
         if (auto flash = getAnim("", "eft_ui_43")) eft->addChild(flash);
-    for (const char* name : {"lbllv", "lbllv_0", "lbltili", "lbltili_0", "lbljinli", "lbljinli_0"}) outline(part(name), 2);
+    for (const char* name : {"lbllv", "lbllv_0", "lbltili", "lbltili_0", "lbljinli", "lbljinli_0"}) outline(part<platform::ui::Text>(name), 2);
     if (_enterRoot == kSweep)
         setSweepLevelUpData(data);
     else
@@ -153,7 +149,7 @@ void LevelUpLayer::fillShortcuts() {
         const size_t k = static_cast<size_t>(i - 1);
         const std::string n = std::to_string(i);
         auto button = part("Button_" + n);
-        auto lock = part("des" + n);
+        auto lock = part<platform::ui::Text>("des" + n);
         const auto need = number(needs, k);
         const auto state = number(states, k);
         // A level without its row, or a list short of this shortcut, cannot fill it: the
@@ -166,8 +162,10 @@ void LevelUpLayer::fillShortcuts() {
         if (auto picture = part<platform::ui::ImageView>("img" + n))
             picture->loadTexture("#obtainWay/" + icons[k] + "_b.png");
         auto locked = [&](const std::string& s) {
-            setLabel(lock, s);
-            if (lock) lock->setVisible(true);
+            if (lock) {
+                lock->setString(s);
+                lock->setVisible(true);
+            }
             if (button) button->setVisible(false);
         };
         if (level < *need) {
@@ -182,9 +180,9 @@ void LevelUpLayer::fillShortcuts() {
         } else if (*state == 0) {
             locked(texts::get(200013));
         }
-        setLabel(part("jumpName" + n), k < names.size() ? names[k] : std::string());
-        outline(part("Label_" + n), 2);
-        setLabel(part("Label_" + n), k < descs.size() ? descs[k] : std::string());
+        setText("jumpName" + n, k < names.size() ? names[k] : std::string());
+        outline(part<platform::ui::Text>("Label_" + n), 2);
+        setText("Label_" + n, k < descs.size() ? descs[k] : std::string());
     }
 }
 
@@ -233,7 +231,7 @@ void LevelUpLayer::setData(const Json& record) {
     d["nowHp"] = JsonField::wholeOr(cur, "hp", 0);
     d["preMp"] = JsonField::wholeOr(pre, "mp", 0);
     d["nowMp"] = JsonField::wholeOr(cur, "mp", 0);
-    auto show = [&](const char* label, const char* key) { setLabel(part(label), std::to_string(d[key].get<int64_t>())); };
+    auto show = [&](const char* label, const char* key) { setText(label, std::to_string(d[key].get<int64_t>())); };
     show("lbllv", "preLevel");
     show("lbllv_0", "level");
     show("lbltili", "preHp");

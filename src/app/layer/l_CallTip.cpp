@@ -37,30 +37,29 @@ const Json& drawDB() {
     return g_selfModel ? g_selfModel->getDrawDB() : empty;
 }
 
-std::shared_ptr<platform::ui::Text> label(const c_Base& view, const std::string& name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
-}
-
 void setShown(const platform::NodePtr& node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-void setIcon(const platform::NodePtr& node, const std::string& image, float scale) {
-    auto icon = std::dynamic_pointer_cast<platform::ui::ImageView>(node);
+void setIcon(const c_Base& view, const std::string& name, const std::string& image, float scale) {
+    auto icon = view.part<platform::ui::ImageView>(name);
     if (!icon) return;
     icon->loadTexture(image);
     icon->setScale(scale);
 }
 
 void setText(const c_Base& view, const std::string& name, const std::string& value) {
-    if (auto l = label(view, name)) l->setString(value);
+    if (auto l = view.part<platform::ui::Text>(name)) l->setString(value);
 }
 
-// A rich label in place of a layout label, which is emptied and hidden.
-std::shared_ptr<RichLabel> replaceLabel(const c_Base& view, const std::string& name, float width, bool outline) {
-    auto old = view.getUI(name);
+}  // namespace
+
+l_CallTip::l_CallTip() : time(std::make_unique<Json>(0)) {}
+
+std::shared_ptr<RichLabel> l_CallTip::replaceLabel(const std::string& name, float width, bool outline) {
+    auto old = getUI(name);
     if (!old || !old->getParent()) return nullptr;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(old)) l->setString("");
+    platform::ui::setNodeText(*old, "");
     RichLabel::Params params;
     params.fontSize = 20;
     params.outline = outline;
@@ -73,13 +72,22 @@ std::shared_ptr<RichLabel> replaceLabel(const c_Base& view, const std::string& n
     return rich;
 }
 
-std::shared_ptr<RichLabel> richOf(const c_Base& view, const std::string& name) {
-    return std::dynamic_pointer_cast<RichLabel>(view.getUI(name + "_rich"));
+void l_CallTip::initFrame(const std::string& borderName) {
+    if (auto* border = getUIAs<c_Border::Big>(borderName, "c_Border.Big")) {
+        border->runInit();
+        border->setCloseListener(whileAlive([this] { onButtonClose(); }));
+    }
+    for (const char* name : {"Image_12", "Panel_name"})
+        if (auto n = getUI(name)) n->setLocalZOrder(10);
 }
 
-}  // namespace
-
-l_CallTip::l_CallTip() : time(std::make_unique<Json>(0)) {}
+std::shared_ptr<platform::ui::Button> l_CallTip::titledButton(const std::string& name, int textId) {
+    auto button = part<platform::ui::Button>(name);
+    if (!button) return nullptr;
+    button->setTitleText(texts::get(textId));
+    if (auto* t = button->getTitleRenderer()) t->enableOutline({0, 0, 0, 255}, 2);
+    return button;
+}
 l_CallTip::~l_CallTip() = default;
 
 size_t l_CallTip::previewCount() const { return petList.size(); }
@@ -95,18 +103,10 @@ int64_t l_CallTip::mediumTenPrice(int64_t mediumTickets) {
 }
 
 void l_CallTip::init() {
-    if (auto* border = getUIAs<c_Border::Big>("ProjectNode_2", "c_Border.Big")) {
-        border->runInit();
-        border->setCloseListener(whileAlive([this] { onButtonClose(); }));
-    }
-    for (const char* name : {"Image_12", "Panel_name"})
-        if (auto n = getUI(name)) n->setLocalZOrder(10);
-    replaceLabel(*this, "nameLabel_1", 640, false);
-    replaceLabel(*this, "Text_10", 520, true);
-    const platform::Color4B black(0, 0, 0, 255);
-    if (auto left = part<platform::ui::Button>("Button_left")) {
-        left->setTitleText(texts::get(112043));
-        if (auto* t = left->getTitleRenderer()) t->enableOutline(black, 2);
+    initFrame("ProjectNode_2");
+    replaceLabel("nameLabel_1", 640, false);
+    replaceLabel("Text_10", 520, true);
+    if (auto left = titledButton("Button_left", 112043)) {
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (!g_sceneManager || !g_sceneManager->showTouchSwallowLayer()) return;
             if (g_guideManager) g_guideManager->nextStep();
@@ -114,18 +114,16 @@ void l_CallTip::init() {
         }));
         if (g_guideManager) g_guideManager->register_(GUIDE_CALL_BUTTON, left);
     }
-    if (auto right = part<platform::ui::Button>("Button_right")) {
-        right->setTitleText(texts::get(112044));
-        if (auto* t = right->getTitleRenderer()) t->enableOutline(black, 2);
+    if (auto right = titledButton("Button_right", 112044)) {
         right->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClick(1); }));
         right->setEnabled(false);
         right->setBright(false);
     }
-    if (auto free = label(*this, "freeLabel")) {
+    if (auto free = part<platform::ui::Text>("freeLabel")) {
         free->setString(texts::get(112005));
         free->setVisible(false);
     }
-    setIcon(getUI("iconPill"), MEDIUM_TICKET_IMAGE, 1);
+    setIcon(*this, "iconPill", MEDIUM_TICKET_IMAGE, 1);
     setText(*this, "Text_23", " " + texts::get(112041) + " ");
     setShown(getUI("imgPillBg"), false);
     _juniorFreeCount = control("draw_junior_free_time");
@@ -149,28 +147,28 @@ void l_CallTip::updateUI(int kind, const Json& t) {
             border->setTitle(texts::get(112002));
             border->setTitleColor(UIHelper::getLabelColorByQuality(5));
         }
-        if (auto rich = richOf(*this, "Text_10"))
+        if (auto rich = part<RichLabel>("Text_10_rich"))
             rich->setLabelString(texts::get(112051, texts::get(112052), texts::get(112053), texts::get(112054)));
         setShown(getUI("Panel_name"), false);
         setShown(getUI("Image_12"), false);
         free = (_juniorFreeCount - JsonField::wholeOr(record, "juniorFreeCount", 0) > 0 && seconds <= 0) ? 1 : 0;
         count = c_drawCoin::ticketCount(ITEM_JUNIOR_CALL);
-        setIcon(getUI("Image_drawBG"), "ui/shop/shop_026.png", 1);
+        setIcon(*this, "Image_drawBG", "ui/shop/shop_026.png", 1);
     } else {
         if (border) {
             border->setTitle(texts::get(112003));
             border->setTitleColor(UIHelper::getLabelColorByQuality(4));
         }
-        if (auto rich = richOf(*this, "Text_10"))
+        if (auto rich = part<RichLabel>("Text_10_rich"))
             rich->setLabelString(texts::get(112058, texts::get(112053), texts::get(112054),
                                                                       texts::get(112055), texts::get(112056)));
         setShown(getUI("Panel_name"), true);
         setShown(getUI("Image_12"), true);
-        if (auto rich = richOf(*this, "nameLabel_1"))
+        if (auto rich = part<RichLabel>("nameLabel_1_rich"))
             rich->setLabelString(texts::get(112046, 10 - JsonField::wholeOr(record, "mediumCount", 0) % 10));
         free = seconds <= 0 ? 1 : 0;
         count = c_drawCoin::ticketCount(ITEM_MEDIUM_CALL);
-        setIcon(getUI("Image_drawBG"), "ui/shop/shop_025.png", 1);
+        setIcon(*this, "Image_drawBG", "ui/shop/shop_025.png", 1);
         setShown(getUI("imgPillBg"), true);
         setText(*this, "lblPillNum", std::to_string(count));
     }
@@ -182,7 +180,7 @@ void l_CallTip::updateUI(int kind, const Json& t) {
 void l_CallTip::showButtonByType(int showType, int kind) {
     auto left = getUI("Panel_left");
     auto right = getUI("Panel_right");
-    auto freeLabel = label(*this, "freeLabel");
+    auto freeLabel = part<platform::ui::Text>("freeLabel");
     auto tenButton = part<platform::ui::Button>("Button_right");
     auto enableTen = [&] {
         if (!tenButton) return;
@@ -213,27 +211,27 @@ void l_CallTip::showButtonByType(int showType, int kind) {
     for (const char* name : {"iconDiamond_1", "price_1", "iconDiamond_2", "price_2"}) setShown(getUI(name), true);
     const std::string ticket = kind == 1 ? JUNIOR_TICKET_IMAGE : MEDIUM_TICKET_IMAGE;
     if (showType == 2) {
-        setIcon(getUI("iconDiamond_1"), ticket, 0.3f);
-        setIcon(getUI("iconDiamond_2"), ticket, 0.3f);
+        setIcon(*this, "iconDiamond_1", ticket, 0.3f);
+        setIcon(*this, "iconDiamond_2", ticket, 0.3f);
         setText(*this, "price_1", " x1");
         setText(*this, "price_2", " x10");
         const int64_t medium = c_drawCoin::ticketCount(ITEM_MEDIUM_CALL);
         if (kind == 2 && medium < 10) {
-            setIcon(getUI("iconDiamond_2"), DIAMOND_IMAGE, 1);
+            setIcon(*this, "iconDiamond_2", DIAMOND_IMAGE, 1);
             setText(*this, "price_2", " x" + std::to_string(mediumTenPrice(medium)));
         }
         enableTen();
         return;
     }
     if (kind == 1) {
-        setIcon(getUI("iconDiamond_1"), ticket, 0.3f);
-        setIcon(getUI("iconDiamond_2"), ticket, 0.3f);
+        setIcon(*this, "iconDiamond_1", ticket, 0.3f);
+        setIcon(*this, "iconDiamond_2", ticket, 0.3f);
         setText(*this, "price_1", " x1");
         setText(*this, "price_2", " x10");
         return;
     }
-    setIcon(getUI("iconDiamond_1"), DIAMOND_IMAGE, 1);
-    setIcon(getUI("iconDiamond_2"), DIAMOND_IMAGE, 1);
+    setIcon(*this, "iconDiamond_1", DIAMOND_IMAGE, 1);
+    setIcon(*this, "iconDiamond_2", DIAMOND_IMAGE, 1);
     setText(*this, "price_1", " x" + std::to_string(control("draw_medium_diamond_expend")));
     const int64_t tenPrice = mediumTenPrice(0);
     setText(*this, "price_2", " x" + std::to_string(tenPrice));
@@ -241,9 +239,9 @@ void l_CallTip::showButtonByType(int showType, int kind) {
 }
 
 void l_CallTip::showDiamondSpriteByType(int kind) {
-    auto amount = label(*this, "diamondLabel");
+    auto amount = part<platform::ui::Text>("diamondLabel");
     if (kind == 1) {
-        setIcon(getUI("Image_16"), JUNIOR_TICKET_IMAGE, 0.3f);
+        setIcon(*this, "Image_16", JUNIOR_TICKET_IMAGE, 0.3f);
         if (auto icon = getUI("Image_16")) icon->setPositionY(15);
         if (amount) {
             amount->setString(std::to_string(c_drawCoin::ticketCount(ITEM_JUNIOR_CALL)));
@@ -261,7 +259,7 @@ void l_CallTip::showDiamondSpriteByType(int kind) {
         }
         return;
     }
-    setIcon(getUI("Image_16"), DIAMOND_IMAGE, 1);
+    setIcon(*this, "Image_16", DIAMOND_IMAGE, 1);
     if (amount) amount->setString(std::to_string(g_selfModel ? g_selfModel->getDiamond() : 0));
 }
 

@@ -12,6 +12,11 @@
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 
+class RichLabel;
+namespace platform::ui {
+class Button;
+}
+
 class l_CallTip : public c_Base, public CallTipView {
 public:
     static constexpr const char* NAME = "l_CallTip";
@@ -56,6 +61,14 @@ public:
     void onNodeExit(platform::Node& node) override;
 
 protected:
+    // The border's close button and the name panel over the carousel, as both popups
+    // have them.
+    void initFrame(const std::string& borderName);
+    // A rich label in place of a layout label, which is emptied and hidden; named after it
+    // with "_rich". A width of 0 leaves the lines unbroken.
+    std::shared_ptr<RichLabel> replaceLabel(const std::string& name, float width, bool outline);
+    // The button with its title, outlined in black.
+    std::shared_ptr<platform::ui::Button> titledButton(const std::string& name, int textId);
     // The carousel's cards move one step; a card past the left edge takes the next pet.
     void stepCarousel();
     void buildCarousel(const platform::Json& pets, float stencilX);

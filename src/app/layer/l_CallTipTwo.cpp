@@ -18,7 +18,6 @@ using platform::JsonField;
 
 namespace {
 
-
 std::string controlText(const char* name) { return g_clientDB ? g_clientDB->getCtrlText(name).value_or("") : ""; }
 
 int64_t seniorCount() {
@@ -28,22 +27,6 @@ int64_t seniorCount() {
 // The camps' colours and images.
 const platform::Color3B kCampColour[] = {{0, 192, 255}, {255, 0, 72}, {255, 0, 192}};
 const char* const kCampImage[] = {"ui/public/public_240.png", "ui/public/public_241.png", "ui/public/public_242.png"};
-
-std::shared_ptr<RichLabel> putRich(const c_Base& view, const std::string& name, bool outline) {
-    auto old = view.getUI(name);
-    if (!old || !old->getParent()) return nullptr;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(old)) l->setString("");
-    RichLabel::Params params;
-    params.fontSize = 20;
-    params.outline = outline;
-    params.dimensions = platform::Size(520, 0);
-    auto rich = RichLabel::create(params);
-    rich->setName(name + "_rich");
-    rich->setPosition(old->getPosition());
-    old->getParent()->addChild(rich, old->getLocalZOrder());
-    old->setVisible(false);
-    return rich;
-}
 
 }  // namespace
 
@@ -65,17 +48,10 @@ double l_CallTipTwo::nextRate(int64_t count) {
 }
 
 void l_CallTipTwo::init() {
-    if (auto* border = getUIAs<c_Border::Big>("ProjectNode_1", "c_Border.Big")) {
-        border->runInit();
-        border->setCloseListener(whileAlive([this] { onButtonClose(); }));
-    }
-    for (const char* name : {"Image_12", "Panel_name"})
-        if (auto n = getUI(name)) n->setLocalZOrder(10);
-    if (auto name = putRich(*this, "nameLabel_1", true)) name->setLabelString(texts::get(112047));
-    putRich(*this, "Text_10", true);
-    if (auto left = part<platform::ui::Button>("Button_left")) {
-        left->setTitleText(texts::get(112043));
-        if (auto* t = left->getTitleRenderer()) t->enableOutline({0, 0, 0, 255}, 2);
+    initFrame("ProjectNode_1");
+    if (auto name = replaceLabel("nameLabel_1", 520, true)) name->setLabelString(texts::get(112047));
+    replaceLabel("Text_10", 520, true);
+    if (auto left = titledButton("Button_left", 112043)) {
         left->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClick(0); }));
     }
     if (auto free = getUI("freeLabel")) free->setVisible(false);

@@ -201,7 +201,7 @@ bool l_DetailedInfo::initWithData(const std::shared_ptr<BaseData>& record, std::
             box->setBoxInfo(tab.name, false);
             boxNode->setPosition(stripWidth / (count + 1) * i, stripHeight / 2);
             if (_panelSelGroups) _panelSelGroups->addChild(boxNode, i, i);
-            auto bg = std::dynamic_pointer_cast<platform::ui::Widget>(box->getUI("imgBoxBg"));
+            auto bg = box->part<platform::ui::Widget>("imgBoxBg");
             if (bg && _tabEnabled[i - 1]) {
                 bg->setTouchEnabled(true);
                 bg->addTouchEventListener(whileAlive([this, i](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
@@ -297,7 +297,7 @@ void l_DetailedInfo::setSelGroups(int page) {
         if (!boxes[i]) continue;
         boxes[i]->setSelected(static_cast<int>(i) + 1 == selected);
         if (!_tabEnabled[i])
-            if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(boxes[i]->getUI("lblName")))
+            if (auto label = boxes[i]->part<platform::ui::Text>("lblName"))
                 label->setTextColor(platform::Color4B(kDisabledLabel, 255));
     }
     if (auto* frame = frameOf(*this)) frame->setTitle(tabList[selected - 1].title);

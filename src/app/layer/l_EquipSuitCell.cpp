@@ -15,20 +15,14 @@
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-std::shared_ptr<platform::ui::Text> label(const c_Base& view, const std::string& name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
-}
-}  // namespace
-
 void l_EquipSuitCell::init() {
     for (int n = 1; n <= kMaxPieces; ++n)
         if (auto icon = getUI("equipNode_" + std::to_string(n))) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
-    if (auto l = label(*this, "lblSuitName")) l->enableOutline({0, 0, 0, 255}, 1);
-    if (auto l = label(*this, "lblTitle")) l->setString(texts::get(102115));
+    if (auto l = part<platform::ui::Text>("lblSuitName")) l->enableOutline({0, 0, 0, 255}, 1);
+    if (auto l = part<platform::ui::Text>("lblTitle")) l->setString(texts::get(102115));
     for (int k = 1; k <= 3; ++k) {
-        if (auto l = label(*this, "lblAttrValue_" + std::to_string(k))) l->enableOutline({0, 0, 0, 0}, 1);
-        if (auto l = label(*this, "lblName_" + std::to_string(k)))
+        if (auto l = part<platform::ui::Text>("lblAttrValue_" + std::to_string(k))) l->enableOutline({0, 0, 0, 0}, 1);
+        if (auto l = part<platform::ui::Text>("lblName_" + std::to_string(k)))
             l->setString(std::to_string(k + 1) + (texts::get(102116)));
     }
 }
@@ -36,7 +30,7 @@ void l_EquipSuitCell::init() {
 void l_EquipSuitCell::setItemDetaile(const std::shared_ptr<BaseData>& record, const std::string&) {
     const Json* base = record ? record->getBase() : nullptr;
     if (!base) return;
-    if (auto l = label(*this, "lblSuitName")) {
+    if (auto l = part<platform::ui::Text>("lblSuitName")) {
         l->setString(JsonField::textOr(*base, "groupName", ""));
         l->setTextColor(platform::Color4B(
             UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(base->value("quality", Json()))), 255));
@@ -50,7 +44,7 @@ void l_EquipSuitCell::setItemDetaile(const std::shared_ptr<BaseData>& record, co
     const auto rows = g_equipManager->getEquipSetEffectBySetID(suit);
     for (int k = 2; k <= 4; ++k) {
         auto row = EquipManager::getOneEquipSetEffectByCount(rows, k);
-        if (auto l = label(*this, "lblAttrValue_" + std::to_string(k - 1)))
+        if (auto l = part<platform::ui::Text>("lblAttrValue_" + std::to_string(k - 1)))
             l->setString(row ? JsonField::textOr(*row, "effectDescr", "") : std::string());
     }
 }

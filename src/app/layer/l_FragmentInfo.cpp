@@ -25,24 +25,15 @@
 using platform::Json;
 using platform::JsonField;
 
-namespace {
-
-
-std::shared_ptr<platform::ui::Text> label(const c_Base& view, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
-}
-
-}  // namespace
-
 void l_FragmentInfo::init() {
     if (auto icon = getUI("nodeIcon")) c_Base::createNodeFromNode_ccs(icon, "c_Icon");
     for (const char* name : {"nameLab", "typeName", "countLab"})
-        if (auto l = label(*this, name)) l->enableOutline({0, 0, 0, 255}, 2);
-    if (auto l = label(*this, "lblObtain")) {
+        if (auto l = part<platform::ui::Text>(name)) l->enableOutline({0, 0, 0, 255}, 2);
+    if (auto l = part<platform::ui::Text>("lblObtain")) {
         l->setString(texts::get(kTextWays));
         l->enableOutline({0, 0, 0, 255}, 1);
     }
-    if (auto l = label(*this, "lblway")) l->setString(texts::get(kTextNoWay));
+    if (auto l = part<platform::ui::Text>("lblway")) l->setString(texts::get(kTextNoWay));
 }
 
 void l_FragmentInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_DetailedInfo* browser) {
@@ -50,15 +41,15 @@ void l_FragmentInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_D
     const Json* base = record ? record->getBase() : nullptr;
     if (!base) return;
     _objID = JsonField::wholeOr(base, "ID", 0);
-    auto name = label(*this, "nameLab");
+    auto name = part<platform::ui::Text>("nameLab");
     if (name) {
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(UIHelper::Quality::fromJson(
                                                  base->value("quality", Json()))),
                                              255));
         name->setString(JsonField::textOr(*base, "name", "") + texts::get(kTextSuffix));
     }
-    auto type = label(*this, "typeName");
-    auto count = label(*this, "countLab");
+    auto type = part<platform::ui::Text>("typeName");
+    auto count = part<platform::ui::Text>("countLab");
     const char* waysField = "fragmentWayNum";
     int64_t iconID = _objID;
     std::string typeText, countText;
@@ -104,25 +95,14 @@ void l_FragmentInfo::setCellContent(const std::shared_ptr<BaseData>& record, l_D
             if (auto node = getUI(hidden)) node->setVisible(false);
     } else if (list) {
         if (auto none = getUI("lblway")) none->setVisible(false);
-        for (const Json& way : *ways) {
-            const int64_t id = JsonField::whole(way).value_or(0);
-            if (id <= 0) continue;
-            auto cell = c_Base::createCell_css("l_ObtainCell", *list, Margin{0, 0, 0, 0});
-            auto* view = cell.widget ? c_Base::viewOf<l_ObtainCell>(cell.widget.get()) : nullptr;
-            if (!view) continue;
-            if (!view->setObtainWayId(id)) {
-                list->removeItem(list->getIndex(cell.item.get()));
-                continue;
-            }
-            // The jump closes this page before the callback runs: it takes the id along.
-            const int64_t origin = _objID;
-            view->setCallback([origin] {
-                if (!g_obtainManager) return;
-                g_obtainManager->setObtainOrgID(origin);
-                g_obtainManager->setObtainLayerName("l_FragmentInfo");
-                g_obtainManager->setObtainID(origin);
-            });
-        }
+        // The jump closes this page before the callback runs: it takes the id along.
+        const int64_t origin = _objID;
+        l_ObtainCell::fillList(*list, *ways, [origin] {
+            if (!g_obtainManager) return;
+            g_obtainManager->setObtainOrgID(origin);
+            g_obtainManager->setObtainLayerName("l_FragmentInfo");
+            g_obtainManager->setObtainID(origin);
+        });
         list->doLayout();
     }
     if (auto* icon = c_Base::viewOf<c_Icon>(getUI("nodeIcon").get())) icon->setItemId(iconID, c_Icon::ShowNoName);

@@ -117,10 +117,5 @@ void l_ItemDetailed::onBtnGet(int64_t typeID) {
         g_obtainManager->setObtainID(typeID);
         g_obtainManager->setObtainLayerName("l_ItemDetailed");
     }
-    if (!g_sceneManager || !g_tipManager) return;
-    auto panel = g_sceneManager->showCCSView("l_ObtainWay", g_tipManager->getTipsLayer());
-    auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr;
-    if (!way) return;
-    way->setCellContent(typeID);
-    way->setNotOrg(true);
+    l_ObtainWay::openFor(typeID);
 }

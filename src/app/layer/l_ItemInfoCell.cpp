@@ -58,10 +58,5 @@ void l_ItemInfoCell::onBtnGoto(int64_t typeID) {
         g_obtainManager->setObtainLayerName("l_PetFateInfo");
         g_obtainManager->setObtainID(typeID);
     }
-    if (!g_sceneManager || !g_tipManager) return;
-    auto panel = g_sceneManager->showCCSView("l_ObtainWay", g_tipManager->getTipsLayer());
-    auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr;
-    if (!way) return;
-    way->setCellContent(typeID);
-    way->setNotOrg(true);
+    l_ObtainWay::openFor(typeID);
 }

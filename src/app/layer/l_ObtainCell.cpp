@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/ListView.h"
 #include "platform/scene/Label.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
@@ -172,4 +173,22 @@ void l_ObtainCell::goTo() {
     Json params = Json::object();
     if (!jumpParam.is_null()) params["obwJumpParam"] = jumpParam;
     if (g_sceneManager) g_sceneManager->changeViewBySysID(jump, params);
+}
+
+int l_ObtainCell::fillList(platform::ui::ListView& list, const Json& ways, const std::function<void()>& callback) {
+    int added = 0;
+    if (!ways.is_array()) return added;
+    for (const Json& way : ways) {
+        const int64_t id = JsonField::whole(way).value_or(0);
+        if (id <= 0) continue;
+        auto cell = c_Base::createCell_css("l_ObtainCell", list, Margin{0, 0, 0, 0});
+        auto* view = cell.widget ? c_Base::viewOf<l_ObtainCell>(cell.widget.get()) : nullptr;
+        if (!view || !view->setObtainWayId(id)) {
+            if (cell.item) list.removeItem(list.getIndex(cell.item.get()));
+            continue;
+        }
+        if (callback) view->setCallback(callback);
+        ++added;
+    }
+    return added;
 }

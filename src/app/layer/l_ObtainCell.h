@@ -14,6 +14,10 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 
+namespace platform::ui {
+class ListView;
+}
+
 class l_ObtainCell : public c_Base {
 public:
     static constexpr const char* kForcedBackground = "ui/public/public_665.png";
@@ -39,6 +43,12 @@ public:
     bool isOpen = false;
     int64_t getWayID() const { return _wayID; }
     int64_t getJump() const { return _jump; }
+
+    // Adds a cell of each way to the list, in order, each calling `callback` (when given)
+    // after its jump; ids of 0 or less, and ways the table lacks, get none. The count of
+    // cells added.
+    static int fillList(platform::ui::ListView& list, const platform::Json& ways,
+                        const std::function<void()>& callback = nullptr);
 
     // The open test of a way row against the player's levels and progress.
     static bool isWayOpen(const platform::Json& row);

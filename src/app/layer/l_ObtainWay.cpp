@@ -85,23 +85,12 @@ void l_ObtainWay::fillWays(const Json& row, int64_t typeID) {
     if (!list) return;
     // The cells share the trail record, not the panel: a jump closes the panel first.
     std::shared_ptr<Trail> trail = _trail;
-    for (const Json& way : *ways) {
-        const int64_t id = platform::JsonField::whole(way).value_or(0);
-        if (id <= 0) continue;
-        auto cell = c_Base::createCell_css("l_ObtainCell", *list, Margin{0, 0, 0, 0});
-        auto* view = cell.widget ? c_Base::viewOf<l_ObtainCell>(cell.widget.get()) : nullptr;
-        if (!view) continue;
-        if (!view->setObtainWayId(id)) {
-            list->removeItem(list->getIndex(cell.item.get()));
-            continue;
-        }
-        view->setCallback([trail] {
-            if (!g_obtainManager) return;
-            if (!trail->notOrg) g_obtainManager->setObtainOrgID(trail->typeID);
-            g_obtainManager->setObtainLayerName(ObtainManager::OBTAIN_WAY);
-            g_obtainManager->setObtainID(trail->typeID);
-        });
-    }
+    l_ObtainCell::fillList(*list, *ways, [trail] {
+        if (!g_obtainManager) return;
+        if (!trail->notOrg) g_obtainManager->setObtainOrgID(trail->typeID);
+        g_obtainManager->setObtainLayerName(ObtainManager::OBTAIN_WAY);
+        g_obtainManager->setObtainID(trail->typeID);
+    });
     list->doLayout();
 }
 
@@ -115,6 +104,16 @@ void l_ObtainWay::setOBLayerName() {
 }
 
 void l_ObtainWay::onBtn_CloseClick() { hide(); }
+
+l_ObtainWay* l_ObtainWay::openFor(int64_t typeID) {
+    if (!g_sceneManager || !g_tipManager) return nullptr;
+    auto panel = g_sceneManager->showCCSView("l_ObtainWay", g_tipManager->getTipsLayer());
+    auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr;
+    if (!way) return nullptr;
+    way->setCellContent(typeID);
+    way->setNotOrg(true);
+    return way;
+}
 
 void l_ObtainWay::installReopenRoad() {
     ObtainManager::ReopenRoad road;

@@ -31,6 +31,10 @@ public:
     void setOBLayerName();
     void onBtn_CloseClick();
 
+    // Opens the panel of a type id on the tips layer, the opener having recorded itself as
+    // the origin of any jump; null when it cannot be opened.
+    static l_ObtainWay* openFor(int64_t typeID);
+
     // The way numbers of an object's row by its kind: fragments theirs, awake items and
     // outfits `obtainWay`, everything else `wayNum`; null when the row has no such list.
     static const platform::Json* wayList(const platform::Json& row, int64_t typeID);

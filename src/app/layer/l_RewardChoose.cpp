@@ -54,7 +54,7 @@ void l_RewardChoose::setRewardList(const Json& list) {
         // The rewards shown centred in a row.
         slot->setPositionX(width / 2 + (i - 1 - (static_cast<float>(_count) - 1) / 2) * kSlotWidth);
         const Json& entry = list[i - 1];
-        if (auto holder = slot->findByName("iconHolder")) {
+        if (auto holder = platform::ui::findPart<platform::Node>(slot, "iconHolder", kind())) {
             holder->removeAllChildren();
             if (auto icon = c_Base::createNode_ccs("c_Icon")) {
                 if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
@@ -64,7 +64,7 @@ void l_RewardChoose::setRewardList(const Json& list) {
                 holder->addChild(icon);
             }
         }
-        if (auto mark = slot->findByName("imgPicked")) mark->setVisible(false);
+        if (auto mark = platform::ui::findPart<platform::Node>(slot, "imgPicked", kind())) mark->setVisible(false);
         slot->setTouchEnabled(true);
         slot->addClickEventListener(whileAlive([this, i](platform::ui::Widget*) { pick(i); }));
     }
@@ -75,7 +75,7 @@ void l_RewardChoose::pick(int index) {
     _picked = index;
     for (int i = 1; i <= kSlots; ++i)
         if (auto slot = _root ? part("reward" + std::to_string(i)) : nullptr)
-            if (auto mark = slot->findByName("imgPicked")) mark->setVisible(i == index);
+            if (auto mark = platform::ui::findPart<platform::Node>(slot, "imgPicked", kind())) mark->setVisible(i == index);
 }
 
 void l_RewardChoose::confirm() {

@@ -33,14 +33,6 @@ constexpr float kPictureSide = 90;
 const platform::Size kLockSize(45, 61);
 constexpr float kBattlePetAddScale = 0.7f;
 
-std::shared_ptr<platform::ui::ImageView> image(const c_Base& view, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::ImageView>(view.getUI(name));
-}
-
-std::shared_ptr<platform::ui::Text> text(const c_Base& view, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
-}
-
 void setImage(const std::shared_ptr<platform::ui::ImageView>& view, const std::string& picture,
               std::optional<platform::Size> size = std::nullopt) {
     if (!view) return;
@@ -124,7 +116,7 @@ void l_TeamLayerIcon::onUpdateEvt(int index, const Given& given) {
 }
 
 void l_TeamLayerIcon::drawType(const std::shared_ptr<BaseData>& pet) {
-    auto type = image(*this, "imgType");
+    auto type = part<platform::ui::ImageView>("imgType");
     if (!type) return;
     const Json* row = pet ? pet->getBase() : nullptr;
     const auto deviation = JsonField::wholeAt(row, "deviation");
@@ -135,14 +127,14 @@ void l_TeamLayerIcon::drawType(const std::shared_ptr<BaseData>& pet) {
 }
 
 void l_TeamLayerIcon::showPicture(const std::shared_ptr<BaseData>& pet, const std::string& picture) {
-    setImage(image(*this, "img"), picture, platform::Size(kPictureSide, kPictureSide));
-    if (auto frame = image(*this, "iconBox")) frame->loadTexture(UIHelper::getIconBgResByQuality(qualityOf(*pet)));
+    setImage(part<platform::ui::ImageView>("img"), picture, platform::Size(kPictureSide, kPictureSide));
+    if (auto frame = part<platform::ui::ImageView>("iconBox")) frame->loadTexture(UIHelper::getIconBgResByQuality(qualityOf(*pet)));
 }
 
 void l_TeamLayerIcon::drawTeamSlot(const std::shared_ptr<BaseData>& pet) {
-    if (auto bg = image(*this, "bg")) bg->loadTexture(kSlotBg);
-    auto img = image(*this, "img");
-    auto lv = text(*this, "lv");
+    if (auto bg = part<platform::ui::ImageView>("bg")) bg->loadTexture(kSlotBg);
+    auto img = part<platform::ui::ImageView>("img");
+    auto lv = part<platform::ui::Text>("lv");
     _pet = pet;
     if (pet) {
         const Json* row = pet->getBase();
@@ -163,10 +155,10 @@ void l_TeamLayerIcon::drawTeamSlot(const std::shared_ptr<BaseData>& pet) {
 }
 
 void l_TeamLayerIcon::drawBattlePetSlot(std::shared_ptr<BaseData> pet, bool given) {
-    auto bg = image(*this, "bg");
-    auto img = image(*this, "img");
-    auto lv = text(*this, "lv");
-    auto frame = image(*this, "iconBox");
+    auto bg = part<platform::ui::ImageView>("bg");
+    auto img = part<platform::ui::ImageView>("img");
+    auto lv = part<platform::ui::Text>("lv");
+    auto frame = part<platform::ui::ImageView>("iconBox");
     if (bg) bg->loadTexture(kSlotBg);
     const int64_t opens = g_battlePetManager ? g_battlePetManager->animal_level : 0;
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;

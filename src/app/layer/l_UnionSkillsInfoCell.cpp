@@ -50,10 +50,5 @@ l_UnionSkillsInfoCell::l_UnionSkillsInfoCell(std::vector<int64_t> typeIDs) {
 
 void l_UnionSkillsInfoCell::onItemClicked(const std::shared_ptr<BaseData>& record) {
     // No origin is recorded: the panel is opened as one the browser stands behind.
-    if (!record || !g_sceneManager || !g_tipManager) return;
-    auto panel = g_sceneManager->showCCSView("l_ObtainWay", g_tipManager->getTipsLayer());
-    auto* way = panel ? c_Base::viewOf<l_ObtainWay>(panel.get()) : nullptr;
-    if (!way) return;
-    way->setCellContent(platform::JsonField::wholeOr(record->getBase(), "ID", 0));
-    way->setNotOrg(true);
+    if (record) l_ObtainWay::openFor(platform::JsonField::wholeOr(record->getBase(), "ID", 0));
 }

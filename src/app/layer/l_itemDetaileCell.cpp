@@ -56,8 +56,8 @@ std::string skillLine(const Json& row, const std::string& description) {
 }  // namespace
 
 void l_itemDetaileCell::init() {
-    if (auto title = getUI("lblTitle")) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(title)) label->enableOutline({0, 0, 0, 255}, 2);
+    if (auto title = part<platform::ui::Text>("lblTitle")) {
+        title->enableOutline({0, 0, 0, 255}, 2);
         title->setLocalZOrder(100);
     }
     if (auto desc = getUI("lblDesc")) desc->setLocalZOrder(1);

@@ -140,12 +140,10 @@ BattleUI::BattleUI() { setName("BattleUI"); }
 
 BattleUI::~BattleUI() = default;
 
-std::shared_ptr<platform::Node> BattleUI::widget(const std::string& name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
+std::shared_ptr<platform::Node> BattleUI::widget(const std::string& name) const { return optionalPart(name); }
 
 platform::ui::Text* BattleUI::text(const std::string& name) const {
-    return dynamic_cast<platform::ui::Text*>(widget(name).get());
+    return optionalPart<platform::ui::Text>(name).get();
 }
 
 void BattleUI::setText(const std::string& name, const std::string& value) const {
@@ -160,6 +158,7 @@ void BattleUI::build() {
         _node = platform::Node::create();
     }
     addChild(_node);
+    adoptLayout(_node);
     setContentSize(_node->getContentSize());
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
     const BattleTypes::Look& look = BattleTypes::of(_battleType).look;
@@ -191,7 +190,7 @@ void BattleUI::buildDecorations(float sub) {
 }
 
 void BattleUI::buildSkipAndSpeed(float sub) {
-    if (auto skip = std::dynamic_pointer_cast<platform::ui::Button>(widget("skipButton"))) {
+    if (auto skip = part<platform::ui::Button>("skipButton")) {
         skip->setPositionY(skip->getPositionY() - sub / 2);
         skip->setPressedActionEnabled(true);
         skip->setZoomScale(0.1f);
@@ -200,7 +199,7 @@ void BattleUI::buildSkipAndSpeed(float sub) {
             if (_clickSkipFunc) _clickSkipFunc();
         }));
     }
-    if (auto speedup = std::dynamic_pointer_cast<platform::ui::Button>(widget("speedupButton"))) {
+    if (auto speedup = part<platform::ui::Button>("speedupButton")) {
         speedup->setVisible(false);
         speedup->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onSpeedupClicked(); }));
     }
@@ -252,13 +251,13 @@ void BattleUI::buildMessagePanel(float sub) {
     setText("Text_Name", texts::get(kTextRewards));
     setText("Text_Unit", texts::get(kTextPerMinute));
     if (auto drop2 = widget("Panel_DropItem_2"))
-        if (auto unit = drop2->findByName("Text_Unit"))
-            if (auto* t = dynamic_cast<platform::ui::Text*>(unit.get())) t->setString(texts::get(kTextPerMinute));
+        if (auto unit = platform::ui::findPart<platform::ui::Text>(drop2, "Text_Unit", kind()))
+            unit->setString(texts::get(kTextPerMinute));
 }
 
 void BattleUI::buildIdleControls() {
     if (auto panel = widget("Panel_18")) panel->setVisible(false);
-    auto button = [this](const char* name) { return std::dynamic_pointer_cast<platform::ui::Widget>(widget(name)); };
+    auto button = [this](const char* name) { return part<platform::ui::Widget>(name); };
     if (auto fight = button("Bt_Fight")) {
         fight->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onFightBtnClicked(); }));
         _coolLabel = platform::Label::createWithSystemFont("", "Arial", 28);
@@ -287,7 +286,7 @@ void BattleUI::buildIdleControls() {
             if (g_guideManager) g_guideManager->nextStep();
         });
     for (const char* name : {"Bt_Fight", "Bt_Speed", "Bt_ChangeTeam"})
-        if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(widget(name))) {
+        if (auto b = part<platform::ui::Button>(name)) {
             b->setPressedActionEnabled(true);
             b->setZoomScale(0.1f);
         }
@@ -605,7 +604,7 @@ void BattleUI::onSpeedupClicked() {
     _Speedup = true;
     isAutoFight = true;
     if (_autoFunc) _autoFunc();
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(widget("speedupButton"))) {
+    if (auto button = part<platform::ui::Widget>("speedupButton")) {
         button->setEnabled(false);
         button->setBright(false);
     }
@@ -686,7 +685,7 @@ void BattleUI::fillIdleControls() {
     const double exp = perMinute(JsonField::numberOr(row, "expRewardPerMin", 0));
     for (auto [panel, value] : {std::pair{"Panel_DropItem_1", gold}, std::pair{"Panel_DropItem_2", exp}})
         if (auto p = widget(panel))
-            if (auto* t = dynamic_cast<platform::ui::Text*>(p->findByName("Text_Value").get()))
+            if (auto t = platform::ui::findPart<platform::ui::Text>(p, "Text_Value", kind()))
                 t->setString(lazy::intToString(value));
 }
 
@@ -728,7 +727,7 @@ void BattleUI::onFightBtnClicked() {
 
 void BattleUI::onChangeAutoBarrier(const Json& event) {
     (void)event;
-    auto face = std::dynamic_pointer_cast<platform::ui::ImageView>(widget("Fight_Img"));
+    auto face = part<platform::ui::ImageView>("Fight_Img");
     const bool on = g_battleManager && g_battleManager->isAutoBarrier();
     if (on) {
         if (face) face->loadTexture(kFightFaceOn);
@@ -759,7 +758,7 @@ void BattleUI::onUpdateRedPoint() {
     auto box = widget("Bt_RewardBox");
     if (!box) return;
     box->stopAllActions();
-    if (auto red = box->findByName("Img_RedPoint")) red->setVisible(claimable);
+    if (auto red = platform::ui::findPart<platform::Node>(box, "Img_RedPoint", kind())) red->setVisible(claimable);
     if (claimable) shakeForever(*box);
 }
 

@@ -29,6 +29,32 @@ std::string GuideCast::getTips(const std::string& key) {
     return {};
 }
 
+GuideCast::Bubble GuideCast::addBubble(platform::Node& host, const std::string& text, float x, float y,
+                                       std::optional<platform::Vec2> at) {
+    Bubble made;
+    made.bubble = platform::Sprite::create(BUBBLE_IMAGE);
+    const auto size = made.bubble->getContentSize();
+    if (!at) {
+        at = platform::Vec2{x, y * 2 + 15};
+        // Kept whole on the screen: shifted by what would stand over either edge.
+        if (x - size.width / 2 < 0) at->x += size.width / 2 - x;
+        else if (x + size.width / 2 > kScreenWidth) at->x -= x + size.width / 2 - kScreenWidth;
+    }
+    made.bubble->setPosition(*at);
+    host.addChild(made.bubble, 2);
+    auto label = platform::Label::createWithSystemFont(text, "Arial", 23);
+    label->setDimensions(260, 0);
+    label->setAnchorPoint({0.5f, 1});
+    label->setPosition({size.width / 2, size.height - 17});
+    label->setName("tipLabel");
+    made.bubble->addChild(label);
+    made.pointer = platform::Sprite::create(POINTER_IMAGE);
+    const auto pointerSize = made.pointer->getContentSize();
+    made.pointer->setPosition({x, at->y - size.height / 2 - 2 - pointerSize.height / 2});
+    host.addChild(made.pointer, 2);
+    return made;
+}
+
 std::shared_ptr<GuideCast> GuideCast::create(const Json& options) {
     auto cast = std::make_shared<GuideCast>();
     cast->setName("GuideCast");
@@ -50,24 +76,9 @@ std::shared_ptr<GuideCast> GuideCast::create(const Json& options) {
 
     if (const Json* key = JsonField::find(options, "showTip"); key && !key->is_null()) {
         const std::string tip = key->is_string() ? key->get<std::string>() : key->dump();
-        cast->_bubble = platform::Sprite::create(BUBBLE_IMAGE);
-        const auto size = cast->_bubble->getContentSize();
-        float bx = x;
-        // Kept whole on the screen: shifted by what would stand over either edge.
-        if (x - size.width / 2 < 0) bx += size.width / 2 - x;
-        else if (x + size.width / 2 > kScreenWidth) bx -= x + size.width / 2 - kScreenWidth;
-        cast->_bubble->setPosition({bx, y * 2 + 15});
-        cast->addChild(cast->_bubble, 2);
-        auto label = platform::Label::createWithSystemFont(getTips(tip), "Arial", 23);
-        label->setDimensions(260, 0);
-        label->setAnchorPoint({0.5f, 1});
-        label->setPosition({size.width / 2, size.height - 17});
-        label->setName("tipLabel");
-        cast->_bubble->addChild(label);
-        cast->_pointer = platform::Sprite::create(POINTER_IMAGE);
-        const auto pointerSize = cast->_pointer->getContentSize();
-        cast->_pointer->setPosition({x, y * 2 + 15 - size.height / 2 - 2 - pointerSize.height / 2});
-        cast->addChild(cast->_pointer, 2);
+        auto [bubble, pointer] = addBubble(*cast, getTips(tip), x, y);
+        cast->_bubble = bubble;
+        cast->_pointer = pointer;
     }
 
     cast->_arrow = platform::Sprite::create(ARROW_IMAGE);

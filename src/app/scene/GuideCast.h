@@ -7,6 +7,7 @@
 // `showTip` the hint key ("1" to "5"; no bubble without it).
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/Json.h"
@@ -36,6 +37,14 @@ public:
 
     // The hint text of a key; empty for a key without one.
     static std::string getTips(const std::string& key);
+    // The hint bubble of a hole at (x, y), added to `host` over the mask: the text under
+    // the bubble's top edge and the pointer beneath it at x. The bubble stands at
+    // (x, 2y + 15), shifted sideways to stand whole on the screen, or at `at` when given.
+    struct Bubble {
+        std::shared_ptr<platform::Sprite> bubble, pointer;
+    };
+    static Bubble addBubble(platform::Node& host, const std::string& text, float x, float y,
+                            std::optional<platform::Vec2> at = std::nullopt);
     void setClickCb(std::function<void()> fn) { _func = std::move(fn); }
     // Adds or removes the touch handler; on at construction.
     void setTouch(bool enabled);

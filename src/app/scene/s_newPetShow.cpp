@@ -54,9 +54,6 @@ std::vector<std::string> controlList(const char* name) {
         .value_or(std::vector<std::string>{});
 }
 
-std::shared_ptr<platform::ui::Text> label(const c_Base& view, const std::string& name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
-}
 }  // namespace
 
 s_newPetShow::s_newPetShow() : dropData(std::make_unique<Json>()) {}
@@ -88,9 +85,9 @@ void s_newPetShow::init() {
         info->setZoomScale(-0.05f);
         info->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onDetailInfoClicked(); }));
     }
-    if (auto diamond = label(*this, "diamondLabel")) diamond->setString(std::to_string(control("draw_medium_diamond_expend")));
+    if (auto diamond = part<platform::ui::Text>("diamondLabel")) diamond->setString(std::to_string(control("draw_medium_diamond_expend")));
     if (auto old = getUI("nameLabel_1_34"); old && old->getParent()) {
-        if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(old)) l->setString("");
+        platform::ui::setNodeText(*old, "");
         RichLabel::Params params;
         params.fontSize = 24;
         params.outline = false;
@@ -101,9 +98,9 @@ void s_newPetShow::init() {
     }
     for (const char* name : {"Panel_normal", "Panel_useMax"})
         if (auto n = getUI(name)) n->setVisible(false);
-    if (auto useMax = label(*this, "Text_useMax")) useMax->setString(texts::get(112036));
+    if (auto useMax = part<platform::ui::Text>("Text_useMax")) useMax->setString(texts::get(112036));
     if (auto hint = getUI("ProjectNode_1")) {
-        if (auto bg = hint->findByName("bg"))
+        if (auto bg = platform::ui::findPart<platform::Node>(hint, "bg", getClassName()))
             bg->runAction(platform::RepeatForever::create(
                 platform::Sequence::create({platform::FadeOut::create(1), platform::FadeIn::create(1)})));
         hint->setPositionY(hint->getPositionY() - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) / 2);
@@ -208,9 +205,9 @@ void s_newPetShow::setRateLine() {
 }
 
 void s_newPetShow::showCostCoin(int mode) {
-    auto amount = label(*this, "diamondLabel");
+    auto amount = part<platform::ui::Text>("diamondLabel");
     auto icon = part<platform::ui::ImageView>("costIcon");
-    auto explain = label(*this, "diamondExplain");
+    auto explain = part<platform::ui::Text>("diamondExplain");
     const Json& record = g_selfModel ? g_selfModel->getDrawDB() : Json::object();
     int64_t price = 0, owned = 0;
     std::string image;

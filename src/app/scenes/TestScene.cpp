@@ -94,22 +94,19 @@ void TestScene::init() {
     struct Entry {
         const char* title;
         float x;
+        void (TestScene::*action)();
     };
-    for (const Entry& entry : {Entry{"Reset", 100}, Entry{"Add", 300}, Entry{"Remove", 500}}) {
+    for (const Entry& entry : {Entry{"Reset", 100, &TestScene::reset}, Entry{"Add", 300, &TestScene::addNumber},
+                               Entry{"Remove", 500, &TestScene::removeNumber}}) {
         auto button = platform::ui::Button::create("ui/public/public_147_up.png", "ui/public/public_148_over.png");
         button->setTitleText(entry.title);
         button->setTitleFontSize(20);
         button->setName(entry.title);
         button->setPosition(platform::Vec2(entry.x, 50));
         addChild(button);
+        button->addClickEventListener(
+            whileAlive([this, action = entry.action](platform::ui::Widget*) { (this->*action)(); }));
     }
-    auto onClick = [this](const char* name, void (TestScene::*action)()) {
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(getChildByName(name)))
-            button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { (this->*action)(); }));
-    };
-    onClick("Reset", &TestScene::reset);
-    onClick("Add", &TestScene::addNumber);
-    onClick("Remove", &TestScene::removeNumber);
     buildList();
     buildEntries();
 }

@@ -23,15 +23,18 @@ void appendEscaped(std::string& out, unsigned char c) {
     Hex::appendByte(out, c, Hex::Case::Upper);
 }
 
-void appendQueryPart(std::string& out, std::string_view part) {
-    for (char ch : part) {
+// The text with each character `keep` refuses escaped.
+void appendKept(std::string& out, std::string_view text, bool (*keep)(unsigned char)) {
+    for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
-        if (isUnreserved(c))
+        if (keep(c))
             out.push_back(ch);
         else
             appendEscaped(out, c);
     }
 }
+
+void appendQueryPart(std::string& out, std::string_view part) { appendKept(out, part, isUnreserved); }
 
 std::string toLower(std::string_view text) {
     std::string out(text);
@@ -44,6 +47,28 @@ int defaultPort(std::string_view scheme) {
     if (scheme == "http" || scheme == "ws") return 80;
     if (scheme == "https" || scheme == "wss") return 443;
     return 0;
+}
+
+// The pairs after the address's own query (or as a new one), each "name=value", escaped
+// for a query part when `escape`.
+std::string appendQuery(std::string out, std::string_view address, const HttpUrl::QueryPairs& query, bool escape) {
+    if (query.empty()) return out;
+    out.push_back(address.find('?') == std::string_view::npos ? '?' : '&');
+    bool first = true;
+    for (const auto& [name, value] : query) {
+        if (!first) out.push_back('&');
+        first = false;
+        if (escape) {
+            appendQueryPart(out, name);
+            out.push_back('=');
+            appendQueryPart(out, value);
+        } else {
+            out += name;
+            out.push_back('=');
+            out += value;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -103,13 +128,7 @@ std::string HttpUrl::encodeTarget(std::string_view target) {
     out.reserve(target.size() * 2);
     size_t question = target.find('?');
     std::string_view path = target.substr(0, question);
-    for (char ch : path) {
-        auto c = static_cast<unsigned char>(ch);
-        if (isPathChar(c))
-            out.push_back(ch);
-        else
-            appendEscaped(out, c);
-    }
+    appendKept(out, path, isPathChar);
     if (question == std::string_view::npos) return out;
 
     out.push_back('?');
@@ -147,33 +166,11 @@ std::string HttpUrl::encodeForTransport(std::string_view url) {
 }
 
 std::string HttpUrl::encodeWithQuery(std::string_view address, const QueryPairs& query) {
-    std::string out = encodeForTransport(address);
-    if (query.empty()) return out;
-    out.push_back(address.find('?') == std::string_view::npos ? '?' : '&');
-    bool first = true;
-    for (const auto& [name, value] : query) {
-        if (!first) out.push_back('&');
-        first = false;
-        appendQueryPart(out, name);
-        out.push_back('=');
-        appendQueryPart(out, value);
-    }
-    return out;
+    return appendQuery(encodeForTransport(address), address, query, true);
 }
 
 std::string HttpUrl::joinQuery(std::string_view address, const QueryPairs& query) {
-    std::string out(address);
-    if (query.empty()) return out;
-    out.push_back(address.find('?') == std::string_view::npos ? '?' : '&');
-    bool first = true;
-    for (const auto& [name, value] : query) {
-        if (!first) out.push_back('&');
-        first = false;
-        out += name;
-        out.push_back('=');
-        out += value;
-    }
-    return out;
+    return appendQuery(std::string(address), address, query, false);
 }
 
 }  // namespace platform

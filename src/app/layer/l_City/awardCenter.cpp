@@ -9,7 +9,6 @@
 #include "config/Texts.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Text.h"
@@ -19,11 +18,7 @@ using platform::Json;
 
 void awardCenter::onNodeEnter(platform::Node& node) {
     c_Base::onNodeEnter(node);
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    const platform::Vec2 centre(screen.width / 2, screen.height / 2);
-    auto parent = node.getParent();
-    node.setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    node.setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
+    centreOnScreen();
 }
 
 void awardCenter::init() {

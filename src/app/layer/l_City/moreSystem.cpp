@@ -11,23 +11,18 @@
 #include "managers/SystemFuncsManager.h"
 #include "managers/TransformManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "serviceModel/SelfModel.h"
 
 using platform::Json;
+using platform::JsonField;
 
 void moreSystem::onNodeEnter(platform::Node& node) {
     c_Base::onNodeEnter(node);
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    const platform::Vec2 centre(screen.width / 2, screen.height / 2);
-    auto parent = node.getParent();
-    node.setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-    node.setPosition(parent ? parent->convertToNodeSpace(centre) : centre);
+    centreOnScreen();
 }
-using platform::JsonField;
 
 void moreSystem::init() {
     if (auto title = part<platform::ui::Text>("lblTitle")) {

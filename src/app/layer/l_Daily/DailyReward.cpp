@@ -23,8 +23,8 @@ const bool registered = [] {
     return true;
 }();
 
-void setText(const platform::NodePtr& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
+void setText(const c_Base& view, const char* name, const std::string& text) {
+    if (auto label = view.part<platform::ui::Text>(name)) label->setString(text);
 }
 
 std::vector<int64_t> numbers(const Json& row, const std::string& name) {
@@ -46,7 +46,7 @@ void DailyReward::init() {
         button->setTitleText(texts::get(kTextGet));
         button->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onGetBtnClick(); }));
     }
-    setText(getUI("lblTaken"), texts::get(kTextTaken));
+    setText(*this, "lblTaken", texts::get(kTextTaken));
     if (auto note = getUI("lblNote")) note->setVisible(false);
     centreOnScreen();
 }
@@ -91,8 +91,8 @@ void DailyReward::setData(int index, int state) {
             icon->setName("reward");
             list->addChild(icon);
         }
-        setText(getUI("lblTip"), texts::get(kTextNeed, JsonField::wholeOr(row, "chargeNeedProgress" + n, 0)));
-        setText(getUI("lblNote"), texts::get(kTextNote, index + 1));
+        setText(*this, "lblTip", texts::get(kTextNeed, JsonField::wholeOr(row, "chargeNeedProgress" + n, 0)));
+        setText(*this, "lblNote", texts::get(kTextNote, index + 1));
     }
     showState(state);
 }
