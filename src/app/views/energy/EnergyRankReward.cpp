@@ -63,4 +63,3 @@ bool EnergyRankReward::onTouch_(TouchType type) {
     if (type == TouchType::ENDED) hide();
     return true;
 }
-
