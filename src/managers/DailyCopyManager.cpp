@@ -146,7 +146,11 @@ std::string DailyCopyManager::lockText(int64_t mapId, const std::string& levelTe
                                        const std::string& sundayText) const {
     const int64_t need = getTypeMinLevel(mapId);
     const int64_t level = g_selfModel ? g_selfModel->getLevel() : 0;
-    if (level < need) return std::to_string(need) + levelText;
+    // A language that writes the level inside its sentence ("Opens at level %d") gets it
+    // formatted in; one that writes a word after the number gets the word appended.
+    if (level < need)
+        return levelText.find('%') != std::string::npos ? TextFormat::sprintf(levelText, need)
+                                                        : std::to_string(need) + levelText;
     // The days are listed as the language lists things, so that "1", "3" and "5" read as
     // three days, not as one number.
     std::vector<std::string> shown;

@@ -50,9 +50,9 @@ public:
     bool isMapPass(int64_t mapId) const { return isPassToday(mapId); }
     // The first daily map (ascending id) open and not passed, else the first open one.
     std::optional<int64_t> getFirstOpenMap() const;
-    // What a closed map's button says: the level needed + `levelText` while the player is
-    // below it, else `daysText` + its weekdays (1-6 as digits, 7 as `sundayText`), listed as the
-    // language lists things.
+    // What a closed map's button says: the level needed formatted into `levelText` (or, when
+    // it holds no conversion, followed by it) while the player is below it, else `daysText` +
+    // its weekdays (1-6 as digits, 7 as `sundayText`), listed as the language lists things.
     std::string lockText(int64_t mapId, const std::string& levelText, const std::string& daysText,
                          const std::string& sundayText) const;
     // The level hub's daily strip offset, kept while the hub is away; none before a save.

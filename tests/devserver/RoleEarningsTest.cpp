@@ -451,6 +451,28 @@ void RoleEarningsTest::expectPaidFights(const char* mod, const char* act, Json f
     EXPECT_EQ(t.stored(), spent);
 }
 
+// The world reckons no power of its own: the fight point the client reports with a fight's
+// result is the role's power from then on, the one the arena and the sacred rooms show
+// of it. A refused result leaves it as it was.
+TEST_F(RoleEarningsTest, TheFightPointAFightReportsIsTheRolesPower) {
+    EXPECT_FALSE(stored()["roleDB"].contains("fight")) << "no fight reported yet";
+    Json win = barrier(1, 4);
+    win["checkFP"] = 15253;
+    ASSERT_EQ(send("Level", "challengeBarrier", win).value("code", ""), "success");
+    EXPECT_EQ(stored()["roleDB"].value("fight", 0), 15253);
+
+    Json refused = barrier(1, 4);
+    refused["checkFP"] = 99;
+    refused.erase("checkList");
+    EXPECT_EQ(send("Level", "challengeBarrier", refused).value("code", ""), "common_game_praram");
+    EXPECT_EQ(stored()["roleDB"].value("fight", 0), 15253) << "a refused result reports nothing";
+
+    Json again = barrier(1, 4);
+    again["checkFP"] = 16000;
+    ASSERT_EQ(send("Level", "challengeBarrier", again).value("code", ""), "success");
+    EXPECT_EQ(stored()["roleDB"].value("fight", 0), 16000) << "the latest fight's power";
+}
+
 TEST_F(RoleEarningsTest, AnArenaFightCostsItsEnergyWonOrLost) {
     expectPaidFights("Arena", "arenaChallenge",
                      {{"battleReport", "ArenaChallenge"}, {"opponentID", 1999}, {"checkFP", 1200}});

@@ -135,9 +135,11 @@ TEST_F(SacredAnswersTest, EveryRefusalNamesItsCodeAndChangesNothing) {
 // trade members, the room opens and closes, a member is kicked and the captain leaves.
 TEST_F(SacredAnswersTest, ACaptainsRoomFromCreationToTheBattleAndOut) {
     Json state = role();
-    state["roleDB"]["name"] = "Me";
-    Reply made = answers.answer("wondercreateRoom", params(Json::object()), state);
+    state["roleDB"]["roleName"] = "Me";  // as the role record names the player
+    state["roleDB"]["fight"] = 15253;    // the power its last fight reported
+    Reply made = answers.answer("wondercreateRoom", params(Json::object()), state, Json(), 0, 2);
     ASSERT_EQ(made.code, "success");
+    EXPECT_FALSE(state.contains("servedOn")) << "the server is the request's, never stored";
     Json data = dataOf(made);
     EXPECT_EQ(data["wonderDB"]["room"], 7) << "a room is keyed by its captain";
     EXPECT_EQ(data["wonderDB"]["captain"], 1);
@@ -145,6 +147,8 @@ TEST_F(SacredAnswersTest, ACaptainsRoomFromCreationToTheBattleAndOut) {
     EXPECT_EQ(data["roomInfo"]["data"][0]["roleID"], 7);
     EXPECT_EQ(data["roomInfo"]["data"][0]["symbol"], 1);
     EXPECT_EQ(data["roomInfo"]["data"][0]["name"], "Me");
+    EXPECT_EQ(data["roomInfo"]["data"][0]["svrID"], 2) << "the server the role plays on";
+    EXPECT_EQ(data["roomInfo"]["data"][0]["power"], 15253);
     EXPECT_EQ(data["roomInfo"]["script"], 0);
     for (size_t s = 1; s < 5; ++s) EXPECT_EQ(data["roomInfo"]["data"][s], Json::object()) << s;
     EXPECT_EQ(answers.answer("wonderstartBattle", params(Json::object()), state).code, "wonder_member_not_ready")

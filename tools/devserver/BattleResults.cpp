@@ -183,6 +183,11 @@ std::optional<Reply> BattleResults::answer(const std::string& act, const Json& p
     return Reply::success(data);
 }
 
+void BattleResults::notePower(Json& state, const Json& params) {
+    if (auto power = JsonField::wholeAt(ActParams::of(params), "checkFP"); power && *power >= 0)
+        state["roleDB"]["fight"] = *power;
+}
+
 Reply BattleResults::answerResult(ActCall& call, const RoleLevels& levels) {
     auto answered = answer(call.request.act, call.params);
     if (!answered) return call.answerCanned();
@@ -190,6 +195,7 @@ Reply BattleResults::answerResult(ActCall& call, const RoleLevels& levels) {
     if (result.code != "success") return result;
     Json data = Json::parse(result.dataText.empty() ? "{}" : result.dataText, nullptr, false);
     if (data.is_object()) {
+        notePower(call.state, call.params);
         RoleLedger::creditResult(call.state, data);
         RoleLevels::report(data, levels.settle(call.state));
         result.dataText = data.dump();
@@ -236,6 +242,7 @@ Reply BattleResults::barrierFight(ActCall& call) const {
     const Json& p = ActParams::of(call.params);
     if (!fightBarrier(call.state, p, data)) return Reply::error("common_game_praram");
     if (auto refused = data.find("refused"); refused != data.end()) return Reply::error(refused->get<std::string>());
+    notePower(call.state, p);
     // The win's experience and gold are in the role record the reply carries; its drops and
     // first-win objects are credited after it, as the client credits them on top of it.
     Json gains{{"allDrop", data.contains("allDrop") ? data["allDrop"] : Json::array()}};

@@ -5,7 +5,9 @@
 // "common_game_praram". The answer's `battleResult` follows the request's `win` (1 where
 // the request has none), with the reply fields the client reads; what it grants is
 // credited to the role (see RoleLedger::creditResult) and its experience raises the
-// role's level (RoleLevels, the reply's `levelEvent`). A barrier fight
+// role's level (RoleLevels, the reply's `levelEvent`). The fight point a success reports
+// (`checkFP`, the team's power as the client reckons it) becomes the role's `fight`, the
+// power the world shows of the role to others (the arena, the sacred rooms). A barrier fight
 // ("challengeBarrier", `mapID`, `sceneID`, `star`, `mapType` 2 for the elite map) pays
 // from the barrier's row: a campaign win its `winRewardExp` and `winRewardGold`, an elite
 // win the level table's `mapEliteRewardExp` and `mapEliteRewardGold` of the role's level
@@ -63,6 +65,8 @@ private:
     Reply barrierResult(ActCall& call, const Finds& finds) const;
     Reply barrierFight(ActCall& call) const;
     bool fightBarrier(platform::Json& state, const platform::Json& params, platform::Json& data) const;
+    // Keeps the fight point the result reports as the role's power.
+    static void notePower(platform::Json& state, const platform::Json& params);
 
     RoleLevels _levels;
     std::map<int64_t, platform::Json> _barriers;       // mapData rows by id

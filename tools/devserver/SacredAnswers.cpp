@@ -27,6 +27,9 @@ Json dataOf(const Json& canned) {
 const char* const kNames[] = {"Brisk", "Coral", "Dune", "Ember", "Frost", "Gale", "Haze", "Iris", "Jade", "Kestrel"};
 
 constexpr int64_t kSlots = 5;
+// Where an act's state holds, while the act runs, the game server the role plays on: a
+// room's own slot names it, and only the request knows it.
+constexpr const char* kServedOn = "servedOn";
 constexpr int64_t kWorldPlayer = 9000;  // the world's players: 9001, 9002, ...
 
 // A world player of the given number (1 to 10), as a room member.
@@ -41,14 +44,14 @@ Json ownMember(const Json& state, bool captain) {
     const Json* db = JsonField::find(state, SacredAnswers::BLOCK);
     const Json* rank = JsonField::find(state, SacredAnswers::RANK);
     return {{"roleID", JsonField::wholeOr(role, "roleID", 0)},
-            {"name", role && role->contains("name") ? (*role)["name"] : Json("")},
+            {"name", JsonField::textOr(role, "roleName", "")},
             {"vip", JsonField::wholeOr(role, "vip", 0)},
             {"face", JsonField::wholeOr(role, "face", 1)},
-            {"svrID", 1},
+            {"svrID", JsonField::wholeOr(state, kServedOn, 1)},
             {"symbol", captain ? 1 : 0},
             {"ready", 0},  // a captain is marked by `symbol`, never by readiness
             {"titleID", JsonField::wholeOr(rank, "titleID", 0)},
-            {"power", JsonField::wholeOr(role, "power", 0)},
+            {"power", JsonField::wholeOr(role, "fight", 0)},  // the power its last fight reported
             {"challenge_num", JsonField::wholeOr(db, "challenge_num", 0)}};
 }
 
@@ -151,7 +154,7 @@ const std::map<std::string, SacredAnswers::Act>& SacredAnswers::acts() {
 void SacredAnswers::registerActs(ActTable& table) const {
     for (const auto& [name, act] : acts())
         table.add("Wonder." + name, [this, act = act](ActCall& call) {
-            return answerWith(act, call.params, call.state, call.canned, call.context.now);
+            return answerWith(act, call.params, call.state, call.canned, call.context.now, call.context.gameID);
         });
 }
 
@@ -183,18 +186,22 @@ Json SacredAnswers::rooms() {
 }
 
 Reply SacredAnswers::answer(const std::string& act, const Json& rawParams, Json& state, const Json& canned,
-                            int64_t now) const {
+                            int64_t now, int64_t server) const {
     auto found = acts().find(act);
     // Any other act is taken for one of the room's, which refuses it.
     return answerWith(found == acts().end() ? &SacredAnswers::unknownRoomAct : found->second, rawParams, state, canned,
-                      now);
+                      now, server);
 }
 
-Reply SacredAnswers::answerWith(Act act, const Json& rawParams, Json& state, const Json& canned, int64_t now) const {
+Reply SacredAnswers::answerWith(Act act, const Json& rawParams, Json& state, const Json& canned, int64_t now,
+                                int64_t server) const {
     const Json* role = JsonField::find(state, "roleDB");
     if (JsonField::wholeOr(role, "level", 0) < _openLevel) return Reply::error("common_system_not_open");
     record(state);
-    return (this->*act)(ActParams::of(rawParams), state, canned, now);
+    state[kServedOn] = server;
+    Reply reply = (this->*act)(ActParams::of(rawParams), state, canned, now);
+    state.erase(kServedOn);
+    return reply;
 }
 
 int64_t SacredAnswers::myRank(const Json& state) {

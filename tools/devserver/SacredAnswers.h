@@ -17,7 +17,8 @@
 // The room acts, each answered with {wonderDB[, roomInfo]} of the role after it. A room is
 // keyed by its captain's role id and holds five slots ({} when empty; a member has
 // roleID, name, vip, face, svrID, symbol (1 for the captain), ready, titleID, power,
-// challenge_num), `open`, `script` (0 while gathering) and the three bonuses. The other
+// challenge_num; the role's own slot its `roleName`, the server it plays on and the power
+// its last fight reported, `fight` of its record), `open`, `script` (0 while gathering) and the three bonuses. The other
 // players are the world's: its rooms (`rooms()`, one of them full), the friends stored in
 // the role's `wonderFriends` block (made at the first look, keyed by role id), the
 // invitations received (`wonderInvites`) and the applications to the role's room
@@ -72,8 +73,9 @@ public:
 
     // `canned`: the world folder's reply for the act (null when it has none).
     // `now`: the world's clock, for heartbeats and invitation times.
+    // `server`: the game server the role plays on, which its own room slot names.
     Reply answer(const std::string& act, const platform::Json& params, platform::Json& state,
-                 const platform::Json& canned = platform::Json(), int64_t now = 0) const;
+                 const platform::Json& canned = platform::Json(), int64_t now = 0, int64_t server = 1) const;
 
     // The world's own rooms, each a room entry of the room list with its members.
     static platform::Json rooms();
@@ -87,7 +89,7 @@ private:
     // Each act's answer, by the act's name.
     static const std::map<std::string, Act>& acts();
     Reply answerWith(Act act, const platform::Json& params, platform::Json& state,
-                     const platform::Json& canned, int64_t now) const;
+                     const platform::Json& canned, int64_t now, int64_t server) const;
     static int64_t myRank(const platform::Json& state);
     // Where the role sits: its record, whether it is in a room and leads it, its id.
     struct Seat {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -149,7 +150,7 @@ void c_Icon::setItem(const std::shared_ptr<BaseData>& data, int mode, bool outli
         count = data->getCount();
     }
     if (_tCount) {
-        _tCount->setString(texts::get(kCountText) + "\xef\xbc\x9a" + lazy::intToString(static_cast<double>(count)));
+        _tCount->setString(texts::caption(kCountText) + lazy::intToString(static_cast<double>(count)));
         if (outline)
             _tCount->enableOutline(kOutline, 1);
         else

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "managers/GAudioManager.h"
@@ -77,7 +78,7 @@ void BaseSellCell::fillGear(const platform::Json& row, int64_t enhance, int64_t 
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(quality)));
     }
     if (auto lv = part<platform::ui::Text>("lblLv"))
-        lv->setString(enhance == 0 ? "" : texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(enhance));
+        lv->setString(enhance == 0 ? "" : texts::caption(kTextLevel) + std::to_string(enhance));
     for (const char* empty : {"lblGradeLv", "lblGrade"})
         if (auto label = part<platform::ui::Text>(empty)) label->setString("");
     if (auto badge = part("Image_18")) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/UIHelper.h"
@@ -67,7 +68,7 @@ void SeleSpriteCell::fill(bool selected, bool hideExp) {
         for (int i = 1; i <= kStars; ++i)
             if (auto star = stars->findByName("star" + std::to_string(i))) star->setVisible(shown && i <= lit);
     }
-    if (auto lv = part<platform::ui::Text>("lblLv")) lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
+    if (auto lv = part<platform::ui::Text>("lblLv")) lv->setString(texts::caption(kTextLevel) + std::to_string(_pet->getLevel()));
     if (auto grade = part<platform::ui::Text>("lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
     if (auto caption = part<platform::ui::Text>("lblExp_0")) {
         caption->setString(texts::get(kTextFoodExp));

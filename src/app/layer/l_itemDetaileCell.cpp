@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BaseData.h"
@@ -150,7 +151,7 @@ std::optional<bool> l_itemDetaileCell::setItemDetaile(const std::shared_ptr<Base
         auto pet = std::dynamic_pointer_cast<Pet>(record);
         if (!pet || !g_clientDB) return std::nullopt;
         if (style == "petPotential") {
-            setDetaile(g_clientDB->getTextByID(101330) + "：" + std::to_string(pet->getPotentialLevel()));
+            setDetaile(texts::caption(101330) + std::to_string(pet->getPotentialLevel()));
         } else {
             const int64_t awake = pet->getAwakeLevel();
             setDetaile(g_clientDB->getTextByID(101331, awake / 10, awake % 10));
@@ -489,7 +490,7 @@ void l_itemDetaileCell::setBattlePetRefineDetaile() {
         row->addChild(image);
         const auto& [type, value] = effects[i];
         const std::string bonus = type != 0 ? attrName(type) + " +" + attrValue(type, value) : "------------";
-        auto label = lazy::newLabel(texts::get(101124) + std::to_string(position) + "：" + bonus, _params.fontSize);
+        auto label = lazy::newLabel(texts::caption(texts::get(101124) + std::to_string(position)) + bonus, _params.fontSize);
         label->setTextColor(platform::Color4B(kLineColour, 255));
         label->setAnchorPoint(platform::Vec2(0, 0.5f));
         label->setPosition(35, 0);

@@ -6,6 +6,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/HandUpManager.h"
 #include "managers/TipManager.h"
@@ -85,7 +86,7 @@ void BootyRewardTip::setLabel(const platform::NodePtr& root, const std::string& 
 }
 
 void BootyRewardTip::setCaption(const platform::NodePtr& root, const std::string& name, int64_t id) {
-    setLabel(root, name, texts::get(id) + kColon);
+    setLabel(root, name, texts::caption(id));
 }
 
 void BootyRewardTip::wireClose(TipBase& tip, const platform::NodePtr& root, int64_t id) {

@@ -20,7 +20,6 @@ public:
     static constexpr float kRowGap = 100;
     static constexpr float kIconScale = 0.8f;
     static constexpr float kStageGap = 4;
-    static constexpr const char* kColon = "：";
 
     // Registers the opener: [the booty reply, the pending drops].
     static void installOpener();

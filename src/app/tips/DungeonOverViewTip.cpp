@@ -4,6 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -112,14 +113,14 @@ void DungeonOverViewTip::fill() {
                 area->addChild(icon);
             }
             auto amount = platform::ui::Text::create(
-                texts::get(kTextAmount) + "\xEF\xBC\x9A" + entry(least, i) + "-" + entry(most, i), "", 20);
+                texts::caption(kTextAmount) + entry(least, i) + "-" + entry(most, i), "", 20);
             amount->setName("lblAmount" + std::to_string(i + 1));
             amount->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
             amount->setPosition(platform::Vec2(x, 12));
             area->addChild(amount);
         }
     }
-    setText("lblFirstWin", texts::get(kTextFirstWin) + "\xEF\xBC\x9A" +
+    setText("lblFirstWin", texts::caption(kTextFirstWin) +
                                      std::to_string(JsonField::wholeOr(level, "firstRewardDiamond", 0)));
     if (auto fight = part<platform::ui::Button>("btnFight")) {
         setButtonText(fight, texts::get(kTextFight));

@@ -5,6 +5,7 @@
 #include "app/components/EffectText.h"
 #include "app/tips/EquipInfo.h"
 #include "app/tips/EquipInfoPanel.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
@@ -52,7 +53,7 @@ void EquipInfoRise::setData(std::shared_ptr<Equip> piece) {
         });
 
     const auto gained = _piece->getStarEffect();
-    EquipInfoPanel::setText(part<platform::ui::Text>("Text_2"), EffectText::name(effect) + "\xef\xbc\x9a");
+    EquipInfoPanel::setText(part<platform::ui::Text>("Text_2"), texts::caption(EffectText::name(effect)));
     EquipInfoPanel::setText(part<platform::ui::Text>("Text_3"), EffectText::signedValue(effect, gained ? gained->value : 0));
 }
 

@@ -7,6 +7,7 @@
 #include "app/tips/EquipInfo.h"
 #include "app/tips/EquipInfoPanel.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Equip.h"
 #include "managers/EquipManager.h"
@@ -37,7 +38,7 @@ void EquipInfoStrength::setData(std::shared_ptr<Equip> piece) {
     _piece = std::move(piece);
     if (!_piece || !hasLayout()) return;
     const int64_t effect = _piece->getBase() ? JsonField::wholeOr(*_piece->getBase(), "effectType1", 0) : 0;
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::get(kTextLevel) + "\xef\xbc\x9a");
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::caption(kTextLevel));
     EquipInfoPanel::setText(part<platform::ui::Text>("value_1"), std::to_string(_piece->getEnhance()) + "/" + std::to_string(EquipManager::getEquipMaxLevel()));
     EquipInfoPanel::setText(part<platform::ui::Text>("name_2"), EffectText::name(effect) + ": ");
     EquipInfoPanel::setText(part<platform::ui::Text>("value_2"), EffectText::signedValue(effect, _piece->getEffectValue()));

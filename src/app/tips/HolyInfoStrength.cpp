@@ -6,6 +6,7 @@
 #include "app/tips/DragGuard.h"
 #include "app/tips/EquipInfoPanel.h"
 #include "app/tips/HolyInfo.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
 #include "managers/TipManager.h"
@@ -31,7 +32,7 @@ void HolyInfoStrength::setData(std::shared_ptr<Holy> holy) {
     if (!_holy || !hasLayout()) return;
     const Json row = _holy->getBase() ? *_holy->getBase() : Json::object();
     const int64_t type1 = JsonField::wholeOr(row, "effectType1", 0), type2 = JsonField::wholeOr(row, "effectType2", 0);
-    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::get(kTextLevel) + "\xef\xbc\x9a");
+    EquipInfoPanel::setText(part<platform::ui::Text>("name_1"), texts::caption(kTextLevel));
     EquipInfoPanel::setText(part<platform::ui::Text>("value_1"),
                             std::to_string(_holy->getEnhance()) + "/" + std::to_string(JsonField::wholeOr(row, "UpgradeLimit", 0)));
     EquipInfoPanel::setText(part<platform::ui::Text>("name_2"), EffectText::name(type1) + ": ");

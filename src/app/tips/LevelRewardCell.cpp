@@ -55,6 +55,8 @@ void LevelRewardCell::init() {
             item->setContentSize({kItemSize, kItemSize});
             if (auto icon = c_Base::createNode_ccs("c_Icon")) {
                 icon->setScale(kIconScale * kItemSize / 152.f);
+                // The icon is drawn about its middle: it stands in the middle of its item.
+                icon->setPosition(platform::Vec2(kItemSize / 2, kItemSize / 2));
                 if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
                     view->setItemId(JsonField::whole((*icons)[i]).value_or(0), c_Icon::ShowAll);
                     if (counts && counts->is_array() && i < counts->size())

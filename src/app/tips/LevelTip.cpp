@@ -9,6 +9,7 @@
 #include "app/tips/BootyRewardTip.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/Local.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -208,7 +209,7 @@ void LevelTip::fill() {
     BootyRewardTip::setLabel(root, "Text_52", texts::get(kCostText));
     BootyRewardTip::setLabel(root, "Text_52_0", texts::get(kCostText));
     BootyRewardTip::setLabel(root, "hpExtendlbl", std::to_string(field("hpExpend")));
-    BootyRewardTip::setLabel(root, "firstWinlbl", texts::get(kFirstWinText) + BootyRewardTip::kColon);
+    BootyRewardTip::setLabel(root, "firstWinlbl", texts::caption(kFirstWinText));
     BootyRewardTip::setLabel(root, "Text_4", "");
     for (const char* name : {"star1", "star2", "star3", "Text_52_0", "Image_42_0", "hpExtendlbl"})
         show(name, false);

@@ -12,6 +12,7 @@
 #include "app/layer/l_itemDetaileCell.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -50,7 +51,6 @@ constexpr int kTextSkillTitle = 101272;
 constexpr int kTextDesTitle = 101273;
 constexpr int kTextBaseTitle = 101274;
 constexpr int kTextAwakeTitle = 101284;
-constexpr const char* kColon = "：";
 constexpr platform::Vec2 kRedPointAt{52, 15};
 constexpr int kRedPointZ = 10;
 constexpr int kScrollZ = 10;
@@ -475,7 +475,7 @@ void NewPetInfo::createPetBaseInfo(const std::shared_ptr<Pet>& pet) {
     const std::pair<const char*, int> labels[] = {{"lvLabel", 101278},     {"speedLabel", 101279},
                                                   {"hpLabel", 101280},     {"attackLabel", 101281},
                                                   {"defenseLabel", 101282}, {"magicDefLabel", 101283}};
-    for (const auto& [label, text] : labels) setTextIn(_baseInfo, label, texts::get(text) + kColon);
+    for (const auto& [label, text] : labels) setTextIn(_baseInfo, label, texts::caption(text));
     for (int n = 1; n <= 3; ++n) {
         auto button = buttonOf(_baseInfo, "Button_" + std::to_string(n));
         if (!button) continue;
@@ -508,7 +508,7 @@ void NewPetInfo::createPetAwakeAttrInfo() {
     if (auto title = textOf(_awakeAttrInfo, "lblTitle")) title->enableOutline({0, 0, 0, 255}, 2);
     const std::pair<const char*, int> labels[] = {
         {"atkLabel", 101281}, {"hpLabel", 101280}, {"defLabel", 101282}, {"ndefLabel", 101283}};
-    for (const auto& [label, text] : labels) setTextIn(_awakeAttrInfo, label, texts::get(text) + kColon);
+    for (const auto& [label, text] : labels) setTextIn(_awakeAttrInfo, label, texts::caption(text));
     double attack = 0, hp = 0, defence = 0;
     if (g_clientDB) std::tie(attack, hp, defence) = g_clientDB->getPetAwakeAttr(_data->getConfigID(), _data->getAwakeLevel());
     setTextIn(_awakeAttrInfo, "atkValue", valueText(attack));

@@ -5,6 +5,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -242,7 +243,7 @@ void OneKeyTip::setUse() {
 
 void OneKeyTip::setDoubleBuy() {
     showIcon(c_Icon::ShowNoName, false);
-    setText("lb_explain", texts::get(105014) + "：" + std::to_string(owned(ITEM_MP)));
+    setText("lb_explain", texts::caption(105014) + std::to_string(owned(ITEM_MP)));
     show("itemCount", false);
     auto note = platform::Label::createWithSystemFont(texts::get(105065), "Arial", 20);
     note->setTextColor({240, 221, 188, 255});
@@ -264,10 +265,10 @@ void placeCost(const std::shared_ptr<platform::Node>& node, float y, float shift
 
 void OneKeyTip::setLevelUp() {
     showIcon(c_Icon::ShowNoName, true);
-    setText("lb_explain", texts::get(200060) + "：");
+    setText("lb_explain", texts::caption(200060));
     auto pet = std::dynamic_pointer_cast<Pet>(_showdata);
     setText("itemCount", std::to_string(pet ? pet->getLevel() : 0));
-    setText("lb_consume", texts::get(105058) + "：");
+    setText("lb_consume", texts::caption(105058));
     auto consume = part("lb_consume");
     if (consume) consume->setPositionX(consume->getPositionX() + kCostShift);
     const float y = consume ? consume->getPositionY() : 0;
@@ -297,7 +298,7 @@ void OneKeyTip::setLevelUp() {
 
 void OneKeyTip::setBattlePetLevelUp() {
     showIcon(c_Icon::ShowNoName, true);
-    setText("lb_explain", texts::get(200060) + "：");
+    setText("lb_explain", texts::caption(200060));
     auto pet = std::dynamic_pointer_cast<Pet>(_showdata);
     auto battlePet = std::dynamic_pointer_cast<BattlePet>(_showdata);
     setText("itemCount", std::to_string(battlePet ? battlePet->getLevel() : pet ? pet->getLevel() : 0));

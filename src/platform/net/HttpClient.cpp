@@ -384,8 +384,12 @@ void HttpClient::poll() {
         impl.release(*owned);
     }
 
+    // A connection opened by one pass only sends its request on the next: run a second
+    // pass at once, so a request never waits a frame (however long) between its
+    // connection and its head, which a server may take for an idle connection and close.
     int running = 0;
     curl_multi_perform(impl.multi, &running);
+    if (running > 0) curl_multi_perform(impl.multi, &running);
 
     for (auto& t : impl.transfers) {
         if (t->received == t->reported) continue;

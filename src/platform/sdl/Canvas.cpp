@@ -349,6 +349,7 @@ void Canvas::drawQuadRows(const QuadWalk& walk, const TexturedQuad& q, const Sha
     bool contiguous = false;
     PixelBox rows = walk.box;
     if (clip) rows = rows.intersect(clip->bounds());
+    const ShadeTable* table = plain ? nullptr : &tableFor(shade);
     for (int row = rows.y0; row < rows.y1; ++row) {
         int k0, k1;
         float tx, ty;
@@ -379,19 +380,29 @@ void Canvas::drawQuadRows(const QuadWalk& walk, const TexturedQuad& q, const Sha
             continue;
         } else {
             if (_texels.size() < static_cast<size_t>(n)) _texels.resize(static_cast<size_t>(n));
-            Color4B* out = _texels.data();
-            if (plain) {
-                for (int i = 0; i < n; ++i) out[i] = texels[columns[i]];
-            } else {
-                for (int i = 0; i < n; ++i) {
-                    const Color4B t = texels[columns[i]];
-                    out[i] = t.a ? shadeTexel(shade, t) : Color4B(0, 0, 0, 0);
-                }
-            }
-            run = out;
+            table->shadeColumns(_texels.data(), texels, columns, n);
+            run = _texels.data();
         }
         blendRun(row, c0, n, run, clip);
     }
+}
+
+const ShadeTable& Canvas::tableFor(const Shade& shade) const {
+    // A screen draws with a handful of shades at a time (a faded dialog, greyed cells, a
+    // text colour or two): the few used last are kept, and the one unused longest goes.
+    constexpr size_t kKept = 8;
+    ++_tableClock;
+    size_t oldest = 0;
+    for (size_t i = 0; i < _tables.size(); ++i) {
+        if (_tables[i].table.shade() == shade) {
+            _tables[i].used = _tableClock;
+            return _tables[i].table;
+        }
+        if (_tables[i].used < _tables[oldest].used) oldest = i;
+    }
+    if (_tables.size() < kKept) return _tables.emplace_back(KeptTable{ShadeTable(shade), _tableClock}).table;
+    _tables[oldest] = KeptTable{ShadeTable(shade), _tableClock};
+    return _tables[oldest].table;
 }
 
 void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMask* clip) {
@@ -409,11 +420,47 @@ void Canvas::drawQuad(const TexturedQuad& quad, const Shade& shade, const ClipMa
     });
 }
 
+std::optional<PixelBox> Canvas::opaqueBoxOf(const TexturedQuad& q) const {
+    if (!_fast) return std::nullopt;
+    QuadWalk walk(q, width(), height(), true);
+    if (!walk.ok || walk.tdy != 0 || !walk.upright || walk.uprightK1 <= walk.uprightK0) return std::nullopt;
+    // The rows inside are one run (a row's node y falls steadily with the row), and so are
+    // the texel rows and columns they read: their ends are those of the first and last rows.
+    int first = walk.box.y0, last = walk.box.y1 - 1, k0, k1;
+    float tx, tyFirst, tyLast;
+    while (first <= last && !walk.run(first, k0, k1, tx, tyFirst)) ++first;
+    while (last >= first && !walk.run(last, k0, k1, tx, tyLast)) --last;
+    if (first > last) return std::nullopt;
+    const int r0 = walk.clampY(static_cast<int>(tyFirst)), r1 = walk.clampY(static_cast<int>(tyLast));
+    std::vector<int> columns;
+    walk.columnsOf(k0, k1, tx, columns);
+    const auto [c0, c1] = std::minmax_element(columns.begin(), columns.end());
+    const Region region{q.image, {*c0, std::min(r0, r1), *c1 + 1, std::max(r0, r1) + 1}};
+    auto [it, added] = _opaqueRegions.try_emplace(region, true);
+    if (added) {
+        if (_opaqueRegions.size() > 4096) {
+            _opaqueRegions.clear();
+            it = _opaqueRegions.try_emplace(region, true).first;
+        }
+        for (int y = region.texels.y0; y < region.texels.y1 && it->second; ++y) {
+            const Color4B* row = q.image->row(y);
+            for (int x = region.texels.x0; x < region.texels.x1; ++x)
+                if (row[x].a != 255) {
+                    it->second = false;
+                    break;
+                }
+        }
+    }
+    if (!it->second) return std::nullopt;
+    return PixelBox{walk.box.x0 + k0, first, walk.box.x0 + k1, last + 1};
+}
+
 bool Canvas::composeQuad(Patch& patch, const TexturedQuad& q, const Shade& shade) const {
     QuadWalk walk(q, width(), height(), _fast);
     if (!walk.ok) return true;  // it draws nothing
     if (walk.tdy != 0) return false;
     const bool plain = isPlain(shade);
+    const ShadeTable* table = plain ? nullptr : &tableFor(shade);
     const Image& img = *q.image;
     for (int row = walk.box.y0; row < walk.box.y1; ++row) {
         int k0, k1;
@@ -425,7 +472,7 @@ bool Canvas::composeQuad(Patch& patch, const TexturedQuad& q, const Shade& shade
         for (int k = k0; k < k1; ++k, t += walk.tdx) {
             const Color4B texel = texels[walk.clampX(static_cast<int>(t))];
             if (texel.a == 0) continue;
-            const Color4B v = plain ? texel : shadeTexel(shade, texel);
+            const Color4B v = plain ? texel : table->apply(texel);
             if (v.a == 0) continue;
             const int x = walk.box.x0 + k;
             const size_t at = patch.index(x, row);

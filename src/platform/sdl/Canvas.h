@@ -4,6 +4,7 @@
 // (y up, origin bottom-left), each texel coloured by the node's program. Drawing is done
 // here rather than by the GPU so that the grey and white programs, alpha-tested stencils
 // and nested clipping look the same on every machine and in every screenshot.
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -13,18 +14,9 @@
 #include "platform/sdl/StencilMask.h"
 #include "platform/sdl/ClipMask.h"
 #include "platform/sdl/Image.h"
+#include "platform/sdl/ShadeTable.h"
 
 namespace platform::sdl {
-
-// How a texel is coloured: first multiplied by the content colour (a text's or a shape's
-// own colour; white for pictures), then drawn by the program with the node's displayed
-// colour and opacity.
-struct Shade {
-    Program program = Program::Normal;
-    Color4B content{255, 255, 255, 255};
-    Color3B color;
-    uint8_t opacity = 255;
-};
 
 // A rectangle of an image mapped onto a rectangle of a node.
 struct TexturedQuad {
@@ -116,6 +108,13 @@ public:
     bool restampQuad(StencilMask& mask, const TexturedQuad& quad, uint8_t opacity, float alphaThreshold,
                      StampRows& last) const;
 
+    // The pixels an upright quad sets to its texels whatever lay beneath them (drawn with a
+    // shade that keeps the alpha, under no clip or a box), when every texel it reads is
+    // opaque: what it hides of the drawings before it. Nothing for any other quad.
+    std::optional<PixelBox> opaqueBoxOf(const TexturedQuad& quad) const;
+    // Pictures let go may come back at the same addresses: what was learnt of them goes.
+    void forgetImages() { _opaqueRegions.clear(); }
+
     // Puts the quad's shaded texels into the patch (reset to a box holding boxOf(quad))
     // where drawQuad would blend them. False where the patch cannot stand for drawing it:
     // the quad is turned or sheared.
@@ -142,6 +141,8 @@ private:
                   int length = 0);
     void fillRun(int row, int x0, int x1, Color4B color, const ClipMask* clip);
     void fillBox(PixelBox box, Color4B color, const ClipMask* clip);
+    // The table of a shade, made once and kept among the few used last.
+    const ShadeTable& tableFor(const Shade& shade) const;
 
     Image _image;
     bool _fast = true;
@@ -150,6 +151,23 @@ private:
     std::vector<Color4B> _texels;
     std::vector<Color4B> _solid;
     std::vector<uint8_t> _coverage;
+    struct KeptTable {
+        ShadeTable table;
+        uint64_t used;
+    };
+    mutable std::vector<KeptTable> _tables;
+    mutable uint64_t _tableClock = 0;
+    // Whether a region of a picture (its texels [x0, x1) by [y0, y1)) is opaque throughout.
+    struct Region {
+        const Image* image;
+        PixelBox texels;
+        bool operator<(const Region& o) const {
+            if (image != o.image) return image < o.image;
+            const PixelBox &a = texels, &b = o.texels;
+            return a.x0 != b.x0 ? a.x0 < b.x0 : a.y0 != b.y0 ? a.y0 < b.y0 : a.x1 != b.x1 ? a.x1 < b.x1 : a.y1 < b.y1;
+        }
+    };
+    mutable std::map<Region, bool> _opaqueRegions;
 };
 
 }  // namespace platform::sdl

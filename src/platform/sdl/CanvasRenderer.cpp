@@ -104,8 +104,11 @@ void CanvasRenderer::render(Scene* scene) {
     _masks.clear();
     ++_framesDrawn;
     if (scene) visit(*scene, AffineTransform::identity(), nullptr);
-    std::stable_sort(_commands.begin(), _commands.end(),
-                     [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; });
+    // Most frames lift nothing: the commands are in order already, and sorting them would
+    // only cost the merge.
+    auto byGlobalZ = [](const Command& a, const Command& b) { return a.globalZ < b.globalZ; };
+    if (!std::is_sorted(_commands.begin(), _commands.end(), byGlobalZ))
+        std::stable_sort(_commands.begin(), _commands.end(), byGlobalZ);
     // Where texts and placeholders will stand, so that a placeholder's name keeps out of
     // their way rather than be crossed by them.
     _texts.clear();
@@ -124,7 +127,9 @@ void CanvasRenderer::render(Scene* scene) {
             _texts.emplace_back(k, _commands[k].world.applyToRect(Rect(0, 0, cs.width, cs.height)));
         }
     }
-    for (_drawing = 0; _drawing < _commands.size(); ++_drawing) draw(_commands[_drawing]);
+    if (_canvas.fastPaths()) hideCovered();
+    for (_drawing = 0; _drawing < _commands.size(); ++_drawing)
+        if (!_commands[_drawing].hidden) draw(_commands[_drawing]);
     _commands.clear();
     _masks.clear();
     // The masks of clipping nodes not drawn this frame go (their nodes may be gone).
@@ -256,8 +261,8 @@ void CanvasRenderer::collectStamps(std::vector<Stamp>& out, const Node& stencil,
         }
     } else if (auto s = dynamic_cast<const Sprite*>(&stencil); s && !s->isPlaceholder() && s->getSpriteFrame()) {
         const auto& f = *s->getSpriteFrame();
-        if (auto tex = f.getTexture(); tex && _images.get(tex->getName())) {
-            TexturedQuad q{_images.get(tex->getName()), f.getRect(), f.isRotated(),
+        if (const Image* image = f.getTexture() ? imageOf(*f.getTexture()) : nullptr) {
+            TexturedQuad q{image, f.getRect(), f.isRotated(),
                            frameDestination(f, f.getOriginalSize()), s->isFlippedX(), s->isFlippedY(), world, {}};
             out.push_back({{}, q, opacity, threshold});
         } else {
@@ -295,6 +300,23 @@ CanvasRenderer::Look CanvasRenderer::lookOf(const Node& n) {
     return Look::Nothing;
 }
 
+// The picture cache is looked up by name; a texture asked for again, as every drawn one
+// is each frame, is answered from what it was last time while the cache kept its pictures
+// and the record at that address still names the same file.
+const Image* CanvasRenderer::imageOf(const Texture& texture) {
+    if (_imagesOfTextures.size() > 4096 || _imagesOfTexturesGeneration != _images.generation()) {
+        _imagesOfTextures.clear();
+        _canvas.forgetImages();
+        _imagesOfTexturesGeneration = _images.generation();
+    }
+    auto [it, added] = _imagesOfTextures.try_emplace(&texture);
+    if (added || it->second.name != texture.getName()) {
+        it->second.name = texture.getName();
+        it->second.image = _images.get(texture.getName());
+    }
+    return it->second.image;
+}
+
 void CanvasRenderer::draw(const Command& c) {
     const Node& n = *c.node;
     switch (c.look == Look::Unknown ? lookOf(n) : c.look) {
@@ -319,27 +341,92 @@ void CanvasRenderer::fillRect(const Rect& r, const AffineTransform& world, Color
     _canvas.fillPolygon(corners, color, mask);
 }
 
+std::optional<TexturedQuad> CanvasRenderer::quadOf(const Sprite& s, const AffineTransform& world,
+                                                   const std::optional<Rect>& nodeClip) {
+    const auto& frame = s.getSpriteFrame();
+    if (!frame || s.isPlaceholder()) return std::nullopt;
+    const Image* image = frame->getTexture() ? imageOf(*frame->getTexture()) : nullptr;
+    if (!image) return std::nullopt;
+    return TexturedQuad{image,         frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
+                        s.isFlippedX(), s.isFlippedY(),  world,              nodeClip};
+}
+
 void CanvasRenderer::drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
                                 const std::optional<Rect>& nodeClip) {
-    const auto& frame = s.getSpriteFrame();
-    if (!frame && !s.isPlaceholder()) return;
-    const Image* image = nullptr;
-    if (frame && !s.isPlaceholder())
-        if (auto tex = frame->getTexture()) image = _images.get(tex->getName());
-    if (!image) {
-        Size cs = s.getContentSize();
-        return drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
+    if (!s.getSpriteFrame() && !s.isPlaceholder()) return;
+    if (auto q = quadOf(s, world, nodeClip)) return _canvas.drawQuad(*q, shadeOf(s), mask);
+    Size cs = s.getContentSize();
+    drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
+}
+
+// A command that later opaque pictures and fills draw over wholly shows nothing of itself:
+// each pixel it could touch is replaced, whatever it held. Walked from the top down, a
+// command either lies inside a cover found so far and is left out, or may add its own
+// opaque box to the covers. Only pictures, nine-slices and colour layers are left out;
+// texts, placeholders and shapes are always drawn (a placeholder's name is placed by
+// those drawn before it).
+void CanvasRenderer::hideCovered() {
+    constexpr size_t kCovers = 4;
+    // A cover smaller than this hides too little to pay for finding out that it is one.
+    constexpr float kCoverArea = 96 * 96;
+    _covers.clear();
+    const PixelBox canvas = _canvas.area();
+    auto inside = [](const PixelBox& in, const PixelBox& out) {
+        return in.x0 >= out.x0 && in.x1 <= out.x1 && in.y0 >= out.y0 && in.y1 <= out.y1;
+    };
+    auto area = [](const PixelBox& b) { return int64_t{b.x1 - b.x0} * (b.y1 - b.y0); };
+    for (size_t k = _commands.size(); k-- > 0;) {
+        Command& c = _commands[k];
+        if (c.look != Look::Sprite && c.look != Look::Scale9 && c.look != Look::Colour) continue;
+        const Node& n = *c.node;
+        const Size cs = n.getContentSize();
+        const bool large = std::abs(c.world.a * c.world.d - c.world.b * c.world.c) * cs.width * cs.height >= kCoverArea;
+        if (_covers.empty() && !large) continue;
+        const PixelBox within = c.mask ? c.mask->bounds() : canvas;
+        const bool boxClip = !c.mask || c.mask->isBox();
+        // What the command may touch, and what it sets opaque whatever lay beneath.
+        std::optional<PixelBox> touched, opaque;
+        if (c.look == Look::Sprite) {
+            const auto q = quadOf(static_cast<const Sprite&>(n), c.world, std::nullopt);
+            if (!q) continue;
+            touched = _canvas.boxOf(*q).intersect(within);
+            // Every program keeps a texel's alpha at full opacity.
+            if (large && boxClip && n.getDisplayedOpacity() == 255)
+                if (auto box = _canvas.opaqueBoxOf(*q)) opaque = box->intersect(within);
+        } else if (c.look == Look::Scale9) {
+            const auto& s = static_cast<const Scale9Sprite&>(n);
+            const auto& frame = s.getSpriteFrame();
+            if (!frame || s.isPlaceholder() || !frame->getTexture() || !imageOf(*frame->getTexture())) continue;
+            // Its slices lie within the node's rectangle.
+            touched = _canvas.boxOf(worldCorners(Rect(0, 0, cs.width, cs.height), c.world)).intersect(within);
+        } else {
+            const auto corners = worldCorners(Rect(0, 0, cs.width, cs.height), c.world);
+            touched = _canvas.boxOf(corners).intersect(within);
+            if (large && boxClip && shaded(n, Color4B(n.getDisplayedColor(), 255)).a == 255)
+                if (auto box = _canvas.rectangleOf(corners)) opaque = box->intersect(within);
+        }
+        if (touched->empty() ||
+            std::any_of(_covers.begin(), _covers.end(), [&](const PixelBox& b) { return inside(*touched, b); })) {
+            c.hidden = true;
+            ++_commandsHidden;
+            continue;
+        }
+        if (!opaque || opaque->empty()) continue;
+        if (_covers.size() < kCovers) {
+            _covers.push_back(*opaque);
+            continue;
+        }
+        auto smallest = std::min_element(_covers.begin(), _covers.end(),
+                                         [&](const PixelBox& x, const PixelBox& y) { return area(x) < area(y); });
+        if (area(*smallest) < area(*opaque)) *smallest = *opaque;
     }
-    TexturedQuad q{image, frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
-                   s.isFlippedX(), s.isFlippedY(), world, nodeClip};
-    _canvas.drawQuad(q, shadeOf(s), mask);
 }
 
 void CanvasRenderer::drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask) {
     const auto& frame = s.getSpriteFrame();
     const Image* image = nullptr;
     if (frame && !s.isPlaceholder())
-        if (auto tex = frame->getTexture()) image = _images.get(tex->getName());
+        if (auto tex = frame->getTexture()) image = imageOf(*tex);
     if (!image) {
         Size cs = s.getContentSize();
         return drawPlaceholder(s, s.getResourceName(), Rect(0, 0, cs.width, cs.height), world, mask);
@@ -486,7 +573,7 @@ void CanvasRenderer::drawLabel(const Label& l, const AffineTransform& world, con
 }
 
 void CanvasRenderer::drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask) {
-    const Image* image = l.getTexture() ? _images.get(l.getTexture()->getName()) : nullptr;
+    const Image* image = l.getTexture() ? imageOf(*l.getTexture()) : nullptr;
     if (!image) {
         Size cs = l.getContentSize();
         if (!l.getGlyphs().empty()) drawPlaceholder(l, l.getCharMapFile(), Rect(0, 0, cs.width, cs.height), world, mask);
@@ -561,7 +648,7 @@ void CanvasRenderer::drawProgress(const ProgressTimer& p, const AffineTransform&
     if (sprite->isPlaceholder()) return drawPlaceholder(p, sprite->getResourceName(), shown, world, mask);
     // The bar's own colour and opacity come from the timer, which stands in for its sprite.
     const auto& frame = sprite->getSpriteFrame();
-    const Image* image = frame && frame->getTexture() ? _images.get(frame->getTexture()->getName()) : nullptr;
+    const Image* image = frame && frame->getTexture() ? imageOf(*frame->getTexture()) : nullptr;
     if (!image) return;
     TexturedQuad q{image, frame->getRect(), frame->isRotated(), frameDestination(*frame, frame->getOriginalSize()),
                    sprite->isFlippedX(), sprite->isFlippedY(), world, shown};

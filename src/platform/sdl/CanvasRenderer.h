@@ -32,6 +32,7 @@ class Scale9Sprite;
 class DrawNode;
 class ProgressTimer;
 class FontMetrics;
+class Texture;
 }  // namespace platform
 
 namespace platform::sdl {
@@ -54,6 +55,8 @@ public:
     // How many times a clipping mask was stamped, and the coverage bytes the kept masks
     // hold now: what keeping them saves.
     int masksStamped() const { return _masksStamped; }
+    // How many commands were left out, drawn over wholly by opaque ones after them.
+    int commandsHidden() const { return _commandsHidden; }
     size_t maskBytes() const;
     // How many times a label's passes were composed to be blended whole, and the bytes the
     // kept compositions hold now.
@@ -73,6 +76,7 @@ private:
         AffineTransform world;
         const ClipMask* mask;
         Look look = Look::Unknown;
+        bool hidden = false;  // drawn over wholly by opaque commands after it
     };
     static Look lookOf(const Node& n);
     // What a node's kind draws as and whether it can clip its children, worked out once
@@ -135,7 +139,9 @@ private:
                        float alphaThreshold);
     void stampMask(KeptMask& kept);
 
+    void hideCovered();
     void draw(const Command& c);
+    std::optional<TexturedQuad> quadOf(const Sprite& s, const AffineTransform& world, const std::optional<Rect>& nodeClip);
     void drawSprite(const Sprite& s, const AffineTransform& world, const ClipMask* mask,
                     const std::optional<Rect>& nodeClip = std::nullopt);
     void drawScale9(const Scale9Sprite& s, const AffineTransform& world, const ClipMask* mask);
@@ -148,6 +154,7 @@ private:
     void drawAtlas(const LabelAtlas& l, const AffineTransform& world, const ClipMask* mask);
     void drawShapes(const DrawNode& d, const AffineTransform& world, const ClipMask* mask);
     void drawProgress(const ProgressTimer& p, const AffineTransform& world, const ClipMask* mask);
+    const Image* imageOf(const Texture& texture);
     const Image* placeholderName(const std::string& name);
     void drawPlaceholder(const Node& n, const std::string& name, const Rect& rect, const AffineTransform& world,
                          const ClipMask* mask);
@@ -159,6 +166,12 @@ private:
     std::vector<Command> _commands;
     std::deque<ClipMask> _masks;
     std::unordered_map<std::string, std::unique_ptr<Image>> _placeholderNames;
+    struct TextureImage {
+        std::string name;
+        const Image* image = nullptr;
+    };
+    std::unordered_map<const Texture*, TextureImage> _imagesOfTextures;
+    int _imagesOfTexturesGeneration = -1;
     // This frame: the command being drawn, the texts and placeholders (command, screen box)
     // and the placeholder names shown so far.
     size_t _drawing = 0;
@@ -171,6 +184,8 @@ private:
     int _textsComposed = 0;
     std::vector<TexturedQuad> _glyphQuads;
     int _masksStamped = 0;
+    int _commandsHidden = 0;
+    std::vector<PixelBox> _covers;
     int _framesDrawn = 0;
 };
 

@@ -150,7 +150,7 @@ TEST_F(IconTest, ARecordShowsItsArtNameColourCountAndMarks) {
         std::string count;
         bool fragment;
     };
-    const std::string owned = text(c_Icon::kCountText) + "\xef\xbc\x9a";
+    const std::string owned = text(c_Icon::kCountText) + ": ";
     for (const Case& c : std::vector<Case>{
              {kPet, "#pet/pet10001_b.png", pet.at("name"), 3, owned + "1", false},
              // A fragment shows the whole object's art and name, marked as a part of it.

@@ -147,7 +147,7 @@ TEST_F(HandUpDialogsTest, TheRewardDialogsFillTheirDropGridsFromTheTop) {
         }
         if (std::string(c.name) != "BootyRewardTip") {
             EXPECT_EQ(textOf(node, "Text_Gold"), "700");
-            EXPECT_EQ(textOf(node, "Text_2_0"), text(127053) + "：");
+            EXPECT_EQ(textOf(node, "Text_2_0"), text(127053) + ": ");
             auto gold = in(node, "Text_Gold");
             EXPECT_FLOAT_EQ(in(node, "Img_GoldUpTip")->getPositionX(), gold->getPositionX() + gold->getContentSize().width + 20);
         }

@@ -244,7 +244,7 @@ TEST_F(NewPetInfoTest, TheNameCarriesTheGradeAndTheAttributesComeFromTheRecord) 
     const PetAttr& sum = pet(101)->getSumAttr();
     EXPECT_EQ(value("attackValue"), TextFormat::numberText(sum._atk));
     EXPECT_EQ(value("magicDefValue"), TextFormat::numberText(sum._def2));
-    EXPECT_EQ(value("lvLabel"), text(101278) + "：");
+    EXPECT_EQ(value("lvLabel"), text(101278) + ": ");
     EXPECT_TRUE(baseButton(2)->isEnabled());
     EXPECT_TRUE(baseButton(3)->isEnabled());
     auto type = bare.part("ImgType");
@@ -274,7 +274,7 @@ TEST_F(NewPetInfoTest, AwakeDefenceAndMagicDefenceAreEqualAndReadZeroWithoutARow
         EXPECT_EQ(awake("hpValue"), hp);
         EXPECT_EQ(awake("defValue"), defence);
         EXPECT_EQ(awake("ndefValue"), awake("defValue"));
-        EXPECT_EQ(awake("ndefLabel"), text(101283) + "：");
+        EXPECT_EQ(awake("ndefLabel"), text(101283) + ": ");
     }
 }
 

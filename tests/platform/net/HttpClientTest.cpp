@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <thread>
+#include <chrono>
 
 #include "support/TempDir.h"
 #include "platform/core/Log.h"
@@ -80,6 +82,21 @@ TEST_F(HttpClientTest, AfterTheDirectorIsReplacedTheNextRequestIsPolledByTheNewO
     ASSERT_TRUE(after.request(world.server().worldInfoUrl() + "ver=1&platform=&channel=2")->start());
     ASSERT_TRUE(world.pumpUntil([&] { return after.ended(); }));
     EXPECT_EQ(after.events, std::vector<HttpEvent>{HttpEvent::completed});
+}
+
+// A frame that runs long (a large screen built, a slow machine) must not come between a
+// request's connection and its head: the world closes a connection whose head is late.
+TEST_F(HttpClientTest, ARequestReachesTheServerInThePollThatOpensItsConnection) {
+    Heard heard;
+    ASSERT_TRUE(heard.request(world.server().worldInfoUrl() + "ver=1&platform=&channel=1000000")->start());
+    client.poll();
+    // No further poll: the server has the request, or it would wait for the next frame.
+    const auto start = std::chrono::steady_clock::now();
+    while (world.server().requestCount() == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5))
+        std::this_thread::yield();
+    EXPECT_EQ(world.server().requestCount(), 1u);
+    ASSERT_TRUE(world.pumpUntil([&] { return heard.ended(); }));
+    EXPECT_EQ(heard.events, std::vector<HttpEvent>{HttpEvent::completed});
 }
 
 TEST_F(HttpClientTest, AServerErrorIsACompletedRequestWithItsStatus) {

@@ -46,11 +46,21 @@ void writePicture(const std::string& path, int w, int h, unsigned seed) {
     ASSERT_TRUE(img.writePng(path));
 }
 
+// A picture without a see-through texel, which hides whatever it is drawn over.
+void writeOpaquePicture(const std::string& path, int w, int h) {
+    sdl::Image img(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.set(x, y, Color4B(static_cast<uint8_t>(x * 4), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(x ^ y), 255));
+    ASSERT_TRUE(img.writePng(path));
+}
+
 class ClipMasks : public ::testing::Test {
 protected:
     void SetUp() override {
         writePicture(dir / "soft.png", 48, 40, 1);
         writePicture(dir / "stencil.png", 30, 20, 2);
+        writeOpaquePicture(dir / "opaque.png", 64, 48);
         FileUtils::getInstance().addSearchPath(dir.path(), true);
         TextureSource::setSearchRoots({dir.path(), test::fixturesFolder()});
         scene = h.runScene();
@@ -284,6 +294,94 @@ TEST_F(ClipMasks, MasksHoldOnlyTheirStencilsBoxAndRectanglesNone) {
     card->removeFromParent();
     ASSERT_TRUE(drawBoth());
     EXPECT_EQ(fast.maskBytes(), 0u) << "rectangles clip by their box; the removed card's mask went";
+}
+
+// What opaque pictures and colour layers draw over wholly is left out of the frame, which
+// stays the slow forms' frame pixel for pixel: a cover hides only what lies inside the
+// pixels it sets, within its clip when that is a box; a faded or see-through picture, or
+// one under a stencil, hides nothing; texts and placeholders are always drawn.
+TEST_F(ClipMasks, WhatOpaqueDrawingsCoverWhollyIsLeftOutOfTheSameFrame) {
+    auto soft = [&](std::shared_ptr<Node> parent, Vec2 at, float scale) {
+        auto s = Sprite::create("soft.png");
+        s->setPosition(at);
+        s->setScale(scale);
+        parent->addChild(s);
+        return s;
+    };
+    auto opaque = [&](std::shared_ptr<Node> parent, Vec2 at, float scaleX, float scaleY) {
+        auto s = Sprite::create("opaque.png");
+        s->setPosition(at);
+        s->setScaleX(scaleX);
+        s->setScaleY(scaleY);
+        parent->addChild(s);
+        return s;
+    };
+    // Under a shrunk, mirrored cover (146 x 120 pixels around 150.3, 700.6): two pictures, a
+    // colour layer and a nine-slice inside it, hidden; one across its edge, a text and a
+    // missing picture inside it, drawn.
+    soft(scene, Vec2(140, 690), 0.8f);
+    soft(scene, Vec2(170, 720), 0.5f);
+    auto layer = LayerColor::create(Color4B(200, 30, 30, 255), 40, 30);
+    layer->setPosition(110.5f, 660.25f);
+    scene->addChild(layer);
+    auto nine = Scale9Sprite::create("sheets/panel.png");
+    nine->setContentSize(Size(60, 40));
+    nine->setPosition(150, 700);
+    scene->addChild(nine);
+    soft(scene, Vec2(80, 700), 1);
+    auto label = Label::createWithSystemFont("Under", "Arial", 20);
+    label->setPosition(150, 700);
+    scene->addChild(label);
+    auto missing = Sprite::create("no/such/picture.png");
+    missing->setPosition(150, 700);
+    missing->setScale(0.5f);
+    scene->addChild(missing);
+    auto cover = opaque(scene, Vec2(150.3f, 700.6f), -2.3f, 2.5f);
+    cover->setProgram(Program::Grey);  // the grey program keeps every alpha
+
+    // An opaque colour layer hides a picture inside it.
+    soft(scene, Vec2(420, 760), 0.6f);
+    auto wall = LayerColor::create(Color4B(20, 90, 160, 255), 120.5f, 90.25f);
+    wall->setPosition(360.25f, 700.5f);
+    scene->addChild(wall);
+
+    // In a clipped panel the cover hides what lies inside the panel and inside itself; the
+    // picture under its outside part, which the panel cuts away, still shows.
+    soft(scene, Vec2(190, 300), 0.5f);
+    auto panel = ui::Layout::create();
+    panel->setContentSize(Size(100, 120));
+    panel->setPosition(Vec2(60, 250));
+    panel->setClippingEnabled(true);
+    soft(panel, Vec2(40, 50), 0.5f);
+    opaque(panel, Vec2(60, 50), 3, 3);
+    scene->addChild(panel);
+
+    // Hiding nothing: a faded cover, a see-through one, and a cover under a circle stencil.
+    soft(scene, Vec2(400, 300), 0.5f);
+    opaque(scene, Vec2(400, 300), 2, 2)->setOpacity(200);
+    soft(scene, Vec2(560, 300), 0.4f);
+    soft(scene, Vec2(560, 300), 2);
+    soft(scene, Vec2(400, 100), 0.5f);
+    auto circle = DrawNode::create();
+    circle->drawDot(Vec2(0, 0), 60, Color4F(1, 1, 1, 1));
+    auto round = ClippingNode::create(circle);
+    round->setPosition(400, 100);
+    opaque(round, Vec2(0, 0), 2, 2);
+    scene->addChild(round);
+
+    ASSERT_TRUE(drawBoth());
+    EXPECT_EQ(fast.commandsHidden(), 6);
+    // Moved by fractions of a pixel, the covers hide by their new places.
+    cover->setPosition(151.45f, 699.3f);
+    wall->setPosition(361.7f, 701.1f);
+    ASSERT_TRUE(drawBoth());
+    EXPECT_EQ(fast.commandsHidden(), 12);
+    // Moved off what they covered, they hide nothing of it.
+    cover->setPosition(500, 500);
+    wall->setPosition(10, 10);
+    panel->setPosition(Vec2(260, 250));
+    ASSERT_TRUE(drawBoth());
+    EXPECT_EQ(fast.commandsHidden(), 13) << "only the panel's own picture, inside its cover";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/layer/l_ObtainCell.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "config/Captions.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"
@@ -202,7 +203,7 @@ void AwakeItemCompose::updateContent2(const std::shared_ptr<AwakeItem>& item) {
     if (auto node = _content2 ? _content2->findByName("icon") : nullptr)
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItem(item, c_Icon::ShowOnlyNameRight);
     if (auto l = find<platform::ui::Text>(_content2, "lblNum"))
-        l->setString(texts::get(kOwnedText) + "：" + std::to_string(item->getCount()));
+        l->setString(texts::caption(kOwnedText) + std::to_string(item->getCount()));
     if (auto lv = find<platform::ui::ListView>(_content2, "lv")) {
         lv->removeAllItems();
         for (int64_t way : wholes(item->getBase(), "obtainWay")) {

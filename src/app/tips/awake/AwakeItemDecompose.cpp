@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"
 #include "managers/TipManager.h"
@@ -49,7 +50,7 @@ AwakeItemDecompose::AwakeItemDecompose(std::shared_ptr<AwakeItem> item, std::fun
         l->setString(texts::get(kExplainText));
         l->enableOutline({0, 0, 0, 255}, 2);
     }
-    if (auto l = text("lb_explain")) l->setString(texts::get(kOwnedText) + "：");
+    if (auto l = text("lb_explain")) l->setString(texts::caption(kOwnedText));
     if (auto node = part("icon")) {
         c_Base::createNodeFromNode_ccs(node, "c_Icon");
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItem(_item, c_Icon::ShowOnlyNameRight);

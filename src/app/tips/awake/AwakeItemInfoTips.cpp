@@ -7,6 +7,7 @@
 #include "app/common/c_Icon.h"
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/ArmatureHelpers.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"
@@ -53,7 +54,7 @@ AwakeItemInfoTips::AwakeItemInfoTips(std::shared_ptr<AwakeItem> item, int style,
         c_Base::createNodeFromNode_ccs(node, "c_Icon");
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItem(_item, c_Icon::ShowOnlyNameRight);
     }
-    if (auto l = part<platform::ui::Text>("lblNum")) l->setString(texts::get(kCountText) + "：" + std::to_string(_item->getCount()));
+    if (auto l = part<platform::ui::Text>("lblNum")) l->setString(texts::caption(kCountText) + std::to_string(_item->getCount()));
     if (auto l = part<platform::ui::Text>("lblDesc")) {
         l->setTextAreaSize(platform::Size(440, 50));
         l->setString(row ? JsonField::textOr(*row, "instruction", "") : "");

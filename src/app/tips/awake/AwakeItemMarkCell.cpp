@@ -4,6 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/AwakeItem.h"
 #include "managers/AwakeItemManager.h"
@@ -29,7 +30,7 @@ void AwakeItemMarkCell::init() {
             icon->setIconTouchEnabled(false);
         }
     }
-    setText("lblNum", texts::get(kOwnedText) + "：" + std::to_string(item->getCount()));
+    setText("lblNum", texts::caption(kOwnedText) + std::to_string(item->getCount()));
     if (auto b = part<platform::ui::Button>("btnDelete")) {
         b->setTitleText(texts::get(kDeleteText));
         b->addClickEventListener([onDelete = _onDelete, id](platform::ui::Widget*) {

@@ -7,6 +7,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/battle/ResultLabels.h"
+#include "config/Captions.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
 #include "launcher/LauncherConfig.h"
@@ -47,7 +48,7 @@ void BattleFailed::init() {
     if (auto block = part("ProjectNode_3")) {
         for (const char* name : {"lblMoney", "lblExp"}) ResultLabels::set(platform::ui::LayoutReader::find(block, name), "0");
         ResultLabels::set(platform::ui::LayoutReader::find(block, "lblLV_1"),
-                          texts::get(kTextLevel) + "：" + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
+                          texts::caption(kTextLevel) + std::to_string(g_selfModel ? g_selfModel->getLevel() : 0));
     }
     for (int i = 1; i <= 3; ++i) {
         auto grey = part("starh" + std::to_string(i));

@@ -12,6 +12,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/battle/DropLayer.h"
 #include "app/views/battle/ResultLabels.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -67,9 +68,9 @@ void BattleResult::init() {
         }
     for (int i = 1; i <= 3; ++i)
         if (auto star = part("star" + std::to_string(i))) star->setVisible(false);
-    ResultLabels::set(part("lbl1"), texts::get(kTextGold) + "：");
-    ResultLabels::set(part("lbl2"), texts::get(kTextExperience) + "：");
-    ResultLabels::set(part("lblLV_1"), texts::get(kTextLevel) + "：" + std::to_string(JsonField::wholeOr(d, "level", 0)));
+    ResultLabels::set(part("lbl1"), texts::caption(kTextGold));
+    ResultLabels::set(part("lbl2"), texts::caption(kTextExperience));
+    ResultLabels::set(part("lblLV_1"), texts::caption(kTextLevel) + std::to_string(JsonField::wholeOr(d, "level", 0)));
     const int64_t levelStar = g_levelManager ? g_levelManager->getStar() : 0;
     if (levelStar >= 1 && levelStar <= 3) ResultLabels::set(part("lblDesc"), texts::get(127000 + levelStar));
 

@@ -5,6 +5,7 @@
 #include "app/common/c_Icon.h"
 #include "app/components/CellDrawer.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "engine/Context.h"
@@ -93,7 +94,7 @@ void BattlePetCell::setData(std::shared_ptr<BattlePet> battlePet) {
         name->enableOutline({0, 0, 0, 255}, 1);
     }
     if (auto level = textIn(_layout, "lbl2"))
-        level->setString(texts::get(kTextLevel) + "：" + std::to_string(_battlePet->getLevel()));
+        level->setString(texts::caption(kTextLevel) + std::to_string(_battlePet->getLevel()));
     if (auto refine = textIn(_layout, "lbl3")) refine->setString(texts::get(kTextRefine, _battlePet->getRefineLevel()));
     if (auto power = textIn(_layout, "lbl4"))
         power->setString(lazy::intToString(static_cast<double>(_battlePet->getPower())));

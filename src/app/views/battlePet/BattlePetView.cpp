@@ -17,6 +17,7 @@
 #include "app/views/battlePet/BattlePetCell.h"
 #include "app/views/battlePet/BattlePetComposeResult.h"
 #include "app/views/battlePet/BattlePetFragmentCell.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
 #include "data/BattlePetFragment.h"
@@ -176,7 +177,7 @@ void BattlePetView::showListByType(int tab) {
         _list->setPositionX(at.x + kItemWidth);
         _list->runAction(platform::MoveTo::create(kEntrySeconds, at));
     }
-    if (tab == 1 && _countLabel) _countLabel->setString(texts::get(kTextOwned) + "：" + std::to_string(rowCount()));
+    if (tab == 1 && _countLabel) _countLabel->setString(texts::caption(kTextOwned) + std::to_string(rowCount()));
     showEmptyBag();
 }
 

@@ -6,6 +6,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
@@ -39,12 +40,12 @@ void CorsairBossRankCell::init() {
     const int64_t vip = JsonField::wholeOr(*_entry, "vip", 0);
     show("imgVip", vip != 0);
     setText("lblName", JsonField::textOr(*_entry, "name", ""));
-    setText("lblPower", texts::get(kTextPower) + "：" + lazy::intToString(JsonField::numberOr(*_entry, "power", 0)));
+    setText("lblPower", texts::caption(kTextPower) + lazy::intToString(JsonField::numberOr(*_entry, "power", 0)));
     // The score of the board: `honor`, else `damage`.
     const Json* score = JsonField::find(*_entry, "honor");
     if (!score) score = JsonField::find(*_entry, "damage");
     const double value = score ? JsonField::number(*score).value_or(0) : 0;
-    setText("lblScore", texts::get(type == 2 ? kTextDamage : kTextHonor) + "：" + lazy::intToString(value));
+    setText("lblScore", texts::caption(type == 2 ? kTextDamage : kTextHonor) + lazy::intToString(value));
     const std::string guild = JsonField::textOr(*_entry, "alliance_name", "");
     setText("lblGuild", guild.empty() ? texts::get(kTextNoGuild) : "[" + guild + "]");
 

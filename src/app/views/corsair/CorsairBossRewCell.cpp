@@ -5,6 +5,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BaseData.h"
@@ -90,7 +91,7 @@ void CorsairBossRewCell::setData(int tab, const PirateBossManager::RewardRow& ro
     _id = row.id;
     showObject(row.row ? *row.row : Json::object());
     setText("lblLine1", texts::get(_tab == kKillTab ? kTextNeedLevel : kTextNeedHonor, row.need));
-    setText("lblLine2", texts::get(kTextProgress) + "：" + std::to_string(row.reached) + "/" + std::to_string(row.need));
+    setText("lblLine2", texts::caption(kTextProgress) + std::to_string(row.reached) + "/" + std::to_string(row.need));
     setText("lblNote", texts::get(kTextNote));
     _state = row.taken ? State::Taken : row.reachable ? State::Reachable : State::NotReached;
     showState();

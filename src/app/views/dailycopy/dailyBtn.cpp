@@ -10,7 +10,6 @@
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
-#include "serviceModel/SelfModel.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -60,16 +59,6 @@ void dailyBtn::init() {
     if (auto description = part<platform::ui::Text>("lblDes"); description && !_open) {
         description->setString(g_dailyCopyManager->lockText(_mapID, texts::get(kTextLevel), texts::get(kTextDays),
                                                             texts::get(kTextSunday)));
-        // Below the level the reason and the locked word stand side by side, centred.
-        const bool byLevel = (g_selfModel ? g_selfModel->getLevel() : 0) < g_dailyCopyManager->getTypeMinLevel(_mapID);
-        if (byLevel && locked) {
-            const float total = description->getContentSize().width + kGap + locked->getContentSize().width;
-            const float centre = getContentSize().width / 2;
-            description->setAnchorPoint({0, 0.5f});
-            locked->setAnchorPoint({0, 0.5f});
-            description->setPosition({centre - total / 2, locked->getPositionY()});
-            locked->setPositionX(centre - total / 2 + description->getContentSize().width + kGap);
-        }
     }
     show("imgRedPoint", _open && !g_dailyCopyManager->isMapPass(_mapID));
 

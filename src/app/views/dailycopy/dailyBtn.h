@@ -17,7 +17,6 @@
 class dailyBtn : public platform::ui::Screen<platform::Node>, public LevelHubPiece {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_DailyCopy/dailyBtn.json";
-    static constexpr float kGap = 8;
     static constexpr int kTextLocked = 108029, kTextLevel = 108030, kTextSunday = 108031, kTextDays = 108032;
 
     explicit dailyBtn(int64_t page);

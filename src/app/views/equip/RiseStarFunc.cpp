@@ -12,6 +12,7 @@
 #include "app/layer/l_ObtainWay.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/equip/EquipFuncsView.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -270,7 +271,7 @@ void RiseStarFunc::setData(std::shared_ptr<Equip> piece) {
         if (star) star->loadTexture(number <= level ? kStarOn : kStarOff);
     }
     const int64_t effect = _rows.empty() ? 0 : whole(_rows.begin()->second, "effect");
-    const std::string effectName = EffectText::name(effect) + "\xEF\xBC\x9A";
+    const std::string effectName = texts::caption(EffectText::name(effect));
     const Json star = starState();
     const double exp = JsonField::numberOr(star, "exp", 0);
     setTextAt(*this, "Panel_2/Panel_4/Text_2", effectName);

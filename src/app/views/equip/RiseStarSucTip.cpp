@@ -9,7 +9,9 @@
 #include "app/components/EffectText.h"
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/equip/RiseStarFunc.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
+#include "config/Texts.h"
 #include "data/Equip.h"
 #include "launcher/LauncherConfig.h"
 #include "managers/TipManager.h"
@@ -112,7 +114,7 @@ void RiseStarSucTip::fillPanel(const std::string& panel, int64_t level, double v
         star->loadTexture(number <= level ? kStarOn : kStarOff);
     }
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(panel + "/Text_2")))
-        label->setString(EffectText::name(_effect) + "\xEF\xBC\x9A");
+        label->setString(texts::caption(EffectText::name(_effect)));
     if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(panel + "/Text_3")))
         label->setString("+" + RefAndUpgActMg::numToString(EffectText::isPercent(_effect), value));
 }

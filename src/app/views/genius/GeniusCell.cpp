@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "app/tips/DragGuard.h"
 #include "config/Texts.h"
@@ -73,7 +74,7 @@ void GeniusCell::setData(std::shared_ptr<Pet> pet) {
         grade->setTextColor(colour);
         if (name) grade->setPositionX(name->getPositionX() + name->getContentSize().width + kGradeGap);
     }
-    if (auto lv = textIn(_card, "lv")) lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
+    if (auto lv = textIn(_card, "lv")) lv->setString(texts::caption(kTextLevel) + std::to_string(_pet->getLevel()));
     if (auto potential = textIn(_card, "potential"))
         potential->setString(texts::get(kTextPotential) + std::to_string(_pet->getPotentialLevel()));
     if (auto awake = textIn(_card, "awake")) {

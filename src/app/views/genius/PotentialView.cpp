@@ -8,6 +8,7 @@
 #include "app/utility/ArmatureHelpers.h"
 #include "app/views/genius/FuncsView.h"
 #include "app/views/genius/TrainPanels.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Item.h"
 #include "data/Pet.h"
@@ -229,7 +230,7 @@ void PotentialView::setData(const std::shared_ptr<Pet>& pet) {
             }
         }
     }
-    const std::string skill = skillName(*_data) + "\xef\xbc\x9a";
+    const std::string skill = texts::caption(skillName(*_data));
     for (int k = 1; k <= 2; ++k) {
         const std::string suffix = std::to_string(k);
         auto name = part<platform::ui::Text>("poName_" + suffix);

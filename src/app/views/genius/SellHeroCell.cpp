@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/PetManager.h"
@@ -46,7 +47,7 @@ void SellHeroCell::fill() {
         grade->setTextColor(colour);
     }
     if (auto lv = textOf(*this, "lblLv"))
-        lv->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_pet->getLevel()));
+        lv->setString(texts::caption(kTextLevel) + std::to_string(_pet->getLevel()));
     if (auto grade = textOf(*this, "lblGrade")) grade->setString(texts::get(kTextGrade) + std::to_string(_pet->getGrade()));
     if (auto gold = textOf(*this, "lblExp")) gold->setString(std::to_string(PetManager::getSellGold(*_pet)));
     if (auto type = part<platform::ui::ImageView>("imgType")) {

@@ -5,6 +5,7 @@
 #include "app/common/c_Base.h"
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
@@ -49,7 +50,7 @@ void GuildApplyCheckCell::init() {
     if (auto name = part<platform::ui::Text>("lblName")) name->enableOutline(kOutline, 2);
     if (auto vip = part("imgVip")) vip->setVisible(JsonField::wholeOr(*_row, "vip", 0) > 0);
     // The level's caption and a full-width colon.
-    setText("lblLevel", texts::get(kTextLevel) + "\xEF\xBC\x9A" + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
+    setText("lblLevel", texts::caption(kTextLevel) + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
     setText("lblPower", texts::get(kTextPower, lazy::intToString(JsonField::numberOr(*_row, "power", 0))));
 
     const struct {

@@ -13,6 +13,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/guild/GuildMemberCell.h"
 #include "app/views/guild/GuildMessageCell.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
 #include "managers/GuildManager.h"
@@ -180,7 +181,7 @@ void GuildInfoView::fillInfo() {
     // Names and notices are players' words: plain labels.
     setText("lblName", JsonField::textOr(base, "alliance_name", ""));
     const int64_t level = JsonField::wholeOr(base, "level", 0);
-    setText("lblLevel", texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(level));
+    setText("lblLevel", texts::caption(kTextLevel) + std::to_string(level));
     setText("lblMember", texts::get(kTextMemberCount, JsonField::wholeOr(base, "member_num", 0), g_guildManager->getMaxMemberNum()));
     setText("lblLeader", texts::get(kTextLeader, JsonField::textOr(base, "leader_name", "")));
     const std::string inner = JsonField::textOr(base, "internal_notice", "");

@@ -7,6 +7,7 @@
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
 #include "app/views/guild/GuildInfoView.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/GuildManager.h"
 #include "managers/SceneManager.h"
@@ -85,7 +86,7 @@ void GuildMemberCell::init() {
     // Names are players' words: plain labels.
     setText("lblName", JsonField::textOr(*_row, "name", ""));
     if (auto name = part<platform::ui::Text>("lblName")) name->enableOutline(kOutline, 2);
-    setText("lblLevel", texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
+    setText("lblLevel", texts::caption(kTextLevel) + std::to_string(JsonField::wholeOr(*_row, "lvl", 0)));
     setText("lblPower", texts::get(kTextPower, lazy::intToString(JsonField::numberOr(*_row, "power", 0))));
     setText("lblHonor", texts::get(kTextHonor, JsonField::wholeOr(*_row, "honor", 0)));
     setText("lblCharge", texts::get(kTextCharge, JsonField::wholeOr(*_row, "charge", 0)));

@@ -8,6 +8,7 @@
 #include "app/battleflow/BattleManager.h"
 #include "app/tips/SysTip.h"
 #include "app/views/guild/GuildPress.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
 #include "config/Texts.h"
@@ -58,7 +59,7 @@ GuildTip::GuildTip(const Json& row, int group)
     setText("lblFix2", texts::get(kTextAttackReward));
     setText("lblFix3", texts::get(kTextLife));
     setText("lblFix4", texts::get(kTextExperience));
-    setText("lblAttack", texts::get(kTextContribution) + "\xEF\xBC\x9A" +
+    setText("lblAttack", texts::caption(kTextContribution) +
                                    JsonField::shownTextAt(*_row, "attRewardContriMin") + "-" +
                                    JsonField::shownTextAt(*_row, "attRewardContriMax"));
     setText("lblKillText", texts::get(kTextKillBonus));

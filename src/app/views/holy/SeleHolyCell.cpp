@@ -4,6 +4,7 @@
 
 #include "app/common/c_Base.h"
 #include "app/layer/l_DetailedInfo.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Holy.h"
 #include "managers/SceneManager.h"
@@ -56,7 +57,7 @@ void SeleHolyCell::fill(bool ticked) {
     }
     if (auto lv = textOf(*this, "lblLv"))
         lv->setString(_holy->getEnhance() == 0 ? std::string()
-                                               : texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(_holy->getEnhance()));
+                                               : texts::caption(kTextLevel) + std::to_string(_holy->getEnhance()));
     for (const char* empty : {"lblGradeLv", "lblGrade"})
         if (auto label = textOf(*this, empty)) label->setString("");
     if (auto badge = part("Image_18")) {

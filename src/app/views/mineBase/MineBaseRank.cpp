@@ -9,6 +9,7 @@
 #include "app/views/mineBase/MineBaseRankCell1.h"
 #include "app/views/mineBase/MineBaseRankCell2.h"
 #include "app/views/mineBase/MineBaseRankCell3.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "managers/MineBaseManager.h"
 #include "managers/SvrManager.h"
@@ -111,7 +112,7 @@ void MineBaseRank::onBoard(int tab, const Json& data) {
     } else {
         if (ranked) {
             set("lblMine1", texts::get(kTextAll, lazy::intToString(double(allScore))));
-            set("lblMine2", texts::get(kTextOpen) + "\xef\xbc\x9a" +
+            set("lblMine2", texts::caption(kTextOpen) +
                                 std::to_string(g_mineBaseManager ? g_mineBaseManager->getOpenMineNum() : 0));
             set("lblMine3", texts::get(kTextFree, g_mineBaseManager ? g_mineBaseManager->getFreePet() : 0));
         } else {

@@ -15,6 +15,7 @@
 #include "app/utility/lazy.h"
 #include "app/views/mineBase/MineBaseReward.h"
 #include "app/views/mineBase/MineBaseTax.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -162,7 +163,7 @@ void MineBaseShow::drawCommon() {
     setText("lblVip", "VIP" + std::to_string(vip) + " " + texts::get(kTextCoolDown, TextFormat::numberText(cd)));
     const int64_t level = JsonField::wholeOr(*_data, "level", 0);
     const double rate = g_mineBaseManager ? g_mineBaseManager->getMoreRewardRate(_mineID, level) / 100 : 0;
-    setText("lblLevel", std::to_string(level) + texts::get(kTextLevelBonus) + "\xef\xbc\x9a" +
+    setText("lblLevel", std::to_string(level) + texts::caption(kTextLevelBonus) +
                             texts::get(kTextRate, TextFormat::numberText(rate)));
     setText("lblKind", texts::get(isPrivate ? kTextPrivate : kTextPublic));
 

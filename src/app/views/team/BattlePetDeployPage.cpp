@@ -9,6 +9,7 @@
 #include "app/components/EffectText.h"
 #include "app/utility/lazy.h"
 #include "app/views/team/SelectBattlePetView.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
@@ -136,20 +137,20 @@ void BattlePetDeployPage::updateView() {
     if (!deployed) {
         if (auto picture = std::dynamic_pointer_cast<platform::ui::ImageView>(childOf(ui("Panel_2"), "Image_2")))
             picture->loadTexture(kEmptyImage);
-        if (levelLabel) levelLabel->setString(texts::get(kTextLevel) + "：???");
+        if (levelLabel) levelLabel->setString(texts::caption(kTextLevel) + "???");
         for (int i = 1; i <= 4; ++i)
-            if (auto line = asText(attrLine(i))) line->setString(caption(i) + "：???");
+            if (auto line = asText(attrLine(i))) line->setString(texts::caption(caption(i)) + "???");
         if (auto name = asText(childOf(ui("Panel_4"), "Text_1"))) name->setString("");
         if (auto power = asText(childOf(ui("Panel_3"), "Text_1"))) power->setString("0");
         return;
     }
     const Json row = pet->getBase() ? *pet->getBase() : Json::object();
     if (levelLabel)
-        levelLabel->setString(texts::get(kTextLevel) + "：" + std::to_string(pet->getLevel()) + "/" +
+        levelLabel->setString(texts::caption(kTextLevel) + std::to_string(pet->getLevel()) + "/" +
                               std::to_string(g_battlePetManager ? g_battlePetManager->max_level : 0));
     const auto attrs = pet->getBaseAttr();
     for (int i = 1; i <= 4; ++i)
-        if (auto line = asText(attrLine(i))) line->setString(caption(i) + "：" + std::to_string(attrs[static_cast<size_t>(i - 1)]));
+        if (auto line = asText(attrLine(i))) line->setString(texts::caption(caption(i)) + std::to_string(attrs[static_cast<size_t>(i - 1)]));
     if (auto power = asText(childOf(ui("Panel_3"), "Text_1")))
         power->setString(lazy::intToString(static_cast<double>(pet->getPower())));
     const auto effects = pet->getTeamEffectValues();
@@ -265,7 +266,7 @@ void BattlePetDeployPage::onJoined() {
         const bool percent = EffectText::isPercent(i);
         RefAndUpgActMg::flyTxt(content, label, line, whileAlive([this, line, from, to, percent, i] {
             if (line)
-                RefAndUpgActMg::scrollTxt(line, from, to, percent, caption(i) + "：%s", whileAlive([this] { updateView(); }));
+                RefAndUpgActMg::scrollTxt(line, from, to, percent, texts::caption(caption(i)) + "%s", whileAlive([this] { updateView(); }));
         }));
     }
     auto success = RefAndUpgActMg::createLabel(texts::get(kTextChanged), {255, 255, 255}, 26);

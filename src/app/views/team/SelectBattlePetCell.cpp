@@ -4,6 +4,7 @@
 
 #include "app/common/c_Icon.h"
 #include "app/utility/lazy.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
@@ -85,7 +86,7 @@ void SelectBattlePetCell::setData(std::shared_ptr<BattlePet> battlePet) {
     setStarLevel(data->getStar());
     if (auto power = label(*this, "lbl4")) power->setString(lazy::intToString(static_cast<double>(data->getPower())));
     if (auto level = label(*this, "lbl2"))
-        level->setString((texts::get(kTextLevel)) + "：" +
+        level->setString(texts::caption(kTextLevel) +
                          std::to_string(data->getLevel()));
     if (auto refine = label(*this, "lbl3"))
         refine->setString(texts::get(kTextRefine, data->getRefineLevel()));

@@ -16,6 +16,7 @@
 #include "app/scenes/CityScene.h"
 #include "app/views/team/ArrangeTeam.h"
 #include "app/views/team/SelectPetView.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/BattlePet.h"
@@ -157,8 +158,8 @@ void TeamView::init() {
         _mascot = icon;
     }
     for (size_t i = 0; i < kCaptionNames.size(); ++i)
-        if (auto caption = textPart(kCaptionNames[i])) caption->setString(texts::get(kTextAttrCaptions[i]) + "：");
-    if (auto caption = textPart("lvLabel")) caption->setString(texts::get(kTextLevel) + "：");
+        if (auto caption = textPart(kCaptionNames[i])) caption->setString(texts::caption(kTextAttrCaptions[i]));
+    if (auto caption = textPart("lvLabel")) caption->setString(texts::caption(kTextLevel));
     wireSlots();
 
     createPetPageView();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/components/SeleSpriteCell.h"
+#include "config/Captions.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
 #include "managers/UIHelper.h"
@@ -39,7 +40,7 @@ std::shared_ptr<SeleSpriteCell> TransformPickerCell::create(const std::shared_pt
         name->setString(JsonField::textOr(row, "name", "") + " " + (grade > 0 ? "+" + std::to_string(grade) : ""));
         name->setTextColor(platform::Color4B(UIHelper::getLabelColorByQuality(JsonField::wholeOr(row, "quality", 6))));
     }
-    if (auto level = text("lblLv")) level->setString(texts::get(kTextLevel) + "\xef\xbc\x9a" + std::to_string(pet->getLevel()));
+    if (auto level = text("lblLv")) level->setString(texts::caption(kTextLevel) + std::to_string(pet->getLevel()));
     if (auto potential = text("lblGradeLv")) {
         potential->setVisible(true);
         potential->setString(texts::get(kTextPotential) + std::to_string(pet->getPotentialLevel()));

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/views/transform/TransformIcon.h"
+#include "config/Captions.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
 #include "data/Pet.h"
@@ -115,7 +116,7 @@ void TransformPreview::fillSide(int tab, const Pet& pet, char side) {
     };
     const PetAttr attr = g_petCalculateManager ? g_petCalculateManager->getAttr(pet) : PetAttr{};
     const double values[4] = {attr._atk, attr._hp, attr._def1, attr._def2};
-    auto caption = [](int text) { return texts::get(text) + "\xef\xbc\x9a"; };
+    auto caption = [](int text) { return texts::caption(text); };
     switch (tab) {
     case 1:
     case 2:

@@ -171,7 +171,7 @@ TEST_F(AwakeDialogsTest, TheInformationDialogShowsTheButtonsOfItsStyle) {
     auto line = std::dynamic_pointer_cast<platform::ui::Text>(full->contentNode()->getChildByName("lblTitle"));
     ASSERT_TRUE(line);
     EXPECT_EQ(line->getString(), text(199533));
-    EXPECT_EQ(textOf(full->contentNode(), "lblNum"), text(105013) + "：6");
+    EXPECT_EQ(textOf(full->contentNode(), "lblNum"), text(105013) + ": 6");
     EXPECT_EQ(textOf(full->contentNode(), "lblAttr1"), *g_clientDB->getEffectTypeStr(1) + " +5");
     EXPECT_EQ(textOf(full->contentNode(), "lblAttr2"), "") << "an empty effect leaves its line empty";
 }

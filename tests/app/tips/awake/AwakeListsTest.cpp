@@ -88,7 +88,7 @@ TEST_F(AwakeListsTest, TheMarkedItemsComeBestFirstAndLeaveThroughTheWorld) {
     EXPECT_FALSE(dialog->showsEmpty());
     EXPECT_EQ(textOf(dialog->contentNode()->findByName("lblNum")), "3/3");
     auto first = std::dynamic_pointer_cast<AwakeItemMarkCell>(dialog->list()->getItem(2)->getChildren().front());
-    EXPECT_EQ(textOf(first->part("lblNum")), texts::get(105011) + "：5");
+    EXPECT_EQ(textOf(first->part("lblNum")), texts::get(105011) + ": 5");
 
     for (int64_t id : {80004, 80002, 80001}) {
         dialog->onDelete(id);

@@ -129,7 +129,7 @@ TEST_F(NoFlowScreensTest, TheOlderFailureScreenBreaksItsStarsAndLeavesByWhereThe
         auto screen = platform::ui::create<BattleFailed>();
         platform::Director::getInstance().getRunningScene()->addChild(screen, 10);
         EXPECT_EQ(textOf(screen->findByName("Text_1")), "(Your team was defeated)");
-        EXPECT_EQ(textOf(screen->findByName("lblLV_1")), "Level：9");
+        EXPECT_EQ(textOf(screen->findByName("lblLV_1")), "Level: 9");
         EXPECT_EQ(textOf(screen->findByName("lblMoney")), "0");
         harness().advance(0.25);
         EXPECT_FALSE(screen->findByName("starh1")->isVisible());
@@ -185,7 +185,7 @@ TEST_F(NoFlowScreensTest, TheOlderWinScreenGoesOnToTheDropsThenTheCampaign) {
     EXPECT_FALSE(screen->findByName("lblMoney")->isVisible());
     harness().advance(0.3);
     EXPECT_TRUE(screen->findByName("lblMoney")->isVisible());
-    EXPECT_EQ(textOf(screen->findByName("lbl1")), "Gold：");
+    EXPECT_EQ(textOf(screen->findByName("lbl1")), "Gold: ");
     harness().advance(2.5);
     EXPECT_EQ(textOf(screen->findByName("lblMoney")), "300");
     EXPECT_NEAR(screen->findByName("imgExpBar")->getScaleX(), 100.0 / 1800 * BattleResult::kBarScale, 0.01);

@@ -64,8 +64,8 @@ TEST_F(BattlePetDeployPageTest, WithoutABattlePetThePageShowsTheEmptySlotAndTheP
     EXPECT_FALSE(page()->ui("Panel_1")->isVisible());
     EXPECT_FALSE(page()->ui("Panel_ZhenWei")->isVisible());
     EXPECT_FALSE(page()->ui("Panel_5")->findByName("Panel_5")->isVisible());
-    EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_1"}), text(200011) + "：???");
-    EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_3"}), text(104017) + "：???");
+    EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_1"}), text(200011) + ": ???");
+    EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_3"}), text(104017) + ": ???");
     page()->onTap(true);
     auto picker = _view->getChildByTag(BattlePetDeployPage::kPickerTag);
     ASSERT_TRUE(picker);
@@ -82,9 +82,9 @@ TEST_F(BattlePetDeployPageTest, ChoosingAnotherBattlePetJoinsTheSlotAndFliesTheC
     ASSERT_NE(page(), nullptr);
     EXPECT_TRUE(page()->ui("Panel_1")->isVisible());
     const auto strong = g_battlePetManager->getPet(401)->getBaseAttr();
-    EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_2"}), text(104016) + "：" + std::to_string(strong[0]));
+    EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_2"}), text(104016) + ": " + std::to_string(strong[0]));
     EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_1"}),
-              text(200011) + "：10/" + std::to_string(g_battlePetManager->max_level));
+              text(200011) + ": 10/" + std::to_string(g_battlePetManager->max_level));
 
     page()->onPetSelectedCallback(g_battlePetManager->getPet(401));
     world.pumpFor(0.5);
@@ -117,7 +117,7 @@ TEST_F(BattlePetDeployPageTest, ChoosingAnotherBattlePetJoinsTheSlotAndFliesTheC
 
     harness().advance(4);
     EXPECT_TRUE(flying().empty());
-    EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_2"}), text(104016) + "：" + std::to_string(weak[0]));
+    EXPECT_EQ(textAt({"Panel_4", "Panel_1", "Text_2"}), text(104016) + ": " + std::to_string(weak[0]));
     EXPECT_EQ(textAt({"Panel_3", "Text_1"}), "800");
 
     // And back: green labels with the gains.

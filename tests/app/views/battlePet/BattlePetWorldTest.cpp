@@ -91,7 +91,7 @@ TEST_F(BattlePetWorldTest, TheThreeTabsListBattlePetsFragmentsAndTheAlbumInTheir
     // In the formation, then the ally, then the higher power.
     EXPECT_EQ(listed(), (std::vector<int64_t>{401, 404, 402, 403}));
     EXPECT_TRUE(view->countBox()->isVisible());
-    EXPECT_EQ(view->countLabel()->getString(), texts::get(105011) + "：4");
+    EXPECT_EQ(view->countLabel()->getString(), texts::get(105011) + ": 4");
     EXPECT_EQ(textOf(row(*view, 1)->part("lbl3")), texts::get(BattlePetCell::kTextRefine, 1));
     EXPECT_TRUE(row(*view, 1)->part("imgState")->isVisible());
     EXPECT_TRUE(row(*view, 2)->part("imgState")->isVisible()) << "the ally's mark";

@@ -75,8 +75,8 @@ TEST_F(CorsairBossRankWorldTest, TheOwnCampsHonourBoardComesFirstAndFeedsTheBoss
     EXPECT_FALSE(shown(cells[0]->part("imgVip"))) << "VIP 0";
     EXPECT_TRUE(shown(cells[1]->part("imgVip")));
     EXPECT_EQ(textOf(cells[0]->part("lblName")), "Brisk");
-    EXPECT_EQ(textOf(cells[0]->part("lblScore")), texts::get(122007) + "：4000");
-    EXPECT_EQ(textOf(cells[0]->part("lblPower")), texts::get(101033) + "：10000");
+    EXPECT_EQ(textOf(cells[0]->part("lblScore")), texts::get(122007) + ": 4000");
+    EXPECT_EQ(textOf(cells[0]->part("lblPower")), texts::get(101033) + ": 10000");
     EXPECT_EQ(textOf(cells[0]->part("lblGuild")), "[Anchors]");
     EXPECT_EQ(textOf(cells[2]->part("lblGuild")), texts::get(122006)) << "no guild";
     EXPECT_FALSE(shown(ranks->part("lblEmpty")));
@@ -116,7 +116,7 @@ TEST_F(CorsairBossRankWorldTest, TheDamageBoardCountsDamage) {
     EXPECT_EQ(ranks->textOf("lblScoreCap"), texts::get(122008));
     EXPECT_EQ(ranks->textOf("lblOwnScore"), "120000");
     ASSERT_EQ(ranks->rankCells().size(), 3u);
-    EXPECT_EQ(textOf(ranks->rankCells()[1]->part("lblScore")), texts::get(122008) + "：3000");
+    EXPECT_EQ(textOf(ranks->rankCells()[1]->part("lblScore")), texts::get(122008) + ": 3000");
 }
 
 // Beyond place 3 the place is a number; the player's own row is highlighted and

@@ -91,8 +91,8 @@ TEST_F(CorsairBossRewardWorldTest, RowsAreReachableByHonourAndByTheLevelsTheBoss
     EXPECT_EQ(order(*rewards), (std::vector<int64_t>{1, 2}));
     EXPECT_EQ(cellOf(*rewards, 1)->state(), State::Reachable);
     EXPECT_EQ(cellOf(*rewards, 2)->state(), State::NotReached);
-    EXPECT_EQ(cellOf(*rewards, 1)->textOf("lblLine2"), texts::get(122021) + "：1000/1000");
-    EXPECT_EQ(cellOf(*rewards, 2)->textOf("lblLine2"), texts::get(122021) + "：1500/2000");
+    EXPECT_EQ(cellOf(*rewards, 1)->textOf("lblLine2"), texts::get(122021) + ": 1000/1000");
+    EXPECT_EQ(cellOf(*rewards, 2)->textOf("lblLine2"), texts::get(122021) + ": 1500/2000");
     EXPECT_EQ(cellOf(*rewards, 2)->textOf("lblLine1"), texts::get(122019, 2000));
     EXPECT_EQ(cellOf(*rewards, 1)->textOf("lblName"), g_clientDB->getBaseVoById("item", 47001)->value("name", ""))
         << "the reward's name";
@@ -103,8 +103,8 @@ TEST_F(CorsairBossRewardWorldTest, RowsAreReachableByHonourAndByTheLevelsTheBoss
     EXPECT_EQ(cellOf(*rewards, 1)->state(), State::Reachable);
     EXPECT_EQ(cellOf(*rewards, 2)->state(), State::Reachable);
     EXPECT_EQ(cellOf(*rewards, 3)->state(), State::NotReached);
-    EXPECT_EQ(cellOf(*rewards, 2)->textOf("lblLine2"), texts::get(122021) + "：4/4");
-    EXPECT_EQ(cellOf(*rewards, 3)->textOf("lblLine2"), texts::get(122021) + "：4/7");
+    EXPECT_EQ(cellOf(*rewards, 2)->textOf("lblLine2"), texts::get(122021) + ": 4/4");
+    EXPECT_EQ(cellOf(*rewards, 3)->textOf("lblLine2"), texts::get(122021) + ": 4/7");
     EXPECT_EQ(cellOf(*rewards, 3)->textOf("lblLine1"), texts::get(122020, 7));
     EXPECT_TRUE(shown(cellOf(*rewards, 2)->part("btnTake")));
     EXPECT_TRUE(shown(cellOf(*rewards, 3)->part("imgState")));

@@ -85,7 +85,7 @@ TEST_F(DailyCopyOverCityTest, AClosedButtonSaysWhyAndAnOpenOneNotWonWearsTheRedP
         bool redPoint;
     };
     const Case cases[] = {
-        {1, false, "30" + texts::get(dailyBtn::kTextLevel), false},
+        {1, false, "Opens at level 30", false},
         {2, true, "", true},
         {3, false, "Days 2, 4, 6", false},
         {4, false, "Days 6, Sun", false},

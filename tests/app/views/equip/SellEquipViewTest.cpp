@@ -165,7 +165,7 @@ TEST_F(SellEquipViewTest, ACellShowsItsPieceAndItsIconOpensTheBrowserWithoutChoo
     ASSERT_NE(cell, nullptr);
     ASSERT_EQ(cell->getData()->getID(), 203);
     EXPECT_EQ(textOf(cell->part("lblExp")), "700") << "sellGold and the gold fed";
-    EXPECT_EQ(textOf(cell->part("lblLv")), texts::get(SellEquipCell::kTextLevel) + "\xef\xbc\x9a" "2");
+    EXPECT_EQ(textOf(cell->part("lblLv")), texts::get(SellEquipCell::kTextLevel) + ": " "2");
     EXPECT_TRUE(cell->part("Image_18")->isVisible());
     EXPECT_EQ(textOf(cell->part("Label_19_2")), texts::get(SellEquipCell::kTextRefine, 1));
     int stars = 0;

@@ -114,7 +114,7 @@ TEST_F(GuildApplyCheckWorldTest, TheDialogListsTheApplicantsInTheServersOrderWit
 
     auto wren = cellOf(*view, "Wren"), moss = cellOf(*view, "Moss");
     EXPECT_EQ(textOf(wren->part("lblName")), "Wren");
-    EXPECT_EQ(textOf(wren->part("lblLevel")), texts::get(200011) + "\xEF\xBC\x9A" + "29");
+    EXPECT_EQ(textOf(wren->part("lblLevel")), texts::get(200011) + ": " + "29");
     EXPECT_EQ(textOf(wren->part("lblPower")), texts::get(GuildApplyCheckCell::kTextPower, "1230k"))
         << "the game's short form of large numbers";
     EXPECT_TRUE(wren->part("imgVip")->isVisible());

@@ -240,7 +240,7 @@ TEST_F(GuildInfoViewWorldTest, TheMembersTabSortsTheWorldsRowsAndEachCellShowsIt
     EXPECT_EQ(shownButtons(*cellOf(*view, 9)), (std::vector<std::string>{"btnView", "btnImpeach"}));
     EXPECT_EQ(shownButtons(*cellOf(*view, 2)), (std::vector<std::string>{"btnView", "btnKick"}));
     EXPECT_EQ(textOf(own->part("lblOnline")), texts::get(GuildMemberCell::kTextOnline)) << "the world's own report";
-    EXPECT_EQ(textOf(cellOf(*view, 2)->part("lblLevel")), texts::get(200011) + "\xef\xbc\x9a" "31")
+    EXPECT_EQ(textOf(cellOf(*view, 2)->part("lblLevel")), texts::get(200011) + ": " "31")
         << "a level written as text";
 
     // The view button opens the player card with the member and the own guild's name.

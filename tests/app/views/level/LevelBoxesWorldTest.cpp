@@ -45,6 +45,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Text.h"
+#include "support/ScreenTextCheck.h"
+#include "support/ScreenshotCheck.h"
 
 namespace {
 
@@ -166,6 +168,11 @@ TEST_F(LevelBoxesWorldTest, TheUnopenedListTurnsATakenRowInPlace) {
     EXPECT_FALSE(row->part("Bt_Get")->isVisible());
     EXPECT_EQ(std::dynamic_pointer_cast<platform::ui::Text>(row->part("Text_GotReward"))->getString(), texts::get(127045));
     EXPECT_EQ(tip->cells(), before) << "the list is not rebuilt";
+    // The take caption goes with its button, and the rewards stand whole in their list.
+    harness().advance(1);
+    EXPECT_TRUE(platform::test::ScreenTextCheck().check("level_reward_tip"));
+    platform::test::ScreenshotCheck shots;
+    EXPECT_TRUE(shots.matches("tests/fixtures/screens/level_reward_tip.png"));
 }
 
 }  // namespace
