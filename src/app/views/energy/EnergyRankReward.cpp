@@ -63,3 +63,4 @@ bool EnergyRankReward::onTouch_(TouchType type) {
     if (type == TouchType::ENDED) hide();
     return true;
 }
+
