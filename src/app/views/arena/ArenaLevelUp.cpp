@@ -22,26 +22,20 @@ const bool registered = [] {
 ArenaLevelUp::ArenaLevelUp() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
     const int64_t best = g_arenaManager ? g_arenaManager->getTopRank() : 0;
     const int64_t saved = g_arenaManager ? g_arenaManager->getOldTopRank() : 0;
-    set("lblBanner", texts::get(kTextBanner));
-    set("lblBest", texts::get(kTextBest, best));
-    set("lblGainCap", texts::get(kTextGain));
-    set("lblGain", std::to_string(saved > best ? saved - best : 0));
-    set("lblDiamondCap", texts::get(kTextDiamonds));
-    set("lblDiamond", std::to_string(g_arenaManager ? g_arenaManager->getWinDiamond() : 0));
-    set("lblContinue", texts::get(kTextContinue));
+    setText("lblBanner", texts::get(kTextBanner));
+    setText("lblBest", texts::get(kTextBest, best));
+    setText("lblGainCap", texts::get(kTextGain));
+    setText("lblGain", std::to_string(saved > best ? saved - best : 0));
+    setText("lblDiamondCap", texts::get(kTextDiamonds));
+    setText("lblDiamond", std::to_string(g_arenaManager ? g_arenaManager->getWinDiamond() : 0));
+    setText("lblContinue", texts::get(kTextContinue));
     if (auto mark = part("imgContinue"))
         mark->runAction(platform::RepeatForever::create(platform::Sequence::create(
             {platform::FadeOut::create(kBlinkSeconds), platform::FadeIn::create(kBlinkSeconds)})));
 }
 
-std::shared_ptr<platform::Node> ArenaLevelUp::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 bool ArenaLevelUp::onTouch_(TouchType type) {
     if (type == TouchType::ENDED && !_closing) {

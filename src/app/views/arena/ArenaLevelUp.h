@@ -18,7 +18,6 @@ public:
     const char* kind() const override { return "ArenaLevelUp"; }
 
     bool onTouch_(TouchType type) override;
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     bool _closing = false;

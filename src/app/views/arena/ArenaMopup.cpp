@@ -37,7 +37,7 @@ ArenaMopup::ArenaMopup(std::function<void()> callback, int64_t opponentID)
     : _callback(std::move(callback)), _awards(std::make_unique<Json>(Json::array())) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->getChildByName("frame")) {
+    if (auto frameNode = part("frame")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Big");
         if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) {
             frame->setTitle(texts::get(kTextTitle));
@@ -45,7 +45,7 @@ ArenaMopup::ArenaMopup(std::function<void()> callback, int64_t opponentID)
             frame->setCloseEnabled(false);
         }
     }
-    if (auto done = std::dynamic_pointer_cast<platform::ui::Button>(part("btnDone"))) {
+    if (auto done = part<platform::ui::Button>("btnDone")) {
         done->setTitleText(texts::get(kTextDone));
         done->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClose(); }));
         done->setEnabled(false);
@@ -72,9 +72,6 @@ ArenaMopup::ArenaMopup(std::function<void()> callback, int64_t opponentID)
 
 ArenaMopup::~ArenaMopup() = default;
 
-std::shared_ptr<platform::Node> ArenaMopup::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 void ArenaMopup::onExit() {
     lowerMask();
@@ -127,11 +124,11 @@ void ArenaMopup::reveal(size_t index) {
 
 void ArenaMopup::enableButtons() {
     _enabled = true;
-    if (auto done = std::dynamic_pointer_cast<platform::ui::Button>(part("btnDone"))) {
+    if (auto done = part<platform::ui::Button>("btnDone")) {
         done->setEnabled(true);
         done->setBright(true);
     }
-    if (auto frameNode = _node ? _node->getChildByName("frame") : nullptr)
+    if (auto frameNode = part("frame"))
         if (auto* frame = c_Base::viewOf<c_Border::Big>(frameNode.get())) frame->setCloseEnabled(true);
 }
 

@@ -36,7 +36,6 @@ public:
     bool buttonsEnabled() const { return _enabled; }
     bool isRevealing() const { return _masked; }
     const std::vector<std::shared_ptr<ArenaMopupCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void reveal(size_t index);

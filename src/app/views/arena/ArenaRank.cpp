@@ -29,14 +29,11 @@ const bool registered = [] {
 ArenaRank::ArenaRank() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("lblDesc", texts::get(kTextDesc));
-    set("lblCap1", texts::get(kTextMyRank));
-    set("lblCap2", texts::get(kTextNextRank));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose")))
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblDesc", texts::get(kTextDesc));
+    setText("lblCap1", texts::get(kTextMyRank));
+    setText("lblCap2", texts::get(kTextNextRank));
+    if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) {
             if (_list) _list->setVisible(false);
             hide();
@@ -58,14 +55,11 @@ ArenaRank::ArenaRank() {
     }
 }
 
-std::shared_ptr<platform::Node> ArenaRank::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 void ArenaRank::showRewards() {
     if (!g_arenaManager) return;
     auto set = [this](const std::string& name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name.c_str()))) label->setString(value);
+        if (auto label = part<platform::ui::Text>(name.c_str())) label->setString(value);
     };
     auto block = [&](const std::string& prefix, const std::map<int64_t, int64_t>& reward) {
         auto amount = [&reward](int64_t id) {

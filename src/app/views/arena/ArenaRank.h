@@ -29,7 +29,6 @@ public:
     void fill();
     bool isFilled() const { return _filled; }
     const std::vector<std::shared_ptr<ArenaRankCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void showRewards();

@@ -16,8 +16,6 @@
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/LayerColor.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Widget.h"
 #include "serviceModel/SelfModel.h"
@@ -34,11 +32,7 @@ constexpr int kTextSummonPets = 127130;
 using platform::Json;
 
 void BattleFailed::init() {
-    const auto screen = platform::Director::getInstance().getVisibleSize();
-    auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), screen.width * 3, screen.height * 3);
-    mask->setPosition(-screen.width, -screen.height);
-    mask->setTouchable(true);
-    addChild(mask, -1);
+    shadeBehind();
     auto root = this->root();
     if (!root) return;
     root->setPositionY(root->getPositionY() + static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT) - 131);

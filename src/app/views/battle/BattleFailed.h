@@ -4,10 +4,10 @@
 // It pops in over a dark mask. No flow opens it.
 #include <memory>
 
-#include "platform/ui/Screen.h"
+#include "app/views/battle/ShadedResult.h"
 #include "platform/scene/Node.h"
 
-class BattleFailed : public platform::ui::Screen<platform::Node> {
+class BattleFailed : public ShadedResult {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_BattleFailed.json";
     static constexpr float kStarGap = 0.2f;

@@ -24,8 +24,6 @@
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/LayerColor.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Widget.h"
@@ -48,11 +46,7 @@ double BattleResult::finalShare(int64_t preExp, int64_t need) {
 }
 
 void BattleResult::init() {
-    const auto screen = platform::Director::getInstance().getVisibleSize();
-    auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), screen.width * 3, screen.height * 3);
-    mask->setPosition(-screen.width, -screen.height);
-    mask->setTouchable(true);
-    addChild(mask, -1);
+    shadeBehind();
     auto root = this->root();
     if (!root) return;
     const Json& d = *_data;

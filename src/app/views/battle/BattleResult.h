@@ -4,11 +4,11 @@
 // tap on to the drops, the level-up screen, the arena or the campaign. No flow opens it.
 #include <memory>
 
-#include "platform/ui/Screen.h"
+#include "app/views/battle/ShadedResult.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
-class BattleResult : public platform::ui::Screen<platform::Node> {
+class BattleResult : public ShadedResult {
 public:
     static constexpr const char* kLayout = "ccs/battleResultWin.json";
     static constexpr float kBarScale = 55.6f;

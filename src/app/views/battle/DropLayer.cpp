@@ -18,9 +18,7 @@
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Label.h"
-#include "platform/scene/LayerColor.h"
 #include "platform/ui/LayoutReader.h"
 #include "platform/ui/Widget.h"
 
@@ -57,11 +55,7 @@ std::vector<DropLayer::Place> DropLayer::dropPlaces(const Json& drops) {
 }
 
 void DropLayer::init() {
-    const auto screen = platform::Director::getInstance().getVisibleSize();
-    auto mask = platform::LayerColor::create(platform::Color4B(0, 0, 0, 200), screen.width * 3, screen.height * 3);
-    mask->setPosition(-screen.width, -screen.height);
-    mask->setTouchable(true);
-    addChild(mask, -1);
+    const auto screen = shadeBehind();
     auto root = this->root();
     if (!root) return;
     root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));

@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Screen.h"
+#include "app/views/battle/ShadedResult.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
 
-class DropLayer : public platform::ui::Screen<platform::Node> {
+class DropLayer : public ShadedResult {
 public:
     static constexpr const char* kLayout = "ccs/battleDropLayer.json";
     static constexpr float kDropGap = 0.2f;

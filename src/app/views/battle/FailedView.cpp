@@ -14,16 +14,13 @@
 #include "app/battleflow/BattleTypes.h"
 #include "app/views/battle/l_Expedition.h"
 #include "app/views/battle/l_FightUp.h"
-#include "app/views/battle/ResultRecord.h"
 #include "app/views/battle/l_Prize.h"
 #include "config/ClientDB.h"
 #include "config/GlobalConstants.h"
-#include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
@@ -60,13 +57,12 @@ void outline(const platform::NodePtr& n) {
 }
 }  // namespace
 
-FailedView::FailedView() : _data(std::make_unique<Json>(Json::object())) {}
+FailedView::FailedView() = default;
 
 FailedView::~FailedView() = default;
 
 void FailedView::init() {
-    _nodeTop = getUI("nodeTop");
-    _imgGo = getUI("imgGo");
+    bindTitleAndMarker([this] { onGoon(); });
     _nodePrize = getUI("nodePrize");
     if (_nodePrize && c_Base::createNodeFromNode_ccs(_nodePrize, l_Prize::NAME)) {
         _nodePrize->setAnchorPoint(platform::Vec2(0, 1));
@@ -74,35 +70,17 @@ void FailedView::init() {
     }
     _nodeUpFight = getUI("nodeUpFight");
     if (_nodeUpFight && c_Base::createNodeFromNode_ccs(_nodeUpFight, l_FightUp::NAME)) {
-        outline(_nodeUpFight->findByName("lblDesc"));
+        outline(platform::ui::findPart<platform::Node>(_nodeUpFight, "lblDesc", getClassName()));
         _nodeUpFight->setAnchorPoint(platform::Vec2(0, 1));
         _nodeUpFight->setVisible(false);
-    }
-    if (auto root = std::dynamic_pointer_cast<platform::ui::Widget>(node())) {
-        root->setTouchEnabled(true);
-        root->setSwallowTouches(true);
-        root->addTouchEventListener(whileAlive([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
-            if (type == platform::ui::Widget::TouchEventType::ENDED && _canContinue) onGoon();
-        }));
     }
 }
 
 void FailedView::setData(const Json& record) {
-    if (_started) return;
-    _started = true;
-    *_data = record;
+    if (!start(record)) return;
     const int type = battleType();
     if (_imgGo) _imgGo->setVisible(false);
-    const auto screen = platform::Director::getInstance().getVisibleSize();
-    if (auto root = node()) {
-        root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        root->setPosition(screen.width / 2 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), screen.height / 2);
-    }
-    if (_nodeTop) {
-        _lift = _nodeTop->getPositionY() - screen.height / 2 + 50;
-        _nodeTop->setPositionY(_nodeTop->getPositionY() - _lift);
-        _curNodePosY = _nodeTop->getPositionY();
-    }
+    centreAndLowerTitle();
     // The caption reads the round count of the layer still held; without one the battle
     // did not run out of rounds.
     auto layer = g_battleManager ? g_battleManager->getBattleLayer() : nullptr;
@@ -225,11 +203,7 @@ std::string FailedView::insertCfg6Key() {
 }
 
 void FailedView::onNodeEnter(platform::Node& n) {
-    c_Base::onNodeEnter(n);
-    // Opened by name, the view reads the battle's record itself unless it was given one.
-    delayCall(0, [this] {
-        if (!_started) setData(ResultRecord::fromBattle());
-    });
+    BattleEndView::onNodeEnter(n);
     auto barrier = g_levelManager ? g_levelManager->getBarrierData(g_levelManager->getCurBarrierID()) : nullptr;
     _onMap8 = barrier && platform::JsonField::wholeOr(barrier->getBase(), "mapdataID", 0) == 8;
     if (_onMap8 && g_localShare && g_localShare->get(insertCfg6Key()).is_null()) g_localShare->update(insertCfg6Key(), 1);

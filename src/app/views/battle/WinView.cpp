@@ -11,16 +11,13 @@
 #include "app/views/battle/l_Expedition.h"
 #include "app/views/battle/l_Holy.h"
 #include "app/views/battle/l_MiJing.h"
-#include "app/views/battle/ResultRecord.h"
 #include "app/views/battle/l_Prize.h"
 #include "app/views/battle/l_Score.h"
 #include "config/GlobalConstants.h"
-#include "launcher/LauncherConfig.h"
 #include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Node.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Widget.h"
@@ -90,39 +87,20 @@ const char* WinView::titleEffect(const Json& record, int type) {
     return "eft_ui_10";
 }
 
-WinView::WinView() : _data(std::make_unique<Json>(Json::object())) {}
+WinView::WinView() = default;
 
 WinView::~WinView() = default;
 
 void WinView::init() {
-    _nodeTop = getUI("nodeTop");
-    _imgGo = getUI("imgGo");
-    if (auto root = std::dynamic_pointer_cast<platform::ui::Widget>(node())) {
-        root->setTouchEnabled(true);
-        root->setSwallowTouches(true);
-        root->addTouchEventListener(whileAlive([this](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {
-            if (type == platform::ui::Widget::TouchEventType::ENDED && _canContinue) onContinue();
-        }));
-    }
+    bindTitleAndMarker([this] { onContinue(); });
 }
 
 void WinView::setData(const Json& record) {
-    if (_started) return;
-    _started = true;
-    *_data = record;
+    if (!start(record)) return;
     for (const char* name : {"nodeStar", "nodePrize"})
         if (auto n = getUI(name)) n->setVisible(false);
     if (_imgGo) _imgGo->setVisible(false);
-    const auto screen = platform::Director::getInstance().getVisibleSize();
-    if (auto root = node()) {
-        root->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        root->setPosition(screen.width / 2 - static_cast<float>(g_launcherConfig.ADPAT_OFFSET_X), screen.height / 2);
-    }
-    if (_nodeTop) {
-        _lift = _nodeTop->getPositionY() - screen.height / 2 + 50;
-        _nodeTop->setPositionY(_nodeTop->getPositionY() - _lift);
-        _curNodePosY = _nodeTop->getPositionY();
-    }
+    centreAndLowerTitle();
     showWinEffect();
 }
 
@@ -194,7 +172,7 @@ void WinView::showRewards() {
     if (row.winTitledForDamage) {
         if (_nodeWinDesc) panels.push_back(_nodeWinDesc);
         for (const auto& panel : panels)
-            if (auto title = std::dynamic_pointer_cast<platform::ui::ImageView>(panel->findByName("imgTitle")))
+            if (auto title = platform::ui::findPart<platform::ui::ImageView>(panel, "imgTitle", getClassName(), true))
                 title->loadTexture("ui/public/public_667.png");
     }
     delayCall(wait, [this] { showContinue(); });
@@ -225,11 +203,7 @@ void WinView::onContinue() {
 }
 
 void WinView::onNodeEnter(platform::Node& n) {
-    c_Base::onNodeEnter(n);
-    // Opened by name, the view reads the battle's record itself unless it was given one.
-    delayCall(0, [this] {
-        if (!_started) setData(ResultRecord::fromBattle());
-    });
+    BattleEndView::onNodeEnter(n);
     if (g_guideManager && _imgGo) g_guideManager->register_("scene.s_Battle.WinView", _imgGo);
 }
 

@@ -5,10 +5,10 @@
 // leaves the battle.
 #include <memory>
 
-#include "app/common/c_Base.h"
+#include "app/views/battle/BattleEndView.h"
 #include "platform/core/Json.h"
 
-class WinView : public c_Base {
+class WinView : public BattleEndView {
 public:
     static constexpr const char* NAME = "s_Battle.WinView";
 
@@ -16,12 +16,9 @@ public:
     ~WinView() override;
 
     void init() override;
-    // Starts the whole sequence, once. A view opened by name and given no record takes
-    // the battle's own on its first frame on the stage.
-    void setData(const platform::Json& record);
+    void setData(const platform::Json& record) override;
     // Closes the view and leaves the battle; acts once.
     void onContinue();
-    bool canContinue() const { return _canContinue; }
     // The title armature chosen for the record and the battle type.
     static const char* titleEffect(const platform::Json& record, int battleType);
 
@@ -34,13 +31,6 @@ private:
     void showContinue();
     float placePanel(const std::shared_ptr<platform::Node>& panel, float height);
 
-    std::unique_ptr<platform::Json> _data;
-    std::shared_ptr<platform::Node> _nodeTop;
-    std::shared_ptr<platform::Node> _imgGo;
     std::shared_ptr<platform::Node> _nodeWinDesc;
-    float _curNodePosY = 0;
-    float _lift = 0;
-    bool _canContinue = false;
     bool _continued = false;
-    bool _started = false;
 };

@@ -45,10 +45,9 @@ BuyBossChallengeTip::BuyBossChallengeTip()
                        "imgStarCoin", "lblStarCoinNum", "Panel_1"},
                       {"imgChallenge", "buyLabel", "lb_totalprice", "imgIcon1", "lblPrice1"});
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
-    if (auto l = text("lb_explain")) l->setString(texts::get(kTextLeft));
-    if (auto l = text("itemCount")) l->setString(std::to_string(JsonField::wholeOr(bossRecord(), "challenge_num", 0)));
-    if (auto l = text("Text_1")) l->setString(texts::get(kTextExplain));
+    setText("lb_explain", texts::get(kTextLeft));
+    setText("itemCount", std::to_string(JsonField::wholeOr(bossRecord(), "challenge_num", 0)));
+    setText("Text_1", texts::get(kTextExplain));
     finish();
 }
 

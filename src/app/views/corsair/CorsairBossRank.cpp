@@ -60,13 +60,10 @@ std::vector<Json> rewardRows(int type) {
 
 CorsairBossRank::CorsairBossRank(CorsairBossDelegate delegate, int rankType) : _delegate(std::move(delegate)) {
     if (!loadContent(kLayout)) return;
-    auto set = [this](const char* name, const std::string& text) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("lblEmpty", texts::get(kTextEmpty));
-    set("lblOwnCap", texts::get(kTextOwnCap));
-    set("lblFooter", texts::get(kTextFooter));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblEmpty", texts::get(kTextEmpty));
+    setText("lblOwnCap", texts::get(kTextOwnCap));
+    setText("lblFooter", texts::get(kTextFooter));
     if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));

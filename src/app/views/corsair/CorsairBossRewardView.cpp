@@ -68,14 +68,11 @@ std::string ownGuildName() {
 
 CorsairBossRewardView::CorsairBossRewardView(CorsairBossDelegate delegate) : _delegate(std::move(delegate)) {
     if (!loadContent(kLayout)) return;
-    auto set = [this](const char* name, const std::string& text) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("lblGuildCap", texts::get(kTextGuildCap));
-    set("lblRankCap", texts::get(kTextRankCap));
-    set("lblScoreCap", texts::get(kTextScoreCap));
-    set("lblNote", texts::get(kTextGuildNote));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblGuildCap", texts::get(kTextGuildCap));
+    setText("lblRankCap", texts::get(kTextRankCap));
+    setText("lblScoreCap", texts::get(kTextScoreCap));
+    setText("lblNote", texts::get(kTextGuildNote));
     if (auto bottom = part<platform::ui::Button>("btnBottom")) {
         bottom->setTitleText(texts::get(kTextBottom));
         bottom->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));

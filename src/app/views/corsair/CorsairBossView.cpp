@@ -21,7 +21,6 @@
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
 #include "platform/scene/Scheduler.h"
-#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -96,15 +95,7 @@ std::string CorsairBossView::entryScore(const Json& entry) {
 void CorsairBossView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0)
-                picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     if (!hasLayout()) return;
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblHonorCap", texts::get(kTextHonorCap));

@@ -96,24 +96,21 @@ void CorsairFight::setData(const Json& pirate, std::function<void()> callback) {
     if (callback) _callback = std::move(callback);
     _runAway = false;
     if (_robber) _robber->setData(pirate, whileAlive([this] { setTime(); }));
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
-    };
     const auto row = g_clientDB ? g_clientDB->getBaseVoById("pirateData", JsonField::wholeOr(pirate, "id", 0))
                                 : std::nullopt;
-    set("lblPirateName", row ? texts::name(row->value("name", Json())) : std::string());
+    setText("lblPirateName", row ? texts::name(row->value("name", Json())) : std::string());
     if (auto name = part<platform::ui::Text>("lblPirateName"); name && row) {
         const auto c = UIHelper::getLabelColorByQuality(JsonField::wholeOr(*row, "monsterQuality", 0));
         name->setTextColor(platform::Color4B(c.r, c.g, c.b, 255));
     }
-    set("lblLevel", texts::get(kTextLevel, JsonField::wholeOr(pirate, "level", 0)));
+    setText("lblLevel", texts::get(kTextLevel, JsonField::wholeOr(pirate, "level", 0)));
     _timeValue = PirateManager::getTimeLeft(pirate, now()) + 1;
     setTime();
     const double full = PirateManager::getFullHp(pirate);
     const double current = PirateManager::getCurrentHp(pirate);
     if (auto bar = part<platform::ui::LoadingBar>("barLife"))
         bar->setPercent(full > 0 ? static_cast<float>(std::clamp(current / full, 0.0, 1.0) * 100) : 0);
-    set("lblLife", texts::get(kTextHp) + ":" + whole(current) + "/" + whole(full));
+    setText("lblLife", texts::get(kTextHp) + ":" + whole(current) + "/" + whole(full));
     refreshCosts();
 }
 

@@ -19,7 +19,6 @@
 #include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PageView.h"
 #include "platform/ui/Text.h"
@@ -65,14 +64,7 @@ CorsairView::~CorsairView() = default;
 void CorsairView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     setContentSize(screen);
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     if (!hasLayout()) return;
     setText("lblTitle", texts::get(kTextTitle));
     setText("lblFeatRankCap", texts::get(kTextFeatRank));

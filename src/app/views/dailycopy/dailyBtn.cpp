@@ -1,9 +1,9 @@
 #include "app/views/dailycopy/dailyBtn.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/common/LevelHubCells.h"
+#include "app/views/PageCellPress.h"
 #include "config/Texts.h"
 #include "managers/DailyCopyManager.h"
 #include "managers/GAudioManager.h"
@@ -65,27 +65,12 @@ void dailyBtn::init() {
     if (!picture) return;
     picture->setTouchEnabled(true);
     picture->setSwallowTouches(false);
-    picture->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
-        const float x = convertToWorldSpace(platform::Vec2(0, 0)).x;
-        switch (type) {
-            case Widget::TouchEventType::BEGAN:
-                _pressX = x;
-                _dragged = false;
-                sender->setScale(kPressedScale);
-                break;
-            case Widget::TouchEventType::MOVED:
-                if (std::fabs(x - _pressX) > kScrollSlop) _dragged = true;
-                sender->setScale(sender->isHighlighted() ? kPressedScale : 1.f);
-                break;
-            case Widget::TouchEventType::ENDED:
-            case Widget::TouchEventType::CANCELED:
-                sender->setScale(1.f);
-                if (type == Widget::TouchEventType::CANCELED || _dragged || std::fabs(x - _pressX) > kScrollSlop) break;
-                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                onClick();
-                break;
-        }
-    }));
+    // The page view carries the button sideways: its travel on the page makes a drag.
+    picture->addTouchEventListener(whileAlive(PageCellPress::listener(
+        {.measured = this, .axis = PageCellPress::Axis::X}, [this](Widget* sender) {
+            if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
+            onClick();
+        })));
 }
 
 void dailyBtn::onClick() {

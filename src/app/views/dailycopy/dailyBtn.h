@@ -17,7 +17,6 @@
 class dailyBtn : public platform::ui::Screen<platform::Node>, public LevelHubPiece {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_DailyCopy/dailyBtn.json";
-    static constexpr float kPressedScale = 0.95f, kScrollSlop = 5;
     static constexpr int kTextLocked = 108029, kTextLevel = 108030, kTextSunday = 108031, kTextDays = 108032;
 
     explicit dailyBtn(int64_t page);
@@ -40,7 +39,5 @@ private:
     int64_t _page;
     int64_t _mapID = 0;
     bool _open = false;
-    float _pressX = 0;
-    bool _dragged = false;
     std::function<void(int64_t)> _click;
 };

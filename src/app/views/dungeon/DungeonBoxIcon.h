@@ -8,16 +8,10 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/RewardBoxIcon.h"
 
-class DungeonBoxIcon : public platform::ui::Screen<platform::Node> {
+class DungeonBoxIcon : public RewardBoxIcon {
 public:
-    static constexpr const char* kLayout = "ccs/common/c_LevelRewardIcon.json";
-    static constexpr const char* kTaken = "ui/mission/mission_05.png";
-    static constexpr const char* kNotYet = "ui/mission/mission_06.png";
-    static constexpr const char* kGlow = "eft_ui_202";
-    static constexpr const char* kBox = "eft_ui_211";
     static constexpr int kDungeonBoxKind = 1;
 
     explicit DungeonBoxIcon(const platform::Json& level);
@@ -25,10 +19,7 @@ public:
     const char* kind() const override { return "DungeonBoxIcon"; }
 
     int64_t levelID() const { return _id; }
-    // The state drawn: 1 taken, 2 can be taken, 3 not yet.
-    int shownStatus() const { return _shown; }
     void updGetState();
-    bool isTouchInRect(platform::Vec2 world) const;
     bool onTouch(platform::Vec2 world);
 
 private:
@@ -36,5 +27,4 @@ private:
 
     std::unique_ptr<platform::Json> _level;
     int64_t _id = 0;
-    int _shown = 0;
 };

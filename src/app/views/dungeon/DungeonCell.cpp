@@ -1,22 +1,15 @@
 #include "app/views/dungeon/DungeonCell.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/common/LevelHubCells.h"
-#include "app/utility/ArmatureHelpers.h"
 #include "config/Texts.h"
 #include "managers/DungeonManager.h"
 #include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
 #include "managers/SceneManager.h"
 #include "managers/TipManager.h"
-#include "managers/UIHelper.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/ActionComposite.h"
-#include "platform/scene/ActionInterval.h"
-#include "platform/scene/ClippingNode.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -69,71 +62,37 @@ void DungeonCell::init() {
         _open = _id <= current;
         _current = _id == current;
         if (background) background->loadTexture(kMapBackground);
-        std::shared_ptr<platform::Sprite> petIcon;
-        if (auto panel = part("Panel_Icon"); panel && g_uiHelper)
-            if (const auto icon = g_uiHelper->getIconResByID(JsonField::wholeOr(entry, "petId", 0))) {
-                auto clip = g_uiHelper->createClipNode(*icon, kStencil);
-                const platform::Size size = panel->getContentSize();
-                clip.clip->setPosition(platform::Vec2(size.width / 2, size.height / 2));
-                panel->addChild(clip.clip);
-                petIcon = clip.sprite;
-            }
+        auto petIcon = placePet(JsonField::wholeOr(entry, "petId", 0));
         if (!_open) {
             show("nodePass", false);
             if (background) background->setProgram(platform::Program::Grey, true);
             if (petIcon) petIcon->setProgram(platform::Program::Grey, true);
         }
         show("Img_Sign", _current);
-        if (_current) {
-            if (auto holder = part("nodeEft"))
-                if (auto effect = getAnim("scene", kFightEffect)) holder->addChild(effect);
-            if (auto sign = part("Img_Sign"))
-                sign->runAction(platform::RepeatForever::create(
-                    platform::Sequence::create({platform::MoveBy::create(kSignSeconds, platform::Vec2(0, -kSignBob)),
-                                                platform::MoveBy::create(kSignSeconds, platform::Vec2(0, kSignBob))})));
-        }
+        if (_current) showFighting(-kSignBob);
     }
 
-    auto frame = part<Widget>("Frame");
-    if (!frame) return;
-    frame->setTouchEnabled(true);
-    frame->setSwallowTouches(false);
-    frame->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
-        const float y = sender->convertToWorldSpace(platform::Vec2(0, 0)).y;
-        switch (type) {
-            case Widget::TouchEventType::BEGAN:
-                _pressY = y;
-                _dragged = false;
-                sender->setScale(kPressedScale);
-                break;
-            case Widget::TouchEventType::MOVED:
-                if (std::fabs(y - _pressY) > kScrollSlop) _dragged = true;
-                sender->setScale(sender->isHighlighted() ? kPressedScale : 1.f);
-                break;
-            case Widget::TouchEventType::ENDED:
-            case Widget::TouchEventType::CANCELED:
-                sender->setScale(1.f);
-                if (type == Widget::TouchEventType::CANCELED || _dragged || std::fabs(y - _pressY) > kScrollSlop) break;
-                if (g_guideManager) g_guideManager->nextStep();
-                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                onClick();
-                break;
-        }
-    }));
+    listenToFrame([this](Widget* sender) {
+        if (g_guideManager) g_guideManager->nextStep();
+        if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
+        onClick();
+    });
+}
+
+void DungeonCell::flyMapBeingFought() {
+    std::string fought;
+    if (g_dungeonManager)
+        fought = JsonField::textOr(g_dungeonManager->getFBInfo(1, g_dungeonManager->getLastScene()), "name", "");
+    if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextClosed, fought));
+}
+
+void DungeonCell::openEpicTip(int64_t epicID) {
+    if (g_tipManager) g_tipManager->showTipLayerWithParams("DungeonTip", Json::array({epicID}));
 }
 
 void DungeonCell::onClick() {
-    if (!_open) {
-        std::string fought;
-        if (g_dungeonManager)
-            fought = JsonField::textOr(g_dungeonManager->getFBInfo(1, g_dungeonManager->getLastScene()), "name", "");
-        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextClosed, fought));
-        return;
-    }
-    if (_epic) {
-        if (g_tipManager) g_tipManager->showTipLayerWithParams("DungeonTip", Json::array({_id}));
-        return;
-    }
+    if (!_open) return flyMapBeingFought();
+    if (_epic) return openEpicTip(_id);
     if (g_dungeonManager) g_dungeonManager->setOpenMapData(*_entry);
     if (g_sceneManager)
         g_sceneManager->NewChangeView(

@@ -9,18 +9,13 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/ChapterFrameCell.h"
 
-class DungeonCell : public platform::ui::Screen<platform::Node> {
+class DungeonCell : public ChapterFrameCell {
 public:
-    static constexpr const char* kLayout = "ccs/mission/MissionCell.json";
     // Both wear the chapter cell's frame; an epic shows no pet and its cell opens apart.
     static constexpr const char* kMapBackground = "ui/mission/mission_02.png";
     static constexpr const char* kEpicBackground = "ui/mission/mission_02.png";
-    static constexpr const char* kStencil = "ui/mission/dungeon_059.png";
-    static constexpr const char* kFightEffect = "eft_ui_204";
-    static constexpr float kPressedScale = 0.95f, kScrollSlop = 5, kSignBob = 6, kSignSeconds = 0.5f;
     static constexpr int kTextClosed = 117076;
 
     // `entry`: a row of the dungeon model's map list ({biographyType 1 or 2, ID, name, ...}).
@@ -37,6 +32,10 @@ public:
     // What a tap does: the level screen of an open map, the epic tip of an open epic, the
     // floating name of the map being fought for a closed entry.
     void onClick();
+    // What a tap on a closed map or epic says: the name of the map being fought.
+    static void flyMapBeingFought();
+    // The tip of the epic of that id.
+    static void openEpicTip(int64_t epicID);
 
 private:
     void init() override;
@@ -46,6 +45,4 @@ private:
     bool _epic = false;
     bool _open = false;
     bool _current = false;
-    float _pressY = 0;
-    bool _dragged = false;
 };

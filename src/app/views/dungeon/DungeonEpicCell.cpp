@@ -1,11 +1,10 @@
 #include "app/views/dungeon/DungeonEpicCell.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "config/Texts.h"
+#include "app/views/PageCellPress.h"
+#include "app/views/dungeon/DungeonCell.h"
 #include "managers/DungeonManager.h"
-#include "managers/TipManager.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -40,37 +39,14 @@ void DungeonEpicCell::init() {
     if (!picture) return;
     picture->setTouchEnabled(true);
     picture->setSwallowTouches(false);
-    picture->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
-        const float y = sender->convertToWorldSpace(platform::Vec2(0, 0)).y;
-        switch (type) {
-            case Widget::TouchEventType::BEGAN:
-                _pressY = y;
-                _dragged = false;
-                setScale(kPressedScale);
-                break;
-            case Widget::TouchEventType::MOVED:
-                if (std::fabs(y - _pressY) > kScrollSlop) _dragged = true;
-                setScale(sender->isHighlighted() ? kPressedScale : 1.f);
-                break;
-            case Widget::TouchEventType::ENDED:
-            case Widget::TouchEventType::CANCELED:
-                setScale(1.f);
-                if (type == Widget::TouchEventType::CANCELED || _dragged) break;
-                onClick();
-                break;
-        }
-    }));
+    // The whole cell shrinks under the finger; only the travel while moving makes a drag.
+    picture->addTouchEventListener(
+        whileAlive(PageCellPress::listener({.scaled = this, .slopAtRelease = false}, [this](Widget*) { onClick(); })));
 }
 
 DungeonEpicCell::~DungeonEpicCell() = default;
 
 void DungeonEpicCell::onClick() {
-    if (!_open) {
-        std::string fought;
-        if (g_dungeonManager)
-            fought = JsonField::textOr(g_dungeonManager->getFBInfo(1, g_dungeonManager->getLastScene()), "name", "");
-        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextClosed, fought));
-        return;
-    }
-    if (g_tipManager) g_tipManager->showTipLayerWithParams("DungeonTip", Json::array({_id}));
+    if (!_open) return DungeonCell::flyMapBeingFought();
+    DungeonCell::openEpicTip(_id);
 }

@@ -14,7 +14,7 @@
 class DungeonEpicCell : public platform::ui::Screen<platform::Node> {
 public:
     static constexpr const char* kLayout = "ccs/scene/s_Dungeon/DungeonEpicCell.json";
-    static constexpr float kPressedScale = 0.95f, kScrollSlop = 5;
+    // A closed epic names the map being fought (DungeonCell::flyMapBeingFought).
     static constexpr int kTextClosed = 117076;
 
     DungeonEpicCell(bool mirrored, const platform::Json& epic);
@@ -31,6 +31,4 @@ private:
     platform::Json _epic;
     int64_t _id = 0;
     bool _open = false;
-    float _pressY = 0;
-    bool _dragged = false;
 };

@@ -3,14 +3,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "app/utility/ArmatureHelpers.h"
 #include "managers/DungeonManager.h"
-#include "managers/GAudioManager.h"
-#include "managers/GuideManager.h"
-#include "managers/SceneManager.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -44,33 +39,15 @@ void DungeonLevelIcon::init() {
     const int64_t next = g_dungeonManager ? g_dungeonManager->getNextLevel() : 101;
     if (_id == next) {
         _markedNext = true;
-        if (auto panel = part("Panel_Icon"))
-            if (auto effect = getAnim("scene", kNextEffect)) {
-                const platform::Size size = panel->getContentSize();
-                effect->setScale(0.4f);
-                effect->setPosition(platform::Vec2(size.width / 2, size.height / 2));
-                panel->addChild(effect);
-            }
+        markNext();
     } else if (_id > next) {
         _grey = true;
         if (picture) picture->setProgram(platform::Program::Grey, true);
     }
 }
 
-bool DungeonLevelIcon::isTouchInRect(platform::Vec2 world) const {
-    auto panel = part("Panel_Icon");
-    if (!panel) return false;
-    const platform::Vec2 local = panel->convertToNodeSpace(world);
-    const platform::Size size = panel->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 bool DungeonLevelIcon::onTouch(platform::Vec2 world) {
-    if (!isTouchInRect(world)) return false;
-    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
-    showLevelTip();
-    if (g_sceneManager && g_sceneManager->showTouchSwallowLayer() && g_guideManager) g_guideManager->nextStep();
-    return true;
+    return openOnTouch(world, [this] { showLevelTip(); });
 }
 
 void DungeonLevelIcon::showLevelTip() {

@@ -8,13 +8,11 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/MapIcon.h"
 
-class DungeonLevelIcon : public platform::ui::Screen<platform::Node> {
+class DungeonLevelIcon : public MapIcon {
 public:
     static constexpr const char* kLayout = "ccs/common/c_LevelIcon.json";
-    static constexpr const char* kNextEffect = "eft_ui_42";
     static constexpr const char* kLowQuality = "ui/mission/dungeon_062.png";
     static constexpr const char* kMidQuality = "ui/mission/dungeon_061.png";
     static constexpr const char* kHighQuality = "ui/mission/dungeon_060.png";
@@ -26,7 +24,6 @@ public:
     int64_t levelID() const { return _id; }
     bool isMarkedNext() const { return _markedNext; }
     bool isGrey() const { return _grey; }
-    bool isTouchInRect(platform::Vec2 world) const;
     // A tap at `world`: inside the panel it opens the level tip and gives true.
     bool onTouch(platform::Vec2 world);
     void showLevelTip();

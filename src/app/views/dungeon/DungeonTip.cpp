@@ -36,10 +36,6 @@ const bool registered = [] {
     return true;
 }();
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& value) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(value);
-}
-
 }  // namespace
 
 DungeonTip::DungeonTip(int64_t epicId)
@@ -48,9 +44,9 @@ DungeonTip::DungeonTip(int64_t epicId)
     if (g_dungeonManager) _status = g_dungeonManager->getEpicStatusByMapId(epicId);
     if (!loadContent(kLayout)) return;
     const Json& epic = *_epic;
-    setText(part("lblRewardTitle"), texts::get(kTextRewards));
-    setText(part("lblName"), JsonField::textOr(epic, "name", ""));
-    setText(part("lblDescription"), JsonField::textOr(epic, "description", ""));
+    setText("lblRewardTitle", texts::get(kTextRewards));
+    setText("lblName", JsonField::textOr(epic, "name", ""));
+    setText("lblDescription", JsonField::textOr(epic, "description", ""));
     if (auto picture = part<platform::ui::ImageView>("imgEpic"))
         if (const std::string code = JsonField::textOr(epic, "code", ""); !code.empty())
             picture->loadTexture("pic/dungeon/" + code + ".png");
@@ -77,8 +73,8 @@ DungeonTip::DungeonTip(int64_t epicId)
     std::string fought;
     if (g_dungeonManager)
         fought = JsonField::textOr(g_dungeonManager->getFBInfo(1, g_dungeonManager->getLastScene()), "name", "");
-    setText(part("lblPassed"), texts::get(kTextPassed));
-    setText(part("lblLocked"), texts::get(kTextLocked, fought));
+    setText("lblPassed", texts::get(kTextPassed));
+    setText("lblLocked", texts::get(kTextLocked, fought));
     if (auto label = part("lblPassed")) label->setVisible(_status == 0);
     if (auto label = part("lblLocked")) label->setVisible(_status == 2);
     if (auto button = part<platform::ui::Button>("btnFight")) {

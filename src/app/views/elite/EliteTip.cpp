@@ -46,14 +46,6 @@ const bool registered = [] {
 
 int64_t stamina() { return g_selfModel ? JsonField::wholeOr(g_selfModel->getRoleVo(), "hp", 0) : 0; }
 
-std::shared_ptr<platform::ui::Button> buttonIn(const platform::NodePtr& root, const char* name) {
-    return std::dynamic_pointer_cast<platform::ui::Button>(root ? root->findByName(name) : nullptr);
-}
-
-void showPart(const platform::NodePtr& root, const char* name, bool visible) {
-    if (auto node = root ? root->findByName(name) : nullptr) node->setVisible(visible);
-}
-
 }  // namespace
 
 std::shared_ptr<LevelData> EliteTip::recordOf(const Json& argument) {
@@ -84,12 +76,12 @@ void EliteTip::fill() {
     if (!root) return;
     BootyRewardTip::wireClose(*this, root);
     BootyRewardTip::setLabel(root, "dialoglbl", _base->value("petDialogue", std::string()));
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("guankaName"))) {
+    if (auto title = part<platform::ui::Text>("guankaName")) {
         title->setString(JsonField::textOr(*_base, "name", ""));
         const platform::Color3B colour = UIHelper::getLabelColorByQuality(field("quality"));
         title->setTextColor(platform::Color4B(colour.r, colour.g, colour.b, 255));
     }
-    if (auto panel = root->findByName("Panel_Pet")) {
+    if (auto panel = part("Panel_Pet")) {
         auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", field("petId")) : std::nullopt;
         const std::string code = pet ? pet->value("code1", std::string()) : std::string();
         if (!code.empty()) {
@@ -102,7 +94,7 @@ void EliteTip::fill() {
     }
     for (int i = 1; i <= 3; ++i) {
         const std::string name = "star" + std::to_string(i);
-        if (auto star = std::dynamic_pointer_cast<platform::ui::ImageView>(root->findByName(name))) {
+        if (auto star = part<platform::ui::ImageView>(name)) {
             star->setVisible(true);
             if (i > stars()) star->loadTexture(kEmptyStar);
         }
@@ -111,8 +103,8 @@ void EliteTip::fill() {
     const auto pay = g_clientDB ? g_clientDB->getEliteExpMoneyForLv(level, field("hpExpend")) : std::pair<int64_t, int64_t>{0, 0};
     BootyRewardTip::setLabel(root, "expLabel", std::to_string(pay.first));
     BootyRewardTip::setLabel(root, "coinLabel", std::to_string(pay.second));
-    BarrierTipParts::fillPreview(root->findByName("bottomPanel"), *_base, "circleRewardShowIcon", "circleRewardShowCount");
-    auto fight = buttonIn(root, "Button_18");
+    BarrierTipParts::fillPreview(part("bottomPanel"), *_base, "circleRewardShowIcon", "circleRewardShowCount");
+    auto fight = part<platform::ui::Button>("Button_18");
     if (fight) {
         BootyRewardTip::setLabel(fight, "Text_Name", texts::get(kTextFight));
         fight->setZoomScale(1.1f);
@@ -124,35 +116,35 @@ void EliteTip::fill() {
         }
         fight->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onFight(); }));
     }
-    if (auto formation = buttonIn(root, "buzhenBtn")) {
+    if (auto formation = part<platform::ui::Button>("buzhenBtn")) {
         BootyRewardTip::setLabel(formation, "Text_Name", texts::get(kTextFormation));
         formation->setZoomScale(1.1f);
         formation->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onFormation(); }));
     }
-    auto sweep = buttonIn(root, "btnSweep");
+    auto sweep = part<platform::ui::Button>("btnSweep");
     if (sweep) {
         sweep->setZoomScale(1.1f);
         sweep->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onSweep(); }));
     }
-    showPart(root, "Text_52_0", true);
-    showPart(root, "Image_42_0", true);
-    showPart(root, "hpExtendlbl", true);
+    show("Text_52_0", true);
+    show("Image_42_0", true);
+    show("hpExtendlbl", true);
     const bool threeStars = stars() >= 3;
     if (sweep) sweep->setVisible(threeStars);
-    for (const char* name : {"Text_52", "Image_42", "Text_53"}) showPart(root, name, threeStars);
+    for (const char* name : {"Text_52", "Image_42", "Text_53"}) show(name, threeStars);
     if (!threeStars && fight) {
         // The fight button and its cost line move to the middle.
         const float middle = root->getContentSize().width / 2;
         const float shift = middle - fight->getPositionX();
         fight->setPositionX(middle);
         for (const char* name : {"Text_52_0", "Image_42_0", "hpExtendlbl"})
-            if (auto node = root->findByName(name)) node->setPositionX(node->getPositionX() + shift);
+            if (auto node = part(name)) node->setPositionX(node->getPositionX() + shift);
     }
 }
 
 void EliteTip::success() {
     _counts = EliteTipCounts::of(stamina(), field("hpExpend"), field("timeLimit"), _record ? _record->getTimes() : 0);
-    if (auto sweep = buttonIn(_node, "btnSweep")) BootyRewardTip::setLabel(sweep, "Text_Name", _counts.sweepLabel());
+    if (auto sweep = part<platform::ui::Button>("btnSweep")) BootyRewardTip::setLabel(sweep, "Text_Name", _counts.sweepLabel());
     const auto cost = _counts.sweepCost();
     BootyRewardTip::setLabel(_node, "Text_53", cost ? std::to_string(*cost) : std::string());
     BootyRewardTip::setLabel(_node, "hpExtendlbl", std::to_string(_counts.fightCost()));
@@ -203,7 +195,7 @@ void EliteTip::onSweep() {
 
 void EliteTip::showResetTip() {
     BarrierTipParts::showResetOffer(_record.get(), {kTextResetsUsedUp, kTextResetsNextVip, kTextResetAsk, kTextResetsLeft},
-                                    whileAlive([this] { onReset(); }), buttonIn(_node, "btnSweep"));
+                                    whileAlive([this] { onReset(); }), part<platform::ui::Button>("btnSweep"));
 }
 
 void EliteTip::onReset() {

@@ -50,12 +50,9 @@ std::string ExpeditionBuyEquip::textOf(const std::string& name) const {
 }
 
 void ExpeditionBuyEquip::fill() {
-    auto set = [this](const std::string& name, const std::string& value) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("Text_64", texts::get(kTextTreasure));
-    set("lblOrigTitle", texts::get(kTextBefore));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("Text_64", texts::get(kTextTreasure));
+    setText("lblOrigTitle", texts::get(kTextBefore));
     if (auto holder = part("Text_32")) {
         RichLabel::Params params;
         params.fontSize = 20;
@@ -78,13 +75,13 @@ void ExpeditionBuyEquip::fill() {
         }
     const int64_t before = JsonField::wholeOr(row, "itemDiamondBefore", 0);
     if (before > 0) {
-        set("lblValue1", std::to_string(before));
-        set("Text_64_0", texts::get(kTextNowOnly));
+        setText("lblValue1", std::to_string(before));
+        setText("Text_64_0", texts::get(kTextNowOnly));
     } else {
         if (auto row = part("origNode")) row->setVisible(false);
-        set("Text_64_0", texts::get(kTextPrice));
+        setText("Text_64_0", texts::get(kTextPrice));
     }
-    set("lblValue2", std::to_string(JsonField::wholeOr(row, "itemDiamond", 0)));
+    setText("lblValue2", std::to_string(JsonField::wholeOr(row, "itemDiamond", 0)));
     if (auto buy = part<platform::ui::Button>("btnBuy")) {
         const bool taken = recordNumber("treasureTake") == 1;
         buy->setTitleText(texts::get(taken ? kTextBought : kTextBuy));

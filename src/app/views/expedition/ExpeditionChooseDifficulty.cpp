@@ -85,22 +85,19 @@ void ExpeditionChooseDifficulty::onExit() {
 }
 
 void ExpeditionChooseDifficulty::fill() {
-    auto set = [this](const std::string& name, const std::string& value) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
-    };
     const auto row = barrierRow(_barrierID);
     const Json none = Json::object();
     const Json& r = row ? *row : none;
     const int64_t number = (JsonField::wholeOr(r, "groupNum", 0) - 1) * 3 + JsonField::wholeOr(r, "sceneNum", 0);
-    set("lblTitle", texts::get(kTextCamp, number));
-    set("lblDiffTitle", texts::get(kTextDifficulty));
-    set("lblEasyTitle", texts::get(kTextEasy));
-    set("lblNormalTitle", texts::get(kTextNormal));
-    set("lblHardTitle", texts::get(kTextHard));
-    set("Text_21", texts::get(kTextGold));
-    set("Text_21_0", texts::get(kTextTitan));
-    set("Text_21_0_0", texts::get(kTextPower));
-    for (const char* name : {"Text_25", "Text_25_0", "Text_25_1"}) set(name, texts::get(kTextStars));
+    setText("lblTitle", texts::get(kTextCamp, number));
+    setText("lblDiffTitle", texts::get(kTextDifficulty));
+    setText("lblEasyTitle", texts::get(kTextEasy));
+    setText("lblNormalTitle", texts::get(kTextNormal));
+    setText("lblHardTitle", texts::get(kTextHard));
+    setText("Text_21", texts::get(kTextGold));
+    setText("Text_21_0", texts::get(kTextTitan));
+    setText("Text_21_0_0", texts::get(kTextPower));
+    for (const char* name : {"Text_25", "Text_25_0", "Text_25_1"}) setText(name, texts::get(kTextStars));
 
     // The defender: its name in its quality's colour and its head picture.
     const auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", JsonField::wholeOr(r, "petId", 0)) : std::nullopt;
@@ -120,13 +117,13 @@ void ExpeditionChooseDifficulty::fill() {
     if (g_clientDB)
         if (auto group = g_clientDB->getBaseVoById("expeditiongroup", JsonField::wholeOr(r, "groupNum", 0)))
             condition = JsonField::textOr(*group, "conditionDesc", "");
-    set("lblCondi", texts::get(kTextCondition) + condition);
+    setText("lblCondi", texts::get(kTextCondition) + condition);
 
     const int64_t team = g_petManager ? g_petManager->getTeamFightPoint(true) : 0;
     for (int i = 1; i <= 3; ++i) {
         const std::string n = std::to_string(i);
-        set("lblGold" + n, std::to_string(entry(r, "rewardBaseGold", i)));
-        set("lblTitan" + n, std::to_string(entry(r, "rewardBaseTitan", i)));
+        setText("lblGold" + n, std::to_string(entry(r, "rewardBaseGold", i)));
+        setText("lblTitan" + n, std::to_string(entry(r, "rewardBaseTitan", i)));
         const int64_t power = entry(r, "power", i);
         if (auto label = part<platform::ui::Text>("lblFight" + n)) {
             label->setString(lazy::intToString(static_cast<double>(power), kPowerThreshold));

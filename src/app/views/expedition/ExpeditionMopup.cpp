@@ -67,7 +67,7 @@ void ExpeditionMopup::setClosable(bool closable) {
 
 bool ExpeditionMopup::canClose() const {
     auto frameNode = part("ProjectNode_1");
-    auto button = frameNode ? std::dynamic_pointer_cast<platform::ui::Button>(frameNode->findByName("btnClose")) : nullptr;
+    auto button = frameNode ? platform::ui::findPart<platform::ui::Button>(frameNode, "btnClose", kind()) : nullptr;
     return button && button->isEnabled();
 }
 

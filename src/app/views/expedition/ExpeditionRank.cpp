@@ -31,14 +31,11 @@ const platform::Color4B kRed(255, 78, 0, 255);
 
 ExpeditionRank::ExpeditionRank() {
     if (!loadContent(kLayout)) return;
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("lblName", g_selfModel ? JsonField::textOr(g_selfModel->getRoleVo(), "roleName", "") : "");
-    set("lblStarNum",
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblName", g_selfModel ? JsonField::textOr(g_selfModel->getRoleVo(), "roleName", "") : "");
+    setText("lblStarNum",
         std::to_string(g_expeditionManager ? JsonField::whole(g_expeditionManager->getValue("starMax")).value_or(0) : 0));
-    set("lblRank", "");
+    setText("lblRank", "");
     if (auto medal = part("imgRank")) medal->setVisible(false);
     if (auto close = part<platform::ui::Button>("btnClose"))
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));

@@ -30,16 +30,13 @@ const bool registered = [] {
 ExpeditionRewardPreview::ExpeditionRewardPreview(int64_t group) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto set = [this](const std::string& name, const std::string& value) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("lblOwnTitle", texts::get(kTextOwn));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblOwnTitle", texts::get(kTextOwn));
     const int64_t current = g_expeditionManager ? g_expeditionManager->getShownGroupNum() : group;
-    set("lblOwnNum", std::to_string(g_expeditionManager ? g_expeditionManager->getBarrierGroupStar(current) : 0));
-    set("Text_56", texts::get(kTextTiers[0]));
-    set("Text_56_0", texts::get(kTextTiers[1]));
-    set("Text_56_0_0", texts::get(kTextTiers[2]));
+    setText("lblOwnNum", std::to_string(g_expeditionManager ? g_expeditionManager->getBarrierGroupStar(current) : 0));
+    setText("Text_56", texts::get(kTextTiers[0]));
+    setText("Text_56_0", texts::get(kTextTiers[1]));
+    setText("Text_56_0_0", texts::get(kTextTiers[2]));
     _camps = texts::get(kTextCamps, (current - 1) * 3 + 1, current * 3);
     if (auto holder = part("lblDesc")) {
         RichLabel::Params params;

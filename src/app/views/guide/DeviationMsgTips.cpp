@@ -18,7 +18,7 @@ DeviationMsgTips::DeviationMsgTips() {
     // The message stands on the screen as it is: no shade behind it.
     setBGColor(platform::Color3B(0, 0, 0), 0);
     if (!root) return;
-    _continue = root->findByName("continue");
+    _continue = part("continue");
     if (_continue) {
         _continue->setPositionY(_continue->getPositionY() - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT / 2));
         _continue->setVisible(false);
@@ -32,7 +32,7 @@ void DeviationMsgTips::onEnter() {
         _canClose = true;
         if (!_continue) return;
         _continue->setVisible(true);
-        if (auto bg = _continue->findByName("bg")) lazy::fadeEver(bg);
+        if (auto bg = platform::ui::findPart<platform::Node>(_continue, "bg", kind())) lazy::fadeEver(bg);
     });
 }
 

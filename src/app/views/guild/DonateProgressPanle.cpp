@@ -17,9 +17,6 @@ std::unique_ptr<DonateProgressPanle> DonateProgressPanle::create(const platform:
     return panel;
 }
 
-platform::NodePtr DonateProgressPanle::part(const char* name) const {
-    return platform::ui::LayoutReader::find(_node, name);
-}
 
 float DonateProgressPanle::fillWidth(int64_t point, const std::array<int64_t, 5>& marks) {
     double width = 0;
@@ -40,13 +37,13 @@ float DonateProgressPanle::fillWidth(int64_t point, const std::array<int64_t, 5>
 }
 
 void DonateProgressPanle::setProgress(int64_t point, const std::array<int64_t, 5>& marks) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblProgress")))
+    if (auto label = part<platform::ui::Text>("lblProgress"))
         label->setString(texts::get(kTextProgress, point));
     if (auto clip = part("barClip")) clip->setContentSize(platform::Size(fillWidth(point, marks), kBarHeight));
 }
 
 void DonateProgressPanle::setDonors(int64_t donors, int64_t cap) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part("lblDonors")))
+    if (auto label = part<platform::ui::Text>("lblDonors"))
         label->setString(texts::get(kTextDonors, donors, cap));
 }
 

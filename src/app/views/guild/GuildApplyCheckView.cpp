@@ -35,7 +35,7 @@ const bool registered = [] {
 GuildApplyCheckView::GuildApplyCheckView() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
+    c_Border::Big::dress(part("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
     if (auto close = part<platform::ui::Button>("btnClose2")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));

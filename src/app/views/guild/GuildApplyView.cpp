@@ -16,7 +16,6 @@
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInterval.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EditBox.h"
 #include "platform/ui/Layout.h"
@@ -55,14 +54,7 @@ GuildApplyView::~GuildApplyView() = default;
 
 void GuildApplyView::init() {
     const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     const float extra = screen.height > 960 ? screen.height - 960 : 0;
 
     _list = platform::ui::ListView::create();

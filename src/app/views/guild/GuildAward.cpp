@@ -26,24 +26,21 @@ const platform::Color4B kDarkRed(94, 0, 2, 255);
 
 GuildAward::GuildAward() {
     if (!loadContent(kLayout)) return;
-    if (auto title = std::dynamic_pointer_cast<platform::ui::Text>(part("lblTitle"))) title->setString(texts::get(kTextTitle));
-    if (auto line = std::dynamic_pointer_cast<platform::ui::Text>(part("lblCurrent"))) {
+    if (auto title = part<platform::ui::Text>("lblTitle")) title->setString(texts::get(kTextTitle));
+    if (auto line = part<platform::ui::Text>("lblCurrent")) {
         const auto row = g_guildManager ? g_guildManager->getConfigMapDataById(g_guildManager->getMaxMap()) : std::nullopt;
         line->setString(texts::get(kTextCurrent) + (row ? texts::name(row->value("name", Json())) : ""));
     }
     for (const char* name : {"btnX", "btnClose"})
-        if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto close = part<platform::ui::Button>(name))
             close->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { hide(); }));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->getTitleRenderer()->enableOutline(kDarkRed, 2);
     }
     buildList(true);
 }
 
-std::shared_ptr<platform::Node> GuildAward::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 void GuildAward::buildList(bool slide) {
     auto panel = part("listPanel");

@@ -26,7 +26,6 @@ public:
     // The list afresh from the guild store's listing; `slide` moves the rows in.
     void buildList(bool slide);
     const std::vector<std::shared_ptr<GuildAwardCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::shared_ptr<platform::ui::ScrollView> _list;

@@ -20,7 +20,6 @@
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Director.h"
-#include "platform/scene/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
@@ -57,15 +56,7 @@ int64_t GuildBaoZangLayer::secondsLeft() {
 }
 
 void GuildBaoZangLayer::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     if (!loadLayout(kLayoutOverBackdrop, false)) return;
     if (auto back = part<platform::ui::Button>("btnReturn"))
         back->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onReturn(); }));

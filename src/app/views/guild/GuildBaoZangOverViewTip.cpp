@@ -24,27 +24,23 @@ const bool registered = [] {
                           [](const TipManager::TipArgs& args) { return std::make_shared<GuildBaoZangOverViewTip>(args.arg("a")); });
     return true;
 }();
-const platform::Color4B kBlack(0, 0, 0, 255), kWhite(255, 255, 255, 255), kGold(255, 186, 52, 255);
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-}  // namespace
+const platform::Color4B kBlack(0, 0, 0, 255), kWhite(255, 255, 255, 255), kGold(255, 186, 52, 255);}  // namespace
 
 GuildBaoZangOverViewTip::GuildBaoZangOverViewTip(const Json& row)
     : _row(std::make_unique<Json>(row.is_object() ? row : Json::object())) {
     if (!loadContent(kLayout)) return;
-    setText(part("lblTitle"), texts::get(kTextTitle));
-    setText(part("lblCaption1"), texts::get(kTextCaption1));
-    setText(part("lblCaption2"), texts::get(kTextCaption2));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblCaption1", texts::get(kTextCaption1));
+    setText("lblCaption2", texts::get(kTextCaption2));
     for (const char* name : {"btnX", "btnClose"})
-        if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part(name)))
+        if (auto close = part<platform::ui::Button>(name))
             close->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { hide(); }));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->getTitleRenderer()->enableOutline(platform::Color4B(94, 0, 2, 255), 2);
     }
     for (int g = 1; g <= 3; ++g) {
-        auto tab = part(("tab" + std::to_string(g)).c_str());
+        auto tab = part("tab" + std::to_string(g));
         if (!tab) continue;
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(platform::ui::LayoutReader::find(tab, "lblTab"))) {
             label->setString(texts::get(kTextTabs[g - 1]));
@@ -57,9 +53,6 @@ GuildBaoZangOverViewTip::GuildBaoZangOverViewTip(const Json& row)
     selectTab(1);
 }
 
-std::shared_ptr<platform::Node> GuildBaoZangOverViewTip::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 void GuildBaoZangOverViewTip::onEnter() {
     TipBase::onEnter();
@@ -69,7 +62,7 @@ void GuildBaoZangOverViewTip::onEnter() {
 void GuildBaoZangOverViewTip::selectTab(int group) {
     _group = group;
     for (int g = 1; g <= 3; ++g) {
-        auto tab = std::dynamic_pointer_cast<platform::ui::ImageView>(part(("tab" + std::to_string(g)).c_str()));
+        auto tab = part<platform::ui::ImageView>("tab" + std::to_string(g));
         if (!tab) continue;
         tab->loadTexture(g == group ? kTabOn : kTabOff);
         if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(platform::ui::LayoutReader::find(tab, "lblTab"))) {
@@ -84,7 +77,7 @@ void GuildBaoZangOverViewTip::selectTab(int group) {
 
 void GuildBaoZangOverViewTip::showTime() {
     const int64_t left = std::max<int64_t>(0, _left);
-    setText(part("lblTime"), std::to_string(left / 3600) + ":" + std::to_string(left / 60 % 60) + ":" +
+    setText("lblTime", std::to_string(left / 3600) + ":" + std::to_string(left / 60 % 60) + ":" +
                                  std::to_string(left % 60));
 }
 

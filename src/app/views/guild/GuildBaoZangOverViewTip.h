@@ -27,7 +27,6 @@ public:
     int selected() const { return _group; }
     int64_t countdown() const { return _left; }
     GuildBaoZangOverViewCell* cell() const { return _cell.get(); }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void showTime();

@@ -21,15 +21,13 @@ GuildBattleHelpTip::GuildBattleHelpTip() {
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblTitle")))
-        l->setString(texts::get(kTextTitle));
+    setText("lblTitle", texts::get(kTextTitle));
     for (int i = 1; i <= kLines; ++i)
-        if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblLine" + std::to_string(i))))
-            l->setString(texts::get(kFirstLine + i - 1));
+        setText("lblLine" + std::to_string(i), texts::get(kFirstLine + i - 1));
     for (int s = 1; s <= kStages; ++s)
-        GuildBuild::makePressable(std::dynamic_pointer_cast<platform::ui::Widget>(root->findByName("imgStage" + std::to_string(s))),
+        GuildBuild::makePressable(part<platform::ui::Widget>("imgStage" + std::to_string(s)),
                                   whileAlive([this, s] { showStage(s); }), true);
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
+    if (auto b = part<platform::ui::Button>("btnClose"))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     showStage(1);
 }
@@ -40,7 +38,6 @@ void GuildBattleHelpTip::showStage(int stage) {
     if (!_node || stage < 1 || stage > kStages) return;
     _stage = stage;
     for (int s = 1; s <= kStages; ++s)
-        if (auto arrow = _node->findByName("imgArrow" + std::to_string(s))) arrow->setVisible(s == stage);
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lblContent")))
-        l->setString(texts::get(kFirstStage + stage - 1));
+        if (auto arrow = part("imgArrow" + std::to_string(s))) arrow->setVisible(s == stage);
+    setText("lblContent", texts::get(kFirstStage + stage - 1));
 }

@@ -27,10 +27,9 @@ GuildBattleReport::GuildBattleReport(const Json& reply) {
     auto root = loadContent(kLayout);
     if (!root) return;
     for (const char* name : {"lblPlace", "lblName", "lblLevel", "lblScore", "imgDivider", "lblOwnCaption", "lblOwnPlace"})
-        if (auto node = root->findByName(name)) node->setVisible(false);
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblTitle")))
-        l->setString(texts::get(kTextTitle));
-    _list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("listView"));
+        if (auto node = part(name)) node->setVisible(false);
+    setText("lblTitle", texts::get(kTextTitle));
+    _list = part<platform::ui::ListView>("listView");
     if (_list) {
         _list->setBounceEnabled(true);
         // The report's list is taller than the ranking's: it takes the headings' place.
@@ -39,7 +38,7 @@ GuildBattleReport::GuildBattleReport(const Json& reply) {
     const Json* rows = JsonField::find(reply, "list");
     if (_list && rows && rows->is_array())
         for (const Json& row : *rows) _list->pushBackCustomItem(platform::ui::create<GuildBattleReportCell>(row));
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
+    if (auto b = part<platform::ui::Button>("btnClose"))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
 }
 

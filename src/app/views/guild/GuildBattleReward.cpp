@@ -19,11 +19,10 @@ GuildBattleReward::GuildBattleReward() {
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(root->findByName("lblTitle")))
-        l->setString(texts::get(kTextTitle));
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
+    setText("lblTitle", texts::get(kTextTitle));
+    if (auto b = part<platform::ui::Button>("btnClose"))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    _list = std::dynamic_pointer_cast<platform::ui::ScrollView>(root->findByName("listView"));
+    _list = part<platform::ui::ScrollView>("listView");
     if (!_list) return;
     _list->setDirection(platform::ui::ScrollView::Direction::VERTICAL);
     _list->setContentSize({kWidth, kHeight});

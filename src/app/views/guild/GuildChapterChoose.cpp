@@ -22,10 +22,6 @@ const bool registered = [] {
                           [](const TipManager::TipArgs&) { return std::make_shared<GuildChapterChoose>(); });
     return true;
 }();
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 bool isLeader() { return g_guildManager && JsonField::wholeOr(g_guildManager->getSelfInfo(), "rank", 0) == 2; }
 }  // namespace
 
@@ -34,10 +30,10 @@ GuildChapterChoose::GuildChapterChoose() {
     const int64_t furthest = g_guildManager ? g_guildManager->getHistoryMaxMap() : 0;
     const int64_t current = g_guildManager ? g_guildManager->getMaxMap() : 1;
     _canFallBack = current > 1;
-    setText(part("lblTitle"), texts::get(kTextTitle));
-    setText(part("lblIntro1"), texts::get(kTextIntro1));
-    setText(part("lblIntro2"), texts::get(kTextIntro2));
-    setText(part("lblHeader"), texts::get(kTextHeader, furthest));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblIntro1", texts::get(kTextIntro1));
+    setText("lblIntro2", texts::get(kTextIntro2));
+    setText("lblHeader", texts::get(kTextHeader, furthest));
     const struct {
         const char* panel;
         int name, desc;
@@ -55,7 +51,7 @@ GuildChapterChoose::GuildChapterChoose() {
         setText(platform::ui::LayoutReader::find(panel, "lblOption"), line);
         GuildPress::attach(panel, kPressScale, whileAliveForLife([this, i] { choose(i + 1); }));
     }
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { onClose(); }));
     }
@@ -63,9 +59,6 @@ GuildChapterChoose::GuildChapterChoose() {
     drawMark();
 }
 
-std::shared_ptr<platform::Node> GuildChapterChoose::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 void GuildChapterChoose::drawMark() {
     for (int i = 0; i < 2; ++i)

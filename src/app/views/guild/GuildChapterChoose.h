@@ -25,7 +25,6 @@ public:
     void choose(int option);
     void onClose();
     int marked() const { return _marked; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void drawMark();

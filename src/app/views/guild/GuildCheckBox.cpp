@@ -31,7 +31,6 @@ std::unique_ptr<GuildCheckBox> GuildCheckBox::create(const platform::NodePtr& no
         new GuildCheckBox(node, std::make_unique<Json>(row.is_object() ? row : Json::object())));
 }
 
-platform::NodePtr GuildCheckBox::part(const char* name) const { return platform::ui::LayoutReader::find(_node, name); }
 
 void GuildCheckBox::updateUI() {
     setText(part("lblProgress"), texts::get(kTextProgress, JsonField::wholeOr(*_row, "progress", 0)));

@@ -13,8 +13,6 @@
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Sprite.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -30,16 +28,8 @@ GuildCopy::GuildCopy() : _shown(std::make_unique<std::vector<Json>>()) { setName
 GuildCopy::~GuildCopy() = default;
 
 void GuildCopy::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            picture->setOpacity(kBackgroundOpacity);
-            bg->addChild(picture);
-        }
+    if (auto picture = CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched))
+        picture->setOpacity(kBackgroundOpacity);
     if (!loadLayout(kLayoutOverBackdrop, false)) return;
     _top = platform::ui::create<GuildCopyTop>();
     _top->setTopInfo();

@@ -13,8 +13,6 @@
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Sprite.h"
 #include "platform/ui/Text.h"
 
 using platform::Json;
@@ -37,15 +35,7 @@ GuildCopyType::~GuildCopyType() = default;
 GuildCopyBtn* GuildCopyType::group(int g) const { return g >= 1 && g <= 3 ? _groups[size_t(g - 1)].get() : nullptr; }
 
 void GuildCopyType::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     if (!loadLayout(kLayoutOverBackdrop, false)) return;
     _top = platform::ui::create<GuildCopyTop>();
     _top->setFlag(1);

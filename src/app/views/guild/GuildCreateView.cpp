@@ -36,9 +36,6 @@ std::string checkName(int i) { return "imgCheck" + std::to_string(i); }
 GuildCreateView::GuildCreateView() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto setText = [this](const char* name, const std::string& text) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
-    };
     setText("lblTitle", texts::get(kTextTitle));
     if (auto title = part<platform::ui::Text>("lblTitle")) title->enableOutline(kOutline, 2);
     setText("lblNameCap", texts::get(kTextNameCap));

@@ -50,27 +50,23 @@ GuildDonateTip::GuildDonateTip(const Json& city, const Json& item)
 
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
-    auto button = [&](const char* name) {
-        return std::dynamic_pointer_cast<platform::ui::Button>(root->findByName(name));
-    };
-    if (auto l = text("lblTitle")) l->setString(texts::get(kTextTitle));
-    if (auto l = text("lblName")) l->setString(JsonField::textOr(*_item, "itemName", ""));
-    if (auto l = text("lblHeld")) l->setString(texts::get(kTextHeld, held));
-    if (auto node = root->findByName("nodeIcon")) {
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblName", JsonField::textOr(*_item, "itemName", ""));
+    setText("lblHeld", texts::get(kTextHeld, held));
+    if (auto node = part("nodeIcon")) {
         c_Base::createNodeFromNode_ccs(node, "c_Icon");
         if (auto* icon = c_Base::viewOf<c_Icon>(node.get())) icon->setItemId(itemID, c_Icon::ShowNoName);
     }
     const std::pair<const char*, int64_t> steps[] = {{"btnMinus10", -10}, {"btnMinus1", -1}, {"btnPlus1", 1},
                                                      {"btnPlus10", 10}};
     for (const auto& [name, delta] : steps)
-        if (auto b = button(name))
+        if (auto b = part<platform::ui::Button>(name))
             b->addClickEventListener(whileAlive([this, delta = delta](platform::ui::Widget*) { change(delta); }));
-    if (auto b = button("btnOk")) {
+    if (auto b = part<platform::ui::Button>("btnOk")) {
         b->setTitleText(texts::get(kTextOk));
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { confirm(); }));
     }
-    if (auto b = button("btnClose")) b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
+    if (auto b = part<platform::ui::Button>("btnClose")) b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
     redraw();
 }
 
@@ -93,8 +89,7 @@ void GuildDonateTip::change(int64_t delta) {
 
 void GuildDonateTip::redraw() {
     if (!_node) return;
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lblCount")))
-        l->setString(std::to_string(_count));
+    setText("lblCount", std::to_string(_count));
 }
 
 void GuildDonateTip::confirm() {

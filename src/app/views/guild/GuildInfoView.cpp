@@ -24,8 +24,8 @@
 #include "platform/core/JsonField.h"
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/scene/Director.h"
 #include "platform/scene/Sprite.h"
+#include "platform/scene/Director.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Layout.h"
@@ -77,7 +77,6 @@ GuildInfoView::GuildInfoView(const std::vector<std::string>& labels) : Screen(la
 GuildInfoView::~GuildInfoView() = default;
 
 void GuildInfoView::init() {
-    const platform::Size screen = platform::Director::getInstance().getVisibleSize();
     _return = addReturnButton();
     _return->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onReturn(); }));
     if (_group)
@@ -124,14 +123,7 @@ void GuildInfoView::init() {
     }
     fillInfo();
     refreshRedPoint();
-    if (auto city = std::dynamic_pointer_cast<CityScene>(platform::Director::getInstance().getRunningScene()))
-        if (const auto& bg = city->getBgLayer()) {
-            auto picture = platform::Sprite::create(kBackground);
-            picture->setAnchorPoint(platform::Vec2(0, 0));
-            const platform::Size size = picture->getContentSize();
-            if (size.width > 0 && size.height > 0) picture->setScale(screen.width / size.width, screen.height / size.height);
-            bg->addChild(picture);
-        }
+    CityScene::putBackground(kBackground, CityScene::Backdrop::Stretched);
     setCurrentCheckBox(1);
 }
 

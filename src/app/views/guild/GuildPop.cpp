@@ -25,19 +25,18 @@ GuildPop::GuildPop(const Json& reply) {
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
     const std::pair<const char*, int> fixed[] = {{"lblTitle", kTextTitle}, {"lblPlace", kTextPlace},
                                                  {"lblName", kTextName},   {"lblLevel", kTextLevel},
                                                  {"lblScore", kTextScore}, {"lblOwnCaption", kTextOwnPlace}};
     for (const auto& [name, id] : fixed)
-        if (auto l = text(name)) l->setString(texts::get(id));
-    if (auto l = text("lblOwnPlace")) l->setString(JsonField::shownTextAt(reply, "rank"));
-    _list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("listView"));
+        setText(name, texts::get(id));
+    setText("lblOwnPlace", JsonField::shownTextAt(reply, "rank"));
+    _list = part<platform::ui::ListView>("listView");
     if (_list) _list->setBounceEnabled(true);
     const Json* rows = JsonField::find(reply, "list");
     if (_list && rows && rows->is_array())
         for (const Json& row : *rows) _list->pushBackCustomItem(platform::ui::create<GuildPopCell>(row, GuildPopCell::kGuildPop));
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
+    if (auto b = part<platform::ui::Button>("btnClose"))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
 }
 

@@ -26,17 +26,16 @@ GuildRegister::GuildRegister() {
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
     const std::pair<const char*, int> fixed[] = {{"lblDesc", kTextDesc},   {"lblHeading", kTextHeading},
                                                  {"lblTitle", kTextTitle}, {"lblPlace", kTextPlace},
                                                  {"lblName", kTextName},   {"lblLevel", kTextLevel},
                                                  {"lblScore", kTextScore}};
     for (const auto& [name, id] : fixed)
-        if (auto l = text(name)) l->setString(texts::get(id));
-    if (auto l = text("lblOwnPlace")) l->setString("");
-    _list = std::dynamic_pointer_cast<platform::ui::ListView>(root->findByName("listView"));
+        setText(name, texts::get(id));
+    setText("lblOwnPlace", "");
+    _list = part<platform::ui::ListView>("listView");
     if (_list) _list->setBounceEnabled(true);
-    if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(root->findByName("btnClose")))
+    if (auto b = part<platform::ui::Button>("btnClose"))
         b->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onClose(); }));
     if (g_svrManager)
         g_svrManager->s_httpRequest("AllianceRankScore",
@@ -49,8 +48,7 @@ GuildRegister::~GuildRegister() = default;
 void GuildRegister::onReply(const Json& reply) {
     if (!_node) return;
     if (_list) _list->removeAllItems();
-    if (auto l = std::dynamic_pointer_cast<platform::ui::Text>(_node->findByName("lblOwnPlace")))
-        l->setString(texts::get(kTextOwnPlace, JsonField::wholeOr(reply, "rank", 0)));
+    setText("lblOwnPlace", texts::get(kTextOwnPlace, JsonField::wholeOr(reply, "rank", 0)));
     const Json* rows = JsonField::find(reply, "list");
     if (!_list || !rows || !rows->is_array()) return;
     for (const Json& row : *rows) _list->pushBackCustomItem(platform::ui::create<GuildPopCell>(row, GuildPopCell::kRegister));

@@ -26,18 +26,15 @@ const bool registered = [] {
 GuildScore::GuildScore() {
     if (!loadContent(kLayout)) return;
     const Json reply = g_guildManager ? g_guildManager->getGuildScore() : Json::object();
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(part(name))) label->setString(value);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("lblRankHead", texts::get(kTextRank));
-    set("lblRank", JsonField::shownTextAt(reply, "myrank"));
-    set("lblScoreHead", texts::get(kTextAttacks));
-    set("lblScore", JsonField::shownTextAt(reply, "myhitNum"));
-    set("lblThisHead", texts::get(kTextDamage));
-    set("lblThis", JsonField::shownTextAt(reply, "myhitDamage"));
-    set("lblNote", "");
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnClose"))) {
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblRankHead", texts::get(kTextRank));
+    setText("lblRank", JsonField::shownTextAt(reply, "myrank"));
+    setText("lblScoreHead", texts::get(kTextAttacks));
+    setText("lblScore", JsonField::shownTextAt(reply, "myhitNum"));
+    setText("lblThisHead", texts::get(kTextDamage));
+    setText("lblThis", JsonField::shownTextAt(reply, "myhitDamage"));
+    setText("lblNote", "");
+    if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { hide(); }));
     }
@@ -60,8 +57,4 @@ GuildScore::GuildScore() {
     }
     list->jumpToTop();
     panel->addChild(list);
-}
-
-std::shared_ptr<platform::Node> GuildScore::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
 }

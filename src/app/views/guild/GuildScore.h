@@ -20,7 +20,6 @@ public:
     const char* kind() const override { return "GuildScore"; }
 
     const std::vector<std::shared_ptr<GuildScoreCell>>& cells() const { return _cells; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     std::vector<std::shared_ptr<GuildScoreCell>> _cells;

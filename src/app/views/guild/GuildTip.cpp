@@ -37,10 +37,6 @@ const bool registered = [] {
     });
     return true;
 }();
-
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 float widthOf(const std::shared_ptr<platform::Node>& node) {
     return node ? node->getContentSize().width * node->getScaleX() : 0;
 }
@@ -54,20 +50,20 @@ GuildTip::GuildTip(const Json& row, int group)
     _mapID = JsonField::wholeOr(*_row, "id", 0);
     if (!loadContent(kLayout)) return;
     const std::string g = std::to_string(_group);
-    setText(part("lblTitle"), texts::name(_row->value("group" + g + "name", Json())));
-    if (auto camp = std::dynamic_pointer_cast<platform::ui::ImageView>(part("imgCamp")))
+    setText("lblTitle", texts::name(_row->value("group" + g + "name", Json())));
+    if (auto camp = part<platform::ui::ImageView>("imgCamp"))
         camp->loadTexture(kCamps[_group - 1]);
-    setText(part("lblSay"), texts::name(_row->value("group" + g + "say", Json())));
-    setText(part("lblKillReward"), "+" + JsonField::shownTextAt(*_row, "killRewardExp"));
-    setText(part("lblFix1"), texts::get(kTextKillReward));
-    setText(part("lblFix2"), texts::get(kTextAttackReward));
-    setText(part("lblFix3"), texts::get(kTextLife));
-    setText(part("lblFix4"), texts::get(kTextExperience));
-    setText(part("lblAttack"), texts::caption(kTextContribution) +
+    setText("lblSay", texts::name(_row->value("group" + g + "say", Json())));
+    setText("lblKillReward", "+" + JsonField::shownTextAt(*_row, "killRewardExp"));
+    setText("lblFix1", texts::get(kTextKillReward));
+    setText("lblFix2", texts::get(kTextAttackReward));
+    setText("lblFix3", texts::get(kTextLife));
+    setText("lblFix4", texts::get(kTextExperience));
+    setText("lblAttack", texts::caption(kTextContribution) +
                                    JsonField::shownTextAt(*_row, "attRewardContriMin") + "-" +
                                    JsonField::shownTextAt(*_row, "attRewardContriMax"));
-    setText(part("lblKillText"), texts::get(kTextKillBonus));
-    setText(part("lblKillContri"), JsonField::shownTextAt(*_row, "killRewardContri") + ")");
+    setText("lblKillText", texts::get(kTextKillBonus));
+    setText("lblKillContri", JsonField::shownTextAt(*_row, "killRewardContri") + ")");
     // The kill line's three pieces, centred together.
     auto a = part("lblKillText"), b = part("imgContri"), c = part("lblKillContri");
     if (a && b && c) {
@@ -85,7 +81,7 @@ GuildTip::GuildTip(const Json& row, int group)
     int64_t left = full;
     if (!(record && JsonField::wholeOr(*record, "win", 0) == 1) && g_guildManager)
         left = static_cast<int64_t>(std::floor(g_guildManager->getSvrMonsterHpvalue(_mapID, _group)));
-    setText(part("lblHp"), std::to_string(left) + "/" + std::to_string(full));
+    setText("lblHp", std::to_string(left) + "/" + std::to_string(full));
     const double share = full > 0 ? std::min(1.0, static_cast<double>(left) / static_cast<double>(full)) : 1.0;
     if (auto bar = part("imgHp")) {
         if (share < 0.1) {
@@ -96,22 +92,19 @@ GuildTip::GuildTip(const Json& row, int group)
         }
     }
 
-    if (auto fight = std::dynamic_pointer_cast<platform::ui::Button>(part("btnFight"))) fight->setTitleText(texts::get(kTextFight));
-    if (auto team = std::dynamic_pointer_cast<platform::ui::Button>(part("btnTeam"))) team->setTitleText(texts::get(kTextTeam));
+    if (auto fight = part<platform::ui::Button>("btnFight")) fight->setTitleText(texts::get(kTextFight));
+    if (auto team = part<platform::ui::Button>("btnTeam")) team->setTitleText(texts::get(kTextTeam));
     GuildPress::attach(part("btnFight"), kGrow, whileAliveForLife([this] { onFight(); }));
     GuildPress::attach(part("btnTeam"), kGrow, whileAliveForLife([this] { onTeam(); }));
-    if (auto close = std::dynamic_pointer_cast<platform::ui::Button>(part("btnX")))
+    if (auto close = part<platform::ui::Button>("btnX"))
         close->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { hide(); }));
     refreshChallenges();
 }
 
-std::shared_ptr<platform::Node> GuildTip::part(const char* name) const {
-    return _node ? platform::ui::LayoutReader::find(_node, name) : nullptr;
-}
 
 void GuildTip::refreshChallenges() {
     const int64_t left = g_guildManager ? g_guildManager->getTotalChallegeNum() : 0;
-    setText(part("lblChallenge"), texts::get(kTextChallenges) + std::to_string(left));
+    setText("lblChallenge", texts::get(kTextChallenges) + std::to_string(left));
 }
 
 void GuildTip::onFight() {

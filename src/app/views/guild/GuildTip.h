@@ -31,7 +31,6 @@ public:
     void refreshChallenges();
     int group() const { return _group; }
     const platform::Json& row() const { return *_row; }
-    std::shared_ptr<platform::Node> part(const char* name) const;
 
 private:
     void buy();

@@ -28,10 +28,10 @@ std::unique_ptr<GuildTopPanel> GuildTopPanel::create(const platform::NodePtr& no
         if (!platform::ui::LayoutReader::find(node, name)) return nullptr;
     std::unique_ptr<GuildTopPanel> panel(new GuildTopPanel(node));
     for (const char* name : kLabels)
-        if (auto label = std::dynamic_pointer_cast<Text>(panel->part(name)))
+        if (auto label = panel->part<Text>(name))
             label->enableOutline(platform::Color4B(0, 0, 0, 255), 2);
     write(panel->part("title"), texts::get(kTitleText));
-    if (auto help = std::dynamic_pointer_cast<Widget>(panel->part("HELP"))) {
+    if (auto help = panel->part<Widget>("HELP")) {
         help->setTouchEnabled(true);
         std::weak_ptr<HelpListener> listener = panel->_help;
         help->addTouchEventListener([listener](Widget* image, Widget::TouchEventType event) {
@@ -42,7 +42,6 @@ std::unique_ptr<GuildTopPanel> GuildTopPanel::create(const platform::NodePtr& no
     return panel;
 }
 
-platform::NodePtr GuildTopPanel::part(const char* name) const { return platform::ui::LayoutReader::find(_node, name); }
 
 void GuildTopPanel::setGuildName(const std::string& name) { write(part("lblName"), name); }
 void GuildTopPanel::setMyDonate(int64_t amount) { write(part("lblHonor"), std::to_string(amount)); }
@@ -65,7 +64,7 @@ void GuildTopPanel::setExpProgress(int64_t exp, int64_t need) {
 }
 
 void GuildTopPanel::setReturnBtnClickListener(std::function<void()> listener) {
-    if (auto button = std::dynamic_pointer_cast<Widget>(part("btnReturn")))
+    if (auto button = part<Widget>("btnReturn"))
         button->addClickEventListener([listener = std::move(listener)](Widget*) {
             if (listener) listener();
         });

@@ -37,16 +37,15 @@ BuyLeagueChallengeTip::BuyLeagueChallengeTip()
                        "imgStarCoin", "lblStarCoinNum", "Panel_1", "Text_1"},
                       {"itemName", "buyLabel", "lb_totalprice", "imgIcon1", "lblPrice1"});
     if (!root) return;
-    auto text = [&](const char* name) { return std::dynamic_pointer_cast<platform::ui::Text>(root->findByName(name)); };
-    if (auto l = text("itemName")) {
+    if (auto l = part<platform::ui::Text>("itemName")) {
         l->setString(texts::get(kTextItem));
         l->setTextColor(platform::Color4B(255, 210, 0, 255));
         l->setAnchorPoint(platform::Vec2(0.5f, 0.5f));
-        if (auto bg = root->findByName("imgBg")) l->setPositionX(bg->getPositionX());
+        if (auto bg = part("imgBg")) l->setPositionX(bg->getPositionX());
     }
-    if (auto l = text("lb_explain")) l->setString(texts::get(kTextExplain));
+    setText("lb_explain", texts::get(kTextExplain));
     const int64_t left = g_leagueManager ? g_leagueManager->infoValue("ChallengeNum") : 0;
-    if (auto l = text("itemCount")) l->setString(std::to_string(left));
+    setText("itemCount", std::to_string(left));
     finish();
 }
 

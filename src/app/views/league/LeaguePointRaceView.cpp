@@ -25,8 +25,6 @@
 #include "platform/scene/ActionComposite.h"
 #include "platform/scene/ActionInstant.h"
 #include "platform/scene/ActionInterval.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -45,15 +43,6 @@ const bool registered = [] {
     return true;
 }();
 
-// A label's text; nothing for any other node.
-void setLabel(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
-void setShown(const std::shared_ptr<platform::Node>& node, bool shown) {
-    if (node) node->setVisible(shown);
-}
-
 std::string number(double value) { return lazy::intToString(value); }
 
 }  // namespace
@@ -61,12 +50,6 @@ std::string number(double value) { return lazy::intToString(value); }
 LeaguePointRaceView::LeaguePointRaceView() { setName(VIEW); }
 LeaguePointRaceView::~LeaguePointRaceView() = default;
 
-void LeaguePointRaceView::onExit() {
-    _timer = platform::Registration();
-    Screen::onExit();
-}
-
-Json LeaguePointRaceView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
 
 std::shared_ptr<platform::Node> LeaguePointRaceView::cardPart(const char* name, int place) const {
     return part((std::string(name) + std::to_string(place)).c_str());
@@ -80,43 +63,27 @@ void LeaguePointRaceView::init() {
     setText("lblRankCap", texts::get(kTextRank));
     setText("lblMedalCap", texts::get(kTextMedals));
     for (int place = 1; place <= kCards; ++place) {
-        setLabel(cardPart("lblPointsCap", place), texts::get(kTextPoints));
-        setLabel(cardPart("lblPowerCap", place), texts::get(kTextPower));
-        if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(cardPart("btnFight", place)))
-            button->addClickEventListener(whileAlive([this, place](platform::ui::Widget*) { onFight(place); }));
+        const std::string n = std::to_string(place);
+        setText("lblPointsCap" + n, texts::get(kTextPoints));
+        setText("lblPowerCap" + n, texts::get(kTextPower));
+        onClick("btnFight" + n, [this, place] { onFight(place); });
     }
-    auto wire = [this](const char* name, auto action) {
-        if (auto button = part<platform::ui::Button>(name))
-            button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
-    };
-    wire("btnBack", [](LeaguePointRaceView& v) {
-        v.leaveByReturn();
+    onClick("btnBack", [this] {
+        leaveByReturn();
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", "LeagueView"}});
     });
-    wire("btnHelp", [](LeaguePointRaceView&) {
-        if (g_leagueManager) g_leagueManager->showHelp();
-    });
-    wire("btnShop", [](LeaguePointRaceView&) {
-        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", kShopView}});
-    });
-    wire("btnRank", [](LeaguePointRaceView&) {
+    wireHelpAndShop();
+    onClick("btnRank", [] {
         if (g_sceneManager) g_sceneManager->showCCSView("l_League.LeagueRank", g_sceneManager->getTipsLayer());
     });
-    wire("btnReward", [](LeaguePointRaceView&) {
+    onClick("btnReward", [] {
         if (g_sceneManager) g_sceneManager->showCCSView("l_League.LeagueRew", g_sceneManager->getTipsLayer());
     });
-    wire("btnRefresh", [](LeaguePointRaceView& v) { v.onRefresh(); });
-    wire("btnBuy", [](LeaguePointRaceView& v) { v.onBuy(); });
+    onClick("btnRefresh", [this] { onRefresh(); });
+    onClick("btnBuy", [this] { onBuy(); });
 
-    if (g_leagueManager && g_leagueManager->hasScoreDB()) onDataRsp();
-    else fetch();
+    drawOrFetch();
     setRedPoint();
-}
-
-void LeaguePointRaceView::fetch() {
-    if (!g_svrManager) return;
-    _timer = platform::Registration();
-    g_svrManager->s_httpRequest("LeagueGetData", whileAlive([this](const Json&, const std::string&) { onDataRsp(); }));
 }
 
 void LeaguePointRaceView::onDataRsp() {
@@ -134,8 +101,7 @@ void LeaguePointRaceView::onDataRsp() {
     if (auto tips = g_sceneManager ? g_sceneManager->getTipsLayer() : nullptr)
         for (const auto& child : tips->getChildren())
             if (auto* panel = c_Base::viewOf<LeagueRew>(child.get())) panel->updateListView();
-    setText("lblCountdown", LeagueManager::getTimeStr(_time));
-    _timer = platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1);
+    startCountdown();
 }
 
 const Json* LeaguePointRaceView::opponent(int place) const {
@@ -151,25 +117,26 @@ const Json* LeaguePointRaceView::opponent(int place) const {
 void LeaguePointRaceView::drawCards() {
     const bool appearing = g_leagueManager && g_leagueManager->getCardsNeedRefresh();
     for (int place = 1; place <= kCards; ++place) {
-        auto card = cardPart("pnlCard", place);
+        const std::string n = std::to_string(place);
+        auto card = part("pnlCard" + n);
         const Json* entry = opponent(place);
-        setShown(card, entry != nullptr);
+        if (card) card->setVisible(entry != nullptr);
         if (!entry || !card) continue;
         const Json& info = (*entry)["roleInfo"];
         const bool beaten = JsonField::wholeOr(*entry, "state", 0) == 1;
         const double power = JsonField::numberOr(info, "power", 0);
-        setLabel(cardPart("lblServer", place), LeagueManager::getServerNameById(info.value("server", Json())));
-        setLabel(cardPart("lblName", place), JsonField::textOr(info, "name", ""));
-        setLabel(cardPart("lblPower", place), number(power));
-        setLabel(cardPart("lblPoints", place), number(double(LeagueManager::winPoints(power))));
-        if (auto portrait = std::dynamic_pointer_cast<platform::ui::ImageView>(cardPart("imgPortrait", place))) {
+        setText("lblServer" + n, LeagueManager::getServerNameById(info.value("server", Json())));
+        setText("lblName" + n, JsonField::textOr(info, "name", ""));
+        setText("lblPower" + n, number(power));
+        setText("lblPoints" + n, number(double(LeagueManager::winPoints(power))));
+        if (auto portrait = part<platform::ui::ImageView>("imgPortrait" + n)) {
             const auto pet = g_clientDB ? g_clientDB->getBaseVoById("pet", info.value("petID", Json())) : std::nullopt;
             if (pet) portrait->loadTexture("pet/comCard/" + JsonField::textOr(*pet, "code1", "") + "_c.png");
             portrait->setScale(kPortraitScale);
             portrait->setProgram(beaten ? platform::Program::Grey : platform::Program::Normal);
         }
-        setShown(cardPart("imgBeaten", place), beaten);
-        for (const char* name : {"lblPoints", "lblPointsCap", "imgPointsIcon"}) setShown(cardPart(name, place), !beaten);
+        show("imgBeaten" + n, beaten);
+        for (const char* name : {"lblPoints", "lblPointsCap", "imgPointsIcon"}) show(name + n, !beaten);
         if (appearing && !beaten) {
             card->setVisible(false);
             if (auto effect = getAnim("scene", kCardEffect)) {
@@ -224,13 +191,14 @@ void LeaguePointRaceView::drawHistory() {
     if (!g_leagueManager) return;
     const Json* leaders = JsonField::find(g_leagueManager->getScoreDB(), "firstRank");
     for (int place = 1; place <= 3; ++place) {
-        const Json* leader = leaders ? JsonField::find(*leaders, std::to_string(place)) : nullptr;
+        const std::string n = std::to_string(place);
+        const Json* leader = leaders ? JsonField::find(*leaders, n) : nullptr;
         const bool present = leader && leader->is_object();
-        setShown(cardPart("lblLeader", place), present);
-        setShown(cardPart("lblLeaderServer", place), present);
+        show("lblLeader" + n, present);
+        show("lblLeaderServer" + n, present);
         if (!present) continue;
-        setLabel(cardPart("lblLeader", place), JsonField::textOr(*leader, "name", ""));
-        setLabel(cardPart("lblLeaderServer", place), LeagueManager::getServerNameById(leader->value("server", Json())));
+        setText("lblLeader" + n, JsonField::textOr(*leader, "name", ""));
+        setText("lblLeaderServer" + n, LeagueManager::getServerNameById(leader->value("server", Json())));
     }
     const int64_t rank = g_leagueManager->infoValue("MyRank");
     show("lblOwnPlace", rank > 0);
@@ -246,25 +214,11 @@ void LeaguePointRaceView::setRedPoint() {
         shown = g_leagueManager->hasAward();
         onDataRsp();
     }
-    setShown(red, shown);
+    if (red) red->setVisible(shown);
 }
 
 void LeaguePointRaceView::tick() {
-    if (!g_leagueManager) return;
-    if (g_leagueManager->getNeedRefresh()) {
-        g_leagueManager->setNeedRefresh(false);
-        fetch();
-        return;
-    }
-    if (_time > 0) {
-        --_time;
-        if (_time == 0) {
-            fetch();
-        } else {
-            setText("lblCountdown", LeagueManager::getTimeStr(_time));
-        }
-    }
-    setRedPoint();
+    if (countDown()) setRedPoint();
 }
 
 void LeaguePointRaceView::onFight(int place) {

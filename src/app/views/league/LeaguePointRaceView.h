@@ -13,15 +13,11 @@
 #include <optional>
 
 #include "platform/core/Json.h"
-#include "platform/core/Registration.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/league/LeagueScreen.h"
 
-class LeaguePointRaceView : public platform::ui::Screen<platform::Node> {
+class LeaguePointRaceView : public LeagueScreen {
 public:
-    static constexpr const char* FOLDER = "league";
     static constexpr const char* VIEW = "LeaguePointRaceView";
-    static constexpr const char* kShopView = "LeagueShopView";
     static constexpr const char* kLayout = "ccs/league/LeaguePointRaceView.json";
     static constexpr int kTextTitle = 123004, kTextCountdown = 123027, kTextScore = 123028, kTextRank = 123029,
                          kTextMedals = 123030, kTextPoints = 123026, kTextPower = 123016, kTextChallenges = 123032,
@@ -37,21 +33,14 @@ public:
     LeaguePointRaceView();
     ~LeaguePointRaceView() override;
     const char* kind() const override { return VIEW; }
-    void onExit() override;
-    platform::Json wayBackRecord() const override;
-    // The city hands the view's data over; these views take none.
-    void receive(const platform::Json&) {}
 
-    // Draws the stored league data and restarts the timer.
-    void onDataRsp();
-    // "LeagueGetData", drawn on the reply.
-    void fetch();
+    void onDataRsp() override;
     void drawCards();
     void drawCounts();
     void drawHistory();
     // The reward button's red point; a pending reward check redraws the data.
     void setRedPoint();
-    void tick();
+    void tick() override;
 
     // A card's tap: the opponent's detail, then the league battle.
     void onFight(int place);
@@ -61,7 +50,6 @@ public:
     void buy(int64_t num);
 
     std::shared_ptr<platform::Node> cardPart(const char* name, int place) const;
-    int64_t countdown() const { return _time; }
     // The effects playing over cards that are about to appear.
     int cardEffects() const;
 
@@ -69,6 +57,4 @@ private:
     void init() override;
     const platform::Json* opponent(int place) const;
 
-    platform::Registration _timer;
-    int64_t _time = 0;
 };

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/common/c_Border/Big.h"
 #include "app/common/c_Icon.h"
 #include "app/tips/CorsairCampTip.h"
 #include "app/utility/lazy.h"
@@ -37,14 +36,6 @@ const bool registered = [] {
 }();
 
 constexpr float kIconSize = 90;
-
-void setText(const platform::NodePtr& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
-void showNode(const platform::NodePtr& node, bool shown) {
-    if (node) node->setVisible(shown);
-}
 
 int64_t entry(const Json& row, const char* name, size_t index) {
     const Json* list = JsonField::find(row, name);
@@ -101,30 +92,18 @@ void LeagueRank::putGift(platform::Node& holder, int64_t gift, int64_t count, in
 
 int64_t LeagueRank::titleDays(const Json& titleRow) { return JsonField::wholeOr(titleRow, "timeLength", 0) / 86400; }
 
-std::shared_ptr<platform::ui::ListView> LeagueRank::list() const {
-    return part<platform::ui::ListView>("ListView");
-}
-
 void LeagueRank::init() {
-    if (auto* border = getUIAs<c_Border::Big>("bigBorder", "c_Border.Big")) {
-        border->runInit();
-        border->setTitle(texts::get(kTextTitle));
-        border->setCloseListener(whileAlive([this] { hide(); }));
-    }
-    if (auto close = part<platform::ui::Button>("btClose")) {
-        close->setTitleText(texts::get(kTextClose));
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    }
-    setText(getUI("lblRankCap"), texts::get(kTextRankCap));
-    setText(getUI("lblRankCap2"), texts::get(kTextRankCap));
-    setText(getUI("lblWinsCap"), texts::get(kTextWinsCap));
-    setText(getUI("lblEmpty"), texts::get(kTextEmpty));
-    setText(getUI("lblCountdownCap"), texts::get(kTextCountdown));
-    setText(getUI("lblNoReward"), texts::get(kTextNoReward));
+    dressWindow(kTextTitle, kTextClose);
+    setLabel("lblRankCap", texts::get(kTextRankCap));
+    setLabel("lblRankCap2", texts::get(kTextRankCap));
+    setLabel("lblWinsCap", texts::get(kTextWinsCap));
+    setLabel("lblEmpty", texts::get(kTextEmpty));
+    setLabel("lblCountdownCap", texts::get(kTextCountdown));
+    setLabel("lblNoReward", texts::get(kTextNoReward));
     const std::string rank = g_leagueManager ? g_leagueManager->getRankStr() : "";
-    setText(getUI("lblMyRank"), rank);
-    setText(getUI("lblMyRank2"), rank);
-    setText(getUI("lblMyScore"), std::to_string(g_leagueManager ? g_leagueManager->infoValue("Score") : 0));
+    setLabel("lblMyRank", rank);
+    setLabel("lblMyRank2", rank);
+    setLabel("lblMyScore", std::to_string(g_leagueManager ? g_leagueManager->infoValue("Score") : 0));
     for (int tab = 1; tab <= kRewardsTab; ++tab)
         if (auto image = part<platform::ui::ImageView>("imgTab" + std::to_string(tab))) {
             image->loadTexture(tab < kRewardsTab ? CorsairCampTip::kLeaguePictures[tab - 1] : kRewardTabPicture);
@@ -145,8 +124,8 @@ void LeagueRank::onNodeExit(platform::Node& node) {
 void LeagueRank::tick() {
     const bool racing = g_leagueManager && JsonField::wholeOr(g_leagueManager->getScoreDB(), "state", 0) == 1;
     if (racing && _time > 0) --_time;
-    showNode(getUI("lblCountdownCap"), racing);
-    setText(getUI("lblCountdown"), racing ? LeagueManager::getTimeStr(_time) : texts::get(kTextOver));
+    showPart("lblCountdownCap", racing);
+    setLabel("lblCountdown", racing ? LeagueManager::getTimeStr(_time) : texts::get(kTextOver));
 }
 
 void LeagueRank::selectTab(int tab) {
@@ -158,15 +137,15 @@ void LeagueRank::selectTab(int tab) {
             image->setScale(t == tab ? scale * kChosenGrowth : scale);
         }
     const bool rewards = tab == kRewardsTab;
-    showNode(getUI("pnlBoard"), !rewards);
-    showNode(getUI("pnlRewards"), rewards);
+    showPart("pnlBoard", !rewards);
+    showPart("pnlRewards", rewards);
     if (rewards) {
         drawRewards();
         return;
     }
-    setText(getUI("lblNote"), texts::get(kTextNote, LeagueManager::campName(tab), campBonus()));
+    setLabel("lblNote", texts::get(kTextNote, LeagueManager::campName(tab), campBonus()));
     if (auto lv = list()) lv->removeAllItems();
-    showNode(getUI("lblEmpty"), false);
+    showPart("lblEmpty", false);
     if (!g_svrManager) return;
     g_svrManager->s_httpRequest("LeagueGetRank", whileAlive([this, tab](const Json&, const std::string&) {
                                     if (_tab == tab) drawBoard();
@@ -187,14 +166,14 @@ void LeagueRank::drawBoard() {
             if (auto* view = cell.widget ? c_Base::viewOf<LeagueRankCell>(cell.widget.get()) : nullptr)
                 view->setData(row, ++place);
         }
-    showNode(getUI("lblEmpty"), lv->getItems().empty());
+    showPart("lblEmpty", lv->getItems().empty());
 }
 
 void LeagueRank::drawRewards() {
     auto lv = list();
     if (!lv || !g_clientDB) return;
     lv->removeAllItems();
-    showNode(getUI("lblEmpty"), false);
+    showPart("lblEmpty", false);
     std::vector<Json> rows;
     if (const ConfigTable* table = g_clientDB->findTable("leaguerankreward"))
         table->forEachRow([&](const Json& row) { rows.push_back(row); });
@@ -209,15 +188,15 @@ void LeagueRank::drawRewards() {
     }
     const auto own = rewardRowOf(g_leagueManager ? g_leagueManager->infoValue("MyRank") : 0);
     const auto title = own ? titleOf(*own) : std::nullopt;
-    showNode(getUI("giftHolder"), own.has_value());
-    showNode(getUI("imgTitle"), own.has_value());
-    showNode(getUI("lblDays"), own.has_value());
-    showNode(getUI("lblNoReward"), !own);
+    showPart("giftHolder", own.has_value());
+    showPart("imgTitle", own.has_value());
+    showPart("lblDays", own.has_value());
+    showPart("lblNoReward", !own);
     if (!own) return;
     const int64_t gift = entry(*own, "objID", 1), count = entry(*own, "objNum", 1);
     if (auto holder = getUI("giftHolder")) putGift(*holder, gift, count, kTextGiftTitle);
     const auto item = g_clientDB->getBaseVoById("item", entry(*own, "objID", 0));
     if (auto image = part<platform::ui::ImageView>("imgTitle"); image && item)
         image->loadTexture("ui/title/callname_" + std::to_string(JsonField::wholeOr(*item, "effect", 0)) + ".png");
-    setText(getUI("lblDays"), texts::get(kTextDays, title ? titleDays(*title) : 0));
+    setLabel("lblDays", texts::get(kTextDays, title ? titleDays(*title) : 0));
 }

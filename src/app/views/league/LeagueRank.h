@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/common/c_Base.h"
+#include "app/views/league/LeaguePanel.h"
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 
@@ -16,7 +16,7 @@ namespace platform::ui {
 class ListView;
 }
 
-class LeagueRank : public c_Base {
+class LeagueRank : public LeaguePanel {
 public:
     static constexpr const char* NAME = "l_League.LeagueRank";
     static constexpr int kTextTitle = 123006, kTextClose = 123007, kTextRankCap = 123008, kTextWinsCap = 123009,
@@ -42,7 +42,6 @@ public:
     // Camps 1 to 3, or the rewards (4).
     void selectTab(int tab);
     int selectedTab() const { return _tab; }
-    std::shared_ptr<platform::ui::ListView> list() const;
 
 private:
     void drawBoard();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "app/common/c_Border/Big.h"
 #include "app/views/league/LeagueRewCell.h"
 #include "config/ClientDB.h"
 #include "config/Texts.h"
@@ -24,10 +23,6 @@ const bool registered = [] {
     c_Base::ccsClass<LeagueRewCell>(LeagueRewCell::NAME);
     return true;
 }();
-
-void setText(const platform::NodePtr& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
 
 }  // namespace
 
@@ -54,29 +49,17 @@ std::vector<LeagueRew::Row> LeagueRew::rows() {
     return rows;
 }
 
-std::shared_ptr<platform::ui::ListView> LeagueRew::list() const {
-    return part<platform::ui::ListView>("ListView");
-}
-
 void LeagueRew::init() {
-    if (auto* border = getUIAs<c_Border::Big>("bigBorder", "c_Border.Big")) {
-        border->runInit();
-        border->setTitle(texts::get(kTextTitle));
-        border->setCloseListener(whileAlive([this] { hide(); }));
-    }
-    if (auto close = part<platform::ui::Button>("btClose")) {
-        close->setTitleText(texts::get(kTextClose));
-        close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
-    }
-    setText(getUI("lblWinsCap"), texts::get(kTextWins));
-    setText(getUI("lblLine1"), texts::get(kTextLine1));
-    setText(getUI("lblLine2"), texts::get(kTextLine2));
+    dressWindow(kTextTitle, kTextClose);
+    setLabel("lblWinsCap", texts::get(kTextWins));
+    setLabel("lblLine1", texts::get(kTextLine1));
+    setLabel("lblLine2", texts::get(kTextLine2));
     updateListView();
 }
 
 void LeagueRew::updateListView() {
     const int64_t wins = g_leagueManager ? g_leagueManager->infoValue("WinNum") : 0;
-    setText(getUI("lblWins"), std::to_string(wins));
+    setLabel("lblWins", std::to_string(wins));
     auto lv = list();
     if (!lv) return;
     lv->removeAllItems();

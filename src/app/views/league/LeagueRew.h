@@ -9,14 +9,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/common/c_Base.h"
+#include "app/views/league/LeaguePanel.h"
 #include "platform/core/Json.h"
 
 namespace platform::ui {
 class ListView;
 }
 
-class LeagueRew : public c_Base {
+class LeagueRew : public LeaguePanel {
 public:
     static constexpr const char* NAME = "l_League.LeagueRew";
     static constexpr int kTextTitle = 123002, kTextClose = 123007, kTextLine1 = 123020, kTextLine2 = 123021,
@@ -38,5 +38,4 @@ public:
     // "LeagueTakeAward" for reward `id`; on the reply the record and the list change.
     void takeAward(int64_t id);
 
-    std::shared_ptr<platform::ui::ListView> list() const;
 };

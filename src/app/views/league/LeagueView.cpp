@@ -14,8 +14,6 @@
 #include "managers/TipManager.h"
 #include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/Director.h"
-#include "platform/scene/Scheduler.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -36,12 +34,6 @@ const bool registered = [] {
 LeagueView::LeagueView() { setName(VIEW); }
 LeagueView::~LeagueView() = default;
 
-void LeagueView::onExit() {
-    _timer = platform::Registration();
-    Screen::onExit();
-}
-
-Json LeagueView::wayBackRecord() const { return Json{{"folder", FOLDER}, {"view", VIEW}}; }
 
 void LeagueView::init() {
     if (!hasLayout()) return;
@@ -54,31 +46,15 @@ void LeagueView::init() {
         second->setEnabled(false);
         second->setVisible(false);
     }
-    auto wire = [this](const char* name, auto action) {
-        if (auto button = part<platform::ui::Button>(name))
-            button->addClickEventListener(whileAlive([this, action](platform::ui::Widget*) { action(*this); }));
-    };
-    wire("btnBack", [](LeagueView& v) {
-        v.leaveByReturn();
+    onClick("btnBack", [this] {
+        leaveByReturn();
         if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", "risk"}, {"view", "RiskView"}});
     });
-    wire("btnHelp", [](LeagueView&) {
-        if (g_leagueManager) g_leagueManager->showHelp();
-    });
-    wire("btnShop", [](LeagueView&) {
-        if (g_sceneManager) g_sceneManager->NewChangeView(Json{{"folder", FOLDER}, {"view", kShopView}});
-    });
-    wire("btnEntry", [](LeagueView& v) { v.onEntry(); });
+    wireHelpAndShop();
+    onClick("btnEntry", [this] { onEntry(); });
 
     if (g_leagueManager) g_leagueManager->setCardsNeedRefresh(true);
-    if (g_leagueManager && g_leagueManager->hasScoreDB()) onDataRsp();
-    else fetch();
-}
-
-void LeagueView::fetch() {
-    if (!g_svrManager) return;
-    _timer = platform::Registration();
-    g_svrManager->s_httpRequest("LeagueGetData", whileAlive([this](const Json&, const std::string&) { onDataRsp(); }));
+    drawOrFetch();
 }
 
 void LeagueView::onDataRsp() {
@@ -106,26 +82,10 @@ void LeagueView::onDataRsp() {
             effect->setPosition(entry->getPosition());
             if (auto parent = entry->getParent()) parent->addChild(effect, entry->getLocalZOrder() + 1);
         }
-    setText("lblCountdown", LeagueManager::getTimeStr(_time));
-    _timer = platform::Director::getInstance().getScheduler().schedule(whileAlive([this](float) { tick(); }), 1);
+    startCountdown();
 }
 
-void LeagueView::tick() {
-    if (!g_leagueManager) return;
-    if (g_leagueManager->getNeedRefresh()) {
-        g_leagueManager->setNeedRefresh(false);
-        fetch();
-        return;
-    }
-    if (_time > 0) {
-        --_time;
-        if (_time == 0) {
-            fetch();
-            return;
-        }
-        setText("lblCountdown", LeagueManager::getTimeStr(_time));
-    }
-}
+void LeagueView::tick() { countDown(); }
 
 void LeagueView::onEntry() {
     if (!g_leagueManager || !g_sceneManager) return;

@@ -10,15 +10,11 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/core/Registration.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/league/LeagueScreen.h"
 
-class LeagueView : public platform::ui::Screen<platform::Node> {
+class LeagueView : public LeagueScreen {
 public:
-    static constexpr const char* FOLDER = "league";
     static constexpr const char* VIEW = "LeagueView";
-    static constexpr const char* kShopView = "LeagueShopView";
     static constexpr const char* kLayout = "ccs/league/LeagueView.json";
     static constexpr int64_t kPointRaceID = 3720;
     static constexpr int kTextEntry = 123044, kTextCountdown = 123027, kTextSoon = 123043, kTextTitle = 123045,
@@ -32,24 +28,14 @@ public:
     LeagueView();
     ~LeagueView() override;
     const char* kind() const override { return VIEW; }
-    void onExit() override;
-    platform::Json wayBackRecord() const override;
-    // The city hands the view's data over; these views take none.
-    void receive(const platform::Json&) {}
 
-    // Draws the stored league data and restarts the timer.
-    void onDataRsp();
-    // "LeagueGetData", drawn on the reply.
-    void fetch();
+    void onDataRsp() override;
     // The entry: the camp choice in phase 1 without a camp, else the point race.
     void onEntry();
-    void tick();
+    void tick() override;
 
-    int64_t countdown() const { return _time; }
 
 private:
     void init() override;
 
-    platform::Registration _timer;
-    int64_t _time = 0;
 };

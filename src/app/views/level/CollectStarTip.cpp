@@ -40,13 +40,10 @@ CollectStarTip::CollectStarTip() {
     setName(NAME);
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("lblChoose", texts::get(kTextChoose));
-    set("lblJoins", texts::get(kTextJoins));
-    set("lblNeed", texts::get(kTextNeed, chaptersNeeded()));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblChoose", texts::get(kTextChoose));
+    setText("lblJoins", texts::get(kTextJoins));
+    setText("lblNeed", texts::get(kTextNeed, chaptersNeeded()));
 
     std::string content;
     if (g_clientDB)

@@ -328,15 +328,9 @@ void LevelMainView::addDungeonPages() {
     const std::vector<Json> entries = g_dungeonManager->getMapList();
     const int64_t count = static_cast<int64_t>(entries.size());
     _pageCount = LevelHubPages::pageCount(count, kDungeonsPerPage);
-    const platform::Size pageSize = _pages->getContentSize();
     for (int64_t k = 1; k <= _pageCount; ++k) {
-        auto page = platform::ui::Layout::create();
-        page->setContentSize(pageSize);
-        const int64_t m = LevelHubPages::backgroundIndex(*_tab, k);
-        coverWith(page, kPageBackgrounds[std::clamp<int64_t>(m, 1, 7) - 1], pageSize, platform::Vec2(0.5f, 0.5f),
-                  platform::Vec2(pageSize.width / 2, pageSize.height / 2));
-        const Json row = g_clientDB ? g_clientDB->getBaseVoById("mapItemPoint", 12000 + k).value_or(Json()) : Json();
-        const std::vector<ChapterMapItems::Point> points = ChapterMapItems::pointsOf(row);
+        auto page = newPage(k);
+        const std::vector<ChapterMapItems::Point> points = pagePoints(12000 + k);
         std::vector<platform::Vec2> placed;
         std::vector<bool> epic;
         for (int64_t i = 1; i <= kDungeonsPerPage; ++i) {
@@ -368,6 +362,20 @@ void LevelMainView::addDungeonPages() {
     }
 }
 
+std::shared_ptr<platform::ui::Layout> LevelMainView::newPage(int64_t k) const {
+    const platform::Size pageSize = _pages->getContentSize();
+    auto page = platform::ui::Layout::create();
+    page->setContentSize(pageSize);
+    const int64_t m = LevelHubPages::backgroundIndex(*_tab, k);
+    coverWith(page, kPageBackgrounds[std::clamp<int64_t>(m, 1, 7) - 1], pageSize, platform::Vec2(0.5f, 0.5f),
+              platform::Vec2(pageSize.width / 2, pageSize.height / 2));
+    return page;
+}
+
+std::vector<ChapterMapItems::Point> LevelMainView::pagePoints(int64_t row) {
+    return ChapterMapItems::pointsOf(g_clientDB ? g_clientDB->getBaseVoById("mapItemPoint", row).value_or(Json()) : Json());
+}
+
 void LevelMainView::addChapterPages(int64_t entries, int64_t perPage) {
     addChapterPages(entries, perPage, g_levelManager->getChapterList(false), MissionCell::Mode::Campaign);
 }
@@ -375,15 +383,9 @@ void LevelMainView::addChapterPages(int64_t entries, int64_t perPage) {
 void LevelMainView::addChapterPages(int64_t entries, int64_t perPage, const std::vector<BarrierProgress::Chapter>& chapters,
                                     MissionCell::Mode mode) {
     _pageCount = LevelHubPages::pageCount(entries, perPage);
-    const platform::Size pageSize = _pages->getContentSize();
     for (int64_t k = 1; k <= _pageCount; ++k) {
-        auto page = platform::ui::Layout::create();
-        page->setContentSize(pageSize);
-        const int64_t m = LevelHubPages::backgroundIndex(*_tab, k);
-        coverWith(page, kPageBackgrounds[std::clamp<int64_t>(m, 1, 7) - 1], pageSize, platform::Vec2(0.5f, 0.5f),
-                  platform::Vec2(pageSize.width / 2, pageSize.height / 2));
-        const Json row = g_clientDB ? g_clientDB->getBaseVoById("mapItemPoint", 10000 + k).value_or(Json()) : Json();
-        const std::vector<ChapterMapItems::Point> points = ChapterMapItems::pointsOf(row);
+        auto page = newPage(k);
+        const std::vector<ChapterMapItems::Point> points = pagePoints(10000 + k);
         std::vector<platform::Vec2> placed;
         for (int64_t i = 1; i <= perPage; ++i) {
             const int64_t at = (k - 1) * perPage + i;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/level/ChapterMapItems.h"
 #include "app/views/level/MissionCell.h"
 #include "platform/core/Json.h"
 #include "platform/scene/Node.h"
@@ -22,6 +23,7 @@ class MissionCell;
 class missionBtn;
 
 namespace platform::ui {
+class Layout;
 class ListView;
 class PageView;
 }  // namespace platform::ui
@@ -113,6 +115,10 @@ private:
                          MissionCell::Mode mode);
     void addEliteChapterPages();
     void addDungeonPages();
+    // Page k of the tab, under the background of its place among the tab's pages.
+    std::shared_ptr<platform::ui::Layout> newPage(int64_t k) const;
+    // Where the entries of a page stand: the points of that "mapItemPoint" row.
+    static std::vector<ChapterMapItems::Point> pagePoints(int64_t row);
     void updateDailyListView();
     void setInfo();
     void rolllist(int64_t page);

@@ -1,9 +1,7 @@
 #include "app/views/level/MissionCell.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "app/utility/ArmatureHelpers.h"
 #include "config/Texts.h"
 #include "managers/EliteManager.h"
 #include "managers/GAudioManager.h"
@@ -12,11 +10,7 @@
 #include "managers/SceneManager.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
-#include "platform/scene/ActionComposite.h"
-#include "platform/scene/ActionInterval.h"
-#include "platform/scene/ClippingNode.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Text.h"
@@ -29,13 +23,6 @@ namespace {
 
 const platform::Color4B kAllStars(0, 255, 0, 255);
 const platform::Color4B kOutline(0, 0, 0, 255);
-
-// A sign that bobs by `by` every `seconds`, first down when `by` is negative.
-void bob(const std::shared_ptr<platform::Node>& node, float by, float seconds) {
-    if (!node) return;
-    node->runAction(platform::RepeatForever::create(platform::Sequence::create(
-        {platform::MoveBy::create(seconds, platform::Vec2(0, by)), platform::MoveBy::create(seconds, platform::Vec2(0, -by))})));
-}
 
 }  // namespace
 
@@ -63,17 +50,7 @@ void MissionCell::init() {
         name->setString(JsonField::textOr(base, "name", ""));
         name->enableOutline(kOutline, 2);
     }
-    std::shared_ptr<platform::Sprite> petIcon;
-    if (auto panel = part("Panel_Icon"); panel && g_uiHelper) {
-        const auto icon = g_uiHelper->getIconResByID(JsonField::wholeOr(base, "petId", 0));
-        if (icon) {
-            auto clip = g_uiHelper->createClipNode(*icon, kStencil);
-            const platform::Size size = panel->getContentSize();
-            clip.clip->setPosition(platform::Vec2(size.width / 2, size.height / 2));
-            panel->addChild(clip.clip);
-            petIcon = clip.sprite;
-        }
-    }
+    auto petIcon = placePet(JsonField::wholeOr(base, "petId", 0));
 
     auto pass = part("nodePass");
     auto passed = part("imgPass");
@@ -91,11 +68,7 @@ void MissionCell::init() {
             stars->enableOutline(kOutline, 2);
         }
         if (passed) passed->setVisible(all);
-        if (chapter.isFight) {
-            if (auto holder = part("nodeEft"))
-                if (auto effect = getAnim("scene", kFightEffect)) holder->addChild(effect);
-            bob(part("Img_Sign"), kSignBob, kSignSeconds);
-        }
+        if (chapter.isFight) showFighting(kSignBob);
     }
     if (auto sign = part("Img_Sign")) sign->setVisible(_open && chapter.isFight);
     if (auto point = part("imgRedPoint")) {
@@ -104,32 +77,11 @@ void MissionCell::init() {
         point->setVisible(prize);
     }
 
-    auto frame = part<Widget>("Frame");
-    if (!frame) return;
-    frame->setTouchEnabled(true);
-    frame->setSwallowTouches(false);
-    frame->addTouchEventListener(whileAlive([this](Widget* sender, Widget::TouchEventType type) {
-        const float y = sender->convertToWorldSpace(platform::Vec2(0, 0)).y;
-        switch (type) {
-            case Widget::TouchEventType::BEGAN:
-                _pressY = y;
-                _dragged = false;
-                sender->setScale(kPressedScale);
-                break;
-            case Widget::TouchEventType::MOVED:
-                if (std::fabs(y - _pressY) > kScrollSlop) _dragged = true;
-                sender->setScale(sender->isHighlighted() ? kPressedScale : 1.f);
-                break;
-            case Widget::TouchEventType::ENDED:
-            case Widget::TouchEventType::CANCELED:
-                sender->setScale(1.f);
-                if (type == Widget::TouchEventType::CANCELED || _dragged || std::fabs(y - _pressY) > kScrollSlop) break;
-                if (g_guideManager && _mode == Mode::Campaign) g_guideManager->nextStep();
-                if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
-                onClick();
-                break;
-        }
-    }));
+    listenToFrame([this](Widget* sender) {
+        if (g_guideManager && _mode == Mode::Campaign) g_guideManager->nextStep();
+        if (g_audioManager) g_audioManager->dispatchClickSoundEvent(sender);
+        onClick();
+    });
 }
 
 void MissionCell::onClick() {

@@ -10,20 +10,15 @@
 #include <string>
 
 #include "managers/BarrierProgress.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/ChapterFrameCell.h"
 
-class MissionCell : public platform::ui::Screen<platform::Node> {
+class MissionCell : public ChapterFrameCell {
 public:
     // A campaign chapter, or an elite chapter (its own background, the elite progress's
     // red point and chapter being fought, the elite chapter view, no tutorial).
     enum class Mode { Campaign, Elite };
-    static constexpr const char* kLayout = "ccs/mission/MissionCell.json";
     static constexpr const char* kBackground = "ui/mission/mission_02.png";
     static constexpr const char* kEliteBackground = "ui/mission/dungeon_054.png";
-    static constexpr const char* kStencil = "ui/mission/dungeon_059.png";
-    static constexpr const char* kFightEffect = "eft_ui_204";
-    static constexpr float kPressedScale = 0.95f, kScrollSlop = 5, kSignBob = 6, kSignSeconds = 0.5f;
     static constexpr int kTextClosed = 117043;
 
     explicit MissionCell(const BarrierProgress::Chapter& chapter, Mode mode = Mode::Campaign);
@@ -49,6 +44,4 @@ private:
     int64_t _id;
     bool _open;
     Mode _mode;
-    float _pressY = 0;
-    bool _dragged = false;
 };

@@ -3,17 +3,13 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "app/utility/ArmatureHelpers.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
 #include "managers/EliteManager.h"
-#include "managers/GAudioManager.h"
 #include "managers/GuideManager.h"
 #include "managers/LevelManager.h"
-#include "managers/SceneManager.h"
 #include "managers/TipManager.h"
 #include "managers/UIHelper.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
 #include "platform/scene/Sprite.h"
 #include "platform/ui/ImageView.h"
@@ -66,13 +62,7 @@ void c_LevelIcon::setData(std::shared_ptr<LevelData> record, int64_t chapter, co
                                                              : (g_levelManager ? g_levelManager->nextBarrierID() : 0);
         if (_id == next) {
             _markedNext = true;
-            if (auto panel = part("Panel_Icon"))
-                if (auto effect = getAnim("scene", kNextEffect)) {
-                    const platform::Size size = panel->getContentSize();
-                    effect->setScale(0.4f);
-                    effect->setPosition(platform::Vec2(size.width / 2, size.height / 2));
-                    panel->addChild(effect);
-                }
+            markNext();
         } else {
             _grey = true;
             if (picture) picture->setProgram(platform::Program::Grey, true);
@@ -84,21 +74,8 @@ void c_LevelIcon::setData(std::shared_ptr<LevelData> record, int64_t chapter, co
     }
 }
 
-bool c_LevelIcon::isTouchInRect(platform::Vec2 world) const {
-    auto panel = part("Panel_Icon");
-    if (!panel) return false;
-    const platform::Vec2 local = panel->convertToNodeSpace(world);
-    const platform::Size size = panel->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
-
 bool c_LevelIcon::onTouch(platform::Vec2 world) {
-    if (!isTouchInRect(world)) return false;
-    if (g_audioManager) g_audioManager->dispatchClickSoundEvent(this);
-    showLevelTip();
-    // The tip opens whatever the guard says; only the tutorial's step waits for it.
-    if (g_sceneManager && g_sceneManager->showTouchSwallowLayer() && g_guideManager) g_guideManager->nextStep();
-    return true;
+    return openOnTouch(world, [this] { showLevelTip(); });
 }
 
 void c_LevelIcon::showLevelTip() {

@@ -8,15 +8,13 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/MapIcon.h"
 
 class LevelData;
 
-class c_LevelIcon : public platform::ui::Screen<platform::Node> {
+class c_LevelIcon : public MapIcon {
 public:
     static constexpr const char* kLayout = "ccs/common/c_LevelIcon.json";
-    static constexpr const char* kNextEffect = "eft_ui_42";
     static constexpr const char* kStarOn = "ui/mission/dungeon_056.png";
     static constexpr const char* kStarOff = "ui/mission/dungeon_055.png";
     static constexpr const char* kLowQuality = "ui/mission/dungeon_062.png";
@@ -33,7 +31,6 @@ public:
     void setData(std::shared_ptr<LevelData> record, int64_t chapter, const std::string& mapTag);
     // A tap on the map at `world`: inside the panel it opens the tip and gives true.
     bool onTouch(platform::Vec2 world);
-    bool isTouchInRect(platform::Vec2 world) const;
     // Opens the barrier tip of the map's tag.
     void showLevelTip();
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/utility/ArmatureHelpers.h"
 #include "app/views/level/LevelBoxAction.h"
 #include "config/GlobalConstants.h"
 #include "data/LevelData.h"
@@ -13,9 +12,7 @@
 #include "managers/SceneManager.h"
 #include "managers/SvrManager.h"
 #include "managers/TipManager.h"
-#include "platform/anim/Armature.h"
 #include "platform/core/JsonField.h"
-#include "platform/ui/ImageView.h"
 
 using platform::Json;
 using platform::JsonField;
@@ -44,47 +41,7 @@ int c_LevelRewardIcon::status() const {
     return g_levelManager ? g_levelManager->levelBoxStatus(_id) : 3;
 }
 
-void c_LevelRewardIcon::updGetState() {
-    auto panel = part("Panel_Icon");
-    auto picture = part<platform::ui::ImageView>("Sprite_Icon");
-    if (!panel || !picture) return;
-    for (const char* effect : {"glow", "box"})
-        if (auto old = panel->getChildByName(effect)) old->removeFromParent();
-    picture->setVisible(true);
-    picture->setProgram(platform::Program::Normal, true);
-    _shown = status();
-    const platform::Size size = panel->getContentSize();
-    const platform::Vec2 middle(size.width / 2, size.height / 2);
-    if (_shown == 1) {
-        picture->loadTexture(kTaken);
-    } else if (_shown == 2) {
-        auto glow = getAnim("scene", kGlow);
-        auto box = getAnim("scene", kBox);
-        if (glow && box) {
-            picture->setVisible(false);
-            glow->setName("glow");
-            glow->setPosition(middle);
-            panel->addChild(glow, -1);
-            box->setName("box");
-            box->setPosition(middle);
-            panel->addChild(box);
-        } else {
-            // Without the effects the earned box still reads as one to take.
-            picture->loadTexture(kNotYet);
-        }
-    } else {
-        picture->loadTexture(kNotYet);
-        picture->setProgram(platform::Program::Grey, true);
-    }
-}
-
-bool c_LevelRewardIcon::isTouchInRect(platform::Vec2 world) const {
-    auto panel = part("Panel_Icon");
-    if (!panel) return false;
-    const platform::Vec2 local = panel->convertToNodeSpace(world);
-    const platform::Size size = panel->getContentSize();
-    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
-}
+void c_LevelRewardIcon::updGetState() { drawStatus(status(), Glowing::InPlaceOfPicture); }
 
 bool c_LevelRewardIcon::onTouch(platform::Vec2 world) {
     if (!isTouchInRect(world)) return false;

@@ -8,18 +8,12 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/scene/Node.h"
-#include "platform/ui/Screen.h"
+#include "app/views/RewardBoxIcon.h"
 
 class LevelData;
 
-class c_LevelRewardIcon : public platform::ui::Screen<platform::Node> {
+class c_LevelRewardIcon : public RewardBoxIcon {
 public:
-    static constexpr const char* kLayout = "ccs/common/c_LevelRewardIcon.json";
-    static constexpr const char* kTaken = "ui/mission/mission_05.png";
-    static constexpr const char* kNotYet = "ui/mission/mission_06.png";
-    static constexpr const char* kGlow = "eft_ui_202";
-    static constexpr const char* kBox = "eft_ui_211";
     static constexpr const char* kGuideName = "views.level.LevelCell.btn.draw";
 
     c_LevelRewardIcon();
@@ -35,12 +29,10 @@ public:
     int status() const;
     void updGetState();
     bool onTouch(platform::Vec2 world);
-    bool isTouchInRect(platform::Vec2 world) const;
     // A take's reply: the model marks the box taken, the icon redraws.
     void success_takeBox(int64_t barrierID, const platform::Json& rewards);
 
     int64_t barrierID() const { return _id; }
-    int shownStatus() const { return _shown; }
 
 private:
     void init() override;
@@ -50,5 +42,4 @@ private:
     int64_t _id = 0;
     int64_t _chapter = 0;
     std::string _tag;
-    int _shown = 0;
 };

@@ -17,9 +17,9 @@ std::shared_ptr<platform::ui::Widget> AccountListCell::create(const std::string&
     auto* cell = dynamic_cast<AccountListCell*>(c_Base::setBaseClass(root, "scene", "AccountListCell"));
     if (!cell) return nullptr;
     cell->_onDelete = std::move(onDelete);
-    auto lbl = std::dynamic_pointer_cast<platform::ui::Text>(cell->getUI("lbl"));
+    auto lbl = cell->part<platform::ui::Text>("lbl");
     if (lbl) lbl->setString(name);
-    auto button = std::dynamic_pointer_cast<platform::ui::Widget>(cell->getUI("btn_delete"));
+    auto button = cell->part<platform::ui::Widget>("btn_delete");
     if (button) {
         button->setVisible(deletable);
         button->setTouchEnabled(deletable);

@@ -29,18 +29,18 @@ std::shared_ptr<platform::ui::Widget> SvrListCell::create(const Json& server, Ch
     cell->_choice = std::move(choice);
     cell->_gameID = platform::JsonField::wholeOr(server, "gameID", 0);
     cell->_state = platform::JsonField::wholeOr(server, "state", -1);
-    if (auto name = std::dynamic_pointer_cast<platform::ui::Text>(cell->getUI("name")))
+    if (auto name = cell->part<platform::ui::Text>("name"))
         name->setString(LoginView::serverTitle(server));
     if (roleLine) {
-        if (auto user = std::dynamic_pointer_cast<platform::ui::Text>(cell->getUI("userName"))) user->setString(*roleLine);
-    } else if (auto tag = std::dynamic_pointer_cast<platform::ui::Text>(cell->getUI("tag"))) {
+        if (auto user = cell->part<platform::ui::Text>("userName")) user->setString(*roleLine);
+    } else if (auto tag = cell->part<platform::ui::Text>("tag")) {
         if (auto look = LoginView::stateLook(cell->_state)) {
             tag->setString(texts::get(look->first));
             tag->setTextColor(platform::Color4B(look->second.r, look->second.g, look->second.b, 255));
         }
         tag->enableOutline(platform::Color4B(72, 0, 0, 255), 2);
     }
-    if (auto button = std::dynamic_pointer_cast<platform::ui::Widget>(cell->getUI("btn"))) {
+    if (auto button = cell->part<platform::ui::Widget>("btn")) {
         button->setSwallowTouches(false);
         std::weak_ptr<platform::ui::Widget> weak = button;
         button->addTouchEventListener(cell->whileAlive([cell, weak](platform::ui::Widget*, platform::ui::Widget::TouchEventType type) {

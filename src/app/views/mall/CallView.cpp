@@ -58,7 +58,7 @@ const Json& drawDB() {
 }
 
 std::shared_ptr<platform::ui::Text> label(const c_Base& view, const std::string& name) {
-    return std::dynamic_pointer_cast<platform::ui::Text>(view.getUI(name));
+    return view.part<platform::ui::Text>(name);
 }
 
 void setShown(const platform::NodePtr& node, bool visible) {

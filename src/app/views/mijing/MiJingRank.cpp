@@ -26,18 +26,15 @@ const bool registered = [] {
 MiJingRank::MiJingRank(const Json& reply) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    set("lblRankHead", texts::get(kTextMyRank));
+    setText("lblTitle", texts::get(kTextTitle));
+    setText("lblRankHead", texts::get(kTextMyRank));
     const int64_t rank = JsonField::wholeOr(reply, "myrank", 0);
-    set("lblRank", rank == 0 ? texts::get(kTextNotRanked) : texts::get(kTextRank, rank));
-    set("lblScoreHead", texts::get(kTextScore));
-    set("lblScore", lazy::intToString(JsonField::numberOr(reply, "myscore", 0)));
-    set("lblThisHead", texts::get(kTextThisClimb));
-    set("lblThis", JsonField::shownTextAt(reply, "thisscore"));
-    set("lblNote", texts::get(kTextNote));
+    setText("lblRank", rank == 0 ? texts::get(kTextNotRanked) : texts::get(kTextRank, rank));
+    setText("lblScoreHead", texts::get(kTextScore));
+    setText("lblScore", lazy::intToString(JsonField::numberOr(reply, "myscore", 0)));
+    setText("lblThisHead", texts::get(kTextThisClimb));
+    setText("lblThis", JsonField::shownTextAt(reply, "thisscore"));
+    setText("lblNote", texts::get(kTextNote));
     if (auto close = part<platform::ui::Button>("btnClose")) {
         close->setTitleText(texts::get(kTextClose));
         close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
@@ -62,4 +59,3 @@ MiJingRank::MiJingRank(const Json& reply) {
     list->jumpToTop();
     panel->addChild(list);
 }
-

@@ -88,13 +88,10 @@ void MiJingTip::setData(int64_t index, const Json& info) {
     *_info = info;
     const Json* detail = JsonField::find(info, "detail");
     const Json* base = detail ? JsonField::find(*detail, "baseInfo") : nullptr;
-    auto set = [this](const char* name, const std::string& value) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(value);
-    };
-    set("lblTitle", JsonField::textOr(base, "name", ""));
-    set("lblInfo", "Lv." + JsonField::shownTextAt(base ? *base : Json(), "lvl") + texts::get(kTextServer) +
+    setText("lblTitle", JsonField::textOr(base, "name", ""));
+    setText("lblInfo", "Lv." + JsonField::shownTextAt(base ? *base : Json(), "lvl") + texts::get(kTextServer) +
                        LeagueManager::getServerNameById(JsonField::find(info, "server") ? info["server"] : Json()));
-    set("lblPower", lazy::intToString(JsonField::numberOr(base, "power", 0)));
+    setText("lblPower", lazy::intToString(JsonField::numberOr(base, "power", 0)));
     if (auto pet = headPetID(base && base->contains("face") ? (*base)["face"] : Json()))
         if (auto holder = part("headIcon"))
             if (auto icon = commonIcon(*pet)) holder->addChild(icon);
@@ -108,10 +105,10 @@ void MiJingTip::setData(int64_t index, const Json& info) {
                     icon->setScale(0.45f);
                     holder->addChild(icon);
                 }
-        set("lblReward1", "x" + (nums.is_array() && !nums.empty() ? JsonField::shownText(nums[0]) : std::string("0")));
-        set("lblDesc", JsonField::textOr(*row, "fightRewardSoulRateDesc", ""));
+        setText("lblReward1", "x" + (nums.is_array() && !nums.empty() ? JsonField::shownText(nums[0]) : std::string("0")));
+        setText("lblDesc", JsonField::textOr(*row, "fightRewardSoulRateDesc", ""));
     }
-    set("lblReward2", "x" + JsonField::shownTextAt(info, "award"));
+    setText("lblReward2", "x" + JsonField::shownTextAt(info, "award"));
 
     const std::vector<Json> defenders = shownDefenders(detail ? *detail : Json());
     for (size_t i = 0; i < defenders.size(); ++i)

@@ -33,11 +33,8 @@ const bool registered = [] {
 
 MineBaseRank::MineBaseRank() {
     if (!loadContent(kLayout)) return;
-    auto set = [this](const std::string& name, const std::string& text) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
-    };
-    set("lblTitle", texts::get(kTextTitle));
-    for (size_t i = 0; i < std::size(kFixedTexts); ++i) set("lblFixed" + std::to_string(i + 1), texts::get(kFixedTexts[i]));
+    setText("lblTitle", texts::get(kTextTitle));
+    for (size_t i = 0; i < std::size(kFixedTexts); ++i) setText("lblFixed" + std::to_string(i + 1), texts::get(kFixedTexts[i]));
     for (const char* name : {"btnClose", "btnCancel"})
         if (auto close = part<platform::ui::Button>(name))
             close->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "platform/core/Json.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Widget.h"
+#include "app/views/mineBase/MineBoardCell.h"
 
-class MineBaseRankCell2 : public platform::ui::Screen<platform::ui::Widget> {
+class MineBaseRankCell2 : public MineBoardCell {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/MineBaseRankCell2.json";
-    static constexpr int kTextScore = 121062, kTextReward = 121055;
+    static constexpr int kTextReward = 121055;
 
     explicit MineBaseRankCell2(const platform::Json& entry);
     ~MineBaseRankCell2() override;
@@ -20,8 +19,6 @@ public:
 
     // The reward lines of a rank: "item name xN", at most three; none without a row.
     static std::vector<std::string> rewardLines(int64_t rank);
-    // The rank's medal ("ui/public/public_21%d.png") for 1 to 3, "" for others.
-    static std::string medalOf(int64_t rank);
 
 private:
     void init() override;

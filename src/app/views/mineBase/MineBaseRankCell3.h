@@ -5,13 +5,12 @@
 #include <memory>
 
 #include "platform/core/Json.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/Widget.h"
+#include "app/views/mineBase/MineBoardCell.h"
 
-class MineBaseRankCell3 : public platform::ui::Screen<platform::ui::Widget> {
+class MineBaseRankCell3 : public MineBoardCell {
 public:
     static constexpr const char* kLayout = "ccs/mineBase/MineBaseRankCell3.json";
-    static constexpr int kTextMines = 121063, kTextPets = 121064, kTextScore = 121062;
+    static constexpr int kTextMines = 121063, kTextPets = 121064;
 
     explicit MineBaseRankCell3(const platform::Json& entry);
     ~MineBaseRankCell3() override;

@@ -58,14 +58,14 @@ void MineBaseSelectPet::init() {
                               const auto& pet = _list[at];
                               auto cell = SeleSpriteCell::create(pet, index + 1, {}, weak_from_this(), false, true);
                               const bool digging = g_mineBaseManager && g_mineBaseManager->isPetMining(pet->getID());
-                              if (auto button = std::dynamic_pointer_cast<platform::ui::Button>(cell->part("btnOK"))) {
+                              if (auto button = cell->part<platform::ui::Button>("btnOK")) {
                                   button->setVisible(true);
                                   button->setEnabled(!digging);
                                   button->setBright(!digging);
                                   button->setTitleText(texts::get(kTextSelect));
                                   button->addClickEventListener(whileAlive([this, at](platform::ui::Widget*) { pick(at); }));
                               }
-                              if (auto level = std::dynamic_pointer_cast<platform::ui::Text>(cell->part("lblLv"))) {
+                              if (auto level = cell->part<platform::ui::Text>("lblLv")) {
                                   const auto stones = g_petManager ? g_petManager->getPetSpirite(
                                                                          UIHelper::convertPetIDToStoneID(pet->getConfigID()))
                                                                    : nullptr;

@@ -51,12 +51,9 @@ std::vector<Json> room(const Json& roles, int64_t roomid, bool own) {
 
 SacredBattleDetail::SacredBattleDetail(const Json& script) : _script(std::make_unique<Json>(script)) {
     if (!loadContent(kLayout)) return;
-    auto set = [this](const std::string& name, const std::string& text) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
-    };
-    set("lblCapName", texts::get(kTextName));
-    set("lblCapTitle", texts::get(kTextTitle));
-    set("lblCapKills", texts::get(kTextKills));
+    setText("lblCapName", texts::get(kTextName));
+    setText("lblCapTitle", texts::get(kTextTitle));
+    setText("lblCapKills", texts::get(kTextKills));
     const int64_t own = g_sacredManager ? g_sacredManager->getOwnRoom() : 0;
     const Json roles = JsonField::find(script, "roleDB") ? script["roleDB"] : Json();
     for (int k = 1; k <= 5; ++k)

@@ -59,12 +59,9 @@ SacredBattleResult::SacredBattleResult(const Json& script)
     : _script(std::make_unique<Json>(script)), _ownRoom(g_sacredManager ? g_sacredManager->getOwnRoom() : 0) {
     _bAni = false;  // opened without the pop-in
     if (!loadContent(kLayout)) return;
-    auto set = [this](const char* name, const std::string& text) {
-        if (auto label = part<platform::ui::Text>(name)) label->setString(text);
-    };
-    set("lblCapScore", texts::get(kTextScore));
-    set("lblCapHonor", texts::get(kTextHonor));
-    set("lblCapNames", texts::get(kTextNames));
+    setText("lblCapScore", texts::get(kTextScore));
+    setText("lblCapHonor", texts::get(kTextHonor));
+    setText("lblCapNames", texts::get(kTextNames));
     for (const char* name : kRest)
         if (auto p = part(name)) p->setVisible(false);
     if (auto flag = part("nodeFlag")) flag->setVisible(false);

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
-#include "app/common/c_Border/Big.h"
 #include "app/views/sacred/SacredInviteFriendCell.h"
 #include "config/Texts.h"
 #include "managers/SvrManager.h"
@@ -27,20 +26,12 @@ const bool registered = [] {
 }  // namespace
 
 SacredInviteFriend::SacredInviteFriend() {
-    auto root = loadContent(kLayout);
-    if (!root) return;
-    c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
+    if (!loadFramed(kLayout, texts::get(kTextTitle))) return;
     if (auto empty = part<platform::ui::Text>("lblEmpty")) {
         empty->setString(texts::get(kTextEmpty));
         empty->setVisible(false);
     }
-    if (auto holder = part("list")) {
-        _list = platform::ui::ListView::create();
-        _list->setName("listView");
-        _list->setContentSize(holder->getContentSize());
-        _list->setItemsMargin(kGap);
-        holder->addChild(_list);
-    }
+    makeList();
     if (g_svrManager)
         g_svrManager->s_httpRequest("WonderfriendList",
                                     whileAlive([this](const Json& reply, const std::string&) { onList(reply); }));

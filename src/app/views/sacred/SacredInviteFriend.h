@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/tips/TipBase.h"
+#include "app/views/sacred/SacredInviteTip.h"
 #include "platform/core/Json.h"
 
 class SacredInviteFriendCell;
@@ -17,12 +17,11 @@ namespace platform::ui {
 class ListView;
 }  // namespace platform::ui
 
-class SacredInviteFriend : public TipBase {
+class SacredInviteFriend : public SacredInviteTip {
 public:
     static constexpr const char* NAME = "SacredInviteFriend";
     static constexpr const char* kLayout = "ccs/sacred/SacredInviteFriend.json";
     static constexpr int kTextTitle = 125002, kTextEmpty = 125041;
-    static constexpr float kGap = 5;
 
     SacredInviteFriend();
     ~SacredInviteFriend() override;
@@ -33,6 +32,5 @@ public:
     const std::vector<std::shared_ptr<SacredInviteFriendCell>>& cells() const { return _cells; }
 
 private:
-    std::shared_ptr<platform::ui::ListView> _list;
     std::vector<std::shared_ptr<SacredInviteFriendCell>> _cells;
 };

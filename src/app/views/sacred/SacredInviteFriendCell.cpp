@@ -39,30 +39,29 @@ SacredInviteFriendCell::~SacredInviteFriendCell() = default;
 void SacredInviteFriendCell::fillPlayer(const std::shared_ptr<platform::Node>& root, const Json& entry,
                                         const char* levelKey, const char* titleKey) {
     if (!root) return;
-    auto find = [&root](const char* name) { return root->findByName(name); };
     // Names, titles and guilds are other players' words: plain labels, never
     // markup.
-    auto name = find("lblName");
+    auto name = platform::ui::findPart<platform::Node>(root, "lblName", "SacredInviteFriendCell");
     labelText(name, JsonField::textOr(entry, "name", ""));
-    if (auto level = find("lblLevel")) {
+    if (auto level = platform::ui::findPart<platform::Node>(root, "lblLevel", "SacredInviteFriendCell")) {
         labelText(level, "Lv." + std::to_string(JsonField::wholeOr(entry, levelKey, 0)));
         if (name) level->setPositionX(name->getPositionX() + name->getContentSize().width + kLevelGap);
     }
-    auto title = std::dynamic_pointer_cast<platform::ui::Text>(find("lblTitle"));
+    auto title = platform::ui::findPart<platform::ui::Text>(root, "lblTitle", "SacredInviteFriendCell");
     labelText(title, "");
     if (title && g_sacredManager)
         if (auto look = g_sacredManager->getTitleNameAndColor(JsonField::wholeOr(entry, titleKey, 0))) {
             title->setString("[" + look->name + "]");
             title->setTextColor(platform::Color4B(look->color.r, look->color.g, look->color.b, 255));
         }
-    labelText(find("lblPower"), lazy::intToString(static_cast<double>(JsonField::wholeOr(entry, "power", 0))));
+    labelText(platform::ui::findPart<platform::Node>(root, "lblPower", "SacredInviteFriendCell"), lazy::intToString(static_cast<double>(JsonField::wholeOr(entry, "power", 0))));
     const std::string guild = JsonField::textOr(entry, "alliance_name", "");
-    labelText(find("lblGuild"), guild.empty() ? texts::get(kTextNoGuild) : guild);
-    labelText(find("lblCapTitle"), texts::get(kTextCapTitle));
-    labelText(find("lblCapPower"), texts::get(kTextCapPower));
-    labelText(find("lblCapGuild"), texts::get(kTextCapGuild));
-    if (auto vip = find("imgVip")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) > 0);
-    if (auto holder = find("head")) {
+    labelText(platform::ui::findPart<platform::Node>(root, "lblGuild", "SacredInviteFriendCell"), guild.empty() ? texts::get(kTextNoGuild) : guild);
+    labelText(platform::ui::findPart<platform::Node>(root, "lblCapTitle", "SacredInviteFriendCell"), texts::get(kTextCapTitle));
+    labelText(platform::ui::findPart<platform::Node>(root, "lblCapPower", "SacredInviteFriendCell"), texts::get(kTextCapPower));
+    labelText(platform::ui::findPart<platform::Node>(root, "lblCapGuild", "SacredInviteFriendCell"), texts::get(kTextCapGuild));
+    if (auto vip = platform::ui::findPart<platform::Node>(root, "imgVip", "SacredInviteFriendCell")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) > 0);
+    if (auto holder = platform::ui::findPart<platform::Node>(root, "head", "SacredInviteFriendCell")) {
         holder->removeAllChildren();
         if (auto made = c_Base::createNode_ccs("c_Icon")) {
             holder->addChild(made);

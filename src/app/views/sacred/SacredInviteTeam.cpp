@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/common/c_Base.h"
-#include "app/common/c_Border/Big.h"
 #include "app/views/sacred/SacredInviteTeamCell1.h"
 #include "app/views/sacred/SacredInviteTeamCell2.h"
 #include "config/Texts.h"
@@ -30,10 +29,6 @@ const bool registered = [] {
     return true;
 }();
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 void showIf(const std::shared_ptr<platform::Node>& node, bool shown) {
     if (node) node->setVisible(shown);
 }
@@ -46,12 +41,10 @@ SacredInviteTeam::SacredInviteTeam() {
         _captain = _inRoom && g_sacredManager->getWonderValue("captain") == 1;
     }
     _tabs = _inRoom && !_captain ? 1 : 2;
-    auto root = loadContent(kLayout);
-    if (!root) return;
-    c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
+    if (!loadFramed(kLayout, texts::get(kTextTitle))) return;
     const int second = _captain ? kTextApplies : kTextRooms;
     for (int t = 1; t <= 2; ++t) {
-        auto button = std::dynamic_pointer_cast<platform::ui::Button>(part(("btnTab" + std::to_string(t)).c_str()));
+        auto button = part<platform::ui::Button>("btnTab" + std::to_string(t));
         if (!button) continue;
         button->setVisible(t <= _tabs);
         button->setTitleText(texts::get(t == 1 ? kTextInvites : second));
@@ -63,13 +56,7 @@ SacredInviteTeam::SacredInviteTeam() {
         refresh->setTitleText(texts::get(kTextRefresh));
         refresh->addClickEventListener(whileAlive([this](platform::ui::Widget*) { onRefresh(); }));
     }
-    if (auto holder = part("list")) {
-        _list = platform::ui::ListView::create();
-        _list->setName("listView");
-        _list->setContentSize(holder->getContentSize());
-        _list->setItemsMargin(kGap);
-        holder->addChild(_list);
-    }
+    makeList();
     chooseTab(1);
 }
 
@@ -91,20 +78,20 @@ void SacredInviteTeam::chooseTab(int tab) {
     _tab = tab;
     for (int t = 1; t <= 2; ++t)
         if (auto button =
-                std::dynamic_pointer_cast<platform::ui::Button>(part(("btnTab" + std::to_string(t)).c_str()))) {
+                part<platform::ui::Button>("btnTab" + std::to_string(t))) {
             const bool on = t == tab;
             button->setTitleFontSize(on ? kOnSize : kOffSize);
             button->setTitleColor(on ? platform::Color3B(255, 255, 255) : platform::Color3B(255, 165, 0));
         }
     const Kind kind = shownKind();
-    setText(part("lblHead"), texts::get(kind == Kind::Invites   ? kTextHeadInvites
+    setText("lblHead", texts::get(kind == Kind::Invites   ? kTextHeadInvites
                                         : kind == Kind::Applies ? kTextHeadApplies
                                                                 : kTextHeadRooms));
     const bool filtered = kind != Kind::Applies;
     showIf(part("btnCheck"), filtered);
     showIf(part("lblFilter"), filtered);
     showIf(part("btnRefresh"), kind == Kind::Rooms);
-    setText(part("lblFilter"), texts::get(kind == Kind::Invites ? kTextFilterInvites : kTextFilterRooms));
+    setText("lblFilter", texts::get(kind == Kind::Invites ? kTextFilterInvites : kTextFilterRooms));
     if (g_sacredManager)
         showIf(part("imgCheck"), filtered && !(kind == Kind::Invites ? g_sacredManager->showRecieveInivte
                                                                      : g_sacredManager->showAllTeam));

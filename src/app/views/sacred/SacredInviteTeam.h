@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/tips/TipBase.h"
+#include "app/views/sacred/SacredInviteTip.h"
 #include "platform/core/Json.h"
 #include "platform/core/Registration.h"
 
@@ -21,7 +21,7 @@ namespace platform::ui {
 class ListView;
 }  // namespace platform::ui
 
-class SacredInviteTeam : public TipBase {
+class SacredInviteTeam : public SacredInviteTip {
 public:
     static constexpr const char* NAME = "SacredInviteTeam";
     static constexpr const char* kLayout = "ccs/sacred/SacredInviteTeam.json";
@@ -30,7 +30,7 @@ public:
                          kTextHeadRooms = 125055, kTextFilterRooms = 125056, kTextNoInvites = 125057,
                          kTextNoApplies = 125058, kTextNoRooms = 125059, kTextRefresh = 125060, kTextRest = 125047;
     static constexpr int64_t kRefreshRest = 10, kSeats = 5;
-    static constexpr float kGap = 5, kOnSize = 20, kOffSize = 18;
+    static constexpr float kOnSize = 20, kOffSize = 18;
     enum class Kind { Invites, Applies, Rooms };
 
     SacredInviteTeam();
@@ -53,7 +53,6 @@ private:
     void onEntry(Kind kind, const platform::Json& entry, int choice);
     void restRefresh(int64_t left);
 
-    std::shared_ptr<platform::ui::ListView> _list;
     std::vector<std::shared_ptr<platform::Node>> _cells;
     bool _inRoom = false, _captain = false;
     int _tab = 0, _tabs = 2;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
-#include "app/common/c_Border/Small.h"
 #include "config/Texts.h"
 #include "managers/SacredManager.h"
 #include "managers/SceneManager.h"
@@ -28,37 +27,18 @@ const bool registered = [] {
     return true;
 }();
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 }  // namespace
 
 SacredMatchChallenger::SacredMatchChallenger(bool captain, std::function<void()> onStop)
     : _captain(captain), _onStop(std::move(onStop)) {
-    auto root = loadContent(kLayout);
-    if (!root) return;
-    if (auto frameNode = root->getChildByName("frame")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Small");
-        if (auto* frame = c_Base::viewOf<c_Border::Small>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseVisible(false);
-        }
-    }
-    setText(part("lblCapName"), texts::get(kTextName));
-    setText(part("lblCapNum"), texts::get(kTextChallenges));
-    setText(part("lblMatching"), texts::get(kTextMatching));
-    setText(part("lblSeconds"), "");
+    if (!loadWaiting(kLayout)) return;
+    setText("lblCapName", texts::get(kTextName));
+    setText("lblCapNum", texts::get(kTextChallenges));
     fillRows();
     if (_captain) start();
 }
 
 SacredMatchChallenger::~SacredMatchChallenger() = default;
-
-std::string SacredMatchChallenger::dotsLine(int seconds) {
-    static const char* const kDots[] = {"...", ".", ".."};
-    return texts::get(kTextMatching) + kDots[seconds % 3];
-}
 
 void SacredMatchChallenger::fillRows() {
     const Json* slots = g_sacredManager ? JsonField::find(g_sacredManager->getValue("roomInfo"), "data") : nullptr;
@@ -70,7 +50,7 @@ void SacredMatchChallenger::fillRows() {
         const int64_t id = seat ? JsonField::wholeOr(*seat, "roleID", 0) : 0;
         // Other players' names are their words: a plain label.
         setText(part(("lblName" + std::to_string(n)).c_str()), id ? JsonField::textOr(*seat, "name", "") : "");
-        auto count = std::dynamic_pointer_cast<platform::ui::Text>(part(("lblNum" + std::to_string(n)).c_str()));
+        auto count = part<platform::ui::Text>("lblNum" + std::to_string(n));
         if (!count) continue;
         if (!id) {
             count->setString("");
@@ -129,6 +109,5 @@ void SacredMatchChallenger::tick() {
         if (onStop) onStop();
         return;
     }
-    setText(part("lblMatching"), dotsLine(_elapsed));
-    setText(part("lblSeconds"), texts::get(kTextSeconds, _elapsed));
+    showWaited(_elapsed);
 }

@@ -14,18 +14,16 @@
 #include <memory>
 #include <string>
 
-#include "app/tips/TipBase.h"
+#include "app/views/sacred/SacredMatchWait.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Registration.h"
 
-class SacredMatchChallenger : public TipBase {
+class SacredMatchChallenger : public SacredMatchWait {
 public:
     static constexpr const char* NAME = "SacredMatchChallenger";
     static constexpr const char* kLayout = "ccs/sacred/SacredMatchChallenger.json";
     static constexpr int64_t kReplay = 5410;
-    static constexpr int kGiveUp = 60;
-    static constexpr int kTextTitle = 125004, kTextName = 125065, kTextChallenges = 125066, kTextGaveUp = 125067,
-                         kTextMatching = 125068, kTextSeconds = 125069;
+    static constexpr int kTextName = 125065, kTextChallenges = 125066;
     static constexpr platform::Color3B kSome{55, 32, 5}, kNone{176, 0, 0};
 
     SacredMatchChallenger(bool captain, std::function<void()> onStop);
@@ -38,9 +36,6 @@ public:
     void tick();
     int elapsed() const { return _elapsed; }
     bool captain() const { return _captain; }
-    // The progress texts after `seconds`: 125068 with "." for remainder 1 by 3,
-    // ".." for 2 and "..." for 0, and 125069 with the seconds.
-    static std::string dotsLine(int seconds);
 
 private:
     void fillRows();

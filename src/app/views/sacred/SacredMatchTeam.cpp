@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/c_Base.h"
-#include "app/common/c_Border/Small.h"
 #include "app/views/sacred/SacredMatchChallenger.h"
 #include "config/Texts.h"
 #include "engine/Context.h"
@@ -28,24 +27,10 @@ const bool registered = [] {
     return true;
 }();
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 }  // namespace
 
 SacredMatchTeam::SacredMatchTeam(std::function<void()> onRoom) : _onRoom(std::move(onRoom)) {
-    auto root = loadContent(kLayout);
-    if (!root) return;
-    if (auto frameNode = root->getChildByName("frame")) {
-        c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Small");
-        if (auto* frame = c_Base::viewOf<c_Border::Small>(frameNode.get())) {
-            frame->setTitle(texts::get(kTextTitle));
-            frame->setCloseVisible(false);
-        }
-    }
-    setText(part("lblMatching"), texts::get(kTextMatching));
-    setText(part("lblSeconds"), "");
+    if (!loadWaiting(kLayout)) return;
     if (auto button = part<platform::ui::Button>("btnCancel")) {
         button->setTitleText(texts::get(kTextClose));
         button->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) { close(); }));
@@ -81,8 +66,7 @@ void SacredMatchTeam::tick() {
         if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextGaveUp));
         return;
     }
-    setText(part("lblMatching"), SacredMatchChallenger::dotsLine(_elapsed));
-    setText(part("lblSeconds"), texts::get(kTextSeconds, _elapsed));
+    showWaited(_elapsed);
     if (_elapsed % kEvery == 0) ask();
 }
 

@@ -11,17 +11,16 @@
 #include <functional>
 #include <memory>
 
-#include "app/tips/TipBase.h"
+#include "app/views/sacred/SacredMatchWait.h"
 #include "platform/core/Registration.h"
 
-class SacredMatchTeam : public TipBase {
+class SacredMatchTeam : public SacredMatchWait {
 public:
     static constexpr const char* NAME = "SacredMatchTeam";
     static constexpr const char* kLayout = "ccs/sacred/SacredMatchTeam.json";
     static constexpr const char* kNoRoomEvent = "wonder_not_auto_room";
-    static constexpr int kGiveUp = 60, kEvery = 3;
-    static constexpr int kTextTitle = 125004, kTextGaveUp = 125067, kTextMatching = 125068, kTextSeconds = 125069,
-                         kTextClose = 125070;
+    static constexpr int kEvery = 3;
+    static constexpr int kTextClose = 125070;
 
     explicit SacredMatchTeam(std::function<void()> onRoom);
     ~SacredMatchTeam() override;

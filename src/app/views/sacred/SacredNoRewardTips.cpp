@@ -21,16 +21,12 @@ const bool registered = [] {
     return true;
 }();
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 }  // namespace
 
 SacredNoRewardTips::SacredNoRewardTips(std::function<void(int)> answer) : _answer(std::move(answer)) {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->getChildByName("frame")) {
+    if (auto frameNode = part("frame")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Middle");
         if (auto* frame = c_Base::viewOf<c_Border::Middle>(frameNode.get())) {
             frame->setTitle(texts::get(kTextTitle));
@@ -41,17 +37,17 @@ SacredNoRewardTips::SacredNoRewardTips(std::function<void(int)> answer) : _answe
             }));
         }
     }
-    setText(part("lblNone"), texts::get(kTextNone));
-    setText(part("lblCheck"), texts::get(kTextCheck));
-    setText(part("lblCapStake1"), texts::get(kTextStake) + ":");
-    setText(part("lblCapStake2"), texts::get(kTextStake) + ":");
-    setText(part("lblCapWin"), texts::get(kTextWin));
-    setText(part("lblCapLose"), texts::get(kTextLose));
+    setText("lblNone", texts::get(kTextNone));
+    setText("lblCheck", texts::get(kTextCheck));
+    setText("lblCapStake1", texts::get(kTextStake) + ":");
+    setText("lblCapStake2", texts::get(kTextStake) + ":");
+    setText("lblCapWin", texts::get(kTextWin));
+    setText("lblCapLose", texts::get(kTextLose));
     const SacredManager::Rules rules = g_sacredManager ? g_sacredManager->rules() : SacredManager::Rules{};
-    setText(part("lblWinScore"), "x" + std::to_string(rules.fierce_reward_fight_win_score));
-    setText(part("lblWinHonor"), texts::get(kTextHonor, std::to_string(rules.fierce_reward_fight_win_honor)));
-    setText(part("lblLoseScore"), "x" + std::to_string(rules.fierce_reward_fight_lose_score));
-    setText(part("lblLoseHonor"), texts::get(kTextHonor, std::to_string(rules.fierce_reward_fight_lose_honor)));
+    setText("lblWinScore", "x" + std::to_string(rules.fierce_reward_fight_win_score));
+    setText("lblWinHonor", texts::get(kTextHonor, std::to_string(rules.fierce_reward_fight_win_honor)));
+    setText("lblLoseScore", "x" + std::to_string(rules.fierce_reward_fight_lose_score));
+    setText("lblLoseHonor", texts::get(kTextHonor, std::to_string(rules.fierce_reward_fight_lose_honor)));
     if (auto holder = part("nodeNote")) {
         RichLabel::Params params;
         params.text = texts::get(kTextNote);

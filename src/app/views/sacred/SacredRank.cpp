@@ -34,10 +34,6 @@ const bool registered = [] {
 
 constexpr const char* kMedals[] = {"ui/public/public_211.png", "ui/public/public_212.png", "ui/public/public_213.png"};
 
-void setText(const std::shared_ptr<platform::Node>& node, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-}
-
 std::string amount(int64_t n) { return "x" + lazy::intToString(static_cast<double>(n)); }
 
 // The two rewards of a rank as "x<amount>", "x0" twice for a rank in no band.
@@ -84,7 +80,7 @@ std::string SacredRank::effectsOf(const Json& row, const std::string& between, b
 SacredRank::SacredRank() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    c_Border::Big::dress(root->getChildByName("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
+    c_Border::Big::dress(part("frame"), texts::get(kTextTitle), whileAlive([this] { hide(); }));
     if (auto ok = part<platform::ui::Button>("btnOk")) {
         ok->setTitleText(texts::get(kTextClose));
         ok->addClickEventListener(whileAlive([this](platform::ui::Widget*) { hide(); }));
@@ -170,13 +166,13 @@ void SacredRank::fillOwn(int64_t myRank) {
         setText(part((std::string("lblMyReward") + n + "2").c_str()), second);
     }
     const auto target = SacredManager::getTargetRank(myRank);
-    setText(part("lblTargetRank"), target ? std::to_string(*target) : texts::get(kTextFirst));
+    setText("lblTargetRank", target ? std::to_string(*target) : texts::get(kTextFirst));
     for (const char* name : {"lblTarget1", "lblTarget2", "imgTarget1", "imgTarget2", "lblCapTargetReward"})
         if (auto p = part(name)) p->setVisible(target.has_value());
     if (target) {
         const auto [one, two] = rewardTexts(*target);
-        setText(part("lblTarget1"), one);
-        setText(part("lblTarget2"), two);
+        setText("lblTarget1", one);
+        setText("lblTarget2", two);
     }
 }
 
@@ -194,13 +190,13 @@ void SacredRank::fillTitles() {
     };
     if (current) show("lblTitleName", "lblTitleEffect", current, "");
     else {
-        setText(part("lblTitleName"), "");
-        setText(part("lblTitleEffect"), texts::get(kTextNoEffect));
+        setText("lblTitleName", "");
+        setText("lblTitleEffect", texts::get(kTextNoEffect));
     }
     const auto next = current ? SacredManager::getTargetTitleID(*current) : std::optional<int64_t>();
     if (current && !next) {
-        setText(part("lblNextTitleName"), texts::get(kTextHighestTitle));
-        setText(part("lblNextTitleEffect"), "");
+        setText("lblNextTitleName", texts::get(kTextHighestTitle));
+        setText("lblNextTitleEffect", "");
     } else if (next) {
         show("lblNextTitleName", "lblNextTitleEffect", next, " ");
     }
@@ -229,10 +225,10 @@ void SacredRank::buildLists(const Json& board) {
         auto c = add(1);
         if (!c) continue;
         const int64_t lo = JsonField::wholeOr(row, "rankMin", 0), hi = JsonField::wholeOr(row, "rankMax", 0);
-        setText(c->findByName("lblRange"), lo < hi ? texts::get(kTextBand, lo, hi) : texts::get(kTextOneRank, lo));
+        setText(platform::ui::findPart<platform::Node>(c, "lblRange", kind()), lo < hi ? texts::get(kTextBand, lo, hi) : texts::get(kTextOneRank, lo));
         for (size_t i = 0; i < 2; ++i) {
             const Json ids = row.value("objID", Json::array()), nums = row.value("objNum", Json::array());
-            icon(c->findByName("icon" + std::to_string(i + 1)),
+            icon(platform::ui::findPart<platform::Node>(c, "icon" + std::to_string(i + 1), kind()),
                  ids.is_array() && i < ids.size() ? JsonField::whole(ids[i]).value_or(0) : 0,
                  nums.is_array() && i < nums.size() ? JsonField::whole(nums[i]).value_or(0) : 0);
         }
@@ -242,16 +238,16 @@ void SacredRank::buildLists(const Json& board) {
         if (!c) continue;
         const auto id = JsonField::whole(row.value("id", Json()));
         if (auto look = g_sacredManager ? g_sacredManager->getTitleNameAndColor(id) : std::nullopt) {
-            setText(c->findByName("lblName"), look->name);
-            colour(c->findByName("lblName"), look->color);
+            setText(platform::ui::findPart<platform::Node>(c, "lblName", kind()), look->name);
+            colour(platform::ui::findPart<platform::Node>(c, "lblName", kind()), look->color);
         }
         const Json* title = titleRow(id);
         const std::string one = title ? effect(*title, 1) : "";
-        setText(c->findByName("lblEffect1"), one.empty() ? texts::get(kTextCellNoEffect) : one);
-        setText(c->findByName("lblEffect2"), title ? effect(*title, 2) : "");
+        setText(platform::ui::findPart<platform::Node>(c, "lblEffect1", kind()), one.empty() ? texts::get(kTextCellNoEffect) : one);
+        setText(platform::ui::findPart<platform::Node>(c, "lblEffect2", kind()), title ? effect(*title, 2) : "");
         const int64_t needRank = JsonField::wholeOr(row, "needRank", 0), needHonor = JsonField::wholeOr(row, "needHonor", 0);
-        setText(c->findByName("lblNeedRank"), needRank ? std::to_string(needRank) : texts::get(kTextNone));
-        setText(c->findByName("lblNeedHonor"), needHonor ? std::to_string(needHonor) : texts::get(kTextNone));
+        setText(platform::ui::findPart<platform::Node>(c, "lblNeedRank", kind()), needRank ? std::to_string(needRank) : texts::get(kTextNone));
+        setText(platform::ui::findPart<platform::Node>(c, "lblNeedHonor", kind()), needHonor ? std::to_string(needHonor) : texts::get(kTextNone));
     }
     if (auto empty = part("lblEmpty")) empty->setVisible(board.empty());
     for (const Json& entry : board) {
@@ -259,23 +255,23 @@ void SacredRank::buildLists(const Json& board) {
         if (!c || !entry.is_object()) continue;
         const int64_t rank = JsonField::wholeOr(entry, "rank", 0);
         const bool medal = rank >= 1 && rank <= 3;
-        if (auto m = std::dynamic_pointer_cast<platform::ui::ImageView>(c->findByName("imgMedal"))) {
+        if (auto m = platform::ui::findPart<platform::ui::ImageView>(c, "imgMedal", kind())) {
             m->setVisible(medal);
             if (medal) m->loadTexture(kMedals[rank - 1]);
         }
-        setText(c->findByName("lblRank"), medal ? "" : std::to_string(rank));
-        if (auto vip = c->findByName("imgVip")) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) > 0);
-        setText(c->findByName("lblName"), JsonField::textOr(entry, "name", ""));
-        setText(c->findByName("lblCapHonor"), texts::get(125091));
-        setText(c->findByName("lblHonor"), texts::get(kTextHonor, std::to_string(JsonField::wholeOr(entry, "honor", 0))));
+        setText(platform::ui::findPart<platform::Node>(c, "lblRank", kind()), medal ? "" : std::to_string(rank));
+        if (auto vip = platform::ui::findPart<platform::Node>(c, "imgVip", kind())) vip->setVisible(JsonField::wholeOr(entry, "vip", 0) > 0);
+        setText(platform::ui::findPart<platform::Node>(c, "lblName", kind()), JsonField::textOr(entry, "name", ""));
+        setText(platform::ui::findPart<platform::Node>(c, "lblCapHonor", kind()), texts::get(125091));
+        setText(platform::ui::findPart<platform::Node>(c, "lblHonor", kind()), texts::get(kTextHonor, std::to_string(JsonField::wholeOr(entry, "honor", 0))));
         const std::string server = g_launcher ? g_launcher->getServerName(JsonField::wholeOr(entry, "server", 0)) : "";
-        setText(c->findByName("lblServer"), "[" + server + "]");
-        setText(c->findByName("lblCapReward"), texts::get(125080));
+        setText(platform::ui::findPart<platform::Node>(c, "lblServer", kind()), "[" + server + "]");
+        setText(platform::ui::findPart<platform::Node>(c, "lblCapReward", kind()), texts::get(125080));
         const auto [one, two] = rewardTexts(rank);
-        setText(c->findByName("lblReward1"), one);
-        setText(c->findByName("lblReward2"), two);
+        setText(platform::ui::findPart<platform::Node>(c, "lblReward1", kind()), one);
+        setText(platform::ui::findPart<platform::Node>(c, "lblReward2", kind()), two);
         // The head: the pet of the face rule, whose tap shows that player's team.
-        if (auto holder = c->findByName("head"))
+        if (auto holder = platform::ui::findPart<platform::Node>(c, "head", kind()))
             if (auto made = c_Base::createNode_ccs("c_Icon")) {
                 holder->addChild(made);
                 if (auto* view = c_Base::viewOf<c_Icon>(made.get())) {

@@ -26,31 +26,28 @@ std::string percent(int64_t value) { return std::to_string(value) + "%"; }
 SacredTeamBuffTips::SacredTeamBuffTips() {
     auto root = loadContent(kLayout);
     if (!root) return;
-    if (auto frameNode = root->getChildByName("frame")) {
+    if (auto frameNode = part(0, "frame")) {
         c_Base::createNodeFromNode_ccs(frameNode, "c_Border.Small");
         if (auto* frame = c_Base::viewOf<c_Border::Small>(frameNode.get())) {
             frame->setTitle(texts::get(kTextTitle));
             frame->setCloseListener(whileAlive([this] { hide(); }));
         }
     }
-    auto set = [](const std::shared_ptr<platform::Node>& node, const std::string& text) {
-        if (auto label = std::dynamic_pointer_cast<platform::ui::Text>(node)) label->setString(text);
-    };
     const int64_t adds[] = {SacredManager::kActiveAdd, SacredManager::kFriendAdd, SacredManager::kAllianceAdd};
     auto bonus = [](int kind) { return g_sacredManager ? g_sacredManager->getRewardAdd(kind) : 0; };
-    set(part(0, "lblCaption"), texts::get(kTextTotal));
-    set(part(0, "lblTotal"), percent(bonus(SacredManager::kAllAdds)));
+    setText("lblCaption", texts::get(kTextTotal));
+    setText("lblTotal", percent(bonus(SacredManager::kAllAdds)));
     for (int c = 1; c <= 3; ++c) {
         auto holder = part(0, ("cell" + std::to_string(c)).c_str());
         auto cell = platform::ui::LayoutReader::load(kCellLayout);
         if (!holder || !cell) continue;
         cell->setName("cell");
         holder->addChild(cell);
-        auto title = std::dynamic_pointer_cast<platform::ui::Text>(cell->findByName("lblTitle"));
-        set(title, texts::get(kCellTitles[c - 1]));
-        set(cell->findByName("lblDesc"), texts::get(kCellBodies[c - 1]));
-        if (auto value = cell->findByName("lblValue")) {
-            set(value, percent(bonus(static_cast<int>(adds[c - 1]))));
+        auto title = platform::ui::findPart<platform::ui::Text>(cell, "lblTitle", kind());
+        setText(title, texts::get(kCellTitles[c - 1]));
+        setText(platform::ui::findPart<platform::Node>(cell, "lblDesc", kind()), texts::get(kCellBodies[c - 1]));
+        if (auto value = platform::ui::findPart<platform::Node>(cell, "lblValue", kind())) {
+            setText(value, percent(bonus(static_cast<int>(adds[c - 1]))));
             // The value stands 5 to the right of the title's end.
             if (title) value->setPositionX(title->getPositionX() + title->getContentSize().width + kValueGap);
         }
@@ -65,10 +62,8 @@ SacredTeamBuffTips::SacredTeamBuffTips() {
 SacredTeamBuffTips::~SacredTeamBuffTips() = default;
 
 std::shared_ptr<platform::Node> SacredTeamBuffTips::part(int cell, const char* name) const {
-    if (!_node) return nullptr;
-    if (cell == 0) return _node->findByName(name);
-    auto holder = _node->findByName("cell" + std::to_string(cell));
-    return holder ? holder->findByName(name) : nullptr;
+    if (cell == 0) return ScreenType::part(name);
+    return platform::ui::findPart<platform::Node>(ScreenType::part("cell" + std::to_string(cell)), name, kind());
 }
 
 std::string SacredTeamBuffTips::textOf(int cell, const char* name) const {

@@ -51,6 +51,7 @@ SacredTeammateTips::SacredTeammateTips(platform::Vec2 seat, std::function<void(i
     root->setPosition(platform::Vec2(seat.x + (_left ? -kOffset : kOffset), seat.y + kRaise));
     addChild(root, 2);
     _node = root;
+    adoptLayout(root);
     // The pointer is drawn at the left edge pointing left, towards a seat on the
     // left.
     if (auto pointer = part("imgPointer"); pointer && _left) {
@@ -58,7 +59,7 @@ SacredTeammateTips::SacredTeammateTips(platform::Vec2 seat, std::function<void(i
         pointer->setScaleX(-1);
     }
     auto wire = [this](const char* name, int text, int button) {
-        if (auto b = std::dynamic_pointer_cast<platform::ui::Button>(part(name))) {
+        if (auto b = part<platform::ui::Button>(name)) {
             b->setTitleText(texts::get(text));
             b->addClickEventListener(whileAliveForLife([this, button](platform::ui::Widget*) { choose(button); }));
         }
@@ -69,9 +70,6 @@ SacredTeammateTips::SacredTeammateTips(platform::Vec2 seat, std::function<void(i
 
 SacredTeammateTips::~SacredTeammateTips() = default;
 
-std::shared_ptr<platform::Node> SacredTeammateTips::part(const char* name) const {
-    return _node ? _node->findByName(name) : nullptr;
-}
 
 platform::Vec2 SacredTeammateTips::centre() const { return _node ? _node->getPosition() : platform::Vec2(); }
 

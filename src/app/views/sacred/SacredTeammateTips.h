@@ -27,7 +27,6 @@ public:
     ~SacredTeammateTips() override;
     const char* kind() const override { return "SacredTeammateTips"; }
 
-    std::shared_ptr<platform::Node> part(const char* name) const;
     // Where the menu's middle stands on the screen.
     platform::Vec2 centre() const;
     bool onLeft() const { return _left; }
