@@ -46,7 +46,17 @@ RoadFixture::RoadFixture() : world(keptWorld(worldFolder.path())), player(world.
     // The backend opens before the start, so that what the start lays out is measured
     // with the font that draws it.
     shots = std::make_unique<platform::test::ScreenshotCheck>();
-    shots->setLook([this](const std::string& picture) { return textCheck.check(picture); });
+    static const bool controls = [] {
+        const char* on = std::getenv("PETCLIENT_ROAD_CONTROLS");
+        return on && std::string(on) == "1";
+    }();
+    shots->setLook([this](const std::string& picture) {
+        auto texts = textCheck.check(picture);
+        if (!texts || !controls) return texts;
+        return controlCheck.check(picture, controlHands());
+    });
+    // The controls' taps change what later pictures show: a run that taps them looks only.
+    if (controls) shots->setLookOnly(true);
 }
 
 RoadFixture::~RoadFixture() {
@@ -197,12 +207,52 @@ void RoadFixture::openAndClose(const std::string& opener, const std::string& dia
     EXPECT_EQ(dialogsOpen(), before) << close << " left the dialog open";
 }
 
+const std::vector<std::string>& RoadFixture::closeNames() {
+    static const std::vector<std::string> names = {"btn_close", "btnClose", "closeBtn", "Button_close", "btn_Close",
+                                                   "close"};
+    return names;
+}
+
+ControlCheck::Hands RoadFixture::controlHands() {
+    ControlCheck::Hands hands;
+    hands.screen = [] { return platform::NodePtr(platform::Director::getInstance().getRunningScene()); };
+    hands.reaches = [this](const platform::NodePtr& node) {
+        return world.pumpUntil([&] { return bool(player.reaches(*node)); }, kGuardSeconds);
+    };
+    hands.tap = [this](const platform::NodePtr& node) { player.tap(node); };
+    hands.wait = [this](double seconds) { wait(seconds); };
+    // Where the player is: the scene, the city's views and which of its layers shows.
+    auto where = [this] {
+        std::string at = running();
+        if (auto scene = city()) {
+            at += scene->getBattleLayer()->isVisible() ? " battle" : "";
+            for (const auto& view : scene->getContentLayer()->getChildren()) at += " " + view->getName();
+        }
+        return at;
+    };
+    hands.wayBack = [this, where] {
+        return [this, where, dialogs = dialogsOpen(), was = where()]() -> bool {
+            if (dialogsOpen() > dialogs) {
+                platform::NodePtr close;
+                for (const auto& name : closeNames())
+                    if ((close = player.find(name, tips())) && player.reaches(*close)) break;
+                if (close && player.reaches(*close)) player.tap(close);
+                else player.back();
+                return true;
+            }
+            if (where() == was) return false;
+            if (auto ret = player.find("btnReturn"); ret && player.reaches(*ret)) player.tap(ret);
+            else player.back();
+            return true;
+        };
+    };
+    return hands;
+}
+
 void RoadFixture::closeDialogs() {
-    static const char* const kCloseNames[] = {"btn_close", "btnClose", "closeBtn", "Button_close", "btn_Close",
-                                             "close"};
     for (int round = 0; round < 4 && dialogsOpen() > 0; ++round) {
         platform::NodePtr close;
-        for (const char* name : kCloseNames)
+        for (const auto& name : closeNames())
             if ((close = player.find(name, tips()))) break;
         ASSERT_TRUE(close) << "step " << _step << ": a dialog stands with no close control of a known name";
         tapNode(close, 0.8);
