@@ -1,6 +1,9 @@
 #include "ControlCheck.h"
 
+#include <fnmatch.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -157,7 +160,9 @@ ControlCheck::ControlCheck(const std::string& knownFile) {
 
 bool ControlCheck::isKnown(const std::string& picture, const std::string& path) const {
     for (const Known& k : _known)
-        if ((k.picture == "*" || k.picture == picture) && endsWith(path, k.pathEnd)) return true;
+        if ((k.picture == "*" || k.picture == picture) &&
+            (endsWith(path, k.pathEnd) || fnmatch(("*" + k.pathEnd).c_str(), path.c_str(), 0) == 0))
+            return true;
     return false;
 }
 
@@ -269,10 +274,15 @@ std::vector<std::string> ControlCheck::changes(const Look& before, const Look& a
         else changed = changes(before, lookOf(*screen), moving, movingBelow);
         if (changed.empty()) {
             _judged[path] = "dead";
+            if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump)
+                std::ofstream(dump, std::ios::app) << picture << " | " << path << " " << caption << " | dead\n";
             dead.push_back(fmt::format("{} {}", path, caption));
             continue;
         }
         _judged[path] = summary(changed);
+        if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump)
+            std::ofstream(dump, std::ios::app) << picture << " | " << path << " " << caption << " | " << _judged[path]
+                                               << "\n";
         // Put the screen back: one step of the way back at a time, or time for what goes
         // by itself; a screen that stays as the tap left it, with nothing left to undo, is
         // the screen from now on (a tab chosen, a tick set).

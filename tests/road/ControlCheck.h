@@ -19,7 +19,10 @@
 //
 // Controls that cannot be judged this way are listed in a file, one a line:
 //     picture | path ending | reason
-// ("*" for the picture matches every one); a listed control is not tapped.
+// ("*" for the picture matches every one; "*" in the path ending stands for any part of
+// the path); a listed control is not tapped.
+// With PETCLIENT_CONTROL_DUMP=<file>, every control judged is appended there with what
+// its tap did.
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -233,8 +233,14 @@ ControlCheck::Hands RoadFixture::controlHands() {
     hands.wayBack = [this, where] {
         return [this, where, dialogs = dialogsOpen(), was = where()]() -> bool {
             if (dialogsOpen() > dialogs) {
+                // A confirmation closes by its left answer, the one that spends nothing.
+                static const std::vector<std::string> names = [] {
+                    auto all = closeNames();
+                    all.push_back("btn1");
+                    return all;
+                }();
                 platform::NodePtr close;
-                for (const auto& name : closeNames())
+                for (const auto& name : names)
                     if ((close = player.find(name, tips())) && player.reaches(*close)) break;
                 if (close && player.reaches(*close)) player.tap(close);
                 else player.back();
