@@ -1,5 +1,6 @@
 #include "RoadFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -242,7 +243,22 @@ ControlCheck::Hands RoadFixture::controlHands() {
                 platform::NodePtr close;
                 for (const auto& name : names)
                     if ((close = player.find(name, tips())) && player.reaches(*close)) break;
-                if (close && player.reaches(*close)) player.tap(close);
+                // Else the first control of the dialogs whose name says it closes or goes back.
+                if (!close || !player.reaches(*close)) {
+                    close = nullptr;
+                    std::function<void(const platform::NodePtr&)> seek = [&](const platform::NodePtr& node) {
+                        if (close || !node->isVisible()) return;
+                        std::string name = node->getName();
+                        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+                        if ((name.find("close") != std::string::npos || name.find("cancel") != std::string::npos ||
+                             name.find("back") != std::string::npos) &&
+                            player.reaches(*node))
+                            close = node;
+                        for (const auto& child : node->getChildren()) seek(child);
+                    };
+                    if (auto layer = tips()) seek(layer);
+                }
+                if (close) player.tap(close);
                 else player.back();
                 return true;
             }

@@ -12,9 +12,10 @@
 // Every picture the road takes also has its texts checked (support/ScreenTextCheck.h):
 // none off the screen, cut by its panel, out of its plate or over another, except the
 // faults tests/road/known-text-faults.txt lists with their reasons.
-// With PETCLIENT_ROAD_CONTROLS=1 (the road's ".controls" runs) every picture the road takes
-// has its controls tapped instead of its pixels compared (ControlCheck.h): each answers its
-// tap, except those tests/road/known-dead-controls.txt lists with their reasons.
+// With PETCLIENT_ROAD_CONTROLS=1 in the environment every picture the road takes has its
+// controls tapped instead of its pixels compared (ControlCheck.h; the taps change the world,
+// so the stored pictures no longer hold): each answers its tap, except those
+// tests/road/known-dead-controls.txt lists with their reasons.
 #include <gtest/gtest.h>
 
 #include <functional>
