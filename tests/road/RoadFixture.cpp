@@ -1,5 +1,6 @@
 #include "RoadFixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -46,7 +47,17 @@ RoadFixture::RoadFixture() : world(keptWorld(worldFolder.path())), player(world.
     // The backend opens before the start, so that what the start lays out is measured
     // with the font that draws it.
     shots = std::make_unique<platform::test::ScreenshotCheck>();
-    shots->setLook([this](const std::string& picture) { return textCheck.check(picture); });
+    static const bool controls = [] {
+        const char* on = std::getenv("PETCLIENT_ROAD_CONTROLS");
+        return on && std::string(on) == "1";
+    }();
+    shots->setLook([this](const std::string& picture) {
+        auto texts = textCheck.check(picture);
+        if (!texts || !controls) return texts;
+        return controlCheck.check(picture, controlHands());
+    });
+    // The controls' taps change what later pictures show: a run that taps them looks only.
+    if (controls) shots->setLookOnly(true);
 }
 
 RoadFixture::~RoadFixture() {
@@ -197,12 +208,73 @@ void RoadFixture::openAndClose(const std::string& opener, const std::string& dia
     EXPECT_EQ(dialogsOpen(), before) << close << " left the dialog open";
 }
 
+const std::vector<std::string>& RoadFixture::closeNames() {
+    static const std::vector<std::string> names = {"btn_close", "btnClose", "closeBtn", "Button_close", "btn_Close",
+                                                   "close"};
+    return names;
+}
+
+ControlCheck::Hands RoadFixture::controlHands() {
+    ControlCheck::Hands hands;
+    hands.screen = [] { return platform::NodePtr(platform::Director::getInstance().getRunningScene()); };
+    hands.reaches = [this](const platform::NodePtr& node) {
+        return world.pumpUntil([&] { return bool(player.reaches(*node)); }, kGuardSeconds);
+    };
+    hands.tap = [this](const platform::NodePtr& node) { player.tap(node); };
+    hands.wait = [this](double seconds) { wait(seconds); };
+    // Where the player is: the scene, the city's views and which of its layers shows.
+    auto where = [this] {
+        std::string at = running();
+        if (auto scene = city()) {
+            at += scene->getBattleLayer()->isVisible() ? " battle" : "";
+            for (const auto& view : scene->getContentLayer()->getChildren()) at += " " + view->getName();
+        }
+        return at;
+    };
+    hands.wayBack = [this, where] {
+        return [this, where, dialogs = dialogsOpen(), was = where()]() -> bool {
+            if (dialogsOpen() > dialogs) {
+                // A confirmation closes by its left answer, the one that spends nothing.
+                static const std::vector<std::string> names = [] {
+                    auto all = closeNames();
+                    all.push_back("btn1");
+                    return all;
+                }();
+                platform::NodePtr close;
+                for (const auto& name : names)
+                    if ((close = player.find(name, tips())) && player.reaches(*close)) break;
+                // Else the first control of the dialogs whose name says it closes or goes back.
+                if (!close || !player.reaches(*close)) {
+                    close = nullptr;
+                    std::function<void(const platform::NodePtr&)> seek = [&](const platform::NodePtr& node) {
+                        if (close || !node->isVisible()) return;
+                        std::string name = node->getName();
+                        std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+                        if ((name.find("close") != std::string::npos || name.find("cancel") != std::string::npos ||
+                             name.find("back") != std::string::npos) &&
+                            player.reaches(*node))
+                            close = node;
+                        for (const auto& child : node->getChildren()) seek(child);
+                    };
+                    if (auto layer = tips()) seek(layer);
+                }
+                if (close) player.tap(close);
+                else player.back();
+                return true;
+            }
+            if (where() == was) return false;
+            if (auto ret = player.find("btnReturn"); ret && player.reaches(*ret)) player.tap(ret);
+            else player.back();
+            return true;
+        };
+    };
+    return hands;
+}
+
 void RoadFixture::closeDialogs() {
-    static const char* const kCloseNames[] = {"btn_close", "btnClose", "closeBtn", "Button_close", "btn_Close",
-                                             "close"};
     for (int round = 0; round < 4 && dialogsOpen() > 0; ++round) {
         platform::NodePtr close;
-        for (const char* name : kCloseNames)
+        for (const auto& name : closeNames())
             if ((close = player.find(name, tips()))) break;
         ASSERT_TRUE(close) << "step " << _step << ": a dialog stands with no close control of a known name";
         tapNode(close, 0.8);

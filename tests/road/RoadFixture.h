@@ -12,6 +12,10 @@
 // Every picture the road takes also has its texts checked (support/ScreenTextCheck.h):
 // none off the screen, cut by its panel, out of its plate or over another, except the
 // faults tests/road/known-text-faults.txt lists with their reasons.
+// With PETCLIENT_ROAD_CONTROLS=1 in the environment every picture the road takes has its
+// controls tapped instead of its pixels compared (ControlCheck.h; the taps change the world,
+// so the stored pictures no longer hold): each answers its tap, except those
+// tests/road/known-dead-controls.txt lists with their reasons.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -27,6 +31,7 @@
 #include "support/ScreenshotCheck.h"
 #include "support/SingletonScope.h"
 #include "support/TempDir.h"
+#include "ControlCheck.h"
 
 class CityScene;
 class LevelMainView;
@@ -105,6 +110,12 @@ public:
     // Closes every dialog standing on the tips layer by its own close control (one of the
     // names the dialogs give it), failing when one has none or stays.
     void closeDialogs();
+    // The names the dialogs give their close control.
+    static const std::vector<std::string>& closeNames();
+    // The control check's hands: the player's taps, this fixture's waits, and the way back
+    // from what a tap opened (a dialog closed by its close control, a screen left by its
+    // return button or the back key).
+    ControlCheck::Hands controlHands();
 
     // ---- the roads' common parts ----
     // First start to the city: the launcher and loader, the login home, registering with a
@@ -192,6 +203,7 @@ public:
     platform::test::DevServerFixture world;
     std::unique_ptr<platform::test::ScreenshotCheck> shots;
     platform::test::ScreenTextCheck textCheck{"tests/road/known-text-faults.txt"};
+    ControlCheck controlCheck{"tests/road/known-dead-controls.txt"};
     platform::test::Player player;
     std::string _step;  // the step being walked, for messages
 };

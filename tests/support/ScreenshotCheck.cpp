@@ -45,6 +45,7 @@ Color4B ScreenshotCheck::at(float x, float y) const {
     const sdl::Image& now = take();
     if (_look) {
         auto looked = _look(std::filesystem::path(stored).stem().string());
+        if (_lookOnly) return looked;
         if (!looked) {
             auto pixels = comparePicture(now, stored, tolerance, maxDifferentFraction);
             if (!pixels) looked << "\n" << pixels.message();

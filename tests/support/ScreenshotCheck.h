@@ -50,6 +50,9 @@ public:
     // extension), while the frame's scene is as drawn.
     using Look = std::function<::testing::AssertionResult(const std::string& picture)>;
     void setLook(Look look) { _look = std::move(look); }
+    // Only the look judges a frame, its pixels are not compared (a run whose taps change
+    // what the stored pictures show).
+    void setLookOnly(bool lookOnly) { _lookOnly = lookOnly; }
 
     // The pixel at a design point (origin bottom-left) of the last picture.
     Color4B at(float x, float y) const;
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<sdl::SdlBackend> _backend;
     int _taken = 0;
     Look _look;
+    bool _lookOnly = false;
 };
 
 }  // namespace platform::test

@@ -156,6 +156,7 @@ void BattlePetLevelUp::init() {
         if (auto star = part<platform::ui::Widget>("star" + std::to_string(i))) {
             star->setEnabled(i <= _battlePet->getStar());
             star->setBright(i <= _battlePet->getStar());
+            star->setTouchEnabled(false);  // it shows the stars won; a tap on it has nothing to do
         }
     // Slots.
     for (int i = 1; i <= kSlots; ++i) {

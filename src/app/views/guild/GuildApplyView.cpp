@@ -157,7 +157,11 @@ void GuildApplyView::rebuild() {
 void GuildApplyView::onSearch() {
     if (!_searchBox || !g_svrManager) return;
     const std::string text = _searchBox->getString();
-    if (text.empty()) return;
+    // An empty box sends nothing, and says what it wants.
+    if (text.empty()) {
+        if (g_tipManager) g_tipManager->flyMsg(texts::get(kTextPlaceholder));
+        return;
+    }
     g_svrManager->s_httpRequest("AllianceSearch",
                                 whileAlive([this](const Json& reply, const std::string&) { onSearchReply(reply); }),
                                 Json{{"name", lazy::encodeURI(text)}});

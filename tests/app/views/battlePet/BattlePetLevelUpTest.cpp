@@ -67,6 +67,16 @@ TEST_F(BattlePetLevelUpTest, AFractionalCostShowsAsSuchAndTheTopLevelShowsFullAt
     EXPECT_FLOAT_EQ(bar->getPercent(), 100) << "no next level: the bar is full";
 }
 
+// The stars show the stars won and answer no tap: they would swallow it and do nothing.
+TEST_F(BattlePetLevelUpTest, TheStarsTakeNoTaps) {
+    auto levelTab = tab(10, 0, Json::array());
+    for (int i = 1; i <= 5; ++i) {
+        auto star = std::dynamic_pointer_cast<platform::ui::Widget>(levelTab->part("star" + std::to_string(i)));
+        ASSERT_TRUE(star) << i;
+        EXPECT_FALSE(star->isTouchEnabled()) << "star " << i;
+    }
+}
+
 TEST_F(BattlePetLevelUpTest, TheAutomaticPickPlacesOnlyWhatTheCapNeeds) {
     g_itemManager->setItemDB(Json{{"45115", 7}, {"45117", 6}});
     const struct {

@@ -136,6 +136,7 @@ TEST_F(GuildApplyViewWorldTest, ASearchShowsTheFirstGuildFoundAndItsCloseBringsT
     auto view = open();
     press(view->searchButton());
     EXPECT_EQ(received("allianceSearch"), 0u) << "an empty box sends nothing";
+    EXPECT_TRUE(showsText(texts::get(GuildApplyView::kTextPlaceholder))) << "and floats what it wants";
 
     view->searchBox()->setString("No body");
     press(view->searchButton());

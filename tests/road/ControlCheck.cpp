@@ -1,0 +1,308 @@
+#include "ControlCheck.h"
+
+#include <fnmatch.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "platform/scene/Director.h"
+#include "platform/scene/Label.h"
+#include "platform/scene/Sprite.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/DragLayout.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/LoadingBar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Widget.h"
+#include "support/Harness.h"
+#include "support/Player.h"
+#include "support/SourceTree.h"
+
+namespace {
+
+using platform::Node;
+using platform::NodePtr;
+
+// The screen a finger reaches.
+constexpr float kScreenWidth = 640, kScreenHeight = 960;
+// A panel this share of the screen or more that takes touches is a backdrop: it swallows
+// the taps meant for what lies under it and answers none of its own.
+constexpr float kBackdropShare = 0.5f;
+// Positions are compared on this grid, so that a point of rounding is no change.
+constexpr float kPositionGrid = 4;
+// What stands this near the scene's root (the scene, its layers) is never left out as a
+// whole because something in it moves by itself.
+constexpr size_t kShallowestMoving = 3;
+
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+bool endsWith(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+std::string segmentOf(const Node& node) {
+    return node.getName().empty() ? std::string("<") + node.kind() + ">" : node.getName();
+}
+
+bool shownUpTheChain(const Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// What a node shows, beyond being there: its text, its picture, its state.
+std::string showing(const Node& node) {
+    std::string out = node.kind();
+    const platform::Vec2 at = node.convertToWorldSpace({0, 0});
+    out += fmt::format(" @{},{}", std::lround(at.x / kPositionGrid), std::lround(at.y / kPositionGrid));
+    if (auto* t = dynamic_cast<const platform::ui::Text*>(&node)) out += " \"" + t->getString() + "\"";
+    else if (auto* l = dynamic_cast<const platform::Label*>(&node)) out += " \"" + l->getString() + "\"";
+    else if (auto* f = dynamic_cast<const platform::ui::TextField*>(&node)) out += " \"" + f->getString() + "\"";
+    if (auto* b = dynamic_cast<const platform::ui::Button*>(&node))
+        out += " " + b->getNormalFile() + " \"" + b->getTitleText() + "\"";
+    else if (auto* i = dynamic_cast<const platform::ui::ImageView*>(&node)) out += " " + i->getRenderFile();
+    else if (auto* s = dynamic_cast<const platform::Sprite*>(&node)) out += " " + s->getResourceName();
+    if (auto* c = dynamic_cast<const platform::ui::CheckBox*>(&node)) out += c->isSelected() ? " ticked" : " unticked";
+    if (auto* bar = dynamic_cast<const platform::ui::LoadingBar*>(&node))
+        out += fmt::format(" {}%", std::lround(bar->getPercent()));
+    if (auto* w = dynamic_cast<const platform::ui::Widget*>(&node)) {
+        if (!w->isEnabled()) out += " disabled";
+        if (!w->isBright()) out += " dim";
+    }
+    return out;
+}
+
+void look(const Node& node, const std::string& key, ControlCheck::Look& out) {
+    if (!node.isVisible() || node.getOpacity() == 0) return;
+    out[key] = showing(node);
+    std::map<std::string, int> namesakes;
+    for (const auto& child : node.getChildren()) {
+        const std::string segment = segmentOf(*child);
+        const int n = namesakes[segment]++;
+        look(*child, key + "/" + (n == 0 ? segment : fmt::format("{}~{}", segment, n)), out);
+    }
+}
+
+// A control a finger could tap: a widget that takes touches, shown and on the screen,
+// which answers taps of its own (a list scrolls under its cells, a field types, a backdrop
+// only swallows).
+bool isControl(const Node& node) {
+    auto* widget = dynamic_cast<const platform::ui::Widget*>(&node);
+    if (!widget || !widget->isTouchEnabled()) return false;
+    if (dynamic_cast<const platform::ui::DragLayout*>(&node) || dynamic_cast<const platform::ui::TextField*>(&node))
+        return false;
+    const platform::Vec2 centre = platform::test::Harness::worldCentre(node);
+    if (centre.x < 0 || centre.y < 0 || centre.x > kScreenWidth || centre.y > kScreenHeight) return false;
+    if (!widget->wouldClaim(centre)) return false;
+    if (dynamic_cast<const platform::ui::Layout*>(&node)) {
+        const platform::Rect box = node.getBoundingBox();
+        const platform::Vec2 low = node.getParent() ? node.getParent()->convertToWorldSpace(box.origin) : box.origin;
+        const platform::Vec2 high = node.getParent()
+            ? node.getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()})
+            : platform::Vec2(box.getMaxX(), box.getMaxY());
+        if (std::abs((high.x - low.x) * (high.y - low.y)) >= kBackdropShare * kScreenWidth * kScreenHeight)
+            return false;
+    }
+    return true;
+}
+
+std::string parentOf(const std::string& key) {
+    const auto slash = key.rfind('/');
+    return slash == std::string::npos ? "" : key.substr(0, slash);
+}
+
+size_t depthOf(const std::string& key) { return static_cast<size_t>(std::count(key.begin(), key.end(), '/')); }
+
+std::string captionOf(const Node& node) {
+    auto texts = platform::test::Harness::labelTexts(node);
+    std::string caption;
+    for (const auto& t : texts) caption += (caption.empty() ? "" : " ") + t;
+    return caption.empty() ? "(no caption)" : "\"" + caption + "\"";
+}
+
+std::string summary(const std::vector<std::string>& changed) {
+    std::string out;
+    for (size_t i = 0; i < changed.size() && i < 3; ++i) out += (i ? "; " : "") + changed[i];
+    if (changed.size() > 3) out += fmt::format("; and {} more", changed.size() - 3);
+    return out;
+}
+
+}  // namespace
+
+ControlCheck::ControlCheck(const std::string& knownFile) {
+    if (knownFile.empty()) return;
+    std::ifstream in(knownFile.starts_with("/") ? knownFile : platform::test::sourceFolder() + knownFile);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (trimmed(line).empty() || trimmed(line)[0] == '#') continue;
+        std::vector<std::string> parts;
+        std::stringstream fields(line);
+        std::string part;
+        while (std::getline(fields, part, '|')) parts.push_back(trimmed(part));
+        if (parts.size() < 3 || parts[0].empty() || parts[1].empty() || parts[2].empty()) {
+            ADD_FAILURE() << knownFile << ": a known control needs a picture, a path and a reason: " << line;
+            continue;
+        }
+        _known.push_back({parts[0], parts[1], parts[2]});
+    }
+}
+
+bool ControlCheck::isKnown(const std::string& picture, const std::string& path) const {
+    for (const Known& k : _known)
+        if ((k.picture == "*" || k.picture == picture) &&
+            (endsWith(path, k.pathEnd) || fnmatch(("*" + k.pathEnd).c_str(), path.c_str(), 0) == 0))
+            return true;
+    return false;
+}
+
+ControlCheck::Look ControlCheck::lookOf(const Node& root) {
+    platform::Director::getInstance().flushLayouts();
+    Look out;
+    look(root, segmentOf(root), out);
+    return out;
+}
+
+std::vector<std::string> ControlCheck::controlsOf(const NodePtr& root) {
+    std::vector<std::string> paths;
+    std::set<std::string> seen;
+    if (!root) return paths;
+    platform::Director::getInstance().flushLayouts();
+    std::function<void(const NodePtr&)> walk = [&](const NodePtr& node) {
+        if (!node->isVisible()) return;
+        if (isControl(*node)) {
+            const std::string path = platform::test::Player::describe(node.get());
+            if (seen.insert(path).second) paths.push_back(path);
+        }
+        for (const auto& child : node->getChildren()) walk(child);
+    };
+    if (shownUpTheChain(root.get())) walk(root);
+    return paths;
+}
+
+NodePtr ControlCheck::nodeAt(const NodePtr& root, const std::string& path) {
+    NodePtr found;
+    std::function<void(const NodePtr&)> walk = [&](const NodePtr& node) {
+        if (found || !node->isVisible()) return;
+        if (isControl(*node) && platform::test::Player::describe(node.get()) == path) {
+            found = node;
+            return;
+        }
+        for (const auto& child : node->getChildren()) walk(child);
+    };
+    if (root) walk(root);
+    return found;
+}
+
+std::vector<std::string> ControlCheck::changes(const Look& before, const Look& after,
+                                               const std::set<std::string>& moving,
+                                               const std::set<std::string>& movingBelow) {
+    auto left = [&](const std::string& key) {
+        if (moving.count(key)) return true;
+        for (std::string up = key; !up.empty(); up = parentOf(up))
+            if (movingBelow.count(up)) return true;
+        return false;
+    };
+    std::vector<std::string> out;
+    for (const auto& [key, was] : before) {
+        if (left(key)) continue;
+        auto now = after.find(key);
+        if (now == after.end()) out.push_back("went: " + key);
+        else if (now->second != was) out.push_back(fmt::format("changed: {}: {} -> {}", key, was, now->second));
+    }
+    for (const auto& [key, is] : after)
+        if (!before.count(key) && !left(key)) out.push_back(fmt::format("came: {} ({})", key, is));
+    return out;
+}
+
+::testing::AssertionResult ControlCheck::check(const std::string& picture, const Hands& hands) {
+    NodePtr screen = hands.screen();
+    if (!screen) return ::testing::AssertionSuccess();
+    std::vector<std::string> waiting;
+    for (const auto& path : controlsOf(screen))
+        if (!_judged.count(path) && !isKnown(picture, path)) waiting.push_back(path);
+    if (waiting.empty()) return ::testing::AssertionSuccess();
+
+    // What moves by itself: two looks without a tap, after what was still going (a
+    // floating message, a dialog popping in) has gone.
+    std::set<std::string> moving, movingBelow;
+    auto learn = [&](const Look& a, const Look& b) {
+        for (const auto& [key, value] : a) {
+            auto other = b.find(key);
+            if (other == b.end()) {
+                movingBelow.insert(depthOf(key) >= kShallowestMoving ? parentOf(key) : key);
+            } else if (other->second != value) {
+                moving.insert(key);
+            }
+        }
+        for (const auto& [key, value] : b)
+            if (!a.count(key)) movingBelow.insert(depthOf(key) >= kShallowestMoving ? parentOf(key) : key);
+    };
+    Look still = lookOf(*screen);
+    for (int round = 0; round < kPutBackRounds; ++round) {
+        hands.wait(kSettleSeconds);
+        Look again = lookOf(*screen);
+        const bool settled = changes(still, again, {}, {}).empty();
+        still = std::move(again);
+        if (settled) break;
+    }
+    hands.wait(kSettleSeconds);
+    learn(still, lookOf(*screen));
+
+    std::vector<std::string> dead, stuck;
+    for (const auto& path : waiting) {
+        if (hands.screen() != screen) break;
+        NodePtr node = nodeAt(screen, path);
+        if (!node || !hands.reaches(node)) continue;  // covered or gone now: another visit judges it
+        const std::string caption = captionOf(*node);
+        const Look before = lookOf(*screen);
+        auto wayBack = hands.wayBack();
+        hands.tap(node);
+        hands.wait(kSettleSeconds);
+        std::vector<std::string> changed;
+        if (hands.screen() != screen) changed.push_back("the scene changed");
+        else changed = changes(before, lookOf(*screen), moving, movingBelow);
+        if (changed.empty()) {
+            _judged[path] = "dead";
+            if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump)
+                std::ofstream(dump, std::ios::app) << picture << " | " << path << " " << caption << " | dead\n";
+            dead.push_back(fmt::format("{} {}", path, caption));
+            continue;
+        }
+        _judged[path] = summary(changed);
+        if (const char* dump = std::getenv("PETCLIENT_CONTROL_DUMP"); dump && *dump)
+            std::ofstream(dump, std::ios::app) << picture << " | " << path << " " << caption << " | " << _judged[path]
+                                               << "\n";
+        // Put the screen back: one step of the way back at a time, or time for what goes
+        // by itself; a screen that stays as the tap left it, with nothing left to undo, is
+        // the screen from now on (a tab chosen, a tick set).
+        bool back = false, undoing = false;
+        for (int round = 0; round < kPutBackRounds && !back; ++round) {
+            if (hands.screen() == screen && changes(before, lookOf(*screen), moving, movingBelow).empty()) {
+                back = true;
+                break;
+            }
+            undoing = wayBack();
+            hands.wait(kSettleSeconds);
+        }
+        if (!back && (undoing || hands.screen() != screen)) {
+            stuck.push_back(fmt::format("{} {}: {}", path, caption, _judged[path]));
+            break;
+        }
+    }
+    if (dead.empty() && stuck.empty()) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "screen " << picture << ":";
+    for (const auto& d : dead) failure << "\n  a control does nothing: " << d;
+    for (const auto& s : stuck) failure << "\n  the screen could not be put back after " << s;
+    return failure;
+}
