@@ -44,6 +44,14 @@ CASES = [
       'src/app/views/View.cpp:3: "lblCell" is in none of its layouts (ccs/View.json)',
       'src/app/views/View.cpp:4: "lblNowhere" is in none of its layouts (ccs/View.json)',
       'src/app/views/View.cpp:5: "btn_2" is in none of its layouts (ccs/View.json)']),
+    ("a name found below a root the code holds, or on a card, is read as asked of another node",
+     {"src/app/views/View.h": HEADER,
+      "src/app/views/View.cpp": 'platform::ui::findPart<Text>(root, "lblCell", kind());\n'
+                                'findPart<Text>(panel->root(), "lblAway", kind());\n'
+                                'cardPart<Text>("lblTitle");\n'
+                                'cardPart<Text>("lblOff");\n'},
+     ['src/app/views/View.cpp:2: "lblAway" is in none of its layouts (ccs/View.json)',
+      'src/app/views/View.cpp:4: "lblOff" is in none of its layouts (ccs/View.json)']),
     ("a layout the screen names that is missing holds nothing",
      {"src/app/tips/Tip.cpp": 'auto root = load("ccs/Missing.json");\npart("lblTitle");\n'},
      ['src/app/tips/Tip.cpp:2: "lblTitle" is in none of its layouts (ccs/Missing.json)']),
