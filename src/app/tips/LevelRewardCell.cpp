@@ -58,7 +58,7 @@ void LevelRewardCell::init() {
                 // The icon is drawn about its middle: it stands in the middle of its item.
                 icon->setPosition(platform::Vec2(kItemSize / 2, kItemSize / 2));
                 if (auto* view = c_Base::viewOf<c_Icon>(icon.get())) {
-                    view->setItemId(JsonField::whole((*icons)[i]).value_or(0), c_Icon::ShowAll);
+                    view->setItemId(JsonField::whole((*icons)[i]).value_or(0), c_Icon::ShowNameAndCount);
                     if (counts && counts->is_array() && i < counts->size())
                         view->setCount(static_cast<double>(JsonField::whole((*counts)[i]).value_or(0)));
                 }
