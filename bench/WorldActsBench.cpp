@@ -148,13 +148,18 @@ public:
         _account = prepare(
             "SELECT id, name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide FROM accounts "
             "WHERE aUUID = ?1");
-        _hasRole = prepare("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
+        // The world asks only whether the row is there; its name and level are read here
+        // to write them back as the world does.
+        _hasRole = prepare("SELECT role_name, level FROM roles WHERE account_id = ?1 AND game_id = ?2");
         _blocks = prepare("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
         _write = prepare(
             "INSERT INTO role_blocks(account_id, game_id, block, value) VALUES(?1, ?2, ?3, ?4) "
             "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
-        _role = prepare("UPDATE roles SET role_name = ?1, level = ?2 WHERE account_id = ?3 AND game_id = ?4");
-        _track = prepare("UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3");
+        _role = prepare(
+            "UPDATE roles SET role_name = ?1, level = ?2 "
+            "WHERE account_id = ?3 AND game_id = ?4 AND (role_name <> ?1 OR level <> ?2)");
+        _track = prepare(
+            "UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3 AND (login_track <> ?1 OR guide <> ?2)");
     }
     ~RawWorld() {
         for (sqlite3_stmt* s : {_account, _hasRole, _blocks, _write, _role, _track}) sqlite3_finalize(s);
@@ -186,6 +191,8 @@ public:
         sqlite3_bind_int64(_hasRole, 1, id);
         sqlite3_bind_int64(_hasRole, 2, 1);
         const bool has = sqlite3_step(_hasRole) == SQLITE_ROW;
+        const std::string name = has ? column(_hasRole, 0) : std::string();
+        const int64_t level = has ? sqlite3_column_int64(_hasRole, 1) : 1;
         sqlite3_reset(_hasRole);
         if (!has) return rollback(nullptr);
         std::map<std::string, std::string> blocks;
@@ -203,9 +210,8 @@ public:
             sqlite3_reset(_write);
             if (!written) return rollback(nullptr);
         }
-        const std::string name = "bench";
         sqlite3_bind_text(_role, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int64(_role, 2, 1);
+        sqlite3_bind_int64(_role, 2, level);
         sqlite3_bind_int64(_role, 3, id);
         sqlite3_bind_int64(_role, 4, 1);
         sqlite3_step(_role);
@@ -311,15 +317,15 @@ void BM_WorldActs(benchmark::State& state) {
 
     // The same statements on raw SQLite, act by act, on the one client's accounts.
     RawWorld raw(file);
-    double rawSeconds[kActCount] = {};
+    std::vector<double> rawSeconds[kActCount];
     int64_t rawFailed = 0;
-    for (size_t act = 0; act < kActCount; ++act) {
-        const auto began = Clock::now();
+    for (size_t act = 0; act < kActCount; ++act)
         for (const Player& player : one)
-            for (int turn = 0; turn < 3; ++turn)
+            for (int turn = 0; turn < 3; ++turn) {
+                const auto began = Clock::now();
                 if (!raw.act(player.uuid, changed[act])) ++rawFailed;
-        rawSeconds[act] = std::chrono::duration<double>(Clock::now() - began).count() / (3.0 * kRounds);
-    }
+                rawSeconds[act].push_back(std::chrono::duration<double>(Clock::now() - began).count());
+            }
 
     std::vector<double> all;
     int64_t failed = single.failed;
@@ -331,14 +337,18 @@ void BM_WorldActs(benchmark::State& state) {
     size_t manyCount = 0;
     for (const Timings& t : many) manyCount += t.count();
     const double manyRate = static_cast<double>(manyCount) / manySeconds;
+    // The means carry the log's checkpoints on both sides; the medians leave them out.
     for (size_t act = 0; act < kActCount; ++act) {
-        const double perAct = mean(single.seconds[act]);
+        const double perAct = mean(single.seconds[act]), rawPerAct = mean(rawSeconds[act]);
+        const double p50 = quantile(single.seconds[act], 0.5), rawP50 = quantile(rawSeconds[act], 0.5);
         std::string blocks;
         for (const std::string& name : changed[act]) blocks += (blocks.empty() ? "" : ",") + name;
-        std::printf("%-16s one client %.1f us per act (p50 %.1f us), raw SQLite %.1f us (writes %s): per_raw_sqlite %.2f\n",
-                    kActs[act], perAct * 1e6, quantile(single.seconds[act], 0.5) * 1e6, rawSeconds[act] * 1e6,
-                    blocks.c_str(), perAct / rawSeconds[act]);
-        state.counters[std::string(kActs[act]) + "_per_raw_sqlite"] = perAct / rawSeconds[act];
+        std::printf("%-16s one client %.1f us per act (p50 %.1f us), raw SQLite %.1f us (p50 %.1f us; writes %s): "
+                    "per_raw_sqlite %.2f (p50 %.2f)\n",
+                    kActs[act], perAct * 1e6, p50 * 1e6, rawPerAct * 1e6, rawP50 * 1e6, blocks.c_str(),
+                    perAct / rawPerAct, p50 / rawP50);
+        state.counters[std::string(kActs[act]) + "_per_raw_sqlite"] = perAct / rawPerAct;
+        state.counters[std::string(kActs[act]) + "_per_raw_sqlite_p50"] = p50 / rawP50;
     }
     std::printf("processor time per act (clients and world): one client %.1f us, eight %.1f us (%.1f processors busy)\n",
                 singleCpu / static_cast<double>(single.count()) * 1e6,

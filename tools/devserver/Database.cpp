@@ -59,7 +59,6 @@ void Database::deferCheckpoints() {
 void Database::checkpoint() {
     // A busy answer means another connection is checkpointing: nothing to do here.
     sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    *_logPages = 0;
 }
 
 bool Database::exec(const char* sql) {

@@ -114,8 +114,8 @@ public:
     // log back into the file itself, so that a writer holding the owner's write turn is not
     // kept by it (see checkpointDue and checkpoint).
     void deferCheckpoints();
-    // Whether the log had at least `pages` pages at this connection's last commit.
-    bool checkpointDue(int pages) const { return *_logPages >= pages; }
+    // The pages of the log at this connection's last commit.
+    int logPages() const { return *_logPages; }
     // Copies what it can of the log into the file without waiting for any other
     // connection (a passive checkpoint).
     void checkpoint();

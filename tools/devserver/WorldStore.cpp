@@ -235,6 +235,16 @@ private:
     std::optional<Database> _database;
 };
 
+void WorldStore::checkpointIfDue(Database& database) {
+    const int pages = database.logPages();
+    int last = _checkpointedAt.load();
+    if (pages < last) last = 0;  // the log started over
+    if (pages - last < kCheckpointPages || _checkpointing.exchange(true)) return;
+    database.checkpoint();
+    _checkpointedAt = pages;
+    _checkpointing = false;
+}
+
 bool WorldStore::transact(const std::function<bool(Session&)>& work, Lock lock) {
     Lease lease(*this, take());
     Database* database = lease.get();
@@ -242,15 +252,15 @@ bool WorldStore::transact(const std::function<bool(Session&)>& work, Lock lock) 
     // The transaction rolls back as the session goes out of scope unless it was
     // committed, also when the work throws; the connection then goes back to the pool
     // with no change.
-    Session session(*database, lock, &_memo, &_writers);
+    Session session(*database, lock, this);
     if (lock == Lock::atOnce && !session._transaction) return false;
     return work(session) && session.commit();
 }
 
 // ---- the session's statements ----
 
-WorldStore::Session::Session(Database& database, Lock lock, RoleMemo* memo, std::mutex* writers)
-    : _db(database), _writers(writers), _memo(memo) {
+WorldStore::Session::Session(Database& database, Lock lock, WorldStore* store)
+    : _db(database), _writers(store ? &store->_writers : nullptr), _memo(store ? &store->_memo : nullptr), _store(store) {
     if (lock == Lock::atOnce) writing();
 }
 
@@ -269,7 +279,7 @@ bool WorldStore::Session::commit() {
     const bool kept = _transaction->commit();
     _transaction.reset();
     if (_writing.owns_lock()) _writing.unlock();
-    if (kept && _db.checkpointDue(kCheckpointPages)) _db.checkpoint();
+    if (kept && _store) _store->checkpointIfDue(_db);
     return kept;
 }
 
@@ -301,7 +311,9 @@ bool WorldStore::Session::addAccount(Account& account) {
 bool WorldStore::Session::saveAccountTrack(const Account& account) {
     const std::string track = account.loginTrack.dump(), guide = account.guide.dump();
     if (!writing()) return false;
-    auto statement = _db.reuse("UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3");
+    // A row written with what it holds would still be a page of the log.
+    auto statement = _db.reuse(
+        "UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3 AND (login_track <> ?1 OR guide <> ?2)");
     statement->bind(1, track).bind(2, guide).bind(3, account.id);
     return statement->run();
 }
@@ -392,7 +404,9 @@ bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, const Rol
 }
 
 bool WorldStore::Session::writeLine(int64_t accountId, int64_t gameID, const Json& state) {
-    auto role = _db.reuse("UPDATE roles SET role_name = ?1, level = ?2 WHERE account_id = ?3 AND game_id = ?4");
+    auto role = _db.reuse(
+        "UPDATE roles SET role_name = ?1, level = ?2 "
+        "WHERE account_id = ?3 AND game_id = ?4 AND (role_name <> ?1 OR level <> ?2)");
     role->bind(1, roleNameOf(state)).bind(2, roleFieldOf(state, "level", 1)).bind(3, accountId).bind(4, gameID);
     return role->run();
 }

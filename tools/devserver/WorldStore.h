@@ -18,6 +18,7 @@
 // account's own, while its requests take turns) may take the write lock at its first
 // write instead of at once, so that the lock is held only as long as the write.
 // Every connection keeps its statements compiled (see Database::reuse).
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -41,8 +42,9 @@ public:
     static constexpr int64_t kApplicationId = 0x50657457;  // "PetW"
     static constexpr int kBusyMilliseconds = 10000;
     static constexpr size_t kConnections = 8;
-    // The log's size, in pages, past which a commit copies it back into the file (after
-    // it let go of the write turn), as SQLite's own automatic checkpoint would.
+    // The log's growth, in pages, past which a commit copies it back into the file (after
+    // it let go of the write turn, one connection at a time), as SQLite's own automatic
+    // checkpoint would at each commit once the log is that long.
     static constexpr int kCheckpointPages = 1000;
     static constexpr const char* IN_MEMORY = ":memory:";
 
@@ -82,8 +84,9 @@ public:
     // A request's part of the store: the statements of one transaction.
     class Session {
     public:
-        // `writers` (may be null) is taken while the session writes.
-        Session(Database& database, Lock lock, RoleMemo* memo = nullptr, std::mutex* writers = nullptr);
+        // With a store, the session writes in the store's turn and keeps the roles it
+        // writes in its memo.
+        Session(Database& database, Lock lock, WorldStore* store = nullptr);
         Session(const Session&) = delete;
         Session& operator=(const Session&) = delete;
         std::optional<Account> accountByName(const std::string& name);
@@ -126,6 +129,7 @@ public:
         std::unique_lock<std::mutex> _writing;  // released after the transaction ends
         std::optional<Database::Transaction> _transaction;
         RoleMemo* _memo;
+        WorldStore* _store;
     };
 
     ~WorldStore();
@@ -156,6 +160,10 @@ private:
     // handler would have a second writer sleep for milliseconds while the first takes
     // less than one. The lock's busy time-out stays for other processes.
     std::mutex _writers;
+    // The log's size at the last checkpoint, and whether one is running.
+    std::atomic<int> _checkpointedAt{0};
+    std::atomic<bool> _checkpointing{false};
+    void checkpointIfDue(Database& database);
     std::mutex _mutex;
     std::condition_variable _returned;
     std::vector<Database> _idle;
