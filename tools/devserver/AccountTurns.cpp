@@ -12,11 +12,6 @@ AccountTurns::Turn AccountTurns::take(const std::string& key) {
     return Turn(*this, key);
 }
 
-size_t AccountTurns::accounts() const {
-    std::lock_guard lock(_mutex);
-    return _accounts.size();
-}
-
 void AccountTurns::giveBack(const std::string& key) {
     {
         std::lock_guard lock(_mutex);

@@ -33,8 +33,6 @@ public:
 
     // Waits until no other request of the account `key` holds its turn, then holds it.
     Turn take(const std::string& key);
-    // How many accounts have a request holding or waiting for a turn.
-    size_t accounts() const;
 
 private:
     struct Account {
@@ -43,7 +41,7 @@ private:
     };
     void giveBack(const std::string& key);
 
-    mutable std::mutex _mutex;
+    std::mutex _mutex;
     std::condition_variable _freed;
     std::map<std::string, Account> _accounts;
 };

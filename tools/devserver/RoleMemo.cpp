@@ -27,9 +27,4 @@ void RoleMemo::keep(int64_t accountId, int64_t gameID, Role role) {
     }
 }
 
-size_t RoleMemo::size() const {
-    std::lock_guard lock(_mutex);
-    return _roles.size();
-}
-
 }  // namespace devserver

@@ -36,11 +36,10 @@ public:
     std::optional<Role> take(int64_t accountId, int64_t gameID);
     // Keeps the role, in place of any kept before.
     void keep(int64_t accountId, int64_t gameID, Role role);
-    size_t size() const;
 
 private:
     using Key = std::pair<int64_t, int64_t>;
-    mutable std::mutex _mutex;
+    std::mutex _mutex;
     std::list<std::pair<Key, Role>> _roles;  // the most recently kept first
     std::map<Key, std::list<std::pair<Key, Role>>::iterator> _byKey;
 };
