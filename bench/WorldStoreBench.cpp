@@ -7,7 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <httplib.h>
@@ -34,10 +36,14 @@ int64_t sizeOf(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_size) : 0;
 }
 
-std::string signedPath(const Json& params, const std::string& uuid) {
+// A request as the client signs it: its session token, and a time that goes forward by
+// at least a second each request, so that the world neither refuses it as a copy nor as
+// one from outside the session.
+std::string signedPath(const Json& params, const std::string& uuid, const std::string& token, int64_t& lastTm) {
     const std::string text = params.dump();
-    const std::string tm = "1767225600";
-    return "/game.php?params=" + platform::UriCodec::encode(text) + "&uuid=" + uuid + "&tm=" + tm +
+    lastTm = std::max<int64_t>(lastTm + 1, static_cast<int64_t>(std::time(nullptr)));
+    const std::string tm = std::to_string(lastTm);
+    return "/game.php?params=" + platform::UriCodec::encode(text) + "&uuid=" + uuid + "&token=" + token + "&tm=" + tm +
            "&sign=" + devserver::RequestSigning::requestSign(devserver::RequestSigning::DEFAULT_KEY, uuid, tm, text);
 }
 
@@ -55,6 +61,8 @@ void BM_StateChangingRequests(benchmark::State& state, bool onFile) {
         return;
     }
     const std::string uuid = server.logIn("bench");
+    const std::string token = server.sessionToken(uuid);
+    int64_t lastTm = 0;
     httplib::Client client("127.0.0.1", server.port());
     client.set_keep_alive(true);
     int cell = 0;
@@ -63,7 +71,7 @@ void BM_StateChangingRequests(benchmark::State& state, bool onFile) {
     for (auto _ : state) {
         cell = cell % 20 + 1;
         const Json params = {{"mod", "PetManager"}, {"act", "adjustFormation"}, {"formation_p", {{"101", cell}}}};
-        auto result = client.Get(signedPath(params, uuid));
+        auto result = client.Get(signedPath(params, uuid, token, lastTm));
         if (!result || result->body.find("\"success\"") == std::string::npos) ++failed;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

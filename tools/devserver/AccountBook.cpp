@@ -250,7 +250,7 @@ Reply AccountBook::login(const Json& params, const Caller& caller) {
                 reply = accountReply(session, *account);
             }
             return false;  // a login reads only
-        });
+        }, WorldStore::Lock::atFirstWrite);  // and takes no write lock while it checks the password
         if (reply.code == "account_not_exist" || reply.code == "account_passwd_error") noteFailure(name, caller);
         if (reply.code == "success") {
             std::lock_guard lock(_mutex);

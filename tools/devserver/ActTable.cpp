@@ -23,8 +23,8 @@ Reply answerOnCopy(Json& state, const std::function<Reply(Json& copy)>& answer) 
 
 Json ActCall::cannedOf(const std::string& mod, const std::string& act) const {
     if (!world) return Json();
-    Json reply = Json::parse(world->actFile(mod, act, context.addresses).value_or(""), nullptr, false);
-    return reply.is_object() ? reply : Json();
+    auto reply = world->actJson(mod, act, context.addresses);
+    return reply && reply->is_object() ? *reply : Json();
 }
 
 Reply ActCall::answerCanned() {

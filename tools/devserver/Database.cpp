@@ -35,6 +35,32 @@ Database::Statement Database::prepare(std::string_view sql) {
     return statement;
 }
 
+Database::Reused Database::reuse(const char* sql) {
+    auto it = _kept.find(sql);
+    if (it != _kept.end()) return Reused(it->second.get());
+    Statement statement = prepare(sql);
+    if (!statement.valid()) return Reused(std::move(statement));
+    auto kept = std::make_unique<Statement>(std::move(statement));
+    Statement* lent = kept.get();
+    _kept.emplace(sql, std::move(kept));
+    return Reused(lent);
+}
+
+void Database::deferCheckpoints() {
+    sqlite3_wal_hook(
+        _connection.get(),
+        [](void* pages, sqlite3*, const char*, int logPages) {
+            *static_cast<int*>(pages) = logPages;
+            return SQLITE_OK;
+        },
+        _logPages.get());
+}
+
+void Database::checkpoint() {
+    // A busy answer means another connection is checkpointing: nothing to do here.
+    sqlite3_wal_checkpoint_v2(_connection.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 bool Database::exec(const char* sql) {
     char* message = nullptr;
     if (sqlite3_exec(_connection.get(), sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
@@ -105,20 +131,20 @@ bool Database::Statement::isNull(int column) const {
 }
 
 Database::Transaction::Transaction(Database& database) : _database(database) {
-    _began = _database.exec("BEGIN IMMEDIATE");
+    _began = _database.reuse("BEGIN IMMEDIATE")->run();
     if (!_began) platform::Log::warning("devserver: cannot begin a transaction: {}", _database.lastError());
 }
 
 Database::Transaction::~Transaction() {
-    if (_began && !_done) _database.exec("ROLLBACK");
+    if (_began && !_done) _database.reuse("ROLLBACK")->run();
 }
 
 bool Database::Transaction::commit() {
     if (!_began || _done) return false;
     _done = true;
-    if (_database.exec("COMMIT")) return true;
+    if (_database.reuse("COMMIT")->run()) return true;
     platform::Log::warning("devserver: cannot commit: {}", _database.lastError());
-    _database.exec("ROLLBACK");
+    _database.reuse("ROLLBACK")->run();
     return false;
 }
 

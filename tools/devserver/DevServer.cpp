@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "devserver/AccountBook.h"
+#include "devserver/AccountTurns.h"
 #include "devserver/ActTable.h"
 #include "devserver/DevServerRoutes.h"
 #include "devserver/ProtocolTable.h"
@@ -137,6 +138,7 @@ struct DevServer::Impl {
     std::string storeFailure;
     std::unique_ptr<AccountBook> accounts;
     SignatureLedger signatures;
+    AccountTurns turns;  // one account's requests in order, other accounts' at once
     std::unique_ptr<DrawGenerator> draws;
     std::unique_ptr<RoleActs> roles;
     ActTable table;  // every act the world answers; registered once, before serving
@@ -200,21 +202,24 @@ struct DevServer::Impl {
     }
 
     // The server list the world serves now (a test's, the folder's or the built-in one).
-    Json serverList() const {
+    std::shared_ptr<const Json> serverList() const {
         RouteHandler route;
         {
             std::lock_guard lock(mutex);
             if (auto it = routes.find(std::string(DevServerRoutes::SERVER_LIST)); it != routes.end())
                 route = it->second;
         }
-        Reply reply = route ? route(Request{}) : worldJson("serverlist.json", WorldFolder::defaultServerList(addresses()));
-        return Json::parse(reply.rawBody.value_or(""), nullptr, false);
+        if (!route)
+            if (auto list = world.json("serverlist.json", addresses())) return list;
+        Reply reply = route ? route(Request{}) : Reply::raw(WorldFolder::defaultServerList(addresses()).dump());
+        return std::make_shared<const Json>(Json::parse(reply.rawBody.value_or(""), nullptr, false));
     }
 
     // The paths of the list's game servers, in the list's order.
     std::vector<std::string> gameServerPaths() const {
         std::vector<std::string> paths;
-        Json list = serverList();
+        const std::shared_ptr<const Json> kept = serverList();
+        const Json& list = *kept;
         const Json* servers = nullptr;
         if (list.is_object() && list.contains("data") && list["data"].is_object() && list["data"].contains("gameServerList"))
             servers = &list["data"]["gameServerList"];
@@ -249,7 +254,8 @@ struct DevServer::Impl {
 
     // The id of the game server served on `path`; nothing when no listed server is.
     std::optional<int64_t> serverIdFor(const std::string& path) {
-        Json list = serverList();
+        const std::shared_ptr<const Json> kept = serverList();
+        const Json& list = *kept;
         if (!list.is_object() || !list.contains("data") || !list["data"].is_object()) return std::nullopt;
         const Json& servers = list["data"].value("gameServerList", Json::array());
         if (!servers.is_array()) return std::nullopt;
@@ -270,23 +276,31 @@ struct DevServer::Impl {
         const bool entered = request.act == "roleInfo" && reply.code == "success";
         if (carried.is_null() && named.is_null() && !entered) return;
         const int64_t gameID = serverIdFor(request.path).value_or(0);
-        store->transact([&](WorldStore::Session& session) {
-            auto account = session.accountById(request.value("uuid"));
-            if (!account) return false;
-            accounts->recordGuide(*account, carried);
-            accounts->recordGuide(*account, named);
-            if (entered) AccountBook::enterServer(*account, gameID);
-            return session.saveAccountTrack(*account);
-        });
+        const AccountTurns::Turn turn = turns.take(request.value("uuid"));
+        store->transact(
+            [&](WorldStore::Session& session) {
+                auto account = session.accountById(request.value("uuid"));
+                if (!account) return false;
+                accounts->recordGuide(*account, carried);
+                accounts->recordGuide(*account, named);
+                if (entered) AccountBook::enterServer(*account, gameID);
+                return session.saveAccountTrack(*account);
+            },
+            WorldStore::Lock::atFirstWrite);
     }
 
     // A world act, in one transaction with the account's record: kept whole when it
-    // succeeds, not at all otherwise.
+    // succeeds, not at all otherwise. The account's requests take turns; an act on the
+    // role reads only the account's own rows, so it takes the write lock only to write
+    // them, and other accounts' acts run meanwhile. Role creation reads every role of the
+    // server (their names and ids), so it holds the lock from the start.
     Reply answerWorldAct(const Request& request, const Json& params, const ActTable::Act& act) {
         const Json carried = request.has("guide") ? Json(request.value("guide")) : Json();
         const Json named = request.act == "finishStep" ? params.value("guide", Json()) : Json();
         Reply reply = Reply::error("common_server_error");
         const int64_t gameID = serverIdFor(request.path).value_or(0);
+        const auto lock = act.storage == ActTable::Storage::role ? WorldStore::Lock::atFirstWrite : WorldStore::Lock::atOnce;
+        const AccountTurns::Turn turn = turns.take(request.value("uuid"));
         const bool kept = store->transact([&](WorldStore::Session& session) {
             auto account = session.accountById(request.value("uuid"));
             ActContext context;
@@ -302,7 +316,7 @@ struct DevServer::Impl {
             reply = roles->answer(act, table, request, params, context);
             if (reply.code != "success") return false;
             return !account || session.saveAccountTrack(*account);
-        });
+        }, lock);
         if (!kept && reply.code == "success")
             return Reply::error("common_server_error").withMessage("devserver: the change could not be stored");
         return reply;
@@ -372,7 +386,7 @@ struct DevServer::Impl {
                            {"senderVip", platform::JsonField::wholeOr(vip, "vipLevel", 0)}}
                           .dump();
             return false;  // reads only
-        });
+        }, WorldStore::Lock::atFirstWrite);
         return speaker;
     }
 

@@ -18,7 +18,8 @@
 // AccountBook), the role's own acts (RoleActs) and every act module's (ActModules), all
 // but the account server's on the role's stored state,
 // each request in one transaction that keeps it whole or not at all (an answer that
-// throws is a "common_server_error" and keeps nothing); the world folder's
+// throws is a "common_server_error" and keeps nothing; one account's requests are
+// answered in turn, other accounts' at the same time); the world folder's
 // acts/ (its draws with generated drops, see DrawGenerator), the same way; otherwise the
 // code "common_act_unknown" with a message.
 //

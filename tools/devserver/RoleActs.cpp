@@ -83,8 +83,15 @@ RoleActs::RoleActs(const WorldFolder& world, const std::string& configFolder, Dr
       _guideGifts(_modules.get<GuideGifts>()) {}
 
 Json RoleActs::canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const {
-    Json reply = Json::parse(_world.actFile(mod, act, addresses).value_or(""), nullptr, false);
-    return reply.is_object() ? reply : Json();
+    auto reply = _world.actJson(mod, act, addresses);
+    return reply && reply->is_object() ? *reply : Json();
+}
+
+const Json* RoleActs::startingPart(const char* part, const WorldFolder::Addresses& addresses,
+                                   std::shared_ptr<const Json>& holder) const {
+    holder = _world.actJson("Player", "roleInfo", addresses);
+    const Json* data = holder ? JsonField::find(*holder, "data") : nullptr;
+    return data && data->is_object() ? JsonField::find(*data, part) : nullptr;
 }
 
 Json RoleActs::newRole(const WorldFolder::Addresses& addresses, const std::string& name, std::optional<int64_t> face,
@@ -112,24 +119,25 @@ void RoleActs::registerActs(ActTable& table) const {
 }
 
 bool RoleActs::hasCanned(const Request& request, const WorldFolder::Addresses& addresses) const {
-    return _world.actFile(request.mod, request.act, addresses).has_value();
+    return _world.actJson(request.mod, request.act, addresses) != nullptr;
 }
 
 Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Request& request, const Json& params,
                        ActContext& context) const {
     // A world without a role of its own (the built-in one) keeps no roles.
-    const bool keepsRoles = dataOf(canned("Player", "roleInfo", context.addresses)).contains("roleDB");
+    std::shared_ptr<const Json> startingReply;
+    const bool keepsRoles = startingPart("roleDB", context.addresses, startingReply) != nullptr;
     WorldStore::Session* session = keepsRoles ? context.session : nullptr;
     WorldStore::Account* account = keepsRoles ? context.account : nullptr;
-    std::optional<Json> stored;
-    if (session && account) stored = session->loadRole(account->id, context.gameID);
-    const Json cannedReply = canned(request.mod, request.act, context.addresses);
+    std::optional<RoleMemo::Role> stored;
+    if (session && account) stored = session->readRole(account->id, context.gameID);
+    Json cannedReply = canned(request.mod, request.act, context.addresses);
     if (act.storage != ActTable::Storage::role) {
         ActContext kept = context;
         kept.session = session;
         kept.account = account;
         Json nothing = Json::object();
-        ActCall call{request, params, nothing, kept, cannedReply, stored.has_value(), false, &_world, &table};
+        ActCall call{request, params, nothing, kept, std::move(cannedReply), stored.has_value(), false, &_world, &table};
         return act.answer(call);
     }
 
@@ -137,26 +145,28 @@ Reply RoleActs::answer(const ActTable::Act& act, const ActTable& table, const Re
     // the world's role is its own from the first request.
     const bool newbie = !stored && account && context.newPlayers && account->registered;
     const bool make = !stored && !newbie && session && account;
-    Json state = stored ? *stored : newRole(context.addresses, "", std::nullopt, std::nullopt, context.now);
-    const Json before = state;
+    Json state = stored ? std::move(stored->state) : newRole(context.addresses, "", std::nullopt, std::nullopt, context.now);
+    // What the stored role was is its texts (see writeRole); a new player's starting role
+    // is kept to see that the answer left it as it was.
+    const Json starting = newbie ? state : Json();
     // The idle battle's income is the world's: each act of the role sees it paid first.
     // So are the waits of the free draws and the day's free draws.
     if (stored && act.settles) {
         _handUp.settleIdle(state, context.now);
         DrawPrices::settle(state, context.now);
     }
-    ActCall call{request, params, state, context, cannedReply, stored.has_value(), newbie, &_world, &table};
+    ActCall call{request, params, state, context, std::move(cannedReply), stored.has_value(), newbie, &_world, &table};
     Reply reply = act.answer(call);
     if (reply.code != "success") return reply;
     if (newbie) {
-        if (state != before) return Reply::error("role_not_exist");
+        if (state != starting) return Reply::error("role_not_exist");
         return reply;
     }
     if (!session || !account) return reply;
     // A tutorial step heard for the first time gives its gift with this reply.
     _guideGifts.give(state, context.guideSteps, reply);
     const bool saved = make ? session->addRole(account->id, context.gameID, state)
-                            : session->saveRole(account->id, context.gameID, before, state);
+                            : session->writeRole(account->id, context.gameID, *stored, std::move(state));
     if (!saved) return Reply::error("common_server_error").withMessage("devserver: the role could not be stored");
     return reply;
 }
@@ -246,7 +256,7 @@ Reply RoleActs::cannedAct(ActCall& call) const {
     ActContext& context = call.context;
     Json& state = call.state;
     const std::string& act = request.act;
-    if (!_world.actFile(request.mod, act, context.addresses) && !call.canned.is_object())
+    if (!_world.actJson(request.mod, act, context.addresses) && !call.canned.is_object())
         return Reply::error("common_act_unknown").withMessage("devserver: nothing answers " + act);
     auto reply = Reply::fromJson(call.canned);
     if (!reply)
@@ -294,8 +304,11 @@ Reply RoleActs::cannedAct(ActCall& call) const {
         }
         // A pet the reply changes: the asked one, which the role must own, takes the change
         // the world's reply makes to its own pet; a pet the world's roster lacks is a new one.
-        const Json roster =
-            newRole(context.addresses, "", std::nullopt, std::nullopt, context.now).value("petDB", Json::object());
+        // The starting role's pets, as the world's reply gives them.
+        std::shared_ptr<const Json> startingReply;
+        const Json* startingPets = startingPart("petDB", context.addresses, startingReply);
+        static const Json kNoPets = Json::object();
+        const Json& roster = startingPets && startingPets->is_object() ? *startingPets : kNoPets;
         for (const auto& [idField, dataField] : {std::pair{"petID", "petData"}, std::pair{"targetID", "targetData"}}) {
             if (!data.contains(idField) || !data.contains(dataField) || !data[dataField].is_object()) continue;
             const std::string cannedKey = askedPet(Json::object(), idField, data[idField]);

@@ -42,6 +42,7 @@
 // reply, its blocks from the stored state (the table's fallback). A role that is not stored (a request outside any account, in a lenient
 // world) is answered from the template and nothing is kept.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -92,6 +93,10 @@ private:
     Reply roleCreate(ActCall& call) const;
     Reply cannedAct(ActCall& call) const;
     platform::Json canned(const std::string& mod, const std::string& act, const WorldFolder::Addresses& addresses) const;
+    // A block of the world's starting role (its role reply's `data`), kept in `holder`;
+    // null when the world has no such reply or block.
+    const platform::Json* startingPart(const char* part, const WorldFolder::Addresses& addresses,
+                                       std::shared_ptr<const platform::Json>& holder) const;
 
     const WorldFolder& _world;
     // Every module's instance; the ones below are those the role's own acts call on.

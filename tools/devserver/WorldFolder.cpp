@@ -1,5 +1,7 @@
 #include "devserver/WorldFolder.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -50,14 +52,32 @@ std::string WorldFolder::substitute(std::string text, const Addresses& addresses
     return text;
 }
 
-std::optional<std::string> WorldFolder::readRaw(const std::string& path) const {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+std::shared_ptr<const WorldFolder::Kept> WorldFolder::look(const std::string& path, const Addresses& addresses) const {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+    const Stamp stamp = {static_cast<int64_t>(st.st_ino),      static_cast<int64_t>(st.st_size),
+                         static_cast<int64_t>(st.st_mtim.tv_sec), static_cast<int64_t>(st.st_mtim.tv_nsec),
+                         static_cast<int64_t>(st.st_ctim.tv_sec), static_cast<int64_t>(st.st_ctim.tv_nsec)};
+    {
+        std::lock_guard lock(_cache->mutex);
+        auto it = _cache->files.find(path);
+        if (it != _cache->files.end() && it->second->stamp == stamp && it->second->port == addresses.port &&
+            it->second->chatPort == addresses.chatPort)
+            return it->second;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return nullptr;
     std::ostringstream out;
     out << in.rdbuf();
-    return out.str();
+    auto kept = std::make_shared<Kept>();
+    kept->stamp = stamp;
+    kept->port = addresses.port;
+    kept->chatPort = addresses.chatPort;
+    kept->text = substitute(out.str(), addresses);
+    kept->json = std::make_shared<const platform::Json>(platform::Json::parse(kept->text, nullptr, false));
+    std::lock_guard lock(_cache->mutex);
+    _cache->files[path] = kept;
+    return kept;
 }
 
 platform::Json WorldFolder::readTable(const std::string& path) {
@@ -71,20 +91,37 @@ platform::Json WorldFolder::readTable(const std::string& path) {
 
 std::optional<std::string> WorldFolder::file(std::string_view name, const Addresses& addresses) const {
     if (!isSet() || !isPlainFileName(name)) return std::nullopt;
-    auto text = readRaw(_dir + std::string(name));
-    if (!text) return std::nullopt;
-    return substitute(std::move(*text), addresses);
+    auto kept = look(_dir + std::string(name), addresses);
+    if (!kept) return std::nullopt;
+    return kept->text;
+}
+
+std::shared_ptr<const platform::Json> WorldFolder::json(std::string_view name, const Addresses& addresses) const {
+    if (!isSet() || !isPlainFileName(name)) return nullptr;
+    auto kept = look(_dir + std::string(name), addresses);
+    return kept ? kept->json : nullptr;
+}
+
+std::shared_ptr<const WorldFolder::Kept> WorldFolder::lookAct(std::string_view mod, std::string_view act,
+                                                              const Addresses& addresses) const {
+    if (!isSet() || !isPlainFileName(act)) return nullptr;
+    std::string path = _dir + "acts/";
+    if (!mod.empty() && isPlainFileName(mod))
+        if (auto kept = look(path + std::string(mod) + "." + std::string(act) + ".json", addresses)) return kept;
+    return look(path + std::string(act) + ".json", addresses);
 }
 
 std::optional<std::string> WorldFolder::actFile(std::string_view mod, std::string_view act,
                                                 const Addresses& addresses) const {
-    if (!isSet() || !isPlainFileName(act)) return std::nullopt;
-    std::vector<std::string> names;
-    if (!mod.empty() && isPlainFileName(mod)) names.push_back(std::string(mod) + "." + std::string(act) + ".json");
-    names.push_back(std::string(act) + ".json");
-    for (const auto& name : names)
-        if (auto text = readRaw(_dir + "acts/" + name)) return substitute(std::move(*text), addresses);
-    return std::nullopt;
+    auto kept = lookAct(mod, act, addresses);
+    if (!kept) return std::nullopt;
+    return kept->text;
+}
+
+std::shared_ptr<const platform::Json> WorldFolder::actJson(std::string_view mod, std::string_view act,
+                                                           const Addresses& addresses) const {
+    auto kept = lookAct(mod, act, addresses);
+    return kept ? kept->json : nullptr;
 }
 
 std::optional<std::string> WorldFolder::patchPath(std::string_view name) const {

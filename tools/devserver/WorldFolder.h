@@ -12,6 +12,15 @@
 // {{base}} (http://127.0.0.1:<port>), {{host}}, {{port}} and {{chat}} (the chat address).
 // Names that come from requests (an act, a patch file) must be plain file names; any
 // other name is refused, so a request can never reach a file outside the folder.
+//
+// A file is read and parsed once and kept while it stays as it is: each look asks the
+// file system whether it changed (its size, times and inode), and reads it again when it
+// did. Copies of a folder share what they keep; it may be asked from any thread.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +48,10 @@ public:
     std::optional<std::string> file(std::string_view name, const Addresses& addresses) const;
     // The canned reply text of an action: acts/<mod>.<act>.json, else acts/<act>.json.
     std::optional<std::string> actFile(std::string_view mod, std::string_view act, const Addresses& addresses) const;
+    // The same files parsed (a discarded value when the text is no JSON); null when absent.
+    std::shared_ptr<const platform::Json> json(std::string_view name, const Addresses& addresses) const;
+    std::shared_ptr<const platform::Json> actJson(std::string_view mod, std::string_view act,
+                                                  const Addresses& addresses) const;
     // The path of a patch archive; nothing for a name that is not a plain file name or
     // that is not there.
     std::optional<std::string> patchPath(std::string_view name) const;
@@ -57,8 +70,25 @@ public:
     static platform::Json defaultServerList(const Addresses& addresses);
 
 private:
-    std::optional<std::string> readRaw(const std::string& path) const;
+    // A file as it was read, placeholders replaced for the addresses it was read for.
+    // What the file system says of a file: inode, size, change and status times.
+    using Stamp = std::array<int64_t, 6>;
+    struct Kept {
+        Stamp stamp{};  // as the file was when it was read
+        int port = 0, chatPort = 0;
+        std::string text;
+        std::shared_ptr<const platform::Json> json;
+    };
+    struct Cache {
+        std::mutex mutex;
+        std::map<std::string, std::shared_ptr<const Kept>> files;
+    };
+    // The folder's file at `path` as it stands; null when absent.
+    std::shared_ptr<const Kept> look(const std::string& path, const Addresses& addresses) const;
+    std::shared_ptr<const Kept> lookAct(std::string_view mod, std::string_view act, const Addresses& addresses) const;
+
     std::string _dir;
+    std::shared_ptr<Cache> _cache = std::make_shared<Cache>();
 };
 
 }  // namespace devserver

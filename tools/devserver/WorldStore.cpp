@@ -77,8 +77,10 @@ std::optional<WorldStore::Account> readAccount(Database::Statement& statement) {
     return account;
 }
 
-constexpr const char* kAccountColumns =
-    "SELECT id, name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide FROM accounts ";
+constexpr const char* kAccountByName =
+    "SELECT id, name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide FROM accounts WHERE name = ?1";
+constexpr const char* kAccountById =
+    "SELECT id, name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide FROM accounts WHERE aUUID = ?1";
 
 std::string roleNameOf(const Json& state) {
     const Json* role = platform::JsonField::find(state, "roleDB");
@@ -120,6 +122,7 @@ WorldStore::Opened WorldStore::open(const std::string& path, bool fresh) {
                        "; it is left as it is (move it away, or name another file with --data)";
         return result;
     }
+    opened.database->deferCheckpoints();
     store->_idle.push_back(std::move(*opened.database));
     store->_open = 1;
     result.store = std::move(store);
@@ -190,7 +193,14 @@ std::optional<Database> WorldStore::take() {
             ++_open;
             lock.unlock();
             auto opened = Database::open(_path, false, kBusyMilliseconds);
-            if (opened.database && opened.database->exec("PRAGMA foreign_keys=ON")) return std::move(opened.database);
+            // The file keeps its journal mode; the other settings are each connection's own,
+            // and a connection left at full synchronisation would wait for the disk at
+            // every commit.
+            if (opened.database && opened.database->exec("PRAGMA synchronous=NORMAL") &&
+                opened.database->exec("PRAGMA foreign_keys=ON")) {
+                opened.database->deferCheckpoints();
+                return std::move(opened.database);
+            }
             platform::Log::warning("devserver: cannot open another connection to {}: {}", _path, opened.error);
             lock.lock();
             --_open;
@@ -225,119 +235,227 @@ private:
     std::optional<Database> _database;
 };
 
-bool WorldStore::transact(const std::function<bool(Session&)>& work) {
+void WorldStore::checkpointIfDue(Database& database) {
+    const int pages = database.logPages();
+    int last = _checkpointedAt.load();
+    if (pages < last) last = 0;  // the log started over
+    if (pages - last < kCheckpointPages || _checkpointing.exchange(true)) return;
+    database.checkpoint();
+    _checkpointedAt = pages;
+    _checkpointing = false;
+}
+
+bool WorldStore::transact(const std::function<bool(Session&)>& work, Lock lock) {
     Lease lease(*this, take());
     Database* database = lease.get();
     if (!database) return false;
-    // The transaction rolls back as it goes out of scope unless it was committed, also
-    // when the work throws; the connection then goes back to the pool with no change.
-    Database::Transaction transaction(*database);
-    if (!transaction.began()) return false;
-    Session session(*database);
-    return work(session) && transaction.commit();
+    // The transaction rolls back as the session goes out of scope unless it was
+    // committed, also when the work throws; the connection then goes back to the pool
+    // with no change.
+    Session session(*database, lock, this);
+    if (lock == Lock::atOnce && !session._transaction) return false;
+    return work(session) && session.commit();
 }
 
 // ---- the session's statements ----
 
+WorldStore::Session::Session(Database& database, Lock lock, WorldStore* store)
+    : _db(database), _writers(store ? &store->_writers : nullptr), _memo(store ? &store->_memo : nullptr), _store(store) {
+    if (lock == Lock::atOnce) writing();
+}
+
+bool WorldStore::Session::writing() {
+    if (_transaction) return true;
+    if (_writers) _writing = std::unique_lock(*_writers);
+    _transaction.emplace(_db);
+    if (_transaction->began()) return true;
+    _transaction.reset();
+    if (_writing.owns_lock()) _writing.unlock();
+    return false;
+}
+
+bool WorldStore::Session::commit() {
+    if (!_transaction) return true;
+    const bool kept = _transaction->commit();
+    _transaction.reset();
+    if (_writing.owns_lock()) _writing.unlock();
+    if (kept && _store) _store->checkpointIfDue(_db);
+    return kept;
+}
+
 std::optional<WorldStore::Account> WorldStore::Session::accountByName(const std::string& name) {
-    auto statement = _db.prepare(std::string(kAccountColumns) + "WHERE name = ?1");
-    statement.bind(1, name);
-    return readAccount(statement);
+    auto statement = _db.reuse(kAccountByName);
+    statement->bind(1, name);
+    return readAccount(*statement);
 }
 
 std::optional<WorldStore::Account> WorldStore::Session::accountById(const std::string& aUUID) {
-    auto statement = _db.prepare(std::string(kAccountColumns) + "WHERE aUUID = ?1");
-    statement.bind(1, aUUID);
-    return readAccount(statement);
+    auto statement = _db.reuse(kAccountById);
+    statement->bind(1, aUUID);
+    return readAccount(*statement);
 }
 
 bool WorldStore::Session::addAccount(Account& account) {
-    auto statement = _db.prepare(
+    if (!writing()) return false;
+    auto statement = _db.reuse(
         "INSERT INTO accounts(name, aUUID, passwd_salt, passwd_hash, registered, login_track, guide) "
         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7) RETURNING id");
-    statement.bind(1, account.name).bind(2, account.aUUID).bind(3, account.passwdSalt).bind(4, account.passwdHash);
-    statement.bind(5, int64_t{account.registered ? 1 : 0}).bind(6, account.loginTrack.dump()).bind(7, account.guide.dump());
-    if (!statement.step()) return false;
-    account.id = statement.integer(0);
-    statement.step();
-    return statement.ok();
+    statement->bind(1, account.name).bind(2, account.aUUID).bind(3, account.passwdSalt).bind(4, account.passwdHash);
+    statement->bind(5, int64_t{account.registered ? 1 : 0}).bind(6, account.loginTrack.dump()).bind(7, account.guide.dump());
+    if (!statement->step()) return false;
+    account.id = statement->integer(0);
+    statement->step();
+    return statement->ok();
 }
 
 bool WorldStore::Session::saveAccountTrack(const Account& account) {
-    auto statement = _db.prepare("UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3");
-    statement.bind(1, account.loginTrack.dump()).bind(2, account.guide.dump()).bind(3, account.id);
-    return statement.run();
+    const std::string track = account.loginTrack.dump(), guide = account.guide.dump();
+    if (!writing()) return false;
+    // A row written with what it holds would still be a page of the log.
+    auto statement = _db.reuse(
+        "UPDATE accounts SET login_track = ?1, guide = ?2 WHERE id = ?3 AND (login_track <> ?1 OR guide <> ?2)");
+    statement->bind(1, track).bind(2, guide).bind(3, account.id);
+    return statement->run();
 }
 
 std::vector<WorldStore::RoleLine> WorldStore::Session::rolesOf(int64_t accountId) {
     std::vector<RoleLine> lines;
-    auto statement = _db.prepare("SELECT game_id, role_name, level FROM roles WHERE account_id = ?1 ORDER BY game_id");
-    statement.bind(1, accountId);
-    while (statement.step()) lines.push_back({statement.integer(0), statement.text(1), statement.integer(2)});
+    auto statement = _db.reuse("SELECT game_id, role_name, level FROM roles WHERE account_id = ?1 ORDER BY game_id");
+    statement->bind(1, accountId);
+    while (statement->step()) lines.push_back({statement->integer(0), statement->text(1), statement->integer(2)});
     return lines;
 }
 
 bool WorldStore::Session::hasRole(int64_t accountId, int64_t gameID) {
-    auto statement = _db.prepare("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
-    statement.bind(1, accountId).bind(2, gameID);
-    return statement.step();
+    auto statement = _db.reuse("SELECT 1 FROM roles WHERE account_id = ?1 AND game_id = ?2");
+    statement->bind(1, accountId).bind(2, gameID);
+    return statement->step();
 }
 
 std::optional<Json> WorldStore::Session::loadRole(int64_t accountId, int64_t gameID) {
     if (!hasRole(accountId, gameID)) return std::nullopt;
-    auto statement = _db.prepare("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
-    statement.bind(1, accountId).bind(2, gameID);
+    auto statement = _db.reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
+    statement->bind(1, accountId).bind(2, gameID);
     Json state = Json::object();
-    while (statement.step()) state[statement.text(0)] = parsed(statement.text(1), Json());
-    if (!statement.ok()) return std::nullopt;
+    while (statement->step()) state[statement->text(0)] = parsed(statement->text(1), Json());
+    if (!statement->ok()) return std::nullopt;
     return state;
 }
 
+std::optional<RoleMemo::Role> WorldStore::Session::readRole(int64_t accountId, int64_t gameID) {
+    if (!hasRole(accountId, gameID)) return std::nullopt;
+    std::optional<RoleMemo::Role> kept = _memo ? _memo->take(accountId, gameID) : std::nullopt;
+    RoleMemo::Role role;
+    auto statement = _db.reuse("SELECT block, value FROM role_blocks WHERE account_id = ?1 AND game_id = ?2");
+    statement->bind(1, accountId).bind(2, gameID);
+    while (statement->step()) {
+        std::string name = statement->text(0);
+        std::string text = statement->text(1);
+        auto was = kept ? kept->texts.find(name) : std::map<std::string, std::string>::iterator();
+        if (kept && was != kept->texts.end() && was->second == text && kept->state.contains(name)) {
+            role.state[name] = std::move(kept->state[name]);
+        } else {
+            Json value = Json::parse(text, nullptr, false);
+            // A block that is no JSON reads as null, and stays as stored unless changed.
+            if (value.is_discarded()) {
+                value = Json();
+                text = value.dump();
+            }
+            role.state[name] = std::move(value);
+        }
+        role.texts.emplace(std::move(name), std::move(text));
+    }
+    if (!statement->ok()) return std::nullopt;
+    return role;
+}
+
+bool WorldStore::Session::writeRole(int64_t accountId, int64_t gameID, const RoleMemo::Role& before, Json&& after) {
+    if (!after.is_object()) return false;
+    // The texts are made before the write lock is taken: other accounts' writes wait on it.
+    RoleMemo::Role written;
+    std::vector<const std::string*> changed;
+    for (auto it = after.begin(); it != after.end(); ++it) {
+        auto made = written.texts.emplace(it.key(), it.value().dump()).first;
+        auto old = before.texts.find(it.key());
+        if (old == before.texts.end() || old->second != made->second) changed.push_back(&made->first);
+    }
+    if (!writing()) return false;
+    auto write = _db.reuse(
+        "INSERT INTO role_blocks(account_id, game_id, block, value) VALUES(?1, ?2, ?3, ?4) "
+        "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
+    for (const std::string* name : changed) {
+        write->reset();
+        write->bind(1, accountId).bind(2, gameID).bind(3, *name).bind(4, written.texts[*name]);
+        if (!write->run()) return false;
+    }
+    auto erase = _db.reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
+    for (const auto& [name, text] : before.texts) {
+        if (after.contains(name)) continue;
+        erase->reset();
+        erase->bind(1, accountId).bind(2, gameID).bind(3, name);
+        if (!erase->run()) return false;
+    }
+    if (!writeLine(accountId, gameID, after)) return false;
+    // Kept before the commit: should it fail, the next read finds the stored texts differ
+    // from these and parses those blocks again.
+    written.state = std::move(after);
+    if (_memo) _memo->keep(accountId, gameID, std::move(written));
+    return true;
+}
+
+bool WorldStore::Session::writeLine(int64_t accountId, int64_t gameID, const Json& state) {
+    auto role = _db.reuse(
+        "UPDATE roles SET role_name = ?1, level = ?2 "
+        "WHERE account_id = ?3 AND game_id = ?4 AND (role_name <> ?1 OR level <> ?2)");
+    role->bind(1, roleNameOf(state)).bind(2, roleFieldOf(state, "level", 1)).bind(3, accountId).bind(4, gameID);
+    return role->run();
+}
+
 bool WorldStore::Session::addRole(int64_t accountId, int64_t gameID, const Json& state) {
-    auto statement = _db.prepare(
+    if (!writing()) return false;
+    auto statement = _db.reuse(
         "INSERT INTO roles(account_id, game_id, role_id, role_name, level) VALUES(?1, ?2, ?3, ?4, ?5)");
-    statement.bind(1, accountId).bind(2, gameID).bind(3, roleFieldOf(state, "roleID", 0));
-    statement.bind(4, roleNameOf(state)).bind(5, roleFieldOf(state, "level", 1));
-    if (!statement.run()) return false;
+    statement->bind(1, accountId).bind(2, gameID).bind(3, roleFieldOf(state, "roleID", 0));
+    statement->bind(4, roleNameOf(state)).bind(5, roleFieldOf(state, "level", 1));
+    if (!statement->run()) return false;
     return saveRole(accountId, gameID, Json::object(), state);
 }
 
 bool WorldStore::Session::saveRole(int64_t accountId, int64_t gameID, const Json& before, const Json& after) {
     if (!after.is_object()) return false;
-    auto write = _db.prepare(
+    if (!writing()) return false;
+    auto write = _db.reuse(
         "INSERT INTO role_blocks(account_id, game_id, block, value) VALUES(?1, ?2, ?3, ?4) "
         "ON CONFLICT(account_id, game_id, block) DO UPDATE SET value = excluded.value");
     for (auto it = after.begin(); it != after.end(); ++it) {
         auto old = before.is_object() ? before.find(it.key()) : before.end();
         if (before.is_object() && old != before.end() && *old == it.value()) continue;
-        write.reset();
-        write.bind(1, accountId).bind(2, gameID).bind(3, it.key()).bind(4, it.value().dump());
-        if (!write.run()) return false;
+        write->reset();
+        write->bind(1, accountId).bind(2, gameID).bind(3, it.key()).bind(4, it.value().dump());
+        if (!write->run()) return false;
     }
     if (before.is_object()) {
-        auto erase = _db.prepare("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
+        auto erase = _db.reuse("DELETE FROM role_blocks WHERE account_id = ?1 AND game_id = ?2 AND block = ?3");
         for (auto it = before.begin(); it != before.end(); ++it) {
             if (after.contains(it.key())) continue;
-            erase.reset();
-            erase.bind(1, accountId).bind(2, gameID).bind(3, it.key());
-            if (!erase.run()) return false;
+            erase->reset();
+            erase->bind(1, accountId).bind(2, gameID).bind(3, it.key());
+            if (!erase->run()) return false;
         }
     }
-    auto role = _db.prepare("UPDATE roles SET role_name = ?1, level = ?2 WHERE account_id = ?3 AND game_id = ?4");
-    role.bind(1, roleNameOf(after)).bind(2, roleFieldOf(after, "level", 1)).bind(3, accountId).bind(4, gameID);
-    return role.run();
+    return writeLine(accountId, gameID, after);
 }
 
 bool WorldStore::Session::nameTaken(int64_t gameID, const std::string& name, int64_t exceptAccount) {
-    auto statement = _db.prepare("SELECT 1 FROM roles WHERE game_id = ?1 AND role_name = ?2 AND account_id <> ?3");
-    statement.bind(1, gameID).bind(2, name).bind(3, exceptAccount);
-    return statement.step();
+    auto statement = _db.reuse("SELECT 1 FROM roles WHERE game_id = ?1 AND role_name = ?2 AND account_id <> ?3");
+    statement->bind(1, gameID).bind(2, name).bind(3, exceptAccount);
+    return statement->step();
 }
 
 int64_t WorldStore::Session::highestRoleId(int64_t gameID) {
-    auto statement = _db.prepare("SELECT coalesce(max(role_id), 0) FROM roles WHERE game_id = ?1");
-    statement.bind(1, gameID);
-    return statement.step() ? statement.integer(0) : 0;
+    auto statement = _db.reuse("SELECT coalesce(max(role_id), 0) FROM roles WHERE game_id = ?1");
+    statement->bind(1, gameID);
+    return statement->step() ? statement->integer(0) : 0;
 }
 
 }  // namespace devserver

@@ -14,7 +14,11 @@
 // Work runs in transact(): one transaction on a connection of its own (a small pool, so
 // requests of several clients run in parallel and SQLite serialises their writes, each
 // waiting up to kBusyMilliseconds for the write lock). A transaction's changes are kept
-// whole or not at all.
+// whole or not at all. Work that reads only rows nobody else writes meanwhile (an
+// account's own, while its requests take turns) may take the write lock at its first
+// write instead of at once, so that the lock is held only as long as the write.
+// Every connection keeps its statements compiled (see Database::reuse).
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -25,6 +29,7 @@
 #include <vector>
 
 #include "devserver/Database.h"
+#include "devserver/RoleMemo.h"
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Json.h"
@@ -37,6 +42,10 @@ public:
     static constexpr int64_t kApplicationId = 0x50657457;  // "PetW"
     static constexpr int kBusyMilliseconds = 10000;
     static constexpr size_t kConnections = 8;
+    // The log's growth, in pages, past which a commit copies it back into the file (after
+    // it let go of the write turn, one connection at a time), as SQLite's own automatic
+    // checkpoint would at each commit once the log is that long.
+    static constexpr int kCheckpointPages = 1000;
     static constexpr const char* IN_MEMORY = ":memory:";
 
     struct Opened {
@@ -66,10 +75,20 @@ public:
         int64_t level = 1;
     };
 
+    // When a transaction takes the write lock.
+    enum class Lock {
+        atOnce,        // before the work: everything it reads stays as read until it ends
+        atFirstWrite,  // at the work's first write: each read before it stands alone
+    };
+
     // A request's part of the store: the statements of one transaction.
     class Session {
     public:
-        explicit Session(Database& database) : _db(database) {}
+        // With a store, the session writes in the store's turn and keeps the roles it
+        // writes in its memo.
+        Session(Database& database, Lock lock, WorldStore* store = nullptr);
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
         std::optional<Account> accountByName(const std::string& name);
         std::optional<Account> accountById(const std::string& aUUID);
         // Adds the account; its id is set. False on a failure (a taken name among them).
@@ -80,6 +99,14 @@ public:
         bool hasRole(int64_t accountId, int64_t gameID);
         // The role's blocks as one object; nothing when the account has no role there.
         std::optional<platform::Json> loadRole(int64_t accountId, int64_t gameID);
+        // The role's blocks as stored, with the text of each; nothing when the account has
+        // no role there. Only blocks whose text changed since the role was last written
+        // through writeRole are parsed (see RoleMemo).
+        std::optional<RoleMemo::Role> readRole(int64_t accountId, int64_t gameID);
+        // Writes the blocks of `after` whose text differs from the role as readRole gave it
+        // (`before`), removes those it lacks, and updates the role's name and level; the
+        // written role is kept for the account's next request.
+        bool writeRole(int64_t accountId, int64_t gameID, const RoleMemo::Role& before, platform::Json&& after);
         // Makes the role with the blocks of `state` (its name and level from its roleDB).
         bool addRole(int64_t accountId, int64_t gameID, const platform::Json& state);
         // Writes the blocks that differ from `before`, and the role's name and level.
@@ -89,7 +116,20 @@ public:
         int64_t highestRoleId(int64_t gameID);
 
     private:
+        friend class WorldStore;
+        // Takes the write lock unless it is held; false when it cannot be had.
+        bool writing();
+        // Keeps what was written; true also when nothing was.
+        bool commit();
+
+        bool writeLine(int64_t accountId, int64_t gameID, const platform::Json& state);
+
         Database& _db;
+        std::mutex* _writers;
+        std::unique_lock<std::mutex> _writing;  // released after the transaction ends
+        std::optional<Database::Transaction> _transaction;
+        RoleMemo* _memo;
+        WorldStore* _store;
     };
 
     ~WorldStore();
@@ -99,8 +139,9 @@ public:
     // Runs `work` in one transaction: kept when it returns true, rolled back otherwise
     // (also when it throws, the exception going on to the caller). False when the
     // transaction could not begin or commit (logged) or work refused. The connection goes
-    // back to the pool on every path.
-    bool transact(const std::function<bool(Session&)>& work);
+    // back to the pool on every path. With Lock::atFirstWrite the caller sees to it that
+    // nobody changes what the work reads before it writes (AccountTurns).
+    bool transact(const std::function<bool(Session&)>& work, Lock lock = Lock::atOnce);
     const std::string& path() const { return _path; }
     bool inMemory() const { return _memory; }
 
@@ -114,6 +155,15 @@ private:
 
     std::string _path;
     bool _memory = false;
+    RoleMemo _memo;
+    // This process's writers queue here rather than at SQLite's write lock, whose busy
+    // handler would have a second writer sleep for milliseconds while the first takes
+    // less than one. The lock's busy time-out stays for other processes.
+    std::mutex _writers;
+    // The log's size at the last checkpoint, and whether one is running.
+    std::atomic<int> _checkpointedAt{0};
+    std::atomic<bool> _checkpointing{false};
+    void checkpointIfDue(Database& database);
     std::mutex _mutex;
     std::condition_variable _returned;
     std::vector<Database> _idle;
