@@ -28,11 +28,7 @@ ChooserBar ChooserBar::build(platform::Node& view, int z, int confirmText,
                              std::function<void(platform::ui::Widget*)> onConfirm) {
     CityScene::putBackground(kListBg);
     const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
-    auto bar = platform::Scale9Sprite::create(kBarImage);
-    bar->setName("bottomBar");
-    bar->setContentSize(platform::Size(640, 100));
-    bar->setPosition(platform::Vec2(320, kBarY - sub));
-    view.addChild(bar, z + 1);
+    addPlate(view, z + 1);
     ChooserBar made;
     made.chosen = barLabel(kBarY + 18 - sub);
     made.chosen->setName("lblGetExp");
@@ -48,4 +44,28 @@ ChooserBar ChooserBar::build(platform::Node& view, int z, int confirmText,
     made.confirm->addClickEventListener(std::move(onConfirm));
     view.addChild(made.confirm, z + 2);
     return made;
+}
+
+void ChooserBar::addPlate(platform::Node& view, int z) {
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    auto bar = platform::Scale9Sprite::create(kBarImage);
+    bar->setName("bottomBar");
+    bar->setContentSize(platform::Size(640, 100));
+    bar->setPosition(platform::Vec2(320, kBarY - sub));
+    view.addChild(bar, z);
+}
+
+std::shared_ptr<SourceListView> ChooserBar::addList(platform::Node& view, int z, float width, float rowHeight,
+                                                    SourceListView::Source source,
+                                                    std::function<void(platform::Vec2, platform::ui::Widget*)> onClick) {
+    const float sub = static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT);
+    auto list = SourceListView::create(platform::Size(width, 660 + sub), rowHeight);
+    list->setName("listView");
+    list->setPosition(platform::Vec2(10, 80 + 60 - sub));
+    list->setClippingEnabled(true);
+    list->setSource(std::move(source));
+    list->setClickListener(std::move(onClick));
+    view.addChild(list, z);
+    list->reloadData();
+    return list;
 }
