@@ -72,7 +72,7 @@ void Team_AllyList::onLookClick() {
     for (const auto& panel : {_allyPanel.lock(), _teamPanel.lock()})
         if (panel) panel->setVisible(false);
     if (auto base = _allyBaseNode.lock())
-        if (auto close = base->findByName(kCloseButton)) close->setVisible(false);
+        if (auto close = platform::ui::findPart<platform::Node>(base, kCloseButton, "Team_AllyList", true)) close->setVisible(false);
     if (auto info = allyInfoPanel()) info->setVisible(true);
 }
 
