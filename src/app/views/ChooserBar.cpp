@@ -36,13 +36,7 @@ ChooserBar ChooserBar::build(platform::Node& view, int z, int confirmText,
     made.needed = barLabel(kBarY - 18 - sub);
     made.needed->setName("lblNeedExp");
     view.addChild(made.needed, z + 2);
-    made.confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
-    made.confirm->setName("btnOK");
-    made.confirm->setTitleText(texts::get(confirmText));
-    made.confirm->setTitleFontSize(30);
-    made.confirm->setPosition(platform::Vec2(540, kBarY - sub));
-    made.confirm->addClickEventListener(std::move(onConfirm));
-    view.addChild(made.confirm, z + 2);
+    made.confirm = addConfirm(view, z + 2, confirmText, 540, std::move(onConfirm));
     return made;
 }
 
@@ -68,4 +62,16 @@ std::shared_ptr<SourceListView> ChooserBar::addList(platform::Node& view, int z,
     view.addChild(list, z);
     list->reloadData();
     return list;
+}
+
+std::shared_ptr<platform::ui::Button> ChooserBar::addConfirm(platform::Node& view, int z, int confirmText, float x,
+                                                             std::function<void(platform::ui::Widget*)> onConfirm) {
+    auto confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
+    confirm->setName("btnOK");
+    confirm->setTitleText(texts::get(confirmText));
+    confirm->setTitleFontSize(30);
+    confirm->setPosition(platform::Vec2(x, kBarY - static_cast<float>(g_launcherConfig.ADPAT_SUB_HEIGHT)));
+    confirm->addClickEventListener(std::move(onConfirm));
+    view.addChild(confirm, z);
+    return confirm;
 }

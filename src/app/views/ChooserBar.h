@@ -27,6 +27,10 @@ public:
     // the text `confirmText` and a click runs `onConfirm`.
     static ChooserBar build(platform::Node& view, int z, int confirmText,
                             std::function<void(platform::ui::Widget*)> onConfirm);
+    // The confirm button "btnOK" on the bar at `x`, captioned `confirmText`; a click runs
+    // `onConfirm`.
+    static std::shared_ptr<platform::ui::Button> addConfirm(platform::Node& view, int z, int confirmText, float x,
+                                                            std::function<void(platform::ui::Widget*)> onConfirm);
     // The bar's plate "bottomBar" alone, added to `view` at `z`, for a chooser that writes
     // its own lines on it.
     static void addPlate(platform::Node& view, int z);

@@ -89,17 +89,11 @@ void ChosExp::addBtm() {
     _nedExp->setName("lblNeedExp");
     _nedExp->setPosition(platform::Vec2(30 + neededCaption->getContentSize().width, kBarY - 18 - sub));
     addChild(_nedExp, kFrameZ + 2);
-    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
-    _confirm->setName("btnOK");
-    _confirm->setTitleText(texts::get(kTextConfirm));
-    _confirm->setTitleFontSize(30);
-    _confirm->setPosition(platform::Vec2(540, kBarY - sub));
     // Always the object's own confirm: a subclass that replaces it changes what the bar does.
-    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) {
+    _confirm = ChooserBar::addConfirm(*this, kFrameZ + 2, kTextConfirm, 540, whileAliveForLife([this](platform::ui::Widget*) {
         if (g_guideManager) g_guideManager->nextStep();
         confirm();
     }));
-    addChild(_confirm, kFrameZ + 2);
 }
 
 void ChosExp::receive(const Json& data) {

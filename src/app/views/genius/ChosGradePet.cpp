@@ -76,16 +76,10 @@ void ChosGradePet::init() {
     auto hint = label("!" + texts::get(kTextHint));
     hint->setPosition(platform::Vec2(50, kBarY - 18 - sub));
     addChild(hint, kFrameZ + 2);
-    _confirm = platform::ui::Button::create(kConfirmImage, kConfirmPressed);
-    _confirm->setName("btnOK");
-    _confirm->setTitleText(texts::get(kTextConfirm));
-    _confirm->setTitleFontSize(30);
-    _confirm->setPosition(platform::Vec2(560, kBarY - sub));
-    _confirm->addClickEventListener(whileAliveForLife([this](platform::ui::Widget*) {
+    _confirm = ChooserBar::addConfirm(*this, kFrameZ + 2, kTextConfirm, 560, whileAliveForLife([this](platform::ui::Widget*) {
         if (g_guideManager) g_guideManager->nextStep();
         confirm();
     }));
-    addChild(_confirm, kFrameZ + 2);
 }
 
 void ChosGradePet::receive(const Json& params) {
